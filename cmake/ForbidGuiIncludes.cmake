@@ -1,0 +1,12 @@
+# Fails when a source of SCAN_DIR includes a header of a Qt GUI module.
+file(GLOB_RECURSE sources "${SCAN_DIR}/*.h" "${SCAN_DIR}/*.cpp")
+set(bad "")
+foreach(src IN LISTS sources)
+    file(STRINGS "${src}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"](QtGui|QtWidgets|QtCharts|QtPrintSupport|QtTextToSpeech|QtNetwork)/")
+    if(lines)
+        list(APPEND bad "${src}")
+    endif()
+endforeach()
+if(bad)
+    message(FATAL_ERROR "GUI headers included by the computing core:\n${bad}")
+endif()

@@ -1,0 +1,18 @@
+// Interface texts: the language file "lang.ita" in the data folder, one text at a time.
+#pragma once
+
+#include <QString>
+
+namespace modLanguage {
+
+// Longest text a lookup returns.
+constexpr int kLunghezzaTesto = 999;
+
+// The language file's path, set at start-up right after the data folder.
+[[nodiscard]] QString FileLingua();
+void ImpostaFileLingua(const QString &percorso);
+
+// The text of a key in a section (key first); empty when file, section or key is missing.
+[[nodiscard]] QString TestoLingua(const QString &chiave, const QString &sezione);
+
+} // namespace modLanguage

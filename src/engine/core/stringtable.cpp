@@ -1,0 +1,68 @@
+#include "stringtable.h"
+
+#include <QHash>
+
+namespace StringTable {
+namespace {
+
+const QHash<int, QString> &tabella()
+{
+    static const QHash<int, QString> t = {
+        {500, QStringLiteral("Tutte")},
+        {501, QStringLiteral("Bari")},
+        {502, QStringLiteral("Cagliari")},
+        {503, QStringLiteral("Firenze")},
+        {504, QStringLiteral("Genova")},
+        {505, QStringLiteral("Milano")},
+        {506, QStringLiteral("Napoli")},
+        {507, QStringLiteral("Palermo")},
+        {508, QStringLiteral("Roma")},
+        {509, QStringLiteral("Torino")},
+        {510, QStringLiteral("Venezia")},
+        {511, QStringLiteral("Nazionale")},
+        {601, QStringLiteral("Ambata")},
+        {602, QStringLiteral("Ambo")},
+        {603, QStringLiteral("Terno")},
+        {604, QStringLiteral("Quaterna")},
+        {605, QStringLiteral("Cinquina")},
+        {606, QStringLiteral("Estratto Det.")},
+        {607, QStringLiteral("Ambetto")},
+        {1000, QStringLiteral("Lotto Italiano")},
+        {1001, QStringLiteral("SuperEnalotto")},
+        {1002, QStringLiteral("10eLotto")},
+        {1003, QStringLiteral("SiVinceTutto")},
+        {1004, QStringLiteral("VinciCasa")},
+        {1005, QStringLiteral("EuroJackpot")},
+        {1006, QStringLiteral("WinForLife")},
+        {1007, QStringLiteral("MillionDay")},
+        {7400, QStringLiteral("ita")},
+        {7401, QStringLiteral("sup")},
+        {7402, QStringLiteral("*")},
+        {7403, QStringLiteral("svt")},
+        {7404, QStringLiteral("vca")},
+        {7405, QStringLiteral("ejp")},
+        {7406, QStringLiteral("wfl")},
+        {7407, QStringLiteral("mid")},
+        {7131, QStringLiteral("Selezionando il numero SuperStar occorre deselezionare le altre "
+                              "posizioni in quanto esso appartiene a un set diverso rispetto ai "
+                              "primi 7 numeri: con tale numero ha senso pertanto solamente la "
+                              "ricerca per ambata, separatamente dalle altre posizioni.")},
+        {7178, QStringLiteral("Selezionando uno o più Numeri Oro occorre deselezionare le altre "
+                              "posizioni in quanto essi appartengono a un set diverso rispetto ai "
+                              "primi 20 numeri: con tali numeri ha senso pertanto solamente la "
+                              "ricerca per ambata o ambo, separatamente dalle altre posizioni.")},
+    };
+    return t;
+}
+
+} // namespace
+
+std::optional<QString> testo(int id)
+{
+    const auto it = tabella().constFind(id);
+    if (it == tabella().constEnd())
+        return std::nullopt;
+    return *it;
+}
+
+} // namespace StringTable

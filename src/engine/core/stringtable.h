@@ -1,0 +1,13 @@
+// The program's string table: fixed texts looked up by numeric id.
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+namespace StringTable {
+
+// The text of an id; nullopt when the table has no such entry.
+[[nodiscard]] std::optional<QString> testo(int id);
+
+} // namespace StringTable

@@ -1,0 +1,30 @@
+// INI files with the rules of the Windows profile functions that the program relies on:
+// section and key names match without regard to case, the blanks around a value are not
+// part of it, a read is cut at a cap, writing a key replaces its line or adds it to its
+// section, and a missing section is appended at the end of the file. Every call is a
+// complete file access; writes go through a temporary file and a rename.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace IniFile {
+
+// The value of key in section, cut to cap characters; nullopt when the file, the section
+// or the key is missing. A key present with nothing after "=" gives an empty text.
+[[nodiscard]] std::optional<QString> read(const QString &path, QStringView section,
+                                          QStringView key, int cap);
+
+// Writes key=value into section, creating the section and the file when missing.
+bool write(const QString &path, QStringView section, QStringView key, QStringView value);
+
+// Removes a key; true when the file was rewritten or had nothing to remove.
+bool remove(const QString &path, QStringView section, QStringView key);
+
+// The section names of a file, and the key names of one section, in file order.
+[[nodiscard]] QStringList sections(const QString &path);
+[[nodiscard]] QStringList keys(const QString &path, QStringView section);
+
+} // namespace IniFile

@@ -1,0 +1,236 @@
+#include "vbnumerics.h"
+
+#include <cmath>
+#include <limits>
+
+namespace Vb {
+
+double roundHalfEven(double x)
+{
+    if (!std::isfinite(x))
+        return x;
+    const double fl = std::floor(x);
+    const double diff = x - fl;
+    if (diff > 0.5)
+        return fl + 1.0;
+    if (diff < 0.5)
+        return fl;
+    return std::fmod(fl, 2.0) == 0.0 ? fl : fl + 1.0;
+}
+
+double Round(double x, int digits)
+{
+    if (digits <= 0)
+        return roundHalfEven(x);
+    const double scale = std::pow(10.0, digits);
+    const double scaled = x * scale;
+    // Values already exact at this precision must not move through binary noise.
+    const double nearest = std::nearbyint(scaled);
+    if (std::fabs(scaled - nearest) < 1e-9 * std::max(1.0, std::fabs(scaled)))
+        return nearest / scale;
+    return roundHalfEven(scaled) / scale;
+}
+
+double Int(double x) { return std::floor(x); }
+double Fix(double x) { return std::trunc(x); }
+
+namespace {
+template <typename T>
+T roundedInto(double x, bool *ok)
+{
+    const double r = roundHalfEven(x);
+    const bool fits = std::isfinite(r) && r >= double(std::numeric_limits<T>::min())
+        && r <= double(std::numeric_limits<T>::max());
+    if (ok)
+        *ok = fits;
+    return fits ? T(r) : T(0);
+}
+} // namespace
+
+std::int16_t CInt(double x, bool *ok) { return roundedInto<std::int16_t>(x, ok); }
+std::int32_t CLng(double x, bool *ok) { return roundedInto<std::int32_t>(x, ok); }
+
+namespace {
+
+bool isSkippable(QChar c)
+{
+    return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n')
+        || c == QLatin1Char('\r');
+}
+
+// The characters of the text without the blanks Val skips.
+QString compact(QStringView text)
+{
+    QString s;
+    s.reserve(text.size());
+    for (QChar c : text) {
+        if (!isSkippable(c))
+            s.append(c);
+    }
+    return s;
+}
+
+double radixValue(const QString &s, int start, int radix)
+{
+    quint64 v = 0;
+    int i = start;
+    for (; i < s.size(); ++i) {
+        const int d = QChar(s[i]).isDigit() ? s[i].digitValue()
+            : (radix == 16 && s[i].toLower() >= QLatin1Char('a') && s[i].toLower() <= QLatin1Char('f'))
+                ? s[i].toLower().unicode() - 'a' + 10 : -1;
+        if (d < 0 || d >= radix)
+            break;
+        v = v * radix + quint64(d);
+        if (v > 0xFFFFFFFFull)
+            break;
+    }
+    if (v <= 0xFFFF)
+        return double(std::int16_t(std::uint16_t(v)));
+    if (v <= 0xFFFFFFFFull)
+        return double(std::int32_t(std::uint32_t(v)));
+    return double(v);
+}
+
+} // namespace
+
+double Val(QStringView text)
+{
+    const QString s = compact(text);
+    if (s.size() >= 2 && s[0] == QLatin1Char('&')) {
+        const QChar p = s[1].toUpper();
+        if (p == QLatin1Char('H'))
+            return radixValue(s, 2, 16);
+        if (p == QLatin1Char('O'))
+            return radixValue(s, 2, 8);
+        return 0.0;
+    }
+    // Longest prefix of the form [sign] digits [. digits] [(E|D) [sign] digits].
+    int i = 0;
+    QString num;
+    if (i < s.size() && (s[i] == QLatin1Char('+') || s[i] == QLatin1Char('-')))
+        num.append(s[i++]);
+    bool digits = false;
+    while (i < s.size() && s[i].isDigit() && s[i].unicode() < 128) {
+        num.append(s[i++]);
+        digits = true;
+    }
+    if (i < s.size() && s[i] == QLatin1Char('.')) {
+        num.append(s[i++]);
+        while (i < s.size() && s[i].isDigit() && s[i].unicode() < 128) {
+            num.append(s[i++]);
+            digits = true;
+        }
+    }
+    if (!digits)
+        return 0.0;
+    if (i < s.size() && (s[i].toUpper() == QLatin1Char('E') || s[i].toUpper() == QLatin1Char('D'))) {
+        QString exp = QStringLiteral("e");
+        int j = i + 1;
+        if (j < s.size() && (s[j] == QLatin1Char('+') || s[j] == QLatin1Char('-')))
+            exp.append(s[j++]);
+        bool expDigits = false;
+        while (j < s.size() && s[j].isDigit() && s[j].unicode() < 128) {
+            exp.append(s[j++]);
+            expDigits = true;
+        }
+        if (expDigits)
+            num.append(exp);
+    }
+    bool ok = false;
+    const double v = num.toDouble(&ok);
+    return ok ? v : 0.0;
+}
+
+namespace {
+bool parseNumber(QStringView text, double *out)
+{
+    QString s = text.trimmed().toString();
+    if (s.isEmpty())
+        return false;
+    s.replace(QLatin1Char(','), QLatin1Char('.'));
+    if (s.count(QLatin1Char('.')) > 1)
+        return false;
+    bool ok = false;
+    const double v = s.toDouble(&ok);
+    if (ok && out)
+        *out = v;
+    return ok;
+}
+} // namespace
+
+bool IsNumeric(QStringView text) { return parseNumber(text, nullptr); }
+
+double toNumber(QStringView text)
+{
+    double v = 0.0;
+    return parseNumber(text, &v) ? v : 0.0;
+}
+
+QString numberText(double x)
+{
+    if (x == 0.0)
+        return QStringLiteral("0");
+    if (!std::isfinite(x))
+        return std::isnan(x) ? QStringLiteral("NaN") : (x > 0 ? QStringLiteral("Inf") : QStringLiteral("-Inf"));
+    const int exponent = int(std::floor(std::log10(std::fabs(x))));
+    if (exponent >= 15 || exponent < -14) {
+        // Mantissa with up to 15 significant digits, exponent with sign and two digits.
+        QString m = QString::number(x / std::pow(10.0, exponent), 'g', 15);
+        if (m.startsWith(QLatin1String("10")) && !m.contains(QLatin1Char('.'))) {
+            m = QStringLiteral("1");
+        }
+        const QString e = QString::number(std::abs(exponent)).rightJustified(2, QLatin1Char('0'));
+        return m + (exponent < 0 ? QStringLiteral("E-") : QStringLiteral("E+")) + e;
+    }
+    QString t = QString::number(x, 'f', std::max(0, 14 - exponent));
+    if (t.contains(QLatin1Char('.'))) {
+        while (t.endsWith(QLatin1Char('0')))
+            t.chop(1);
+        if (t.endsWith(QLatin1Char('.')))
+            t.chop(1);
+    }
+    if (t == QLatin1String("-0"))
+        t = QStringLiteral("0");
+    return t;
+}
+
+QString Str(double x)
+{
+    const QString t = numberText(x);
+    return x < 0 ? t : QLatin1Char(' ') + t;
+}
+
+Currency toCurrency(double x) { return Currency(roundHalfEven(x * double(kCurrencyScale))); }
+
+double fromCurrency(Currency c) { return double(c) / double(kCurrencyScale); }
+
+namespace {
+const QDate kEpoch(1899, 12, 30);
+constexpr double kMsPerDay = 86400000.0;
+} // namespace
+
+double fromDate(const QDate &d) { return double(kEpoch.daysTo(d)); }
+
+double fromDateTime(const QDateTime &dt)
+{
+    const double days = fromDate(dt.date());
+    const double frac = double(dt.time().msecsSinceStartOfDay()) / kMsPerDay;
+    return days < 0 ? days - frac : days + frac;
+}
+
+QDateTime toDateTime(double serial)
+{
+    const double day = std::trunc(serial);
+    double frac = std::fabs(serial - day);
+    qint64 ms = qint64(roundHalfEven(frac * kMsPerDay));
+    QDate d = kEpoch.addDays(qint64(day));
+    if (ms >= qint64(kMsPerDay)) {
+        ms -= qint64(kMsPerDay);
+        d = d.addDays(serial < 0 ? -1 : 1);
+    }
+    return QDateTime(d, QTime::fromMSecsSinceStartOfDay(int(ms)));
+}
+
+QDate toDate(double serial) { return kEpoch.addDays(qint64(std::trunc(serial))); }
+
+} // namespace Vb
