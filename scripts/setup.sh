@@ -9,6 +9,7 @@ PACKAGES=(
     libzip-dev libgif-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-dejavu-core poppler-utils
+    clang libfuzzer-14-dev lua5.4 python3
 )
 
 missing=()
