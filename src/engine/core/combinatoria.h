@@ -1,0 +1,60 @@
+// Arithmetic of lottery combinations: binomial coefficients, ambetto counts, the numbering
+// of pairs and triples of 1..90, win probabilities, natural and theoretical maximum delays.
+#pragma once
+
+#include <QList>
+
+#include <cstdint>
+
+namespace Principale {
+
+// C(n, k): 1 when k <= 0, 0 when n < k.
+[[nodiscard]] double Combinazioni(int n, int k);
+// Ambetto combinations of n numbers: 4 * C(n, 2); 0 when n < 2.
+[[nodiscard]] double CombinazioniAmbetto(int n);
+// Ambetto combinations of a parsed formation (element 0 = count) with x as the exact
+// number; x = 0 counts them all.
+[[nodiscard]] int ContaAmbetti(const QList<std::int16_t> &numeri, int x);
+
+// Index 1..4005 of the unordered pair of two distinct numbers of 1..90.
+[[nodiscard]] std::int32_t IndiceAmbo(int a, int b);
+// Index of a sorted triple in elements 1..3 (largest number first numbering).
+[[nodiscard]] std::int32_t IndiceTerno(const QList<std::int16_t> &t);
+[[nodiscard]] std::int32_t IndiceTerno(int t1, int t2, int t3);
+
+// Builds the triple index table once (start-up); later calls do nothing.
+void CreaIndiceTerni();
+// The index 1..117480 of the unordered triple (a, b, c) of 1..90, the same for all six
+// orders; 0 for a repeated number or a number outside 1..90. Needs CreaIndiceTerni().
+[[nodiscard]] inline std::int32_t IndiceTerni(int a, int b, int c);
+// The index from the closed form, without the table.
+[[nodiscard]] std::int32_t IndiceTerniCalcolato(int a, int b, int c);
+// Number of distinct triples of 1..90.
+constexpr std::int32_t kTerni = 117480;
+
+// Probability that n numbers win bet kind k at least once (exactly k with esatto) in
+// t1 * t2 trials of m numbers drawn out of N; k <= 0 is a bet on one position.
+// Impossible arguments (m > N, m or N not positive) give 0.
+[[nodiscard]] double ProbabilitaSorte(int n, int k, int t1, int t2, int m, int N, bool esatto);
+// Probability of at least one ambetto hit of n numbers in t1 * t2 trials of m of 90.
+[[nodiscard]] double ProbabilitaAmbetto(int n, int t1, int t2, int m);
+// Mean number of draws between wins of bet kind k with n numbers on one Lotto wheel.
+[[nodiscard]] double RitardoNaturale(int n, int k);
+// Theoretical maximum delay of one combination over K draws; 0 when undefined.
+[[nodiscard]] double MTRS(std::int32_t K, int n, int k, int t, int m, int N);
+// Theoretical maximum delay over all the combinations of kind k in n numbers; 0 when undefined.
+[[nodiscard]] double MTMR(std::int32_t K, int n, int k, int t, int m, int N);
+
+namespace Detail {
+// The table behind IndiceTerni, indexed [a][b][c] with 0..90 (index 0 unused).
+extern const std::int32_t *tabellaTerni;
+} // namespace Detail
+
+inline std::int32_t IndiceTerni(int a, int b, int c)
+{
+    if (a < 1 || a > 90 || b < 1 || b > 90 || c < 1 || c > 90 || !Detail::tabellaTerni)
+        return 0;
+    return Detail::tabellaTerni[(a * 91 + b) * 91 + c];
+}
+
+} // namespace Principale
