@@ -1,0 +1,346 @@
+#include "gridsnapshot.h"
+
+#include <algorithm>
+#include <numeric>
+
+void GridSnapshot::resize(int rows, int cols)
+{
+    rows = std::max(0, rows);
+    cols = std::max(0, cols);
+    if (rows == m_rows && cols == m_cols)
+        return;
+    if (cols == m_cols) {
+        m_text.resize(std::size_t(rows) * std::size_t(cols));
+        if (!m_fmt.empty())
+            m_fmt.resize(m_text.size());
+    } else {
+        std::vector<QString> text(std::size_t(rows) * std::size_t(cols));
+        std::vector<Format> fmt(m_fmt.empty() ? 0 : text.size());
+        const int keepR = std::min(rows, m_rows);
+        const int keepC = std::min(cols, m_cols);
+        for (int r = 0; r < keepR; ++r) {
+            for (int c = 0; c < keepC; ++c) {
+                const std::size_t to = std::size_t(r) * std::size_t(cols) + std::size_t(c);
+                text[to] = std::move(m_text[idx(r, c)]);
+                if (!fmt.empty())
+                    fmt[to] = m_fmt[idx(r, c)];
+            }
+        }
+        m_text = std::move(text);
+        m_fmt = std::move(fmt);
+    }
+    m_rows = rows;
+    m_cols = cols;
+    m_mergeRow.resize(std::size_t(rows), false);
+    m_mergeCol.resize(std::size_t(cols), false);
+    m_fixedRows = std::min(m_fixedRows, std::max(0, rows - 1));
+    m_fixedCols = std::min(m_fixedCols, std::max(0, cols - 1));
+    if (rows == 0)
+        m_fixedRows = 0;
+    if (cols == 0)
+        m_fixedCols = 0;
+}
+
+bool GridSnapshot::setFixedRows(int n)
+{
+    if (n < 0 || (n > 0 && n > m_rows - 1))
+        return false;
+    m_fixedRows = n;
+    return true;
+}
+
+bool GridSnapshot::setFixedCols(int n)
+{
+    if (n < 0 || (n > 0 && n > m_cols - 1))
+        return false;
+    m_fixedCols = n;
+    return true;
+}
+
+QString GridSnapshot::text(int r, int c) const
+{
+    return isValidCell(r, c) ? m_text[idx(r, c)] : QString();
+}
+
+void GridSnapshot::setText(int r, int c, const QString &t)
+{
+    if (isValidCell(r, c))
+        m_text[idx(r, c)] = t;
+}
+
+GridSnapshot::Format *GridSnapshot::formatFor(int r, int c)
+{
+    if (!isValidCell(r, c))
+        return nullptr;
+    if (m_fmt.empty())
+        m_fmt.resize(m_text.size());
+    return &m_fmt[idx(r, c)];
+}
+
+const GridSnapshot::Format *GridSnapshot::formatAt(int r, int c) const
+{
+    if (m_fmt.empty() || !isValidCell(r, c))
+        return nullptr;
+    return &m_fmt[idx(r, c)];
+}
+
+std::uint32_t GridSnapshot::backColor(int r, int c) const
+{
+    const Format *f = formatAt(r, c);
+    return f ? f->back : 0;
+}
+
+std::uint32_t GridSnapshot::foreColor(int r, int c) const
+{
+    const Format *f = formatAt(r, c);
+    return f ? f->fore : 0;
+}
+
+bool GridSnapshot::bold(int r, int c) const
+{
+    const Format *f = formatAt(r, c);
+    return f && f->bold;
+}
+
+void GridSnapshot::setBackColor(int r, int c, std::uint32_t colour)
+{
+    if (Format *f = formatFor(r, c))
+        f->back = colour & 0xFFFFFFu;
+}
+
+void GridSnapshot::setForeColor(int r, int c, std::uint32_t colour)
+{
+    if (Format *f = formatFor(r, c))
+        f->fore = colour & 0xFFFFFFu;
+}
+
+void GridSnapshot::setBold(int r, int c, bool bold)
+{
+    if (!bold && m_fmt.empty())
+        return;
+    if (Format *f = formatFor(r, c))
+        f->bold = bold;
+}
+
+bool GridSnapshot::mergeRow(int r) const
+{
+    return r >= 0 && r < m_rows && m_mergeRow[std::size_t(r)];
+}
+
+bool GridSnapshot::mergeCol(int c) const
+{
+    return c >= 0 && c < m_cols && m_mergeCol[std::size_t(c)];
+}
+
+void GridSnapshot::setMergeRow(int r, bool on)
+{
+    if (r >= 0 && r < m_rows)
+        m_mergeRow[std::size_t(r)] = on;
+}
+
+void GridSnapshot::setMergeCol(int c, bool on)
+{
+    if (c >= 0 && c < m_cols)
+        m_mergeCol[std::size_t(c)] = on;
+}
+
+int GridSnapshot::spanRight(int r, int c) const
+{
+    if (m_mergeCells == MergeNever || !mergeRow(r) || !isValidCell(r, c))
+        return 1;
+    const QString &t = textRef(r, c);
+    if (t.isEmpty())
+        return 1;
+    int n = 1;
+    while (c + n < m_cols && textRef(r, c + n) == t)
+        ++n;
+    return n;
+}
+
+int GridSnapshot::spanDown(int r, int c) const
+{
+    if (m_mergeCells == MergeNever || !mergeCol(c) || !isValidCell(r, c))
+        return 1;
+    const QString &t = textRef(r, c);
+    if (t.isEmpty())
+        return 1;
+    int n = 1;
+    while (r + n < m_rows && textRef(r + n, c) == t)
+        ++n;
+    return n;
+}
+
+QStringList GridSnapshot::tagLines() const
+{
+    return m_tag.split(QStringLiteral("\r\n"));
+}
+
+void GridSnapshot::addItem(const QString &line, int index)
+{
+    if (m_cols == 0)
+        return;
+    if (index < 0 || index > m_rows)
+        index = m_rows;
+    const int oldRows = m_rows;
+    resize(m_rows + 1, m_cols);
+    if (index < oldRows) {
+        // Shift the rows below the insertion point down by one.
+        const auto begin = m_text.begin() + std::ptrdiff_t(idx(index, 0));
+        std::rotate(begin, m_text.end() - m_cols, m_text.end());
+        if (!m_fmt.empty()) {
+            const auto fb = m_fmt.begin() + std::ptrdiff_t(idx(index, 0));
+            std::rotate(fb, m_fmt.end() - m_cols, m_fmt.end());
+        }
+        std::vector<bool>::iterator mb = m_mergeRow.begin() + index;
+        std::rotate(mb, m_mergeRow.end() - 1, m_mergeRow.end());
+    }
+    int c = 0;
+    qsizetype start = 0;
+    while (c < m_cols) {
+        const qsizetype tab = line.indexOf(QLatin1Char('\t'), start);
+        if (tab < 0) {
+            m_text[idx(index, c)] = start == 0 ? line : line.mid(start);
+            break;
+        }
+        m_text[idx(index, c)] = line.mid(start, tab - start);
+        start = tab + 1;
+        ++c;
+    }
+}
+
+void GridSnapshot::removeItem(int index)
+{
+    if (index < 0 || index >= m_rows)
+        return;
+    const auto b = m_text.begin() + std::ptrdiff_t(idx(index, 0));
+    m_text.erase(b, b + m_cols);
+    if (!m_fmt.empty()) {
+        const auto fb = m_fmt.begin() + std::ptrdiff_t(idx(index, 0));
+        m_fmt.erase(fb, fb + m_cols);
+    }
+    m_mergeRow.erase(m_mergeRow.begin() + index);
+    --m_rows;
+    m_fixedRows = std::min(m_fixedRows, std::max(0, m_rows - 1));
+}
+
+void GridSnapshot::clear(bool formats)
+{
+    for (QString &t : m_text)
+        t.clear();
+    if (formats)
+        m_fmt.clear();
+}
+
+double GridSnapshot::numero(const QString &t, bool *ok)
+{
+    QString s = t.trimmed();
+    bool good = false;
+    double v = 0;
+    if (!s.isEmpty()) {
+        if (s.contains(QLatin1Char(',')) && !s.contains(QLatin1Char('.')))
+            s.replace(QLatin1Char(','), QLatin1Char('.'));
+        v = s.toDouble(&good);
+        if (!good) {
+            // Italian thousands points with a decimal comma: "1.234,5".
+            QString it = t.trimmed();
+            it.remove(QLatin1Char('.'));
+            it.replace(QLatin1Char(','), QLatin1Char('.'));
+            v = it.toDouble(&good);
+        }
+    }
+    if (!good)
+        v = 0;
+    if (ok)
+        *ok = good;
+    return v;
+}
+
+void GridSnapshot::sortRows(int first, int last, int col, Ordine ordine)
+{
+    first = std::max(first, 0);
+    last = std::min(last, m_rows - 1);
+    if (col < 0 || col >= m_cols || last - first < 1)
+        return;
+    const int n = last - first + 1;
+    const int mode = int(ordine);
+    const bool descending = mode % 2 == 0;
+
+    // Keys read once: numbers where the mode needs them.
+    std::vector<double> num(std::size_t(n), 0.0);
+    std::vector<char> isNum(std::size_t(n), 0);
+    if (mode <= 4) {
+        for (int i = 0; i < n; ++i) {
+            bool ok = false;
+            num[std::size_t(i)] = numero(textRef(first + i, col), &ok);
+            isNum[std::size_t(i)] = ok;
+        }
+    }
+    auto cmp = [&](int a, int b) -> int {
+        const QString &ta = textRef(first + a, col);
+        const QString &tb = textRef(first + b, col);
+        switch (mode) {
+        case 1:
+        case 2:
+            if (isNum[std::size_t(a)] && isNum[std::size_t(b)]) {
+                const double x = num[std::size_t(a)], y = num[std::size_t(b)];
+                return x < y ? -1 : (x > y ? 1 : 0);
+            }
+            return QString::compare(ta, tb, Qt::CaseInsensitive);
+        case 3:
+        case 4: {
+            const double x = num[std::size_t(a)], y = num[std::size_t(b)];
+            return x < y ? -1 : (x > y ? 1 : 0);
+        }
+        case 5:
+        case 6:
+            return QString::compare(ta, tb, Qt::CaseInsensitive);
+        default:
+            return QString::compare(ta, tb, Qt::CaseSensitive);
+        }
+    };
+    std::vector<int> order(static_cast<std::size_t>(n));
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        const int c = cmp(a, b);
+        return descending ? c > 0 : c < 0;
+    });
+
+    // Apply the permutation to the rows.
+    std::vector<QString> text(std::size_t(n) * std::size_t(m_cols));
+    std::vector<Format> fmt(m_fmt.empty() ? 0 : text.size());
+    for (int i = 0; i < n; ++i) {
+        const int from = first + order[std::size_t(i)];
+        for (int c = 0; c < m_cols; ++c) {
+            const std::size_t to = std::size_t(i) * std::size_t(m_cols) + std::size_t(c);
+            text[to] = std::move(m_text[idx(from, c)]);
+            if (!fmt.empty())
+                fmt[to] = m_fmt[idx(from, c)];
+        }
+    }
+    std::move(text.begin(), text.end(), m_text.begin() + std::ptrdiff_t(idx(first, 0)));
+    if (!fmt.empty())
+        std::copy(fmt.begin(), fmt.end(), m_fmt.begin() + std::ptrdiff_t(idx(first, 0)));
+}
+
+QString GridSnapshot::clip(int r1, int c1, int r2, int c2) const
+{
+    if (r1 > r2)
+        std::swap(r1, r2);
+    if (c1 > c2)
+        std::swap(c1, c2);
+    r1 = std::max(r1, 0);
+    c1 = std::max(c1, 0);
+    r2 = std::min(r2, m_rows - 1);
+    c2 = std::min(c2, m_cols - 1);
+    QString out;
+    for (int r = r1; r <= r2; ++r) {
+        if (r > r1)
+            out += QLatin1Char('\r');
+        for (int c = c1; c <= c2; ++c) {
+            if (c > c1)
+                out += QLatin1Char('\t');
+            out += textRef(r, c);
+        }
+    }
+    return out;
+}

@@ -1,0 +1,158 @@
+// The grid content model: size changes, AddItem, merges, formats, sorting and Clip.
+#include "support/qtprinters.h"
+
+#include <platform/gridsnapshot.h>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList column(const GridSnapshot &g, int c)
+{
+    QStringList out;
+    for (int r = 0; r < g.rows(); ++r)
+        out << g.text(r, c);
+    return out;
+}
+
+TEST(GridSnapshotTest, ResizeKeepsCellsAndFormatsInside)
+{
+    GridSnapshot g(3, 3);
+    g.setText(1, 1, QStringLiteral("x"));
+    g.setText(2, 2, QStringLiteral("gone"));
+    g.setBackColor(1, 1, 0x00FF00);
+    g.setBold(0, 1, true);
+    g.resize(4, 2);
+    EXPECT_EQ(g.text(1, 1), QStringLiteral("x"));
+    EXPECT_EQ(g.backColor(1, 1), 0x00FF00u);
+    EXPECT_TRUE(g.bold(0, 1));
+    EXPECT_EQ(g.text(2, 2), QString());
+    g.resize(4, 3);
+    EXPECT_EQ(g.text(2, 2), QString()) << "a column cut off does not come back";
+    EXPECT_EQ(g.text(9, 9), QString()) << "outside the grid reads empty";
+    g.setText(9, 9, QStringLiteral("ignored"));
+    EXPECT_EQ(g.backColor(0, 0), 0u) << "0 means not set";
+}
+
+TEST(GridSnapshotTest, FixedRowsMustLeaveOneScrollableRow)
+{
+    GridSnapshot g(5, 3);
+    EXPECT_TRUE(g.setFixedRows(4));
+    EXPECT_FALSE(g.setFixedRows(5));
+    EXPECT_EQ(g.fixedRows(), 4);
+    g.setRows(2);
+    EXPECT_EQ(g.fixedRows(), 1) << "shrinking clamps the fixed rows";
+    EXPECT_FALSE(g.setFixedCols(3));
+    EXPECT_TRUE(g.setFixedCols(2));
+}
+
+TEST(GridSnapshotTest, AddItemSplitsAtTabsAndInsertsAtIndex)
+{
+    GridSnapshot g(1, 3);
+    g.setText(0, 0, QStringLiteral("H"));
+    g.addItem(QStringLiteral("a\tb\tc\textra"));
+    g.addItem(QStringLiteral("only"));
+    g.addItem(QStringLiteral("mid\t\tz"), 1);
+    ASSERT_EQ(g.rows(), 4);
+    EXPECT_EQ(column(g, 0), (QStringList{"H", "mid", "a", "only"}));
+    EXPECT_EQ(g.text(1, 2), QStringLiteral("z"));
+    EXPECT_EQ(g.text(2, 2), QStringLiteral("c"));
+    EXPECT_EQ(g.text(3, 1), QString());
+    g.removeItem(1);
+    EXPECT_EQ(column(g, 0), (QStringList{"H", "a", "only"}));
+}
+
+TEST(GridSnapshotTest, MergeSpansFollowFlagsAndMode)
+{
+    GridSnapshot g(4, 4);
+    const QStringList row0{"N", "Ritardi", "Ritardi", "Frequenze"};
+    for (int c = 0; c < 4; ++c)
+        g.setText(0, c, row0[c]);
+    g.setMergeRow(0, true);
+    EXPECT_EQ(g.spanRight(0, 1), 1) << "no merging while MergeCells is 0";
+    g.setMergeCells(GridSnapshot::MergeRestrictRows);
+    EXPECT_EQ(g.spanRight(0, 1), 2);
+    EXPECT_EQ(g.spanRight(0, 3), 1);
+    EXPECT_EQ(g.spanRight(1, 0), 1) << "row 1 does not merge";
+    for (int r = 1; r < 4; ++r)
+        g.setText(r, 0, r < 3 ? QStringLiteral("5") : QStringLiteral("7"));
+    g.setMergeCol(0, true);
+    EXPECT_EQ(g.spanDown(1, 0), 2);
+    EXPECT_EQ(g.spanDown(3, 0), 1);
+    EXPECT_EQ(g.spanRight(1, 1), 1) << "empty cells never merge";
+}
+
+struct SortCase
+{
+    GridSnapshot::Ordine ordine;
+    QStringList input;
+    QStringList expected;
+};
+
+class GridSnapshotSort : public ::testing::TestWithParam<SortCase>
+{
+};
+
+TEST_P(GridSnapshotSort, SortsDataRowsBelowTheHeader)
+{
+    const SortCase &k = GetParam();
+    GridSnapshot g(1, 2);
+    g.setText(0, 0, QStringLiteral("Head"));
+    g.setText(0, 1, QStringLiteral("rHead"));
+    for (const QString &t : k.input)
+        g.addItem(t + QStringLiteral("\tr") + t);
+    ASSERT_TRUE(g.setFixedRows(1));
+    g.sortDataRows(0, k.ordine);
+    QStringList got = column(g, 0);
+    EXPECT_EQ(got.takeFirst(), QStringLiteral("Head"));
+    EXPECT_EQ(got, k.expected);
+    for (int r = 1; r < g.rows(); ++r)
+        EXPECT_EQ(g.text(r, 1), QStringLiteral("r") + g.text(r, 0)) << "whole rows move";
+}
+
+using O = GridSnapshot::Ordine;
+INSTANTIATE_TEST_SUITE_P(
+    Ordini, GridSnapshotSort,
+    ::testing::Values(
+        SortCase{O::NumericoDecrescente, {"5", "12", "2,5", "100"}, {"100", "12", "5", "2,5"}},
+        SortCase{O::NumericoCrescente, {"5", "12", "x", "100"}, {"x", "5", "12", "100"}},
+        SortCase{O::GenericoCrescente, {"10", "9", "b", "A"}, {"9", "10", "A", "b"}},
+        SortCase{O::GenericoDecrescente, {"10", "9", "b", "A"}, {"b", "A", "10", "9"}},
+        SortCase{O::TestoCrescente, {"10", "9", "b", "A"}, {"10", "9", "A", "b"}},
+        SortCase{O::TestoEsattoCrescente, {"b", "a", "B"}, {"B", "a", "b"}}));
+
+TEST(GridSnapshotTest, SortMovesFormatsWithRowsAndIsStable)
+{
+    GridSnapshot g(4, 2);
+    g.setFixedRows(1);
+    g.setText(1, 0, QStringLiteral("1"));
+    g.setText(1, 1, QStringLiteral("first"));
+    g.setText(2, 0, QStringLiteral("3"));
+    g.setText(3, 0, QStringLiteral("1"));
+    g.setText(3, 1, QStringLiteral("second"));
+    g.setBackColor(2, 1, 0x0000FF);
+    g.sortDataRows(0, O::NumericoDecrescente);
+    EXPECT_EQ(g.text(1, 0), QStringLiteral("3"));
+    EXPECT_EQ(g.backColor(1, 1), 0x0000FFu);
+    EXPECT_EQ(g.text(2, 1), QStringLiteral("first"));
+    EXPECT_EQ(g.text(3, 1), QStringLiteral("second"));
+}
+
+TEST(GridSnapshotTest, ClipJoinsCellsWithTabsAndRowsWithCr)
+{
+    GridSnapshot g(3, 3);
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c)
+            g.setText(r, c, QStringLiteral("%1%2").arg(r).arg(c));
+    EXPECT_EQ(g.clip(2, 2, 1, 1), QStringLiteral("11\t12\r21\t22"));
+    EXPECT_EQ(g.clip(0, 0, 0, 0), QStringLiteral("00"));
+}
+
+TEST(GridSnapshotTest, TagLinesSplitAtCrLf)
+{
+    GridSnapshot g;
+    g.setTag(QStringLiteral("Titolo\r\nSotto"));
+    EXPECT_EQ(g.tagLines(), (QStringList{"Titolo", "Sotto"}));
+}
+
+} // namespace
