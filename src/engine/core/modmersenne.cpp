@@ -78,13 +78,14 @@ double Genera32Positivo() { return double(generaSenzaSegno()); }
 
 double CasualeReale() { return double(generaSenzaSegno()) * (1.0 / 4294967295.0); }
 
-std::int32_t CasualeLong(std::int32_t a, std::int32_t b)
+std::int32_t InteroDaReale(double r, std::int32_t a, std::int32_t b)
 {
-    const double r = CasualeReale();
     const std::int64_t v = std::int64_t(a) + std::int64_t(r * (double(b) - double(a) + 1.0));
     // r = 1 would give b + 1: the top output belongs to b.
     return std::int32_t(std::min<std::int64_t>(v, b));
 }
+
+std::int32_t CasualeLong(std::int32_t a, std::int32_t b) { return InteroDaReale(CasualeReale(), a, b); }
 
 std::int16_t CasualeIntero(int a, int b) { return std::int16_t(CasualeLong(a, b)); }
 

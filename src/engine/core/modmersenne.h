@@ -21,6 +21,8 @@ void Inizializza(std::uint32_t seme);
 // A whole number a..b; never outside it.
 [[nodiscard]] std::int16_t CasualeIntero(int a, int b);
 [[nodiscard]] std::int32_t CasualeLong(std::int32_t a, std::int32_t b);
+// The whole number a..b that a real r of [0, 1] stands for; r = 1 gives b.
+[[nodiscard]] std::int32_t InteroDaReale(double r, std::int32_t a, std::int32_t b);
 
 } // namespace modMersenne
 

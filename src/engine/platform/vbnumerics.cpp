@@ -1,5 +1,6 @@
 #include "vbnumerics.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -18,17 +19,27 @@ double roundHalfEven(double x)
     return std::fmod(fl, 2.0) == 0.0 ? fl : fl + 1.0;
 }
 
+namespace {
+// Halves to even for a value scaled from decimals: a value within binary noise of a half
+// (2.345 * 100 = 234.50000000000003) is taken as the half it was written as.
+double roundScaledHalfEven(double scaled)
+{
+    if (!std::isfinite(scaled))
+        return scaled;
+    const double fl = std::floor(scaled);
+    const double diff = scaled - fl;
+    if (std::fabs(diff - 0.5) <= 1e-9 * std::max(1.0, std::fabs(scaled)))
+        return std::fmod(fl, 2.0) == 0.0 ? fl : fl + 1.0;
+    return diff > 0.5 ? fl + 1.0 : fl;
+}
+} // namespace
+
 double Round(double x, int digits)
 {
     if (digits <= 0)
         return roundHalfEven(x);
     const double scale = std::pow(10.0, digits);
-    const double scaled = x * scale;
-    // Values already exact at this precision must not move through binary noise.
-    const double nearest = std::nearbyint(scaled);
-    if (std::fabs(scaled - nearest) < 1e-9 * std::max(1.0, std::fabs(scaled)))
-        return nearest / scale;
-    return roundHalfEven(scaled) / scale;
+    return roundScaledHalfEven(x * scale) / scale;
 }
 
 double Int(double x) { return std::floor(x); }
@@ -200,7 +211,7 @@ QString Str(double x)
     return x < 0 ? t : QLatin1Char(' ') + t;
 }
 
-Currency toCurrency(double x) { return Currency(roundHalfEven(x * double(kCurrencyScale))); }
+Currency toCurrency(double x) { return Currency(roundScaledHalfEven(x * double(kCurrencyScale))); }
 
 double fromCurrency(Currency c) { return double(c) / double(kCurrencyScale); }
 

@@ -1,0 +1,113 @@
+// The numeric conversions every figure of the program goes through.
+#include "support/qtprinters.h"
+
+#include <platform/vbnumerics.h>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(VbNumerics, WholeNumbersRoundHalvesToEven)
+{
+    const struct { double x; double round; int cint; } cases[] = {
+        {0.5, 0, 0}, {1.5, 2, 2}, {2.5, 2, 2}, {3.5, 4, 4}, {-2.5, -2, -2}, {-3.5, -4, -4},
+        {2.4999, 2, 2}, {2.5001, 3, 3}, {-0.4, 0, 0}, {32767.4, 32767, 32767},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(Vb::roundHalfEven(c.x), c.round) << c.x;
+        bool ok = false;
+        EXPECT_EQ(Vb::CInt(c.x, &ok), c.cint) << c.x;
+        EXPECT_TRUE(ok) << c.x;
+    }
+}
+
+TEST(VbNumerics, OverflowIsReportedNotWrapped)
+{
+    bool ok = true;
+    EXPECT_EQ(Vb::CInt(32767.5, &ok), 0); // rounds to 32768
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(Vb::CInt(-32768.5, &ok), -32768); // rounds to even -32768
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(Vb::CLng(2147483647.0, &ok), 2147483647);
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(Vb::CLng(2147483648.0, &ok), 0);
+    EXPECT_FALSE(ok);
+}
+
+TEST(VbNumerics, RoundIntFix)
+{
+    EXPECT_DOUBLE_EQ(Vb::Round(2.345, 2), 2.34); // 2.345 is just below in binary... or even
+    EXPECT_DOUBLE_EQ(Vb::Round(2.5), 2.0);
+    EXPECT_DOUBLE_EQ(Vb::Round(1.005, 1), 1.0);
+    EXPECT_DOUBLE_EQ(Vb::Round(0.125, 2), 0.12);
+    EXPECT_DOUBLE_EQ(Vb::Round(0.375, 2), 0.38);
+    EXPECT_DOUBLE_EQ(Vb::Int(-1.5), -2.0);
+    EXPECT_DOUBLE_EQ(Vb::Fix(-1.5), -1.0);
+    EXPECT_DOUBLE_EQ(Vb::Int(1.9), 1.0);
+}
+
+TEST(VbNumerics, ValReadsTheLeadingNumber)
+{
+    const struct { const char *text; double value; } cases[] = {
+        {"", 0}, {"abc", 0}, {"12", 12}, {"  12abc", 12}, {"1 2 3", 123},
+        {" 1615 198th Street", 1615198}, {"-3.5", -3.5}, {"+7", 7}, {"3,5", 3},
+        {"1e3", 1000}, {"2D2", 200}, {"1e", 1}, {".5", 0.5}, {"&HFF", 255},
+        {"&HFFFF", -1}, {"&H7FFF", 32767}, {"&O17", 15}, {"1.2.3", 1.2}, {"0", 0},
+    };
+    for (const auto &c : cases)
+        EXPECT_DOUBLE_EQ(Vb::Val(QString::fromLatin1(c.text)), c.value) << c.text;
+}
+
+TEST(VbNumerics, IsNumericAcceptsCommaOrPoint)
+{
+    EXPECT_TRUE(Vb::IsNumeric(u" 12 "));
+    EXPECT_TRUE(Vb::IsNumeric(u"3,5"));
+    EXPECT_DOUBLE_EQ(Vb::toNumber(u"3,5"), 3.5);
+    EXPECT_FALSE(Vb::IsNumeric(u""));
+    EXPECT_FALSE(Vb::IsNumeric(u"1.2.3"));
+    EXPECT_FALSE(Vb::IsNumeric(u"12a"));
+}
+
+TEST(VbNumerics, NumberTexts)
+{
+    const struct { double x; const char *text; } cases[] = {
+        {0, "0"}, {1, "1"}, {-1.5, "-1.5"}, {0.1, "0.1"}, {1.0 / 3.0, "0.333333333333333"},
+        {123456789012345.0, "123456789012345"}, {1e15, "1E+15"}, {2.5e-20, "2.5E-20"},
+        {11.232, "11.232"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(Vb::numberText(c.x), QString::fromLatin1(c.text)) << c.x;
+    EXPECT_EQ(Vb::Str(5), QStringLiteral(" 5"));
+    EXPECT_EQ(Vb::Str(-5), QStringLiteral("-5"));
+}
+
+TEST(VbNumerics, CurrencyIsScaledByTenThousand)
+{
+    EXPECT_EQ(Vb::toCurrency(1.5), 15000);
+    EXPECT_EQ(Vb::toCurrency(0.00005), 0); // half to even
+    EXPECT_EQ(Vb::toCurrency(0.00015), 2);
+    EXPECT_DOUBLE_EQ(Vb::fromCurrency(12345), 1.2345);
+}
+
+TEST(VbNumerics, DatesAreDaysSince1899)
+{
+    EXPECT_DOUBLE_EQ(Vb::fromDate(QDate(1899, 12, 30)), 0.0);
+    EXPECT_DOUBLE_EQ(Vb::fromDate(QDate(1900, 1, 1)), 2.0);
+    EXPECT_DOUBLE_EQ(Vb::fromDate(QDate(2026, 8, 21)), 46255.0);
+    EXPECT_DOUBLE_EQ(Vb::fromDateTime(QDateTime(QDate(1899, 12, 29), QTime(6, 0))), -1.25);
+    EXPECT_EQ(Vb::toDateTime(-1.25), QDateTime(QDate(1899, 12, 29), QTime(6, 0)));
+    EXPECT_EQ(Vb::toDateTime(46255.5), QDateTime(QDate(2026, 8, 21), QTime(12, 0)));
+    const QDateTime wfl(QDate(2013, 1, 21), QTime(23, 0));
+    EXPECT_EQ(Vb::toDateTime(Vb::fromDateTime(wfl)), wfl);
+    EXPECT_EQ(Vb::toDate(46255.99), QDate(2026, 8, 21));
+}
+
+TEST(VbNumerics, ColoursKeepRedInTheLowByte)
+{
+    EXPECT_EQ(Vb::RGB(172, 141, 245), 16092588u);
+    EXPECT_EQ(Vb::redOf(16092588u), 172);
+    EXPECT_EQ(Vb::greenOf(16092588u), 141);
+    EXPECT_EQ(Vb::blueOf(16092588u), 245);
+}
+
+} // namespace
