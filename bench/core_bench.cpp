@@ -12,19 +12,8 @@ namespace {
 void BM_CreaIndiceTerni(benchmark::State &state)
 {
     for (auto _ : state) {
-        auto t = std::make_unique<std::int32_t[]>(91 * 91 * 91);
-        std::int32_t n = 0;
-        for (int a = 1; a <= 88; ++a)
-            for (int b = a + 1; b <= 89; ++b)
-                for (int c = b + 1; c <= 90; ++c) {
-                    ++n;
-                    t[(a * 91 + b) * 91 + c] = n;
-                    t[(a * 91 + c) * 91 + b] = n;
-                    t[(b * 91 + a) * 91 + c] = n;
-                    t[(b * 91 + c) * 91 + a] = n;
-                    t[(c * 91 + a) * 91 + b] = n;
-                    t[(c * 91 + b) * 91 + a] = n;
-                }
+        auto t = std::make_unique<std::int32_t[]>(Principale::Detail::kCelleTerni);
+        Principale::Detail::riempiTabellaTerni(t.get());
         benchmark::DoNotOptimize(t.get());
     }
 }

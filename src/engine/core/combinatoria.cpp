@@ -86,13 +86,9 @@ namespace Detail {
 const std::int32_t *tabellaTerni = nullptr;
 } // namespace Detail
 
-void CreaIndiceTerni()
+namespace Detail {
+void riempiTabellaTerni(std::int32_t *t)
 {
-    static std::unique_ptr<std::int32_t[]> tabella;
-    if (tabella)
-        return;
-    tabella = std::make_unique<std::int32_t[]>(91 * 91 * 91);
-    std::int32_t *t = tabella.get();
     const auto cella = [t](int a, int b, int c) -> std::int32_t & { return t[(a * 91 + b) * 91 + c]; };
     std::int32_t contatore = 0;
     for (int a = 1; a <= 88; ++a) {
@@ -108,7 +104,17 @@ void CreaIndiceTerni()
             }
         }
     }
-    Detail::tabellaTerni = t;
+}
+} // namespace Detail
+
+void CreaIndiceTerni()
+{
+    static std::unique_ptr<std::int32_t[]> tabella;
+    if (tabella)
+        return;
+    tabella = std::make_unique<std::int32_t[]>(Detail::kCelleTerni);
+    Detail::riempiTabellaTerni(tabella.get());
+    Detail::tabellaTerni = tabella.get();
 }
 
 std::int32_t IndiceTerniCalcolato(int a, int b, int c)

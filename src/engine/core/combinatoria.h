@@ -48,6 +48,10 @@ constexpr std::int32_t kTerni = 117480;
 namespace Detail {
 // The table behind IndiceTerni, indexed [a][b][c] with 0..90 (index 0 unused).
 extern const std::int32_t *tabellaTerni;
+// Cells of that table.
+constexpr int kCelleTerni = 91 * 91 * 91;
+// Fills a zeroed table of kCelleTerni cells.
+void riempiTabellaTerni(std::int32_t *t);
 } // namespace Detail
 
 inline std::int32_t IndiceTerni(int a, int b, int c)
