@@ -2,10 +2,9 @@
 
 #include "kvmain.h"
 
+#include <core/avvio.h>
 #include <core/avvisi.h>
 #include <core/cartelladati.h>
-#include <core/modlanguage.h>
-#include <core/principale.h>
 
 #include <QApplication>
 #include <QMessageBox>
@@ -35,9 +34,7 @@ bool preparaDati()
         QMessageBox::critical(nullptr, QStringLiteral("Impossibile avviare Cerulvane"), errore);
         return false;
     }
-    Principale::ImpostaCartellaDati(cartella);
-    modLanguage::ImpostaFileLingua(Principale::CartellaDati() + QLatin1String("lang.ita"));
-    Principale::LeggiGiochiAttivi();
+    Avvio::PreparaStatoComune(cartella);
     return true;
 }
 

@@ -3,7 +3,9 @@
 #include "support/tempdatafolder.h"
 #include "support/testpaths.h"
 
+#include <core/avvio.h>
 #include <core/cartelladati.h>
+#include <core/combinatoria.h>
 #include <core/impostazioni.h>
 #include <core/modlanguage.h>
 #include <core/poste.h>
@@ -167,6 +169,24 @@ TEST(CartellaDati, LaidFromTheTemplateOnceAndThenKept)
     EXPECT_FALSE(CartellaDatiSetup::preparaCartella(dir.filePath(QStringLiteral("altra")),
                                                     dir.filePath(QStringLiteral("nessun-modello")), &error));
     EXPECT_FALSE(error.isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+TEST(Avvio, CommonStateFromAFreshDataFolder)
+{
+    TempDataFolder data;
+    Principale::ImpostaRitStorico(5);
+    Avvio::PreparaStatoComune(data.path());
+    EXPECT_EQ(Principale::CartellaDati(), data.path());
+    EXPECT_EQ(modLanguage::FileLingua(), data.file(QStringLiteral("lang.ita")));
+    EXPECT_EQ(Principale::RitStorico(), 1);
+    EXPECT_EQ(Principale::FasiLuna(), 1);
+    EXPECT_EQ(Principale::IndiceTerni(88, 89, 90), Principale::kTerni);
+    EXPECT_EQ(Principale::GiochiAttivi(), (std::array<bool, 8>{true, true, true, true, true, true, true, true}));
+    modLanguage::ImpostaFileLingua(QString());
 }
 
 } // namespace
