@@ -190,3 +190,16 @@ TEST(Avvio, CommonStateFromAFreshDataFolder)
 }
 
 } // namespace
+
+namespace {
+
+TEST(Modello, HoldsEmptyUserTableFiles)
+{
+    for (const char *n : {"90", "40", "50", "20", "55"}) {
+        QFile f(TestPaths::templateDir() + QStringLiteral("/tabelle%1.kvb").arg(QLatin1String(n)));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << n;
+        EXPECT_EQ(f.readAll(), QByteArray(2, '\0')) << n; // a table count of 0
+    }
+}
+
+} // namespace
