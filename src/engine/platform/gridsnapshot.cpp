@@ -33,12 +33,9 @@ void GridSnapshot::resize(int rows, int cols)
     m_cols = cols;
     m_mergeRow.resize(std::size_t(rows), false);
     m_mergeCol.resize(std::size_t(cols), false);
-    m_fixedRows = std::min(m_fixedRows, std::max(0, rows - 1));
-    m_fixedCols = std::min(m_fixedCols, std::max(0, cols - 1));
-    if (rows == 0)
-        m_fixedRows = 0;
-    if (cols == 0)
-        m_fixedCols = 0;
+    // A grid may shrink to its fixed rows alone (a table with no data row yet).
+    m_fixedRows = std::min(m_fixedRows, rows);
+    m_fixedCols = std::min(m_fixedCols, cols);
 }
 
 bool GridSnapshot::setFixedRows(int n)
@@ -220,7 +217,7 @@ void GridSnapshot::removeItem(int index)
     }
     m_mergeRow.erase(m_mergeRow.begin() + index);
     --m_rows;
-    m_fixedRows = std::min(m_fixedRows, std::max(0, m_rows - 1));
+    m_fixedRows = std::min(m_fixedRows, m_rows);
 }
 
 void GridSnapshot::clear(bool formats)

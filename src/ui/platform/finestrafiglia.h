@@ -1,0 +1,54 @@
+// Base of the windows that live as children of the main window's MDI area: a new instance
+// per use, shown not modal. Geometry in twips (of the child window's frame), F1 opens
+// paginahelp, Show() puts the window into the MDI area (a top-level window without one).
+#pragma once
+
+#include <QWidget>
+
+class QMdiArea;
+class QMdiSubWindow;
+
+class FinestraFiglia : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit FinestraFiglia(QWidget *parent = nullptr);
+
+    // Help page opened by F1 when not empty.
+    QString paginahelp;
+
+    [[nodiscard]] QString Caption() const { return windowTitle(); }
+    void setCaption(const QString &c) { setWindowTitle(c); }
+
+    [[nodiscard]] int Top() const;
+    [[nodiscard]] int Left() const;
+    [[nodiscard]] int Width() const;
+    [[nodiscard]] int Height() const;
+    void setTop(int twips);
+    void setLeft(int twips);
+    void setWidth(int twips);
+    void setHeight(int twips);
+    // 0 normal, 1 minimised, 2 maximised.
+    [[nodiscard]] int WindowState() const;
+    void setWindowState(int state);
+
+    // Shows the window, not modal, in the main window's MDI area when there is one.
+    void Show();
+    // Centres the window in the MDI area (or on the screen without one).
+    void centra();
+    // The widget that carries the frame: the MDI child window or this window.
+    [[nodiscard]] QWidget *cornice() const;
+    [[nodiscard]] QMdiSubWindow *subWindow() const { return m_sub; }
+
+    // The main window's MDI area; nullptr when there is no main window.
+    [[nodiscard]] static QMdiArea *areaMdi();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    // Puts the window into the MDI area without showing it (load).
+    void carica();
+
+private:
+    QMdiSubWindow *m_sub = nullptr;
+};

@@ -1,0 +1,52 @@
+#include "serviziui.h"
+
+#include <QPointer>
+#include <QWidget>
+
+namespace ServiziUi {
+namespace {
+
+Gestori &stato()
+{
+    static Gestori g;
+    return g;
+}
+
+QPointer<QWidget> &controllo()
+{
+    static QPointer<QWidget> c;
+    return c;
+}
+
+} // namespace
+
+Gestori imposta(const Gestori &gestori)
+{
+    Gestori old = stato();
+    stato() = gestori;
+    return old;
+}
+
+const Gestori &gestori() { return stato(); }
+
+QWidget *ControlloMenu() { return controllo().data(); }
+void ImpostaControlloMenu(QWidget *c) { controllo() = c; }
+
+void apriAiuto(const QString &pagina)
+{
+    if (!pagina.isEmpty() && stato().apriAiuto)
+        stato().apriAiuto(pagina);
+}
+
+void mostraMenuTabella(const QPoint &globalPos)
+{
+    if (stato().menuTabella)
+        stato().menuTabella(globalPos);
+}
+
+bool menuTabellaAbilitato()
+{
+    return stato().menuTabellaAbilitato && stato().menuTabellaAbilitato();
+}
+
+} // namespace ServiziUi

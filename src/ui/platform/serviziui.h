@@ -1,0 +1,43 @@
+// What the shared result windows ask of the main window, installed by it at start-up:
+// the table menu, help pages, printing a picture, opening an archive search. Without a
+// main window (tests) the calls do nothing. Also the target of the next popup menu.
+#pragma once
+
+#include <QImage>
+#include <QPoint>
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+namespace ServiziUi {
+
+struct Gestori
+{
+    // Pops up kvmain.menutabella at a global position.
+    std::function<void(const QPoint &globalPos)> menuTabella;
+    // Whether kvmain.menutabella is enabled now (the main window's 100 ms timer decides).
+    std::function<bool()> menuTabellaAbilitato;
+    // Opens a help page below the help site (F1).
+    std::function<void(const QString &pagina)> apriAiuto;
+    // Prints one picture page with the page heading, one copy (cl_stampa addPic, StampaSub).
+    std::function<void(const QImage &immagine)> stampaImmagine;
+    // Opens a new archive search window on a game with a formation text.
+    std::function<void(int gioco, const QString &formazione)> apriRicerca;
+};
+
+// Installs the handlers; returns the previous ones.
+Gestori imposta(const Gestori &gestori);
+[[nodiscard]] const Gestori &gestori();
+
+// Principale.ControlloMenu: the grid or chart the next popup menu acts on (nullptr: none).
+[[nodiscard]] QWidget *ControlloMenu();
+void ImpostaControlloMenu(QWidget *controllo);
+
+// Convenience calls that do nothing without a handler.
+void apriAiuto(const QString &pagina);
+void mostraMenuTabella(const QPoint &globalPos);
+[[nodiscard]] bool menuTabellaAbilitato();
+
+} // namespace ServiziUi
