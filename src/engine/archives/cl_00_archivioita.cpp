@@ -1,0 +1,635 @@
+#include "cl_00_archivioita.h"
+
+#include <core/avvisi.h>
+#include <core/combinatoria.h>
+#include <core/impostazioni.h>
+#include <core/modlanguage.h>
+#include <core/nomi.h>
+#include <core/principale.h>
+#include <core/stringtable.h>
+
+#include <QDate>
+#include <QFile>
+
+#include <unordered_set>
+
+namespace {
+
+constexpr int kRuote = 11;
+constexpr int kPos = 5;
+constexpr int kLato = 91;
+
+Archivi::DatiGioco datiLotto()
+{
+    Archivi::DatiGioco g;
+    g.gioco = 0;
+    g.nn = 90;
+    g.ne = 5;
+    g.nminsel = 1;
+    g.nmaxsel = 10;
+    g.sortemin = 1;
+    g.sortemax = 5;
+    g.days = "357";
+    g.file = "archivio_ita.db";
+    g.help = "article/archivio-estrazioni-lotto-italiano";
+    g.ordine = false;
+    g.dimMensili = 62;
+    g.testo = Archivi::StileTesto::Lotto;
+    return g;
+}
+
+// The numbers of one wheel in a draw row (wheel-major, five per wheel).
+inline const std::uint8_t *ruotaDi(const std::uint8_t *riga, int w) { return riga + (w - 1) * kPos; }
+
+} // namespace
+
+cl_00_archivioita::cl_00_archivioita() : ArchivioBase(datiLotto())
+{
+    iniric = inizioDaImpostazioni();
+    for (int w = 1; w <= kRuote; ++w) {
+        const QString v = Principale::LeggiIni(QStringLiteral("RuoteDefault"), Principale::NomeRuota(w),
+                                               QStringLiteral("1"));
+        m_ruoteSel[std::size_t(w)] = Vb::Val(v) == 1.0;
+    }
+    m_freAmbata.assign(kRighe * kLato, 0);
+    m_ritAmbata.assign(kRighe * kLato, 0);
+    m_ultAmbata.assign(kRighe * kLato, 0);
+}
+
+// ---- Files --------------------------------------------------------------------------------
+
+bool cl_00_archivioita::LeggiArchivio()
+{
+    FormatoArchivi::DatiArchivio d;
+    const bool letto = caricaFile(&d);
+    if (letto) {
+        sostituisciDati(std::move(d));
+        finric = NumeroEstrazioni;
+    }
+    if (iniric > NumeroEstrazioni)
+        iniric = 1;
+    return letto;
+}
+
+bool cl_00_archivioita::scrivi() { return scriviFile(datiCorrenti(), false, true); }
+
+bool cl_00_archivioita::ScriviArchivio() { return scriviFile(datiCorrenti(), true); }
+
+void cl_00_archivioita::setMatriceEstr(const Archivi::MatriceEstrazioni &matrice)
+{
+    if (matrice.ruote() == kRuote && matrice.primaPosizione() == 1 && matrice.ultimaPosizione() == kPos)
+        m_estr = matrice;
+}
+
+void cl_00_archivioita::setMatriceDate(const std::vector<double> &matrice)
+{
+    m_date = matrice;
+    if (m_date.empty())
+        m_date.assign(1, 0.0);
+}
+
+void cl_00_archivioita::setData(int e, double D)
+{
+    if (e >= 1 && e < int(m_date.size()))
+        m_date[std::size_t(e)] = D;
+}
+
+void cl_00_archivioita::setEstratto(int estrazione, int ruota, int posizione, int numero)
+{
+    if (numero >= 0 && numero <= 90)
+        m_estr.set(estrazione, ruota, posizione, std::uint8_t(numero));
+}
+
+// ---- Draws --------------------------------------------------------------------------------
+
+int cl_00_archivioita::getPosizione(int estratto, int ruota, int estrazione) const
+{
+    for (int p = 1; p <= kPos; ++p) {
+        if (estratto != 0 && m_estr.at(estrazione, ruota, p) == estratto)
+            return p;
+    }
+    return 0;
+}
+
+int cl_00_archivioita::numeriCorrispondenza(int e, int r, int *numeri) const
+{
+    for (int p = 1; p <= kPos; ++p)
+        numeri[p - 1] = m_estr.at(e, r, p);
+    return kPos;
+}
+
+QString cl_00_archivioita::StringaEstr(int n, int r, const QString &separatore) const
+{
+    if (n < 1 || n > nValide())
+        return {};
+    QString s;
+    for (int p = 1; p <= kPos; ++p)
+        s += due(m_estr.at(n, r, p)) + separatore;
+    s.chop(1);
+    return s;
+}
+
+// ---- Wheels -------------------------------------------------------------------------------
+
+bool cl_00_archivioita::getRuotaSel(int ruota) const
+{
+    return ruota >= 1 && ruota <= kRuote && m_ruoteSel[std::size_t(ruota)];
+}
+
+void cl_00_archivioita::setRuotaSel(int ruota, bool valore)
+{
+    if (ruota == 0 || ruota == -1) {
+        for (int w = 1; w <= 10; ++w)
+            m_ruoteSel[std::size_t(w)] = ruota == -1;
+    } else if (ruota >= 1 && ruota <= kRuote) {
+        m_ruoteSel[std::size_t(ruota)] = valore;
+    }
+    Notifiche::aggiornaPulsRuote();
+}
+
+int cl_00_archivioita::contaRuoteSel(bool classiche) const
+{
+    int c = 0;
+    for (int w = 1; w <= (classiche ? 10 : kRuote); ++w)
+        c += m_ruoteSel[std::size_t(w)] ? 1 : 0;
+    return c;
+}
+
+QString cl_00_archivioita::StringaRuoteSel() const
+{
+    QString s;
+    for (int w = 1; w <= 10; ++w) {
+        if (m_ruoteSel[std::size_t(w)])
+            s += Principale::SiglaRuota(w) + QLatin1Char('.');
+    }
+    if (contaRuoteSel(true) == 10)
+        s = QStringLiteral("Tu.");
+    if (m_ruoteSel[kRuote])
+        s += Principale::SiglaRuota(kRuote) + QLatin1Char('.');
+    s.chop(1);
+    return s;
+}
+
+bool cl_00_archivioita::almenoUnaR(int n) const
+{
+    for (int w = 1; w <= kRuote; ++w) {
+        if (m_ruoteSel[std::size_t(w)] && m_estr.at(n, w, 1) != 0)
+            return true;
+    }
+    return false;
+}
+
+bool cl_00_archivioita::ErroreRuoteSel() const
+{
+    if (contaRuoteSel(false) > 0)
+        return false;
+    const QString testo = StringTable::testo(7153).value_or(QStringLiteral(
+        "Nessuna ruota selezionata: selezionare almeno una ruota. Cliccare col tasto destro del mouse sullo "
+        "sfondo della finestra principale, oppure attivare la barra di selezione ruote, oppure selezionare le "
+        "ruote dal menu Opzioni/Ruote."));
+    Avvisi::mostra(modLanguage::TestoLingua(QStringLiteral("errore"), QStringLiteral("dialog")), testo,
+                   Avvisi::Icona::Informazione, GetPaginaHelp());
+    return true;
+}
+
+// ---- Number counters ----------------------------------------------------------------------
+
+void cl_00_archivioita::ContaEstratti(Progress &progresso)
+{
+    std::fill(m_freAmbata.begin(), m_freAmbata.end(), 0);
+    std::fill(m_ritAmbata.begin(), m_ritAmbata.end(), 0);
+    std::fill(m_ultAmbata.begin(), m_ultAmbata.end(), 0);
+    ProgressRun run(progresso, QString());
+    const int passo = Principale::PassoAvanzamento(iniric, finric);
+    std::array<int, kRighe> contatore{};
+    for (int d = primaDelRange(); d <= ultimaDelRange(); ++d) {
+        if (!m_estrProc[std::size_t(d)])
+            continue;
+        ++contatore[0];
+        if (d % passo == 0)
+            (void)run.step(iniric, finric, d);
+        const std::uint8_t *riga = m_estr.riga(d);
+        for (int w = 1; w <= kRuote; ++w) {
+            const std::uint8_t *r = ruotaDi(riga, w);
+            if (r[0] == 0)
+                continue;
+            const int cw = ++contatore[std::size_t(w)];
+            for (int p = 0; p < kPos; ++p) {
+                const int n = r[p];
+                if (n < 1 || n > 90)
+                    continue;
+                const int cr = w * kLato + n;
+                ++m_freAmbata[std::size_t(cr)];
+                m_ultAmbata[std::size_t(cr)] = d;
+                m_ritAmbata[std::size_t(cr)] = cw;
+                ++m_freAmbata[std::size_t(n)];
+                m_ultAmbata[std::size_t(n)] = d;
+                m_ritAmbata[std::size_t(n)] = contatore[0];
+            }
+        }
+    }
+    for (int riga = 0; riga < kRighe; ++riga) {
+        for (int n = 1; n <= 90; ++n) {
+            auto &r = m_ritAmbata[std::size_t(riga * kLato + n)];
+            r = contatore[std::size_t(riga)] - r;
+        }
+    }
+}
+
+int cl_00_archivioita::ambataFre(int I, int r) const
+{
+    return (I >= 1 && I <= 90 && r >= 0 && r < kRighe) ? m_freAmbata[std::size_t(r * kLato + I)] : 0;
+}
+
+int cl_00_archivioita::ambataRit(int I, int r) const
+{
+    return (I >= 1 && I <= 90 && r >= 0 && r < kRighe) ? m_ritAmbata[std::size_t(r * kLato + I)] : 0;
+}
+
+int cl_00_archivioita::ambataUlt(int ruo, int num) const
+{
+    return (num >= 1 && num <= 90 && ruo >= 0 && ruo < kRighe) ? m_ultAmbata[std::size_t(ruo * kLato + num)] : 0;
+}
+
+// ---- Pair and triple counters -------------------------------------------------------------
+
+void cl_00_archivioita::ContaAmbi(Progress &progresso)
+{
+    ProgressRun run(progresso, QStringLiteral("Attivazione sorte di ambo..."));
+    m_ambi.assign(std::size_t(kRighe) * kLato * kLato, CellaAmbo{});
+    const int passo = Principale::PassoAvanzamento(iniric, finric);
+    std::array<int, kRighe> contatore{};
+    auto aggiorna = [](CellaAmbo &c, int conta, int d) {
+        ++c.fre;
+        c.ult = d;
+        const int gap = conta - c.rit - 1;
+        if (gap > c.sto)
+            c.sto = gap;
+        c.rit = conta;
+    };
+    for (int d = primaDelRange(); d <= ultimaDelRange(); ++d) {
+        if (!m_estrProc[std::size_t(d)])
+            continue;
+        ++contatore[0];
+        if (d % passo == 0)
+            (void)run.step(iniric, finric, d);
+        const std::uint8_t *riga = m_estr.riga(d);
+        for (int w = 1; w <= kRuote; ++w) {
+            const std::uint8_t *r = ruotaDi(riga, w);
+            if (r[0] == 0)
+                continue;
+            const int cw = ++contatore[std::size_t(w)];
+            CellaAmbo *tw = m_ambi.data() + std::size_t(w) * kLato * kLato;
+            for (int p1 = 0; p1 < kPos - 1; ++p1) {
+                for (int p2 = p1 + 1; p2 < kPos; ++p2) {
+                    const int a = std::min(r[p1], r[p2]);
+                    const int b = std::max(r[p1], r[p2]);
+                    if (a < 1 || b > 90 || a == b)
+                        continue;
+                    aggiorna(tw[a * kLato + b], cw, d);
+                    if (w <= 10)
+                        aggiorna(m_ambi[std::size_t(a * kLato + b)], contatore[0], d);
+                }
+            }
+        }
+    }
+    for (int riga = 0; riga < kRighe; ++riga) {
+        CellaAmbo *t = m_ambi.data() + std::size_t(riga) * kLato * kLato;
+        for (int a = 1; a < 90; ++a) {
+            for (int b = a + 1; b <= 90; ++b)
+                t[a * kLato + b].rit = contatore[std::size_t(riga)] - t[a * kLato + b].rit;
+        }
+    }
+    modoambi = true;
+    Notifiche::aggGrafEstremi();
+}
+
+void cl_00_archivioita::ContaTerni(Progress &progresso)
+{
+    constexpr std::size_t lato = std::size_t(Principale::kTerni) + 1;
+    Principale::CreaIndiceTerni();
+    std::array<int, kRighe> contatore{};
+    {
+        ProgressRun run(progresso, QStringLiteral("Attivazione sorte di terno..."));
+        m_terni.assign(kRighe * lato, CellaTerno{});
+        const int passo = Principale::PassoAvanzamento(iniric, finric);
+        for (int d = primaDelRange(); d <= ultimaDelRange(); ++d) {
+            if (!m_estrProc[std::size_t(d)])
+                continue;
+            ++contatore[0];
+            if (d % passo == 0)
+                (void)run.step(iniric, finric, d);
+            const std::uint8_t *riga = m_estr.riga(d);
+            for (int w = 1; w <= kRuote; ++w) {
+                const std::uint8_t *r = ruotaDi(riga, w);
+                if (r[0] == 0)
+                    continue;
+                const int cw = ++contatore[std::size_t(w)];
+                CellaTerno *tw = m_terni.data() + std::size_t(w) * lato;
+                for (int p1 = 0; p1 < 3; ++p1) {
+                    for (int p2 = p1 + 1; p2 < 4; ++p2) {
+                        for (int p3 = p2 + 1; p3 < kPos; ++p3) {
+                            const int id = Principale::IndiceTerni(r[p1], r[p2], r[p3]);
+                            if (id <= 0)
+                                continue;
+                            CellaTerno &c = tw[id];
+                            ++c.fre;
+                            c.rit = cw;
+                            if (w <= 10) {
+                                CellaTerno &t = m_terni[std::size_t(id)];
+                                ++t.fre;
+                                t.rit = contatore[0];
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+    {
+        ProgressRun run(progresso, QStringLiteral("Calcolo ritardi dei terni..."));
+        for (int riga = 0; riga < kRighe; ++riga) {
+            (void)run.step(0, kRighe - 1, riga);
+            CellaTerno *t = m_terni.data() + std::size_t(riga) * lato;
+            const int c = contatore[std::size_t(riga)];
+            for (std::size_t id = 1; id < lato; ++id)
+                t[id].rit = c - t[id].rit;
+        }
+    }
+    modoterni = true;
+    Notifiche::aggGrafEstremi();
+}
+
+void cl_00_archivioita::resettaAmbiTerni()
+{
+    modoambi = false;
+    modoterni = false;
+    std::vector<CellaAmbo>().swap(m_ambi);
+    std::vector<CellaTerno>().swap(m_terni);
+}
+
+const cl_00_archivioita::CellaAmbo *cl_00_archivioita::cellaAmbo(int ruo, int n1, int n2) const
+{
+    if (m_ambi.empty() || ruo < 0 || ruo >= kRighe || n1 < 1 || n2 > 90 || n1 >= n2)
+        return nullptr;
+    return &m_ambi[(std::size_t(ruo) * kLato + std::size_t(n1)) * kLato + std::size_t(n2)];
+}
+
+const cl_00_archivioita::CellaTerno *cl_00_archivioita::cellaTerno(int r, int ID) const
+{
+    if (m_terni.empty() || r < 0 || r >= kRighe || ID < 1 || ID > Principale::kTerni)
+        return nullptr;
+    return &m_terni[std::size_t(r) * (std::size_t(Principale::kTerni) + 1) + std::size_t(ID)];
+}
+
+int cl_00_archivioita::amboFre(int ruo, int n1, int n2) const
+{
+    const CellaAmbo *c = cellaAmbo(ruo, n1, n2);
+    return c ? c->fre : 0;
+}
+int cl_00_archivioita::amboRit(int ruo, int n1, int n2) const
+{
+    const CellaAmbo *c = cellaAmbo(ruo, n1, n2);
+    return c ? c->rit : 0;
+}
+int cl_00_archivioita::amboSto(int ruo, int n1, int n2) const
+{
+    const CellaAmbo *c = cellaAmbo(ruo, n1, n2);
+    return c ? c->sto : 0;
+}
+int cl_00_archivioita::amboUlt(int ruo, int n1, int n2) const
+{
+    const CellaAmbo *c = cellaAmbo(ruo, n1, n2);
+    return c ? c->ult : 0;
+}
+int cl_00_archivioita::ternoFre(int r, int ID) const
+{
+    const CellaTerno *c = cellaTerno(r, ID);
+    return c ? c->fre : 0;
+}
+int cl_00_archivioita::ternoRit(int r, int ID) const
+{
+    const CellaTerno *c = cellaTerno(r, ID);
+    return c ? c->rit : 0;
+}
+
+// ---- Delays at draw time ------------------------------------------------------------------
+
+void cl_00_archivioita::AggiornaRitEstr()
+{
+    const int n = nValide();
+    m_ritEstrN = n;
+    m_ritardiEstr.assign(std::size_t(n + 1) * kRuote * kPos, 0);
+    m_ritardiEstrTutte.assign(std::size_t(n + 1) * 10 * kPos, 0);
+    std::array<int, kRighe> contatore{};
+    // Last appearance: ultima[w * 91 + n], w = 0 for any wheel.
+    std::vector<int> ultima(std::size_t(kRighe) * kLato, 0);
+    for (int d = 1; d <= n; ++d) {
+        if (!m_estrProc[std::size_t(d)])
+            continue;
+        const int c0 = ++contatore[0];
+        const std::uint8_t *riga = m_estr.riga(d);
+        for (int w = 1; w <= kRuote; ++w) {
+            const std::uint8_t *r = ruotaDi(riga, w);
+            if (r[0] == 0)
+                continue;
+            const int cw = ++contatore[std::size_t(w)];
+            for (int p = 0; p < kPos; ++p) {
+                const int num = r[p];
+                if (num < 1 || num > 90)
+                    continue;
+                int &ult = ultima[std::size_t(w * kLato + num)];
+                m_ritardiEstr[(std::size_t(d) * kRuote + std::size_t(w - 1)) * kPos + std::size_t(p)] = cw - ult - 1;
+                if (w <= 10)
+                    m_ritardiEstrTutte[(std::size_t(d) * 10 + std::size_t(w - 1)) * kPos + std::size_t(p)] =
+                        c0 - ultima[std::size_t(num)] - 1;
+                ult = cw;
+            }
+        }
+        for (int w = 1; w <= kRuote; ++w) {
+            const std::uint8_t *r = ruotaDi(riga, w);
+            for (int p = 0; p < kPos; ++p) {
+                if (r[p] >= 1 && r[p] <= 90)
+                    ultima[r[p]] = c0;
+            }
+        }
+    }
+}
+
+int cl_00_archivioita::getRitardiEstr(int e, int r, int p) const
+{
+    if (e < 1 || e > m_ritEstrN || r < 1 || r > kRuote || p < 1 || p > kPos)
+        return 0;
+    return m_ritardiEstr[(std::size_t(e) * kRuote + std::size_t(r - 1)) * kPos + std::size_t(p - 1)];
+}
+
+int cl_00_archivioita::getRitEstrTutte(int e, int r, int p) const
+{
+    if (e < 1 || e > m_ritEstrN || r < 1 || r > 10 || p < 1 || p > kPos)
+        return 0;
+    return m_ritardiEstrTutte[(std::size_t(e) * 10 + std::size_t(r - 1)) * kPos + std::size_t(p - 1)];
+}
+
+int cl_00_archivioita::getRitardoNumero(int numero, int ruota, int efin, bool contaNazInTutte) const
+{
+    if (ruota > kRuote)
+        return 0;
+    int e = efin == 0 ? finric : efin;
+    e = std::min(e, nValide());
+    int conta = 0;
+    if (ruota >= 1) {
+        for (; e > iniric; --e) {
+            if (!getEstrProc(e))
+                continue;
+            const std::uint8_t *r = ruotaDi(m_estr.riga(e), ruota);
+            if (r[0] == 0)
+                continue;
+            if (std::find(r, r + kPos, numero) != r + kPos)
+                break;
+            ++conta;
+        }
+    } else {
+        const int ultimaRuota = contaNazInTutte ? kRuote : 10;
+        for (; e > iniric; --e) {
+            if (!getEstrProc(e))
+                continue;
+            const std::uint8_t *riga = m_estr.riga(e);
+            bool estratta = false;
+            bool trovato = false;
+            for (int w = 1; w <= ultimaRuota && !trovato; ++w) {
+                const std::uint8_t *r = ruotaDi(riga, w);
+                if (r[0] == 0)
+                    continue;
+                estratta = true;
+                trovato = std::find(r, r + kPos, numero) != r + kPos;
+            }
+            if (!estratta)
+                continue;
+            if (trovato)
+                break;
+            ++conta;
+        }
+    }
+    return e < iniric ? 0 : conta;
+}
+
+// ---- Update from text ---------------------------------------------------------------------
+
+void cl_00_archivioita::refuseAggiornamento(const QString &motivo) const
+{
+    QString testo = QStringLiteral("Errore nella lettura dei dati di aggiornamento. Aggiornamento fallito.");
+    if (!motivo.isEmpty())
+        testo += QStringLiteral("\r\n") + motivo;
+    Avvisi::mostra(modLanguage::TestoLingua(QStringLiteral("errore"), QStringLiteral("dialog")), testo,
+                   Avvisi::Icona::Informazione, GetPaginaHelp());
+}
+
+int cl_00_archivioita::aggiornaArchivio(const QString &stringaagg)
+{
+    constexpr int kCampi = 3 + kRuote * kPos; // 58
+    if (!stringaagg.contains(QLatin1Char(',')))
+        return 0;
+    const QStringList campi = stringaagg.split(QLatin1Char(','));
+    const int ultimoCampo = int(campi.size()) - 1;
+    if (ultimoCampo % kCampi != 0) {
+        refuseAggiornamento(QString());
+        return 0;
+    }
+    const int record = std::min(ultimoCampo / kCampi, kMassimoRecordAggiornamento);
+
+    struct Nuova
+    {
+        double data = 0;
+        std::array<std::uint8_t, kRuote * kPos> numeri{};
+    };
+    std::vector<Nuova> lette;
+    lette.reserve(std::size_t(record));
+    auto numero = [&](int i) { return Vb::roundHalfEven(Vb::Val(campi[i])); };
+    for (int r = 0; r < record; ++r) {
+        const int base = r * kCampi;
+        const double g = numero(base), m = numero(base + 1), a = numero(base + 2);
+        const QDate q(int(std::clamp(a, -1.0, 100000.0)), int(std::clamp(m, -1.0, 100.0)),
+                      int(std::clamp(g, -1.0, 100.0)));
+        if (!q.isValid() || q.year() < 1900 || q.year() > 9999) {
+            refuseAggiornamento(QStringLiteral("Estrazione %1: data %2/%3/%4 non valida.")
+                                    .arg(r + 1).arg(campi[base].trimmed(), campi[base + 1].trimmed(),
+                                                    campi[base + 2].trimmed()));
+            return 0;
+        }
+        Nuova nuova;
+        nuova.data = Vb::fromDate(q);
+        for (int i = 0; i < kRuote * kPos; ++i) {
+            const double v = numero(base + 3 + i);
+            nuova.numeri[std::size_t(i)] = std::uint8_t(v >= 0 && v <= 255 ? v : 255);
+        }
+        lette.push_back(nuova);
+    }
+
+    // Draws whose day is already in the archive are skipped.
+    std::unordered_set<qint64> giorni;
+    for (int d = 1; d <= nValide(); ++d)
+        giorni.insert(Vb::toDate(m_date[std::size_t(d)]).toJulianDay());
+    std::vector<const Nuova *> nuove;
+    for (const Nuova &n : lette) {
+        if (!giorni.contains(Vb::toDate(n.data).toJulianDay()))
+            nuove.push_back(&n);
+    }
+    if (nuove.empty())
+        return 0;
+
+    // The new draws are checked before anything changes: each wheel has five different
+    // numbers of 1..90, or five zeros when it was not drawn; at least one wheel is drawn.
+    for (std::size_t i = 0; i < nuove.size(); ++i) {
+        const Nuova &n = *nuove[i];
+        const QString quando = QDate(Vb::toDate(n.data)).toString(QStringLiteral("dd.MM.yyyy"));
+        bool qualcuna = false;
+        for (int w = 1; w <= kRuote; ++w) {
+            const std::uint8_t *r = n.numeri.data() + (w - 1) * kPos;
+            const bool vuota = std::all_of(r, r + kPos, [](std::uint8_t v) { return v == 0; });
+            if (vuota)
+                continue;
+            qualcuna = true;
+            for (int p = 0; p < kPos; ++p) {
+                if (r[p] < 1 || r[p] > 90 || std::find(r, r + p, r[p]) != r + p) {
+                    refuseAggiornamento(QStringLiteral("Estrazione del %1, ruota di %2: numeri non validi.")
+                                            .arg(quando, Principale::NomeRuota(w)));
+                    return 0;
+                }
+            }
+        }
+        if (!qualcuna) {
+            refuseAggiornamento(QStringLiteral("Estrazione del %1: nessuna ruota estratta.").arg(quando));
+            return 0;
+        }
+    }
+    const int n0 = nValide();
+    const int j = int(nuove.size());
+    if (n0 + j > Archivi::kMassimoEstrazioni) {
+        refuseAggiornamento(modLanguage::TestoLingua(QStringLiteral("troppeestrazioni"), QStringLiteral("archivio")) +
+                            QLatin1Char(' ') + QString::number(Archivi::kMassimoEstrazioni));
+        return 0;
+    }
+
+    FormatoArchivi::DatiArchivio dati;
+    dati.estratti = FormatoArchivi::matriceVuota(0, n0 + j);
+    dati.date.assign(std::size_t(n0 + j) + 1, 0.0);
+    dati.revisione = indiceRevArchivio;
+    for (int d = 1; d <= n0; ++d) {
+        std::copy_n(m_estr.riga(d), m_estr.larghezza(), dati.estratti.riga(d));
+        dati.date[std::size_t(d)] = m_date[std::size_t(d)];
+    }
+    for (int i = 0; i < j; ++i) {
+        std::copy_n(nuove[std::size_t(i)]->numeri.data(), kRuote * kPos, dati.estratti.riga(n0 + 1 + i));
+        dati.date[std::size_t(n0 + 1 + i)] = nuove[std::size_t(i)]->data;
+    }
+    // The file first: when it cannot be written nothing changes.
+    if (!QFile::exists(percorsoArchivio())) {
+        avvisoLettura();
+        return 0;
+    }
+    if (!scriviFile(dati, false, true))
+        return 0;
+    sostituisciDati(std::move(dati));
+    finric = NumeroEstrazioni;
+    return j;
+}
