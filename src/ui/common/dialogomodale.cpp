@@ -1,0 +1,94 @@
+// Shared modal dialog behaviour.
+#include "dialogomodale.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QScreen>
+
+namespace {
+
+DialogoModale::ApriPagina &apriPagina()
+{
+    static DialogoModale::ApriPagina apri;
+    return apri;
+}
+
+} // namespace
+
+DialogoModale::DialogoModale(QWidget *parent)
+    : QDialog(parent)
+{
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+}
+
+DialogoModale::ApriPagina DialogoModale::impostaApriPagina(ApriPagina apri)
+{
+    ApriPagina prima = std::move(apriPagina());
+    apriPagina() = std::move(apri);
+    return prima;
+}
+
+void DialogoModale::centra()
+{
+    const QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
+    QRect area;
+    if (owner && owner->isVisible())
+        area = owner->frameGeometry();
+    else if (const QScreen *s = QGuiApplication::primaryScreen())
+        area = s->availableGeometry();
+    if (area.isEmpty())
+        return;
+    QRect r = frameGeometry();
+    r.moveCenter(area.center());
+    move(r.topLeft());
+}
+
+void DialogoModale::conferma()
+{
+    risposta = true;
+    hide();
+}
+
+void DialogoModale::annulla()
+{
+    risposta = false;
+    hide();
+}
+
+void DialogoModale::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_F1) {
+        if (apriPagina())
+            apriPagina()(paginahelp);
+        event->accept();
+        return;
+    }
+    if (event->key() == Qt::Key_Escape) {
+        if (m_escAnnulla)
+            annulla();
+        event->accept();
+        return;
+    }
+    // Enter is handled by each dialog (no default button).
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void DialogoModale::closeEvent(QCloseEvent *event)
+{
+    risposta = false;
+    QDialog::closeEvent(event);
+}
+
+void DialogoModale::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (m_centraAllAvvio && !m_centrato) {
+        m_centrato = true;
+        centra();
+    }
+}

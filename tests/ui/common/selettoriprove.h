@@ -1,0 +1,98 @@
+// Helpers of the selector and dialog tests: mouse and key input, modal dialogs, captured
+// messages and pictures of the widgets.
+#pragma once
+
+#include "support/tempdatafolder.h"
+
+#include <core/avvisi.h>
+#include <core/modlanguage.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QKeyEvent>
+#include <QList>
+#include <QMouseEvent>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+
+namespace Prove {
+
+// Press and release of a mouse button at a point of a widget (its centre by default).
+inline void clicca(QWidget *w, QPoint p = QPoint(-1, -1), Qt::MouseButton b = Qt::LeftButton)
+{
+    if (p.x() < 0)
+        p = w->rect().center();
+    const QPointF g = w->mapToGlobal(QPointF(p));
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(p), g, b, b, Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(p), g, b, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(w, &release);
+}
+
+// Press and release of one key.
+inline void tasto(QWidget *w, int key, const QString &testo = QString())
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, testo);
+    QApplication::sendEvent(w, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, testo);
+    QApplication::sendEvent(w, &release);
+}
+
+// Types the characters of a text one by one.
+inline void scrivi(QWidget *w, const QString &testo)
+{
+    for (QChar c : testo)
+        tasto(w, c.toUpper().unicode(), QString(c));
+}
+
+// Runs `azione` on the modal dialog as soon as it shows (the caller then calls exec()).
+inline void quandoModale(std::function<void(QWidget *)> azione)
+{
+    auto *t = new QTimer;
+    t->setInterval(10);
+    QObject::connect(t, &QTimer::timeout, t, [t, azione] {
+        if (QWidget *m = QApplication::activeModalWidget()) {
+            t->stop();
+            t->deleteLater();
+            azione(m);
+        }
+    });
+    t->start();
+}
+
+// Saves a picture of the widget when CERULVANE_GRAB_DIR names a folder.
+inline void fotografa(QWidget *w, const QString &nome)
+{
+    const QString dir = qEnvironmentVariable("CERULVANE_GRAB_DIR");
+    if (dir.isEmpty())
+        return;
+    QDir().mkpath(dir);
+    w->grab().save(dir + QLatin1Char('/') + nome + QStringLiteral(".png"));
+}
+
+// The language file of a fresh data folder, and the messages shown meanwhile.
+class Ambiente
+{
+public:
+    Ambiente()
+    {
+        modLanguage::ImpostaFileLingua(m_data.file(QStringLiteral("lang.ita")));
+        m_previous = Avvisi::imposta([this](const Avvisi::Messaggio &m) { messaggi << m; });
+    }
+    ~Ambiente()
+    {
+        Avvisi::imposta(m_previous);
+        modLanguage::ImpostaFileLingua(QString());
+    }
+
+    QList<Avvisi::Messaggio> messaggi;
+
+private:
+    TempDataFolder m_data;
+    Avvisi::Gestore m_previous;
+};
+
+} // namespace Prove
