@@ -1,0 +1,27 @@
+// Picture files: JPEG (quality 100) and GIF (8-bit palette through giflib), and the ARGB
+// colour helper of the poster drawings. Files are written whole through a temporary file.
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+#include <cstdint>
+
+namespace GDIPlusAPI {
+
+// Write a picture; on failure a critical message "Errore GDIPLUS nel salvataggio del file.
+// Codice errore: " with the error code, and no file (an earlier one stays whole).
+void salvaJpeg(const QImage &immagine, const QString &percorso);
+void salvaGif(const QImage &immagine, const QString &percorso);
+
+// alfa * 2^24 + rosso * 2^16 + verde * 2^8 + blu, as a 32-bit signed value.
+[[nodiscard]] std::int32_t coloreARGB(int alfa, int rosso, int verde, int blu);
+
+// The encoders without the message: 0 on success, else the error code.
+[[nodiscard]] int scriviJpeg(const QImage &immagine, const QString &percorso);
+[[nodiscard]] int scriviGif(const QImage &immagine, const QString &percorso);
+[[nodiscard]] int scriviBmp(const QImage &immagine, const QString &percorso);
+// The GIF bytes of a picture (empty when it cannot be encoded).
+[[nodiscard]] QByteArray codificaGif(const QImage &immagine);
+
+} // namespace GDIPlusAPI

@@ -1,0 +1,104 @@
+#include "salvaimmagine.h"
+
+#include "gdiplusapi.h"
+
+#include <core/modlanguage.h>
+#include <core/notifiche.h>
+
+#include <QFileDialog>
+
+namespace SalvaImmagine {
+namespace {
+
+QString dialogoPredefinito(QWidget *owner, const QString &nome, const QString &titolo,
+                           const QString &filtro, const QString &estensione)
+{
+    QFileDialog d(owner, titolo, nome, filtroQt(filtro));
+    d.setAcceptMode(QFileDialog::AcceptSave);
+    d.setDefaultSuffix(estensione);
+    d.setOption(QFileDialog::DontConfirmOverwrite, false);
+    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty())
+        return QString();
+    return d.selectedFiles().constFirst();
+}
+
+Dialogo &dialogo()
+{
+    static Dialogo d = dialogoPredefinito;
+    return d;
+}
+
+} // namespace
+
+Formato formato(const QString &percorso)
+{
+    const QString fine = percorso.right(3).toLower();
+    if (fine == QLatin1String("bmp"))
+        return Formato::Bmp;
+    if (fine == QLatin1String("jpg"))
+        return Formato::Jpg;
+    if (fine == QLatin1String("gif"))
+        return Formato::Gif;
+    return Formato::Nessuno;
+}
+
+bool salvaPerEstensione(const QImage &immagine, const QString &percorso)
+{
+    switch (formato(percorso)) {
+    case Formato::Bmp:
+        return GDIPlusAPI::scriviBmp(immagine, percorso) == 0;
+    case Formato::Jpg: {
+        const int e = GDIPlusAPI::scriviJpeg(immagine, percorso);
+        if (e)
+            GDIPlusAPI::salvaJpeg(immagine, percorso); // reports the failure
+        return e == 0;
+    }
+    case Formato::Gif: {
+        const int e = GDIPlusAPI::scriviGif(immagine, percorso);
+        if (e)
+            GDIPlusAPI::salvaGif(immagine, percorso);
+        return e == 0;
+    }
+    case Formato::Nessuno:
+        break;
+    }
+    return false;
+}
+
+Dialogo impostaDialogo(Dialogo d)
+{
+    Dialogo old = dialogo();
+    dialogo() = d ? std::move(d) : Dialogo(dialogoPredefinito);
+    return old;
+}
+
+bool salvaConDialogo(QWidget *owner, const QImage &immagine, const QString &nome,
+                     const QString &titolo)
+{
+    const QString percorso = dialogo()(owner, nome, titolo,
+                                       modLanguage::TestoLingua(QStringLiteral("immagine"),
+                                                                QStringLiteral("filtrifiles")),
+                                       QStringLiteral("jpg"));
+    if (percorso.isEmpty())
+        return false;
+    ProgressRun run(Notifiche::progresso(), QString());
+    return salvaPerEstensione(immagine, percorso);
+}
+
+QString filtroQt(const QString &filtroVb)
+{
+    const QStringList parti = filtroVb.split(QLatin1Char('|'));
+    QStringList out;
+    for (int i = 0; i + 1 < parti.size(); i += 2) {
+        QString desc = parti[i];
+        const QString pattern = QString(parti[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' '));
+        if (!desc.contains(QLatin1Char('(')))
+            desc += QStringLiteral(" (%1)").arg(pattern);
+        out << desc;
+    }
+    if (out.isEmpty())
+        out << QStringLiteral("Immagini (*.jpg *.bmp *.gif)");
+    return out.join(QStringLiteral(";;"));
+}
+
+} // namespace SalvaImmagine
