@@ -328,6 +328,51 @@ void gamePicture(QPainter &p, int g, double scale)
                                       : (gg.sigla.size() > 1 ? 13 : 19), Qt::white);
 }
 
+
+// A game logo or word artwork of a given pixel size: a rounded band in the game's colours
+// with the text in white, outlined.
+void logo(int id, int w, int h, const QColor &a, const QColor &b, const QString &testo,
+          const QString &folder)
+{
+    QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    {
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QRectF box(1.5, 1.5, w - 3, h - 3);
+        const double r = qMin(w, h) * 0.18;
+        p.setPen(QPen(b.darker(140), qMax(1.5, h / 60.0)));
+        p.setBrush(vgrad(0, h, a, b));
+        p.drawRoundedRect(box, r, r);
+        // A soft highlight on the upper half.
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(255, 255, 255, 40));
+        p.drawRoundedRect(QRectF(box.left() + r / 2, box.top() + h * 0.06, box.width() - r,
+                                 box.height() * 0.42), r / 2, r / 2);
+        QFont f(QStringLiteral("DejaVu Sans"));
+        f.setBold(true);
+        int px = int(h * 0.62);
+        f.setPixelSize(px);
+        while (px > 6 && QFontMetrics(f).horizontalAdvance(testo) > w * 0.88) {
+            px -= 1;
+            f.setPixelSize(px);
+        }
+        QPainterPath t;
+        const QFontMetrics fm(f);
+        const double x = (w - fm.horizontalAdvance(testo)) / 2.0;
+        const double y = (h + fm.ascent() - fm.descent()) / 2.0;
+        t.addText(QPointF(x, y), f, testo);
+        p.setPen(QPen(QColor(0, 0, 0, 150), qMax(1.0, h / 45.0)));
+        p.setBrush(Qt::white);
+        p.drawPath(t);
+    }
+    const QString dir = g_outDir + QStringLiteral("/../") + folder;
+    QDir().mkpath(dir);
+    const QString path = dir + QStringLiteral("/%1.png").arg(id);
+    if (!img.save(path))
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -535,6 +580,33 @@ int main(int argc, char **argv)
     for (int g = 0; g < 8; ++g) {
         save(2500 + g, 16, 16, [g](QPainter &p, double s) { gamePicture(p, g, s); });
         save(3500 + g, 32, 32, [g](QPainter &p, double s) { gamePicture(p, g, s); });
+    }
+    // Logos and artwork of the posters and of the prize window, at the sizes they are laid
+    // out with ("gif" resources; "bitmap" 101 the menu background, 103 the Lotto logo).
+    const QString gif = QStringLiteral("gif");
+    logo(101, 600, 97, QColor(20, 70, 170), QColor(10, 40, 110), QStringLiteral("SuperEnalotto"), gif);
+    logo(110, 236, 109, QColor(250, 190, 30), QColor(200, 130, 0), QStringLiteral("Jolly"), gif);
+    logo(111, 436, 91, QColor(230, 40, 60), QColor(150, 20, 40), QStringLiteral("SuperStar"), gif);
+    logo(112, 159, 89, QColor(250, 140, 20), QColor(200, 60, 10), QStringLiteral("10eLotto"), gif);
+    logo(113, 306, 74, QColor(130, 60, 170), QColor(80, 30, 120), QStringLiteral("SiVinceTutto"), gif);
+    logo(123, 1200, 193, QColor(30, 90, 190), QColor(10, 40, 110),
+         QStringLiteral("SuperEnalotto - Quote"), gif);
+    logo(124, 294, 213, QColor(40, 160, 90), QColor(20, 100, 60), QStringLiteral("VinciCasa"), gif);
+    logo(125, 576, 87, QColor(20, 50, 140), QColor(10, 30, 90), QStringLiteral("EuroJackpot"), gif);
+    logo(126, 730, 183, QColor(0, 150, 160), QColor(0, 90, 110), QStringLiteral("WinForLife"), gif);
+    logo(127, 454, 150, QColor(220, 40, 50), QColor(140, 20, 30), QStringLiteral("MillionDay"), gif);
+    const QString bmp = QStringLiteral("bitmap");
+    logo(103, 482, 119, QColor(0, 146, 70), QColor(0, 95, 45), QStringLiteral("Lotto"), bmp);
+    {
+        // Menu background: a pale tile.
+        QImage img(64, 64, QImage::Format_RGB32);
+        QPainter p(&img);
+        p.fillRect(img.rect(), vgrad(0, 64, QColor(246, 248, 252), QColor(226, 232, 244)));
+        p.setPen(QColor(255, 255, 255, 120));
+        for (int i = -64; i < 64; i += 8)
+            p.drawLine(i, 64, i + 64, 0);
+        p.end();
+        img.save(g_outDir + QStringLiteral("/../bitmap/101.png"));
     }
     return 0;
 }

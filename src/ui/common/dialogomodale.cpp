@@ -31,16 +31,15 @@ DialogoModale::ApriPagina DialogoModale::impostaApriPagina(ApriPagina apri)
 
 void DialogoModale::centra()
 {
+    // The screen of the owner window, else the screen the dialog is on.
     const QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
-    QRect area;
-    if (owner && owner->isVisible())
-        area = owner->frameGeometry();
-    else if (const QScreen *s = QGuiApplication::primaryScreen())
-        area = s->availableGeometry();
-    if (area.isEmpty())
+    const QScreen *s = owner ? owner->screen() : screen();
+    if (!s)
+        s = QGuiApplication::primaryScreen();
+    if (!s)
         return;
     QRect r = frameGeometry();
-    r.moveCenter(area.center());
+    r.moveCenter(s->availableGeometry().center());
     move(r.topLeft());
 }
 

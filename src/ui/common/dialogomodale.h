@@ -25,7 +25,7 @@ public:
     using ApriPagina = std::function<void(const QString &pagina)>;
     static ApriPagina impostaApriPagina(ApriPagina apri);
 
-    // Centres the dialog on the screen (or on its owner when it has one).
+    // Centres the dialog on the screen (its owner's screen when it has one).
     void centra();
 
 public slots:

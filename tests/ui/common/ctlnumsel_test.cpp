@@ -95,6 +95,19 @@ TEST(ctlNumSel, EventsOfTheCodeDrivenChanges)
     EXPECT_EQ(t.c.contaSel(), 0);
 }
 
+TEST(ctlNumSel, NinetyFlagsWrittenSilentlyReadBack)
+{
+    // The search-parameters dialog writes its 90 flags without events and reads them back.
+    Griglia t;
+    for (int i = 1; i <= 90; ++i)
+        t.c.setNumero(i, i % 3 == 0, true);
+    EXPECT_EQ(t.eventi, 0);
+    EXPECT_EQ(t.c.contaSel(), 30);
+    for (int i = 1; i <= 90; ++i)
+        EXPECT_EQ(t.c.getNumero(i), i % 3 == 0) << i;
+    EXPECT_EQ(t.c.findChild<QLabel *>(QStringLiteral("Label1"))->text(), QStringLiteral("30"));
+}
+
 TEST(ctlNumSel, MarkersTurnGreenOnCompleteRowsAndColumns)
 {
     Griglia t;
