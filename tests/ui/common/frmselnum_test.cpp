@@ -74,6 +74,7 @@ TEST(frmSelNum, ScegliNumeriWithoutAppendOrCancelled)
         EXPECT_EQ(f->windowTitle(), QStringLiteral("Selettore Formazioni"));
         EXPECT_FALSE(f->Check1->isVisible());
         EXPECT_TRUE(f->List1->isVisible());
+        Prove::fotografa(f, QStringLiteral("frmSelNum_lotto"));
         Prove::clicca(f->findChild<vqButtons_H *>(QStringLiteral("CmdOk")));
     });
     EXPECT_TRUE(Principale::ScegliNumeri(testo, false, 0));
