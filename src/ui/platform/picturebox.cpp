@@ -1,0 +1,173 @@
+#include "picturebox.h"
+
+#include "twips.h"
+
+#include <QPainter>
+
+namespace {
+
+QColor fromVb(std::uint32_t c)
+{
+    return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
+}
+
+} // namespace
+
+PictureBox::PictureBox(QWidget *parent) : QWidget(parent)
+{
+    m_font = font();
+    nuovaImmagine(QSize(100, 100));
+}
+
+double PictureBox::pixelPerMm() const
+{
+    return 1440.0 / Twips::perPixelX() / 25.4;
+}
+
+void PictureBox::nuovaImmagine(const QSize &size)
+{
+    m_image = QImage(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    const int dpm = int(pixelPerMm() * 1000.0 + 0.5);
+    m_image.setDotsPerMeterX(dpm);
+    m_image.setDotsPerMeterY(dpm);
+    resize(m_image.size());
+    Cls();
+}
+
+void PictureBox::setDimensioni(int larghezza, int altezza)
+{
+    nuovaImmagine(QSize(larghezza, altezza));
+}
+
+void PictureBox::setBackColor(std::uint32_t c)
+{
+    m_back = c & 0xFFFFFF;
+    Cls();
+}
+
+void PictureBox::Cls()
+{
+    m_image.fill(fromVb(m_back));
+    if (!m_picture.isNull()) {
+        QPainter p(&m_image);
+        p.drawImage(0, 0, m_picture);
+    }
+    CurrentX = CurrentY = 0;
+    update();
+}
+
+void PictureBox::setPicture(const QImage &picture)
+{
+    m_picture = picture;
+    if (m_autoSize && !picture.isNull())
+        nuovaImmagine(picture.size());
+    else
+        Cls();
+}
+
+void PictureBox::setAutoSize(bool on)
+{
+    m_autoSize = on;
+    if (on && !m_picture.isNull())
+        nuovaImmagine(m_picture.size());
+}
+
+double PictureBox::aPixelX(double v) const
+{
+    switch (m_scaleMode) {
+    case Pixel: return v;
+    case Millimetro: return v * pixelPerMm();
+    default: return v / Twips::perPixelX();
+    }
+}
+
+double PictureBox::aPixelY(double v) const
+{
+    switch (m_scaleMode) {
+    case Pixel: return v;
+    case Millimetro: return v * pixelPerMm();
+    default: return v / Twips::perPixelY();
+    }
+}
+
+double PictureBox::daPixelX(double px) const
+{
+    switch (m_scaleMode) {
+    case Pixel: return px;
+    case Millimetro: return px / pixelPerMm();
+    default: return px * Twips::perPixelX();
+    }
+}
+
+double PictureBox::daPixelY(double px) const
+{
+    switch (m_scaleMode) {
+    case Pixel: return px;
+    case Millimetro: return px / pixelPerMm();
+    default: return px * Twips::perPixelY();
+    }
+}
+
+double PictureBox::ScaleWidth() const { return daPixelX(m_image.width()); }
+double PictureBox::ScaleHeight() const { return daPixelY(m_image.height()); }
+
+double PictureBox::TextWidth(const QString &testo) const
+{
+    return daPixelX(QFontMetricsF(m_font, &m_image).horizontalAdvance(testo));
+}
+
+double PictureBox::TextHeight(const QString &testo) const
+{
+    const int righe = int(testo.count(QLatin1Char('\n'))) + 1;
+    return daPixelY(QFontMetricsF(m_font, &m_image).height() * righe);
+}
+
+void PictureBox::Print(const QString &testo)
+{
+    {
+        QPainter p(&m_image);
+        p.setRenderHint(QPainter::TextAntialiasing);
+        p.setFont(m_font);
+        p.setPen(fromVb(m_fore));
+        const QFontMetricsF fm(m_font, &m_image);
+        p.drawText(QPointF(aPixelX(CurrentX), aPixelY(CurrentY) + fm.ascent()), testo);
+    }
+    CurrentY += TextHeight(testo);
+    CurrentX = 0;
+    update();
+}
+
+void PictureBox::Line(double x1, double y1, double x2, double y2, std::uint32_t colore)
+{
+    QPainter p(&m_image);
+    p.setPen(fromVb(colore));
+    p.drawLine(QPointF(aPixelX(x1), aPixelY(y1)), QPointF(aPixelX(x2), aPixelY(y2)));
+    CurrentX = x2;
+    CurrentY = y2;
+    update();
+}
+
+void PictureBox::Box(double x1, double y1, double x2, double y2, std::uint32_t colore)
+{
+    QPainter p(&m_image);
+    p.setPen(fromVb(colore));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(QPointF(aPixelX(x1), aPixelY(y1)), QPointF(aPixelX(x2), aPixelY(y2))));
+    update();
+}
+
+void PictureBox::PaintPicture(const QImage &picture, double x, double y, double w, double h)
+{
+    QPainter p(&m_image);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QRectF dest(aPixelX(x), aPixelY(y), w < 0 ? picture.width() : aPixelX(w),
+                      h < 0 ? picture.height() : aPixelY(h));
+    p.drawImage(dest, picture);
+    update();
+}
+
+void PictureBox::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.drawImage(0, 0, m_image);
+}
