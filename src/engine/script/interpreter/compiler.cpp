@@ -1,0 +1,1415 @@
+// Quillex compiler: code generation and name resolution.
+#include "compiler.h"
+
+#include "convert.h"
+
+#include <algorithm>
+
+namespace Quillex {
+
+namespace {
+
+[[noreturn]] void compileError(int number, int line)
+{
+    throw ScriptError{number, errorDescription(number), QString(), line, false};
+}
+
+struct Binding {
+    enum Kind { Local, Param, Field, Method, Up, Global, Builtin, Constant, Result, Unknown } kind;
+    int index = 0;
+    Value value; // Constant
+};
+
+struct LoopInfo {
+    bool isFor = false;
+    std::vector<int> exits;
+};
+
+class Compiler
+{
+public:
+    Compiler(Runtime &rt, Proto *p, ClassInfo *cls, Frame *scope)
+        : m_rt(rt), m_p(p), m_cls(cls), m_scope(scope)
+    {
+        m_module = p->kind == ProcKindRt::Chunk || p->kind == ProcKindRt::Eval;
+        if (scope && scope->proto && scope->proto->kind != ProcKindRt::Chunk)
+            m_up = scope->proto;
+        if (scope && !m_cls && scope->me)
+            m_cls = scope->me->m_cls;
+    }
+
+    void compileBody(const Block &body);
+    void compileExprBody(Expr &e);
+    void finish();
+
+    std::vector<int> m_procExits;
+    QHash<QString, Value> m_localConsts;
+
+private:
+    // Emission
+    int put(Op op, int a = 0, int b = 0, int delta = 0)
+    {
+        Instr in;
+        in.op = op;
+        in.a = a;
+        in.b = std::uint16_t(b);
+        m_p->code.push_back(in);
+        m_p->lines.push_back(m_line);
+        m_depth += delta;
+        if (m_depth > m_p->maxStack)
+            m_p->maxStack = m_depth;
+        return int(m_p->code.size()) - 1;
+    }
+    int here() const { return int(m_p->code.size()); }
+    void patch(int at, int target) { m_p->code[at].a = target; }
+    int constant(const Value &v)
+    {
+        m_p->consts.push_back(v);
+        return int(m_p->consts.size()) - 1;
+    }
+    int nameConst(const QString &n)
+    {
+        for (size_t i = 0; i < m_p->names.size(); ++i)
+            if (m_p->names[i] == n)
+                return int(i);
+        m_p->names.push_back(n);
+        return int(m_p->names.size()) - 1;
+    }
+    int hidden() { return m_p->nlocals++; }
+
+    // Names
+    Binding resolve(const QString &name);
+    int implicitLocal(const QString &name)
+    {
+        const auto it = m_p->localIndex.constFind(name);
+        if (it != m_p->localIndex.constEnd())
+            return *it;
+        const int slot = m_p->nlocals++;
+        m_p->localIndex.insert(name, slot);
+        return slot;
+    }
+    bool isVariable(const Binding &b) const
+    {
+        if (b.kind == Binding::Global)
+            return m_rt.m_globals[b.index].kind == GlobalKind::Variable;
+        return b.kind == Binding::Local || b.kind == Binding::Param || b.kind == Binding::Field
+            || b.kind == Binding::Up || b.kind == Binding::Result;
+    }
+
+    // Expressions
+    void expr(Expr &e);
+    void exprRef(Expr &e);
+    void call(Expr &e, bool discard);
+    void args(std::vector<ExprPtr> &list, bool refs, const Proto *callee);
+    void loadName(Expr &e, const Binding &b);
+    void refVariable(const Binding &b, const QString &name, int line);
+    bool hardTyped(const Expr &e);
+    bool constantValue(Expr &e, Value *out);
+    void storeTo(Expr &target, bool isSet, int line); // value already on the stack
+
+    // Statements
+    void stmt(Stmt &s);
+    void block(const Block &b)
+    {
+        for (const StmtPtr &s : b)
+            stmt(*s);
+    }
+    void varKindOf(const Binding &b, VarKind *kind, int *index, const QString &name);
+
+    Runtime &m_rt;
+    Proto *m_p;
+    ClassInfo *m_cls;
+    Frame *m_scope;
+    Proto *m_up = nullptr;
+    bool m_module = false;
+    int m_line = 0;
+    int m_depth = 0;
+    std::vector<int> m_withSlots;
+    std::vector<LoopInfo> m_loops;
+};
+
+Binding Compiler::resolve(const QString &name)
+{
+    Binding b{Binding::Unknown, 0, Value()};
+    if (!m_module) {
+        const auto c = m_localConsts.constFind(name);
+        if (c != m_localConsts.constEnd()) {
+            b.kind = Binding::Constant;
+            b.value = *c;
+            return b;
+        }
+        if ((m_p->kind == ProcKindRt::Function || m_p->kind == ProcKindRt::PropertyGet)
+            && name == m_p->name) {
+            b.kind = Binding::Result;
+            b.index = m_p->resultSlot;
+            return b;
+        }
+        const auto it = m_p->localIndex.constFind(name);
+        if (it != m_p->localIndex.constEnd()) {
+            b.kind = *it < m_p->nparams ? Binding::Param : Binding::Local;
+            b.index = *it;
+            return b;
+        }
+    }
+    if (m_cls) {
+        const auto it = m_cls->memberIndex.constFind(name);
+        if (it != m_cls->memberIndex.constEnd()) {
+            const ClassInfo::Member &m = m_cls->members[*it];
+            b.kind = m.field >= 0 ? Binding::Field : Binding::Method;
+            b.index = m.field >= 0 ? m.field : *it;
+            return b;
+        }
+    }
+    if (m_up) {
+        const auto it = m_up->localIndex.constFind(name);
+        if (it != m_up->localIndex.constEnd()) {
+            b.kind = Binding::Up;
+            b.index = *it;
+            return b;
+        }
+    }
+    const int g = m_rt.findGlobal(name);
+    if (g >= 0) {
+        const Global &gl = m_rt.m_globals[g];
+        if (gl.kind == GlobalKind::Const) {
+            b.kind = Binding::Constant;
+            b.value = gl.value;
+            return b;
+        }
+        b.kind = Binding::Global;
+        b.index = g;
+        return b;
+    }
+    Value cv;
+    if (findConstant(name, &cv)) {
+        b.kind = Binding::Constant;
+        b.value = cv;
+        return b;
+    }
+    const int bi = findBuiltin(name);
+    if (bi >= 0) {
+        b.kind = Binding::Builtin;
+        b.index = bi;
+        return b;
+    }
+    return b;
+}
+
+bool Compiler::hardTyped(const Expr &e)
+{
+    if (e.kind == ExprKind::Literal)
+        return true;
+    if (e.kind == ExprKind::Name) {
+        const Binding b = resolve(e.name);
+        return b.kind == Binding::Constant;
+    }
+    if (e.kind == ExprKind::Unary && e.op == Tok::Minus && e.a)
+        return hardTyped(*e.a);
+    return false;
+}
+
+bool Compiler::constantValue(Expr &e, Value *out)
+{
+    switch (e.kind) {
+    case ExprKind::Literal: *out = e.lit; return true;
+    case ExprKind::Paren: return constantValue(*e.a, out);
+    case ExprKind::Name: {
+        const Binding b = resolve(e.name);
+        if (b.kind != Binding::Constant)
+            return false;
+        *out = b.value;
+        return true;
+    }
+    case ExprKind::Unary: {
+        Value a;
+        if (!constantValue(*e.a, &a))
+            return false;
+        *out = e.op == Tok::Minus ? opNeg(a) : opNot(a);
+        return true;
+    }
+    case ExprKind::Binary: {
+        Value a, c;
+        if (!constantValue(*e.a, &a) || !constantValue(*e.b, &c))
+            return false;
+        switch (e.op) {
+        case Tok::Plus: *out = opAdd(a, c); return true;
+        case Tok::Minus: *out = opSub(a, c); return true;
+        case Tok::Star: *out = opMul(a, c); return true;
+        case Tok::Slash: *out = opDiv(a, c); return true;
+        case Tok::Amp: *out = opConcat(a, c); return true;
+        default: return false;
+        }
+    }
+    default: return false;
+    }
+}
+
+void Compiler::loadName(Expr &e, const Binding &b)
+{
+    switch (b.kind) {
+    case Binding::Local:
+    case Binding::Result: put(Op::LoadLocal, b.index, 0, 1); return;
+    case Binding::Param: put(Op::LoadParam, b.index, 0, 1); return;
+    case Binding::Field: put(Op::LoadField, b.index, 0, 1); return;
+    case Binding::Up: put(Op::LoadUp, b.index, 0, 1); return;
+    case Binding::Constant: put(Op::PushConst, constant(b.value), 0, 1); return;
+    case Binding::Method: put(Op::CallMethod, b.index, 0, 1); return;
+    case Binding::Builtin: put(Op::CallBuiltin, b.index, 0, 1); return;
+    case Binding::Global: {
+        const Global &g = m_rt.m_globals[b.index];
+        switch (g.kind) {
+        case GlobalKind::Variable:
+        case GlobalKind::HostObject:
+            put(g.declared ? Op::LoadGlobal : Op::LoadGlobalChecked, b.index, 0, 1);
+            return;
+        case GlobalKind::Proc: put(Op::CallProc, b.index, 0, 1); return;
+        case GlobalKind::HostMember: put(Op::CallHost, b.index, 0, 1); return;
+        case GlobalKind::Class:
+        case GlobalKind::Const: compileError(ErrTypeMismatch, e.line);
+        }
+        return;
+    }
+    case Binding::Unknown:
+        if (m_module) {
+            const int g = m_rt.declareGlobal(e.name, GlobalKind::Variable);
+            m_rt.m_globals[g].declared = false;
+            put(Op::LoadGlobalChecked, g, 0, 1);
+        } else {
+            put(Op::LoadName, nameConst(e.name), implicitLocal(e.name), 1);
+        }
+        return;
+    }
+}
+
+void Compiler::refVariable(const Binding &b, const QString &name, int line)
+{
+    switch (b.kind) {
+    case Binding::Local:
+    case Binding::Param:
+    case Binding::Result: put(Op::RefLocal, b.index, 0, 1); return;
+    case Binding::Field: put(Op::RefField, b.index, 0, 1); return;
+    case Binding::Up: put(Op::RefUp, b.index, 0, 1); return;
+    case Binding::Global:
+        if (m_rt.m_globals[b.index].kind != GlobalKind::Variable)
+            compileError(ErrIllegalAssign, line);
+        put(Op::RefGlobal, b.index, 0, 1);
+        return;
+    case Binding::Unknown:
+        if (m_module) {
+            const int g = m_rt.declareGlobal(name, GlobalKind::Variable);
+            m_rt.m_globals[g].declared = false;
+            put(Op::RefGlobal, g, 0, 1);
+        } else {
+            put(Op::RefName, nameConst(name), implicitLocal(name), 1);
+        }
+        return;
+    default: compileError(ErrIllegalAssign, line);
+    }
+}
+
+void Compiler::exprRef(Expr &e)
+{
+    if (e.kind == ExprKind::Name) {
+        const Binding b = resolve(e.name);
+        if (isVariable(b) || b.kind == Binding::Unknown) {
+            m_line = e.line;
+            refVariable(b, e.name, e.line);
+            return;
+        }
+    } else if (e.kind == ExprKind::Call && e.a && e.a->kind == ExprKind::Name && !e.args.empty()) {
+        const Binding b = resolve(e.a->name);
+        if (isVariable(b) && b.kind != Binding::Result) {
+            bool anyMissing = false;
+            for (const ExprPtr &a : e.args)
+                anyMissing |= a->kind == ExprKind::Missing;
+            if (!anyMissing) {
+                refVariable(b, e.a->name, e.line);
+                for (ExprPtr &a : e.args)
+                    expr(*a);
+                put(Op::RefElem, 0, int(e.args.size()), -int(e.args.size()));
+                return;
+            }
+        }
+    }
+    expr(e);
+}
+
+void Compiler::args(std::vector<ExprPtr> &list, bool refs, const Proto *callee)
+{
+    if (list.size() > 4000)
+        compileError(ErrWrongArgCount, m_line);
+    for (size_t i = 0; i < list.size(); ++i) {
+        Expr &a = *list[i];
+        const bool byVal = callee && i < callee->byVal.size() && callee->byVal[i];
+        if (refs && !byVal)
+            exprRef(a);
+        else
+            expr(a);
+    }
+}
+
+void Compiler::call(Expr &e, bool discard)
+{
+    // e is a Call, Name or Member in call position.
+    const int disc = discard ? kDiscard : 0;
+    const int pushed = discard ? 0 : 1;
+    m_line = e.line;
+    if (e.kind == ExprKind::Name || e.kind == ExprKind::Member) {
+        Expr tmp;
+        tmp.kind = ExprKind::Call;
+        tmp.line = e.line;
+        // Borrow the node: a call with no arguments.
+        if (e.kind == ExprKind::Name) {
+            const Binding b = resolve(e.name);
+            switch (b.kind) {
+            case Binding::Method: put(Op::CallMethod, b.index, disc, pushed); return;
+            case Binding::Builtin: put(Op::CallBuiltin, b.index, disc, pushed); return;
+            case Binding::Global: {
+                const Global &g = m_rt.m_globals[b.index];
+                if (g.kind == GlobalKind::Proc) {
+                    put(Op::CallProc, b.index, disc, pushed);
+                    return;
+                }
+                if (g.kind == GlobalKind::HostMember) {
+                    put(Op::CallHost, b.index, disc, pushed);
+                    return;
+                }
+                break;
+            }
+            case Binding::Unknown:
+                put(Op::CallName, nameConst(e.name), disc, pushed);
+                return;
+            case Binding::Result:
+                // A Function calling itself without arguments.
+                put(Op::CallName, nameConst(e.name), disc, pushed);
+                return;
+            default: break;
+            }
+            loadName(e, b);
+            if (discard)
+                put(Op::Pop, 0, 0, -1);
+            return;
+        }
+        // Member without arguments
+        if (e.a)
+            expr(*e.a);
+        else if (!m_withSlots.empty())
+            put(Op::LoadLocal, m_withSlots.back(), 0, 1);
+        else
+            compileError(1010, e.line);
+        put(Op::CallMember, nameConst(e.name), disc, pushed - 1);
+        return;
+    }
+    if (e.kind != ExprKind::Call) {
+        expr(e);
+        if (discard)
+            put(Op::Pop, 0, 0, -1);
+        return;
+    }
+    const int argc = int(e.args.size());
+    Expr &callee = *e.a;
+    if (callee.kind == ExprKind::Name) {
+        const Binding b = resolve(callee.name);
+        switch (b.kind) {
+        case Binding::Method: {
+            const ClassInfo::Member &m = m_cls->members[b.index];
+            args(e.args, true, m.method ? m.method : m.get);
+            put(Op::CallMethod, b.index, argc | disc, pushed - argc);
+            return;
+        }
+        case Binding::Builtin:
+            args(e.args, false, nullptr);
+            put(Op::CallBuiltin, b.index, argc | disc, pushed - argc);
+            return;
+        case Binding::Global: {
+            const Global &g = m_rt.m_globals[b.index];
+            if (g.kind == GlobalKind::Proc) {
+                args(e.args, true, g.proc);
+                put(Op::CallProc, b.index, argc | disc, pushed - argc);
+                return;
+            }
+            if (g.kind == GlobalKind::HostMember) {
+                args(e.args, true, nullptr);
+                put(Op::CallHost, b.index, argc | disc, pushed - argc);
+                return;
+            }
+            if (g.kind == GlobalKind::Variable || g.kind == GlobalKind::HostObject) {
+                args(e.args, false, nullptr);
+                put(Op::IndexGlobal, b.index, argc, 1 - argc);
+                if (discard)
+                    put(Op::Pop, 0, 0, -1);
+                return;
+            }
+            compileError(ErrTypeMismatch, e.line);
+        }
+        case Binding::Result:
+            // Recursive call of the function being compiled.
+            args(e.args, true, m_p);
+            if (m_cls && m_cls->memberIndex.contains(callee.name))
+                put(Op::CallMethod, m_cls->memberIndex.value(callee.name), argc | disc, pushed - argc);
+            else
+                put(Op::CallName, nameConst(callee.name), argc | disc, pushed - argc);
+            return;
+        case Binding::Local:
+            args(e.args, false, nullptr);
+            put(Op::IndexLocal, b.index, argc, 1 - argc);
+            if (discard)
+                put(Op::Pop, 0, 0, -1);
+            return;
+        case Binding::Unknown:
+            args(e.args, true, nullptr);
+            put(Op::CallName, nameConst(callee.name), argc | disc, pushed - argc);
+            return;
+        default:
+            loadName(callee, b);
+            args(e.args, false, nullptr);
+            put(Op::Index, 0, argc, -argc);
+            if (discard)
+                put(Op::Pop, 0, 0, -1);
+            return;
+        }
+    }
+    if (callee.kind == ExprKind::Member) {
+        if (callee.a)
+            expr(*callee.a);
+        else if (!m_withSlots.empty())
+            put(Op::LoadLocal, m_withSlots.back(), 0, 1);
+        else
+            compileError(1010, e.line);
+        args(e.args, true, nullptr);
+        put(Op::CallMember, nameConst(callee.name), argc | disc, pushed - 1 - argc);
+        return;
+    }
+    expr(callee);
+    args(e.args, false, nullptr);
+    put(Op::Index, 0, argc, -argc);
+    if (discard)
+        put(Op::Pop, 0, 0, -1);
+}
+
+void Compiler::expr(Expr &e)
+{
+    m_line = e.line;
+    switch (e.kind) {
+    case ExprKind::Literal:
+        if (e.lit.type() == Type::Integer)
+            put(Op::PushInt, e.lit.rawInt(), 0, 1);
+        else if (e.lit.type() == Type::Empty)
+            put(Op::PushEmpty, 0, 0, 1);
+        else
+            put(Op::PushConst, constant(e.lit), 0, 1);
+        return;
+    case ExprKind::Missing: put(Op::PushConst, constant(Value::missing()), 0, 1); return;
+    case ExprKind::Me:
+        if (!m_cls)
+            compileError(1037, e.line);
+        put(Op::PushMe, 0, 0, 1);
+        return;
+    case ExprKind::New: {
+        const int g = m_rt.findGlobal(e.name);
+        if (g >= 0 && m_rt.m_globals[g].kind == GlobalKind::Class) {
+            put(Op::NewObject, g, 0, 1);
+        } else {
+            put(Op::NewObject, -1 - nameConst(e.name), 0, 1);
+        }
+        return;
+    }
+    case ExprKind::Paren: expr(*e.a); return;
+    case ExprKind::Name: {
+        const Binding b = resolve(e.name);
+        if (b.kind == Binding::Unknown || b.kind == Binding::Global || b.kind == Binding::Method
+            || b.kind == Binding::Builtin) {
+            if (b.kind == Binding::Global && m_rt.m_globals[b.index].kind != GlobalKind::Proc
+                && m_rt.m_globals[b.index].kind != GlobalKind::HostMember) {
+                loadName(e, b);
+                return;
+            }
+            if (b.kind == Binding::Unknown && m_module) {
+                loadName(e, b);
+                return;
+            }
+            if (b.kind == Binding::Unknown) {
+                loadName(e, b);
+                return;
+            }
+            call(e, false);
+            return;
+        }
+        loadName(e, b);
+        return;
+    }
+    case ExprKind::Member:
+    case ExprKind::Call: call(e, false); return;
+    case ExprKind::Unary:
+        expr(*e.a);
+        m_line = e.line;
+        put(e.op == Tok::Not ? Op::Not : Op::Neg);
+        return;
+    case ExprKind::Binary: {
+        Value folded;
+        if (e.op != Tok::Amp && constantValue(e, &folded)) {
+            put(Op::PushConst, constant(folded), 0, 1);
+            return;
+        }
+        // s = s & x inside loops is the common string building: see ConcatLocal.
+        expr(*e.a);
+        expr(*e.b);
+        m_line = e.line;
+        Op op = Op::Nop;
+        int flags = 0;
+        switch (e.op) {
+        case Tok::Plus: op = Op::Add; break;
+        case Tok::Minus: op = Op::Sub; break;
+        case Tok::Star: op = Op::Mul; break;
+        case Tok::Slash: op = Op::Div; break;
+        case Tok::Backslash: op = Op::IntDiv; break;
+        case Tok::Mod: op = Op::Mod; break;
+        case Tok::Caret: op = Op::Pow; break;
+        case Tok::Amp: op = Op::Concat; break;
+        case Tok::And: op = Op::And; break;
+        case Tok::Or: op = Op::Or; break;
+        case Tok::Xor: op = Op::Xor; break;
+        case Tok::Eqv: op = Op::Eqv; break;
+        case Tok::Imp: op = Op::Imp; break;
+        case Tok::Is: op = Op::Is; break;
+        case Tok::Eq: op = Op::Eq; break;
+        case Tok::Ne: op = Op::Ne; break;
+        case Tok::Lt: op = Op::Lt; break;
+        case Tok::Gt: op = Op::Gt; break;
+        case Tok::Le: op = Op::Le; break;
+        case Tok::Ge: op = Op::Ge; break;
+        default: compileError(ErrSyntax, e.line);
+        }
+        if (op >= Op::Eq && op <= Op::Ge)
+            flags = (hardTyped(*e.a) ? 1 : 0) | (hardTyped(*e.b) ? 2 : 0);
+        put(op, 0, flags, -1);
+        return;
+    }
+    }
+}
+
+// Stores the value on top of the stack into target.
+void Compiler::storeTo(Expr &target, bool isSet, int line)
+{
+    m_line = line;
+    if (target.kind == ExprKind::Name) {
+        const Binding b = resolve(target.name);
+        switch (b.kind) {
+        case Binding::Local:
+        case Binding::Result: put(Op::StoreLocal, b.index, 0, -1); return;
+        case Binding::Param: put(Op::StoreParam, b.index, 0, -1); return;
+        case Binding::Field: put(Op::StoreField, b.index, 0, -1); return;
+        case Binding::Up: put(Op::StoreUp, b.index, 0, -1); return;
+        case Binding::Method: {
+            // A property of the class assigned from inside it.
+            put(Op::PushMe, 0, 0, 1);
+            // [value me] -> [me value]: StoreMember expects the object first.
+            put(Op::StoreMember, nameConst(target.name), (isSet ? kSetFlag : 0), -2);
+            return;
+        }
+        case Binding::Global: {
+            const Global &g = m_rt.m_globals[b.index];
+            if (g.kind != GlobalKind::Variable)
+                compileError(ErrIllegalAssign, line);
+            put(g.declared ? Op::StoreGlobal : Op::StoreGlobalChecked, b.index, 0, -1);
+            return;
+        }
+        case Binding::Unknown:
+            if (m_module) {
+                const int g = m_rt.declareGlobal(target.name, GlobalKind::Variable);
+                m_rt.m_globals[g].declared = false;
+                put(Op::StoreGlobalChecked, g, 0, -1);
+            } else {
+                put(Op::StoreName, nameConst(target.name), implicitLocal(target.name), -1);
+            }
+            return;
+        default: compileError(ErrIllegalAssign, line);
+        }
+    }
+    if (target.kind == ExprKind::Member) {
+        // [value] -> need [obj value]
+        if (target.a)
+            expr(*target.a);
+        else if (!m_withSlots.empty())
+            put(Op::LoadLocal, m_withSlots.back(), 0, 1);
+        else
+            compileError(1010, line);
+        put(Op::StoreMember, nameConst(target.name), (isSet ? kSetFlag : 0), -2);
+        return;
+    }
+    if (target.kind == ExprKind::Call) {
+        Expr &callee = *target.a;
+        const int argc = int(target.args.size());
+        if (callee.kind == ExprKind::Name) {
+            const Binding b = resolve(callee.name);
+            if (isVariable(b) && b.kind != Binding::Result) {
+                refVariable(b, callee.name, line);
+                for (ExprPtr &a : target.args)
+                    expr(*a);
+                put(Op::StoreIndex, 0, argc, -2 - argc);
+                return;
+            }
+            if (b.kind == Binding::Method) {
+                put(Op::PushMe, 0, 0, 1);
+                for (ExprPtr &a : target.args)
+                    expr(*a);
+                put(Op::StoreMember, nameConst(callee.name), (isSet ? kSetFlag : 0) | argc,
+                     -2 - argc);
+                return;
+            }
+            if (b.kind == Binding::Unknown) {
+                for (ExprPtr &a : target.args)
+                    expr(*a);
+                put(Op::StoreNameIndex, nameConst(callee.name), argc, -1 - argc);
+                return;
+            }
+            compileError(ErrIllegalAssign, line);
+        }
+        if (callee.kind == ExprKind::Member) {
+            if (callee.a)
+                expr(*callee.a);
+            else if (!m_withSlots.empty())
+                put(Op::LoadLocal, m_withSlots.back(), 0, 1);
+            else
+                compileError(1010, line);
+            for (ExprPtr &a : target.args)
+                expr(*a);
+            put(Op::StoreMember, nameConst(callee.name), (isSet ? kSetFlag : 0) | argc,
+                 -2 - argc);
+            return;
+        }
+    }
+    compileError(ErrIllegalAssign, line);
+}
+
+void Compiler::varKindOf(const Binding &b, VarKind *kind, int *index, const QString &name)
+{
+    switch (b.kind) {
+    case Binding::Local:
+    case Binding::Result: *kind = VarKind::Local; *index = b.index; return;
+    case Binding::Param: *kind = VarKind::Param; *index = b.index; return;
+    case Binding::Field: *kind = VarKind::Field; *index = b.index; return;
+    case Binding::Up: *kind = VarKind::Up; *index = b.index; return;
+    case Binding::Global:
+        if (m_rt.m_globals[b.index].kind != GlobalKind::Variable)
+            compileError(1040, m_line);
+        *kind = VarKind::Global;
+        *index = b.index;
+        return;
+    case Binding::Unknown:
+        if (m_module) {
+            *kind = VarKind::Global;
+            *index = m_rt.declareGlobal(name, GlobalKind::Variable);
+            m_rt.m_globals[*index].declared = !m_rt.m_optionExplicit;
+        } else {
+            *kind = VarKind::Local;
+            *index = implicitLocal(name);
+        }
+        return;
+    default: compileError(1040, m_line);
+    }
+}
+
+void Compiler::stmt(Stmt &s)
+{
+    m_line = s.line;
+    m_p->statementStarts.push_back(here());
+    switch (s.kind) {
+    case StmtKind::Nop:
+    case StmtKind::OptionExplicit: return;
+    case StmtKind::Dim:
+        // Declarations are made before the code runs (see declareLocals / module hoisting).
+        return;
+    case StmtKind::Const:
+        if (!m_module) {
+            for (VarDecl &d : s.decls) {
+                Value v;
+                if (!constantValue(*d.bounds[0], &v))
+                    compileError(1045, d.line);
+                m_localConsts.insert(d.name, v);
+            }
+        }
+        return;
+    case StmtKind::Assign: {
+        Expr &target = *s.target;
+        Expr &value = *s.value;
+        // i = i + k and s = s & x on locals: in place.
+        if (!s.isSet && target.kind == ExprKind::Name && value.kind == ExprKind::Binary
+            && value.a->kind == ExprKind::Name && value.a->name == target.name) {
+            const Binding b = resolve(target.name);
+            if (b.kind == Binding::Local) {
+                if (value.op == Tok::Amp) {
+                    expr(*value.b);
+                    m_line = s.line;
+                    put(Op::ConcatLocal, b.index, 0, -1);
+                    return;
+                }
+                if (value.op == Tok::Plus && value.b->kind == ExprKind::Literal
+                    && value.b->lit.type() == Type::Integer) {
+                    put(Op::AddLocalInt, b.index, std::uint16_t(value.b->lit.rawInt()), 0);
+                    return;
+                }
+            }
+        }
+        expr(value);
+        m_line = s.line;
+        if (s.isSet)
+            put(Op::CheckObject);
+        else if (value.kind == ExprKind::Name || value.kind == ExprKind::Call
+                 || value.kind == ExprKind::Member || value.kind == ExprKind::Paren)
+            put(Op::Deref);
+        storeTo(target, s.isSet, s.line);
+        return;
+    }
+    case StmtKind::Call: {
+        Expr &t = *s.target;
+        if (!s.isSet && t.kind == ExprKind::Call && t.a->kind == ExprKind::Name) {
+            // A statement call of a script procedure whose parenthesised single argument
+            // is passed by value (handled by the Paren node).
+        }
+        call(t, true);
+        return;
+    }
+    case StmtKind::ReDim:
+        for (ExprPtr &t : s.exprs) {
+            Expr &callee = *t->a;
+            if (callee.kind != ExprKind::Name)
+                compileError(ErrSyntax, s.line);
+            Binding b = resolve(callee.name);
+            if (b.kind == Binding::Unknown && !m_module) {
+                b.kind = Binding::Local;
+                b.index = implicitLocal(callee.name);
+            } else if (b.kind == Binding::Unknown) {
+                b.kind = Binding::Global;
+                b.index = m_rt.declareGlobal(callee.name, GlobalKind::Variable);
+            }
+            if (!isVariable(b))
+                compileError(ErrIllegalAssign, s.line);
+            refVariable(b, callee.name, s.line);
+            for (ExprPtr &a : t->args)
+                expr(*a);
+            const int n = int(t->args.size());
+            if (n > 60)
+                compileError(ErrSubscript, s.line);
+            put(Op::ReDim, 0, n | (s.preserve ? kPreserve : 0), -1 - n);
+        }
+        return;
+    case StmtKind::Erase:
+        for (ExprPtr &t : s.exprs) {
+            if (t->kind != ExprKind::Name)
+                compileError(ErrTypeMismatch, s.line);
+            const Binding b = resolve(t->name);
+            if (!isVariable(b))
+                compileError(ErrTypeMismatch, s.line);
+            refVariable(b, t->name, s.line);
+            put(Op::Erase, 0, 0, -1);
+        }
+        return;
+    case StmtKind::If: {
+        std::vector<int> ends;
+        for (size_t i = 0; i < s.conds.size(); ++i) {
+            if (i > 0) {
+                m_line = s.conds[i]->line;
+                m_p->statementStarts.push_back(here());
+            }
+            expr(*s.conds[i]);
+            const int jf = put(Op::JumpIfFalse, 0, 0, -1);
+            block(s.blocks[i]);
+            if (i + 1 < s.conds.size() || s.hasElse)
+                ends.push_back(put(Op::Jump));
+            patch(jf, here());
+        }
+        if (s.hasElse)
+            block(s.elseBlock);
+        for (int j : ends)
+            patch(j, here());
+        return;
+    }
+    case StmtKind::Select: {
+        const int sel = hidden();
+        expr(*s.value);
+        put(Op::StoreLocal, sel, 0, -1);
+        std::vector<int> ends;
+        for (CaseClause &c : s.cases) {
+            m_line = c.line;
+            std::vector<int> toBody;
+            for (CaseClause::Item &it : c.items) {
+                const int hardA = hardTyped(*it.a) ? 2 : 0;
+                if (it.kind == 0) {
+                    put(Op::LoadLocal, sel, 0, 1);
+                    expr(*it.a);
+                    put(Op::Eq, 0, hardA, -1);
+                    toBody.push_back(put(Op::JumpIfTrue, 0, 0, -1));
+                } else if (it.kind == 1) {
+                    put(Op::LoadLocal, sel, 0, 1);
+                    expr(*it.a);
+                    put(Op::Ge, 0, hardA, -1);
+                    const int skip = put(Op::JumpIfFalse, 0, 0, -1);
+                    put(Op::LoadLocal, sel, 0, 1);
+                    expr(*it.b);
+                    put(Op::Le, 0, hardTyped(*it.b) ? 2 : 0, -1);
+                    toBody.push_back(put(Op::JumpIfTrue, 0, 0, -1));
+                    patch(skip, here());
+                } else {
+                    put(Op::LoadLocal, sel, 0, 1);
+                    expr(*it.a);
+                    Op op = Op::Eq;
+                    switch (it.op) {
+                    case Tok::Ne: op = Op::Ne; break;
+                    case Tok::Lt: op = Op::Lt; break;
+                    case Tok::Gt: op = Op::Gt; break;
+                    case Tok::Le: op = Op::Le; break;
+                    case Tok::Ge: op = Op::Ge; break;
+                    default: break;
+                    }
+                    put(op, 0, hardA, -1);
+                    toBody.push_back(put(Op::JumpIfTrue, 0, 0, -1));
+                }
+            }
+            const int skipBody = put(Op::Jump);
+            for (int j : toBody)
+                patch(j, here());
+            block(c.body);
+            ends.push_back(put(Op::Jump));
+            patch(skipBody, here());
+        }
+        if (s.hasElse)
+            block(s.elseBlock);
+        for (int j : ends)
+            patch(j, here());
+        put(Op::PushEmpty, 0, 0, 1);
+        put(Op::StoreLocal, sel, 0, -1);
+        return;
+    }
+    case StmtKind::For: {
+        VarKind kind;
+        int index = 0;
+        varKindOf(resolve(s.name), &kind, &index, s.name);
+        const int h = hidden();
+        hidden(); // step slot
+        expr(*s.from);
+        expr(*s.to);
+        if (s.step)
+            expr(*s.step);
+        else
+            put(Op::PushInt, 1, 0, 1);
+        m_line = s.line;
+        put(Op::ForPrep, index, int(kind), -3);
+        put(Op::Extra, h);
+        const int exitAt = put(Op::Extra, 0);
+        const int bodyStart = here();
+        m_loops.push_back(LoopInfo{true, {}});
+        block(s.body);
+        m_line = s.line;
+        m_p->statementStarts.push_back(here());
+        put(Op::ForNext, index, int(kind));
+        put(Op::Extra, h);
+        put(Op::Extra, bodyStart);
+        patch(exitAt, here());
+        for (int j : m_loops.back().exits)
+            patch(j, here());
+        m_loops.pop_back();
+        return;
+    }
+    case StmtKind::ForEach: {
+        const int h = hidden();
+        hidden();
+        expr(*s.value);
+        m_line = s.line;
+        put(Op::ForEachPrep, h, 0, -1);
+        const int exit1 = put(Op::Extra, 0);
+        const int loop = here();
+        m_p->statementStarts.push_back(here());
+        put(Op::ForEachNext, h, 0, 1);
+        const int exit2 = put(Op::Extra, 0);
+        Expr target;
+        target.kind = ExprKind::Name;
+        target.name = s.name;
+        target.line = s.line;
+        storeTo(target, true, s.line);
+        m_loops.push_back(LoopInfo{true, {}});
+        block(s.body);
+        m_line = s.line;
+        put(Op::Jump, loop);
+        patch(exit1, here());
+        patch(exit2, here());
+        for (int j : m_loops.back().exits)
+            patch(j, here());
+        m_loops.pop_back();
+        put(Op::PushEmpty, 0, 0, 1);
+        put(Op::StoreLocal, h, 0, -1);
+        return;
+    }
+    case StmtKind::Do:
+    case StmtKind::While: {
+        const int form = s.kind == StmtKind::While ? 1 : s.doForm;
+        const int top = here();
+        m_loops.push_back(LoopInfo{false, {}});
+        int exitJump = -1;
+        if (form == 1) {
+            expr(*s.value);
+            exitJump = put(s.until ? Op::JumpIfTrue : Op::JumpIfFalse, 0, 0, -1);
+        }
+        block(s.body);
+        m_line = s.line;
+        if (form == 2) {
+            m_p->statementStarts.push_back(here());
+            expr(*s.value);
+            put(s.until ? Op::JumpIfFalse : Op::JumpIfTrue, top, 0, -1);
+        } else {
+            put(Op::Jump, top);
+        }
+        if (exitJump >= 0)
+            patch(exitJump, here());
+        for (int j : m_loops.back().exits)
+            patch(j, here());
+        m_loops.pop_back();
+        return;
+    }
+    case StmtKind::Exit: {
+        if (s.exitKind == Tok::Do || s.exitKind == Tok::For) {
+            const bool wantFor = s.exitKind == Tok::For;
+            for (auto it = m_loops.rbegin(); it != m_loops.rend(); ++it) {
+                if (it->isFor == wantFor) {
+                    it->exits.push_back(put(Op::Jump));
+                    return;
+                }
+            }
+            compileError(1039, s.line);
+        }
+        const bool ok = (s.exitKind == Tok::Sub && m_p->kind == ProcKindRt::Sub)
+            || (s.exitKind == Tok::Function && m_p->kind == ProcKindRt::Function)
+            || (s.exitKind == Tok::Get
+                && (m_p->kind == ProcKindRt::PropertyGet || m_p->kind == ProcKindRt::PropertyLet
+                    || m_p->kind == ProcKindRt::PropertySet));
+        if (!ok)
+            compileError(1039, s.line);
+        m_procExits.push_back(put(Op::Jump));
+        return;
+    }
+    case StmtKind::With: {
+        const int slot = hidden();
+        expr(*s.value);
+        put(Op::StoreLocal, slot, 0, -1);
+        m_withSlots.push_back(slot);
+        block(s.body);
+        m_withSlots.pop_back();
+        put(Op::PushEmpty, 0, 0, 1);
+        put(Op::StoreLocal, slot, 0, -1);
+        return;
+    }
+    case StmtKind::OnErrorResumeNext: put(Op::OnErrorResumeNext); return;
+    case StmtKind::OnErrorGoto0: put(Op::OnErrorGoto0); return;
+    case StmtKind::Randomize: {
+        const int id = findBuiltin(QStringLiteral("randomize"));
+        if (s.value) {
+            expr(*s.value);
+            put(Op::CallBuiltin, id, 1 | kDiscard, -1);
+        } else {
+            put(Op::CallBuiltin, id, kDiscard, 0);
+        }
+        return;
+    }
+    }
+}
+
+void Compiler::compileBody(const Block &body)
+{
+    block(body);
+}
+
+void Compiler::compileExprBody(Expr &e)
+{
+    m_p->statementStarts.push_back(here());
+    expr(e);
+}
+
+void Compiler::finish()
+{
+    for (int j : m_procExits)
+        patch(j, here());
+    m_p->statementStarts.push_back(here());
+    put(Op::Return);
+}
+
+// --- declarations ----------------------------------------------------------------------
+
+std::vector<std::int32_t> constantBounds(Compiler &, const VarDecl &d, Runtime &rt);
+
+std::int32_t boundValue(Runtime &rt, Expr &e, const QHash<QString, Value> &consts)
+{
+    Value v;
+    bool ok = false;
+    if (e.kind == ExprKind::Literal) {
+        v = e.lit;
+        ok = true;
+    } else if (e.kind == ExprKind::Name) {
+        const auto it = consts.constFind(e.name);
+        if (it != consts.constEnd()) {
+            v = *it;
+            ok = true;
+        } else {
+            const int g = rt.findGlobal(e.name);
+            if (g >= 0 && rt.m_globals[g].kind == GlobalKind::Const) {
+                v = rt.m_globals[g].value;
+                ok = true;
+            }
+        }
+    } else if (e.kind == ExprKind::Unary && e.op == Tok::Minus && e.a->kind == ExprKind::Literal) {
+        v = opNeg(e.a->lit);
+        ok = true;
+    }
+    if (!ok || !v.isNumeric())
+        compileError(1026, e.line);
+    const double d = toDouble(v);
+    if (d < -1 || d > 100000000)
+        compileError(ErrOutOfMemory, e.line);
+    return std::int32_t(d);
+}
+
+ArrayInit arrayInit(Runtime &rt, VarDecl &d, VarKind kind, int index,
+                    const QHash<QString, Value> &consts)
+{
+    ArrayInit ai;
+    ai.kind = kind;
+    ai.index = index;
+    if (d.bounds.size() > 60)
+        compileError(ErrSubscript, d.line);
+    for (ExprPtr &b : d.bounds)
+        ai.uppers.push_back(boundValue(rt, *b, consts));
+    return ai;
+}
+
+// Walks a block for Dim statements (any depth: declarations are procedure-wide).
+template <typename F>
+void forEachDim(Block &b, F &&f)
+{
+    for (StmtPtr &s : b) {
+        if (s->kind == StmtKind::Dim)
+            f(*s);
+        for (Block &inner : s->blocks)
+            forEachDim(inner, f);
+        forEachDim(s->body, f);
+        forEachDim(s->elseBlock, f);
+        for (CaseClause &c : s->cases)
+            forEachDim(c.body, f);
+    }
+}
+
+template <typename F>
+void forEachConst(Block &b, F &&f)
+{
+    for (StmtPtr &s : b) {
+        if (s->kind == StmtKind::Const)
+            f(*s);
+        for (Block &inner : s->blocks)
+            forEachConst(inner, f);
+        forEachConst(s->body, f);
+        forEachConst(s->elseBlock, f);
+        for (CaseClause &c : s->cases)
+            forEachConst(c.body, f);
+    }
+}
+
+ProcKindRt rtKind(ProcKind k)
+{
+    switch (k) {
+    case ProcKind::Sub: return ProcKindRt::Sub;
+    case ProcKind::Function: return ProcKindRt::Function;
+    case ProcKind::PropertyGet: return ProcKindRt::PropertyGet;
+    case ProcKind::PropertyLet: return ProcKindRt::PropertyLet;
+    case ProcKind::PropertySet: return ProcKindRt::PropertySet;
+    }
+    return ProcKindRt::Sub;
+}
+
+Proto *newProto(Runtime &rt, const ProcDecl &d, int chunk)
+{
+    auto p = std::make_unique<Proto>();
+    p->name = d.name;
+    p->raw = d.raw;
+    p->kind = rtKind(d.kind);
+    p->nparams = int(d.params.size());
+    p->isPublic = d.isPublic;
+    p->chunk = chunk;
+    for (int i = 0; i < p->nparams; ++i) {
+        p->localIndex.insert(d.params[i].name, i);
+        p->byVal.push_back(d.params[i].byVal);
+    }
+    p->nlocals = p->nparams;
+    if (p->kind == ProcKindRt::Function || p->kind == ProcKindRt::PropertyGet)
+        p->resultSlot = p->nlocals++;
+    Proto *raw = p.get();
+    rt.m_protos.push_back(std::move(p));
+    return raw;
+}
+
+void compileProcBody(Runtime &rt, Proto *p, ProcDecl &d, ClassInfo *cls)
+{
+    p->cls = cls;
+    Compiler c(rt, p, cls, nullptr);
+    // Local constants first (usable in Dim bounds), then local variables.
+    forEachConst(d.body, [&](Stmt &s) {
+        for (VarDecl &v : s.decls) {
+            Value val;
+            Expr &e = *v.bounds[0];
+            if (e.kind == ExprKind::Literal)
+                val = e.lit;
+            else if (e.kind == ExprKind::Unary && e.op == Tok::Minus && e.a->kind == ExprKind::Literal)
+                val = opNeg(e.a->lit);
+            else
+                continue; // compiled in place (may refer to other constants)
+            c.m_localConsts.insert(v.name, val);
+        }
+    });
+    forEachDim(d.body, [&](Stmt &s) {
+        for (VarDecl &v : s.decls) {
+            if (p->localIndex.contains(v.name) && p->localIndex.value(v.name) < p->nparams)
+                compileError(ErrNameRedefined, v.line);
+            if (p->localIndex.contains(v.name))
+                compileError(ErrNameRedefined, v.line);
+            const int slot = p->nlocals++;
+            p->localIndex.insert(v.name, slot);
+            if (v.isArray)
+                p->arrayInits.push_back(arrayInit(rt, v, VarKind::Local, slot, c.m_localConsts));
+        }
+    });
+    c.compileBody(d.body);
+    c.finish();
+}
+
+} // namespace
+
+Proto *compileChunk(Runtime &rt, Program &prog, Frame *scope)
+{
+    const int chunk = ++rt.m_chunkCount;
+    if (prog.optionExplicit)
+        rt.m_optionExplicit = true;
+    auto bodyOwner = std::make_unique<Proto>();
+    Proto *body = bodyOwner.get();
+    body->kind = ProcKindRt::Chunk;
+    body->chunk = chunk;
+    rt.m_protos.push_back(std::move(bodyOwner));
+
+    const bool inProc = scope && scope->proto && scope->proto->kind != ProcKindRt::Chunk;
+
+    // Classes
+    std::vector<std::pair<ClassInfo *, ClassDecl *>> classes;
+    for (auto &cd : prog.classes) {
+        auto ci = std::make_unique<ClassInfo>();
+        ci->name = cd->name;
+        ci->raw = cd->raw;
+        for (size_t i = 0; i < cd->fields.size(); ++i) {
+            VarDecl &f = cd->fields[i];
+            if (ci->memberIndex.contains(f.name))
+                compileError(ErrNameRedefined, f.line);
+            ClassInfo::Member m;
+            m.name = f.name;
+            m.isPublic = cd->fieldPublic[i];
+            m.field = ci->fieldCount++;
+            ci->memberIndex.insert(f.name, int(ci->members.size()));
+            ci->members.push_back(m);
+            if (f.isArray)
+                ci->fieldArrays.push_back(arrayInit(rt, f, VarKind::Field, m.field, {}));
+        }
+        for (auto &md : cd->methods) {
+            Proto *p = newProto(rt, *md, chunk);
+            int idx = -1;
+            const auto it = ci->memberIndex.constFind(md->name);
+            if (it != ci->memberIndex.constEnd()) {
+                idx = *it;
+                ClassInfo::Member &m = ci->members[idx];
+                const bool clash = m.field >= 0 || m.method
+                    || (md->kind == ProcKind::Sub || md->kind == ProcKind::Function)
+                    || (md->kind == ProcKind::PropertyGet && m.get)
+                    || (md->kind == ProcKind::PropertyLet && m.let)
+                    || (md->kind == ProcKind::PropertySet && m.set);
+                if (clash)
+                    compileError(ErrNameRedefined, md->line);
+            } else {
+                ClassInfo::Member m;
+                m.name = md->name;
+                m.isPublic = md->isPublic;
+                idx = int(ci->members.size());
+                ci->memberIndex.insert(md->name, idx);
+                ci->members.push_back(m);
+            }
+            ClassInfo::Member &m = ci->members[idx];
+            if (md->isPublic)
+                m.isPublic = true;
+            switch (md->kind) {
+            case ProcKind::Sub:
+            case ProcKind::Function: m.method = p; break;
+            case ProcKind::PropertyGet: m.get = p; break;
+            case ProcKind::PropertyLet: m.let = p; break;
+            case ProcKind::PropertySet: m.set = p; break;
+            }
+            if (md->isDefault) {
+                if (ci->defaultMember >= 0 && ci->defaultMember != idx)
+                    compileError(1052, md->line);
+                ci->defaultMember = idx;
+            }
+            if (md->name == QLatin1String("class_initialize") && md->kind == ProcKind::Sub) {
+                if (!md->params.empty())
+                    compileError(1053, md->line);
+                ci->initialize = p;
+            }
+            if (md->name == QLatin1String("class_terminate") && md->kind == ProcKind::Sub) {
+                if (!md->params.empty())
+                    compileError(1053, md->line);
+                ci->terminate = p;
+            }
+        }
+        const int g = rt.declareGlobal(cd->name, GlobalKind::Class);
+        Global &gl = rt.m_globals[g];
+        if (gl.kind != GlobalKind::Class && gl.kind != GlobalKind::Variable)
+            compileError(ErrNameRedefined, cd->line);
+        gl.kind = GlobalKind::Class;
+        gl.cls = ci.get();
+        classes.emplace_back(ci.get(), cd.get());
+        rt.m_classes.push_back(std::move(ci));
+    }
+
+    // Procedures
+    std::vector<std::pair<Proto *, ProcDecl *>> procs;
+    for (auto &pd : prog.procs) {
+        Proto *p = newProto(rt, *pd, chunk);
+        const int g = rt.declareGlobal(pd->name, GlobalKind::Proc);
+        Global &gl = rt.m_globals[g];
+        if (gl.kind == GlobalKind::Const || gl.kind == GlobalKind::Class
+            || (gl.kind == GlobalKind::Variable && gl.declared && gl.proc == nullptr
+                && !gl.value.isEmpty()))
+            compileError(ErrNameRedefined, pd->line);
+        gl.kind = GlobalKind::Proc;
+        gl.proc = p;
+        gl.declared = true;
+        procs.emplace_back(p, pd.get());
+    }
+
+    Compiler top(rt, body, nullptr, scope);
+    // Module-level constants and variables (or locals of the frame Execute runs in).
+    forEachConst(prog.statements, [&](Stmt &s) {
+        for (VarDecl &v : s.decls) {
+            Value val;
+            Compiler probe(rt, body, nullptr, scope);
+            (void)probe;
+            Expr &e = *v.bounds[0];
+            // Constant folding through a throw-away compiler of the same scope.
+            struct Folder {
+                static bool fold(Runtime &rt, Expr &e, Value *out)
+                {
+                    switch (e.kind) {
+                    case ExprKind::Literal: *out = e.lit; return true;
+                    case ExprKind::Paren: return fold(rt, *e.a, out);
+                    case ExprKind::Name: {
+                        const int g = rt.findGlobal(e.name);
+                        if (g >= 0 && rt.m_globals[g].kind == GlobalKind::Const) {
+                            *out = rt.m_globals[g].value;
+                            return true;
+                        }
+                        return findConstant(e.name, out);
+                    }
+                    case ExprKind::Unary: {
+                        Value a;
+                        if (!fold(rt, *e.a, &a))
+                            return false;
+                        *out = e.op == Tok::Minus ? opNeg(a) : opNot(a);
+                        return true;
+                    }
+                    case ExprKind::Binary: {
+                        Value a, b;
+                        if (!fold(rt, *e.a, &a) || !fold(rt, *e.b, &b))
+                            return false;
+                        switch (e.op) {
+                        case Tok::Plus: *out = opAdd(a, b); return true;
+                        case Tok::Minus: *out = opSub(a, b); return true;
+                        case Tok::Star: *out = opMul(a, b); return true;
+                        case Tok::Slash: *out = opDiv(a, b); return true;
+                        case Tok::Amp: *out = opConcat(a, b); return true;
+                        default: return false;
+                        }
+                    }
+                    default: return false;
+                    }
+                }
+            };
+            if (!Folder::fold(rt, e, &val))
+                compileError(1045, v.line);
+            if (inProc) {
+                top.m_localConsts.insert(v.name, val);
+                continue;
+            }
+            const int g = rt.declareGlobal(v.name, GlobalKind::Const);
+            Global &gl = rt.m_globals[g];
+            if (gl.kind == GlobalKind::Proc || gl.kind == GlobalKind::Class)
+                compileError(ErrNameRedefined, v.line);
+            gl.kind = GlobalKind::Const;
+            gl.value = val;
+            gl.declared = true;
+        }
+    });
+    if (!inProc) {
+        forEachDim(prog.statements, [&](Stmt &s) {
+            for (VarDecl &v : s.decls) {
+                const int g = rt.declareGlobal(v.name, GlobalKind::Variable);
+                Global &gl = rt.m_globals[g];
+                if (gl.kind != GlobalKind::Variable && gl.kind != GlobalKind::HostMember
+                    && gl.kind != GlobalKind::HostObject)
+                    compileError(ErrNameRedefined, v.line);
+                gl.kind = GlobalKind::Variable;
+                gl.declared = true;
+                if (v.isArray)
+                    body->arrayInits.push_back(arrayInit(rt, v, VarKind::Global, g, {}));
+            }
+        });
+    } else {
+        // Execute inside a procedure: new variables are locals of the executed code.
+        forEachDim(prog.statements, [&](Stmt &s) {
+            for (VarDecl &v : s.decls) {
+                if (scope->proto->localIndex.contains(v.name) || body->localIndex.contains(v.name))
+                    continue;
+                const int slot = body->nlocals++;
+                body->localIndex.insert(v.name, slot);
+                if (v.isArray)
+                    body->arrayInits.push_back(arrayInit(rt, v, VarKind::Local, slot, {}));
+            }
+        });
+    }
+
+    for (auto &[p, d] : procs)
+        compileProcBody(rt, p, *d, nullptr);
+    for (auto &[ci, cd] : classes)
+        for (size_t i = 0; i < cd->methods.size(); ++i) {
+            // Methods were created in order; find each by name and kind.
+            ProcDecl &md = *cd->methods[i];
+            const ClassInfo::Member &m = ci->members[ci->memberIndex.value(md.name)];
+            Proto *p = nullptr;
+            switch (md.kind) {
+            case ProcKind::Sub:
+            case ProcKind::Function: p = m.method; break;
+            case ProcKind::PropertyGet: p = m.get; break;
+            case ProcKind::PropertyLet: p = m.let; break;
+            case ProcKind::PropertySet: p = m.set; break;
+            }
+            compileProcBody(rt, p, md, ci);
+        }
+
+    top.compileBody(prog.statements);
+    top.finish();
+    return body;
+}
+
+Proto *compileEval(Runtime &rt, Expr &e, Frame *scope)
+{
+    auto owner = std::make_unique<Proto>();
+    Proto *p = owner.get();
+    p->kind = ProcKindRt::Eval;
+    p->chunk = ++rt.m_chunkCount;
+    rt.m_protos.push_back(std::move(owner));
+    Compiler c(rt, p, nullptr, scope);
+    c.compileExprBody(e);
+    c.finish();
+    return p;
+}
+
+} // namespace Quillex

@@ -1,0 +1,63 @@
+// Quillex conversions: the language's rules for turning a Variant into a number, a text,
+// a truth value or a date, and for reading numbers and dates from text, under the locale.
+#pragma once
+
+#include "value.h"
+
+#include <QString>
+
+#include <cstdint>
+
+namespace Quillex {
+
+// Regional settings the conversions use (SetLocale switches them).
+struct Locale {
+    int lcid = 1040;
+    QChar decimal = QLatin1Char(',');
+    QChar thousands = QLatin1Char('.');
+    bool dayFirst = true; // dd/mm/yyyy
+    QString monthNames[12];
+    QString dayNames[7]; // Sunday first
+    QString currencySymbol;
+
+    static Locale &current();
+    // Known locale ids: 1040 Italian (default), 1033 English (United States).
+    static bool select(int lcid);
+};
+
+// Reads a number from a whole text (blanks around it allowed; "." or the locale's decimal
+// sign; exponent; &H and &O). False when the text is no number.
+bool parseNumber(const QString &text, double *out);
+// Reads a date and/or time (locale order for numeric dates, month names, ISO order).
+bool parseDate(const QString &text, double *out);
+
+// Conversions; they raise the language's errors (13 type mismatch, 94 Null, 6 overflow).
+double toDouble(const Value &v);
+QString toString(const Value &v);
+bool toBool(const Value &v);
+std::int16_t toInteger(const Value &v);
+std::int32_t toLong(const Value &v);
+std::uint8_t toByte(const Value &v);
+std::int64_t toCurrency(const Value &v);
+double toDate(const Value &v);
+float toSingle(const Value &v);
+
+// A number value of the given subtype, overflow checked (CInt, CLng ...).
+Value convertTo(const Value &v, Type t);
+
+// The number a value gives in arithmetic: Empty is 0, a text is read as a number.
+Value numericValue(const Value &v);
+
+// The plain text of numbers and dates (CStr).
+QString doubleText(double d);
+QString singleText(float f);
+QString currencyText(std::int64_t c);
+QString dateText(double d);
+
+// TypeName.
+QString typeNameOf(const Value &v);
+
+// Resolves an object to its default property's value; other values come back unchanged.
+Value dereference(const Value &v);
+
+} // namespace Quillex

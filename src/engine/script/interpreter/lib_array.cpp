@@ -1,0 +1,139 @@
+// Quillex builtins: arrays (Array, LBound, UBound, Split, Join, Filter).
+#include "lib.h"
+
+#include <QStringList>
+
+namespace Quillex {
+
+namespace {
+
+Value fnArray(Runtime &, Value *a, int n)
+{
+    auto *arr = new ArrayObj;
+    arr->m_dims.push_back({0, n});
+    arr->m_data.reserve(size_t(n));
+    for (int i = 0; i < n; ++i)
+        arr->m_data.push_back(a[i].isMissing() ? Value() : a[i]);
+    return Value::array(arr);
+}
+
+const ArrayObj *arrayArg(const Value &v)
+{
+    if (!v.isArray())
+        raiseError(ErrTypeMismatch);
+    return v.rawArray();
+}
+
+int dimArg(const ArrayObj *arr, Value *a, int n)
+{
+    const std::int32_t d = longArg(a, n, 1, 1);
+    if (d < 1 || d > int(arr->m_dims.size()))
+        raiseError(ErrSubscript);
+    return d - 1;
+}
+
+Value fnLBound(Runtime &, Value *a, int n)
+{
+    const ArrayObj *arr = arrayArg(a[0]);
+    return Value::lng(arr->m_dims[size_t(dimArg(arr, a, n))].lower);
+}
+
+Value fnUBound(Runtime &, Value *a, int n)
+{
+    const ArrayObj *arr = arrayArg(a[0]);
+    return Value::lng(arr->upper(dimArg(arr, a, n)));
+}
+
+Value fnSplit(Runtime &, Value *a, int n)
+{
+    if (a[0].isNull())
+        raiseError(ErrInvalidNull);
+    const QString s = toString(a[0]);
+    const QString delim = given(a, n, 1) ? toString(a[1]) : QStringLiteral(" ");
+    const std::int32_t count = longArg(a, n, 2, -1);
+    if (count < -1)
+        raiseError(ErrInvalidCall);
+    const Qt::CaseSensitivity cs = given(a, n, 3) && toLong(a[3]) == 1 ? Qt::CaseInsensitive : Qt::CaseSensitive;
+    QStringList parts;
+    if (!s.isEmpty() && count != 0) {
+        if (delim.isEmpty()) {
+            parts << s;
+        } else {
+            int pos = 0;
+            for (;;) {
+                if (count > 0 && parts.size() == count - 1) {
+                    parts << s.mid(pos);
+                    break;
+                }
+                const int k = int(s.indexOf(delim, pos, cs));
+                if (k < 0) {
+                    parts << s.mid(pos);
+                    break;
+                }
+                parts << s.mid(pos, k - pos);
+                pos = k + int(delim.size());
+            }
+        }
+    }
+    return makeStringArray(parts);
+}
+
+Value fnJoin(Runtime &, Value *a, int n)
+{
+    const ArrayObj *arr = arrayArg(a[0]);
+    if (arr->m_dims.size() > 1)
+        raiseError(ErrSubscript);
+    const QString delim = given(a, n, 1) ? toString(a[1]) : QStringLiteral(" ");
+    QString out;
+    for (size_t i = 0; i < arr->m_data.size(); ++i) {
+        if (i)
+            out += delim;
+        const Value &v = arr->m_data[i];
+        if (!v.isNull())
+            out += toString(v);
+    }
+    return Value::string(out);
+}
+
+Value fnFilter(Runtime &, Value *a, int n)
+{
+    const ArrayObj *arr = arrayArg(a[0]);
+    if (arr->m_dims.size() > 1)
+        raiseError(ErrSubscript);
+    if (a[1].isNull())
+        raiseError(ErrInvalidNull);
+    const QString match = toString(a[1]);
+    const bool include = given(a, n, 2) ? toBool(a[2]) : true;
+    const Qt::CaseSensitivity cs = given(a, n, 3) && toLong(a[3]) == 1 ? Qt::CaseInsensitive : Qt::CaseSensitive;
+    QStringList out;
+    for (const Value &v : arr->m_data) {
+        const QString s = v.isNull() ? QString() : toString(v);
+        if (s.contains(match, cs) == include)
+            out << s;
+    }
+    return makeStringArray(out);
+}
+
+} // namespace
+
+Value makeStringArray(const QStringList &items)
+{
+    auto *arr = new ArrayObj;
+    arr->m_dims.push_back({0, std::int32_t(items.size())});
+    arr->m_data.reserve(size_t(items.size()));
+    for (const QString &s : items)
+        arr->m_data.push_back(Value::string(s));
+    return Value::array(arr);
+}
+
+const BuiltinDef kArrayLib[] = {
+    {"array", 0, 4000, fnArray},
+    {"lbound", 1, 2, fnLBound},
+    {"ubound", 1, 2, fnUBound},
+    {"split", 1, 4, fnSplit},
+    {"join", 1, 2, fnJoin},
+    {"filter", 2, 4, fnFilter},
+    {nullptr, 0, 0, nullptr},
+};
+
+} // namespace Quillex

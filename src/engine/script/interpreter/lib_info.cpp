@@ -1,0 +1,255 @@
+// Quillex builtins: type information, the Err object, Eval and Execute, locale, and the
+// message and input boxes that go through the host.
+#include "lib.h"
+
+namespace Quillex {
+
+namespace {
+
+// The Err object: Number (default), Description, Source, HelpFile, HelpContext, Raise, Clear.
+class ErrObject final : public Object
+{
+public:
+    explicit ErrObject(Runtime &rt) : m_rt(rt) {}
+    QString typeName() const override { return QStringLiteral("ErrObject"); }
+    int findMember(const QString &n) override
+    {
+        static const char *names[] = {"number", "description", "source", "helpfile", "helpcontext",
+                                      "raise", "clear"};
+        for (int i = 0; i < 7; ++i)
+            if (n == QLatin1String(names[i]))
+                return i;
+        return kNoMember;
+    }
+    int defaultMember() const override { return 0; }
+    Value invoke(int member, const CallArgs &args) override
+    {
+        ErrState &e = m_rt.m_err;
+        switch (member) {
+        case 0: return Value::lng(e.number);
+        case 1: return Value::string(e.description);
+        case 2: return Value::string(e.source);
+        case 3: return Value::string(m_helpFile);
+        case 4: return Value::lng(m_helpContext);
+        case 5: {
+            if (args.size() < 1 || args.missing(0))
+                raiseError(ErrWrongArgCount);
+            const std::int32_t num = toLong(args[0]);
+            if (num == 0 || num > 65535 || num < std::numeric_limits<std::int32_t>::min() + 1)
+                raiseError(ErrInvalidCall);
+            ScriptError err;
+            err.number = num;
+            err.source = !args.missing(1) ? toString(args[1]) : QStringLiteral("Errore di run-time di Quillex");
+            err.description = !args.missing(2) ? toString(args[2]) : errorDescription(num);
+            throw err;
+        }
+        case 6: e = ErrState(); return Value();
+        default: raiseError(ErrNoSuchMember);
+        }
+    }
+    void assign(int member, const CallArgs &, const Value &value, bool) override
+    {
+        ErrState &e = m_rt.m_err;
+        switch (member) {
+        case 0: e.number = toLong(value); break;
+        case 1: e.description = toString(value); break;
+        case 2: e.source = toString(value); break;
+        case 3: m_helpFile = toString(value); break;
+        case 4: m_helpContext = toLong(value); break;
+        default: raiseError(ErrNoSuchMember);
+        }
+    }
+
+private:
+    Runtime &m_rt;
+    QString m_helpFile;
+    std::int32_t m_helpContext = 0;
+};
+
+// A procedure reference from GetRef: calling the object calls the procedure.
+class ProcRef final : public Object
+{
+public:
+    ProcRef(Runtime &rt, int global) : m_rt(rt), m_global(global) {}
+    QString typeName() const override { return QStringLiteral("Object"); }
+    int findMember(const QString &) override { return kNoMember; }
+    int defaultMember() const override { return 0; }
+    Value invoke(int, const CallArgs &args) override
+    {
+        Value *base = m_rt.m_sp;
+        if (base + args.size() + 8 > m_rt.m_stackEnd)
+            raiseError(ErrStackOverflow);
+        for (int i = 0; i < args.size(); ++i)
+            base[i] = Value::ref(&args[i]);
+        m_rt.m_sp = base + args.size();
+        try {
+            Value r = m_rt.callGlobal(m_global, base, args.size());
+            for (int i = 0; i < args.size(); ++i)
+                base[i] = Value();
+            m_rt.m_sp = base;
+            return r;
+        } catch (...) {
+            for (int i = 0; i < args.size(); ++i)
+                base[i] = Value();
+            m_rt.m_sp = base;
+            throw;
+        }
+    }
+
+private:
+    Runtime &m_rt;
+    int m_global;
+};
+
+Value fnIsArray(Runtime &, Value *a, int) { return Value::boolean(a[0].isArray()); }
+Value fnIsEmpty(Runtime &, Value *a, int) { return Value::boolean(a[0].isEmpty()); }
+Value fnIsNull(Runtime &, Value *a, int) { return Value::boolean(a[0].isNull()); }
+Value fnIsObject(Runtime &, Value *a, int) { return Value::boolean(a[0].isObject()); }
+
+Value fnIsNumeric(Runtime &, Value *a, int)
+{
+    const Value &v = a[0];
+    switch (v.type()) {
+    case Type::Empty:
+    case Type::Boolean:
+    case Type::Byte:
+    case Type::Integer:
+    case Type::Long:
+    case Type::Single:
+    case Type::Double:
+    case Type::Currency: return Value::boolean(true);
+    case Type::String: return Value::boolean(parseNumber(v.rawString(), nullptr));
+    default: return Value::boolean(false);
+    }
+}
+
+Value fnIsDate(Runtime &, Value *a, int)
+{
+    const Value &v = a[0];
+    if (v.type() == Type::Date)
+        return Value::boolean(true);
+    if (v.isString())
+        return Value::boolean(parseDate(v.rawString(), nullptr));
+    return Value::boolean(false);
+}
+
+Value fnTypeName(Runtime &, Value *a, int) { return Value::string(typeNameOf(a[0])); }
+Value fnVarType(Runtime &, Value *a, int) { return Value::integer(std::int16_t(a[0].varTypeCode())); }
+
+Value fnScriptEngine(Runtime &, Value *, int) { return Value::string(QStringLiteral("VBScript")); }
+Value fnMajor(Runtime &, Value *, int) { return Value::lng(5); }
+Value fnMinor(Runtime &, Value *, int) { return Value::lng(8); }
+Value fnBuild(Runtime &, Value *, int) { return Value::lng(16384); }
+
+Value fnErr(Runtime &rt, Value *, int) { return errObject(rt); }
+
+Value fnEval(Runtime &rt, Value *a, int)
+{
+    return rt.evalExpression(toString(a[0]), rt.m_frame);
+}
+
+Value fnExecute(Runtime &rt, Value *a, int)
+{
+    rt.runChunk(toString(a[0]), rt.m_frame);
+    return Value();
+}
+
+Value fnExecuteGlobal(Runtime &rt, Value *a, int)
+{
+    rt.runChunk(toString(a[0]), nullptr);
+    return Value();
+}
+
+Value fnGetRef(Runtime &rt, Value *a, int)
+{
+    const QString name = toString(a[0]).toLower();
+    const int g = rt.findGlobal(name);
+    if (g < 0 || rt.m_globals[size_t(g)].kind != GlobalKind::Proc)
+        raiseError(ErrInvalidCall);
+    return Value::object(new ProcRef(rt, g));
+}
+
+Value fnGetLocale(Runtime &, Value *, int) { return Value::lng(Locale::current().lcid); }
+
+Value fnSetLocale(Runtime &, Value *a, int n)
+{
+    const int old = Locale::current().lcid;
+    if (given(a, n, 0)) {
+        const Value &v = a[0];
+        int id = 0;
+        if (v.isString()) {
+            const QString s = v.rawString().toLower();
+            if (s.startsWith(QLatin1String("it")))
+                id = 1040;
+            else if (s.startsWith(QLatin1String("en")))
+                id = 1033;
+        } else {
+            id = toLong(v);
+        }
+        if (id == 0)
+            id = 1040;
+        if (!Locale::select(id))
+            raiseError(ErrInvalidCall);
+    }
+    return Value::lng(old);
+}
+
+Value fnMsgBox(Runtime &rt, Value *a, int n)
+{
+    const QString prompt = a[0].isNull() ? QString() : toString(a[0]);
+    const std::int32_t buttons = longArg(a, n, 1, 0);
+    const QString title = given(a, n, 2) ? toString(a[2]) : QStringLiteral("Quillex");
+    if (!rt.m_msgBox)
+        return Value::integer(1);
+    return Value::integer(std::int16_t(rt.m_msgBox(prompt, buttons, title)));
+}
+
+Value fnInputBox(Runtime &rt, Value *a, int n)
+{
+    const QString prompt = toString(a[0]);
+    const QString title = given(a, n, 1) ? toString(a[1]) : QStringLiteral("Quillex");
+    const QString def = given(a, n, 2) ? toString(a[2]) : QString();
+    if (!rt.m_inputBox)
+        return Value::string(def);
+    const std::optional<QString> r = rt.m_inputBox(prompt, title, def);
+    return r ? Value::string(*r) : Value();
+}
+
+Value fnLoadPicture(Runtime &, Value *, int) { raiseError(481); }
+
+} // namespace
+
+Value errObject(Runtime &rt)
+{
+    if (rt.m_errObject.isEmpty())
+        rt.m_errObject = Value::object(new ErrObject(rt));
+    return rt.m_errObject;
+}
+
+const BuiltinDef kInfoLib[] = {
+    {"isarray", 1, 1, fnIsArray},
+    {"isempty", 1, 1, fnIsEmpty},
+    {"isnull", 1, 1, fnIsNull},
+    {"isobject", 1, 1, fnIsObject},
+    {"isnumeric", 1, 1, fnIsNumeric},
+    {"isdate", 1, 1, fnIsDate},
+    {"typename", 1, 1, fnTypeName},
+    {"vartype", 1, 1, fnVarType},
+    {"scriptengine", 0, 0, fnScriptEngine},
+    {"scriptenginemajorversion", 0, 0, fnMajor},
+    {"scriptengineminorversion", 0, 0, fnMinor},
+    {"scriptenginebuildversion", 0, 0, fnBuild},
+    {"err", 0, 0, fnErr},
+    {"eval", 1, 1, fnEval},
+    {"execute", 1, 1, fnExecute},
+    {"executeglobal", 1, 1, fnExecuteGlobal},
+    {"getref", 1, 1, fnGetRef},
+    {"getlocale", 0, 0, fnGetLocale},
+    {"setlocale", 0, 1, fnSetLocale},
+    {"msgbox", 1, 5, fnMsgBox},
+    {"inputbox", 1, 7, fnInputBox},
+    {"loadpicture", 0, 1, fnLoadPicture},
+    {nullptr, 0, 0, nullptr},
+};
+
+} // namespace Quillex

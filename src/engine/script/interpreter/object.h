@@ -1,0 +1,41 @@
+// Quillex objects: the interface of every object a script can hold (class instances,
+// dictionaries, the Err object, host objects) and the argument list of a member call.
+#pragma once
+
+#include "value.h"
+
+#include <QString>
+
+namespace Quillex {
+
+// Arguments of a call: each one a reference, so that a member may write back into the
+// script's variable (arguments that are not variables refer to temporaries).
+struct CallArgs {
+    Value **m_refs = nullptr;
+    int m_count = 0;
+
+    int size() const { return m_count; }
+    Value &operator[](int i) const { return *m_refs[i]; }
+    // An argument left out (f 1, , 3) or beyond the count.
+    bool missing(int i) const { return i >= m_count || m_refs[i]->isMissing(); }
+};
+
+class Object : public RefCounted
+{
+public:
+    // Member ids below 0 mean "no such member". Names arrive lower-case.
+    static constexpr int kNoMember = -1;
+
+    virtual QString typeName() const = 0;
+    virtual int findMember(const QString &lowerName) = 0;
+    // Reads a property or calls a method.
+    virtual Value invoke(int member, const CallArgs &args) = 0;
+    // Assigns a property (Let, or Set when isSet); the default raises error 438.
+    virtual void assign(int member, const CallArgs &args, const Value &value, bool isSet);
+    // The member used when the object itself is read as a value or indexed (obj(1)).
+    virtual int defaultMember() const { return kNoMember; }
+    // For Each: the items, or false when the object is no collection.
+    virtual bool items(std::vector<Value> &out) { (void)out; return false; }
+};
+
+} // namespace Quillex

@@ -1,0 +1,30 @@
+// Quillex opcodes: names for dumps and diagnostics.
+#include "opcodes.h"
+
+#include <cstddef>
+
+namespace Quillex {
+
+namespace {
+// ORDER OP
+const char *const kOpNames[] = {
+    "Nop", "Extra", "PushConst", "PushInt", "PushEmpty", "PushMe", "Pop", "LoadLocal",
+    "StoreLocal", "LoadParam", "StoreParam", "LoadGlobal", "LoadGlobalChecked", "StoreGlobal",
+    "StoreGlobalChecked", "LoadField", "StoreField", "LoadUp", "StoreUp", "LoadName", "StoreName",
+    "RefLocal", "RefGlobal", "RefField", "RefUp", "RefName", "RefElem", "Deref", "CheckObject",
+    "Add", "Sub", "Mul", "Div", "IntDiv", "Mod", "Pow", "Concat", "Neg", "Not", "And", "Or", "Xor",
+    "Eqv", "Imp", "Eq", "Ne", "Lt", "Gt", "Le", "Ge", "Is", "ConcatLocal", "AddLocalInt", "Jump",
+    "JumpIfFalse", "JumpIfTrue", "ForPrep", "ForNext", "ForEachPrep", "ForEachNext", "SelectCase",
+    "CallProc", "CallHost", "CallBuiltin", "CallName", "CallMethod", "CallMember", "Index",
+    "IndexLocal", "IndexGlobal", "StoreIndex", "StoreMember", "StoreNameIndex", "NewObject",
+    "NewArray", "ReDim", "Erase", "OnErrorResumeNext", "OnErrorGoto0", "Return",
+};
+static_assert(sizeof(kOpNames) / sizeof(kOpNames[0]) == std::size_t(Op::Count), "ORDER OP");
+} // namespace
+
+const char *opName(Op op)
+{
+    return op < Op::Count ? kOpNames[std::size_t(op)] : "?";
+}
+
+} // namespace Quillex

@@ -1,0 +1,93 @@
+// Quillex opcodes: the instructions of the stack machine and their operands.
+#pragma once
+
+#include <cstdint>
+
+namespace Quillex {
+
+// ORDER OP: kOpNames in opcodes.cpp follows this order.
+enum class Op : std::uint16_t {
+    Nop,
+    Extra,        // operand word of the instruction before
+    PushConst,    // a: constant index
+    PushInt,      // a: Integer value
+    PushEmpty,
+    PushMe,
+    Pop,
+    LoadLocal,    // a: slot
+    StoreLocal,   // a: slot (pops)
+    LoadParam,    // a: slot; follows a reference
+    StoreParam,   // a: slot
+    LoadGlobal,   // a: global
+    LoadGlobalChecked, // a: global declared implicitly (Option Explicit check)
+    StoreGlobal,  // a: global
+    StoreGlobalChecked,
+    LoadField,    // a: field of Me
+    StoreField,
+    LoadUp,       // a: slot of the frame that ran Execute
+    StoreUp,
+    LoadName,     // a: name constant, b: implicit local slot (late-bound)
+    StoreName,
+    RefLocal,     // push a reference to a variable
+    RefGlobal,
+    RefField,
+    RefUp,
+    RefName,
+    RefElem,      // b: index count; [ref idx..] -> reference to the array element
+    Deref,        // object read as a value: its default property
+    CheckObject,  // Set needs an object
+    // arithmetic and logic
+    Add, Sub, Mul, Div, IntDiv, Mod, Pow, Concat, Neg, Not, And, Or, Xor, Eqv, Imp,
+    Eq, Ne, Lt, Gt, Le, Ge, // b: bit 0 left hard-typed, bit 1 right hard-typed
+    Is,
+    ConcatLocal,  // a: slot; slot = slot & pop, appending in place when possible
+    AddLocalInt,  // a: slot, b: Integer increment as int16 bits (i = i + k)
+    // control
+    Jump,         // a: target
+    JumpIfFalse,  // a: target (pops)
+    JumpIfTrue,
+    ForPrep,      // a: var, b: var kind; Extra a: hidden slots; Extra a: exit
+    ForNext,      // a: var, b: var kind; Extra a: hidden slots; Extra a: body start
+    ForEachPrep,  // a: hidden slots, Extra a: exit
+    ForEachNext,  // a: hidden slots, Extra a: exit
+    SelectCase,   // b: 0 equal, 1 range, 2 Is (Extra a: comparison op): [sel value(s)] -> bool
+    // calls: b = argument count | kDiscard
+    CallProc,     // a: global holding a procedure
+    CallHost,     // a: global holding a host member
+    CallBuiltin,  // a: builtin id
+    CallName,     // a: name constant (late-bound)
+    CallMethod,   // a: method index in Me's class (name constant in Extra a)
+    CallMember,   // a: name constant; [obj args..]
+    Index,        // [value args..]: array element, default member, or a call
+    IndexLocal,   // a: slot
+    IndexGlobal,  // a: global
+    StoreIndex,   // b: index count; [ref idx.. value]
+    StoreMember,  // a: name constant, b: args | kSetFlag; [obj args.. value]
+    StoreNameIndex, // a: name constant, b: args; [idx.. value] late-bound array/default
+    NewObject,    // a: global holding a class
+    NewArray,     // b: bound count; [bounds..] -> fixed array
+    ReDim,        // b: bound count | kPreserve; [ref bounds..]
+    Erase,        // [ref]
+    OnErrorResumeNext,
+    OnErrorGoto0,
+    Return,
+    Count
+};
+
+constexpr std::uint16_t kDiscard = 0x8000;  // call result not wanted
+constexpr std::uint16_t kSetFlag = 0x8000;  // StoreMember through Set
+constexpr std::uint16_t kPreserve = 0x8000; // ReDim Preserve
+constexpr std::uint16_t kCountMask = 0x7FFF;
+
+// Variable kinds of ForPrep / ForNext.
+enum class VarKind : std::uint16_t { Local, Param, Global, Field, Up };
+
+struct Instr {
+    Op op = Op::Nop;
+    std::uint16_t b = 0;
+    std::int32_t a = 0;
+};
+
+const char *opName(Op op);
+
+} // namespace Quillex

@@ -1,0 +1,486 @@
+// Quillex runtime: globals, procedure calls, class instances, host objects, arrays,
+// running chunks and the time-out and stop checks.
+#include "runtime.h"
+
+#include "compiler.h"
+#include "convert.h"
+#include "parser.h"
+
+#include <algorithm>
+
+namespace Quillex {
+
+namespace {
+constexpr size_t kStackSize = 1 << 17;
+constexpr long long kMaxArrayElements = 50'000'000;
+} // namespace
+
+Runtime::Runtime(Engine *engine) : m_engine(engine)
+{
+    m_stack.reset(new Value[kStackSize]);
+    m_stackEnd = m_stack.get() + kStackSize;
+    m_sp = m_stack.get();
+    m_clock.start();
+}
+
+Runtime::~Runtime()
+{
+    m_shuttingDown = true;
+    m_globals.clear();
+}
+
+void Runtime::reset()
+{
+    m_shuttingDown = true;
+    m_globals.clear();
+    m_globalIndex.clear();
+    m_hosts.clear();
+    m_shuttingDown = false;
+    ++m_generation;
+    // Procedures and classes stay allocated while objects may still point at them; they
+    // are dropped only when no code of this engine runs.
+    if (m_runLevel == 0) {
+        m_protos.clear();
+        m_classes.clear();
+    }
+    m_optionExplicit = false;
+    m_err = ErrState();
+}
+
+int Runtime::declareGlobal(const QString &lowerName, GlobalKind kind)
+{
+    const int found = findGlobal(lowerName);
+    if (found >= 0)
+        return found;
+    Global g;
+    g.name = lowerName;
+    g.kind = kind;
+    m_globals.push_back(std::move(g));
+    const int idx = int(m_globals.size()) - 1;
+    m_globalIndex.insert(lowerName, idx);
+    ++m_generation;
+    return idx;
+}
+
+// --- arrays ------------------------------------------------------------------------------
+
+ArrayObj *newArray(const std::vector<std::int32_t> &uppers)
+{
+    long long total = 1;
+    for (std::int32_t u : uppers) {
+        if (u < -1)
+            raiseError(ErrSubscript);
+        total *= (long long)u + 1;
+        if (total > kMaxArrayElements)
+            raiseError(ErrOutOfMemory);
+    }
+    auto *a = new ArrayObj;
+    for (std::int32_t u : uppers)
+        a->m_dims.push_back({0, u + 1});
+    try {
+        a->m_data.resize(size_t(total));
+    } catch (const std::bad_alloc &) {
+        delete a;
+        raiseError(ErrOutOfMemory);
+    }
+    return a;
+}
+
+void redimArray(Value &target, const std::vector<std::int32_t> &uppers, bool preserve)
+{
+    if (target.isArray()) {
+        ArrayObj *old = target.rawArray();
+        if (old->m_fixed || old->m_locks > 0)
+            raiseError(ErrArrayLocked);
+        if (preserve && !old->m_dims.empty()) {
+            if (old->m_dims.size() != uppers.size())
+                raiseError(ErrSubscript);
+            for (size_t i = 0; i + 1 < uppers.size(); ++i)
+                if (old->m_dims[i].count != uppers[i] + 1 || old->m_dims[i].lower != 0)
+                    raiseError(ErrSubscript);
+            ArrayObj *fresh = newArray(uppers);
+            // Same leading dimensions: copy row by row of the last dimension.
+            const long long oldLast = old->m_dims.back().count;
+            const long long newLast = fresh->m_dims.back().count;
+            const long long rows = oldLast ? (long long)old->m_data.size() / oldLast : 0;
+            const long long keep = std::min(oldLast, newLast);
+            for (long long r = 0; r < rows; ++r)
+                for (long long c = 0; c < keep; ++c)
+                    fresh->m_data[size_t(r * newLast + c)] = old->m_data[size_t(r * oldLast + c)];
+            target = Value::array(fresh);
+            return;
+        }
+    }
+    target = Value::array(newArray(uppers));
+}
+
+// --- class instances ----------------------------------------------------------------------
+
+ClassInstance::ClassInstance(Runtime *rt, ClassInfo *cls) : m_rt(rt), m_cls(cls)
+{
+    m_fields.resize(size_t(cls->fieldCount));
+    for (const ArrayInit &ai : cls->fieldArrays) {
+        ArrayObj *a = newArray(ai.uppers);
+        m_fields[size_t(ai.index)] = Value::array(a);
+    }
+}
+
+ClassInstance::~ClassInstance()
+{
+    if (m_cls->terminate && m_rt && !m_rt->m_shuttingDown && m_rt->m_frame) {
+        m_refs = 1000000; // the object must not be freed again from inside Terminate
+        try {
+            m_rt->callProcedure(m_cls->terminate, this, m_rt->m_sp, 0);
+        } catch (const ScriptError &) {
+        }
+    }
+}
+
+QString ClassInstance::typeName() const { return m_cls->raw; }
+
+int ClassInstance::findMember(const QString &lowerName)
+{
+    const auto it = m_cls->memberIndex.constFind(lowerName);
+    if (it == m_cls->memberIndex.constEnd())
+        return kNoMember;
+    const ClassInfo::Member &m = m_cls->members[*it];
+    const bool inside = m_rt->m_frame && m_rt->m_frame->me == this;
+    if (!m.isPublic && !inside)
+        return kNoMember;
+    return *it;
+}
+
+Value ClassInstance::invoke(int member, const CallArgs &args)
+{
+    Value *base = m_rt->m_sp;
+    if (base + args.size() + 8 > m_rt->m_stackEnd)
+        raiseError(ErrStackOverflow);
+    for (int i = 0; i < args.size(); ++i)
+        base[i] = Value::ref(&args[i]);
+    m_rt->m_sp = base + args.size();
+    Value keep = Value::object(this);
+    try {
+        Value r = m_rt->invokeMember(this, member, base, args.size());
+        for (int i = 0; i < args.size(); ++i)
+            base[i] = Value();
+        m_rt->m_sp = base;
+        return r;
+    } catch (...) {
+        for (int i = 0; i < args.size(); ++i)
+            base[i] = Value();
+        m_rt->m_sp = base;
+        throw;
+    }
+}
+
+void ClassInstance::assign(int member, const CallArgs &args, const Value &value, bool isSet)
+{
+    const ClassInfo::Member &m = m_cls->members[size_t(member)];
+    if (m.field >= 0) {
+        Value &field = m_fields[size_t(m.field)];
+        if (args.size() == 0) {
+            if (isSet && !value.isObject())
+                raiseError(ErrObjectRequired);
+            field = value.isObject() && !isSet ? dereference(value) : value;
+            return;
+        }
+        if (!field.isArray())
+            raiseError(ErrTypeMismatch);
+        ArrayObj *arr = field.arrayForWrite();
+        std::vector<std::int32_t> idx;
+        for (int i = 0; i < args.size(); ++i)
+            idx.push_back(toLong(args[i]));
+        const long long flat = arr->flatIndex(idx.data(), int(idx.size()));
+        if (flat < 0)
+            raiseError(ErrSubscript);
+        arr->m_data[size_t(flat)] = value;
+        return;
+    }
+    Proto *p = isSet ? (m.set ? m.set : nullptr) : (m.let ? m.let : nullptr);
+    if (!p && !isSet && m.set && value.isObject())
+        p = m.set;
+    if (!p)
+        raiseError(m.get || m.method ? ErrWrongArgCount : ErrNoSuchMember);
+    Value *base = m_rt->m_sp;
+    const int n = args.size() + 1;
+    if (base + n + 8 > m_rt->m_stackEnd)
+        raiseError(ErrStackOverflow);
+    for (int i = 0; i < args.size(); ++i)
+        base[i] = Value::ref(&args[i]);
+    base[args.size()] = value;
+    m_rt->m_sp = base + n;
+    Value keep = Value::object(this);
+    try {
+        m_rt->callProcedure(p, this, base, n);
+    } catch (...) {
+        for (int i = 0; i < n; ++i)
+            base[i] = Value();
+        m_rt->m_sp = base;
+        throw;
+    }
+    for (int i = 0; i < n; ++i)
+        base[i] = Value();
+    m_rt->m_sp = base;
+}
+
+Value Runtime::invokeMember(ClassInstance *inst, int member, Value *args, int argc)
+{
+    if (!inst)
+        raiseError(ErrObjectRequired);
+    const ClassInfo::Member &m = inst->m_cls->members[size_t(member)];
+    if (m.method)
+        return callProcedure(m.method, inst, args, argc);
+    if (m.get)
+        return callProcedure(m.get, inst, args, argc);
+    if (m.field >= 0)
+        return indexValueOf(inst->m_fields[size_t(m.field)], args, argc);
+    raiseError(ErrNoSuchMember);
+}
+
+// --- host objects -------------------------------------------------------------------------
+
+QString HostObjectRef::typeName() const { return m_rt->m_hosts[size_t(m_host)].object->typeName(); }
+
+int HostObjectRef::findMember(const QString &lowerName)
+{
+    const int m = m_rt->m_hosts[size_t(m_host)].object->find(lowerName);
+    return m < 0 ? kNoMember : m;
+}
+
+Value HostObjectRef::invoke(int member, const CallArgs &args)
+{
+    Value *base = m_rt->m_sp;
+    if (base + args.size() + 8 > m_rt->m_stackEnd)
+        raiseError(ErrStackOverflow);
+    for (int i = 0; i < args.size(); ++i)
+        base[i] = Value::ref(&args[i]);
+    m_rt->m_sp = base + args.size();
+    try {
+        Value r = m_rt->callHostMember(m_host, member, base, args.size());
+        for (int i = 0; i < args.size(); ++i)
+            base[i] = Value();
+        m_rt->m_sp = base;
+        return r;
+    } catch (...) {
+        for (int i = 0; i < args.size(); ++i)
+            base[i] = Value();
+        m_rt->m_sp = base;
+        throw;
+    }
+}
+
+Value Runtime::callHostMember(int host, int member, Value *args, int argc)
+{
+    std::shared_ptr<HostObject> obj = m_hosts[size_t(host)].object; // alive during the call
+    const HostMember &m = obj->members()[size_t(member)];
+    const int n = int(m.params.size());
+    if (argc > n)
+        raiseError(ErrWrongArgCount);
+    std::vector<Value> temps(static_cast<size_t>(n));
+    std::vector<Value *> ptrs(static_cast<size_t>(n));
+    std::unique_ptr<bool[]> omitted(new bool[size_t(std::max(n, 1))]);
+    for (int i = 0; i < n; ++i) {
+        const HostParam &prm = m.params[size_t(i)];
+        const bool given = i < argc && !args[i].deref().isMissing();
+        omitted[i] = !given;
+        if (!given) {
+            if (!prm.optional)
+                raiseError(ErrWrongArgCount);
+            temps[size_t(i)] = prm.defaultValue;
+            ptrs[size_t(i)] = &temps[size_t(i)];
+            continue;
+        }
+        Value &v = args[i].deref();
+        if (prm.fixedType != Type::Empty) {
+            temps[size_t(i)] = convertTo(v, prm.fixedType);
+            ptrs[size_t(i)] = &temps[size_t(i)];
+        } else {
+            ptrs[size_t(i)] = &v;
+        }
+    }
+    HostCall call(m_engine, ptrs.data(), omitted.get(), n);
+    Value r = m.function ? m.function(call) : Value();
+    if (call.failed()) {
+        const QString d = call.errorDescription().isEmpty() ? errorDescription(call.errorNumber())
+                                                            : call.errorDescription();
+        raiseError(call.errorNumber(), d);
+    }
+    return r;
+}
+
+// --- calls ---------------------------------------------------------------------------------
+
+Value indexValue(Runtime &rt, const Value &holder, Value *args, int argc); // vm.cpp
+
+Value Runtime::indexValueOf(const Value &holder, Value *args, int argc)
+{
+    return indexValue(*this, holder, args, argc);
+}
+
+Value Runtime::callProcedure(Proto *p, ClassInstance *me, Value *args, int argc)
+{
+    if (argc != p->nparams)
+        raiseError(ErrWrongArgCount);
+    if (m_depth >= m_maxDepth)
+        raiseError(ErrStackOverflow);
+    Value *end = args + p->nlocals + p->maxStack + 16;
+    if (end > m_stackEnd)
+        raiseError(ErrStackOverflow);
+    for (int i = 0; i < argc; ++i) {
+        if (p->byVal[size_t(i)] && args[i].isRef()) {
+            Value v = args[i].deref();
+            args[i] = std::move(v);
+        }
+    }
+    Frame fr;
+    fr.proto = p;
+    fr.base = args;
+    fr.me = me;
+    Value keepMe = me ? Value::object(me) : Value();
+    ++m_depth;
+    Value r;
+    try {
+        for (const ArrayInit &ai : p->arrayInits) {
+            ArrayObj *a = newArray(ai.uppers);
+            a->m_fixed = !ai.uppers.empty();
+            args[ai.index] = Value::array(a);
+        }
+        r = execute(fr);
+    } catch (...) {
+        --m_depth;
+        for (Value *v = args; v < args + p->nlocals; ++v)
+            *v = Value();
+        throw;
+    }
+    --m_depth;
+    for (Value *v = args; v < args + p->nlocals; ++v)
+        *v = Value();
+    return r;
+}
+
+Value Runtime::callGlobal(int g, Value *args, int argc)
+{
+    Global &gl = m_globals[size_t(g)];
+    switch (gl.kind) {
+    case GlobalKind::Proc: return callProcedure(gl.proc, nullptr, args, argc);
+    case GlobalKind::HostMember: return callHostMember(gl.host, gl.member, args, argc);
+    case GlobalKind::Class: raiseError(ErrTypeMismatch);
+    default:
+        if (!gl.declared && m_optionExplicit)
+            raiseUndefined(gl.name);
+        return indexValue(*this, gl.value, args, argc);
+    }
+}
+
+void Runtime::raiseUndefined(const QString &name)
+{
+    raiseError(ErrUndefinedVariable,
+               errorDescription(ErrUndefinedVariable) + QStringLiteral(": '") + name + QLatin1Char('\''));
+}
+
+void Runtime::raiseUndefinedCall(const QString &name)
+{
+    if (m_optionExplicit)
+        raiseUndefined(name);
+    raiseError(ErrTypeMismatch,
+               errorDescription(ErrTypeMismatch) + QStringLiteral(": '") + name + QLatin1Char('\''));
+}
+
+// --- chunks ---------------------------------------------------------------------------------
+
+void Runtime::runChunk(const QString &code, Frame *scope)
+{
+    Program prog = parseProgram(code);
+    Proto *body = compileChunk(*this, prog, scope);
+    Value *base = m_sp;
+    if (base + body->nlocals + body->maxStack + 16 > m_stackEnd)
+        raiseError(ErrStackOverflow);
+    Frame fr;
+    fr.proto = body;
+    fr.base = base;
+    if (scope) {
+        fr.me = scope->me;
+        if (scope->proto && scope->proto->kind != ProcKindRt::Chunk) {
+            fr.upBase = scope->base;
+            fr.upProto = scope->proto;
+        }
+    }
+    auto cleanup = [&] {
+        for (Value *v = base; v < base + body->nlocals; ++v)
+            *v = Value();
+        m_sp = base;
+    };
+    try {
+        for (const ArrayInit &ai : body->arrayInits) {
+            ArrayObj *a = newArray(ai.uppers);
+            a->m_fixed = !ai.uppers.empty();
+            if (ai.kind == VarKind::Global)
+                m_globals[size_t(ai.index)].value = Value::array(a);
+            else
+                base[ai.index] = Value::array(a);
+        }
+        execute(fr);
+    } catch (...) {
+        cleanup();
+        throw;
+    }
+    cleanup();
+}
+
+Value Runtime::evalExpression(const QString &code, Frame *scope)
+{
+    ExprPtr e = parseExpression(code);
+    Proto *p = compileEval(*this, *e, scope);
+    Value *base = m_sp;
+    if (base + p->nlocals + p->maxStack + 16 > m_stackEnd)
+        raiseError(ErrStackOverflow);
+    Frame fr;
+    fr.proto = p;
+    fr.base = base;
+    if (scope) {
+        fr.me = scope->me;
+        if (scope->proto && scope->proto->kind != ProcKindRt::Chunk) {
+            fr.upBase = scope->base;
+            fr.upProto = scope->proto;
+        }
+    }
+    Value r;
+    try {
+        r = execute(fr);
+    } catch (...) {
+        for (Value *v = base; v < base + p->nlocals; ++v)
+            *v = Value();
+        m_sp = base;
+        throw;
+    }
+    for (Value *v = base; v < base + p->nlocals; ++v)
+        *v = Value();
+    m_sp = base;
+    return r;
+}
+
+// --- time-out and stop ----------------------------------------------------------------------
+
+void Runtime::pollInterrupt()
+{
+    m_budget = 2048;
+    if (m_stopFlag && m_stopFlag->load(std::memory_order_relaxed))
+        throw ScriptError{ErrInterrupted, errorDescription(ErrInterrupted), QString(), -1, true};
+    const qint64 now = m_clock.elapsed();
+    if (m_timeoutMs > 0 && now - m_runStart >= m_timeoutMs)
+        throw ScriptError{ErrInterrupted, QStringLiteral("Tempo massimo di esecuzione dello script superato"),
+                          QString(), -1, true};
+    if (m_interrupt && now - m_lastPoll >= 20) {
+        m_lastPoll = now;
+        if (m_interrupt())
+            throw ScriptError{ErrInterrupted, errorDescription(ErrInterrupted), QString(), -1, true};
+    }
+}
+
+void Runtime::checkInterrupt()
+{
+    if (--m_budget <= 0)
+        pollInterrupt();
+}
+
+} // namespace Quillex

@@ -1,0 +1,255 @@
+// Quillex runtime: the state of an engine (globals, compiled procedures, classes, host
+// objects), the value stack and call frames, the Err object and error unwinding.
+#pragma once
+
+#include "errors.h"
+#include "object.h"
+#include "opcodes.h"
+#include "scriptapi.h"
+#include "value.h"
+
+#include <QElapsedTimer>
+#include <QHash>
+#include <QString>
+
+#include <deque>
+#include <memory>
+#include <vector>
+
+namespace Quillex {
+
+struct ClassInfo;
+class ClassInstance;
+
+enum class ProcKindRt : std::uint8_t { Chunk, Sub, Function, PropertyGet, PropertyLet, PropertySet, Eval };
+
+struct ArrayInit {
+    VarKind kind = VarKind::Local;
+    int index = 0;
+    std::vector<std::int32_t> uppers;
+};
+
+// A compiled procedure, chunk body or expression.
+struct Proto {
+    QString name;
+    QString raw;
+    ProcKindRt kind = ProcKindRt::Chunk;
+    int nparams = 0;
+    std::vector<bool> byVal;
+    int nlocals = 0;
+    int resultSlot = -1;
+    int maxStack = 0;
+    std::vector<Instr> code;
+    std::vector<int> lines;
+    std::vector<int> statementStarts; // sorted pcs where statements begin
+    std::vector<Value> consts;
+    std::vector<QString> names; // names of late-bound and member instructions
+    QHash<QString, int> localIndex;
+    std::vector<ArrayInit> arrayInits;
+    ClassInfo *cls = nullptr;
+    bool isPublic = true;
+    bool explicitVars = false;
+    int chunk = 0;
+};
+
+enum class GlobalKind : std::uint8_t { Variable, Const, Proc, HostMember, HostObject, Class };
+
+struct Global {
+    QString name;
+    GlobalKind kind = GlobalKind::Variable;
+    Value value;
+    Proto *proc = nullptr;
+    ClassInfo *cls = nullptr;
+    int host = -1;
+    int member = -1;
+    bool declared = true;
+};
+
+struct ClassInfo {
+    QString name;
+    QString raw;
+    struct Member {
+        QString name;
+        bool isPublic = true;
+        int field = -1;
+        Proto *method = nullptr; // Sub or Function
+        Proto *get = nullptr;
+        Proto *let = nullptr;
+        Proto *set = nullptr;
+    };
+    std::vector<Member> members;
+    QHash<QString, int> memberIndex;
+    std::vector<ArrayInit> fieldArrays;
+    int fieldCount = 0;
+    int defaultMember = -1;
+    Proto *initialize = nullptr;
+    Proto *terminate = nullptr;
+};
+
+class ClassInstance final : public Object
+{
+public:
+    ClassInstance(Runtime *rt, ClassInfo *cls);
+    ~ClassInstance() override;
+    QString typeName() const override;
+    int findMember(const QString &lowerName) override;
+    Value invoke(int member, const CallArgs &args) override;
+    void assign(int member, const CallArgs &args, const Value &value, bool isSet) override;
+    int defaultMember() const override { return m_cls->defaultMember; }
+
+    Runtime *m_rt;
+    ClassInfo *m_cls;
+    std::vector<Value> m_fields;
+    bool m_insideClass = false; // private members visible (calls from the class's own code)
+};
+
+struct HostBinding {
+    QString name;
+    std::shared_ptr<HostObject> object;
+};
+
+// The adapter that shows a host object to scripts (obj.member).
+class HostObjectRef final : public Object
+{
+public:
+    HostObjectRef(Runtime *rt, int host) : m_rt(rt), m_host(host) {}
+    QString typeName() const override;
+    int findMember(const QString &lowerName) override;
+    Value invoke(int member, const CallArgs &args) override;
+    Runtime *m_rt;
+    int m_host;
+};
+
+struct Frame {
+    Proto *proto = nullptr;
+    Value *base = nullptr;
+    ClassInstance *me = nullptr;
+    Value *upBase = nullptr; // the frame Execute and Eval run in
+    ClassInstance *upMe = nullptr;
+    Proto *upProto = nullptr;
+    Frame *parent = nullptr;
+    bool resumeNext = false;
+    size_t pinBase = 0;
+};
+
+struct ErrState {
+    int number = 0;
+    QString description;
+    QString source;
+};
+
+using BuiltinFn = Value (*)(Runtime &rt, Value *args, int argc);
+struct BuiltinDef {
+    const char *name;
+    int minArgs;
+    int maxArgs;
+    BuiltinFn fn;
+};
+struct ConstantDef {
+    const char *name;
+    Value (*make)();
+};
+
+class Runtime
+{
+public:
+    explicit Runtime(Engine *engine);
+    ~Runtime();
+
+    void reset();
+
+    // Globals
+    int findGlobal(const QString &lowerName) const
+    {
+        const auto it = m_globalIndex.constFind(lowerName);
+        return it == m_globalIndex.constEnd() ? -1 : *it;
+    }
+    int declareGlobal(const QString &lowerName, GlobalKind kind);
+
+    // Compiling and running chunks (raise ScriptError).
+    void runChunk(const QString &code, Frame *scope);
+    Value evalExpression(const QString &code, Frame *scope);
+    // Calls p with its arguments already on the stack at args (they become its locals).
+    Value callProcedure(Proto *p, ClassInstance *me, Value *args, int argc);
+    Value callHostMember(int host, int member, Value *args, int argc);
+    Value indexValueOf(const Value &holder, Value *args, int argc);
+
+    // The machine
+    Value execute(Frame &f);
+    void unpinFrom(Frame &f, Value *from);
+    Value callGlobal(int g, Value *args, int argc);
+    Value invokeMember(ClassInstance *inst, int member, Value *args, int argc);
+    [[noreturn]] void raiseUndefinedCall(const QString &name);
+    Value *stackTop() const { return m_sp; }
+
+    void checkInterrupt();
+    void pollInterrupt();
+    [[noreturn]] void raiseUndefined(const QString &name);
+
+    Engine *m_engine;
+    std::deque<Global> m_globals;
+    QHash<QString, int> m_globalIndex;
+    unsigned m_generation = 1; // grows whenever a global name appears
+    std::vector<std::unique_ptr<Proto>> m_protos;
+    std::vector<std::unique_ptr<ClassInfo>> m_classes;
+    std::vector<HostBinding> m_hosts;
+    bool m_optionExplicit = false;
+    int m_chunkCount = 0;
+
+    std::unique_ptr<Value[]> m_stack;
+    Value *m_stackEnd = nullptr;
+    Value *m_sp = nullptr;
+    std::vector<Value> m_pins; // arrays and objects kept alive while references into them live
+    Frame *m_frame = nullptr;
+    int m_depth = 0;
+    int m_maxDepth = 1000;
+    int m_runLevel = 0;
+    bool m_shuttingDown = false;
+
+    ErrState m_err;
+    Value m_errObject; // the Err object, made on first use
+    ScriptErrorInfo m_lastError;
+
+    // Time-out and stop
+    int m_timeoutMs = -1;
+    const std::atomic_bool *m_stopFlag = nullptr;
+    std::function<bool()> m_interrupt;
+    QElapsedTimer m_clock;
+    qint64 m_lastPoll = 0;
+    qint64 m_runStart = 0;
+    int m_budget = 4096;
+
+    std::function<int(const QString &, int, const QString &)> m_msgBox;
+    std::function<std::optional<QString>(const QString &, const QString &, const QString &)> m_inputBox;
+
+    // Random numbers (Rnd, Randomize)
+    std::uint32_t m_rndSeed = 0x50000;
+    double m_lastRnd = 0;
+};
+
+// Builtins (lib_init.cpp)
+int findBuiltin(const QString &lowerName);
+const BuiltinDef &builtin(int id);
+bool findConstant(const QString &lowerName, Value *out);
+
+// Arithmetic (varops.cpp)
+Value opAdd(const Value &a, const Value &b);
+Value opSub(const Value &a, const Value &b);
+Value opMul(const Value &a, const Value &b);
+Value opDiv(const Value &a, const Value &b);
+Value opIntDiv(const Value &a, const Value &b);
+Value opMod(const Value &a, const Value &b);
+Value opPow(const Value &a, const Value &b);
+Value opConcat(const Value &a, const Value &b);
+Value opNeg(const Value &a);
+Value opNot(const Value &a);
+Value opLogic(Op op, const Value &a, const Value &b);
+// Comparison: -1, 0, 1, or 2 when a Null takes part. hard: bit 0 left, bit 1 right literal.
+int compareValues(const Value &a, const Value &b, int hard, bool textCompare = false);
+Value opCompare(Op op, const Value &a, const Value &b, int hard);
+
+// Arrays (runtime.cpp)
+ArrayObj *newArray(const std::vector<std::int32_t> &uppers);
+void redimArray(Value &target, const std::vector<std::int32_t> &uppers, bool preserve);
+
+} // namespace Quillex

@@ -1,0 +1,126 @@
+// Quillex values: construction, release and copy-on-write of arrays.
+#include "value.h"
+
+#include "errors.h"
+#include "object.h"
+
+#include <cmath>
+#include <limits>
+
+namespace Quillex {
+
+Value Value::string(const QString &s)
+{
+    Value v;
+    v.m_type = Type::String;
+    auto *o = new StringObj(s);
+    o->m_refs = 1;
+    v.m_u.p = o;
+    return v;
+}
+
+Value Value::array(ArrayObj *a)
+{
+    Value v;
+    v.m_type = Type::Array;
+    v.m_u.p = a;
+    if (a)
+        ++a->m_refs;
+    return v;
+}
+
+Value Value::object(Object *o)
+{
+    Value v;
+    v.m_type = Type::Object;
+    v.m_u.p = o;
+    if (o)
+        ++o->m_refs;
+    return v;
+}
+
+Value Value::whole(double n)
+{
+    if (n >= -32768.0 && n <= 32767.0 && n == std::trunc(n))
+        return integer(std::int16_t(n));
+    if (n >= -2147483648.0 && n <= 2147483647.0 && n == std::trunc(n))
+        return lng(std::int32_t(n));
+    return dbl(n);
+}
+
+Value Value::whole(std::int64_t n)
+{
+    if (n >= -32768 && n <= 32767)
+        return integer(std::int16_t(n));
+    if (n >= std::numeric_limits<std::int32_t>::min() && n <= std::numeric_limits<std::int32_t>::max())
+        return lng(std::int32_t(n));
+    return dbl(double(n));
+}
+
+bool Value::isNumeric() const
+{
+    return m_type >= Type::Boolean && m_type <= Type::Date;
+}
+
+void Value::destroy() noexcept
+{
+    delete m_u.p;
+    m_u.p = nullptr;
+}
+
+ArrayObj *Value::arrayForWrite()
+{
+    ArrayObj *a = rawArray();
+    if (a->m_refs > 1) {
+        auto *copy = new ArrayObj;
+        copy->m_dims = a->m_dims;
+        copy->m_data = a->m_data;
+        copy->m_refs = 1;
+        --a->m_refs;
+        m_u.p = copy;
+        return copy;
+    }
+    return a;
+}
+
+int Value::varTypeCode() const
+{
+    switch (m_type) {
+    case Type::Empty: return 0;
+    case Type::Null: return 1;
+    case Type::Integer: return 2;
+    case Type::Long: return 3;
+    case Type::Single: return 4;
+    case Type::Double: return 5;
+    case Type::Currency: return 6;
+    case Type::Date: return 7;
+    case Type::String: return 8;
+    case Type::Object: return 9;
+    case Type::Error: return 10;
+    case Type::Boolean: return 11;
+    case Type::Byte: return 17;
+    case Type::Array: return 8204;
+    }
+    return 0;
+}
+
+long long ArrayObj::flatIndex(const std::int32_t *idx, int n) const
+{
+    if (n != int(m_dims.size()))
+        return -1;
+    long long flat = 0;
+    for (int i = 0; i < n; ++i) {
+        const long long off = (long long)idx[i] - m_dims[i].lower;
+        if (off < 0 || off >= m_dims[i].count)
+            return -1;
+        flat = flat * m_dims[i].count + off;
+    }
+    return flat;
+}
+
+void Object::assign(int, const CallArgs &, const Value &, bool)
+{
+    raiseError(ErrNoSuchMember);
+}
+
+} // namespace Quillex

@@ -1,0 +1,857 @@
+// Quillex virtual machine: the instruction loop, with fast paths for whole numbers and
+// doubles, and the On Error Resume Next recovery of each frame.
+#include "runtime.h"
+
+#include "convert.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Quillex {
+
+namespace {
+
+inline bool isIntLike(Type t) { return t == Type::Integer || t == Type::Long; }
+
+inline long long intOf(const Value &v)
+{
+    return v.type() == Type::Integer ? v.rawInt() : v.rawLong();
+}
+
+inline Value wholeResult(long long r, Type a, Type b)
+{
+    if (a == Type::Integer && b == Type::Integer && r >= -32768 && r <= 32767)
+        return Value::integer(std::int16_t(r));
+    if (r >= -2147483648LL && r <= 2147483647LL)
+        return Value::lng(std::int32_t(r));
+    return Value::dbl(double(r));
+}
+
+inline bool truth(const Value &v)
+{
+    if (v.type() == Type::Boolean)
+        return v.rawBool();
+    if (v.isNull())
+        return false;
+    return toBool(v);
+}
+
+// Element of an array for the given index values, or nullptr (error 9 raised by caller).
+Value *elementOf(ArrayObj *arr, Value *idx, int n)
+{
+    if (n == 1 && arr->m_dims.size() == 1) {
+        const Value &i = idx[0].deref();
+        long long k;
+        if (i.type() == Type::Integer)
+            k = i.rawInt();
+        else if (i.type() == Type::Long)
+            k = i.rawLong();
+        else
+            k = toLong(i);
+        k -= arr->m_dims[0].lower;
+        if (k < 0 || k >= arr->m_dims[0].count)
+            return nullptr;
+        return &arr->m_data[size_t(k)];
+    }
+    if (n != int(arr->m_dims.size()) || n > 60)
+        return nullptr;
+    std::int32_t ix[60];
+    for (int i = 0; i < n; ++i)
+        ix[i] = toLong(idx[i].deref());
+    const long long flat = arr->flatIndex(ix, n);
+    return flat < 0 ? nullptr : &arr->m_data[size_t(flat)];
+}
+
+struct ArgPtrs {
+    Value *small[16];
+    std::vector<Value *> big;
+    Value **ptrs;
+    ArgPtrs(Value *args, int n)
+    {
+        if (n <= 16) {
+            ptrs = small;
+        } else {
+            big.resize(size_t(n));
+            ptrs = big.data();
+        }
+        for (int i = 0; i < n; ++i)
+            ptrs[i] = &args[i].deref();
+    }
+};
+
+} // namespace
+
+Value indexValue(Runtime &rt, const Value &holderIn, Value *args, int argc)
+{
+    const Value &holder = holderIn.deref();
+    if (holder.isArray()) {
+        if (argc == 0)
+            return holder;
+        Value *e = elementOf(holder.rawArray(), args, argc);
+        if (!e)
+            raiseError(ErrSubscript);
+        return *e;
+    }
+    if (holder.isObject()) {
+        Object *o = holder.rawObject();
+        if (!o)
+            raiseError(ErrObjectNotSet);
+        if (argc == 0)
+            return holder;
+        const int m = o->defaultMember();
+        if (m == Object::kNoMember)
+            raiseError(ErrNoSuchMember);
+        ArgPtrs ap(args, argc);
+        return o->invoke(m, CallArgs{ap.ptrs, argc});
+    }
+    (void)rt;
+    if (argc == 0)
+        return holder;
+    raiseError(ErrTypeMismatch);
+}
+
+static void storeIndexed(Value &holderIn, Value *args, int argc, const Value &value)
+{
+    Value &holder = holderIn.deref();
+    if (holder.isArray()) {
+        ArrayObj *arr = holder.arrayForWrite();
+        Value *e = elementOf(arr, args, argc);
+        if (!e)
+            raiseError(ErrSubscript);
+        *e = value;
+        return;
+    }
+    if (holder.isObject()) {
+        Object *o = holder.rawObject();
+        if (!o)
+            raiseError(ErrObjectNotSet);
+        const int m = o->defaultMember();
+        if (m == Object::kNoMember)
+            raiseError(ErrNoSuchMember);
+        ArgPtrs ap(args, argc);
+        o->assign(m, CallArgs{ap.ptrs, argc}, value, false);
+        return;
+    }
+    raiseError(ErrTypeMismatch);
+}
+
+void Runtime::unpinFrom(Frame &f, Value *from)
+{
+    while (m_pins.size() > f.pinBase && m_pins.back().rawRef() >= from) {
+        m_pins.pop_back();
+        Value &arr = m_pins.back();
+        if (arr.isArray())
+            --arr.rawArray()->m_locks;
+        m_pins.pop_back();
+    }
+}
+
+static Value *varOf(Frame &f, std::deque<Global> &globals, VarKind kind, int index)
+{
+    switch (kind) {
+    case VarKind::Local: return &f.base[index];
+    case VarKind::Param: return &f.base[index].deref();
+    case VarKind::Global: return &globals[size_t(index)].value;
+    case VarKind::Field: return &f.me->m_fields[size_t(index)];
+    case VarKind::Up: return &f.upBase[index].deref();
+    }
+    return nullptr;
+}
+
+Value Runtime::execute(Frame &f)
+{
+    Proto *p = f.proto;
+    Instr *code = p->code.data();
+    Value *base = f.base;
+    Value *stackBase = base + p->nlocals;
+    Value *sp = stackBase;
+    int pc = 0;
+    f.parent = m_frame;
+    m_frame = &f;
+    f.pinBase = m_pins.size();
+
+
+    for (;;) {
+        try {
+            for (;;) {
+                Instr &in = code[pc++];
+                m_sp = sp;
+                switch (in.op) {
+                case Op::Nop:
+                case Op::Extra: break;
+                case Op::PushConst: *sp++ = p->consts[size_t(in.a)]; break;
+                case Op::PushInt: *sp++ = Value::integer(std::int16_t(in.a)); break;
+                case Op::PushEmpty: *sp++ = Value(); break;
+                case Op::PushMe: *sp++ = Value::object(f.me); break;
+                case Op::Pop: *--sp = Value(); break;
+                case Op::LoadLocal: *sp++ = base[in.a]; break;
+                case Op::StoreLocal: base[in.a] = std::move(*--sp); break;
+                case Op::LoadParam: *sp++ = base[in.a].deref(); break;
+                case Op::StoreParam: base[in.a].deref() = std::move(*--sp); break;
+                case Op::LoadGlobal: *sp++ = m_globals[size_t(in.a)].value; break;
+                case Op::LoadGlobalChecked: {
+                    const Global &g = m_globals[size_t(in.a)];
+                    if (!g.declared && m_optionExplicit)
+                        raiseUndefined(g.name);
+                    if (g.kind == GlobalKind::Proc || g.kind == GlobalKind::HostMember) {
+                        Value r = callGlobal(in.a, sp, 0);
+                        *sp++ = std::move(r);
+                    } else {
+                        *sp++ = g.value;
+                    }
+                    break;
+                }
+                case Op::StoreGlobal: m_globals[size_t(in.a)].value = std::move(*--sp); break;
+                case Op::StoreGlobalChecked: {
+                    Global &g = m_globals[size_t(in.a)];
+                    if (!g.declared && m_optionExplicit)
+                        raiseUndefined(g.name);
+                    if (g.kind != GlobalKind::Variable)
+                        raiseError(ErrIllegalAssign);
+                    g.value = std::move(*--sp);
+                    break;
+                }
+                case Op::LoadField: *sp++ = f.me->m_fields[size_t(in.a)]; break;
+                case Op::StoreField: f.me->m_fields[size_t(in.a)] = std::move(*--sp); break;
+                case Op::LoadUp: *sp++ = f.upBase[in.a].deref(); break;
+                case Op::StoreUp: f.upBase[in.a].deref() = std::move(*--sp); break;
+                case Op::LoadName:
+                case Op::StoreName:
+                case Op::RefName: {
+                    const QString &name = p->names[size_t(in.a)];
+                    const int g = findGlobal(name);
+                    if (g >= 0 && m_globals[size_t(g)].kind != GlobalKind::Const) {
+                        Global &gl = m_globals[size_t(g)];
+                        if (in.op == Op::LoadName) {
+                            if (gl.kind == GlobalKind::Proc || gl.kind == GlobalKind::HostMember) {
+                                Value r = callGlobal(g, sp, 0);
+                                *sp++ = std::move(r);
+                            } else {
+                                *sp++ = gl.value;
+                            }
+                        } else if (in.op == Op::StoreName) {
+                            if (gl.kind != GlobalKind::Variable)
+                                raiseError(ErrIllegalAssign);
+                            gl.value = std::move(*--sp);
+                        } else {
+                            if (gl.kind == GlobalKind::Variable)
+                                *sp++ = Value::ref(&gl.value);
+                            else {
+                                Value r = callGlobal(g, sp, 0);
+                                *sp++ = std::move(r);
+                            }
+                        }
+                        break;
+                    }
+                    if (g >= 0) { // a constant
+                        if (in.op == Op::StoreName)
+                            raiseError(ErrIllegalAssign);
+                        *sp++ = m_globals[size_t(g)].value;
+                        break;
+                    }
+                    if (m_optionExplicit)
+                        raiseUndefined(name);
+                    Value &slot = base[in.b];
+                    if (in.op == Op::LoadName)
+                        *sp++ = slot;
+                    else if (in.op == Op::StoreName)
+                        slot = std::move(*--sp);
+                    else
+                        *sp++ = Value::ref(&slot);
+                    break;
+                }
+                case Op::RefLocal: {
+                    Value &v = base[in.a];
+                    *sp++ = v.isRef() ? v : Value::ref(&v);
+                    break;
+                }
+                case Op::RefGlobal: *sp++ = Value::ref(&m_globals[size_t(in.a)].value); break;
+                case Op::RefField: *sp++ = Value::ref(&f.me->m_fields[size_t(in.a)]); break;
+                case Op::RefUp: *sp++ = Value::ref(&f.upBase[in.a].deref()); break;
+                case Op::RefElem: {
+                    const int n = in.b;
+                    Value *args = sp - n;
+                    Value &holder = args[-1].deref();
+                    if (holder.isArray()) {
+                        ArrayObj *arr = holder.arrayForWrite();
+                        Value *e = elementOf(arr, args, n);
+                        if (!e)
+                            raiseError(ErrSubscript);
+                        // Keep the array alive and its size fixed while the reference lives.
+                        ++arr->m_locks;
+                        m_pins.push_back(Value::array(arr));
+                        m_pins.push_back(Value::ref(args - 1)); // the slot the reference takes
+                        for (Value *v = args; v < sp; ++v)
+                            *v = Value();
+                        sp = args;
+                        args[-1] = Value::ref(e);
+                    } else {
+                        Value r = indexValue(*this, holder, args, n);
+                        for (Value *v = args; v < sp; ++v)
+                            *v = Value();
+                        sp = args;
+                        args[-1] = std::move(r);
+                    }
+                    break;
+                }
+                case Op::Deref: {
+                    Value &v = sp[-1];
+                    if (v.type() == Type::Object)
+                        v = dereference(v);
+                    break;
+                }
+                case Op::CheckObject:
+                    if (!sp[-1].deref().isObject())
+                        raiseError(ErrObjectRequired);
+                    break;
+                case Op::Add: {
+                    Value &a = sp[-2];
+                    const Value &b = sp[-1];
+                    if (isIntLike(a.type()) && isIntLike(b.type()))
+                        a = wholeResult(intOf(a) + intOf(b), a.type(), b.type());
+                    else if (a.type() == Type::Double && b.type() == Type::Double)
+                        a = Value::dbl(a.rawDouble() + b.rawDouble());
+                    else
+                        a = opAdd(a, b);
+                    *--sp = Value();
+                    break;
+                }
+                case Op::Sub: {
+                    Value &a = sp[-2];
+                    const Value &b = sp[-1];
+                    if (isIntLike(a.type()) && isIntLike(b.type()))
+                        a = wholeResult(intOf(a) - intOf(b), a.type(), b.type());
+                    else if (a.type() == Type::Double && b.type() == Type::Double)
+                        a = Value::dbl(a.rawDouble() - b.rawDouble());
+                    else
+                        a = opSub(a, b);
+                    *--sp = Value();
+                    break;
+                }
+                case Op::Mul: {
+                    Value &a = sp[-2];
+                    const Value &b = sp[-1];
+                    if (isIntLike(a.type()) && isIntLike(b.type())) {
+                        const long long r = intOf(a) * intOf(b);
+                        a = wholeResult(r, a.type(), b.type());
+                    } else if (a.type() == Type::Double && b.type() == Type::Double) {
+                        a = Value::dbl(a.rawDouble() * b.rawDouble());
+                    } else {
+                        a = opMul(a, b);
+                    }
+                    *--sp = Value();
+                    break;
+                }
+                case Op::Div: sp[-2] = opDiv(sp[-2], sp[-1]); *--sp = Value(); break;
+                case Op::IntDiv: {
+                    Value &a = sp[-2];
+                    const Value &b = sp[-1];
+                    if (isIntLike(a.type()) && isIntLike(b.type()) && intOf(b) != 0
+                        && !(intOf(b) == -1)) {
+                        a = wholeResult(intOf(a) / intOf(b), a.type(), b.type());
+                    } else {
+                        a = opIntDiv(a, b);
+                    }
+                    *--sp = Value();
+                    break;
+                }
+                case Op::Mod: {
+                    Value &a = sp[-2];
+                    const Value &b = sp[-1];
+                    if (isIntLike(a.type()) && isIntLike(b.type()) && intOf(b) > 0)
+                        a = wholeResult(intOf(a) % intOf(b), a.type(), b.type());
+                    else
+                        a = opMod(a, b);
+                    *--sp = Value();
+                    break;
+                }
+                case Op::Pow: sp[-2] = opPow(sp[-2], sp[-1]); *--sp = Value(); break;
+                case Op::Concat: sp[-2] = opConcat(sp[-2], sp[-1]); *--sp = Value(); break;
+                case Op::Neg: sp[-1] = opNeg(sp[-1]); break;
+                case Op::Not:
+                    if (sp[-1].type() == Type::Boolean)
+                        sp[-1] = Value::boolean(!sp[-1].rawBool());
+                    else
+                        sp[-1] = opNot(sp[-1]);
+                    break;
+                case Op::And:
+                case Op::Or:
+                    if (sp[-2].type() == Type::Boolean && sp[-1].type() == Type::Boolean) {
+                        const bool r = in.op == Op::And ? (sp[-2].rawBool() && sp[-1].rawBool())
+                                                        : (sp[-2].rawBool() || sp[-1].rawBool());
+                        sp[-2] = Value::boolean(r);
+                    } else {
+                        sp[-2] = opLogic(in.op, sp[-2], sp[-1]);
+                    }
+                    *--sp = Value();
+                    break;
+                case Op::Xor:
+                case Op::Eqv:
+                case Op::Imp: sp[-2] = opLogic(in.op, sp[-2], sp[-1]); *--sp = Value(); break;
+                case Op::Eq:
+                case Op::Ne:
+                case Op::Lt:
+                case Op::Gt:
+                case Op::Le:
+                case Op::Ge: {
+                    Value &a = sp[-2];
+                    const Value &b = sp[-1];
+                    int c;
+                    if (isIntLike(a.type()) && isIntLike(b.type())) {
+                        const long long x = intOf(a), y = intOf(b);
+                        c = x < y ? -1 : (x > y ? 1 : 0);
+                    } else if (a.type() == Type::Double && b.type() == Type::Double) {
+                        const double x = a.rawDouble(), y = b.rawDouble();
+                        c = x < y ? -1 : (x > y ? 1 : 0);
+                    } else {
+                        c = compareValues(a, b, in.b);
+                    }
+                    if (c == 2) {
+                        a = Value::null();
+                    } else {
+                        bool r = false;
+                        switch (in.op) {
+                        case Op::Eq: r = c == 0; break;
+                        case Op::Ne: r = c != 0; break;
+                        case Op::Lt: r = c < 0; break;
+                        case Op::Gt: r = c > 0; break;
+                        case Op::Le: r = c <= 0; break;
+                        default: r = c >= 0; break;
+                        }
+                        a = Value::boolean(r);
+                    }
+                    *--sp = Value();
+                    break;
+                }
+                case Op::Is: {
+                    const Value &a = sp[-2].deref();
+                    const Value &b = sp[-1].deref();
+                    if (!a.isObject() || !b.isObject())
+                        raiseError(ErrObjectRequired);
+                    sp[-2] = Value::boolean(a.rawObject() == b.rawObject());
+                    *--sp = Value();
+                    break;
+                }
+                case Op::ConcatLocal: {
+                    Value &s = base[in.a];
+                    Value x = std::move(*--sp);
+                    if (s.isString() && s.stringObj()->m_refs == 1 && !x.isNull()) {
+                        if (x.isString())
+                            s.stringObj()->m_text += x.rawString();
+                        else
+                            s.stringObj()->m_text += toString(x);
+                    } else {
+                        s = opConcat(s, x);
+                    }
+                    break;
+                }
+                case Op::AddLocalInt: {
+                    Value &v = base[in.a];
+                    const int k = std::int16_t(in.b);
+                    if (v.type() == Type::Integer) {
+                        const int r = v.rawInt() + k;
+                        v = (r >= -32768 && r <= 32767) ? Value::integer(std::int16_t(r)) : Value::lng(r);
+                    } else if (v.type() == Type::Long) {
+                        v = wholeResult((long long)v.rawLong() + k, Type::Long, Type::Integer);
+                    } else if (v.type() == Type::Double) {
+                        v = Value::dbl(v.rawDouble() + k);
+                    } else {
+                        v = opAdd(v, Value::integer(std::int16_t(k)));
+                    }
+                    break;
+                }
+                case Op::Jump:
+                    if (in.a < pc && --m_budget <= 0)
+                        pollInterrupt();
+                    pc = in.a;
+                    break;
+                case Op::JumpIfFalse: {
+                    const bool t = truth(sp[-1]);
+                    *--sp = Value();
+                    if (!t) {
+                        if (in.a < pc && --m_budget <= 0)
+                            pollInterrupt();
+                        pc = in.a;
+                    }
+                    break;
+                }
+                case Op::JumpIfTrue: {
+                    const bool t = truth(sp[-1]);
+                    *--sp = Value();
+                    if (t) {
+                        if (in.a < pc && --m_budget <= 0)
+                            pollInterrupt();
+                        pc = in.a;
+                    }
+                    break;
+                }
+                case Op::ForPrep: {
+                    const int h = code[pc].a;
+                    const int exitPc = code[pc + 1].a;
+                    pc += 2;
+                    Value step = numericValue(sp[-1].deref());
+                    Value limit = numericValue(sp[-2].deref());
+                    Value start = numericValue(sp[-3].deref());
+                    if (step.isNull() || limit.isNull() || start.isNull())
+                        raiseError(ErrInvalidNull);
+                    sp[-1] = Value();
+                    sp[-2] = Value();
+                    sp[-3] = Value();
+                    sp -= 3;
+                    const double s = toDouble(step);
+                    const bool done = s >= 0 ? toDouble(start) > toDouble(limit)
+                                             : toDouble(start) < toDouble(limit);
+                    *varOf(f, m_globals, VarKind(in.b), in.a) = start;
+                    base[h] = std::move(limit);
+                    base[h + 1] = std::move(step);
+                    if (done)
+                        pc = exitPc;
+                    break;
+                }
+                case Op::ForNext: {
+                    const int h = code[pc].a;
+                    const int bodyPc = code[pc + 1].a;
+                    pc += 2;
+                    Value *var = varOf(f, m_globals, VarKind(in.b), in.a);
+                    const Value &limit = base[h];
+                    const Value &step = base[h + 1];
+                    if (step.isEmpty() && limit.isEmpty())
+                        raiseError(ErrForNotInit);
+                    bool more;
+                    if (isIntLike(var->type()) && isIntLike(step.type()) && isIntLike(limit.type())) {
+                        const long long st = intOf(step);
+                        const long long r = intOf(*var) + st;
+                        *var = wholeResult(r, var->type(), step.type());
+                        more = st >= 0 ? r <= intOf(limit) : r >= intOf(limit);
+                    } else {
+                        *var = opAdd(*var, step);
+                        const double st = toDouble(step);
+                        more = st >= 0 ? toDouble(*var) <= toDouble(limit)
+                                       : toDouble(*var) >= toDouble(limit);
+                    }
+                    if (more) {
+                        if (--m_budget <= 0)
+                            pollInterrupt();
+                        pc = bodyPc;
+                    }
+                    break;
+                }
+                case Op::ForEachPrep: {
+                    const int exitPc = code[pc].a;
+                    ++pc;
+                    Value coll = std::move(*--sp);
+                    Value &src = coll.deref();
+                    if (src.isArray()) {
+                        base[in.a] = src;
+                    } else if (src.isObject() && src.rawObject()) {
+                        std::vector<Value> items;
+                        if (!src.rawObject()->items(items))
+                            raiseError(ErrNotCollection);
+                        auto *arr = new ArrayObj;
+                        arr->m_dims.push_back({0, std::int32_t(items.size())});
+                        arr->m_data = std::move(items);
+                        base[in.a] = Value::array(arr);
+                    } else if (src.isObject()) {
+                        raiseError(ErrObjectNotSet);
+                    } else {
+                        raiseError(ErrNotCollection);
+                    }
+                    base[in.a + 1] = Value::lng(0);
+                    if (base[in.a].rawArray()->m_data.empty()) {
+                        base[in.a] = Value();
+                        pc = exitPc;
+                    }
+                    break;
+                }
+                case Op::ForEachNext: {
+                    const int exitPc = code[pc].a;
+                    ++pc;
+                    const Value &h = base[in.a];
+                    const std::int32_t k = base[in.a + 1].rawLong();
+                    if (!h.isArray() || k >= std::int32_t(h.rawArray()->m_data.size())) {
+                        pc = exitPc;
+                        break;
+                    }
+                    *sp++ = h.rawArray()->m_data[size_t(k)];
+                    base[in.a + 1] = Value::lng(k + 1);
+                    if (--m_budget <= 0)
+                        pollInterrupt();
+                    break;
+                }
+                case Op::SelectCase:
+                case Op::NewArray: break;
+                case Op::CallProc:
+                case Op::CallHost:
+                case Op::CallBuiltin:
+                case Op::CallName:
+                case Op::CallMethod:
+                case Op::CallMember: {
+                    const int argc = in.b & kCountMask;
+                    Value *args = sp - argc;
+                    Value result;
+                    if (--m_budget <= 0)
+                        pollInterrupt();
+                    switch (in.op) {
+                    case Op::CallProc: {
+                        Global &g = m_globals[size_t(in.a)];
+                        result = g.kind == GlobalKind::Proc ? callProcedure(g.proc, nullptr, args, argc)
+                                                            : callGlobal(in.a, args, argc);
+                        break;
+                    }
+                    case Op::CallHost: {
+                        Global &g = m_globals[size_t(in.a)];
+                        result = g.kind == GlobalKind::HostMember
+                            ? callHostMember(g.host, g.member, args, argc)
+                            : callGlobal(in.a, args, argc);
+                        break;
+                    }
+                    case Op::CallBuiltin: {
+                        const BuiltinDef &d = builtin(in.a);
+                        if (argc < d.minArgs || argc > d.maxArgs)
+                            raiseError(ErrWrongArgCount);
+                        for (int i = 0; i < argc; ++i) {
+                            if (args[i].isRef()) {
+                                Value v = args[i].deref();
+                                args[i] = std::move(v);
+                            }
+                        }
+                        result = d.fn(*this, args, argc);
+                        break;
+                    }
+                    case Op::CallName: {
+                        const QString &name = p->names[size_t(in.a)];
+                        const int g = findGlobal(name);
+                        if (g < 0)
+                            raiseUndefinedCall(name);
+                        result = callGlobal(g, args, argc);
+                        break;
+                    }
+                    case Op::CallMethod:
+                        result = invokeMember(f.me, in.a, args, argc);
+                        break;
+                    default: { // CallMember
+                        Value objv = args[-1].deref();
+                        if (!objv.isObject())
+                            raiseError(ErrObjectRequired);
+                        Object *o = objv.rawObject();
+                        if (!o)
+                            raiseError(ErrObjectNotSet);
+                        const int m = o->findMember(p->names[size_t(in.a)]);
+                        if (m == Object::kNoMember)
+                            raiseError(ErrNoSuchMember, errorDescription(ErrNoSuchMember) + QStringLiteral(": '")
+                                           + p->names[size_t(in.a)] + QLatin1Char('\''));
+                        ArgPtrs ap(args, argc);
+                        result = o->invoke(m, CallArgs{ap.ptrs, argc});
+                        --args;
+                        break;
+                    }
+                    }
+                    for (Value *v = args; v < sp; ++v)
+                        *v = Value();
+                    sp = args;
+                    unpinFrom(f, args);
+                    if (!(in.b & kDiscard))
+                        *sp++ = std::move(result);
+                    break;
+                }
+                case Op::Index: {
+                    const int n = in.b;
+                    Value *args = sp - n;
+                    Value r = indexValue(*this, args[-1], args, n);
+                    for (Value *v = args; v < sp; ++v)
+                        *v = Value();
+                    sp = args;
+                    args[-1] = std::move(r);
+                    break;
+                }
+                case Op::IndexLocal:
+                case Op::IndexGlobal: {
+                    const int n = in.b;
+                    Value *args = sp - n;
+                    Value r;
+                    if (in.op == Op::IndexGlobal) {
+                        Global &g = m_globals[size_t(in.a)];
+                        if (g.kind == GlobalKind::Variable || g.kind == GlobalKind::HostObject)
+                            r = indexValue(*this, g.value, args, n);
+                        else
+                            r = callGlobal(in.a, args, n);
+                    } else {
+                        const Value &h = base[in.a].deref();
+                        if (n == 1 && h.isArray() && isIntLike(args[0].type())
+                            && h.rawArray()->m_dims.size() == 1) {
+                            const ArrayObj *arr = h.rawArray();
+                            const long long k = intOf(args[0]) - arr->m_dims[0].lower;
+                            if (k < 0 || k >= arr->m_dims[0].count)
+                                raiseError(ErrSubscript);
+                            r = arr->m_data[size_t(k)];
+                        } else {
+                            r = indexValue(*this, h, args, n);
+                        }
+                    }
+                    for (Value *v = args; v < sp; ++v)
+                        *v = Value();
+                    sp = args;
+                    *sp++ = std::move(r);
+                    break;
+                }
+                case Op::StoreIndex: {
+                    const int n = in.b & kCountMask;
+                    Value *idx = sp - n;
+                    Value &holder = idx[-1].deref();
+                    if (n == 1 && holder.isArray() && isIntLike(idx[0].type())
+                        && holder.rawArray()->m_dims.size() == 1) {
+                        ArrayObj *arr = holder.arrayForWrite();
+                        const long long k = intOf(idx[0]) - arr->m_dims[0].lower;
+                        if (k < 0 || k >= arr->m_dims[0].count)
+                            raiseError(ErrSubscript);
+                        arr->m_data[size_t(k)] = std::move(idx[-2]);
+                    } else {
+                        storeIndexed(holder, idx, n, idx[-2]);
+                    }
+                    for (Value *v = idx - 2; v < sp; ++v)
+                        *v = Value();
+                    sp = idx - 2;
+                    break;
+                }
+                case Op::StoreMember: {
+                    const int n = in.b & kCountMask;
+                    const bool isSet = in.b & kSetFlag;
+                    Value *args = sp - n;
+                    Value objv = args[-1].deref();
+                    if (!objv.isObject())
+                        raiseError(ErrObjectRequired);
+                    Object *o = objv.rawObject();
+                    if (!o)
+                        raiseError(ErrObjectNotSet);
+                    const int m = o->findMember(p->names[size_t(in.a)]);
+                    if (m == Object::kNoMember)
+                        raiseError(ErrNoSuchMember, errorDescription(ErrNoSuchMember) + QStringLiteral(": '")
+                                       + p->names[size_t(in.a)] + QLatin1Char('\''));
+                    ArgPtrs ap(args, n);
+                    o->assign(m, CallArgs{ap.ptrs, n}, args[-2].deref(), isSet);
+                    for (Value *v = args - 2; v < sp; ++v)
+                        *v = Value();
+                    sp = args - 2;
+                    break;
+                }
+                case Op::StoreNameIndex: {
+                    const int n = in.b & kCountMask;
+                    Value *idx = sp - n;
+                    const QString &name = p->names[size_t(in.a)];
+                    const int g = findGlobal(name);
+                    if (g < 0 || m_globals[size_t(g)].kind != GlobalKind::Variable) {
+                        if (m_optionExplicit && g < 0)
+                            raiseUndefined(name);
+                        raiseError(ErrTypeMismatch);
+                    }
+                    storeIndexed(m_globals[size_t(g)].value, idx, n, idx[-1]);
+                    for (Value *v = idx - 1; v < sp; ++v)
+                        *v = Value();
+                    sp = idx - 1;
+                    break;
+                }
+                case Op::NewObject: {
+                    ClassInfo *cls = nullptr;
+                    if (in.a >= 0 && m_globals[size_t(in.a)].kind == GlobalKind::Class) {
+                        cls = m_globals[size_t(in.a)].cls;
+                    } else {
+                        const QString name = in.a >= 0 ? m_globals[size_t(in.a)].name
+                                                       : p->names[size_t(-1 - in.a)];
+                        const int g = findGlobal(name);
+                        if (g < 0 || m_globals[size_t(g)].kind != GlobalKind::Class)
+                            raiseError(ErrClassUndefined);
+                        cls = m_globals[size_t(g)].cls;
+                    }
+                    auto *inst = new ClassInstance(this, cls);
+                    Value v = Value::object(inst);
+                    if (cls->initialize)
+                        callProcedure(cls->initialize, inst, sp, 0);
+                    *sp++ = std::move(v);
+                    break;
+                }
+                case Op::ReDim: {
+                    const int n = in.b & kCountMask;
+                    const bool preserve = in.b & kPreserve;
+                    Value *bounds = sp - n;
+                    std::vector<std::int32_t> uppers;
+                    for (int i = 0; i < n; ++i)
+                        uppers.push_back(toLong(bounds[i].deref()));
+                    redimArray(bounds[-1].deref(), uppers, preserve);
+                    for (Value *v = bounds - 1; v < sp; ++v)
+                        *v = Value();
+                    sp = bounds - 1;
+                    break;
+                }
+                case Op::Erase: {
+                    Value &target = sp[-1].deref();
+                    if (!target.isArray())
+                        raiseError(ErrTypeMismatch);
+                    ArrayObj *arr = target.arrayForWrite();
+                    if (arr->m_locks > 0)
+                        raiseError(ErrArrayLocked);
+                    if (arr->m_fixed) {
+                        for (Value &e : arr->m_data)
+                            e = Value();
+                    } else {
+                        arr->m_dims.clear();
+                        arr->m_data.clear();
+                        arr->m_data.shrink_to_fit();
+                    }
+                    *--sp = Value();
+                    break;
+                }
+                case Op::OnErrorResumeNext:
+                    f.resumeNext = true;
+                    m_err = ErrState();
+                    break;
+                case Op::OnErrorGoto0:
+                    f.resumeNext = false;
+                    m_err = ErrState();
+                    break;
+                case Op::Return: {
+                    Value r;
+                    if (p->kind == ProcKindRt::Eval && sp > stackBase)
+                        r = std::move(*--sp);
+                    else if (p->resultSlot >= 0)
+                        r = std::move(base[p->resultSlot]);
+                    for (Value *v = stackBase; v < sp; ++v)
+                        *v = Value();
+                    m_frame = f.parent;
+                    m_sp = stackBase;
+                    return r;
+                }
+                case Op::Count: break;
+                }
+            }
+        } catch (ScriptError &e) {
+            const int errPc = pc - 1;
+            Value *top = std::max(sp, m_sp);
+            for (Value *v = stackBase; v < top; ++v)
+                *v = Value();
+            sp = stackBase;
+            while (m_pins.size() > f.pinBase) {
+                m_pins.pop_back();
+                Value &arr = m_pins.back();
+                if (arr.isArray())
+                    --arr.rawArray()->m_locks;
+                m_pins.pop_back();
+            }
+            if (e.line < 0 && errPc >= 0 && size_t(errPc) < p->lines.size())
+                e.line = p->lines[size_t(errPc)];
+            if (f.resumeNext && !e.fatal) {
+                m_err.number = e.number;
+                m_err.description = e.description;
+                m_err.source = e.source.isEmpty() ? QStringLiteral("Errore di run-time di Quillex") : e.source;
+                const auto it = std::upper_bound(p->statementStarts.begin(), p->statementStarts.end(), errPc);
+                pc = it == p->statementStarts.end() ? int(p->code.size()) - 1 : *it;
+                m_sp = sp;
+                continue;
+            }
+            m_frame = f.parent;
+            m_sp = stackBase;
+            throw;
+        }
+    }
+}
+
+} // namespace Quillex
