@@ -3,39 +3,49 @@
 #include "kvmain.h"
 
 #include <core/avvio.h>
-#include <core/avvisi.h>
 #include <core/cartelladati.h>
+#include <core/impostazioni.h>
+#include <core/modcvdialog.h>
+#include <core/modlanguage.h>
+#include <core/principale.h>
+#include <platform/vbnumerics.h>
+#include <shell/avvioshell.h>
 
 #include <QApplication>
+#include <QLockFile>
 #include <QMessageBox>
+#include <QProcess>
+#include <QThread>
+
+#if __has_include(<archives/avvioarchivi.h>)
+#include <archives/avvioarchivi.h>
+#define CERULVANE_HA_AVVIO_ARCHIVI 1
+#endif
+
+#include <memory>
 
 namespace Applicazione {
 namespace {
 
-void mostraAvviso(const Avvisi::Messaggio &m)
+void fine(const QString &testo, bool comeAvvertenza)
 {
-    QMessageBox box;
-    box.setWindowTitle(m.titolo);
-    box.setText(m.testo);
-    switch (m.icona) {
-    case Avvisi::Icona::Errore: box.setIcon(QMessageBox::Critical); break;
-    case Avvisi::Icona::Avvertenza: box.setIcon(QMessageBox::Warning); break;
-    default: box.setIcon(QMessageBox::Information); break;
+    if (comeAvvertenza) {
+        modCvDialog::MsgBoxHelp(nullptr,
+                                modLanguage::TestoLingua(QStringLiteral("avvertenza"), QStringLiteral("dialog")),
+                                testo, QString(), 64);
+    } else {
+        QMessageBox::critical(nullptr, QLatin1String(AvvioShell::kTitoloAvvioImpossibile), testo);
     }
-    box.exec();
 }
 
-// Data folder, laid from the template on the first start; false when it cannot be had.
-bool preparaDati()
+// The lock of the running copy; a restarted copy waits a little for the old one to end.
+std::unique_ptr<QLockFile> bloccaCopia(const QString &cartella, bool riavvio)
 {
-    const QString cartella = CartellaDatiSetup::percorsoPredefinito();
-    QString errore;
-    if (!CartellaDatiSetup::preparaCartella(cartella, CartellaDatiSetup::cartellaModello(), &errore)) {
-        QMessageBox::critical(nullptr, QStringLiteral("Impossibile avviare Cerulvane"), errore);
-        return false;
-    }
-    Avvio::PreparaStatoComune(cartella);
-    return true;
+    auto lock = std::make_unique<QLockFile>(AvvioShell::fileBlocco(cartella));
+    lock->setStaleLockTime(0);
+    if (lock->tryLock(riavvio ? 10000 : 0))
+        return lock;
+    return nullptr;
 }
 
 } // namespace
@@ -44,12 +54,71 @@ int esegui(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Cerulvane"));
-    Avvisi::imposta(mostraAvviso);
-    if (!preparaDati())
+    modCvDialog::InstallaAvvisi();
+
+    // Stage 1: data folder, enabled games, language file, the checks of the files and of a
+    // second running copy, each of which ends the program at once.
+    const QString cartella = CartellaDatiSetup::percorsoPredefinito();
+    QString errore;
+    if (!CartellaDatiSetup::preparaCartella(cartella, CartellaDatiSetup::cartellaModello(), &errore)) {
+        QMessageBox::critical(nullptr, QLatin1String(AvvioShell::kTitoloAvvioImpossibile), errore);
         return 1;
-    kvmain finestra;
-    finestra.show();
-    return app.exec();
+    }
+    Principale::ImpostaCartellaDati(cartella);
+    modLanguage::ImpostaFileLingua(Principale::CartellaDati() + QLatin1String("lang.ita"));
+    if (const auto g = AvvioShell::archivioMancante(Principale::CartellaDati())) {
+        fine(AvvioShell::testoArchivioMancante(*g), false);
+        return 1;
+    }
+    const QStringList argomenti = QApplication::arguments().mid(1);
+    const bool riavvio = argomenti.contains(QStringLiteral("--riavvio"));
+    std::unique_ptr<QLockFile> lock = bloccaCopia(Principale::CartellaDati(), riavvio);
+    if (!lock) {
+        fine(AvvioShell::testoSecondaCopia(), true);
+        return 1;
+    }
+    if (!AvvioShell::tabellePresenti(Principale::CartellaDati())) {
+        fine(AvvioShell::testoTabelleMancanti(), true);
+        return 1;
+    }
+    Avvio::PreparaStatoComune(cartella);
+    modCvDialog::ImpostaUltimaCartella(Principale::CartellaDati());
+
+    int codice = 0;
+    bool riavviare = false;
+    {
+        kvmain finestra;
+        // Stage 2: the archives, the interface settings, the caption.
+#ifdef CERULVANE_HA_AVVIO_ARCHIVI
+        AvvioArchivi::CreaArchivi();
+#endif
+        finestra.applicaImpostazioniInterfaccia();
+        finestra.setWindowTitle(Principale::TitoloProgramma());
+
+        // Stage 3: command line, wheels, archive age, placement, current game, shown.
+        QStringList riga = argomenti;
+        riga.removeAll(QStringLiteral("--riavvio"));
+        const AvvioShell::FileRigaComando file = AvvioShell::classificaRigaComando(riga.join(QLatin1Char(' ')));
+        Q_UNUSED(file); // the script editor and the system manager open files once they exist
+        finestra.aggiornaPulsRuote();
+        if (Vb::Val(Principale::LeggiIni(QStringLiteral("Archivio"), QStringLiteral("TestAgg"), QStringLiteral("1"))) > 0)
+            finestra.ControllaArchivi();
+        finestra.applicaCollocazione();
+        finestra.impostaGiocoIniziale();
+        finestra.show();
+        finestra.activateWindow();
+        codice = app.exec();
+        riavviare = finestra.restartKV;
+#ifdef CERULVANE_HA_AVVIO_ARCHIVI
+        AvvioArchivi::RilasciaArchivi();
+#endif
+    }
+    lock.reset();
+    if (riavviare) {
+        Principale::ScriviIni(QStringLiteral("Generale"), QStringLiteral("consentiMI"), QStringLiteral("1"));
+        QProcess::startDetached(QApplication::applicationFilePath(), {QStringLiteral("--riavvio")});
+    }
+    return codice;
 }
 
 } // namespace Applicazione

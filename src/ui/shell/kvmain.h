@@ -1,9 +1,23 @@
-// The main window: a multiple-document frame from which every other window is opened.
+// The main window: a multiple-document frame with the menus, the main toolbar, the draws
+// bar with the message strip and the wheel toolbar, from which every other window opens.
+// It is the program's start-up and exit object.
 #pragma once
 
+#include <QHash>
 #include <QMainWindow>
+#include <QPointer>
 
+class BarraEstrazioni;
+class BarraRuote;
+class FlexGrid;
+class QAction;
 class QMdiArea;
+class QMenu;
+class QTimer;
+class QToolBar;
+class QToolButton;
+class StrisciaProgresso;
+class cl_archivio;
 
 class kvmain : public QMainWindow
 {
@@ -11,9 +25,99 @@ class kvmain : public QMainWindow
 
 public:
     explicit kvmain(QWidget *parent = nullptr);
+    ~kvmain() override;
 
     [[nodiscard]] QMdiArea *area() const { return m_area; }
 
+    // ---- Current game and draws bar ----------------------------------------------------
+    // The current game (TipoGioco).
+    int giocobarra = 0;
+    // Makes a game current; the bar repaints when the game changes.
+    void mostraBarra(int tipogioco);
+    // Repaints the whole bar for the current game.
+    void aggGrafEstremi();
+    // The search-parameters dialog on the numbers tab; repaints when confirmed.
+    void SelezioneNumeri();
+    // Ends a hover or drag of the range picture.
+    void stopBarraEstr();
+    // Wheel toolbar and Wheels submenu follow the Lotto selection.
+    void aggiornaPulsRuote();
+    // Refreshes the open archive windows, then the draws bar.
+    void AggiornaFinestre();
+
+    // ---- Message and progress strip ----------------------------------------------------
+    void msgShow(QString &mess);
+    void msgShow(const QString &mess);
+    bool doPercent(double minnum, double maxnum, double valnum);
+    void msgHide();
+    void SoloMessaggio(const QString &testo, bool mantienibarra);
+    [[nodiscard]] StrisciaProgresso *striscia() const;
+
+    // ---- Start-up and exit ---------------------------------------------------------------
+    // Set by the settings dialog before closing: the program starts again after the exit.
+    bool restartKV = false;
+    // The exit asks for confirmation unless this is off (tests, restart).
+    bool chiediConferma = true;
+    // Interface settings, placement, current game (stages 2 and 3 of the start-up).
+    void applicaImpostazioniInterfaccia();
+    void applicaCollocazione();
+    void impostaGiocoIniziale();
+    // The archive-age prompt.
+    void ControllaArchivi();
+
+    // ---- Menus ---------------------------------------------------------------------------
+    // A menu item by its name and index ("mnuarchivio(21)", "sfondomenu"); nullptr if none.
+    [[nodiscard]] QAction *voce(const QString &nome) const;
+    [[nodiscard]] QMenu *menu(const QString &nome) const;
+    [[nodiscard]] QToolBar *Toolbar24() const { return m_toolbar; }
+    [[nodiscard]] QToolButton *pulsanteToolbar(const QString &chiave) const;
+    [[nodiscard]] BarraEstrazioni *barra() const { return m_barra; }
+    [[nodiscard]] BarraRuote *barraRuote() const { return m_ruote; }
+    // Enables the table menu and the copy button from the focused control (Timer2).
+    void aggiornaStatoMenu();
+    // The grid the next table-menu command acts on.
+    [[nodiscard]] FlexGrid *grigliaBersaglio() const;
+    // kvmain.EsportaExcel: the table menu's spreadsheet export.
+    void EsportaExcel(FlexGrid &griglia);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    void creaMenu();
+    void creaToolbar();
+    void applicaVisibilitaGiochi();
+    void aggiornaPreset();
+    void comandoModifica(int indice);
+    void aggiornaModifica();
+    void aggiornaFinestra();
+    void comandoFinestra(int indice);
+    void comandoTabella(int indice);
+    void comandoGrafico(int menu, int indice);
+    void comandoCattura(int indice);
+    void comandoRuota(int indice);
+    void comandoPreset(int gioco, int indice);
+    void comandoParametri(int gioco);
+    void comandoPulsante(const QString &chiave);
+    void giocoCambiato();
+    bool uscita();
+    [[nodiscard]] cl_archivio *archivioCorrente() const;
+    [[nodiscard]] QWidget *controlloAttivo() const;
+
+    QAction *aggiungi(QMenu *menu, const QString &nome, const QString &didascalia,
+                      const QString &scorciatoia = QString());
+    QMenu *sottomenu(QMenu *padre, const QString &nome, const QString &didascalia);
+
     QMdiArea *m_area = nullptr;
+    BarraEstrazioni *m_barra = nullptr;
+    BarraRuote *m_ruote = nullptr;
+    QToolBar *m_toolbar = nullptr;
+    QTimer *m_timer2 = nullptr;
+    QTimer *m_timer4 = nullptr;
+    QHash<QString, QAction *> m_voci;
+    QHash<QString, QMenu *> m_menu;
+    QHash<QString, QToolButton *> m_pulsanti;
+    QPointer<QWidget> m_bersaglio;
+    bool m_chiusuraConfermata = false;
 };

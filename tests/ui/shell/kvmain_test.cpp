@@ -1,22 +1,371 @@
-// The main window as it opens.
+// The main window: caption, strip, menus, draws bar, table menu exports and exit.
+#include "archivireali.h"
 #include "support/qtprinters.h"
+#include "support/tempdatafolder.h"
+#include "support/testpaths.h"
 
+#include <shell/barraestrazioni.h>
+#include <shell/barraruote.h>
 #include <shell/kvmain.h>
+#include <shell/strisciaprogresso.h>
 
+#include <archives/cl_archivio.h>
+#include <common/tipog.h>
+#include <controls/vqbuttons_h.h>
+#include <core/avvio.h>
+#include <core/avvisi.h>
+#include <core/impostazioni.h>
+#include <core/modcvdialog.h>
+#include <core/modlanguage.h>
 #include <core/principale.h>
+#include <platform/ansicodec.h>
+#include <platform/flexgrid.h>
+#include <platform/serviziui.h>
 
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-TEST(Kvmain, OpensTitledWithTheProgramVersion)
+QString &rispostaDialogo()
+{
+    static QString r;
+    return r;
+}
+QString risposta(const QString &, const QString &) { return rispostaDialogo(); }
+
+// A fresh data folder with the program's shared state, and messages captured.
+class Shell : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Avvio::PreparaStatoComune(m_dati.path());
+        m_avvisi = Avvisi::imposta([this](const Avvisi::Messaggio &m) { messaggi << m.testo; });
+        modCvDialog::ImpostaRispostaDialoghi(risposta);
+    }
+    void TearDown() override
+    {
+        modCvDialog::ImpostaRispostaDialoghi(nullptr);
+        Avvisi::imposta(m_avvisi);
+    }
+    TempDataFolder m_dati;
+    Avvisi::Gestore m_avvisi;
+    QStringList messaggi;
+};
+
+class ShellReale : public Shell
+{
+protected:
+    void SetUp() override
+    {
+        Shell::SetUp();
+        if (TestPaths::sharedDataFile(QStringLiteral("lotto-storico.txt")).isEmpty())
+            GTEST_SKIP() << "real archive lotto-storico.txt not found in ../shared/data: test skipped";
+        ASSERT_TRUE(ArchiviReali::prepara());
+        messaggi.clear();
+    }
+    void TearDown() override
+    {
+        ArchiviReali::rilascia();
+        Shell::TearDown();
+    }
+};
+
+TEST_F(Shell, OpensTitledWithTheProgramVersion)
 {
     kvmain w;
     EXPECT_EQ(w.windowTitle(), Principale::TitoloProgramma());
     EXPECT_TRUE(w.windowTitle().startsWith(QLatin1String("Cerulvane 2.0 rev.")));
     EXPECT_NE(w.findChild<QMdiArea *>(QStringLiteral("MDIArea")), nullptr);
+}
+
+TEST_F(Shell, StripShowsTheDefaultTextFillsAndStopsOnEsc)
+{
+    kvmain w;
+    w.resize(1000, 600);
+    w.show();
+    StrisciaProgresso *pb = w.striscia();
+    QString mess;
+    w.msgShow(mess);
+    EXPECT_EQ(mess, modLanguage::TestoLingua(QStringLiteral("elabincorso"), QStringLiteral("dialog")));
+    EXPECT_TRUE(pb->isVisible());
+    EXPECT_TRUE(pb->inCorso());
+    const int larghezza = pb->stato().larghezza();
+    ASSERT_GT(larghezza, 10);
+    EXPECT_FALSE(w.doPercent(0, 100, 50));
+    // The left half is lilac or white (text), the right half white or black.
+    const QImage &img = pb->immagine();
+    const int y = img.height() - 2;
+    EXPECT_EQ(img.pixel(2, y), StrisciaProgresso::kLilla);
+    EXPECT_EQ(img.pixel(larghezza - 3, y), StrisciaProgresso::kBianco);
+
+    // Input during a run reaches no window; Esc stops the run at the next call.
+    QPushButton bottone(QStringLiteral("x"));
+    bool cliccato = false;
+    QObject::connect(&bottone, &QPushButton::clicked, [&] { cliccato = true; });
+    bottone.show();
+    QTest::mouseClick(&bottone, Qt::LeftButton);
+    EXPECT_FALSE(cliccato);
+    QApplication::postEvent(&w, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+    QTest::qWait(50);
+    EXPECT_TRUE(w.doPercent(0, 100, 60));
+    EXPECT_FALSE(w.doPercent(0, 100, 70)); // the key was reported once
+    w.msgHide();
+    EXPECT_FALSE(pb->isVisible());
+    QTest::mouseClick(&bottone, Qt::LeftButton);
+    EXPECT_TRUE(cliccato);
+
+    // A message over the last bar, and one on its own.
+    w.SoloMessaggio(QStringLiteral("Download in corso"), true);
+    EXPECT_TRUE(pb->isVisible());
+    EXPECT_EQ(pb->immagine().pixel(2, y), StrisciaProgresso::kLilla);
+    w.SoloMessaggio(QString(), false);
+    EXPECT_FALSE(pb->isVisible());
+}
+
+TEST_F(Shell, ItemsOfMissingWindowsAreDisabledAndGamesHideTheirItems)
+{
+    for (const char *g : {"ITA", "SUP", "10L", "SVT", "VCA", "EJP", "WFL", "MID"})
+        Principale::ScriviIni(QStringLiteral("GiochiAttivi"), QLatin1String(g), QStringLiteral("0"));
+    Principale::LeggiGiochiAttivi();
+    kvmain w;
+    // Windows of later subsystems: shown, not enabled.
+    for (const char *n : {"mnuarchivio(0)", "mnustatistica(0)", "mnusist(1)", "mnuQX(1)", "mnuutility(2)",
+                          "mnuhelp(12)", "mnuopzioni(12)"}) {
+        QAction *a = w.voce(QLatin1String(n));
+        ASSERT_NE(a, nullptr) << n;
+        EXPECT_FALSE(a->isEnabled()) << n;
+    }
+    for (const char *n : {"mnuarchivio(21)", "mnutstampa(1)", "mnutstampa(2)", "mnucapture(3)", "menuruo(1)"})
+        EXPECT_TRUE(w.voce(QLatin1String(n))->isEnabled()) << n;
+    // With every game set to "0" only the Lotto is enabled.
+    EXPECT_TRUE(w.voce(QStringLiteral("mnuarchivio(0)"))->isVisible());
+    EXPECT_FALSE(w.voce(QStringLiteral("mnuarchivio(3)"))->isVisible());
+    EXPECT_FALSE(w.voce(QStringLiteral("mnuopzioni(8)"))->isVisible());
+    EXPECT_FALSE(w.voce(QStringLiteral("mnuopzioni(9)"))->isVisible());
+    EXPECT_TRUE(w.voce(QStringLiteral("mnupar(0)"))->isVisible());
+    EXPECT_FALSE(w.voce(QStringLiteral("mnupar(1)"))->isVisible());
+    EXPECT_FALSE(w.voce(QStringLiteral("mnuarchivio(14)"))->isVisible());
+}
+
+TEST_F(Shell, TheFinestraMenuFollowsTheOpenWindows)
+{
+    kvmain w;
+    w.show();
+    QMenu *fi = w.menu(QStringLiteral("finestramenu"));
+    emit fi->aboutToShow();
+    EXPECT_FALSE(w.voce(QStringLiteral("mnuFinestra(1)"))->isEnabled());
+    auto *figlia = new QLabel(QStringLiteral("figlia"));
+    w.area()->addSubWindow(figlia)->show();
+    emit fi->aboutToShow();
+    EXPECT_TRUE(w.voce(QStringLiteral("mnuFinestra(4)"))->isEnabled());
+    w.voce(QStringLiteral("mnuFinestra(4)"))->trigger();
+    EXPECT_TRUE(w.area()->subWindowList().isEmpty() || !w.area()->subWindowList().first()->isVisible());
+}
+
+// A grid of the real Lotto archive: how often each number came out at Bari in the range.
+FlexGrid *grigliaReale(kvmain &w)
+{
+    const cl_archivio *a = Principale::ArchivioGioco(0);
+    auto *g = new FlexGrid;
+    g->setRows(91);
+    g->setCols(3);
+    g->setFixedRows(1);
+    g->setTextMatrix(0, 0, QStringLiteral("Numero"));
+    g->setTextMatrix(0, 1, QStringLiteral("Uscite"));
+    g->setTextMatrix(0, 2, QStringLiteral("Uscite"));
+    g->setMergeCells(2);
+    g->setMergeRow(0, true);
+    std::array<int, 91> conta{};
+    for (int e = a->iniric; e <= a->finric; ++e)
+        for (int p = 1; p <= 5; ++p)
+            ++conta[std::size_t(a->getEstratto(e, 1, p))];
+    for (int n = 1; n <= 90; ++n) {
+        g->setTextMatrix(n, 0, QString::number(n));
+        g->setTextMatrix(n, 1, QString::number(conta[std::size_t(n)]));
+        g->setTextMatrix(n, 2, QStringLiteral("%1.%2").arg(conta[std::size_t(n)] * 100 / 500).arg(n % 10));
+    }
+    g->setTag(QStringLiteral("Frequenze Bari 1/2\r\n") + a->stringaEstremi());
+    w.area()->addSubWindow(g)->show();
+    g->setFocus();
+    return g;
+}
+
+TEST_F(ShellReale, DrawsBarShowsAndChangesTheRangeOfEveryGame)
+{
+    kvmain w;
+    w.resize(1200, 700);
+    w.show();
+    w.impostaGiocoIniziale();
+    BarraEstrazioni *b = w.barra();
+    for (int g : {0, 3, 4, 5}) {
+        w.mostraBarra(g);
+        cl_archivio *a = Principale::ArchivioGioco(g);
+        ASSERT_GT(a->NumeroEstrazioni, 0) << g;
+        EXPECT_EQ(w.giocobarra, g);
+        EXPECT_EQ(b->lblini->Caption(), QStringLiteral("%1 - %2").arg(a->iniric).arg(a->StrData(a->iniric)));
+        a->iniric = a->NumeroEstrazioni / 2;
+        w.aggGrafEstremi();
+        const int ini = a->iniric;
+        QTest::mouseClick(b->Image2[1], Qt::LeftButton);
+        EXPECT_EQ(a->iniric, ini + 1) << g;
+        QTest::mouseClick(b->Image2[0], Qt::RightButton); // step 10
+        EXPECT_EQ(a->iniric, ini - 9) << g;
+        EXPECT_EQ(b->lblini->Caption(), QStringLiteral("%1 - %2").arg(a->iniric).arg(a->StrData(a->iniric)));
+        EXPECT_EQ(w.barraRuote()->picNestr->text(),
+                  QStringLiteral("EA: %1 / %2").arg(a->estrAttive()).arg(a->finric - a->iniric + 1));
+    }
+    // The wheel buttons act on the Lotto only while it is current.
+    EXPECT_FALSE(w.barraRuote()->pulsante(5)->isEnabled());
+    w.mostraBarra(0);
+    EXPECT_TRUE(w.barraRuote()->pulsante(5)->isEnabled());
+    cl_archivio *lotto = Principale::ArchivioGioco(0);
+    const bool bari = lotto->getRuotaSel(1);
+    w.barraRuote()->pulsante(5)->click();
+    EXPECT_EQ(lotto->getRuotaSel(1), !bari);
+    EXPECT_EQ(w.barraRuote()->pulsante(5)->isChecked(), !bari);
+    EXPECT_EQ(w.voce(QStringLiteral("menuruo(1)"))->isChecked(), !bari);
+    w.voce(QStringLiteral("menuruo(12)"))->trigger();
+    EXPECT_TRUE(w.barraRuote()->pulsante(16)->isChecked());
+}
+
+TEST_F(ShellReale, TableMenuExportsARealGridToHtmlAndSpreadsheet)
+{
+    kvmain w;
+    w.resize(1200, 700);
+    w.show();
+    FlexGrid *g = grigliaReale(w);
+    QTest::qWait(150);
+    EXPECT_TRUE(w.menu(QStringLiteral("menutabella"))->isEnabled());
+
+    // The file name offered comes from the Tag; the answer is ours.
+    rispostaDialogo() = m_dati.file(QStringLiteral("frequenze.htm"));
+    ServiziUi::ImpostaControlloMenu(g);
+    w.voce(QStringLiteral("mnutstampa(1)"))->trigger();
+    EXPECT_EQ(ServiziUi::ControlloMenu(), nullptr);
+    QFile html(rispostaDialogo());
+    ASSERT_TRUE(html.open(QIODevice::ReadOnly));
+    const QString pagina = Ansi::decode(html.readAll());
+    EXPECT_TRUE(pagina.startsWith(QStringLiteral("<head>\r\n<title>Frequenze Bari 1/2</title>")));
+    EXPECT_TRUE(pagina.contains(QStringLiteral("<th bgcolor=\"#DEDEDE\"colspan=\"2\"><b>Uscite</b></th>")));
+    EXPECT_EQ(pagina.count(QStringLiteral("<tr>")), 91);
+    EXPECT_TRUE(pagina.contains(QStringLiteral("<td bgcolor=\"#FFFFFF\">%1</td>").arg(g->TextMatrix(90, 1))));
+
+    rispostaDialogo() = m_dati.file(QStringLiteral("frequenze.xls"));
+    w.voce(QStringLiteral("mnutstampa(2)"))->trigger();
+    QFile xls(rispostaDialogo());
+    ASSERT_TRUE(xls.open(QIODevice::ReadOnly));
+    const QByteArray b = xls.readAll();
+    EXPECT_EQ(b.left(2), QByteArray("\x09\x00", 2)); // BIFF2 BOF
+    EXPECT_TRUE(b.contains("Numero"));
+    EXPECT_TRUE(b.contains(QByteArray("'") + g->TextMatrix(5, 2).toLatin1()));
+    EXPECT_EQ(b.count("Uscite"), 1); // the merged heading once
+
+    // Cancelled dialog: nothing written, nothing shown.
+    rispostaDialogo().clear();
+    w.voce(QStringLiteral("mnutstampa(2)"))->trigger();
+    EXPECT_TRUE(messaggi.isEmpty()) << messaggi.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(Shell, ExitWritesItsKeysAndTheNextStartRestoresThem)
+{
+    Principale::ScriviIni(QStringLiteral("Interfaccia"), QStringLiteral("SalvaPosizione"), QStringLiteral("1"));
+    {
+        kvmain w;
+        w.chiediConferma = false;
+        w.show();
+        w.setGeometry(60, 80, 900, 600);
+        w.mostraBarra(5);
+        QApplication::processEvents();
+        EXPECT_TRUE(w.close());
+    }
+    auto leggi = [](const char *s, const char *k) {
+        return Principale::LeggiIni(QLatin1String(s), QLatin1String(k), QStringLiteral("<none>"));
+    };
+    EXPECT_EQ(leggi("Generale", "LastGame"), QStringLiteral("5"));
+    EXPECT_EQ(leggi("Generale", "WindowStatus"), QStringLiteral("0"));
+    EXPECT_EQ(leggi("Generale", "posWidth"), QStringLiteral("13500"));
+    EXPECT_EQ(leggi("Toolbars", "ToolBarStatAttiva"), QStringLiteral("0"));
+    EXPECT_EQ(leggi("Generale", "Orologio"), QStringLiteral("0"));
+    EXPECT_EQ(leggi("Generale", "Minibrowser"), QStringLiteral("0"));
+    EXPECT_EQ(leggi("Generale", "Lente"), QStringLiteral("0"));
+
+    kvmain w2;
+    w2.applicaCollocazione();
+    w2.impostaGiocoIniziale();
+    EXPECT_EQ(w2.giocobarra, 5);
+    EXPECT_EQ(w2.barra()->tipog1->gioco(), 5);
+    EXPECT_FALSE(w2.isMaximized());
+    EXPECT_EQ(w2.geometry().width(), 900);
+}
+
+TEST_F(Shell, AWindowThatRefusesToCloseCancelsTheExit)
+{
+    class Testarda : public QLabel
+    {
+    protected:
+        void closeEvent(QCloseEvent *e) override { e->ignore(); }
+    };
+    kvmain w;
+    w.chiediConferma = false;
+    w.show();
+    w.area()->addSubWindow(new Testarda)->show();
+    EXPECT_FALSE(w.close());
+    EXPECT_EQ(Principale::LeggiIni(QStringLiteral("Generale"), QStringLiteral("LastGame"), QStringLiteral("<none>")),
+              QStringLiteral("<none>"));
+}
+
+TEST_F(ShellReale, Screenshot)
+{
+    kvmain w;
+    w.resize(1280, 800);
+    w.show();
+    w.impostaGiocoIniziale();
+    grigliaReale(w);
+    QTest::qWait(100);
+    const QString cartella = qEnvironmentVariable("CERULVANE_SCREENSHOTS");
+    if (cartella.isEmpty())
+        return;
+    QDir().mkpath(cartella);
+    EXPECT_TRUE(w.grab().save(cartella + QStringLiteral("/kvmain.png")));
+    w.mostraBarra(1);
+    w.mostraBarra(4);
+    w.grab().save(cartella + QStringLiteral("/kvmain_vinci.png"));
+    QMenu *st = w.menu(QStringLiteral("menustat"));
+    st->popup(w.mapToGlobal(QPoint(200, 30)));
+    QTest::qWait(100);
+    st->grab().save(cartella + QStringLiteral("/menu_statistiche.png"));
+    st->hide();
+    QMenu *op = w.menu(QStringLiteral("menuopzioni"));
+    op->popup(w.mapToGlobal(QPoint(400, 30)));
+    QTest::qWait(100);
+    op->grab().save(cartella + QStringLiteral("/menu_opzioni.png"));
+    op->hide();
+    // A data folder for running the program on the real archives.
+    const QString dati = qEnvironmentVariable("CERULVANE_DATI_REALI");
+    if (!dati.isEmpty()) {
+        QDir(dati).removeRecursively();
+        QDir().mkpath(dati);
+        for (const QString &f : QDir(m_dati.path()).entryList(QDir::Files))
+            QFile::copy(m_dati.file(f), dati + QLatin1Char('/') + f);
+        QDir().mkpath(dati + QStringLiteral("/Archivi"));
+        for (const QString &f : QDir(m_dati.file(QStringLiteral("Archivi"))).entryList(QDir::Files))
+            QFile::copy(m_dati.file(QStringLiteral("Archivi/") + f), dati + QStringLiteral("/Archivi/") + f);
+    }
 }
 
 } // namespace

@@ -1,0 +1,32 @@
+#include "esportazioni.h"
+
+#include "modcvdialog.h"
+
+#include <core/esportahtml.h>
+#include <core/modlanguage.h>
+#include <core/notifiche.h>
+#include <platform/flexgrid.h>
+
+namespace Principale {
+
+bool EsportaHtml(FlexGrid &griglia, const QString &titolo, const QString &percorso, QWidget *owner)
+{
+    const GridSnapshot &g = griglia.snapshot();
+    QString file = percorso;
+    if (file.isEmpty()) {
+        file = NomeFileHtml(titolo.isEmpty() ? g.tag() : titolo);
+        if (!modCvDialog::DialogoSalva(file, QStringLiteral("File Html (*.htm)|*.htm"),
+                                       QStringLiteral("Esporta tabella"), QStringLiteral("htm"), owner,
+                                       true))
+            return false;
+    }
+    QString errore;
+    if (!ScriviPaginaHtml(g, titolo, file, Notifiche::progresso(), &errore)) {
+        modCvDialog::MsgBoxHelp(owner, modLanguage::TestoLingua(QStringLiteral("errore"), QStringLiteral("dialog")),
+                                errore, QString(), 16);
+        return false;
+    }
+    return true;
+}
+
+} // namespace Principale

@@ -1,0 +1,17 @@
+// Exports of a result grid: the HTML page (Principale.EsportaHtml).
+#pragma once
+
+#include <QString>
+
+class FlexGrid;
+class QWidget;
+
+namespace Principale {
+
+// Writes the grid as an HTML page. An empty title takes the grid's Tag; an empty path asks
+// for the file ("Esporta tabella"), proposing the title's first line with "/" as "_".
+// The strip shows while it writes. A write error is shown in a message. True when written.
+bool EsportaHtml(FlexGrid &griglia, const QString &titolo = QString(),
+                 const QString &percorso = QString(), QWidget *owner = nullptr);
+
+} // namespace Principale

@@ -1,0 +1,18 @@
+// The main window's own pictures, drawn by the program: arrows of the draws bar, toolbar
+// buttons by key, wheel buttons, the moon.
+#pragma once
+
+#include <QIcon>
+#include <QPixmap>
+#include <QString>
+
+namespace IconeShell {
+
+// Arrow of the draws bar: right or left, pressed ("rightd", "leftd") or at rest.
+[[nodiscard]] QPixmap freccia(bool destra, bool premuta);
+// The picture of a main-toolbar button by its key.
+[[nodiscard]] QIcon pulsante(const QString &chiave);
+// A wheel-toolbar button: the short text on a round badge, coloured when on.
+[[nodiscard]] QIcon ruota(const QString &sigla, bool attiva, const QColor &colore);
+
+} // namespace IconeShell

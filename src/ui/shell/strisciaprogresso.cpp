@@ -1,0 +1,218 @@
+#include "strisciaprogresso.h"
+
+#include <core/modlanguage.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPainter>
+
+namespace {
+
+bool inputUtente(QEvent::Type t)
+{
+    switch (t) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TabletPress:
+    case QEvent::TabletRelease:
+    case QEvent::Drop:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QFont fontStriscia(bool grassetto)
+{
+    QFont f = QApplication::font();
+    f.setPointSizeF(8.25);
+    f.setBold(grassetto);
+    // Plain black pixels only, so that the bar can recolour them.
+    f.setStyleStrategy(QFont::NoAntialias);
+    return f;
+}
+
+} // namespace
+
+StrisciaProgresso::StrisciaProgresso(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("pb"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    hide();
+}
+
+StrisciaProgresso::~StrisciaProgresso()
+{
+    if (m_inCorso)
+        qApp->removeEventFilter(this);
+    if (m_cursore)
+        QApplication::restoreOverrideCursor();
+}
+
+void StrisciaProgresso::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    m_stato.impostaDimensioni(width(), height());
+    QImage nuova(qMax(1, width()), qMax(1, height()), QImage::Format_RGB32);
+    nuova.fill(kBianco);
+    if (!m_img.isNull()) {
+        QPainter p(&nuova);
+        p.drawImage(0, 0, m_img);
+    }
+    m_img = nuova;
+}
+
+void StrisciaProgresso::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.drawImage(0, 0, m_img);
+    if (m_bordo) {
+        p.setPen(QColor(0, 0, 0));
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+}
+
+void StrisciaProgresso::pulisci()
+{
+    if (m_img.size() != size() && width() > 0 && height() > 0)
+        m_img = QImage(size(), QImage::Format_RGB32);
+    m_img.fill(kBianco);
+}
+
+void StrisciaProgresso::scriviTesto(const QString &testo, int y, bool grassetto)
+{
+    QPainter p(&m_img);
+    const QFont f = fontStriscia(grassetto);
+    p.setFont(f);
+    p.setPen(QColor(0, 0, 0));
+    const QFontMetrics fm(f);
+    const int x = (m_stato.larghezza() - fm.horizontalAdvance(testo)) / 2;
+    p.drawText(x, y + fm.ascent(), testo);
+}
+
+void StrisciaProgresso::ricolora(const Striscia::Colonne &c)
+{
+    if (c.vuota() || m_img.isNull())
+        return;
+    const int ultimaRiga = qMin(m_stato.altezza(), m_img.height() - 1);
+    const int ultimaColonna = qMin(c.ultima, m_img.width() - 1);
+    for (int y = 0; y <= ultimaRiga; ++y) {
+        auto *riga = reinterpret_cast<QRgb *>(m_img.scanLine(y));
+        for (int x = c.prima; x <= ultimaColonna; ++x) {
+            if (riga[x] == kBianco)
+                riga[x] = kLilla;
+            else if (riga[x] == kNero)
+                riga[x] = kBianco;
+        }
+    }
+}
+
+void StrisciaProgresso::aggiornaSchermo()
+{
+    if (isVisible())
+        repaint();
+}
+
+void StrisciaProgresso::msgShow(QString &mess)
+{
+    if (mess.isEmpty())
+        mess = modLanguage::TestoLingua(QStringLiteral("elabincorso"), QStringLiteral("dialog"));
+    m_bordo = true;
+    m_stato.inizia();
+    pulisci();
+    scriviTesto(mess, 0, true);
+    show();
+    raise();
+    aggiornaSchermo();
+    if (!m_cursore) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        m_cursore = true;
+    }
+    if (!m_inCorso) {
+        // While a run is on, the strip takes every user input of the program: Esc is noted,
+        // the rest is dropped, so no window can start anything meanwhile.
+        qApp->installEventFilter(this);
+        m_inCorso = true;
+    }
+    m_esc = false;
+    m_ultimoGiro.start();
+}
+
+void StrisciaProgresso::msgShow(const QString &message)
+{
+    QString m = message;
+    msgShow(m);
+}
+
+bool StrisciaProgresso::doPercent(double minnum, double maxnum, double valnum)
+{
+    const Striscia::Colonne c = m_stato.avanza(minnum, maxnum, valnum);
+    if (!c.vuota()) {
+        ricolora(c);
+        aggiornaSchermo();
+    }
+    // Let the window system deliver what is pending (paints, timers, and input, which the
+    // filter drops), at most every 40 ms so that fast loops are not slowed down.
+    if (m_inCorso && (!m_ultimoGiro.isValid() || m_ultimoGiro.elapsed() >= 40)) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        m_ultimoGiro.restart();
+    }
+    const bool esc = m_esc;
+    m_esc = false;
+    return esc;
+}
+
+void StrisciaProgresso::msgHide()
+{
+    if (m_cursore) {
+        QApplication::restoreOverrideCursor();
+        m_cursore = false;
+    }
+    if (m_inCorso) {
+        qApp->removeEventFilter(this);
+        m_inCorso = false;
+    }
+    hide();
+}
+
+void StrisciaProgresso::SoloMessaggio(const QString &testo, bool mantienibarra)
+{
+    pulisci();
+    if (mantienibarra)
+        ricolora(m_stato.barraPrecedente());
+    if (testo.isEmpty()) {
+        hide();
+        return;
+    }
+    scriviTesto(testo, 2, false);
+    m_bordo = false;
+    show();
+    raise();
+    aggiornaSchermo();
+}
+
+bool StrisciaProgresso::eventFilter(QObject *watched, QEvent *event)
+{
+    if (m_inCorso && inputUtente(event->type())) {
+        if (event->type() == QEvent::KeyPress
+            && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape)
+            m_esc = true;
+        return true;
+    }
+    if (m_inCorso && event->type() == QEvent::Close && watched->isWidgetType()
+        && static_cast<QWidget *>(watched)->isWindow() && event->spontaneous()) {
+        event->ignore();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}

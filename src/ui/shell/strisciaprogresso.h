@@ -1,0 +1,58 @@
+// The main window's message and progress strip (pb): one line of text over a bar that
+// recolours the strip's own pixels as a run advances. It is the Progress of every long
+// computation: while a run is on, no user input reaches any window, and Esc stops the run.
+#pragma once
+
+#include <platform/progress.h>
+#include <shell/striscia.h>
+
+#include <QElapsedTimer>
+#include <QImage>
+#include <QWidget>
+
+class StrisciaProgresso : public QWidget, public Progress
+{
+    Q_OBJECT
+
+public:
+    explicit StrisciaProgresso(QWidget *parent = nullptr);
+    ~StrisciaProgresso() override;
+
+    // kvmain.msgShow: an empty text becomes "elabincorso" (also in the caller's variable).
+    void msgShow(QString &mess);
+    void msgShow(const QString &message) override;
+    // kvmain.doPercent: advances the bar; true when Esc was pressed since the last call.
+    bool doPercent(double minnum, double maxnum, double valnum) override;
+    // kvmain.msgHide: pointer back, strip hidden.
+    void msgHide() override;
+    // kvmain.SoloMessaggio: a single message, over the last run's bar when mantienibarra.
+    void SoloMessaggio(const QString &testo, bool mantienibarra);
+
+    [[nodiscard]] bool inCorso() const { return m_inCorso; }
+    [[nodiscard]] const QImage &immagine() const { return m_img; }
+    [[nodiscard]] const Striscia::Stato &stato() const { return m_stato; }
+
+    // Colours of the strip.
+    static constexpr QRgb kBianco = 0xFFFFFFFF;
+    static constexpr QRgb kNero = 0xFF000000;
+    static constexpr QRgb kLilla = 0xFFAC8DF5; // RGB(172, 141, 245)
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void pulisci();
+    void scriviTesto(const QString &testo, int y, bool grassetto);
+    void ricolora(const Striscia::Colonne &c);
+    void aggiornaSchermo();
+
+    Striscia::Stato m_stato;
+    QImage m_img;
+    bool m_inCorso = false;
+    bool m_esc = false;
+    bool m_cursore = false;
+    bool m_bordo = true;
+    QElapsedTimer m_ultimoGiro;
+};
