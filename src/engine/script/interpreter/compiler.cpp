@@ -547,7 +547,13 @@ void Compiler::expr(Expr &e)
         return;
     case ExprKind::Binary: {
         Value folded;
-        if (e.op != Tok::Amp && constantValue(e, &folded)) {
+        bool canFold = false;
+        try {
+            canFold = e.op != Tok::Amp && constantValue(e, &folded);
+        } catch (const ScriptError &) {
+            canFold = false; // the error is raised when the code runs
+        }
+        if (canFold) {
             put(Op::PushConst, constant(folded), 0, 1);
             return;
         }
@@ -724,7 +730,14 @@ void Compiler::stmt(Stmt &s)
         if (!m_module) {
             for (VarDecl &d : s.decls) {
                 Value v;
-                if (!constantValue(*d.bounds[0], &v))
+                bool ok = false;
+                try {
+                    ok = constantValue(*d.bounds[0], &v);
+                } catch (ScriptError &err) {
+                    err.line = d.line;
+                    throw;
+                }
+                if (!ok)
                     compileError(1045, d.line);
                 m_localConsts.insert(d.name, v);
             }
@@ -1333,7 +1346,14 @@ Proto *compileChunk(Runtime &rt, Program &prog, Frame *scope)
                     }
                 }
             };
-            if (!Folder::fold(rt, e, &val))
+            bool folded = false;
+            try {
+                folded = Folder::fold(rt, e, &val);
+            } catch (ScriptError &err) {
+                err.line = v.line;
+                throw;
+            }
+            if (!folded)
                 compileError(1045, v.line);
             if (inProc) {
                 top.m_localConsts.insert(v.name, val);

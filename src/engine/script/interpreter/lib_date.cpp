@@ -6,6 +6,7 @@
 #include <QDateTime>
 
 #include <cmath>
+#include <limits>
 
 namespace Quillex {
 
@@ -244,7 +245,9 @@ Value fnDateDiff(Runtime &, Value *a, int n)
         const double t1 = lineTime(d1) * unit, t2 = lineTime(d2) * unit;
         r = (long long)(std::floor(t2 + 1e-7) - std::floor(t1 + 1e-7));
     }
-    return Value::whole(std::int64_t(r));
+    if (r < std::numeric_limits<std::int32_t>::min() || r > std::numeric_limits<std::int32_t>::max())
+        raiseError(ErrOverflow);
+    return Value::lng(std::int32_t(r));
 }
 
 Value fnDatePart(Runtime &, Value *a, int n)

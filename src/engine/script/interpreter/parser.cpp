@@ -124,6 +124,7 @@ private:
     std::unique_ptr<ClassDecl> classDecl();
     void blockUntilEnd(Block &out, Tok endWhat);
     bool atBlockEnd(Tok endWhat) const;
+    static int endError(Tok endWhat);
     void inlineStatements(Block &out);
 
     std::vector<Token> m_t;
@@ -365,6 +366,18 @@ void Parser::argList(std::vector<ExprPtr> &args, Tok close)
 
 // --- statements -------------------------------------------------------------------------
 
+int Parser::endError(Tok endWhat)
+{
+    switch (endWhat) {
+    case Tok::Sub: return 1016;
+    case Tok::Function: return 1015;
+    case Tok::With: return 1029;
+    case Tok::If: return 1012;
+    case Tok::Get: return 1050;
+    default: return 1014;
+    }
+}
+
 bool Parser::atBlockEnd(Tok endWhat) const
 {
     if (!at(Tok::End))
@@ -384,6 +397,8 @@ void Parser::blockUntilEnd(Block &out, Tok endWhat)
             next();
             return;
         }
+        if (at(Tok::End))
+            fail(endError(endWhat));
         if (StmtPtr s = statement())
             out.push_back(std::move(s));
     }
@@ -803,6 +818,8 @@ StmtPtr Parser::ifStatement()
             s->blocks.push_back(std::move(body));
             break;
         }
+        if (at(Tok::End))
+            fail(1012);
         if (at(Tok::ElseIf)) {
             next();
             s->blocks.push_back(std::move(body));

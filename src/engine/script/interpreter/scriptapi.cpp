@@ -143,6 +143,7 @@ bool guarded(Runtime &rt, F &&f)
         rt.m_runStart = rt.m_clock.elapsed();
         rt.m_budget = 256;
         rt.m_lastError = ScriptErrorInfo();
+        rt.m_err = ErrState();
     }
     ++rt.m_runLevel;
     bool ok = true;

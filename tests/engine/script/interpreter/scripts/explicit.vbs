@@ -1,0 +1,6 @@
+' error: 500@5
+Option Explicit
+Sub Main()
+    Dim a
+    b = 1
+End Sub
