@@ -1,0 +1,185 @@
+// The host interface: members as global names, defaults, references written back, code
+// added while running, time-out and stop, errors with their line, message boxes.
+#include "qxtest.h"
+
+#include "support/qtprinters.h"
+
+#include <gtest/gtest.h>
+
+using namespace Quillex;
+
+namespace {
+
+HostParam req(const char *name) { return HostParam{QString::fromLatin1(name), false, Value(), Type::Empty}; }
+HostParam opt(const char *name, Value def, Type fixed = Type::Empty)
+{
+    return HostParam{QString::fromLatin1(name), true, std::move(def), fixed};
+}
+
+TEST(QuillexHost, MembersAreGlobalCaseInsensitiveAndUsableWithoutParentheses)
+{
+    QxFixture f;
+    int last = 0;
+    f.host->addMember(QStringLiteral("EstrazioneFin"), {opt("tipogioco", Value::integer(0))},
+                      [&](HostCall &c) {
+                          last = HostCall::text(c.arg(0)).toInt();
+                          return Value::integer(std::int16_t(100 + last));
+                      });
+    f.engine.reset();
+    f.engine.addObject(QStringLiteral("Quillex"), f.host, true);
+    EXPECT_EQ(f.eval("EstrazioneFin"), "Integer:100");
+    EXPECT_EQ(f.eval("estrazionefin(3)"), "Integer:103");
+    EXPECT_EQ(f.eval("ESTRAZIONEFIN - 1"), "Integer:99");
+    EXPECT_EQ(f.run("Sub Main()\nDim n, c\nFor n = EstrazioneFin - 2 To EstrazioneFin\nc = c + 1\nNext\n"
+                    "Scrivi c\nQuillex.Scrivi \"via oggetto\"\nEnd Sub"),
+              "3|via oggetto");
+}
+
+TEST(QuillexHost, ReferencesDefaultsAndFixedTypes)
+{
+    QxFixture f;
+    // Like ImpostaGiocata: repeated numbers of the script's array become 0.
+    f.host->addMember(QStringLiteral("Pulisci"), {req("numeri")}, [](HostCall &c) {
+        Value &arr = c.arg(0);
+        const int ub = ArrayAccess::upperBound(arr, 0);
+        for (int i = 1; i <= ub; ++i)
+            for (int j = i + 1; j <= ub; ++j) {
+                const Value *a = ArrayAccess::element(arr, {i});
+                const Value *b = ArrayAccess::element(arr, {j});
+                if (HostCall::text(*a) == HostCall::text(*b))
+                    *ArrayAccess::elementForWrite(arr, {j}) = Value::integer(0);
+            }
+        return Value();
+    });
+    // Like ScriviResoconto: the argument is rounded and written back.
+    f.host->addMember(QStringLiteral("Arrotonda"), {opt("g", Value::integer(0))}, [](HostCall &c) {
+        std::int16_t g = 0;
+        if (!HostCall::toInteger(c.arg(0), &g))
+            c.raise(13);
+        c.arg(0) = Value::integer(g);
+        return Value::boolean(c.omitted(0));
+    });
+    f.host->addMember(QStringLiteral("Somma"),
+                      {req("a"), opt("b", Value::integer(10)), opt("flag", Value::boolean(false), Type::Boolean)},
+                      [](HostCall &c) {
+                          double a = 0, b = 0;
+                          HostCall::toDouble(c.arg(0), &a);
+                          HostCall::toDouble(c.arg(1), &b);
+                          const bool flag = c.arg(2).rawBool();
+                          return Value::dbl(flag ? -(a + b) : a + b);
+                      });
+    f.engine.reset();
+    f.engine.addObject(QStringLiteral("Quillex"), f.host, true);
+    EXPECT_EQ(f.run("Sub Main()\nDim numeri(5), g\nnumeri(1) = 1: numeri(2) = 5: numeri(3) = 5: numeri(5) = 7\n"
+                    "Pulisci numeri\nScrivi Join(numeri, \",\")\n"
+                    "g = 2.5\nArrotonda g\nScrivi g & TypeName(g)\n"
+                    "g = 3.5\nArrotonda (g)\nScrivi g\n"
+                    "Scrivi Arrotonda()\nEnd Sub"),
+              ",1,5,0,,7|2Integer|3,5|True");
+    EXPECT_EQ(f.eval("Somma(1)"), "Double:11");
+    EXPECT_EQ(f.eval("Somma(1, , True)"), "Double:-11");
+    EXPECT_EQ(f.eval("Somma(1, 2, \"abc\")"), "ERR 13");
+    EXPECT_EQ(f.eval("Somma()"), "ERR 450");
+    EXPECT_EQ(f.eval("Somma(1, 2, 3, 4)"), "ERR 450");
+}
+
+TEST(QuillexHost, CodeAddedWhileRunningFromInsideAMember)
+{
+    QxFixture f;
+    f.host->addMember(QStringLiteral("Includi"), {req("percorso")}, [&f](HostCall &c) {
+        const QString code = QStringLiteral("Function Incluso(x)\nIncluso = x * 2 & \"%1\"\nEnd Function")
+                                 .arg(HostCall::text(c.arg(0)));
+        if (!c.engine().addCode(code))
+            c.raise(c.engine().error().number, c.engine().error().description);
+        return Value();
+    });
+    f.engine.reset();
+    f.engine.addObject(QStringLiteral("Quillex"), f.host, true);
+    EXPECT_EQ(f.run("Sub Main()\nIncludi \"!\"\nScrivi Incluso(21)\nEnd Sub"), "42!");
+}
+
+TEST(QuillexHost, MemberErrorsStopTheScriptAtTheCallingLine)
+{
+    QxFixture f;
+    f.host->addMember(QStringLiteral("Fallisce"), {}, [](HostCall &c) {
+        c.raise(5);
+        return Value();
+    });
+    f.engine.reset();
+    f.engine.addObject(QStringLiteral("Quillex"), f.host, true);
+    EXPECT_EQ(f.run("Sub Main()\nScrivi 1\n\nFallisce\nScrivi 2\nEnd Sub"), "1|ERR 5@4");
+    EXPECT_EQ(f.engine.error().description, QStringLiteral("Chiamata di routine o argomento non validi"));
+    EXPECT_EQ(f.run("Sub Main()\nOn Error Resume Next\nFallisce\nScrivi Err.Number\nEnd Sub"), "5");
+}
+
+TEST(QuillexHost, MissingProcedureAndSyntaxErrorsReportTheirLines)
+{
+    QxFixture f;
+    EXPECT_FALSE(f.engine.run(QStringLiteral("main")));
+    EXPECT_EQ(f.engine.error().number, 35);
+    EXPECT_EQ(f.engine.error().line, 0);
+    EXPECT_FALSE(f.engine.addCode(QStringLiteral("Dim a\n\nx = (1 + \n")));
+    EXPECT_EQ(f.engine.error().number, 1023);
+    EXPECT_EQ(f.engine.error().line, 3);
+    EXPECT_FALSE(f.engine.addCode(QStringLiteral("Sub A()\nf(1, 2)\nEnd Sub")));
+    EXPECT_EQ(f.engine.error().number, 1044);
+    EXPECT_EQ(f.engine.error().line, 2);
+}
+
+TEST(QuillexHost, DeepRecursionEndsInError28)
+{
+    QxFixture f;
+    EXPECT_EQ(f.run("Function R(n)\nR = R(n + 1)\nEnd Function\nSub Main()\nScrivi R(1)\nEnd Sub"), "ERR 28@2");
+    EXPECT_EQ(f.engine.error().description, QStringLiteral("Spazio dello stack insufficiente"));
+    // The engine is usable after the overflow.
+    EXPECT_EQ(f.eval("1 + 1"), "Integer:2");
+}
+
+TEST(QuillexHost, TimeoutStopFlagAndInterruptEndEndlessLoops)
+{
+    {
+        QxFixture f;
+        f.engine.setTimeout(50);
+        EXPECT_EQ(f.run("Sub Main()\nDo\nLoop\nEnd Sub"), "ERR 18@2");
+    }
+    {
+        QxFixture f;
+        std::atomic_bool stop{true};
+        f.engine.setStopFlag(&stop);
+        // On Error Resume Next does not swallow the stop.
+        EXPECT_EQ(f.run("Sub Main()\nOn Error Resume Next\nDim i\nWhile True\ni = i + 1\nWend\nEnd Sub"),
+                  "ERR 18@4");
+    }
+    {
+        QxFixture f;
+        int polls = 0;
+        f.engine.setInterruptCallback([&polls] { return ++polls >= 2; });
+        // The check falls on a call or on the loop's back-edge, whichever comes first.
+        EXPECT_TRUE(f.run("Function F()\nF = F2()\nEnd Function\nFunction F2()\nF2 = 1\nEnd Function\n"
+                          "Sub Main()\nDo\nF\nLoop\nEnd Sub")
+                        .startsWith(QLatin1String("ERR 18@")));
+        EXPECT_GE(polls, 2);
+    }
+}
+
+TEST(QuillexHost, MessageAndInputBoxesGoThroughTheHost)
+{
+    QxFixture f;
+    QString shown;
+    f.engine.setMsgBoxHandler([&](const QString &prompt, int buttons, const QString &title) {
+        shown = prompt + QLatin1Char('/') + QString::number(buttons) + QLatin1Char('/') + title;
+        return 6;
+    });
+    f.engine.setInputBoxHandler([](const QString &, const QString &, const QString &def)
+                                    -> std::optional<QString> {
+        if (def == QLatin1String("annulla"))
+            return std::nullopt;
+        return def + QStringLiteral("!");
+    });
+    EXPECT_EQ(f.eval("MsgBox(\"Ciao\", vbYesNo + vbQuestion, \"Titolo\") = vbYes"), "Boolean:True");
+    EXPECT_EQ(shown, "Ciao/36/Titolo");
+    EXPECT_EQ(f.eval("InputBox(\"p\", \"t\", \"x\")"), "String:x!");
+    EXPECT_EQ(f.eval("IsEmpty(InputBox(\"p\", \"t\", \"annulla\"))"), "Boolean:True");
+}
+
+} // namespace
