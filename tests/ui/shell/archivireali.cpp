@@ -4,11 +4,14 @@
 
 #include <archives/avvioarchivi.h>
 #include <archives/cl_archivio.h>
+#include <archives/formatoarchivi.h>
+#include <platform/safefile.h>
 #include <core/principale.h>
 #include <platform/vbnumerics.h>
 #include <shell/avvioshell.h>
 
 #include <QDate>
+#include <QTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -79,19 +82,45 @@ void caricaLotto(cl_archivio &a)
         a.aggiornaArchivio(testo);
 }
 
-void caricaSemplice(cl_archivio &a, const QString &file, int posizioni)
+void caricaSemplice(cl_archivio &a, const QString &file, int posizioni, bool ora = false,
+                    int massimo = 30000)
 {
-    const QStringList r = righe(file);
+    QStringList r = righe(file);
+    if (r.size() > massimo)
+        r = r.mid(r.size() - massimo);
     const int n = int(r.size());
+    const int primo = ora ? 2 : 1;
     Archivi::Matrice2<std::uint8_t> estratti(1, posizioni, 1, n);
     std::vector<double> date(std::size_t(n) + 1, 0.0);
     for (int i = 1; i <= n; ++i) {
         const QStringList c = r[i - 1].split(QLatin1Char('\t'));
-        date[std::size_t(i)] = Vb::fromDate(QDate::fromString(c.value(0), QStringLiteral("yyyy/MM/dd")));
+        double d = Vb::fromDate(QDate::fromString(c.value(0), QStringLiteral("yyyy/MM/dd")));
+        if (ora)
+            d += QTime::fromString(c.value(1), QStringLiteral("hh:mm")).msecsSinceStartOfDay() / 86400000.0;
+        date[std::size_t(i)] = d;
         for (int p = 1; p <= posizioni; ++p)
-            estratti.set(p, i, std::uint8_t(c.value(p).toInt()));
+            estratti.set(p, i, std::uint8_t(c.value(primo + p - 1).toInt()));
     }
     a.addEstrazioniSil(n, estratti, date, a.NumeroEstrazioni);
+}
+
+void caricaSuperEnalotto(cl_archivio &a)
+{
+    const QStringList r = righe(QStringLiteral("superenalotto.txt"));
+    const int n = int(r.size());
+    Archivi::Matrice2<std::uint8_t> numeri(1, 8, 1, n);
+    std::vector<double> date(std::size_t(n) + 1, 0.0);
+    Archivi::Matrice2<std::int32_t> nv(0, 5, 1, n), nvss(0, 5, 1, n);
+    Archivi::Matrice2<Vb::Currency> vi(0, 5, 1, n), viss(0, 5, 1, n);
+    std::vector<Vb::Currency> ripj(std::size_t(n) + 1, 0), montepc(std::size_t(n) + 1, 0),
+        monteulter(std::size_t(n) + 1, 0);
+    for (int i = 1; i <= n; ++i) {
+        const QStringList c = r[i - 1].split(QLatin1Char('\t'));
+        date[std::size_t(i)] = Vb::fromDate(QDate::fromString(c.value(0), QStringLiteral("yyyy/MM/dd")));
+        for (int p = 1; p <= 8; ++p)
+            numeri.set(p, i, std::uint8_t(c.value(p).trimmed().toInt()));
+    }
+    a.addEstrazioniSil(n, numeri, date, nv, vi, nvss, viss, ripj, montepc, monteulter);
 }
 
 } // namespace
@@ -104,20 +133,20 @@ bool prepara()
     QDir().mkpath(cartella + QLatin1String("Archivi"));
     for (int g = 0; g < 8; ++g) {
         const QString f = AvvioShell::fileArchivio(cartella, g);
-        if (!f.isEmpty() && !QFileInfo::exists(f)) {
-            QFile file(f);
-            (void)file.open(QIODevice::WriteOnly);
-        }
+        if (f.isEmpty())
+            continue;
+        FormatoArchivi::DatiArchivio vuoto;
+        vuoto.estratti = FormatoArchivi::matriceVuota(g, 0);
+        SafeFile::save(f, FormatoArchivi::codifica(g, vuoto));
     }
     AvvioArchivi::CreaArchivi();
-    for (int g : {1, 3, 4, 5, 6, 7}) {
-        if (cl_archivio *a = Principale::ArchivioGioco(g))
-            a->ScriviArchivio();
-    }
     caricaLotto(*Principale::ArchivioGioco(0));
+    caricaSuperEnalotto(*Principale::ArchivioGioco(1));
     caricaSemplice(*Principale::ArchivioGioco(3), QStringLiteral("sivincetutto.txt"), 6);
     caricaSemplice(*Principale::ArchivioGioco(4), QStringLiteral("vincicasa.txt"), 5);
     caricaSemplice(*Principale::ArchivioGioco(5), QStringLiteral("eurojackpot.txt"), 7);
+    caricaSemplice(*Principale::ArchivioGioco(6), QStringLiteral("winforlife.txt"), 11, true);
+    caricaSemplice(*Principale::ArchivioGioco(7), QStringLiteral("millionday.txt"), 5, true);
     // Read everything back as the start-up does.
     AvvioArchivi::CreaArchivi();
     for (int g = 0; g < 8; ++g) {
