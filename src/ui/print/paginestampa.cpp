@@ -1,0 +1,492 @@
+// Page layout and drawing of a print job.
+#include "paginestampa.h"
+
+#include "frmmsg.h"
+
+#include <core/impostazioni.h>
+#include <platform/vbnumerics.h>
+#include <print/cl_stampa.h>
+
+#include <QAbstractTextDocumentLayout>
+#include <QDateTime>
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QPixmap>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+QColor daVb(std::uint32_t c)
+{
+    return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
+}
+
+Qt::Alignment allineamento(int a)
+{
+    switch (a) {
+    case 1: return Qt::AlignHCenter;
+    case 2: return Qt::AlignRight;
+    default: return Qt::AlignLeft;
+    }
+}
+
+QImage immagineDi(const QVariant &v)
+{
+    if (v.typeId() == QMetaType::QImage)
+        return v.value<QImage>();
+    if (v.typeId() == QMetaType::QPixmap)
+        return v.value<QPixmap>().toImage();
+    return v.value<QImage>();
+}
+
+// Dots per inch of a picture (96 when it does not say).
+double dpiImmagine(int punti)
+{
+    return punti > 0 ? punti * 0.0254 : 96.0;
+}
+
+} // namespace
+
+QFont PagineStampa::fontCorpo(const QPrinter &stampante)
+{
+    QString nome = QStringLiteral("Courier New");
+    double dim = 8;
+    bool grassetto = false;
+    bool corsivo = false;
+    const QString sezione = stampante.printerName();
+    if (!sezione.isEmpty()) {
+        nome = Principale::LeggiIni(sezione, QStringLiteral("NomeFont"), nome);
+        const QString d = Principale::LeggiIni(sezione, QStringLiteral("DimFont"),
+                                               QStringLiteral("8"));
+        if (Vb::IsNumeric(d) && Vb::toNumber(d) > 0)
+            dim = Vb::toNumber(d);
+        grassetto = Vb::Val(Principale::LeggiIni(sezione, QStringLiteral("FontBold"),
+                                                 QStringLiteral("0"))) > 0;
+        corsivo = Vb::Val(Principale::LeggiIni(sezione, QStringLiteral("FontCors"),
+                                               QStringLiteral("0"))) > 0;
+    }
+    QFont f(nome);
+    f.setPointSizeF(dim);
+    f.setBold(grassetto);
+    f.setItalic(corsivo);
+    if (nome.contains(QStringLiteral("Courier"), Qt::CaseInsensitive))
+        f.setStyleHint(QFont::TypeWriter);
+    return f;
+}
+
+PagineStampa::PagineStampa(const cl_stampa &lavoro, QPrinter &stampante)
+    : m_lavoro(lavoro), m_stampante(stampante)
+{
+    m_stampante.setFullPage(true);
+    m_dpi = m_stampante.resolution();
+    QPageLayout layout = m_stampante.pageLayout();
+    const QRectF carta = layout.fullRectPixels(int(m_dpi));
+    layout.setUnits(QPageLayout::Millimeter);
+    const QMarginsF minimi = layout.minimumMargins();
+    m_stampabile = carta.adjusted(mm(minimi.left()), mm(minimi.top()), -mm(minimi.right()),
+                                  -mm(minimi.bottom()));
+    m_area = carta.adjusted(mm(lavoro.bordox1), mm(lavoro.bordoy1), -mm(lavoro.bordox2),
+                            -mm(lavoro.bordoy2));
+    if (m_area.width() <= 0 || m_area.height() <= 0)
+        m_area = m_stampabile;
+
+    m_font = fontCorpo(stampante);
+    m_riga = QFontMetricsF(m_font, &m_stampante).lineSpacing();
+    const ImpostazioniStampa &imp = lavoro.impostazioni();
+    m_alto = m_area.top() + (imp.stampaData ? 2 * m_riga : 0);
+    m_basso = m_area.bottom() - (imp.pieDiPagina.isEmpty() ? 0 : 1.5 * m_riga);
+    if (m_basso - m_alto < m_riga) {
+        m_alto = m_area.top();
+        m_basso = m_area.bottom();
+    }
+    impagina();
+}
+
+PagineStampa::~PagineStampa() = default;
+
+double PagineStampa::mm(double millimetri) const { return millimetri * m_dpi / 25.4; }
+
+int PagineStampa::righePerPagina() const
+{
+    return std::max(1, int(std::floor((m_basso - m_alto) / m_riga + 1e-9)));
+}
+
+PagineStampa::Pagina &PagineStampa::paginaCorrente() { return m_pagine.back(); }
+
+void PagineStampa::nuovaPagina()
+{
+    m_pagine.push_back(Pagina{});
+    m_y = m_alto;
+    m_paginaAperta = true;
+}
+
+void PagineStampa::aggiungiTesto(const QString &testo, bool grassetto, const QColor &colore,
+                                 int allinea)
+{
+    static const QRegularExpression acapo(QStringLiteral("\r\n|\r|\n"));
+    for (const QString &parte : testo.split(acapo)) {
+        if (!m_paginaAperta || m_y + m_riga > m_basso + 0.01)
+            nuovaPagina();
+        Elemento e;
+        e.tipo = Tipo::Testo;
+        e.y = m_y;
+        e.altezza = m_riga;
+        e.testo = parte;
+        e.grassetto = grassetto;
+        e.colore = colore;
+        e.allinea = allinea;
+        paginaCorrente().elementi.push_back(e);
+        m_y += m_riga;
+    }
+}
+
+void PagineStampa::impagina()
+{
+    for (const RigaStampa &r : m_lavoro.righe())
+        aggiungiTesto(r.testo, r.grassetto, daVb(r.colore), r.centrato ? 1 : 0);
+    impaginaGriglia();
+    impaginaRich();
+    if (m_lavoro.stampaDatiRic) {
+        for (const QString &r : m_lavoro.righeRicevitoria())
+            aggiungiTesto(r, false, Qt::black, m_lavoro.centraDatiRic() ? 1 : 0);
+    }
+    impaginaImmagini();
+}
+
+void PagineStampa::impaginaGriglia()
+{
+    const GrigliaStampa *g = m_lavoro.griglia();
+    if (g == nullptr)
+        return;
+    const GridSnapshot &celle = g->celle;
+    std::vector<int> intestazione;
+    std::vector<int> dati;
+    for (int r = 0; r < celle.rows(); ++r) {
+        if (!g->rigaScelta(r))
+            continue;
+        (r < celle.fixedRows() ? intestazione : dati).push_back(r);
+    }
+    m_colonne.clear();
+    for (int c = 0; c < celle.cols(); ++c)
+        if (g->colonnaScelta(c))
+            m_colonne.push_back(c);
+    if (m_colonne.empty() || (intestazione.empty() && dati.empty()))
+        return;
+
+    if (!celle.tag().isEmpty()) {
+        for (const QString &t : celle.tagLines())
+            aggiungiTesto(t, true, Qt::black, 0);
+        aggiungiTesto(QString(), false, Qt::black, 0);
+    }
+
+    m_fontGriglia = QFont(g->nomeFont.isEmpty() ? m_font.family() : g->nomeFont);
+    m_fontGriglia.setPointSizeF(g->dimFont > 0 ? g->dimFont : m_font.pointSizeF());
+    m_fontGriglia.setBold(g->fontGrassetto);
+    const QFontMetricsF fm(m_fontGriglia, &m_stampante);
+    m_rigaGriglia = fm.height() + mm(1.2);
+
+    // Column widths: the grid's own (twips) or, when unknown, the widest text.
+    std::vector<double> larghezze;
+    double totale = 0;
+    for (int c : m_colonne) {
+        double w = 0;
+        if (std::size_t(c) < g->larghezze.size() && g->larghezze[std::size_t(c)] > 0) {
+            w = g->larghezze[std::size_t(c)] / 1440.0 * m_dpi;
+        } else {
+            const int limite = std::min(celle.rows(), 2000);
+            for (int r = 0; r < limite; ++r)
+                w = std::max(w, fm.horizontalAdvance(celle.textRef(r, c)));
+            w += mm(2);
+        }
+        larghezze.push_back(w);
+        totale += w;
+    }
+    const double scala = totale > m_area.width() ? m_area.width() / totale : 1.0;
+    m_xColonne.assign(1, m_area.left());
+    for (double w : larghezze)
+        m_xColonne.push_back(m_xColonne.back() + w * scala);
+
+    const double corpo = m_basso - m_alto;
+    const bool ripeti = double(intestazione.size() + 1) * m_rigaGriglia <= corpo / 2;
+    auto metti = [&](int r) {
+        Elemento e;
+        e.tipo = Tipo::RigaGriglia;
+        e.y = m_y;
+        e.altezza = m_rigaGriglia;
+        e.indice = r;
+        paginaCorrente().elementi.push_back(e);
+        m_y += m_rigaGriglia;
+    };
+    auto intesta = [&] {
+        for (int r : intestazione)
+            metti(r);
+    };
+    const double primo = double(intestazione.size() + (dati.empty() ? 0 : 1)) * m_rigaGriglia;
+    if (!m_paginaAperta || (m_y + primo > m_basso + 0.01 && m_y > m_alto))
+        nuovaPagina();
+    for (int r : intestazione) {
+        if (m_y + m_rigaGriglia > m_basso + 0.01)
+            nuovaPagina();
+        metti(r);
+    }
+    for (int r : dati) {
+        if (m_y + m_rigaGriglia > m_basso + 0.01) {
+            nuovaPagina();
+            if (ripeti)
+                intesta();
+        }
+        metti(r);
+    }
+    m_y += m_riga / 2;
+}
+
+void PagineStampa::impaginaRich()
+{
+    if (!m_lavoro.haRich())
+        return;
+    m_rich = std::make_unique<QTextDocument>();
+    m_rich->documentLayout()->setPaintDevice(&m_stampante);
+    m_rich->setDefaultFont(m_font);
+    m_rich->setHtml(m_lavoro.richHtml());
+    m_rich->setTextWidth(m_area.width());
+    // The bottoms of the laid-out lines, where a page may end.
+    std::vector<double> fini;
+    QAbstractTextDocumentLayout *layout = m_rich->documentLayout();
+    for (QTextBlock b = m_rich->begin(); b.isValid(); b = b.next()) {
+        const QRectF r = layout->blockBoundingRect(b);
+        const QTextLayout *tl = b.layout();
+        for (int i = 0; tl != nullptr && i < tl->lineCount(); ++i)
+            fini.push_back(r.top() + tl->lineAt(i).rect().bottom());
+        if (tl == nullptr || tl->lineCount() == 0)
+            fini.push_back(r.bottom());
+    }
+    std::sort(fini.begin(), fini.end());
+    const double totale = std::max(fini.empty() ? 0.0 : fini.back(), 1.0);
+    double inizio = 0;
+    while (inizio < totale - 0.5) {
+        if (!m_paginaAperta || m_y >= m_basso - m_riga)
+            nuovaPagina();
+        const double spazio = m_basso - m_y;
+        // The last line end that fits; a line taller than a whole page is cut.
+        double fine = inizio + spazio;
+        auto it = std::upper_bound(fini.begin(), fini.end(), inizio + spazio + 0.01);
+        if (it != fini.begin() && *std::prev(it) > inizio + 0.01)
+            fine = *std::prev(it);
+        else if (m_y > m_alto) {
+            nuovaPagina();
+            continue;
+        }
+        fine = std::min(fine, totale);
+        Elemento e;
+        e.tipo = Tipo::Rich;
+        e.y = m_y;
+        e.altezza = fine - inizio;
+        e.rettangolo = QRectF(0, inizio, m_area.width(), fine - inizio);
+        paginaCorrente().elementi.push_back(e);
+        m_y += fine - inizio;
+        inizio = fine;
+    }
+}
+
+void PagineStampa::impaginaImmagini()
+{
+    for (const PaginaImmagine &pi : m_lavoro.immagini()) {
+        QImage img = immagineDi(pi.immagine);
+        m_immagini.push_back(img);
+        Pagina pg;
+        pg.intestazione = pi.intestazione;
+        Elemento e;
+        e.tipo = Tipo::Immagine;
+        e.indice = int(m_immagini.size()) - 1;
+        if (!img.isNull()) {
+            const double w = img.width() / dpiImmagine(img.dotsPerMeterX()) * m_dpi;
+            const double h = img.height() / dpiImmagine(img.dotsPerMeterY()) * m_dpi;
+            const QRectF limiti = pi.intestazione
+                ? QRectF(m_area.left(), m_alto, m_area.width(), m_basso - m_alto)
+                : m_stampabile;
+            const double s = std::min({1.0, limiti.width() / w, limiti.height() / h});
+            e.rettangolo = QRectF(limiti.left(), limiti.top(), w * s, h * s);
+        }
+        pg.elementi.push_back(e);
+        m_pagine.push_back(pg);
+    }
+    m_paginaAperta = false;
+}
+
+void PagineStampa::disegnaTesto(QPainter &p, const Elemento &e) const
+{
+    QFont f = m_font;
+    if (e.grassetto)
+        f.setBold(true);
+    p.setFont(f);
+    p.setPen(e.colore);
+    const QFontMetricsF fm(f, p.device());
+    const QRectF riga(m_area.left(), e.y, m_area.width(), e.altezza);
+    if (!e.testo.contains(QLatin1Char('\t'))) {
+        p.drawText(riga, int(allineamento(e.allinea) | Qt::AlignVCenter | Qt::TextSingleLine),
+                   e.testo);
+        return;
+    }
+    // TAB: stops every 8 average character widths.
+    const double passo = std::max(1.0, 8 * fm.averageCharWidth());
+    const QStringList pezzi = e.testo.split(QLatin1Char('\t'));
+    std::vector<double> x;
+    double pos = 0;
+    for (int i = 0; i < pezzi.size(); ++i) {
+        if (i > 0)
+            pos = (std::floor(pos / passo + 1e-9) + 1) * passo;
+        x.push_back(pos);
+        pos += fm.horizontalAdvance(pezzi[i]);
+    }
+    double sinistra = riga.left();
+    if (e.allinea == 1)
+        sinistra += (riga.width() - pos) / 2;
+    else if (e.allinea == 2)
+        sinistra += riga.width() - pos;
+    p.save();
+    p.setClipRect(riga);
+    for (int i = 0; i < pezzi.size(); ++i)
+        p.drawText(QPointF(sinistra + x[std::size_t(i)], e.y + fm.ascent()), pezzi[i]);
+    p.restore();
+}
+
+void PagineStampa::disegnaRigaGriglia(QPainter &p, const Elemento &e) const
+{
+    const GrigliaStampa &g = *m_lavoro.griglia();
+    const GridSnapshot &celle = g.celle;
+    const int r = e.indice;
+    const int n = int(m_colonne.size());
+    const bool unisci = celle.mergeRow(r);
+    const QPen bordo(QColor(128, 128, 128), mm(0.15));
+    for (int i = 0; i < n;) {
+        const int c = m_colonne[std::size_t(i)];
+        const QString &t = celle.textRef(r, c);
+        int j = i;
+        if (unisci && !t.isEmpty())
+            while (j + 1 < n && celle.textRef(r, m_colonne[std::size_t(j + 1)]) == t)
+                ++j;
+        const QRectF cella(m_xColonne[std::size_t(i)], e.y,
+                           m_xColonne[std::size_t(j + 1)] - m_xColonne[std::size_t(i)], e.altezza);
+        const bool fissa = r < celle.fixedRows() || c < celle.fixedCols();
+        const std::uint32_t sfondo = celle.backColor(r, c);
+        if (sfondo != 0)
+            p.fillRect(cella, daVb(sfondo));
+        else if (fissa)
+            p.fillRect(cella, QColor(224, 224, 224));
+        p.setPen(bordo);
+        p.drawRect(cella);
+        if (!t.isEmpty()) {
+            QFont f = m_fontGriglia;
+            if (celle.bold(r, c))
+                f.setBold(true);
+            p.setFont(f);
+            const std::uint32_t testo = celle.foreColor(r, c);
+            p.setPen(testo != 0 ? daVb(testo) : QColor(Qt::black));
+            Qt::Alignment a = Qt::AlignLeft;
+            if (r < celle.fixedRows()) {
+                a = Qt::AlignHCenter;
+            } else {
+                const int v = std::size_t(c) < g.allineamenti.size() ? g.allineamenti[std::size_t(c)]
+                                                                      : 9;
+                if (v >= 0 && v <= 8)
+                    a = allineamento(v / 3);
+                else
+                    a = Vb::IsNumeric(t) ? Qt::AlignRight : Qt::AlignLeft;
+            }
+            const QRectF dentro = cella.adjusted(mm(0.8), 0, -mm(0.8), 0);
+            p.drawText(dentro, int(a | Qt::AlignVCenter | Qt::TextSingleLine), t);
+        }
+        i = j + 1;
+    }
+}
+
+void PagineStampa::doStampa(QPainter &p, int pagina) const
+{
+    if (pagina < 0 || pagina >= numeroPagine())
+        return;
+    const Pagina &pg = m_pagine[std::size_t(pagina)];
+    const ImpostazioniStampa &imp = m_lavoro.impostazioni();
+    p.save();
+    if (pg.intestazione) {
+        p.setFont(m_font);
+        p.setPen(Qt::black);
+        if (imp.stampaData) {
+            const QString ora = QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm"));
+            p.drawText(QRectF(m_area.left(), m_area.top(), m_area.width(), m_riga),
+                       int(Qt::AlignRight | Qt::AlignVCenter), ora);
+        }
+        if (!imp.pieDiPagina.isEmpty()) {
+            const int a = imp.allineaPie == 0 ? 1 : (imp.allineaPie == 1 ? 0 : 2);
+            p.drawText(QRectF(m_area.left(), m_area.bottom() - m_riga, m_area.width(), m_riga),
+                       int(allineamento(a) | Qt::AlignVCenter | Qt::TextSingleLine),
+                       imp.pieDiPagina);
+        }
+    }
+    for (const Elemento &e : pg.elementi) {
+        switch (e.tipo) {
+        case Tipo::Testo:
+            disegnaTesto(p, e);
+            break;
+        case Tipo::RigaGriglia:
+            disegnaRigaGriglia(p, e);
+            break;
+        case Tipo::Rich: {
+            p.save();
+            p.translate(m_area.left(), e.y - e.rettangolo.top());
+            p.setClipRect(e.rettangolo);
+            m_rich->drawContents(&p, e.rettangolo);
+            p.restore();
+            break;
+        }
+        case Tipo::Immagine: {
+            const QImage &img = m_immagini[std::size_t(e.indice)];
+            if (!img.isNull())
+                p.drawImage(e.rettangolo, img);
+            break;
+        }
+        }
+    }
+    p.restore();
+}
+
+bool PagineStampa::stampa(const cl_stampa &lavoro, QPrinter &stampante)
+{
+    PagineStampa pagine(lavoro, stampante);
+    if (pagine.numeroPagine() == 0)
+        return false;
+    QPainter p;
+    if (!p.begin(&stampante))
+        return false;
+    // The preview paints through a picture engine of its own.
+    const bool anteprima = p.paintEngine() && p.paintEngine()->type() == QPaintEngine::Picture;
+    int copie = 1;
+    if (!anteprima && !stampante.supportsMultipleCopies())
+        copie = std::max(1, stampante.copyCount());
+    std::unique_ptr<frmmsg> occupato;
+    if (!anteprima) {
+        occupato = std::make_unique<frmmsg>();
+        occupato->setMessaggio(QStringLiteral("Preparazione alla stampa..."));
+        occupato->show();
+    }
+    bool prima = true;
+    for (int k = 0; k < copie; ++k) {
+        for (int i = 0; i < pagine.numeroPagine(); ++i) {
+            if (!prima)
+                stampante.newPage();
+            prima = false;
+            if (occupato)
+                occupato->setMessaggio(QStringLiteral("Pagina... ") + QString::number(i + 1));
+            pagine.doStampa(p, i);
+        }
+    }
+    return p.end();
+}

@@ -1,0 +1,93 @@
+// The pages of a print job laid out on a printer: the heading with date and time, the text
+// lines in the printer's body font, the table drawn with its cells, the rich text, the shop
+// lines, the footer and the picture pages, inside the margins of the job.
+#pragma once
+
+#include <QFont>
+#include <QImage>
+#include <QRectF>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+class cl_stampa;
+class frmmsg;
+class QPainter;
+class QPrinter;
+class QTextDocument;
+
+class PagineStampa
+{
+public:
+    // Lays the job out on the printer's current paper (the printer is put in full-page mode).
+    PagineStampa(const cl_stampa &lavoro, QPrinter &stampante);
+    ~PagineStampa();
+    PagineStampa(const PagineStampa &) = delete;
+    PagineStampa &operator=(const PagineStampa &) = delete;
+
+    [[nodiscard]] int numeroPagine() const { return int(m_pagine.size()); }
+    // Printed text lines that fit one text page.
+    [[nodiscard]] int righePerPagina() const;
+
+    // Draws one page (0-based) with a painter open on the printer.
+    void doStampa(QPainter &painter, int pagina) const;
+
+    // Prints every page on the printer; the copies the printer cannot make itself are
+    // printed one after the other. When the printer is not a preview the busy window shows
+    // the page being prepared. False when there is nothing to print or the printer refused.
+    static bool stampa(const cl_stampa &lavoro, QPrinter &stampante);
+
+    // The body font of a printer: [device name] "NomeFont", "DimFont", "FontBold", "FontCors".
+    [[nodiscard]] static QFont fontCorpo(const QPrinter &stampante);
+
+private:
+    enum class Tipo { Testo, RigaGriglia, Rich, Immagine };
+    struct Elemento
+    {
+        Tipo tipo = Tipo::Testo;
+        double y = 0;           // top, device pixels
+        double altezza = 0;
+        QString testo;
+        bool grassetto = false;
+        QColor colore;
+        int allinea = 0;        // 0 left, 1 centre, 2 right
+        int indice = 0;         // grid row, rich-text page or picture
+        QRectF rettangolo;      // pictures
+    };
+    struct Pagina
+    {
+        std::vector<Elemento> elementi;
+        bool intestazione = true;
+    };
+
+    void impagina();
+    Pagina &paginaCorrente();
+    void nuovaPagina();
+    void aggiungiTesto(const QString &testo, bool grassetto, const QColor &colore, int allinea);
+    void impaginaGriglia();
+    void impaginaRich();
+    void impaginaImmagini();
+    void disegnaTesto(QPainter &p, const Elemento &e) const;
+    void disegnaRigaGriglia(QPainter &p, const Elemento &e) const;
+    [[nodiscard]] double mm(double millimetri) const;
+
+    const cl_stampa &m_lavoro;
+    QPrinter &m_stampante;
+    double m_dpi = 1200;
+    QRectF m_area;          // inside the margins
+    QRectF m_stampabile;    // the device's printable area
+    double m_alto = 0;      // top of the content below the heading
+    double m_basso = 0;     // bottom of the content above the footer
+    double m_riga = 0;      // line spacing of the body font
+    QFont m_font;
+    QFont m_fontGriglia;
+    double m_rigaGriglia = 0;
+    std::vector<int> m_colonne;     // chosen grid columns
+    std::vector<double> m_xColonne; // left edge of each chosen column, then the right edge
+    std::unique_ptr<QTextDocument> m_rich;
+    std::vector<QImage> m_immagini;
+    std::vector<Pagina> m_pagine;
+    double m_y = 0;
+    bool m_paginaAperta = false;
+};

@@ -1,0 +1,228 @@
+// Print dialog.
+#include "prestampa.h"
+
+#include "paginestampa.h"
+#include "stampantecorrente.h"
+
+#include <controls/vqbuttons_h.h>
+#include <core/avvisi.h>
+#include <core/impostazioni.h>
+#include <core/modlanguage.h>
+#include <platform/twips.h>
+#include <print/cl_stampa.h>
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace {
+
+QString testo(const char *chiave)
+{
+    return modLanguage::TestoLingua(QString::fromLatin1(chiave), QStringLiteral("print"));
+}
+
+} // namespace
+
+preStampa::preStampa(QWidget *parent)
+    : DialogoModale(parent)
+{
+    setObjectName(QStringLiteral("preStampa"));
+    setWindowTitle(testo("titolo"));
+    auto *v = new QVBoxLayout(this);
+
+    auto *uscita = new QGroupBox(testo("uscita"), this);
+    auto *gu = new QGridLayout(uscita);
+    optStampante = new QRadioButton(testo("stampante"), uscita);
+    optStampante->setObjectName(QStringLiteral("optStampante"));
+    optStampante->setToolTip(testo("tt1"));
+    lblStampante = new QLabel(uscita);
+    lblStampante->setObjectName(QStringLiteral("lblStampante"));
+    optFile = new QRadioButton(testo("filetesto"), uscita);
+    optFile->setObjectName(QStringLiteral("optFile"));
+    optFile->setToolTip(testo("tt2"));
+    gu->addWidget(optStampante, 0, 0);
+    gu->addWidget(lblStampante, 0, 1, 1, 2);
+    gu->addWidget(optFile, 1, 0);
+    v->addWidget(uscita);
+
+    auto *copie = new QGroupBox(testo("copie"), this);
+    auto *gc = new QGridLayout(copie);
+    chkAnteprima = new QCheckBox(testo("anteprimadistampa"), copie);
+    chkAnteprima->setObjectName(QStringLiteral("chkAnteprima"));
+    gc->addWidget(chkAnteprima, 0, 0, 1, 2);
+    gc->addWidget(new QLabel(testo("numerocopie"), copie), 1, 0);
+    txtCopie = new QSpinBox(copie);
+    txtCopie->setObjectName(QStringLiteral("txtCopie"));
+    txtCopie->setRange(1, 99);
+    txtCopie->setToolTip(testo("indicarecopie"));
+    gc->addWidget(txtCopie, 1, 1);
+    lblPagine = new QLabel(copie);
+    lblPagine->setObjectName(QStringLiteral("lblPagine"));
+    gc->addWidget(lblPagine, 2, 0, 1, 2);
+    v->addWidget(copie);
+
+    auto *file = new QGroupBox(testo("salvaimmagine"), this);
+    auto *gf = new QGridLayout(file);
+    gf->addWidget(new QLabel(testo("nomefile"), file), 0, 0);
+    txtFile = new QLineEdit(file);
+    txtFile->setObjectName(QStringLiteral("txtFile"));
+    txtFile->setMinimumWidth(Twips::toPixelsX(4500));
+    gf->addWidget(txtFile, 0, 1);
+    CmdSfoglia = new vqButtons_H(testo("sfoglia"), file);
+    CmdSfoglia->setObjectName(QStringLiteral("CmdSfoglia"));
+    gf->addWidget(CmdSfoglia, 0, 2);
+    gf->addWidget(new QLabel(testo("seesiste"), file), 1, 0);
+    optSovrascrivi = new QRadioButton(testo("sovrascrivi"), file);
+    optSovrascrivi->setObjectName(QStringLiteral("optSovrascrivi"));
+    optAppendi = new QRadioButton(testo("appendi"), file);
+    optAppendi->setObjectName(QStringLiteral("optAppendi"));
+    auto *hs = new QHBoxLayout;
+    hs->addWidget(optSovrascrivi);
+    hs->addWidget(optAppendi);
+    hs->addStretch(1);
+    gf->addLayout(hs, 1, 1, 1, 2);
+    v->addWidget(file);
+    auto *gruppoFile = new QButtonGroup(this);
+    gruppoFile->addButton(optSovrascrivi);
+    gruppoFile->addButton(optAppendi);
+
+    chkDatiRic = new QCheckBox(testo("datiricevitoria"), this);
+    chkDatiRic->setObjectName(QStringLiteral("chkDatiRic"));
+    chkDatiRic->setToolTip(testo("tt5"));
+    v->addWidget(chkDatiRic);
+
+    auto *pulsanti = new QHBoxLayout;
+    CmdPagina = new vqButtons_H(testo("pagina"), this);
+    CmdPagina->setObjectName(QStringLiteral("CmdPagina"));
+    CmdPagina->setToolTip(testo("tt3"));
+    CmdStampante = new vqButtons_H(testo("stampanteimposta"), this);
+    CmdStampante->setObjectName(QStringLiteral("CmdStampante"));
+    CmdStampante->setToolTip(testo("tt4"));
+    pulsanti->addWidget(CmdPagina);
+    pulsanti->addWidget(CmdStampante);
+    pulsanti->addStretch(1);
+    CmdOk = new vqButtons_H(QStringLiteral("Ok"), this);
+    CmdOk->setObjectName(QStringLiteral("CmdOk"));
+    CmdOk->setPictureId(2406);
+    CmdAnnulla = new vqButtons_H(
+        modLanguage::TestoLingua(QStringLiteral("annulla"), QStringLiteral("operazioni")), this);
+    CmdAnnulla->setObjectName(QStringLiteral("CmdAnnulla"));
+    CmdAnnulla->setPictureId(2405);
+    for (vqButtons_H *b : {CmdOk, CmdAnnulla}) {
+        b->setFixedSize(Twips::toPixelsX(1395), Twips::toPixelsY(615));
+        pulsanti->addWidget(b);
+    }
+    v->addLayout(pulsanti);
+
+    connect(optStampante, &QRadioButton::toggled, this, [this] { aggiornaStato(); });
+    connect(optFile, &QRadioButton::toggled, this, [this] { aggiornaStato(); });
+    connect(CmdSfoglia, &vqButtons_H::Click, this, &preStampa::sfoglia);
+    connect(CmdPagina, &vqButtons_H::Click, this, [this] {
+        modApiCommonDialog::ImpostaCentratura(1, 30);
+        modApiCommonDialog::ImpostaPagina(this);
+        aggiornaStampante();
+    });
+    connect(CmdStampante, &vqButtons_H::Click, this, [this] {
+        modApiCommonDialog::ImpostaCentratura(1, 30);
+        modApiCommonDialog::ScegliStampante(
+            this, modApiCommonDialog::StampanteCorrente().printerName());
+        aggiornaStampante();
+    });
+    connect(CmdOk, &vqButtons_H::Click, this, &preStampa::confermaScelta);
+    connect(CmdAnnulla, &vqButtons_H::Click, this, &preStampa::annulla);
+}
+
+void preStampa::carica(const SceltaStampa &s, const cl_stampa *lavoro)
+{
+    m_lavoro = lavoro;
+    (s.file ? optFile : optStampante)->setChecked(true);
+    chkAnteprima->setChecked(s.anteprima);
+    txtCopie->setValue(std::clamp(s.copie, 1, 99));
+    txtFile->setText(s.nomeFile);
+    (s.sovrascrivi ? optSovrascrivi : optAppendi)->setChecked(true);
+    chkDatiRic->setChecked(s.datiRic);
+    aggiornaStampante();
+    aggiornaStato();
+}
+
+void preStampa::aggiornaStampante()
+{
+    QPrinter &p = modApiCommonDialog::StampanteCorrente();
+    QString nome = p.printerName();
+    if (nome.isEmpty() && p.outputFormat() == QPrinter::PdfFormat)
+        nome = QStringLiteral("PDF");
+    const QSizeF foglio = p.pageLayout().fullRect(QPageLayout::Millimeter).size();
+    lblStampante->setText(nome + QStringLiteral(" - ") + testo("foglio") + QStringLiteral(" ")
+                          + QString::number(qRound(foglio.width())) + QStringLiteral(" x ")
+                          + QString::number(qRound(foglio.height())) + QStringLiteral(" mm"));
+    if (m_lavoro != nullptr) {
+        PagineStampa pagine(*m_lavoro, p);
+        lblPagine->setText(testo("paginedastampare") + QStringLiteral(" ")
+                           + QString::number(pagine.numeroPagine()));
+    }
+}
+
+void preStampa::aggiornaStato()
+{
+    const bool file = optFile->isChecked();
+    chkAnteprima->setEnabled(!file);
+    txtCopie->setEnabled(!file);
+    txtFile->setEnabled(file);
+    CmdSfoglia->setEnabled(file);
+    optSovrascrivi->setEnabled(file);
+    optAppendi->setEnabled(file);
+}
+
+void preStampa::sfoglia()
+{
+    QString iniziale = txtFile->text();
+    if (iniziale.isEmpty() || QDir::isRelativePath(iniziale))
+        iniziale = Principale::CartellaDocumenti() + iniziale;
+    QFileDialog::Options opzioni;
+    if (optAppendi->isChecked())
+        opzioni |= QFileDialog::DontConfirmOverwrite;
+    QString scelto = QFileDialog::getSaveFileName(this, testo("salvaimmagine"), iniziale,
+                                                  testo("filtrotesto"), nullptr, opzioni);
+    if (scelto.isEmpty())
+        return;
+    if (QFileInfo(scelto).suffix().isEmpty())
+        scelto += QStringLiteral(".txt");
+    txtFile->setText(QDir::toNativeSeparators(scelto));
+}
+
+SceltaStampa preStampa::scelta() const
+{
+    SceltaStampa s;
+    s.file = optFile->isChecked();
+    s.anteprima = chkAnteprima->isChecked();
+    s.copie = txtCopie->value();
+    QString nome = QDir::fromNativeSeparators(txtFile->text().trimmed());
+    if (!nome.isEmpty() && QDir::isRelativePath(nome))
+        nome = Principale::CartellaDocumenti() + nome;
+    s.nomeFile = nome;
+    s.sovrascrivi = optSovrascrivi->isChecked();
+    s.datiRic = chkDatiRic->isChecked();
+    return s;
+}
+
+void preStampa::confermaScelta()
+{
+    if (optFile->isChecked() && txtFile->text().trimmed().isEmpty()) {
+        Avvisi::mostra(modLanguage::TestoLingua(QStringLiteral("attenzione"), QStringLiteral("dialog")),
+                       testo("nessunfile"), Avvisi::Icona::Avvertenza, paginahelp);
+        txtFile->setFocus();
+        return;
+    }
+    conferma();
+}

@@ -1,0 +1,132 @@
+// Print driver of the windows.
+#include "stampaqt.h"
+
+#include "frmstampatabella.h"
+#include "paginestampa.h"
+#include "prestampa.h"
+#include "stampantecorrente.h"
+
+#include <core/avvisi.h>
+#include <core/impostazioni.h>
+#include <core/modlanguage.h>
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QUrl>
+
+#include <cmath>
+
+namespace {
+
+QString testo(const char *chiave)
+{
+    return modLanguage::TestoLingua(QString::fromLatin1(chiave), QStringLiteral("print"));
+}
+
+QWidget *finestraAttiva() { return QApplication::activeWindow(); }
+
+// A PDF printer without a file asks where to save; false when the user cancels.
+bool destinazionePdf(QPrinter &p)
+{
+    if (p.outputFormat() != QPrinter::PdfFormat || !p.outputFileName().isEmpty())
+        return true;
+    const QString nome = QFileDialog::getSaveFileName(
+        finestraAttiva(), testo("salvapdf"), Principale::CartellaDocumenti() + QStringLiteral("stampa.pdf"),
+        testo("filtropdf"));
+    if (nome.isEmpty())
+        return false;
+    p.setOutputFileName(QFileInfo(nome).suffix().isEmpty() ? nome + QStringLiteral(".pdf") : nome);
+    return true;
+}
+
+} // namespace
+
+void StampaQt::installa()
+{
+    static StampaQt pilota;
+    cl_stampa::impostaPilota(&pilota);
+}
+
+bool StampaQt::dimensioniFoglio(int *larghezza, int *altezza)
+{
+    const QSizeF foglio = modApiCommonDialog::StampanteCorrente().pageLayout()
+                              .fullRect(QPageLayout::Millimeter).size();
+    if (foglio.isEmpty())
+        return false;
+    *larghezza = int(std::lround(foglio.width()));
+    *altezza = int(std::lround(foglio.height()));
+    return true;
+}
+
+bool StampaQt::scegliCelle(GrigliaStampa &griglia, int *colspace)
+{
+    return frmStampaTabella::scegli(griglia, colspace, finestraAttiva());
+}
+
+bool StampaQt::dialogoStampa(cl_stampa &lavoro, const QString &paginahelp, SceltaStampa &scelta)
+{
+    preStampa dlg(finestraAttiva());
+    dlg.paginahelp = paginahelp;
+    dlg.carica(scelta, &lavoro);
+    dlg.exec();
+    if (!dlg.risposta)
+        return false;
+    scelta = dlg.scelta();
+    return true;
+}
+
+QString StampaQt::chiediFileTesto(const QString &proposto)
+{
+    QString iniziale = QDir::fromNativeSeparators(proposto);
+    if (iniziale.isEmpty() || QDir::isRelativePath(iniziale))
+        iniziale = Principale::CartellaDocumenti() + iniziale;
+    QFileDialog::Options opzioni;
+    if (!ImpostazioniStampa::leggi().sovrascrivi)
+        opzioni |= QFileDialog::DontConfirmOverwrite;
+    QString scelto = QFileDialog::getSaveFileName(finestraAttiva(), testo("salvaimmagine"),
+                                                  iniziale, testo("filtrotesto"), nullptr, opzioni);
+    if (!scelto.isEmpty() && QFileInfo(scelto).suffix().isEmpty())
+        scelto += QStringLiteral(".txt");
+    return scelto;
+}
+
+void StampaQt::stampa(cl_stampa &lavoro, bool anteprima)
+{
+    if (!anteprima) {
+        stampaDiretta(lavoro);
+        return;
+    }
+    std::unique_ptr<QPrintPreviewDialog> dlg(creaAnteprima(lavoro, finestraAttiva()));
+    dlg->exec();
+}
+
+QPrintPreviewDialog *StampaQt::creaAnteprima(cl_stampa &lavoro, QWidget *parent)
+{
+    QPrinter &p = modApiCommonDialog::StampanteCorrente();
+    p.setCopyCount(std::max(1, int(lavoro.numerocopie)));
+    auto *dlg = new QPrintPreviewDialog(&p, parent);
+    dlg->setObjectName(QStringLiteral("anteprima"));
+    dlg->setWindowTitle(testo("anteprimadistampa"));
+    QObject::connect(dlg, &QPrintPreviewDialog::paintRequested, dlg,
+                     [&lavoro](QPrinter *stampante) { PagineStampa::stampa(lavoro, *stampante); });
+    return dlg;
+}
+
+bool StampaQt::stampaDiretta(cl_stampa &lavoro)
+{
+    QPrinter &p = modApiCommonDialog::StampanteCorrente();
+    if (!destinazionePdf(p))
+        return false;
+    p.setCopyCount(std::max(1, int(lavoro.numerocopie)));
+    return PagineStampa::stampa(lavoro, p);
+}
+
+void StampaQt::apriFile(const QString &percorso)
+{
+    QDesktopServices::openUrl(QUrl::fromLocalFile(percorso));
+}

@@ -1,0 +1,483 @@
+// Printing offscreen: jobs printed to PDF through the current printer, the preview, the print
+// dialog, the cell chooser, picture pages and a real grid of draws.
+#include <print/cl_stampa.h>
+#include <print/frmmsg.h>
+#include <print/frmstampatabella.h>
+#include <print/paginestampa.h>
+#include <print/prestampa.h>
+#include <print/stampantecorrente.h>
+#include <print/stampaqt.h>
+
+#include <common/listaspunte.h>
+#include <controls/vqbuttons_h.h>
+#include <core/avvisi.h>
+#include <core/impostazioni.h>
+#include <core/modlanguage.h>
+#include <platform/flexgrid.h>
+
+#include "support/qtprinters.h"
+#include "support/tempdatafolder.h"
+#include "support/testpaths.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QSpinBox>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+
+namespace {
+
+const QString kStampa = QStringLiteral("Stampa");
+
+int pagineDelPdf(const QString &percorso)
+{
+    QFile f(percorso);
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    const QString dati = QString::fromLatin1(f.readAll());
+    static const QRegularExpression pagina(QStringLiteral("/Type\\s*/Page(?![s\\w])"));
+    return int(dati.count(pagina));
+}
+
+// Runs `azione` on the first modal dialog of type T that appears (polled from the event loop).
+template <class T>
+void quandoAppare(std::function<void(T *)> azione)
+{
+    auto *timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, azione] {
+        if (auto *w = qobject_cast<T *>(QApplication::activeModalWidget())) {
+            timer->stop();
+            timer->deleteLater();
+            azione(w);
+        }
+    });
+    timer->start();
+}
+
+// Records the texts the busy window shows while it paints.
+class OsservaOccupato : public QObject
+{
+public:
+    OsservaOccupato() { qApp->installEventFilter(this); }
+    ~OsservaOccupato() override { qApp->removeEventFilter(this); }
+    QStringList testi;
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::Show && o->objectName() == QLatin1String("frmmsg")) {
+            auto *w = static_cast<frmmsg *>(o);
+            testi += w->lblmsg->text();
+            connect(w, &frmmsg::messaggioCambiato, this, [this](const QString &t) { testi += t; });
+        }
+        return false;
+    }
+};
+
+class StampaUi : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        modLanguage::ImpostaFileLingua(m_dati.file(QStringLiteral("lang.ita")));
+        m_avvisiPrima = Avvisi::imposta([this](const Avvisi::Messaggio &m) { avvisi.push_back(m); });
+        StampaQt::installa();
+        QPrinter &p = modApiCommonDialog::StampanteCorrente();
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setPageSize(QPageSize(QPageSize::A4));
+        p.setPageOrientation(QPageLayout::Portrait);
+        p.setCopyCount(1);
+        pdf = m_dati.file(QStringLiteral("stampa.pdf"));
+        p.setOutputFileName(pdf);
+        imposta("StampaOutput", "1");
+        imposta("MostraAnteprima", "0");
+        imposta("DialogoStampaTab", "0");
+    }
+    void TearDown() override
+    {
+        Avvisi::imposta(m_avvisiPrima);
+        // Keep the printed pages for a look when asked.
+        const QString copia = qEnvironmentVariable("CERULVANE_PRINT_OUT");
+        if (!copia.isEmpty() && QFile::exists(pdf)) {
+            QDir().mkpath(copia);
+            const auto *info = ::testing::UnitTest::GetInstance()->current_test_info();
+            const QString dest = copia + QLatin1Char('/') + QString::fromLatin1(info->name())
+                                 + QStringLiteral(".pdf");
+            QFile::remove(dest);
+            QFile::copy(pdf, dest);
+        }
+    }
+    static void imposta(const char *chiave, const char *valore)
+    {
+        Principale::ScriviIni(kStampa, QString::fromLatin1(chiave), QString::fromLatin1(valore));
+    }
+
+    TempDataFolder m_dati;
+    std::vector<Avvisi::Messaggio> avvisi;
+    QString pdf;
+
+private:
+    Avvisi::Gestore m_avvisiPrima;
+};
+
+TEST_F(StampaUi, LinesSpanPagesByTheUsableHeightAndTheBusyWindowCountsThem)
+{
+    QPrinter &p = modApiCommonDialog::StampanteCorrente();
+    cl_stampa prova;
+    // The usable height (A4 less margins 10 and 22 mm) less the heading's two lines.
+    const double ls = QFontMetricsF(PagineStampa::fontCorpo(p), &p).lineSpacing();
+    const double utile = (297.0 - 10 - 22) / 25.4 * p.resolution() - 2 * ls;
+    const int perPagina = int(std::floor(utile / ls));
+    EXPECT_EQ(PagineStampa(prova, p).righePerPagina(), perPagina);
+    EXPECT_EQ(PagineStampa(prova, p).numeroPagine(), 0);
+
+    cl_stampa s;
+    const int n = perPagina * 2 + perPagina / 2;
+    for (int i = 1; i <= n; ++i)
+        s.addRiga(QStringLiteral("Riga %1\tcolonna\t%2").arg(i).arg(i * 7), i % 10 == 0,
+                  i % 3 == 0 ? 0x0000FF : 0, i % 25 == 0);
+    OsservaOccupato occupato;
+    s.StampaSub(QString(), QString());
+    EXPECT_EQ(pagineDelPdf(pdf), 3);
+    EXPECT_EQ(occupato.testi, QStringList({"Preparazione alla stampa...", "Pagina... 1",
+                                          "Pagina... 2", "Pagina... 3"}));
+}
+
+TEST_F(StampaUi, DirectPrintKeepsTheCallersCopies)
+{
+    QPrinter &p = modApiCommonDialog::StampanteCorrente();
+    cl_stampa s;
+    s.numerocopie = 3;
+    s.addRiga(QStringLiteral("Tre copie"));
+    s.StampaSub(QString(), QString());
+    EXPECT_EQ(p.copyCount(), 3);
+    EXPECT_EQ(pagineDelPdf(pdf), p.supportsMultipleCopies() ? 1 : 3);
+}
+
+TEST_F(StampaUi, PrintDialogDecidesOutputAndCopies)
+{
+    imposta("StampaOutput", "0");
+    {
+        cl_stampa s;
+        s.addRiga(QStringLiteral("Dal dialogo"));
+        bool visto = false;
+        quandoAppare<preStampa>([&](preStampa *d) {
+            visto = true;
+            EXPECT_TRUE(d->optStampante->isChecked());
+            EXPECT_EQ(d->txtCopie->value(), 1);
+            EXPECT_TRUE(d->lblPagine->text().endsWith(QStringLiteral(" 1")));
+            d->txtCopie->setValue(2);
+            d->chkAnteprima->setChecked(false);
+            d->CmdOk->click();
+        });
+        s.StampaSub(QStringLiteral("dialogo.txt"), QString());
+        EXPECT_TRUE(visto);
+        EXPECT_EQ(pagineDelPdf(pdf), 2);
+    }
+    QFile::remove(pdf);
+    {
+        // Cancel prints nothing; the file choice writes the text file.
+        cl_stampa s;
+        s.addRiga(QStringLiteral("Annullato"));
+        quandoAppare<preStampa>([](preStampa *d) { d->CmdAnnulla->click(); });
+        s.StampaSub(QString(), QString());
+        EXPECT_FALSE(QFile::exists(pdf));
+    }
+    {
+        imposta("NotePad", "0");
+        cl_stampa s;
+        s.addRiga(QStringLiteral("Su file"));
+        const QString testo = m_dati.file(QStringLiteral("dialogo.txt"));
+        quandoAppare<preStampa>([&](preStampa *d) {
+            d->optFile->setChecked(true);
+            EXPECT_FALSE(d->txtCopie->isEnabled());
+            d->txtFile->clear();
+            d->CmdOk->click(); // no name: a message, the dialog stays
+            EXPECT_EQ(avvisi.size(), 1u);
+            d->txtFile->setText(testo);
+            d->CmdOk->click();
+        });
+        s.StampaSub(QStringLiteral("dialogo.txt"), QString());
+        QFile f(testo);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), QByteArray("Su file\r\n"));
+        EXPECT_FALSE(QFile::exists(pdf));
+    }
+}
+
+TEST_F(StampaUi, PreviewShowsThePagesAndPrintsNothing)
+{
+    imposta("MostraAnteprima", "1");
+    cl_stampa s;
+    for (int i = 0; i < 150; ++i)
+        s.addRiga(QStringLiteral("Anteprima %1").arg(i));
+    const int attese = PagineStampa(s, modApiCommonDialog::StampanteCorrente()).numeroPagine();
+    ASSERT_GE(attese, 2);
+    int viste = -1;
+    OsservaOccupato occupato;
+    quandoAppare<QPrintPreviewDialog>([&](QPrintPreviewDialog *d) {
+        auto *w = d->findChild<QPrintPreviewWidget *>();
+        ASSERT_NE(w, nullptr);
+        w->updatePreview();
+        viste = w->pageCount();
+        d->reject();
+    });
+    s.StampaSub(QString(), QString());
+    EXPECT_EQ(viste, attese);
+    EXPECT_FALSE(QFile::exists(pdf));
+    EXPECT_TRUE(occupato.testi.isEmpty()); // no busy window while previewing
+}
+
+TEST_F(StampaUi, PicturePages)
+{
+    QImage rosso(200, 100, QImage::Format_RGB32);
+    rosso.fill(Qt::red);
+    rosso.setDotsPerMeterX(3780); // 96 dpi
+    rosso.setDotsPerMeterY(3780);
+    {
+        cl_stampa s;
+        s.addPic(rosso, false);
+        s.addPic(QPixmap::fromImage(rosso), false);
+        s.StampaSub(QString(), QString());
+        EXPECT_EQ(pagineDelPdf(pdf), 2);
+    }
+    // Drawn at screen resolution to look at the pixels.
+    QPrinter schermo(QPrinter::ScreenResolution);
+    schermo.setOutputFormat(QPrinter::PdfFormat);
+    schermo.setPageSize(QPageSize(QPageSize::A4));
+    const int dpi = schermo.resolution();
+    auto disegna = [&](const cl_stampa &s, int pagina) {
+        PagineStampa pagine(s, schermo);
+        const QRect carta = schermo.pageLayout().fullRectPixels(dpi);
+        QImage img(carta.size(), QImage::Format_RGB32);
+        img.fill(Qt::white);
+        img.setDotsPerMeterX(int(std::lround(dpi / 0.0254)));
+        img.setDotsPerMeterY(int(std::lround(dpi / 0.0254)));
+        QPainter p(&img);
+        pagine.doStampa(p, pagina);
+        return img;
+    };
+    auto mm = [&](double v) { return int(std::lround(v * dpi / 25.4)); };
+    {
+        cl_stampa s;
+        s.addPic(rosso, true);
+        const QImage pag = disegna(s, 0);
+        // The heading (date and time) at the top right, the picture below it at the left
+        // margin, at its own size.
+        int scuri = 0;
+        for (int y = mm(10); y < mm(16); ++y)
+            for (int x = mm(150); x < mm(200); ++x)
+                scuri += qGray(pag.pixel(x, y)) < 128;
+        EXPECT_GT(scuri, 20);
+        const int sotto = mm(10) + 30; // below the two heading lines
+        EXPECT_EQ(pag.pixel(mm(25) + 100, sotto + 40), QColor(Qt::red).rgb());
+        EXPECT_EQ(pag.pixel(mm(25) + 210, sotto + 40), QColor(Qt::white).rgb());
+        EXPECT_EQ(pag.pixel(mm(25) + 100, mm(10) + 2), QColor(Qt::white).rgb());
+    }
+    {
+        // A poster sheet of paper size, no heading: the whole sheet from the corner.
+        QImage foglio(mm(210), mm(297), QImage::Format_RGB32);
+        foglio.fill(Qt::blue);
+        foglio.setDotsPerMeterX(3780);
+        foglio.setDotsPerMeterY(3780);
+        cl_stampa s;
+        s.stampaDatiRic = false;
+        s.addPic(foglio, false);
+        const QImage pag = disegna(s, 0);
+        EXPECT_EQ(pag.pixel(2, 2), QColor(Qt::blue).rgb());
+        EXPECT_EQ(pag.pixel(pag.width() - 3, pag.height() - 3), QColor(Qt::blue).rgb());
+    }
+}
+
+TEST_F(StampaUi, CellChooserSetsRowsColumnsAndSpacing)
+{
+    imposta("DialogoStampaTab", "1");
+    FlexGrid g;
+    g.setRows(3);
+    g.setCols(2);
+    g.setFixedRows(1);
+    const char *celle[3][2] = {{"N", "Rit"}, {"5", "12"}, {"17", "3"}};
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 2; ++c)
+            g.setTextMatrix(r, c, QString::fromLatin1(celle[r][c]));
+    {
+        cl_stampa s;
+        quandoAppare<frmStampaTabella>([](frmStampaTabella *d) {
+            EXPECT_EQ(d->windowTitle(), QStringLiteral("Selezione Celle da Stampare/Copiare"));
+            EXPECT_EQ(d->lstRighe->ListCount(), 3);
+            EXPECT_EQ(d->lstColonne->ListCount(), 2);
+            EXPECT_EQ(d->lstRighe->SelCount(), 3);
+            EXPECT_EQ(d->lstSpazio->currentRow(), 2); // colspace 3
+            d->lstRighe->setSelected(1, false);
+            d->lstSpazio->setCurrentRow(0);
+            d->CmdOk->click();
+        });
+        ASSERT_TRUE(s.setGrid(&g));
+        EXPECT_EQ(s.colspace, 1);
+        ASSERT_TRUE(s.StampaTabella(&g, 0, s.colspace));
+        EXPECT_EQ(s.numerorighe(), 3);
+        EXPECT_EQ(s.getTestoRiga(1), QStringLiteral(" N Rit"));
+        EXPECT_EQ(s.getTestoRiga(2), QStringLiteral("------"));
+        EXPECT_EQ(s.getTestoRiga(3), QStringLiteral("17   3"));
+    }
+    {
+        cl_stampa s;
+        quandoAppare<frmStampaTabella>([](frmStampaTabella *d) { d->CmdAnnulla->click(); });
+        EXPECT_FALSE(s.setGrid(&g));
+    }
+}
+
+// The last draws of the Bari wheel from the real archive, as a result window shows them:
+// a merged heading over the five numbers, two fixed rows, title lines in the Tag.
+void riempiEstrazioni(FlexGrid &g, int quante)
+{
+    QFile f(TestPaths::sharedDataFile(QStringLiteral("lotto-storico.txt")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly | QIODevice::Text));
+    QStringList bari;
+    while (!f.atEnd()) {
+        const QString riga = QString::fromLatin1(f.readLine()).trimmed();
+        if (riga.section(QLatin1Char('\t'), 1, 1) == QLatin1String("BA"))
+            bari += riga;
+    }
+    bari = bari.mid(bari.size() - quante);
+    g.setCols(7);
+    g.setRows(2);
+    const QStringList testata = {"Data", "Ruota", "Estratti", "Estratti", "Estratti", "Estratti",
+                                 "Estratti"};
+    for (int c = 0; c < 7; ++c) {
+        g.setTextMatrix(0, c, testata[c]);
+        g.setTextMatrix(1, c, c >= 2 ? QStringLiteral("%1°").arg(c - 1) : QString());
+        g.setColWidth(c, c == 0 ? 1400 : 700);
+    }
+    g.setMergeCells(2);
+    g.setMergeRow(0, true);
+    for (const QString &riga : bari) {
+        const QStringList v = riga.split(QLatin1Char('\t'));
+        const QDate d = QDate::fromString(v[0], QStringLiteral("yyyy/MM/dd"));
+        QStringList celle = {d.toString(QStringLiteral("dd/MM/yyyy")), QStringLiteral("BA")};
+        for (int k = 2; k < 7; ++k)
+            celle += QString::number(v[k].toInt());
+        g.AddItem(celle.join(QLatin1Char('\t')));
+    }
+    g.setFixedRows(2);
+    g.setTag(QStringLiteral("Estrazioni di Bari\r\nUltime %1 estrazioni").arg(quante));
+}
+
+TEST_F(StampaUi, RealGridToTextFilePdfAndPreview)
+{
+    REQUIRE_SHARED_DATA("lotto-storico.txt");
+    FlexGrid g;
+    riempiEstrazioni(g, 80);
+    ASSERT_EQ(g.Rows(), 82);
+
+    // Text file: the exact fixed-width layout.
+    imposta("StampaOutput", "0");
+    imposta("NotePad", "0");
+    const QString testo = m_dati.file(QStringLiteral("bari.txt"));
+    {
+        cl_stampa s;
+        ASSERT_TRUE(s.setGrid(&g));
+        quandoAppare<preStampa>([&](preStampa *d) {
+            d->optFile->setChecked(true);
+            d->txtFile->setText(testo);
+            d->CmdOk->click();
+        });
+        s.StampaSub(QStringLiteral("bari.txt"), QString());
+    }
+    QFile f(testo);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QStringList righe = QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"));
+    ASSERT_EQ(righe.size(), 3 + 2 + 2 + 80 + 1); // tag, blank, 2 fixed + 2 rules, rows, end
+    EXPECT_EQ(righe[0], QStringLiteral("Estrazioni di Bari"));
+    EXPECT_EQ(righe[1], QStringLiteral("Ultime 80 estrazioni"));
+    EXPECT_EQ(righe[2], QString());
+    // Widths: 10, 5 ("Ruota"), then 2 per number; spacing 3; "Estratti" over 2*5 + 3*4 = 22.
+    EXPECT_EQ(righe[3], QStringLiteral("      Data   Ruota") + QString(3, QLatin1Char(' '))
+                            + QStringLiteral("Estratti").rightJustified(22));
+    EXPECT_EQ(righe[4], QString(10 + 3 + 5 + 3 + 22, QLatin1Char('-')));
+    EXPECT_EQ(righe[5], QString(10 + 3 + 5, QLatin1Char(' ')) + QStringLiteral("   1°   2°   3°   4°   5°"));
+    EXPECT_EQ(righe[6], righe[4]);
+    for (int r = 2; r < g.Rows(); ++r) {
+        QString attesa = g.TextMatrix(r, 0) + QStringLiteral("      BA");
+        for (int c = 2; c < 7; ++c)
+            attesa += QStringLiteral("   ") + g.TextMatrix(r, c).rightJustified(2);
+        EXPECT_EQ(righe[r + 5], attesa) << r;
+    }
+    EXPECT_EQ(righe.last(), QString());
+
+    // PDF through the printer: the drawn table, headings repeated on each page.
+    imposta("StampaOutput", "1");
+    {
+        cl_stampa s;
+        s.addRiga(QStringLiteral("Stampa di prova della tabella"), true, 0x800000, true);
+        ASSERT_TRUE(s.setGrid(&g));
+        const int attese = PagineStampa(s, modApiCommonDialog::StampanteCorrente()).numeroPagine();
+        EXPECT_GE(attese, 1);
+        s.StampaSub(QString(), QString());
+        EXPECT_EQ(pagineDelPdf(pdf), attese);
+
+        // The preview shows the same pages.
+        std::unique_ptr<QPrintPreviewDialog> d(StampaQt::creaAnteprima(s, nullptr));
+        auto *w = d->findChild<QPrintPreviewWidget *>();
+        ASSERT_NE(w, nullptr);
+        w->updatePreview();
+        EXPECT_EQ(w->pageCount(), attese);
+    }
+}
+
+TEST_F(StampaUi, PageSettingsFooterRichTextAndShopLines)
+{
+    imposta("PieDiPagina", "Ricevitoria n. 1");
+    imposta("AllineaPie", "0");
+    imposta("StampaData", "0");
+    imposta("CentraDatiRic", "1");
+    QFile r(m_dati.file(QStringLiteral("datiricevitoria.txt")));
+    ASSERT_TRUE(r.open(QIODevice::WriteOnly));
+    r.write("\"Bar Tabacchi Centrale\r\nVia Roma 1\"\r\n");
+    r.close();
+    cl_stampa s;
+    s.stampaDatiRic = true;
+    s.addRiga(QStringLiteral("Prima riga"));
+    s.setRichText(QStringLiteral("<h2>Titolo</h2><p><b>Grassetto</b> e <i>corsivo</i></p>"),
+                  QStringLiteral("Titolo\nGrassetto e corsivo"));
+    s.StampaSub(QString(), QString());
+    EXPECT_EQ(pagineDelPdf(pdf), 1);
+    EXPECT_EQ(s.righeRicevitoria(), QStringList({"Bar Tabacchi Centrale", "Via Roma 1"}));
+    EXPECT_TRUE(s.centraDatiRic());
+}
+
+TEST_F(StampaUi, CurrentPrinterPaper)
+{
+    QPrinter &p = modApiCommonDialog::StampanteCorrente();
+    {
+        cl_stampa s;
+        EXPECT_EQ(s.dimfogliox, 210);
+        EXPECT_EQ(s.dimfoglioy, 297);
+        EXPECT_EQ(s.dimfogliox - s.bordox1 - s.bordox2, 175);
+        EXPECT_EQ(s.dimfoglioy - s.bordoy1 - s.bordoy2, 265);
+    }
+    p.setPageOrientation(QPageLayout::Landscape);
+    cl_stampa s;
+    EXPECT_EQ(s.dimfogliox, 297);
+    EXPECT_EQ(s.dimfoglioy, 210);
+    p.setPageOrientation(QPageLayout::Portrait);
+}
+
+} // namespace
