@@ -41,8 +41,9 @@ TEST(Formazione, RulesInOrder)
         QList<std::int16_t> numbers;
         EXPECT_EQ(AnalizzaFormazione(text, c.max, numbers, c.high, c.required), c.error) << c.text;
         EXPECT_EQ(numbers.size(), c.max + 1) << c.text;
-        if (c.error != E::Nessuno)
+        if (c.error != E::Nessuno) {
             EXPECT_EQ(numbers.count(0), numbers.size()) << c.text;
+        }
     }
 }
 
