@@ -20,7 +20,9 @@
 #include <core/stringtable.h>
 #include <platform/excelfile.h>
 #include <platform/flexgrid.h>
+#include <platform/salvaimmagine.h>
 #include <platform/serviziui.h>
+#include <print/cl_stampa.h>
 #include <platform/twips.h>
 #include <platform/vbnumerics.h>
 #include <shell/avvioshell.h>
@@ -311,8 +313,14 @@ void kvmain::creaMenu()
                              {3, "&Copia testo tabella negli Appunti", "Shift+F1"},
                              {4, "&Copia selezione negli Appunti", ""}, {5, "Stampa con &finestra di dialogo", "Shift+F3"},
                              {6, "-", ""}, {7, "&Stampa", "Ctrl+S"}});
-    for (int i : {0, 1, 2, 4})
+    for (int i : {0, 1, 2, 3, 4, 5, 7})
         attiva(nomeIndice(QStringLiteral("mnutstampa"), i), [this, i] { comandoTabella(i); });
+    // Printing needs the print engine's windows (its driver, installed at start-up).
+    connect(tb, &QMenu::aboutToShow, this, [this] {
+        const bool stampa = cl_stampa::pilota() != nullptr;
+        voce(QStringLiteral("mnutstampa(5)"))->setEnabled(stampa);
+        voce(QStringLiteral("mnutstampa(7)"))->setEnabled(stampa);
+    });
     // A popup closed without a choice leaves no target behind for a later command.
     connect(tb, &QMenu::aboutToHide, this, [] { QTimer::singleShot(0, [] { ServiziUi::ImpostaControlloMenu(nullptr); }); });
 
@@ -442,10 +450,16 @@ void kvmain::creaMenu()
     m_menu.insert(QStringLiteral("menugrafico2"), gr2);
     array(gr2, "mnugrafico2", {{1, "Salva Immagine Grafico...", ""}, {2, "Copia Immagine Grafico...", ""},
                                {3, "Stampa Immagine Grafico...", ""}});
-    for (int i = 0; i <= 1; ++i)
+    for (int i = 0; i <= 2; ++i)
         attiva(nomeIndice(QStringLiteral("mnugrafico"), i), [this, i] { comandoGrafico(1, i); });
-    for (int i = 1; i <= 2; ++i)
+    for (int i = 1; i <= 3; ++i)
         attiva(nomeIndice(QStringLiteral("mnugrafico2"), i), [this, i] { comandoGrafico(2, i); });
+    for (QMenu *m : {gr, gr2})
+        connect(m, &QMenu::aboutToShow, this, [this] {
+            const bool stampa = cl_stampa::pilota() != nullptr;
+            voce(QStringLiteral("mnugrafico(2)"))->setEnabled(stampa);
+            voce(QStringLiteral("mnugrafico2(3)"))->setEnabled(stampa);
+        });
     for (QMenu *m : {gr, gr2})
         connect(m, &QMenu::aboutToHide, this, [] { QTimer::singleShot(0, [] { ServiziUi::ImpostaControlloMenu(nullptr); }); });
 }
@@ -888,7 +902,29 @@ void kvmain::comandoTabella(int indice)
     }
     case 1: Principale::EsportaHtml(*g, QString(), QString(), this); break;
     case 2: EsportaExcel(*g); break;
-    case 4: QApplication::clipboard()->setText(g->Clip()); break;
+    case 3: {
+        cl_stampa lavoro;
+        if (!lavoro.setGrid(*g) || !lavoro.StampaTabella(*g, 0, 3))
+            break;
+        QString t;
+        for (int i = 1; i <= lavoro.numerorighe(); ++i)
+            t += lavoro.getTestoRiga(i) + QStringLiteral("\r\n");
+        QApplication::clipboard()->clear();
+        QApplication::clipboard()->setText(t);
+        break;
+    }
+    case 4:
+        QApplication::clipboard()->clear();
+        QApplication::clipboard()->setText(g->Clip());
+        break;
+    case 5:
+    case 7: {
+        cl_stampa lavoro;
+        if (lavoro.setGrid(*g))
+            lavoro.StampaSub(lavoro.getTestoRiga(1), QStringLiteral("guida-in-linea-cerulvane/stampe/stampa-delle-tabelle-219"),
+                             indice == 5);
+        break;
+    }
     default: break;
     }
 }
@@ -920,14 +956,7 @@ static QImage immagineDi(QWidget *w)
 
 static bool salvaImmagineFile(const QImage &img, const QString &percorso)
 {
-    const QString fine = percorso.right(3);
-    if (fine == QLatin1String("bmp"))
-        return img.save(percorso, "BMP");
-    if (fine == QLatin1String("jpg"))
-        return img.save(percorso, "JPG", 100);
-    if (fine == QLatin1String("gif"))
-        return img.convertToFormat(QImage::Format_Indexed8).save(percorso, "GIF");
-    return false;
+    return SalvaImmagine::salvaPerEstensione(img, percorso);
 }
 
 void kvmain::comandoGrafico(int menuGrafico, int indice)
@@ -938,6 +967,15 @@ void kvmain::comandoGrafico(int menuGrafico, int indice)
         return;
     const QImage img = immagineDi(bersaglio);
     const bool salva = (menuGrafico == 1 && indice == 0) || (menuGrafico == 2 && indice == 1);
+    const bool stampa = (menuGrafico == 1 && indice == 2) || (menuGrafico == 2 && indice == 3);
+    if (stampa) {
+        cl_stampa lavoro;
+        lavoro.numerocopie = 1;
+        lavoro.addPic(QVariant(img), true);
+        lavoro.StampaSub(QString(), QString(), false);
+        return;
+    }
+    QApplication::clipboard()->clear();
     QApplication::clipboard()->setImage(img);
     if (!salva) {
         if (menuGrafico == 1)

@@ -1,0 +1,126 @@
+// Message boxes with their own captions and Help, documents, file dialogs' last folder.
+#include "support/qtprinters.h"
+#include "support/tempdatafolder.h"
+
+#include <core/documenti.h>
+#include <core/modcvdialog.h>
+
+#include <core/impostazioni.h>
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList &aperti()
+{
+    static QStringList a;
+    return a;
+}
+bool registra(const QString &url)
+{
+    aperti() << url;
+    return true;
+}
+
+// Presses the button with that object name in the next modal box.
+void premi(const char *nome)
+{
+    QTimer::singleShot(0, [nome] {
+        QWidget *box = QApplication::activeModalWidget();
+        ASSERT_NE(box, nullptr);
+        auto *b = box->findChild<QPushButton *>(QLatin1String(nome));
+        ASSERT_NE(b, nullptr) << nome;
+        b->click();
+    });
+}
+
+class Dialoghi : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        aperti().clear();
+        Principale::ImpostaApertura(registra);
+        Principale::ScriviIni(QStringLiteral("Generale"), QStringLiteral("IndirizzoAiuto"),
+                              QStringLiteral("https://aiuto.example.org/"));
+    }
+    void TearDown() override { Principale::ImpostaApertura(nullptr); }
+    TempDataFolder m_dati;
+};
+
+TEST_F(Dialoghi, ThreeButtonBoxAnswersSixSevenAndTwo)
+{
+    const struct { const char *nome; int id; } casi[] = {{"pulsante6", 6}, {"pulsante7", 7}, {"pulsante2", 2}};
+    for (const auto &c : casi) {
+        premi(c.nome);
+        EXPECT_EQ(modMsgBox::MsgBoxPulsanti(nullptr, QStringLiteral("t"), QStringLiteral("p"), 32 + 3,
+                                            QStringLiteral("Si"), QStringLiteral("No"), QStringLiteral("Aiuto")),
+                  c.id);
+    }
+    // Captions in order.
+    QTimer::singleShot(0, [] {
+        QWidget *box = QApplication::activeModalWidget();
+        EXPECT_EQ(box->findChild<QPushButton *>(QStringLiteral("pulsante6"))->text(), QStringLiteral("Copia"));
+        EXPECT_EQ(box->findChild<QPushButton *>(QStringLiteral("pulsante7"))->text(), QStringLiteral("Chiudi"));
+        box->findChild<QPushButton *>(QStringLiteral("pulsante7"))->click();
+    });
+    EXPECT_EQ(modMsgBox::MsgBoxPulsanti(nullptr, QString(), QString(), 64 + 4, QStringLiteral("Copia"),
+                                        QStringLiteral("Chiudi")),
+              7);
+}
+
+TEST_F(Dialoghi, HelpOpensThePageOnceAndOkNothing)
+{
+    premi("pulsante6");
+    modCvDialog::MsgBoxHelp(nullptr, QStringLiteral("Errore"), QStringLiteral("x"), QStringLiteral("a/b-1"), 16);
+    EXPECT_TRUE(aperti().isEmpty());
+    premi("pulsante7");
+    modCvDialog::MsgBoxHelp(nullptr, QStringLiteral("Errore"), QStringLiteral("x"), QStringLiteral("a/b-1"), 16);
+    EXPECT_EQ(aperti(), QStringList{QStringLiteral("https://aiuto.example.org/knowledge-base/a/b-1")});
+    premi("pulsante7");
+    modCvDialog::MsgBoxHelp(nullptr, QString(), QString(), QString(), 64);
+    EXPECT_EQ(aperti().last(), QStringLiteral("https://aiuto.example.org/knowledge-base/"));
+}
+
+TEST_F(Dialoghi, OnlyFilesAndWebAddressesAreOpened)
+{
+    EXPECT_FALSE(Principale::ApriDocumento(QStringLiteral("notepad.exe")));
+    EXPECT_FALSE(Principale::ApriDocumento(QStringLiteral("sh -c 'rm -rf ~'")));
+    EXPECT_TRUE(aperti().isEmpty());
+    EXPECT_TRUE(Principale::ApriDocumento(m_dati.file(QStringLiteral("cerulvane.ini"))));
+    EXPECT_TRUE(aperti().last().startsWith(QStringLiteral("file:///")));
+    EXPECT_TRUE(Principale::ApriDocumento(QStringLiteral("https://www.example.org/x")));
+}
+
+QString &risposta()
+{
+    static QString r;
+    return r;
+}
+QString rispondi(const QString &, const QString &) { return risposta(); }
+
+TEST_F(Dialoghi, FileDialogsRememberTheLastFolderAndCancelEmptiesTheName)
+{
+    modCvDialog::ImpostaRispostaDialoghi(rispondi);
+    risposta() = m_dati.file(QStringLiteral("documenti/rapporto.htm"));
+    QString file = QStringLiteral("proposto.htm");
+    QString titolo;
+    QString cartella;
+    EXPECT_TRUE(modCvDialog::DialogoSalva(file, QStringLiteral("File Html (*.htm)|*.htm"), QStringLiteral("T"),
+                                          QStringLiteral("htm"), nullptr, &titolo, true, cartella));
+    EXPECT_EQ(titolo, QStringLiteral("rapporto.htm"));
+    EXPECT_EQ(modCvDialog::UltimaCartella(), m_dati.file(QStringLiteral("documenti/")));
+    risposta().clear();
+    cartella.clear();
+    EXPECT_FALSE(modCvDialog::DialogoApri(file, QString(), QString(), QString(), nullptr, &titolo, cartella));
+    EXPECT_TRUE(file.isEmpty());
+    EXPECT_EQ(cartella, m_dati.file(QStringLiteral("documenti/"))); // empty start folder replaced
+    modCvDialog::ImpostaRispostaDialoghi(nullptr);
+}
+
+} // namespace
