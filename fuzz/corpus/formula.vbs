@@ -1,0 +1,1 @@
+Indicemensile(n) = 1 And Mese(n) mod 2 = 0 Or Not Primo(Giorno(n)) Xor &HFF Eqv 1.5E+3 Imp "a""b" & -2 ^ -3 \ 4

@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Builds the Quillex parser fuzz target with clang (libFuzzer + AddressSanitizer) into
+# build-fuzz/ and runs it for a bounded time (FUZZ_TIME seconds, default 60) on the seed
+# corpus in fuzz/corpus. New inputs go to build-fuzz/corpus, never into the repository.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+FUZZ_DIR=${FUZZ_DIR:-build-fuzz}
+FUZZ_TIME=${FUZZ_TIME:-60}
+CC=clang CXX=clang++ cmake -S fuzz -B "$FUZZ_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
+cmake --build "$FUZZ_DIR" --parallel "$(nproc)"
+mkdir -p "$FUZZ_DIR/corpus" "$FUZZ_DIR/artifacts"
+ASAN_OPTIONS=detect_leaks=1 "$FUZZ_DIR/parser_fuzz" -max_total_time="$FUZZ_TIME" -timeout=10 \
+    -rss_limit_mb=2048 -max_len=4096 -artifact_prefix="$FUZZ_DIR/artifacts/" \
+    "$FUZZ_DIR/corpus" fuzz/corpus
