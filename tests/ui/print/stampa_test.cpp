@@ -31,6 +31,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QProgressBar>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSpinBox>
@@ -304,6 +305,21 @@ TEST_F(StampaUi, PicturePages)
         EXPECT_EQ(pag.pixel(2, 2), QColor(Qt::blue).rgb());
         EXPECT_EQ(pag.pixel(pag.width() - 3, pag.height() - 3), QColor(Qt::blue).rgb());
     }
+    {
+        // A chart picture as the chart menu prints it: one page with the heading, one copy.
+        QImage grafico(480, 320, QImage::Format_RGB32);
+        grafico.fill(Qt::white);
+        QPainter g(&grafico);
+        g.setPen(QPen(Qt::blue, 3));
+        g.drawRect(10, 10, 460, 300);
+        g.drawLine(20, 300, 460, 30);
+        g.end();
+        cl_stampa s;
+        s.numerocopie = 1;
+        s.addPic(grafico, true);
+        s.StampaSub(QString(), QString(), false);
+        EXPECT_EQ(pagineDelPdf(pdf), 1);
+    }
 }
 
 TEST_F(StampaUi, CellChooserSetsRowsColumnsAndSpacing)
@@ -478,6 +494,68 @@ TEST_F(StampaUi, CurrentPrinterPaper)
     EXPECT_EQ(s.dimfogliox, 297);
     EXPECT_EQ(s.dimfoglioy, 210);
     p.setPageOrientation(QPageLayout::Portrait);
+}
+
+} // namespace
+
+namespace {
+
+void salvaAspetto(QWidget &w, const char *nome)
+{
+    const QString cartella = qEnvironmentVariable("CERULVANE_PRINT_OUT");
+    if (cartella.isEmpty())
+        return;
+    QDir().mkpath(cartella);
+    w.grab().save(cartella + QLatin1Char('/') + QString::fromLatin1(nome) + QStringLiteral(".png"));
+}
+
+TEST_F(StampaUi, DialogsAndBusyWindow)
+{
+    cl_stampa s;
+    for (int i = 0; i < 70; ++i)
+        s.addRiga(QStringLiteral("Riga %1").arg(i));
+    preStampa d;
+    SceltaStampa proposta;
+    proposta.file = true;
+    proposta.copie = 4;
+    proposta.nomeFile = QStringLiteral("giocate.txt");
+    proposta.sovrascrivi = false;
+    d.carica(proposta, &s);
+    d.adjustSize();
+    d.show();
+    EXPECT_TRUE(d.optFile->isChecked());
+    EXPECT_TRUE(d.txtFile->isEnabled());
+    EXPECT_FALSE(d.chkAnteprima->isEnabled());
+    EXPECT_TRUE(d.optAppendi->isChecked());
+    EXPECT_EQ(d.txtCopie->value(), 4);
+    EXPECT_TRUE(d.lblPagine->text().endsWith(QStringLiteral(" 2")));
+    const SceltaStampa letta = d.scelta();
+    EXPECT_EQ(letta.nomeFile, Principale::CartellaDocumenti() + QStringLiteral("giocate.txt"));
+    EXPECT_FALSE(letta.sovrascrivi);
+    salvaAspetto(d, "prestampa");
+    d.optStampante->setChecked(true);
+    EXPECT_FALSE(d.txtFile->isEnabled());
+    EXPECT_TRUE(d.txtCopie->isEnabled());
+
+    GrigliaStampa g;
+    g.celle = GridSnapshot(4, 3);
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 3; ++c)
+            g.celle.setText(r, c, r == 0 ? QStringLiteral("Col %1").arg(c)
+                                         : QString::number(r * 10 + c));
+    frmStampaTabella t;
+    t.carica(g, 3);
+    t.show();
+    EXPECT_EQ(t.lstColonne->List(1), QStringLiteral("1: Col 1"));
+    EXPECT_EQ(t.lstRighe->List(2), QStringLiteral("2: 20 | 21 | 22"));
+    salvaAspetto(t, "frmstampatabella");
+
+    frmmsg m;
+    m.setMessaggio(QStringLiteral("Pagina... 2"));
+    m.show();
+    EXPECT_FALSE(m.pb1->isVisible());
+    EXPECT_TRUE(m.testAttribute(Qt::WA_ShowWithoutActivating));
+    salvaAspetto(m, "frmmsg");
 }
 
 } // namespace
