@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QImage>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QUrl>
@@ -129,4 +130,12 @@ bool StampaQt::stampaDiretta(cl_stampa &lavoro)
 void StampaQt::apriFile(const QString &percorso)
 {
     QDesktopServices::openUrl(QUrl::fromLocalFile(percorso));
+}
+
+void StampaQt::stampaImmagine(const QImage &immagine)
+{
+    cl_stampa lavoro;
+    lavoro.numerocopie = 1;
+    lavoro.addPic(immagine, true);
+    lavoro.StampaSub(QString(), QString(), false);
 }

@@ -5,6 +5,7 @@
 
 #include <print/cl_stampa.h>
 
+class QImage;
 class QPrintPreviewDialog;
 class QWidget;
 
@@ -27,4 +28,7 @@ public:
     // Prints a job on the current printer without preview: its copies, the busy window.
     // False when nothing was printed.
     static bool stampaDiretta(cl_stampa &lavoro);
+    // Prints one picture as a page with the page heading, one copy, as the print settings
+    // say (the chart and picture menus).
+    static void stampaImmagine(const QImage &immagine);
 };

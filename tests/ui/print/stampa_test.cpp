@@ -559,3 +559,52 @@ TEST_F(StampaUi, DialogsAndBusyWindow)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(StampaUi, PageSetupTakesAndWritesTheMargins)
+{
+    imposta("BordoSx", "12.4");
+    QMarginsF mostrati;
+    quandoAppare<QDialog>([&](QDialog *d) {
+        mostrati = modApiCommonDialog::StampanteCorrente().pageLayout().margins(QPageLayout::Millimeter);
+        d->accept();
+    });
+    modApiCommonDialog::ImpostaCentratura(1, 30);
+    EXPECT_TRUE(modApiCommonDialog::ImpostaPagina(nullptr));
+    EXPECT_NEAR(mostrati.left(), 12, 0.01);
+    EXPECT_NEAR(mostrati.top(), 10, 0.01);
+    EXPECT_NEAR(mostrati.right(), 10, 0.01);
+    EXPECT_NEAR(mostrati.bottom(), 22, 0.01);
+    const char *chiavi[4] = {"BordoSx", "BordoUp", "BordoDx", "BordoDw"};
+    const char *attesi[4] = {"12", "10", "10", "22"};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(Principale::LeggiIni(kStampa, QString::fromLatin1(chiavi[i]), QString()),
+                  QString::fromLatin1(attesi[i]))
+            << chiavi[i];
+    cl_stampa s;
+    EXPECT_DOUBLE_EQ(s.bordox1, 12);
+
+    // Cancelled: nothing written.
+    imposta("BordoSx", "30");
+    quandoAppare<QDialog>([](QDialog *d) { d->reject(); });
+    EXPECT_FALSE(modApiCommonDialog::ImpostaPagina(nullptr));
+    EXPECT_EQ(Principale::LeggiIni(kStampa, QStringLiteral("BordoSx"), QString()),
+              QStringLiteral("30"));
+
+    // A printer name that no installed printer has changes nothing.
+    const QString prima = modApiCommonDialog::StampanteCorrente().printerName();
+    EXPECT_FALSE(modApiCommonDialog::ImpostaStampante(QStringLiteral("NESSUNA STAMPANTE XYZ")));
+    EXPECT_EQ(modApiCommonDialog::StampanteCorrente().printerName(), prima);
+}
+
+TEST_F(StampaUi, ChartPictureHelperPrintsOnePage)
+{
+    QImage img(300, 200, QImage::Format_RGB32);
+    img.fill(Qt::green);
+    StampaQt::stampaImmagine(img);
+    EXPECT_EQ(pagineDelPdf(pdf), 1);
+    EXPECT_EQ(modApiCommonDialog::StampanteCorrente().copyCount(), 1);
+}
+
+} // namespace
