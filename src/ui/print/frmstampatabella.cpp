@@ -88,27 +88,46 @@ frmStampaTabella::frmStampaTabella(QWidget *parent)
     connect(CmdAnnulla, &vqButtons_H::Click, this, &frmStampaTabella::annulla);
 }
 
+namespace {
+
+// Fills a check-box list with every item ticked in one insertion (tables may hold 100,000 rows).
+void riempi(ListaSpunte *lista, const QStringList &voci)
+{
+    lista->setUpdatesEnabled(false);
+    lista->Clear();
+    lista->addItems(voci);
+    QAbstractItemModel *modello = lista->model();
+    const bool prima = modello->blockSignals(true);
+    for (int i = 0; i < lista->count(); ++i) {
+        QListWidgetItem *it = lista->item(i);
+        it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+        it->setCheckState(Qt::Checked);
+    }
+    modello->blockSignals(prima);
+    lista->setUpdatesEnabled(true);
+    lista->viewport()->update();
+}
+
+} // namespace
+
 void frmStampaTabella::carica(const GrigliaStampa &griglia, int colspace)
 {
     const GridSnapshot &g = griglia.celle;
-    lstRighe->setUpdatesEnabled(false);
-    lstRighe->Clear();
     const int mostrate = std::min(g.cols(), 4);
+    QStringList righe;
+    righe.reserve(g.rows());
     for (int r = 0; r < g.rows(); ++r) {
         QStringList celle;
         for (int c = 0; c < mostrate; ++c)
             celle += g.textRef(r, c);
-        lstRighe->AddItem(QString::number(r) + QStringLiteral(": ")
-                          + celle.join(QStringLiteral(" | ")));
+        righe += QString::number(r) + QStringLiteral(": ") + celle.join(QStringLiteral(" | "));
     }
-    lstRighe->selezionaTutti(true);
-    lstRighe->setUpdatesEnabled(true);
-    lstColonne->Clear();
-    for (int c = 0; c < g.cols(); ++c) {
-        QString intestazione = g.rows() > 0 ? g.textRef(0, c) : QString();
-        lstColonne->AddItem(QString::number(c) + QStringLiteral(": ") + intestazione);
-    }
-    lstColonne->selezionaTutti(true);
+    riempi(lstRighe, righe);
+    QStringList colonne;
+    for (int c = 0; c < g.cols(); ++c)
+        colonne += QString::number(c) + QStringLiteral(": ")
+                   + (g.rows() > 0 ? g.textRef(0, c) : QString());
+    riempi(lstColonne, colonne);
     lstSpazio->setCurrentRow(std::clamp(colspace, 1, 10) - 1);
 }
 
