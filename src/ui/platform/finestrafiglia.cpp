@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
@@ -31,7 +32,9 @@ void FinestraFiglia::carica()
         const QSize size = this->size();
         m_sub = area->addSubWindow(this);
         m_sub->setAttribute(Qt::WA_DeleteOnClose);
-        m_sub->resize(size + (m_sub->size() - m_sub->widget()->size()));
+        // The frame adds the title bar and the borders around the window's own size.
+        const QMargins m = m_sub->layout() ? m_sub->layout()->contentsMargins() : QMargins();
+        m_sub->resize(size.grownBy(m));
         m_sub->hide();
     }
 }

@@ -187,3 +187,44 @@ TEST_F(FrmGridTest, KeepsItsSizeAndPlaceAndOpensHelp)
 }
 
 } // namespace
+
+#include <common/frmgrafico.h>
+#include <platform/chartcontrol.h>
+#include <shell/kvmain.h>
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+namespace {
+
+TEST(RisultatiMdiTest, ResultWindowsBecomeChildrenOfTheMainWindow)
+{
+    kvmain main;
+    main.resize(1000, 700);
+    main.show();
+    settle();
+    auto *g = new frmgrid;
+    g->setDimensions(6000, 3000);
+    g->Show();
+    settle();
+    ASSERT_NE(g->subWindow(), nullptr);
+    EXPECT_EQ(g->subWindow()->mdiArea(), main.area());
+    EXPECT_EQ(g->subWindow()->pos(), QPoint(0, 0)) << "the top-left corner of the client area";
+    EXPECT_NEAR(g->Width(), 6000, 30);
+
+    auto *c = new frmGrafico;
+    c->Show();
+    settle();
+    ASSERT_NE(c->subWindow(), nullptr);
+    EXPECT_NEAR(c->MSChart1->width(), 600, 40) << "the default 9000 x 6000 twips";
+    const QRect area = main.area()->viewport()->rect();
+    const QRect f = c->subWindow()->frameGeometry();
+    EXPECT_NEAR(f.center().x(), area.center().x(), 2) << "centred";
+    EXPECT_NEAR(f.center().y(), area.center().y(), 2);
+    main.grab().save(QDir::temp().filePath(QStringLiteral("res_mdi.png")));
+    g->subWindow()->close();
+    settle();
+    EXPECT_EQ(main.area()->subWindowList().size(), 1);
+}
+
+} // namespace
