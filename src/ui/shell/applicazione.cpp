@@ -22,6 +22,12 @@
 #define CERULVANE_HA_AVVIO_ARCHIVI 1
 #endif
 
+#if __has_include(<print/stampaqt.h>) && __has_include(<print/stampantecorrente.h>)
+#include <print/stampantecorrente.h>
+#include <print/stampaqt.h>
+#define CERULVANE_HA_STAMPA 1
+#endif
+
 #include <memory>
 
 namespace Applicazione {
@@ -94,6 +100,12 @@ int esegui(int argc, char **argv)
 #endif
         finestra.applicaImpostazioniInterfaccia();
         finestra.setWindowTitle(Principale::TitoloProgramma());
+#ifdef CERULVANE_HA_STAMPA
+        StampaQt::installa();
+        if (modApiCommonDialog::CiSonoStampanti())
+            modApiCommonDialog::ImpostaStampante(
+                Principale::LeggiIni(QStringLiteral("Stampa"), QStringLiteral("DefaultPrinter"), QString()));
+#endif
 
         // Stage 3: command line, wheels, archive age, placement, current game, shown.
         QStringList riga = argomenti;

@@ -9,6 +9,7 @@
 #include <common/tipog.h>
 #include <core/esportazioni.h>
 #include <core/griglie.h>
+#include <core/dialoghicomuni.h>
 #include <core/documenti.h>
 #include <core/modcvdialog.h>
 #include <core/impostazioni.h>
@@ -28,6 +29,12 @@
 #include <shell/avvioshell.h>
 #include <shell/indirizziweb.h>
 #include <shell/logicabarra.h>
+
+#if __has_include(<print/stampantecorrente.h>)
+#include <print/stampantecorrente.h>
+#include <QPrinter>
+#define CERULVANE_HA_STAMPANTI 1
+#endif
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -328,6 +335,27 @@ void kvmain::creaMenu()
     QMenu *sta = sottomenu(nullptr, QStringLiteral("menustampe"), caption(2008, "St&ampe"));
     array(sta, "mnustampe", {{1, "Imposta Pa&gina...", ""}, {2, "Imposta S&tampante...", ""}, {3, "-", ""},
                              {4, "Moduli da Esposizione", ""}});
+#ifdef CERULVANE_HA_STAMPANTI
+    for (int i = 1; i <= 2; ++i) {
+        attiva(nomeIndice(QStringLiteral("mnustampe"), i), [this, i] {
+            if (!modApiCommonDialog::CiSonoStampanti()) {
+                modCvDialog::MsgBoxHelp(this, testo("avvertenza", "dialog"),
+                                        StringTable::testo(7154).value_or(QStringLiteral(
+                                            "Nessuna stampante installata nel sistema, impossibile procedere.")),
+                                        QString(), 64);
+                return;
+            }
+            modApiCommonDialog::ImpostaCentratura(1, 30);
+            if (i == 1) {
+                modApiCommonDialog::ImpostaPagina(this);
+                return;
+            }
+            modApiCommonDialog::ScegliStampante(this, modApiCommonDialog::StampanteCorrente().printerName());
+            Principale::ScriviIni(QStringLiteral("Stampa"), QStringLiteral("DefaultPrinter"),
+                                  modApiCommonDialog::StampanteCorrente().printerName());
+        });
+    }
+#endif
 
     // Utility
     QMenu *uti = sottomenu(nullptr, QStringLiteral("utimenu"), caption(2009, "&Utility"));
@@ -541,9 +569,12 @@ void kvmain::creaToolbar()
         m_toolbar->addWidget(b)->setObjectName(QStringLiteral("azione_") + chiave);
         m_pulsanti.insert(chiave, b);
     }
-    // The archive button's arrow opens the Archivi menu even while its own window is missing.
-    m_pulsanti.value(QStringLiteral("archivio"))->setEnabled(true);
-    m_pulsanti.value(QStringLiteral("parametri"))->setEnabled(true);
+    // Without their own windows the archive and parameters buttons only open their menus.
+    for (const char *k : {"archivio", "parametri"}) {
+        QToolButton *b = m_pulsanti.value(QLatin1String(k));
+        b->setEnabled(true);
+        b->setPopupMode(QToolButton::InstantPopup);
+    }
     const QStringList nascosti{QStringLiteral("inserimento"), QStringLiteral("help")};
     for (QAction *a : m_toolbar->actions()) {
         for (const QString &n : nascosti) {
@@ -785,7 +816,15 @@ void kvmain::aggiornaModifica()
     } else if (griglia(c)) {
         abil(1, true);
     }
-    const bool appunti = !QApplication::clipboard()->text().isEmpty();
+    // Read once per clipboard change, not on every tick.
+    static bool appunti = false;
+    static bool collegato = false;
+    if (!collegato) {
+        collegato = true;
+        appunti = !QApplication::clipboard()->text().isEmpty();
+        QObject::connect(QApplication::clipboard(), &QClipboard::dataChanged, qApp,
+                         [] { appunti = !QApplication::clipboard()->text().isEmpty(); });
+    }
     abil(5, appunti);
     abil(6, appunti);
 }
@@ -884,6 +923,11 @@ void kvmain::aggiornaStatoMenu()
     }
     if (QToolButton *b = m_pulsanti.value(QStringLiteral("copy")))
         b->setEnabled(copia);
+    // The Modifica shortcuts follow the focused control too, not only when the menu opens.
+    aggiornaModifica();
+    if (QToolButton *b = m_pulsanti.value(QStringLiteral("parametri")))
+        b->setPopupMode(Archivi::finestre().mostraParametri ? QToolButton::MenuButtonPopup
+                                                           : QToolButton::InstantPopup);
 }
 
 void kvmain::comandoTabella(int indice)
@@ -894,9 +938,9 @@ void kvmain::comandoTabella(int indice)
         return;
     switch (indice) {
     case 0: {
-        bool ok = false;
-        const QFont f = QFontDialog::getFont(&ok, g->font(), g->window());
-        if (ok)
+        QFont f = g->font();
+        std::int32_t colore = 0;
+        if (modApiCommonDialog::ScegliFont(g->window(), f, colore))
             g->setFont(f);
         break;
     }

@@ -23,6 +23,9 @@
 #include <platform/serviziui.h>
 
 #include <QAction>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QTimer>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -279,6 +282,67 @@ TEST_F(ShellReale, TableMenuExportsARealGridToHtmlAndSpreadsheet)
     rispostaDialogo().clear();
     w.voce(QStringLiteral("mnutstampa(2)"))->trigger();
     EXPECT_TRUE(messaggi.isEmpty()) << messaggi.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(Shell, TableMenuAndCopyButtonFollowTheFocusedControl)
+{
+    kvmain w;
+    w.show();
+    QToolButton *copia = w.pulsanteToolbar(QStringLiteral("copy"));
+    QMenu *tabella = w.menu(QStringLiteral("menutabella"));
+    w.aggiornaStatoMenu();
+    EXPECT_FALSE(tabella->isEnabled());
+    EXPECT_FALSE(copia->isEnabled());
+
+    auto *g = new FlexGrid;
+    g->setRows(3);
+    g->setCols(2);
+    g->setTextMatrix(1, 1, QStringLiteral("42"));
+    QMdiSubWindow *sub = w.area()->addSubWindow(g);
+    sub->show();
+    w.area()->setActiveSubWindow(sub);
+    g->setFocus();
+    QApplication::processEvents();
+    w.aggiornaStatoMenu();
+    EXPECT_FALSE(tabella->isEnabled()); // empty Tag
+    EXPECT_TRUE(copia->isEnabled());
+    g->setTag(QStringLiteral("Titolo"));
+    w.aggiornaStatoMenu();
+    EXPECT_TRUE(tabella->isEnabled());
+
+    // Copia on a grid puts its selection on the clipboard.
+    g->setRow(1);
+    g->setCol(1);
+    w.aggiornaStatoMenu();
+    w.voce(QStringLiteral("mnumodifica(1)"))->trigger();
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("42"));
+
+    // The script editor's text fields do not copy through the toolbar.
+    auto *editor = new QWidget;
+    editor->setObjectName(QStringLiteral("frmQuillex"));
+    auto *campo = new QLineEdit(editor);
+    QMdiSubWindow *sub2 = w.area()->addSubWindow(editor);
+    sub2->show();
+    w.area()->setActiveSubWindow(sub2);
+    campo->setFocus();
+    QApplication::processEvents();
+    w.aggiornaStatoMenu();
+    EXPECT_FALSE(copia->isEnabled());
+    EXPECT_FALSE(tabella->isEnabled());
+}
+
+TEST_F(Shell, APopupClosedWithoutAChoiceForgetsItsTarget)
+{
+    kvmain w;
+    w.show();
+    FlexGrid g;
+    g.setTag(QStringLiteral("x"));
+    ServiziUi::ImpostaControlloMenu(&g);
+    QMenu *tabella = w.menu(QStringLiteral("menutabella"));
+    QTimer::singleShot(50, tabella, &QMenu::close);
+    tabella->exec(QPoint(10, 10));
+    QTest::qWait(20);
+    EXPECT_EQ(ServiziUi::ControlloMenu(), nullptr);
 }
 
 TEST_F(Shell, ExitWritesItsKeysAndTheNextStartRestoresThem)
