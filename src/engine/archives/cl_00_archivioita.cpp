@@ -253,108 +253,163 @@ int cl_00_archivioita::ambataUlt(int ruo, int num) const
 
 // ---- Pair and triple counters -------------------------------------------------------------
 
+// The five numbers of a wheel in ascending order; false when the wheel was not drawn or
+// holds a number outside 1..90 or twice (such a wheel forms no pair and no triple).
+static bool ordinata(const std::uint8_t *r, std::array<int, kPos> &s)
+{
+    if (r[0] == 0)
+        return false;
+    for (int p = 0; p < kPos; ++p)
+        s[std::size_t(p)] = r[p];
+    std::sort(s.begin(), s.end());
+    for (int p = 0; p < kPos; ++p) {
+        if (s[std::size_t(p)] < 1 || s[std::size_t(p)] > 90 || (p > 0 && s[std::size_t(p)] == s[std::size_t(p - 1)]))
+            return false;
+    }
+    return true;
+}
+
+// The tables are built one row at a time: each row's table then stays in the processor's
+// cache while the draws are scanned, instead of two rows being hit at every pair.
 void cl_00_archivioita::ContaAmbi(Progress &progresso)
 {
     ProgressRun run(progresso, QStringLiteral("Attivazione sorte di ambo..."));
     m_ambi.assign(std::size_t(kRighe) * kLato * kLato, CellaAmbo{});
-    const int passo = Principale::PassoAvanzamento(iniric, finric);
-    std::array<int, kRighe> contatore{};
-    auto aggiorna = [](CellaAmbo &c, int conta, int d) {
-        ++c.fre;
-        c.ult = d;
-        const int gap = conta - c.rit - 1;
-        if (gap > c.sto)
-            c.sto = gap;
-        c.rit = conta;
-    };
-    for (int d = primaDelRange(); d <= ultimaDelRange(); ++d) {
-        if (!m_estrProc[std::size_t(d)])
-            continue;
-        ++contatore[0];
-        if (d % passo == 0)
-            (void)run.step(iniric, finric, d);
+    const int prima = primaDelRange();
+    const int ultima = ultimaDelRange();
+    // The wheels of every counted draw, sorted once (0 = not drawn or unusable).
+    std::vector<std::array<int, kPos>> ordinate(std::size_t(std::max(0, ultima - prima + 1)) * kRuote);
+    std::vector<std::uint8_t> estratta(ordinate.size(), 0);
+    for (int d = prima; d <= ultima; ++d) {
         const std::uint8_t *riga = m_estr.riga(d);
         for (int w = 1; w <= kRuote; ++w) {
-            const std::uint8_t *r = ruotaDi(riga, w);
-            if (r[0] == 0)
+            const auto i = std::size_t(d - prima) * kRuote + std::size_t(w - 1);
+            estratta[i] = ruotaDi(riga, w)[0] != 0 ? 1 : 0;
+            if (!ordinata(ruotaDi(riga, w), ordinate[i]))
+                ordinate[i][0] = 0;
+        }
+    }
+    for (int rigaTab = 0; rigaTab < kRighe; ++rigaTab) {
+        (void)run.step(0, kRighe - 1, rigaTab);
+        CellaAmbo *t = m_ambi.data() + std::size_t(rigaTab) * kLato * kLato;
+        int contatore = 0;
+        const int daRuota = rigaTab == 0 ? 1 : rigaTab;
+        const int aRuota = rigaTab == 0 ? 10 : rigaTab;
+        for (int d = prima; d <= ultima; ++d) {
+            if (!m_estrProc[std::size_t(d)])
                 continue;
-            const int cw = ++contatore[std::size_t(w)];
-            CellaAmbo *tw = m_ambi.data() + std::size_t(w) * kLato * kLato;
-            for (int p1 = 0; p1 < kPos - 1; ++p1) {
-                for (int p2 = p1 + 1; p2 < kPos; ++p2) {
-                    const int a = std::min(r[p1], r[p2]);
-                    const int b = std::max(r[p1], r[p2]);
-                    if (a < 1 || b > 90 || a == b)
-                        continue;
-                    aggiorna(tw[a * kLato + b], cw, d);
-                    if (w <= 10)
-                        aggiorna(m_ambi[std::size_t(a * kLato + b)], contatore[0], d);
+            const std::size_t base = std::size_t(d - prima) * kRuote;
+            if (rigaTab != 0) {
+                if (!estratta[base + std::size_t(rigaTab - 1)])
+                    continue;
+            }
+            ++contatore;
+            for (int w = daRuota; w <= aRuota; ++w) {
+                const auto &s = ordinate[base + std::size_t(w - 1)];
+                if (s[0] == 0)
+                    continue;
+                for (int p1 = 0; p1 < kPos - 1; ++p1) {
+                    CellaAmbo *ra = t + s[std::size_t(p1)] * kLato;
+                    for (int p2 = p1 + 1; p2 < kPos; ++p2) {
+                        CellaAmbo &c = ra[s[std::size_t(p2)]];
+                        ++c.fre;
+                        c.ult = d;
+                        c.sto = std::max(c.sto, contatore - c.rit - 1);
+                        c.rit = contatore;
+                    }
                 }
             }
         }
-    }
-    for (int riga = 0; riga < kRighe; ++riga) {
-        CellaAmbo *t = m_ambi.data() + std::size_t(riga) * kLato * kLato;
         for (int a = 1; a < 90; ++a) {
             for (int b = a + 1; b <= 90; ++b)
-                t[a * kLato + b].rit = contatore[std::size_t(riga)] - t[a * kLato + b].rit;
+                t[a * kLato + b].rit = contatore - t[a * kLato + b].rit;
         }
     }
     modoambi = true;
     Notifiche::aggGrafEstremi();
 }
 
+namespace {
+// The triple index of a sorted triple from two small tables: the same numbering as
+// Principale::IndiceTerni (lexicographic rank of a < b < c), without its 3 MB table.
+struct IndiciTerni
+{
+    std::array<std::int32_t, 92> x{};
+    std::array<std::int32_t, 92> y{};
+    IndiciTerni()
+    {
+        auto c2 = [](int n) { return n < 2 ? 0 : n * (n - 1) / 2; };
+        auto c3 = [](int n) { return n < 3 ? 0 : n * (n - 1) * (n - 2) / 6; };
+        for (int a = 1; a <= 90; ++a) {
+            x[std::size_t(a)] = c3(90) - c3(91 - a) + c2(90 - a);
+            y[std::size_t(a)] = c2(91 - a) + a;
+        }
+    }
+    [[nodiscard]] std::int32_t operator()(int a, int b, int c) const
+    {
+        return x[std::size_t(a)] - y[std::size_t(b)] + c;
+    }
+};
+} // namespace
+
 void cl_00_archivioita::ContaTerni(Progress &progresso)
 {
     constexpr std::size_t lato = std::size_t(Principale::kTerni) + 1;
-    Principale::CreaIndiceTerni();
-    std::array<int, kRighe> contatore{};
-    {
-        ProgressRun run(progresso, QStringLiteral("Attivazione sorte di terno..."));
-        m_terni.assign(kRighe * lato, CellaTerno{});
-        const int passo = Principale::PassoAvanzamento(iniric, finric);
-        for (int d = primaDelRange(); d <= ultimaDelRange(); ++d) {
+    static const IndiciTerni indice;
+    ProgressRun run(progresso, QStringLiteral("Attivazione sorte di terno..."));
+    // Each row is cleared right before it is counted, while it goes into the cache.
+    if (!m_terni)
+        m_terni.reset(new CellaTerno[kRighe * lato]);
+    const int prima = primaDelRange();
+    const int ultima = ultimaDelRange();
+    // The ten triples of every counted wheel, as indices, computed once.
+    std::vector<std::array<std::int32_t, 10>> terni(std::size_t(std::max(0, ultima - prima + 1)) * kRuote);
+    std::vector<std::uint8_t> estratta(terni.size(), 0);
+    for (int d = prima; d <= ultima; ++d) {
+        const std::uint8_t *riga = m_estr.riga(d);
+        for (int w = 1; w <= kRuote; ++w) {
+            const auto i = std::size_t(d - prima) * kRuote + std::size_t(w - 1);
+            estratta[i] = ruotaDi(riga, w)[0] != 0 ? 1 : 0;
+            std::array<int, kPos> s{};
+            auto &ids = terni[i];
+            if (!ordinata(ruotaDi(riga, w), s)) {
+                ids[0] = 0;
+                continue;
+            }
+            int k = 0;
+            for (int p1 = 0; p1 < 3; ++p1)
+                for (int p2 = p1 + 1; p2 < 4; ++p2)
+                    for (int p3 = p2 + 1; p3 < kPos; ++p3)
+                        ids[std::size_t(k++)] = indice(s[std::size_t(p1)], s[std::size_t(p2)], s[std::size_t(p3)]);
+        }
+    }
+    for (int rigaTab = 0; rigaTab < kRighe; ++rigaTab) {
+        (void)run.step(0, kRighe - 1, rigaTab);
+        CellaTerno *t = m_terni.get() + std::size_t(rigaTab) * lato;
+        std::fill(t, t + lato, CellaTerno{0, 0});
+        int contatore = 0;
+        const int daRuota = rigaTab == 0 ? 1 : rigaTab;
+        const int aRuota = rigaTab == 0 ? 10 : rigaTab;
+        for (int d = prima; d <= ultima; ++d) {
             if (!m_estrProc[std::size_t(d)])
                 continue;
-            ++contatore[0];
-            if (d % passo == 0)
-                (void)run.step(iniric, finric, d);
-            const std::uint8_t *riga = m_estr.riga(d);
-            for (int w = 1; w <= kRuote; ++w) {
-                const std::uint8_t *r = ruotaDi(riga, w);
-                if (r[0] == 0)
+            const std::size_t base = std::size_t(d - prima) * kRuote;
+            if (rigaTab != 0 && !estratta[base + std::size_t(rigaTab - 1)])
+                continue;
+            ++contatore;
+            for (int w = daRuota; w <= aRuota; ++w) {
+                const auto &ids = terni[base + std::size_t(w - 1)];
+                if (ids[0] == 0)
                     continue;
-                const int cw = ++contatore[std::size_t(w)];
-                CellaTerno *tw = m_terni.data() + std::size_t(w) * lato;
-                for (int p1 = 0; p1 < 3; ++p1) {
-                    for (int p2 = p1 + 1; p2 < 4; ++p2) {
-                        for (int p3 = p2 + 1; p3 < kPos; ++p3) {
-                            const int id = Principale::IndiceTerni(r[p1], r[p2], r[p3]);
-                            if (id <= 0)
-                                continue;
-                            CellaTerno &c = tw[id];
-                            ++c.fre;
-                            c.rit = cw;
-                            if (w <= 10) {
-                                CellaTerno &t = m_terni[std::size_t(id)];
-                                ++t.fre;
-                                t.rit = contatore[0];
-                            }
-                        }
-                    }
+                for (std::int32_t id : ids) {
+                    CellaTerno &c = t[id];
+                    ++c.fre;
+                    c.rit = contatore;
                 }
             }
         }
-    }
-    {
-        ProgressRun run(progresso, QStringLiteral("Calcolo ritardi dei terni..."));
-        for (int riga = 0; riga < kRighe; ++riga) {
-            (void)run.step(0, kRighe - 1, riga);
-            CellaTerno *t = m_terni.data() + std::size_t(riga) * lato;
-            const int c = contatore[std::size_t(riga)];
-            for (std::size_t id = 1; id < lato; ++id)
-                t[id].rit = c - t[id].rit;
-        }
+        for (std::size_t id = 1; id < lato; ++id)
+            t[id].rit = contatore - t[id].rit;
     }
     modoterni = true;
     Notifiche::aggGrafEstremi();
@@ -365,7 +420,7 @@ void cl_00_archivioita::resettaAmbiTerni()
     modoambi = false;
     modoterni = false;
     std::vector<CellaAmbo>().swap(m_ambi);
-    std::vector<CellaTerno>().swap(m_terni);
+    m_terni.reset();
 }
 
 const cl_00_archivioita::CellaAmbo *cl_00_archivioita::cellaAmbo(int ruo, int n1, int n2) const
@@ -377,9 +432,9 @@ const cl_00_archivioita::CellaAmbo *cl_00_archivioita::cellaAmbo(int ruo, int n1
 
 const cl_00_archivioita::CellaTerno *cl_00_archivioita::cellaTerno(int r, int ID) const
 {
-    if (m_terni.empty() || r < 0 || r >= kRighe || ID < 1 || ID > Principale::kTerni)
+    if (!m_terni || r < 0 || r >= kRighe || ID < 1 || ID > Principale::kTerni)
         return nullptr;
-    return &m_terni[std::size_t(r) * (std::size_t(Principale::kTerni) + 1) + std::size_t(ID)];
+    return &m_terni.get()[std::size_t(r) * (std::size_t(Principale::kTerni) + 1) + std::size_t(ID)];
 }
 
 int cl_00_archivioita::amboFre(int ruo, int n1, int n2) const

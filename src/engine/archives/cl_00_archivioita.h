@@ -5,6 +5,8 @@
 
 #include "archiviobase.h"
 
+#include <memory>
+
 class cl_00_archivioita final : public Archivi::ArchivioBase
 {
 public:
@@ -80,9 +82,10 @@ private:
     {
         std::int32_t fre = 0, rit = 0, sto = 0, ult = 0;
     };
+    // Plain cells: a count clears each row itself right before filling it.
     struct CellaTerno
     {
-        std::int32_t fre = 0, rit = 0;
+        std::int32_t fre, rit;
     };
     [[nodiscard]] const CellaAmbo *cellaAmbo(int ruo, int n1, int n2) const;
     [[nodiscard]] const CellaTerno *cellaTerno(int r, int ID) const;
@@ -94,7 +97,7 @@ private:
     std::vector<std::int32_t> m_ritAmbata;
     std::vector<std::int32_t> m_ultAmbata;
     std::vector<CellaAmbo> m_ambi;
-    std::vector<CellaTerno> m_terni;
+    std::unique_ptr<CellaTerno[]> m_terni;
     // Delays at draw time: (draw * 11 + wheel - 1) * 5 + position - 1, and by 10 wheels.
     int m_ritEstrN = 0;
     std::vector<std::int32_t> m_ritardiEstr;
