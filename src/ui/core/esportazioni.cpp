@@ -30,3 +30,22 @@ bool EsportaHtml(FlexGrid &griglia, const QString &titolo, const QString &percor
 }
 
 } // namespace Principale
+
+#include <platform/salvaimmagine.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QImage>
+
+namespace Principale {
+
+bool SalvaImmagine(const QImage &immagine, const QString &nome, QWidget *owner)
+{
+    QApplication::clipboard()->clear();
+    QApplication::clipboard()->setImage(immagine);
+    return SalvaImmagine::salvaConDialogo(owner, immagine, nome,
+                                          modLanguage::TestoLingua(QStringLiteral("stampa"),
+                                                                   QStringLiteral("operazioni")));
+}
+
+} // namespace Principale

@@ -15,3 +15,13 @@ bool EsportaHtml(FlexGrid &griglia, const QString &titolo = QString(),
                  const QString &percorso = QString(), QWidget *owner = nullptr);
 
 } // namespace Principale
+
+class QImage;
+
+namespace Principale {
+
+// Puts the picture on the clipboard, then asks for a file (BMP, JPEG or GIF by its ending)
+// and writes it. True when a file was written.
+bool SalvaImmagine(const QImage &immagine, const QString &nome, QWidget *owner = nullptr);
+
+} // namespace Principale

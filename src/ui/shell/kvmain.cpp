@@ -714,15 +714,28 @@ void kvmain::comandoParametri(int gioco)
 
 void kvmain::AggiornaFinestre()
 {
+    // The archive windows are called by member name (their slots or Q_INVOKABLE members).
+    QList<QWidget *> finestre;
     for (QMdiSubWindow *s : m_area->subWindowList()) {
-        QWidget *w = s->widget();
-        if (!w)
-            continue;
+        if (s->widget())
+            finestre << s->widget();
+    }
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (w != this)
+            finestre << w;
+    }
+    for (QWidget *w : finestre) {
         const QString n = w->objectName();
-        if (n == QLatin1String("mini") || n == QLatin1String("irish"))
-            QMetaObject::invokeMethod(w, "aggiornaDopoModifica");
-        else if (n == QLatin1String("frmArcSuper"))
-            QMetaObject::invokeMethod(w, "aggiornaDopoModifica");
+        if (n == QLatin1String("mini")) {
+            const auto *t = w->findChild<tipog *>(QStringLiteral("tipog1"));
+            QMetaObject::invokeMethod(w, "setGioco", Q_ARG(int, t ? t->gioco() : 0));
+            QMetaObject::invokeMethod(w, "mostra");
+        } else if (n == QLatin1String("irish")) {
+            QMetaObject::invokeMethod(w, "setGioco", Q_ARG(int, w->property("tipogioco").toInt()));
+        } else if (n == QLatin1String("frmArcSuper")) {
+            QMetaObject::invokeMethod(w, "impostabarra");
+            QMetaObject::invokeMethod(w, "elabora");
+        }
     }
     aggGrafEstremi();
 }
