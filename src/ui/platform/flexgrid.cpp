@@ -118,6 +118,13 @@ FlexGrid::FlexGrid(QWidget *parent) : QTableView(parent)
     }
     m_corner->raise();
     connect(m_model, &FlexGridModel::structureChanged, this, &FlexGrid::onStructureChanged);
+    connect(m_model, &FlexGridModel::contentChanged, this, [this] {
+        // Equal neighbours may have changed: the merged spans follow the texts.
+        if (m_spansDirty) {
+            applySpans();
+            layOverlays();
+        }
+    });
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, m_top->horizontalScrollBar(),
             &QScrollBar::setValue);
     connect(verticalScrollBar(), &QScrollBar::valueChanged, m_left->verticalScrollBar(),
@@ -434,7 +441,8 @@ const GridSnapshot &FlexGrid::snapshot() const { return m_model->grid(); }
 
 void FlexGrid::Refresh()
 {
-    if (!m_model->flush() && m_spansDirty) {
+    m_model->flush();
+    if (m_spansDirty) {
         applySpans();
         layOverlays();
     }

@@ -112,6 +112,7 @@ bool FlexGridModel::flush()
         m_dirty = false;
         if (m_pubRows > 0 && m_pubCols > 0)
             emit dataChanged(index(0, 0), index(m_pubRows - 1, m_pubCols - 1));
+        emit contentChanged();
     }
     return false;
 }

@@ -51,6 +51,8 @@ public:
 signals:
     // After a flush that changed the size (spans, widths and heights must be laid again).
     void structureChanged();
+    // After a flush that changed only texts or formats.
+    void contentChanged();
 
 private:
     struct Picture { QPixmap pixmap; int alignment = 0; };

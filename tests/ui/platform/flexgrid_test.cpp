@@ -136,6 +136,7 @@ TEST(FlexGridTest, MouseOnTheFixedRowReportsItsCell)
     EXPECT_EQ(button, 1);
     EXPECT_EQ(g.MouseRow(), 0);
     EXPECT_EQ(g.MouseCol(), 2);
+    g.grab().save(QDir::temp().filePath(QStringLiteral("res_flexgrid_scrolled.png")));
     EXPECT_EQ(g.Row(), 0) << "a press on a fixed cell makes it current";
     EXPECT_EQ(g.Col(), 2);
 }
@@ -173,6 +174,9 @@ TEST(FlexGridTest, MergedHeaderAndColoursLookRight)
     EXPECT_EQ(g.columnSpan(0, 1), 2);
     EXPECT_EQ(g.columnSpan(0, 3), 2);
     EXPECT_EQ(g.columnSpan(1, 1), 1);
+    g.setTextMatrix(0, 4, QStringLiteral("Altro"));
+    settle();
+    EXPECT_EQ(g.columnSpan(0, 3), 1) << "spans follow the texts after the event turn";
     const QImage img = g.grab().toImage();
     img.save(QDir::temp().filePath(QStringLiteral("res_flexgrid.png")));
 }
