@@ -458,14 +458,14 @@ void PagineStampa::doStampa(QPainter &p, int pagina) const
     p.restore();
 }
 
-bool PagineStampa::stampa(const cl_stampa &lavoro, QPrinter &stampante)
+PagineStampa::Esito PagineStampa::stampa(const cl_stampa &lavoro, QPrinter &stampante)
 {
     PagineStampa pagine(lavoro, stampante);
     if (pagine.numeroPagine() == 0)
-        return false;
+        return Esito::Vuoto;
     QPainter p;
     if (!p.begin(&stampante))
-        return false;
+        return Esito::Errore;
     // The preview paints through a picture engine of its own.
     const bool anteprima = p.paintEngine() && p.paintEngine()->type() == QPaintEngine::Picture;
     int copie = 1;
@@ -488,5 +488,6 @@ bool PagineStampa::stampa(const cl_stampa &lavoro, QPrinter &stampante)
             pagine.doStampa(p, i);
         }
     }
-    return p.end();
+    const bool ok = p.end() && stampante.printerState() != QPrinter::Error;
+    return ok ? Esito::Stampato : Esito::Errore;
 }

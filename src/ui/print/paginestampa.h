@@ -35,8 +35,9 @@ public:
 
     // Prints every page on the printer; the copies the printer cannot make itself are
     // printed one after the other. When the printer is not a preview the busy window shows
-    // the page being prepared. False when there is nothing to print or the printer refused.
-    static bool stampa(const cl_stampa &lavoro, QPrinter &stampante);
+    // the page being prepared.
+    enum class Esito { Stampato, Vuoto, Errore };
+    static Esito stampa(const cl_stampa &lavoro, QPrinter &stampante);
 
     // The body font of a printer: [device name] "NomeFont", "DimFont", "FontBold", "FontCors".
     [[nodiscard]] static QFont fontCorpo(const QPrinter &stampante);

@@ -124,7 +124,16 @@ bool StampaQt::stampaDiretta(cl_stampa &lavoro)
     if (!destinazionePdf(p))
         return false;
     p.setCopyCount(std::max(1, int(lavoro.numerocopie)));
-    return PagineStampa::stampa(lavoro, p);
+    const PagineStampa::Esito esito = PagineStampa::stampa(lavoro, p);
+    if (esito == PagineStampa::Esito::Errore) {
+        QString dove = p.printerName();
+        if (p.outputFormat() == QPrinter::PdfFormat)
+            dove = QDir::toNativeSeparators(p.outputFileName());
+        Avvisi::mostra(modLanguage::TestoLingua(QStringLiteral("errore"), QStringLiteral("dialog")),
+                       testo("erroredistampa") + QStringLiteral("\r\n") + dove,
+                       Avvisi::Icona::Errore);
+    }
+    return esito == PagineStampa::Esito::Stampato;
 }
 
 void StampaQt::apriFile(const QString &percorso)

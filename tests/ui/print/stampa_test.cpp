@@ -608,3 +608,19 @@ TEST_F(StampaUi, ChartPictureHelperPrintsOnePage)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(StampaUi, APrinterThatRefusesGivesAMessage)
+{
+    modApiCommonDialog::StampanteCorrente().setOutputFileName(
+        m_dati.file(QStringLiteral("manca/cartella/stampa.pdf")));
+    cl_stampa s;
+    s.addRiga(QStringLiteral("Non stampabile"));
+    s.StampaSub(QString(), QString());
+    ASSERT_EQ(avvisi.size(), 1u);
+    EXPECT_EQ(avvisi[0].icona, Avvisi::Icona::Errore);
+    EXPECT_TRUE(avvisi[0].testo.contains(QStringLiteral("stampa.pdf")));
+}
+
+} // namespace
