@@ -5,6 +5,7 @@
 #include <platform/salvaimmagine.h>
 #include <platform/serviziui.h>
 #include <platform/twips.h>
+#include <print/stampaqt.h>
 
 #include <QActionGroup>
 #include <QMenu>
@@ -164,6 +165,9 @@ void frmGrafico::copiaAppunti()
 void frmGrafico::stampa()
 {
     MSChart1->EditCopy();
+    const QImage img = MSChart1->immagine();
     if (ServiziUi::gestori().stampaImmagine)
-        ServiziUi::gestori().stampaImmagine(MSChart1->immagine());
+        ServiziUi::gestori().stampaImmagine(img);
+    else
+        StampaQt::stampaImmagine(img);
 }

@@ -21,7 +21,8 @@ struct Gestori
     std::function<bool()> menuTabellaAbilitato;
     // Opens a help page below the help site (F1).
     std::function<void(const QString &pagina)> apriAiuto;
-    // Prints one picture page with the page heading, one copy (cl_stampa addPic, StampaSub).
+    // Prints one picture page with the page heading, one copy (cl_stampa addPic, StampaSub);
+    // without it the print layer's own routine does.
     std::function<void(const QImage &immagine)> stampaImmagine;
     // Opens a new archive search window on a game with a formation text.
     std::function<void(int gioco, const QString &formazione)> apriRicerca;
