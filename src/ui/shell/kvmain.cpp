@@ -467,6 +467,69 @@ void kvmain::creaMenu()
     attiva(QStringLiteral("mnuhelp(0)"), [] { Principale::ApriDocumento(IndirizziWeb::sitoAiuto()); });
     attiva(QStringLiteral("mnuhelp(4)"), [] { Principale::ApriDocumento(IndirizziWeb::sitoProdotto()); });
 
+    // Popups of the system generator's filter tree: they act on the active child window by
+    // member name (the generator shows them and adapts their items first).
+    QMenu *gru = new QMenu(QStringLiteral("&Gruppo Condizioni"), this);
+    gru->setObjectName(QStringLiteral("menuSistemiGruppo"));
+    m_menu.insert(QStringLiteral("menuSistemiGruppo"), gru);
+    auto invoca = [this](const char *metodo, int indice) {
+        QMdiSubWindow *s = m_area->activeSubWindow();
+        if (s && s->widget())
+            QMetaObject::invokeMethod(s->widget(), metodo, Q_ARG(int, indice));
+    };
+    auto gruppo = [this, gru](int i, const char *d) {
+        QAction *a = aggiungi(gru, nomeIndice(QStringLiteral("mnuSistemiGruppo"), i), QString::fromUtf8(d));
+        a->setEnabled(true);
+        return a;
+    };
+    const std::pair<int, const char *> vociGruppo[] = {
+        {0, "Nuovo &Gruppo di Condizioni"}, {1, "&Rinomina"}, {2, "&Elimina"}};
+    for (const auto &[i, d] : vociGruppo)
+        connect(gruppo(i, d), &QAction::triggered, this, [this, i] {
+            if (QMdiSubWindow *s = m_area->activeSubWindow(); s && s->widget())
+                s->widget()->setProperty("invocamenugruppi", i);
+        });
+    QMenu *nuovaC = sottomenu(gru, QStringLiteral("mnuSistemiGruppo(3)"), QStringLiteral("&Nuova Condizione"));
+    const char *condizioni[] = {"Colonna Filtro", "Numeri Pari", "Numeri Dispari", "Somma", "Resto",
+                                "Consecutività", "Rango", "Distanza", "Specchi", "Ripetizioni"};
+    for (int i = 1; i <= 10; ++i) {
+        QAction *a = aggiungi(nuovaC, nomeIndice(QStringLiteral("mnunewc"), i), QString::fromUtf8(condizioni[i - 1]));
+        a->setEnabled(true);
+        connect(a, &QAction::triggered, this, [invoca, i] { invoca("NuovaCondizione", i); });
+    }
+    const std::pair<int, const char *> altreGruppo[] = {
+        {4, "Nuova Definizione &Pesi"}, {5, "Edita &Definizione Pesi"}, {6, "&Legame tra gli elementi"}};
+    for (const auto &[i, d] : altreGruppo)
+        connect(gruppo(i, d), &QAction::triggered, this, [this, i] {
+            if (QMdiSubWindow *s = m_area->activeSubWindow(); s && s->widget())
+                s->widget()->setProperty("invocamenugruppi", i);
+        });
+    QMenu *auto_ = sottomenu(gru, QStringLiteral("mnuSistemiGruppo(7)"), QStringLiteral("&Autocomposizione"));
+    QAction *fisse = aggiungi(auto_, QStringLiteral("mnuautocond(1)"), QStringLiteral("Fisse"));
+    fisse->setEnabled(true);
+    connect(fisse, &QAction::triggered, this, [invoca] { invoca("MenuAuto", 1); });
+    const std::pair<int, const char *> ultimeGruppo[] = {{8, "&Clona"}, {9, "Rendi &Sottogruppo"}, {10, "Disattiva"}};
+    for (const auto &[i, d] : ultimeGruppo)
+        connect(gruppo(i, d), &QAction::triggered, this, [this, i] {
+            if (QMdiSubWindow *s = m_area->activeSubWindow(); s && s->widget())
+                s->widget()->setProperty("invocamenugruppi", i);
+        });
+    QMenu *cond = new QMenu(QStringLiteral("&Condizione"), this);
+    cond->setObjectName(QStringLiteral("menuSistemiCondiz"));
+    m_menu.insert(QStringLiteral("menuSistemiCondiz"), cond);
+    const char *vociCond[] = {"&Attiva", "&Modifica", "&Elimina", "&Clona", "&Rinomina"};
+    for (int i = 1; i <= 5; ++i) {
+        QAction *a = aggiungi(cond, nomeIndice(QStringLiteral("mnucondiz"), i), QString::fromUtf8(vociCond[i - 1]));
+        a->setEnabled(true);
+        connect(a, &QAction::triggered, this, [invoca, i] { invoca("MenuCondizione", i); });
+    }
+    // The submenus' own items set the group index too.
+    for (int i : {3, 7})
+        connect(voce(nomeIndice(QStringLiteral("mnuSistemiGruppo"), i)), &QAction::triggered, this, [this, i] {
+            if (QMdiSubWindow *s = m_area->activeSubWindow(); s && s->widget())
+                s->widget()->setProperty("invocamenugruppi", i);
+        });
+
     // Popups of the charts (never in the bar).
     QMenu *gr = new QMenu(QStringLiteral("menugrafico"), this);
     gr->setObjectName(QStringLiteral("menugrafico"));
