@@ -4,6 +4,7 @@
 #include <core/impostazioni.h>
 #include <platform/vbnumerics.h>
 
+#include <QCoreApplication>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QPageSetupDialog>
@@ -43,11 +44,17 @@ double leggiMargine(const Margine &m)
 
 bool CiSonoStampanti() { return !QPrinterInfo::availablePrinterNames().isEmpty(); }
 
+namespace {
+std::unique_ptr<QPrinter> g_stampante;
+}
+
 QPrinter &StampanteCorrente()
 {
-    static std::unique_ptr<QPrinter> stampante;
+    std::unique_ptr<QPrinter> &stampante = g_stampante;
     if (!stampante) {
         stampante = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        // Released with the application, before the printing plug-ins go.
+        qAddPostRoutine([] { g_stampante.reset(); });
         if (!CiSonoStampanti()) {
             stampante->setOutputFormat(QPrinter::PdfFormat);
             stampante->setPageSize(QPageSize(QPageSize::A4));
