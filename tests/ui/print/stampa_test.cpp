@@ -35,6 +35,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSpinBox>
+#include <QTextEdit>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -471,8 +472,11 @@ TEST_F(StampaUi, PageSettingsFooterRichTextAndShopLines)
     cl_stampa s;
     s.stampaDatiRic = true;
     s.addRiga(QStringLiteral("Prima riga"));
-    s.setRichText(QStringLiteral("<h2>Titolo</h2><p><b>Grassetto</b> e <i>corsivo</i></p>"),
-                  QStringLiteral("Titolo\nGrassetto e corsivo"));
+    QTextEdit pannello;
+    pannello.setHtml(QStringLiteral("<h2>Titolo</h2><p><b>Grassetto</b> e <i>corsivo</i></p>"));
+    s.setRich(&pannello);
+    EXPECT_TRUE(s.haRich());
+    EXPECT_TRUE(s.righeFileTesto().contains(QStringLiteral("Grassetto e corsivo")));
     s.StampaSub(QString(), QString());
     EXPECT_EQ(pagineDelPdf(pdf), 1);
     EXPECT_EQ(s.righeRicevitoria(), QStringList({"Bar Tabacchi Centrale", "Via Roma 1"}));
