@@ -4,6 +4,7 @@
 
 #include <core/griglie.h>
 #include <core/liste.h>
+#include <core/disegno.h>
 
 #include <core/impostazioni.h>
 #include <platform/flexgrid.h>
@@ -13,6 +14,8 @@
 #include <QEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 
 #include <gtest/gtest.h>
@@ -117,6 +120,23 @@ TEST(Finestre, BulkClosingSparesTheUtilityWindowsAndMatchesCaptionsExactly)
     EXPECT_TRUE(altra.isNull());
     EXPECT_FALSE(orologio.isNull());
     delete orologio;
+}
+
+} // namespace
+
+namespace {
+
+TEST(Testi, AppendingGoesToTheEndWhateverTheCaret)
+{
+    QLineEdit l(QStringLiteral("abc"));
+    l.setCursorPosition(1);
+    Principale::AccodaTesto(l, QStringLiteral("d"), false);
+    EXPECT_EQ(l.text(), QStringLiteral("abcd"));
+    QPlainTextEdit e;
+    e.setPlainText(QStringLiteral("x"));
+    Principale::AccodaTesto(e, QStringLiteral("y"), true);
+    Principale::AccodaTesto(e, QStringLiteral("z"), false);
+    EXPECT_EQ(e.toPlainText(), QStringLiteral("xy\nz"));
 }
 
 } // namespace

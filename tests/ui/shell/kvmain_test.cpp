@@ -348,6 +348,12 @@ TEST_F(Shell, APopupClosedWithoutAChoiceForgetsItsTarget)
 TEST_F(Shell, ExitWritesItsKeysAndTheNextStartRestoresThem)
 {
     Principale::ScriviIni(QStringLiteral("Interfaccia"), QStringLiteral("SalvaPosizione"), QStringLiteral("1"));
+    auto righe = [this] {
+        QFile f(m_dati.file(QStringLiteral("cerulvane.ini")));
+        (void)f.open(QIODevice::ReadOnly);
+        return QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    };
+    const QStringList prima = righe();
     {
         kvmain w;
         w.chiediConferma = false;
@@ -367,6 +373,19 @@ TEST_F(Shell, ExitWritesItsKeysAndTheNextStartRestoresThem)
     EXPECT_EQ(leggi("Generale", "Orologio"), QStringLiteral("0"));
     EXPECT_EQ(leggi("Generale", "Minibrowser"), QStringLiteral("0"));
     EXPECT_EQ(leggi("Generale", "Lente"), QStringLiteral("0"));
+    // Exactly the exit's keys were added, nothing else changed.
+    QStringList nuove;
+    for (const QString &r : righe()) {
+        if (!prima.contains(r))
+            nuove << r.section(QLatin1Char('='), 0, 0);
+    }
+    nuove.sort();
+    EXPECT_EQ(nuove, (QStringList{QStringLiteral("LastGame"), QStringLiteral("Lente"), QStringLiteral("Minibrowser"),
+                                  QStringLiteral("Orologio"), QStringLiteral("ToolBarEcoAttiva"),
+                                  QStringLiteral("ToolBarInternazAttiva"), QStringLiteral("ToolBarSistemiAttiva"),
+                                  QStringLiteral("ToolBarStatAttiva"), QStringLiteral("WindowStatus"),
+                                  QStringLiteral("[Toolbars]"), QStringLiteral("posHeight"), QStringLiteral("posLeft"),
+                                  QStringLiteral("posTop"), QStringLiteral("posWidth")}));
 
     kvmain w2;
     w2.applicaCollocazione();
