@@ -28,7 +28,7 @@ bool isText(const QVariant &v)
     if (!v.isValid() || v.isNull())
         return false;
     bool num = false;
-    valore(v, &num);
+    (void)valore(v, &num);
     return !num && !v.toString().isEmpty();
 }
 

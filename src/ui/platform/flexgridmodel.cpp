@@ -52,7 +52,7 @@ QVariant FlexGridModel::data(const QModelIndex &index, int role) const
         int a = colAlignment(c);
         if (a == 9) {
             bool num = false;
-            GridSnapshot::numero(m_grid.textRef(r, c), &num);
+            (void)GridSnapshot::numero(m_grid.textRef(r, c), &num);
             a = num ? 7 : 1;
         }
         const Qt::Alignment h = a / 3 == 0 ? Qt::AlignLeft
