@@ -223,6 +223,9 @@ void PagineStampa::impaginaGriglia()
         e.y = m_y;
         e.altezza = m_rigaGriglia;
         e.indice = r;
+        const auto &el = paginaCorrente().elementi;
+        if (!el.empty() && el.back().tipo == Tipo::RigaGriglia)
+            e.sopra = el.back().indice;
         paginaCorrente().elementi.push_back(e);
         m_y += m_rigaGriglia;
     };
@@ -377,14 +380,22 @@ void PagineStampa::disegnaRigaGriglia(QPainter &p, const Elemento &e) const
         const QRectF cella(m_xColonne[std::size_t(i)], e.y,
                            m_xColonne[std::size_t(j + 1)] - m_xColonne[std::size_t(i)], e.altezza);
         const bool fissa = r < celle.fixedRows() || c < celle.fixedCols();
+        // A column that merges continues the equal text of the row above: no rule, no text.
+        const bool continua = i == j && !t.isEmpty() && e.sopra >= 0 && celle.mergeCol(c)
+                              && (e.sopra < celle.fixedRows()) == (r < celle.fixedRows())
+                              && celle.textRef(e.sopra, c) == t;
         const std::uint32_t sfondo = celle.backColor(r, c);
         if (sfondo != 0)
             p.fillRect(cella, daVb(sfondo));
         else if (fissa)
             p.fillRect(cella, QColor(224, 224, 224));
         p.setPen(bordo);
-        p.drawRect(cella);
-        if (!t.isEmpty()) {
+        p.drawLine(cella.topLeft(), cella.bottomLeft());
+        p.drawLine(cella.topRight(), cella.bottomRight());
+        p.drawLine(cella.bottomLeft(), cella.bottomRight());
+        if (!continua)
+            p.drawLine(cella.topLeft(), cella.topRight());
+        if (!t.isEmpty() && !continua) {
             QFont f = m_fontGriglia;
             if (celle.bold(r, c))
                 f.setBold(true);

@@ -53,7 +53,8 @@ private:
         bool grassetto = false;
         QColor colore;
         int allinea = 0;        // 0 left, 1 centre, 2 right
-        int indice = 0;         // grid row, rich-text page or picture
+        int indice = 0;         // grid row or picture
+        int sopra = -1;         // grid row drawn just above on the same page
         QRectF rettangolo;      // pictures
     };
     struct Pagina

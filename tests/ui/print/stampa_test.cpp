@@ -383,8 +383,9 @@ void riempiEstrazioni(FlexGrid &g, int quante)
         g.setTextMatrix(1, c, c >= 2 ? QStringLiteral("%1°").arg(c - 1) : QString());
         g.setColWidth(c, c == 0 ? 1400 : 700);
     }
-    g.setMergeCells(2);
+    g.setMergeCells(4);
     g.setMergeRow(0, true);
+    g.setMergeCol(1, true);
     for (const QString &riga : bari) {
         const QStringList v = riga.split(QLatin1Char('\t'));
         const QDate d = QDate::fromString(v[0], QStringLiteral("yyyy/MM/dd"));
