@@ -104,6 +104,7 @@ private:
     void loadName(Expr &e, const Binding &b);
     void refVariable(const Binding &b, const QString &name, int line);
     bool hardTyped(const Expr &e);
+    bool isPure(const Expr &e); // no call that could change a local
     bool constantValue(Expr &e, Value *out);
     void storeTo(Expr &target, bool isSet, int line); // value already on the stack
 
@@ -193,6 +194,38 @@ Binding Compiler::resolve(const QString &name)
         return b;
     }
     return b;
+}
+
+bool Compiler::isPure(const Expr &e)
+{
+    switch (e.kind) {
+    case ExprKind::Literal: return true;
+    case ExprKind::Paren:
+    case ExprKind::Unary: return isPure(*e.a);
+    case ExprKind::Binary: return isPure(*e.a) && isPure(*e.b);
+    case ExprKind::Name: {
+        const Binding b = resolve(e.name);
+        return b.kind == Binding::Local || b.kind == Binding::Param || b.kind == Binding::Constant;
+    }
+    case ExprKind::Call: {
+        if (e.a->kind != ExprKind::Name)
+            return false;
+        const Binding b = resolve(e.a->name);
+        if (b.kind != Binding::Local && b.kind != Binding::Builtin)
+            return false;
+        if (b.kind == Binding::Builtin) {
+            const QString &n = e.a->name;
+            if (n == QLatin1String("eval") || n == QLatin1String("execute")
+                || n == QLatin1String("executeglobal"))
+                return false;
+        }
+        for (const ExprPtr &a : e.args)
+            if (!isPure(*a))
+                return false;
+        return true;
+    }
+    default: return false;
+    }
 }
 
 bool Compiler::hardTyped(const Expr &e)
@@ -557,7 +590,23 @@ void Compiler::expr(Expr &e)
             put(Op::PushConst, constant(folded), 0, 1);
             return;
         }
-        // s = s & x inside loops is the common string building: see ConcatLocal.
+        if (e.b->kind == ExprKind::Literal && e.b->lit.type() == Type::Integer) {
+            Op k = Op::Nop;
+            switch (e.op) {
+            case Tok::Plus: k = Op::AddK; break;
+            case Tok::Minus: k = Op::SubK; break;
+            case Tok::Star: k = Op::MulK; break;
+            case Tok::Mod: k = Op::ModK; break;
+            case Tok::Backslash: k = Op::IntDivK; break;
+            default: break;
+            }
+            if (k != Op::Nop) {
+                expr(*e.a);
+                m_line = e.line;
+                put(k, e.b->lit.rawInt(), 0, 0);
+                return;
+            }
+        }
         expr(*e.a);
         expr(*e.b);
         m_line = e.line;
@@ -746,21 +795,42 @@ void Compiler::stmt(Stmt &s)
     case StmtKind::Assign: {
         Expr &target = *s.target;
         Expr &value = *s.value;
-        // i = i + k and s = s & x on locals: in place.
-        if (!s.isSet && target.kind == ExprKind::Name && value.kind == ExprKind::Binary
-            && value.a->kind == ExprKind::Name && value.a->name == target.name) {
+        // i = i + k, x = x + e and s = s & a & b on locals: in place.
+        if (!s.isSet && target.kind == ExprKind::Name && value.kind == ExprKind::Binary) {
             const Binding b = resolve(target.name);
             if (b.kind == Binding::Local) {
                 if (value.op == Tok::Amp) {
-                    expr(*value.b);
-                    m_line = s.line;
-                    put(Op::ConcatLocal, b.index, 0, -1);
-                    return;
+                    std::vector<Expr *> parts;
+                    Expr *node = &value;
+                    while (node->kind == ExprKind::Binary && node->op == Tok::Amp) {
+                        parts.push_back(node->b.get());
+                        node = node->a.get();
+                    }
+                    bool ok = node->kind == ExprKind::Name && node->name == target.name;
+                    for (Expr *e : parts)
+                        ok = ok && isPure(*e);
+                    if (ok) {
+                        for (auto it = parts.rbegin(); it != parts.rend(); ++it) {
+                            expr(**it);
+                            m_line = s.line;
+                            put(Op::ConcatLocal, b.index, 0, -1);
+                        }
+                        return;
+                    }
                 }
-                if (value.op == Tok::Plus && value.b->kind == ExprKind::Literal
-                    && value.b->lit.type() == Type::Integer) {
-                    put(Op::AddLocalInt, b.index, std::uint16_t(value.b->lit.rawInt()), 0);
-                    return;
+                if ((value.op == Tok::Plus || value.op == Tok::Minus) && value.a->kind == ExprKind::Name
+                    && value.a->name == target.name) {
+                    if (value.op == Tok::Plus && value.b->kind == ExprKind::Literal
+                        && value.b->lit.type() == Type::Integer) {
+                        put(Op::AddLocalInt, b.index, std::uint16_t(value.b->lit.rawInt()), 0);
+                        return;
+                    }
+                    if (isPure(*value.b)) {
+                        expr(*value.b);
+                        m_line = s.line;
+                        put(value.op == Tok::Plus ? Op::AddLocal : Op::SubLocal, b.index, 0, -1);
+                        return;
+                    }
                 }
             }
         }

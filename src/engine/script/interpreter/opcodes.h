@@ -42,6 +42,13 @@ enum class Op : std::uint16_t {
     Is,
     ConcatLocal,  // a: slot; slot = slot & pop, appending in place when possible
     AddLocalInt,  // a: slot, b: Integer increment as int16 bits (i = i + k)
+    AddLocal,     // a: slot; slot = slot + pop
+    SubLocal,     // a: slot; slot = slot - pop
+    AddK,         // a: Integer constant; top = top + a
+    SubK,
+    MulK,
+    ModK,
+    IntDivK,
     // control
     Jump,         // a: target
     JumpIfFalse,  // a: target (pops)

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -83,11 +84,21 @@ public:
     // Constructors of each subtype.
     static Value null() { Value v; v.m_type = Type::Null; return v; }
     static Value missing() { Value v; v.m_type = Type::Error; return v; }
-    static Value boolean(bool b) { Value v; v.m_type = Type::Boolean; v.m_u.b = b; return v; }
-    static Value byte(std::uint8_t b) { Value v; v.m_type = Type::Byte; v.m_u.by = b; return v; }
-    static Value integer(std::int16_t i) { Value v; v.m_type = Type::Integer; v.m_u.i = i; return v; }
-    static Value lng(std::int32_t l) { Value v; v.m_type = Type::Long; v.m_u.l = l; return v; }
-    static Value single(float f) { Value v; v.m_type = Type::Single; v.m_u.f = f; return v; }
+    // Each constructor writes the whole 8-byte payload, so that copying it never reads a
+    // wider word than the last store wrote (a costly store-forwarding stall otherwise).
+    static Value boolean(bool b) { Value v; v.m_type = Type::Boolean; v.m_u.cy = b ? 1 : 0; return v; }
+    static Value byte(std::uint8_t b) { Value v; v.m_type = Type::Byte; v.m_u.cy = b; return v; }
+    static Value integer(std::int16_t i) { Value v; v.m_type = Type::Integer; v.m_u.cy = i; return v; }
+    static Value lng(std::int32_t l) { Value v; v.m_type = Type::Long; v.m_u.cy = l; return v; }
+    static Value single(float f)
+    {
+        Value v;
+        v.m_type = Type::Single;
+        std::uint32_t bits;
+        std::memcpy(&bits, &f, sizeof bits);
+        v.m_u.cy = std::int64_t(bits);
+        return v;
+    }
     static Value dbl(double d) { Value v; v.m_type = Type::Double; v.m_u.d = d; return v; }
     static Value currency(std::int64_t c) { Value v; v.m_type = Type::Currency; v.m_u.cy = c; return v; }
     static Value date(double d) { Value v; v.m_type = Type::Date; v.m_u.d = d; return v; }

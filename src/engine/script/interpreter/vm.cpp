@@ -460,6 +460,52 @@ Value Runtime::execute(Frame &f)
                     }
                     break;
                 }
+                case Op::AddLocal:
+                case Op::SubLocal: {
+                    Value &v = base[in.a];
+                    Value &x = sp[-1];
+                    if (isIntLike(v.type()) && isIntLike(x.type())) {
+                        const long long r = in.op == Op::AddLocal ? intOf(v) + intOf(x) : intOf(v) - intOf(x);
+                        v = wholeResult(r, v.type(), x.type());
+                    } else if (v.type() == Type::Double && x.type() == Type::Double) {
+                        v = Value::dbl(in.op == Op::AddLocal ? v.rawDouble() + x.rawDouble()
+                                                             : v.rawDouble() - x.rawDouble());
+                    } else {
+                        v = in.op == Op::AddLocal ? opAdd(v, x) : opSub(v, x);
+                    }
+                    *--sp = Value();
+                    break;
+                }
+                case Op::AddK:
+                case Op::SubK:
+                case Op::MulK:
+                case Op::ModK:
+                case Op::IntDivK: {
+                    Value &v = sp[-1];
+                    const long long k = in.a;
+                    if (isIntLike(v.type()) && (k != 0 || in.op < Op::ModK)) {
+                        const long long x = intOf(v);
+                        long long r;
+                        switch (in.op) {
+                        case Op::AddK: r = x + k; break;
+                        case Op::SubK: r = x - k; break;
+                        case Op::MulK: r = x * k; break;
+                        case Op::ModK: r = x % k; break;
+                        default: r = (k == -1) ? -x : x / k; break;
+                        }
+                        v = wholeResult(r, v.type(), Type::Integer);
+                    } else {
+                        const Value kv = Value::integer(std::int16_t(k));
+                        switch (in.op) {
+                        case Op::AddK: v = opAdd(v, kv); break;
+                        case Op::SubK: v = opSub(v, kv); break;
+                        case Op::MulK: v = opMul(v, kv); break;
+                        case Op::ModK: v = opMod(v, kv); break;
+                        default: v = opIntDiv(v, kv); break;
+                        }
+                    }
+                    break;
+                }
                 case Op::Jump:
                     if (in.a < pc && --m_budget <= 0)
                         pollInterrupt();

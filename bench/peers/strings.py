@@ -1,0 +1,10 @@
+# String building by repeated concatenation.
+import time
+def main():
+    s = ""
+    for i in range(1, 20001):
+        s = s + "ab" + str(i % 10)
+    return len(s)
+t0 = time.perf_counter()
+r = main()
+print(r, time.perf_counter() - t0)
