@@ -21,6 +21,7 @@
 #include <platform/ansicodec.h>
 #include <platform/flexgrid.h>
 #include <platform/serviziui.h>
+#include <platform/twips.h>
 
 #include <QAction>
 #include <QClipboard>
@@ -244,6 +245,38 @@ TEST_F(ShellReale, DrawsBarShowsAndChangesTheRangeOfEveryGame)
     EXPECT_EQ(w.voce(QStringLiteral("menuruo(1)"))->isChecked(), !bari);
     w.voce(QStringLiteral("menuruo(12)"))->trigger();
     EXPECT_TRUE(w.barraRuote()->pulsante(16)->isChecked());
+}
+
+TEST_F(ShellReale, DraggingTheStartEdgeMovesTheStartAndStopsAtTheEnd)
+{
+    kvmain w;
+    w.resize(1200, 700);
+    w.show();
+    w.mostraBarra(5);
+    QTest::qWait(50);
+    cl_archivio *a = Principale::ArchivioGioco(5);
+    a->iniric = a->NumeroEstrazioni / 4;
+    a->finric = a->NumeroEstrazioni / 2;
+    w.aggGrafEstremi();
+    PicEstremi *pic = w.barra()->picEstremi;
+    const double s = pic->larghezzaTwips() / a->NumeroEstrazioni;
+    const double tpp = Twips::perPixelX();
+    auto px = [&](double draw) { return QPointF(s * draw / tpp, pic->height() / 2.0); };
+    auto muovi = [&](QPointF p, Qt::MouseButtons b) {
+        QMouseEvent e(QEvent::MouseMove, p, pic->mapToGlobal(p), Qt::NoButton, b, Qt::NoModifier);
+        QApplication::sendEvent(pic, &e);
+    };
+    muovi(px(a->iniric), Qt::NoButton);
+    EXPECT_EQ(pic->modoBarra(), LogicaBarra::BordoIniziale);
+    const int fin = a->finric;
+    muovi(px(a->iniric + 20), Qt::LeftButton);
+    EXPECT_GT(a->iniric, a->NumeroEstrazioni / 4);
+    EXPECT_EQ(a->finric, fin);
+    muovi(px(a->NumeroEstrazioni - 2), Qt::LeftButton); // past the end: stops at the end
+    EXPECT_EQ(a->iniric, fin);
+    EXPECT_EQ(w.barra()->lblini->Caption(), QStringLiteral("%1 - %2").arg(fin).arg(a->StrData(fin)));
+    w.stopBarraEstr();
+    EXPECT_EQ(pic->modoBarra(), LogicaBarra::Nessuno);
 }
 
 TEST_F(ShellReale, TableMenuExportsARealGridToHtmlAndSpreadsheet)
