@@ -1101,3 +1101,36 @@ TEST_F(Piccolo, StartUpCreatesEveryArchiveInOrderAndEmptyOnesStayUsable)
 }
 
 } // namespace
+
+namespace {
+
+TEST(ArchiviDimostrativi, TheTemplateArchivesAllLoadAtStartUp)
+{
+    TempDataFolder c;
+    Messaggi m;
+    AvvioArchivi::CreaArchivi();
+    EXPECT_EQ(m.quanti(), 0) << m.testi().join(QLatin1Char('\n')).toStdString();
+    for (int g = 0; g < 8; ++g) {
+        const cl_archivio *a = Principale::ArchivioGioco(g);
+        ASSERT_NE(a, nullptr);
+        EXPECT_GT(a->NumeroEstrazioni, 100) << g;
+        EXPECT_EQ(a->finric, a->NumeroEstrazioni) << g;
+        // Every draw is complete and its weekday is one of the game's draw days.
+        for (int e = 1; e <= a->NumeroEstrazioni; ++e) {
+            if (g != 2 && g != 6) {
+                const int settimana = Vb::toDate(a->getData(e)).dayOfWeek() % 7 + 1; // Sunday = 1
+                ASSERT_TRUE(a->getdays().contains(QString::number(settimana))) << g << " " << e;
+            }
+            if (g == 0)
+                ASSERT_NE(a->getEstratto(e, 11, 5), 0);
+            else
+                ASSERT_NE(a->getEstratto(e, a->getNE()), 0) << g;
+        }
+    }
+    const cl_archivio *wfl = Principale::ArchivioGioco(6);
+    EXPECT_EQ(wfl->getEstratto(17, 0), 17);
+    EXPECT_EQ(wfl->getEstratto(18, 0), 1);
+    AvvioArchivi::RilasciaArchivi();
+}
+
+} // namespace

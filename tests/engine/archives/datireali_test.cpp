@@ -119,9 +119,15 @@ struct Caricato
     int messaggi = 0;
 };
 
-Caricato &lottoReale()
+Caricato &statoCaricato()
 {
     static Caricato c;
+    return c;
+}
+
+Caricato &lottoReale()
+{
+    Caricato &c = statoCaricato();
     if (c.lotto)
         return c;
     Principale::CreaIndiceTerni();
@@ -142,6 +148,12 @@ Caricato &lottoReale()
 class LottoReale : public ::testing::Test
 {
 protected:
+    // Released before the program's own state goes at exit.
+    static void TearDownTestSuite()
+    {
+        statoCaricato().lotto.reset();
+        statoCaricato().cartella.reset();
+    }
     void SetUp() override
     {
         REQUIRE_SHARED_DATA("lotto-storico.txt");
