@@ -63,10 +63,7 @@ cl_stampa::cl_stampa()
     : m_imp(ImpostazioniStampa::leggi())
 {
     stampaDatiRic = m_imp.stampaDatiRic;
-    bordox1 = numero("BordoSx", "25");
-    bordox2 = numero("BordoDx", "10");
-    bordoy1 = numero("BordoUp", "10");
-    bordoy2 = numero("BordoDw", "22");
+    leggiMargini();
     int w = 0;
     int h = 0;
     if (PilotaStampa *p = pilota()) {
@@ -79,6 +76,14 @@ cl_stampa::cl_stampa()
         dimfogliox = 210;
         dimfoglioy = 297;
     }
+}
+
+void cl_stampa::leggiMargini()
+{
+    bordox1 = numero("BordoSx", "25");
+    bordox2 = numero("BordoDx", "10");
+    bordoy1 = numero("BordoUp", "10");
+    bordoy2 = numero("BordoDw", "22");
 }
 
 PilotaStampa *cl_stampa::impostaPilota(PilotaStampa *p)

@@ -217,6 +217,8 @@ public:
     [[nodiscard]] bool centraDatiRic() const { return m_centraDatiRic; }
     // Reads the shop lines and "CentraDatiRic" now (StampaSub does it itself).
     void leggiDatiRicevitoria();
+    // Reads the margins again from the settings (after the page set-up changed them).
+    void leggiMargini();
 
 private:
     template <class Griglia>

@@ -130,7 +130,8 @@ preStampa::preStampa(QWidget *parent)
     connect(CmdSfoglia, &vqButtons_H::Click, this, &preStampa::sfoglia);
     connect(CmdPagina, &vqButtons_H::Click, this, [this] {
         modApiCommonDialog::ImpostaCentratura(1, 30);
-        modApiCommonDialog::ImpostaPagina(this);
+        if (modApiCommonDialog::ImpostaPagina(this) && m_lavoro != nullptr)
+            m_lavoro->leggiMargini();
         aggiornaStampante();
     });
     connect(CmdStampante, &vqButtons_H::Click, this, [this] {
@@ -143,7 +144,7 @@ preStampa::preStampa(QWidget *parent)
     connect(CmdAnnulla, &vqButtons_H::Click, this, &preStampa::annulla);
 }
 
-void preStampa::carica(const SceltaStampa &s, const cl_stampa *lavoro)
+void preStampa::carica(const SceltaStampa &s, cl_stampa *lavoro)
 {
     m_lavoro = lavoro;
     (s.file ? optFile : optStampante)->setChecked(true);

@@ -37,7 +37,7 @@ public:
     vqButtons_H *CmdAnnulla = nullptr;
 
     // Shows a job's proposal; the page count is computed for the current printer.
-    void carica(const SceltaStampa &scelta, const cl_stampa *lavoro);
+    void carica(const SceltaStampa &scelta, cl_stampa *lavoro);
     // The user's choices (a relative file name is put in the documents folder).
     [[nodiscard]] SceltaStampa scelta() const;
 
@@ -47,5 +47,5 @@ private:
     void sfoglia();
     void confermaScelta();
 
-    const cl_stampa *m_lavoro = nullptr;
+    cl_stampa *m_lavoro = nullptr;
 };

@@ -16,7 +16,10 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QImage>
+#include <QAction>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QToolBar>
 #include <QPrinter>
 #include <QUrl>
 
@@ -115,6 +118,31 @@ QPrintPreviewDialog *StampaQt::creaAnteprima(cl_stampa &lavoro, QWidget *parent)
     dlg->setWindowTitle(testo("anteprimadistampa"));
     QObject::connect(dlg, &QPrintPreviewDialog::paintRequested, dlg,
                      [&lavoro](QPrinter *stampante) { PagineStampa::stampa(lavoro, *stampante); });
+    // The program's own page and printer set-up, beside the preview's tools.
+    if (auto *barra = dlg->findChild<QToolBar *>()) {
+        auto *anteprima = dlg->findChild<QPrintPreviewWidget *>();
+        barra->addSeparator();
+        QAction *pagina = barra->addAction(testo("pagina"));
+        pagina->setObjectName(QStringLiteral("CmdPagina"));
+        pagina->setToolTip(testo("tt3"));
+        QObject::connect(pagina, &QAction::triggered, dlg, [dlg, anteprima, &lavoro] {
+            modApiCommonDialog::ImpostaCentratura(1, 30);
+            if (modApiCommonDialog::ImpostaPagina(dlg)) {
+                lavoro.leggiMargini();
+                if (anteprima)
+                    anteprima->updatePreview();
+            }
+        });
+        QAction *stampante = barra->addAction(testo("stampanteimposta"));
+        stampante->setObjectName(QStringLiteral("CmdStampante"));
+        stampante->setToolTip(testo("tt4"));
+        QObject::connect(stampante, &QAction::triggered, dlg, [dlg, anteprima] {
+            modApiCommonDialog::ImpostaCentratura(1, 30);
+            QPrinter &p = modApiCommonDialog::StampanteCorrente();
+            if (modApiCommonDialog::ScegliStampante(dlg, p.printerName()) && anteprima)
+                anteprima->updatePreview();
+        });
+    }
     return dlg;
 }
 

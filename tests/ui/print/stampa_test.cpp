@@ -28,6 +28,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
+#include <QAction>
+#include <QPageSetupDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
@@ -596,6 +598,19 @@ TEST_F(StampaUi, PageSetupTakesAndWritesTheMargins)
     EXPECT_FALSE(modApiCommonDialog::ImpostaPagina(nullptr));
     EXPECT_EQ(Principale::LeggiIni(kStampa, QStringLiteral("BordoSx"), QString()),
               QStringLiteral("30"));
+
+    // The preview's own page set-up: the job takes the new margins.
+    {
+        cl_stampa s;
+        s.addRiga(QStringLiteral("x"));
+        std::unique_ptr<QPrintPreviewDialog> d(StampaQt::creaAnteprima(s, nullptr));
+        auto *azione = d->findChild<QAction *>(QStringLiteral("CmdPagina"));
+        ASSERT_NE(azione, nullptr);
+        imposta("BordoSx", "40");
+        quandoAppare<QPageSetupDialog>([](QPageSetupDialog *p) { p->accept(); });
+        azione->trigger();
+        EXPECT_DOUBLE_EQ(s.bordox1, 40);
+    }
 
     // A printer name that no installed printer has changes nothing.
     const QString prima = modApiCommonDialog::StampanteCorrente().printerName();
