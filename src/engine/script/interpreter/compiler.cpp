@@ -1117,8 +1117,6 @@ void Compiler::finish()
 
 // --- declarations ----------------------------------------------------------------------
 
-std::vector<std::int32_t> constantBounds(Compiler &, const VarDecl &d, Runtime &rt);
-
 std::int32_t boundValue(Runtime &rt, Expr &e, const QHash<QString, Value> &consts)
 {
     Value v;

@@ -373,6 +373,7 @@ double toDouble(const Value &v)
         raiseError(ErrTypeMismatch);
     }
     case Type::Object: return toDouble(dereference(v));
+    case Type::Ref: return toDouble(*v.rawRef());
     case Type::Array:
     case Type::Error: break;
     }
@@ -455,6 +456,7 @@ QString toString(const Value &v)
     case Type::Date: return dateText(v.rawDouble());
     case Type::String: return v.rawString();
     case Type::Object: return toString(dereference(v));
+    case Type::Ref: return toString(*v.rawRef());
     case Type::Array:
     case Type::Error: break;
     }
@@ -587,6 +589,7 @@ QString typeNameOf(const Value &v)
     case Type::Object: return v.rawObject() ? v.rawObject()->typeName() : QStringLiteral("Nothing");
     case Type::Array: return QStringLiteral("Variant()");
     case Type::Error: return QStringLiteral("Error");
+    case Type::Ref: return typeNameOf(*v.rawRef());
     }
     return QString();
 }

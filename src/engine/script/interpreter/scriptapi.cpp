@@ -175,7 +175,13 @@ bool guarded(Runtime &rt, F &&f)
 Engine::Engine() : m_rt(std::make_unique<Runtime>(this)) {}
 Engine::~Engine() = default;
 
-void Engine::reset() { m_rt->reset(); }
+void Engine::reset()
+{
+    // Code that runs holds on to the globals and procedures: a reset then waits for the run.
+    if (m_rt->m_runLevel > 0)
+        return;
+    m_rt->reset();
+}
 void Engine::setTimeout(int ms) { m_rt->m_timeoutMs = ms; }
 int Engine::timeout() const { return m_rt->m_timeoutMs; }
 void Engine::setStopFlag(const std::atomic_bool *flag) { m_rt->m_stopFlag = flag; }

@@ -123,7 +123,8 @@ public:
     Engine(const Engine &) = delete;
     Engine &operator=(const Engine &) = delete;
 
-    // Drops code, variables and objects (settings and callbacks stay).
+    // Drops code, variables and objects (settings and callbacks stay). Ignored while code
+    // of this engine runs (from inside a member).
     void reset();
 
     // Time-out: -1 none, 0 continuous checking through the interrupt callback only,

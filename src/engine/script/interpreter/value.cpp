@@ -100,6 +100,7 @@ int Value::varTypeCode() const
     case Type::Boolean: return 11;
     case Type::Byte: return 17;
     case Type::Array: return 8204;
+    case Type::Ref: return m_u.r->varTypeCode();
     }
     return 0;
 }
