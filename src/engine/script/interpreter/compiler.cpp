@@ -79,15 +79,18 @@ private:
 
     // Names
     Binding resolve(const QString &name);
+    // A slot for a name used without declaration in a procedure; its accesses stay
+    // late-bound, since a global of that name may appear before they run.
     int implicitLocal(const QString &name)
     {
-        const auto it = m_p->localIndex.constFind(name);
-        if (it != m_p->localIndex.constEnd())
+        const auto it = m_implicit.constFind(name);
+        if (it != m_implicit.constEnd())
             return *it;
         const int slot = m_p->nlocals++;
-        m_p->localIndex.insert(name, slot);
+        m_implicit.insert(name, slot);
         return slot;
     }
+    QHash<QString, int> m_implicit;
     bool isVariable(const Binding &b) const
     {
         if (b.kind == Binding::Global)

@@ -44,6 +44,7 @@ struct Proto {
     std::vector<int> statementStarts; // sorted pcs where statements begin
     std::vector<Value> consts;
     std::vector<QString> names; // names of late-bound and member instructions
+    std::vector<unsigned> lateCache; // per pc: generation at which a late name was absent
     QHash<QString, int> localIndex;
     std::vector<ArrayInit> arrayInits;
     ClassInfo *cls = nullptr;

@@ -218,10 +218,25 @@ Value Runtime::execute(Frame &f)
                 case Op::LoadName:
                 case Op::StoreName:
                 case Op::RefName: {
+                    // A name unknown when the procedure was compiled: a global defined since
+                    // (the instruction is then rewritten to use its slot), else an implicit
+                    // local. The absence of a global is remembered until a new one appears.
                     const QString &name = p->names[size_t(in.a)];
-                    const int g = findGlobal(name);
+                    if (p->lateCache.size() != p->code.size())
+                        p->lateCache.assign(p->code.size(), 0u);
+                    unsigned &seen = p->lateCache[size_t(pc - 1)];
+                    const int g = seen == m_generation ? -1 : findGlobal(name);
+                    if (g < 0)
+                        seen = m_generation;
                     if (g >= 0 && m_globals[size_t(g)].kind != GlobalKind::Const) {
                         Global &gl = m_globals[size_t(g)];
+                        if (gl.kind == GlobalKind::Variable && !m_optionExplicit) {
+                            in.op = in.op == Op::LoadName ? Op::LoadGlobal
+                                : in.op == Op::StoreName ? Op::StoreGlobal : Op::RefGlobal;
+                            in.a = g;
+                            --pc;
+                            break;
+                        }
                         if (in.op == Op::LoadName) {
                             if (gl.kind == GlobalKind::Proc || gl.kind == GlobalKind::HostMember) {
                                 Value r = callGlobal(g, sp, 0);

@@ -98,6 +98,18 @@ TEST(QuillexHost, CodeAddedWhileRunningFromInsideAMember)
     EXPECT_EQ(f.run("Sub Main()\nIncludi \"!\"\nScrivi Incluso(21)\nEnd Sub"), "42!");
 }
 
+TEST(QuillexHost, NamesDefinedByLaterCodeAreFoundWhenTheyAppear)
+{
+    QxFixture f;
+    ASSERT_TRUE(f.engine.addCode(QStringLiteral("Sub Mostra()\nScrivi tardiva & \"/\" & locale\n"
+                                                "tardiva = tardiva + 1\nlocale = 7\nEnd Sub")));
+    EXPECT_EQ(f.run(QStringLiteral("Sub Main()\nMostra\nEnd Sub")), "/");
+    ASSERT_TRUE(f.engine.addCode(QStringLiteral("tardiva = 41")));
+    EXPECT_EQ(f.run(QStringLiteral("Sub Main()\nMostra\nMostra\nScrivi tardiva\nEnd Sub")), "41/|42/|43");
+    // The procedure's implicit variable stayed local.
+    EXPECT_EQ(f.eval(QStringLiteral("IsEmpty(locale)")), "Boolean:True");
+}
+
 TEST(QuillexHost, MemberErrorsStopTheScriptAtTheCallingLine)
 {
     QxFixture f;
