@@ -139,6 +139,11 @@ bool ArchivioBase::scriviFile(const FormatoArchivi::DatiArchivio &dati, bool bac
     const QString percorso = percorsoArchivio();
     if (soloSeEsiste && !QFile::exists(percorso))
         return false;
+    if (dati.estrazioni() > kMassimoEstrazioni) {
+        // The file keeps the count in 16 bits: such an archive could not be read back.
+        avvisoRifiuto(unisci(testoLingua("troppeestrazioni", "archivio"), QString::number(kMassimoEstrazioni)));
+        return false;
+    }
     QString errore;
     if (!SafeFile::save(percorso, FormatoArchivi::codifica(m_g.gioco, dati), &errore,
                         backup ? percorsoBackup() : QString())) {

@@ -208,6 +208,9 @@ public:
     void setData(int, double) override {}
     void setEstratto(int, int, int, int) override {}
 
+    // Changes of draws by hand (modificheestrazioni.h) work on the tables directly.
+    friend class ModificheEstrazioni;
+
 protected:
     // Calendar of one draw.
     struct Calendario
