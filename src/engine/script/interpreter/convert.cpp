@@ -596,18 +596,18 @@ QString typeNameOf(const Value &v)
 
 Value dereference(const Value &v)
 {
-    if (v.type() != Type::Object)
-        return v;
-    Object *o = v.rawObject();
-    if (!o)
-        raiseError(ErrObjectNotSet);
-    const int m = o->defaultMember();
-    if (m == Object::kNoMember)
-        raiseError(ErrNoSuchMember);
-    Value r = o->invoke(m, CallArgs{});
-    if (r.type() == Type::Object)
-        return dereference(r);
-    return r;
+    Value cur = v;
+    // Default properties may return objects with their own defaults: a bounded chain.
+    for (int depth = 0; cur.type() == Type::Object; ++depth) {
+        Object *o = cur.rawObject();
+        if (!o)
+            raiseError(ErrObjectNotSet);
+        const int m = o->defaultMember();
+        if (m == Object::kNoMember || depth > 32)
+            raiseError(ErrNoSuchMember);
+        cur = o->invoke(m, CallArgs{});
+    }
+    return cur;
 }
 
 } // namespace Quillex

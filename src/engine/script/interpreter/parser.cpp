@@ -188,7 +188,10 @@ ExprPtr Parser::level(int lv)
     }
     if (lv == 13) {
         ExprPtr left = operand();
+        int chain = 0;
         while (at(Tok::Caret)) {
+            if (++chain > 3000)
+                fail(ErrStackOverflow);
             const int line = cur().line;
             next();
             ExprPtr right;
@@ -215,7 +218,10 @@ ExprPtr Parser::level(int lv)
         return left;
     }
     ExprPtr left = level(lv + 1);
+    int chain = 0;
     while (levelHas(lv, cur().type)) {
+        if (++chain > 3000)
+            fail(ErrStackOverflow); // the tree would be too deep to compile
         const Tok op = cur().type;
         const int line = cur().line;
         next();

@@ -178,6 +178,7 @@ public:
     // The machine
     Value execute(Frame &f);
     void unpinFrom(Frame &f, Value *from);
+    bool recover(Frame &f, ScriptError &e, int &pc, Value *&sp, Value *stackBase);
     Value callGlobal(int g, Value *args, int argc);
     Value invokeMember(ClassInstance *inst, int member, Value *args, int argc);
     [[noreturn]] void raiseUndefinedCall(const QString &name);

@@ -144,6 +144,14 @@ bool guarded(Runtime &rt, F &&f)
         rt.m_budget = 256;
         rt.m_lastError = ScriptErrorInfo();
         rt.m_err = ErrState();
+        // Whatever an earlier failure left behind, a new run starts from a clean machine.
+        rt.m_frame = nullptr;
+        rt.m_depth = 0;
+        for (Value &pin : rt.m_pins)
+            if (pin.isArray())
+                --pin.rawArray()->m_locks;
+        rt.m_pins.clear();
+        rt.m_sp = rt.m_stack.get();
     }
     ++rt.m_runLevel;
     bool ok = true;

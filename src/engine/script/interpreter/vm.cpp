@@ -885,34 +885,49 @@ Value Runtime::execute(Frame &f)
                 }
             }
         } catch (ScriptError &e) {
-            const int errPc = pc - 1;
-            Value *top = std::max(sp, m_sp);
-            for (Value *v = stackBase; v < top; ++v)
-                *v = Value();
-            sp = stackBase;
-            while (m_pins.size() > f.pinBase) {
-                m_pins.pop_back();
-                Value &arr = m_pins.back();
-                if (arr.isArray())
-                    --arr.rawArray()->m_locks;
-                m_pins.pop_back();
-            }
-            if (e.line < 0 && errPc >= 0 && size_t(errPc) < p->lines.size())
-                e.line = p->lines[size_t(errPc)];
-            if (f.resumeNext && !e.fatal) {
-                m_err.number = e.number;
-                m_err.description = e.description;
-                m_err.source = e.source.isEmpty() ? QStringLiteral("Errore di run-time di Quillex") : e.source;
-                const auto it = std::upper_bound(p->statementStarts.begin(), p->statementStarts.end(), errPc);
-                pc = it == p->statementStarts.end() ? int(p->code.size()) - 1 : *it;
-                m_sp = sp;
+            if (recover(f, e, pc, sp, stackBase))
                 continue;
-            }
-            m_frame = f.parent;
-            m_sp = stackBase;
             throw;
+        } catch (const std::bad_alloc &) {
+            ScriptError e{ErrOutOfMemory, errorDescription(ErrOutOfMemory), QString(), -1, false};
+            if (recover(f, e, pc, sp, stackBase))
+                continue;
+            throw e;
         }
     }
+}
+
+// Cleans the frame after an error; true when On Error Resume Next goes on at the next
+// statement (pc updated), false when the error leaves the frame.
+bool Runtime::recover(Frame &f, ScriptError &e, int &pc, Value *&sp, Value *stackBase)
+{
+    Proto *p = f.proto;
+    const int errPc = pc - 1;
+    Value *top = std::max(sp, m_sp);
+    for (Value *v = stackBase; v < top; ++v)
+        *v = Value();
+    sp = stackBase;
+    while (m_pins.size() > f.pinBase) {
+        m_pins.pop_back();
+        Value &arr = m_pins.back();
+        if (arr.isArray())
+            --arr.rawArray()->m_locks;
+        m_pins.pop_back();
+    }
+    if (e.line < 0 && errPc >= 0 && size_t(errPc) < p->lines.size())
+        e.line = p->lines[size_t(errPc)];
+    if (f.resumeNext && !e.fatal) {
+        m_err.number = e.number;
+        m_err.description = e.description;
+        m_err.source = e.source.isEmpty() ? QStringLiteral("Errore di run-time di Quillex") : e.source;
+        const auto it = std::upper_bound(p->statementStarts.begin(), p->statementStarts.end(), errPc);
+        pc = it == p->statementStarts.end() ? int(p->code.size()) - 1 : *it;
+        m_sp = sp;
+        return true;
+    }
+    m_frame = f.parent;
+    m_sp = stackBase;
+    return false;
 }
 
 } // namespace Quillex

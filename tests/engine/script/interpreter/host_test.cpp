@@ -147,6 +147,26 @@ TEST(QuillexHost, DeepRecursionEndsInError28)
     EXPECT_EQ(f.eval("1 + 1"), "Integer:2");
 }
 
+TEST(QuillexHost, RunawayShapesEndInErrorsNotCrashes)
+{
+    QxFixture f;
+    // A default property that returns the object itself.
+    EXPECT_EQ(f.run("Class Anello\nPublic Default Property Get Io()\nSet Io = Me\nEnd Property\nEnd Class\n"
+                    "Sub Main()\nDim a, x\nSet a = New Anello\nx = a\nEnd Sub"),
+              "ERR 438@9");
+    // An expression too long to compile.
+    QString expr = QStringLiteral("1");
+    for (int i = 0; i < 5000; ++i)
+        expr += QStringLiteral("+1");
+    EXPECT_EQ(f.eval(expr), "ERR 28");
+    QString nested = QString(300, QLatin1Char('(')) + QLatin1Char('1') + QString(300, QLatin1Char(')'));
+    EXPECT_EQ(f.eval(nested), "ERR 28");
+    // Arrays beyond memory, and a string doubled without end.
+    EXPECT_EQ(f.run("Sub Main()\nReDim a(100000, 100000)\nEnd Sub"), "ERR 7@2");
+    EXPECT_EQ(f.eval("Space(-1)"), "ERR 5");
+    EXPECT_EQ(f.eval("1 + 1"), "Integer:2");
+}
+
 TEST(QuillexHost, TimeoutStopFlagAndInterruptEndEndlessLoops)
 {
     {
