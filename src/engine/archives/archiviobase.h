@@ -97,7 +97,10 @@ public:
     [[nodiscard]] int getIndiceMens(int e) const override;
 
     // Draw access and texts.
-    [[nodiscard]] int getEstratto(int n, int pos) const override { return m_estr.at(n, pos); }
+    [[nodiscard]] int getEstratto(int n, int pos) const override
+    {
+        return n <= NumeroEstrazioni ? m_estr.at(n, pos) : 0;
+    }
     [[nodiscard]] int getEstratto(int, int, int) const override { return 0; }
     [[nodiscard]] int getPosizione(int estratto, int estrazione) const override;
     [[nodiscard]] int getPosizione(int, int, int) const override { return 0; }

@@ -29,7 +29,7 @@ public:
     // Draws.
     [[nodiscard]] int getEstratto(int estrazione, int ruota, int posizione) const override
     {
-        return m_estr.at(estrazione, ruota, posizione);
+        return estrazione <= NumeroEstrazioni ? m_estr.at(estrazione, ruota, posizione) : 0;
     }
     [[nodiscard]] int getPosizione(int estratto, int ruota, int estrazione) const override;
     [[nodiscard]] int PosizioneEst(int, int, bool = false) const override { return 0; }

@@ -1134,3 +1134,56 @@ TEST(ArchiviDimostrativi, TheTemplateArchivesAllLoadAtStartUp)
 }
 
 } // namespace
+
+namespace {
+
+TEST(LottoModifiche, BackupWriteAndMatrixReplacementStayInsideTheTables)
+{
+    TempDataFolder c;
+    scrivi(c, 0, casuale(0, 8, 61));
+    cl_00_archivioita l;
+    ASSERT_TRUE(l.LeggiArchivio());
+    const QString backup = c.file(QStringLiteral("Archivi/Backup_archivio_ita.db"));
+    l.salvaBackUp();
+    EXPECT_EQ(leggi(c, QStringLiteral("Backup_archivio_ita.db")), leggi(c, QStringLiteral("archivio_ita.db")));
+
+    // A matrix of one more draw, dates to match: the object reads only what its tables hold
+    // until the caller sets the count, then writes it.
+    auto m = l.getMatriceEstr();
+    Archivi::MatriceEstrazioni piu(9, 11, 1, 5);
+    for (int e = 1; e <= 8; ++e)
+        for (int w = 1; w <= 11; ++w)
+            for (int p = 1; p <= 5; ++p)
+                piu.set(e, w, p, m.at(e, w, p));
+    for (int w = 1; w <= 10; ++w)
+        for (int p = 1; p <= 5; ++p)
+            piu.set(9, w, p, std::uint8_t(w * 5 + p));
+    l.setMatriceEstr(piu);
+    EXPECT_EQ(l.getEstratto(9, 1, 1), 0); // the count is still 8
+    auto date = l.getMatriceDate();
+    date.push_back(date.back() + 2);
+    l.setMatriceDate(date);
+    l.NumeroEstrazioni = 9;
+    l.finric = 9;
+    EXPECT_EQ(l.StrData(9), QStringLiteral("-")); // flags and ordinals not rebuilt yet
+    EXPECT_EQ(l.getEstratto(9, 1, 1), 6);
+    l.setEstratto(9, 11, 1, 91); // out of range: ignored
+    l.setEstratto(9, 11, 1, 44);
+    l.setData(9, date.back() + 1);
+    l.setMatriceEstr(Archivi::MatriceEstrazioni(3, 0, 1, 5)); // not a Lotto shape: ignored
+    ASSERT_TRUE(l.scrivi());
+    cl_00_archivioita riletto;
+    ASSERT_TRUE(riletto.LeggiArchivio());
+    EXPECT_EQ(riletto.NumeroEstrazioni, 9);
+    EXPECT_EQ(riletto.getEstratto(9, 11, 1), 44);
+    EXPECT_EQ(riletto.getData(9), date.back() + 1);
+
+    // scrivi writes only an existing file; salvaBackUp without the file drops the old backup.
+    QFile::remove(c.file(QStringLiteral("Archivi/archivio_ita.db")));
+    EXPECT_FALSE(l.scrivi());
+    EXPECT_FALSE(QFile::exists(c.file(QStringLiteral("Archivi/archivio_ita.db"))));
+    l.salvaBackUp();
+    EXPECT_FALSE(QFile::exists(backup));
+}
+
+} // namespace
