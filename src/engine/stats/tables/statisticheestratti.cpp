@@ -1,0 +1,505 @@
+#include "statisticheestratti.h"
+
+#include <archives/cl_archivio.h>
+
+#include <QLocale>
+
+#include <algorithm>
+#include <cmath>
+
+namespace TabelleEstratti {
+
+namespace {
+
+constexpr int kLotto = 0;
+constexpr int kSuperEnalotto = 1;
+constexpr int kEuroJackpot = 5;
+
+struct VociMisura
+{
+    const char *sigla;
+    const char *nome;
+};
+constexpr VociMisura kVoci[kMisure + 1] = {
+    {"", ""},
+    {"Rc", "Ritardo Cronologico"},
+    {"RP", "Ritardo di Posizione"},
+    {"StoRP", "Storico del Ritardo di Posizione"},
+    {"RP/Rc", "Rapporto tra RP e Rc"},
+    {"Sto", "Ritardo Storico"},
+    {"Fre", "Frequenza"},
+    {"Rc/Fre", "Rapporto tra Rc e Fre"},
+    {"Rc/Sto", "Rapporto tra Rc e Sto"},
+    {"UR", "Ultimo Ritardo"},
+    {"Rm", "Ritardo medio"},
+    {"ICs", "Indice di Convenienza Statistica"},
+    {"IR", "Indice di Ritardo"},
+    {"mUR", "Media degli Ultimi Ritardi"},
+    {"DataUlt", "Data ultima sortita"},
+    {"DataSto", "Data del ritardo storico"},
+};
+
+// Positions of the game, 1-based flags; missing entries read as off.
+std::vector<char> flagsPosizioni(const cl_archivio &a, const QList<bool> &posizioni)
+{
+    const int totale = a.getNE() + a.getNB() + a.getNX();
+    std::vector<char> f(std::size_t(totale) + 1, 0);
+    if (posizioni.isEmpty()) {
+        for (int p = 1; p <= a.getNE(); ++p)
+            f[std::size_t(p)] = 1;
+    } else {
+        for (int p = 1; p <= totale && p < posizioni.size(); ++p)
+            f[std::size_t(p)] = posizioni[p] ? 1 : 0;
+    }
+    return f;
+}
+
+std::vector<char> numeriSelezionati(const cl_archivio &a, int nn)
+{
+    std::vector<char> sel(std::size_t(nn) + 1, 0);
+    for (int n = 1; n <= nn; ++n)
+        sel[std::size_t(n)] = a.getNumero(n) ? 1 : 0;
+    return sel;
+}
+
+// Where position p of wheel w (Lotto) or position p (other games) sits in a draw row.
+inline int offset(const Archivi::MatriceEstrazioni &m, int ruota, int posizione)
+{
+    const int posizioni = m.ultimaPosizione() - m.primaPosizione() + 1;
+    return (m.ruote() > 0 ? (ruota - 1) * posizioni : 0) + posizione - m.primaPosizione();
+}
+
+void passoLotto(const cl_archivio &a, const Archivi::MatriceEstrazioni &m, const std::vector<char> &pos,
+                const std::vector<char> &sel, int e, Statistiche &s)
+{
+    const int larg = s.nn + 1;
+    const std::uint8_t *riga = m.riga(e);
+    if (riga == nullptr)
+        return;
+    std::array<bool, 12> ruoteSel{};
+    bool almenoUna = false;
+    for (int w = 1; w <= 11; ++w) {
+        ruoteSel[std::size_t(w)] = a.getRuotaSel(w);
+        if (ruoteSel[std::size_t(w)] && riga[offset(m, w, 1)] != 0)
+            almenoUna = true;
+    }
+    if (!almenoUna)
+        return;
+    const int mmax = a.NumeroEstrazioni;
+    const int c0 = ++s.contatore[0];
+    int mU = mmax;
+    std::array<bool, 91> estratto{};
+    Cella *zero = s.celle.data();
+    for (int w = 1; w <= 11; ++w) {
+        const std::uint8_t *r = riga + offset(m, w, 1);
+        if (!ruoteSel[std::size_t(w)] || r[0] == 0)
+            continue;
+        const int c = ++s.contatore[std::size_t(w)];
+        int mW = mmax;
+        Cella *cw = s.celle.data() + std::size_t(w * larg);
+        for (int p = 1; p <= 5; ++p) {
+            if (!pos[std::size_t(p)])
+                continue;
+            const int n = r[p - 1];
+            if (n <= 0 || n > s.nn || !sel[std::size_t(n)])
+                continue;
+            Cella &x = cw[n];
+            Cella &x0 = zero[n];
+            ++x.Fre;
+            ++x0.Fre;
+            mW = std::min(mW, x.Rc);
+            mU = std::min(mU, x0.Rc);
+            x.UR = c - x.Rc - 1;
+            if (x.UR > x.Sto) {
+                x.Sto = x.UR;
+                x.estrazioneStorico = e;
+            }
+            estratto[std::size_t(n)] = true;
+            x.Rc = c;
+            x.estrazioneUltima = e;
+        }
+        for (int n = 1; n <= s.nn; ++n) {
+            Cella &x = cw[n];
+            if (x.Rc > mW || x.Rc == 0) {
+                x.StoRP = std::max(x.StoRP, c - x.RP - 1);
+                x.RP = c;
+            }
+        }
+    }
+    for (int n = 1; n <= s.nn; ++n) {
+        if (!sel[std::size_t(n)])
+            continue;
+        Cella &x = zero[n];
+        if (estratto[std::size_t(n)]) {
+            x.UR = c0 - x.Rc - 1;
+            if (x.UR > x.Sto) {
+                x.Sto = x.UR;
+                x.estrazioneStorico = e;
+            }
+            x.Rc = c0;
+            x.estrazioneUltima = e;
+        }
+        if (x.Rc > mU || x.Rc == 0) {
+            x.StoRP = std::max(x.StoRP, c0 - x.RP - 1);
+            x.RP = c0;
+        }
+    }
+}
+
+void passoGioco(const cl_archivio &a, const Archivi::MatriceEstrazioni &m, const std::vector<char> &pos,
+                const std::vector<char> &sel, int e, Statistiche &s)
+{
+    const std::uint8_t *riga = m.riga(e);
+    if (riga == nullptr)
+        return;
+    const int c = ++s.contatore[0];
+    int mm = a.NumeroEstrazioni;
+    Cella *t = s.celle.data();
+    const int ultima = std::min(int(pos.size()) - 1, m.ultimaPosizione());
+    for (int p = std::max(1, m.primaPosizione()); p <= ultima; ++p) {
+        if (!pos[std::size_t(p)])
+            continue;
+        const int n = riga[offset(m, 0, p)];
+        if (n <= 0 || n > s.nn || !sel[std::size_t(n)])
+            continue;
+        Cella &x = t[n];
+        ++x.Fre;
+        mm = std::min(mm, x.Rc);
+        x.UR = c - x.Rc - 1;
+        if (x.UR > x.Sto) {
+            x.Sto = x.UR;
+            x.estrazioneStorico = e;
+        }
+        x.Rc = c;
+        x.estrazioneUltima = e;
+    }
+    for (int n = 1; n <= s.nn; ++n) {
+        Cella &x = t[n];
+        if (x.Rc > mm || x.Rc == 0) {
+            x.StoRP = std::max(x.StoRP, c - x.RP - 1);
+            x.RP = c;
+        }
+    }
+}
+
+} // namespace
+
+QString SiglaMisura(int misura)
+{
+    return misura >= 1 && misura <= kMisure ? QString::fromLatin1(kVoci[misura].sigla) : QString();
+}
+
+QString NomeMisura(int misura)
+{
+    return misura >= 1 && misura <= kMisure ? QString::fromLatin1(kVoci[misura].nome) : QString();
+}
+
+bool MisuraData(int misura)
+{
+    return misura == DataUlt || misura == DataSto;
+}
+
+int NumeriTabella(const cl_archivio &a, const QList<bool> &posizioniAttive)
+{
+    if (a.gioco() == kEuroJackpot) {
+        const bool euro = (posizioniAttive.size() > 6 && posizioniAttive[6])
+                          || (posizioniAttive.size() > 7 && posizioniAttive[7]);
+        return euro ? a.getNNX() : a.getNN();
+    }
+    return a.getNN();
+}
+
+QList<bool> PosizioniPredefinite(const cl_archivio &a)
+{
+    const int totale = a.getNE() + a.getNB() + a.getNX();
+    QList<bool> p(totale + 1, false);
+    for (int i = 1; i <= a.getNE(); ++i)
+        p[i] = true;
+    return p;
+}
+
+bool Calcola(const cl_archivio &a, const Opzioni &opzioni, Statistiche &s, Progress &progresso)
+{
+    const QList<bool> posizioni = opzioni.posizioniAttive.isEmpty() ? PosizioniPredefinite(a) : opzioni.posizioniAttive;
+    s = Statistiche{};
+    s.gioco = a.gioco();
+    s.nn = NumeriTabella(a, posizioni);
+    s.ruote = s.gioco == kLotto ? 12 : 1;
+    s.celle.assign(std::size_t(s.ruote) * std::size_t(s.nn + 1), Cella{});
+    s.attive = a.estrAttive(0, 0);
+    if (s.attive == 0)
+        return false;
+
+    const auto pos = flagsPosizioni(a, posizioni);
+    const auto sel = numeriSelezionati(a, s.nn);
+    const Archivi::MatriceEstrazioni m = a.getMatriceEstr();
+    const int ini = std::max(1, a.iniric);
+    const int fin = std::min(a.finric, a.NumeroEstrazioni);
+    const int passo = std::max(1, int(std::lround(double(fin - ini) / 80.0)));
+    for (int e = ini; e <= fin; ++e) {
+        if (e % passo == 0 && progresso.doPercent(a.iniric, a.finric, e))
+            return false;
+        if (!a.getEstrProc(e))
+            continue;
+        if (s.gioco == kLotto)
+            passoLotto(a, m, pos, sel, e, s);
+        else
+            passoGioco(a, m, pos, sel, e, s);
+    }
+    for (int w = 0; w < s.ruote; ++w) {
+        const int c = s.contatore[std::size_t(w)];
+        for (int n = 1; n <= s.nn; ++n) {
+            Cella &x = s.at(n, w);
+            x.Rc = c - x.Rc;
+            x.RP = c - x.RP;
+            x.ICs = double(x.Fre) / double(s.attive) * double(x.Rc);
+        }
+    }
+    Opzioni o = opzioni;
+    o.posizioniAttive = posizioni;
+    UltimiRitardi(a, o, s);
+    return true;
+}
+
+void UltimiRitardi(const cl_archivio &a, const Opzioni &opzioni, Statistiche &s)
+{
+    const int k = std::clamp(opzioni.k, 1, 1000);
+    const int larg = s.nn + 1;
+    const bool lotto = s.gioco == kLotto;
+    const auto sel = numeriSelezionati(a, s.nn);
+    std::vector<char> pos;
+    if (lotto) {
+        pos.assign(6, 1);
+    } else if (s.gioco == kSuperEnalotto) {
+        pos.assign(8, 1);
+    } else {
+        pos = flagsPosizioni(a, opzioni.posizioniAttive.isEmpty() ? PosizioniPredefinite(a) : opzioni.posizioniAttive);
+    }
+    std::array<bool, 12> ruoteSel{};
+    ruoteSel[0] = true;
+    if (lotto)
+        for (int w = 1; w <= 11; ++w)
+            ruoteSel[std::size_t(w)] = a.getRuotaSel(w);
+
+    // hit (h = 1..k+1) of number n on wheel w: colpi[(w * larg + n) * (k + 1) + h - 1].
+    const std::size_t celle = std::size_t(s.ruote) * std::size_t(larg);
+    std::vector<int> colpi(celle * std::size_t(k + 1), 0);
+    std::vector<int> quanti(celle, 0);
+    int incompleti = 0;
+    for (int w = 0; w < s.ruote; ++w)
+        if (ruoteSel[std::size_t(w)])
+            for (int n = 1; n <= s.nn; ++n)
+                if (sel[std::size_t(n)])
+                    ++incompleti;
+    auto registra = [&](int w, int n, int contatore) {
+        const std::size_t i = std::size_t(w * larg + n);
+        if (quanti[i] > k)
+            return;
+        colpi[i * std::size_t(k + 1) + std::size_t(quanti[i])] = contatore;
+        if (++quanti[i] == k + 1)
+            --incompleti;
+    };
+
+    const Archivi::MatriceEstrazioni m = a.getMatriceEstr();
+    std::array<int, 12> contatore{};
+    for (int e = std::min(a.finric, a.NumeroEstrazioni); e >= 2 && incompleti > 0; --e) {
+        if (!a.getEstrProc(e))
+            continue;
+        const std::uint8_t *riga = m.riga(e);
+        if (riga == nullptr)
+            continue;
+        if (lotto) {
+            bool almenoUna = false;
+            for (int w = 1; w <= 11; ++w)
+                if (ruoteSel[std::size_t(w)] && riga[offset(m, w, 1)] != 0)
+                    almenoUna = true;
+            if (!almenoUna)
+                continue;
+            ++contatore[0];
+            for (int w = 1; w <= 11; ++w) {
+                const std::uint8_t *r = riga + offset(m, w, 1);
+                if (!ruoteSel[std::size_t(w)] || r[0] == 0)
+                    continue;
+                ++contatore[std::size_t(w)];
+                for (int p = 0; p < 5; ++p) {
+                    const int n = r[p];
+                    if (n <= 0 || n > s.nn || !sel[std::size_t(n)])
+                        continue;
+                    registra(w, n, contatore[std::size_t(w)]);
+                    registra(0, n, contatore[0]);
+                }
+            }
+        } else {
+            ++contatore[0];
+            const int ultima = std::min(int(pos.size()) - 1, m.ultimaPosizione());
+            for (int p = std::max(1, m.primaPosizione()); p <= ultima; ++p) {
+                if (!pos[std::size_t(p)])
+                    continue;
+                const int n = riga[offset(m, 0, p)];
+                if (n <= 0 || n > s.nn || !sel[std::size_t(n)])
+                    continue;
+                registra(0, n, contatore[0]);
+            }
+        }
+    }
+
+    std::vector<int> ritardi(std::size_t(k), 0);
+    for (int w = 0; w < s.ruote; ++w) {
+        if (!ruoteSel[std::size_t(w)])
+            continue;
+        for (int n = 1; n <= s.nn; ++n) {
+            if (!sel[std::size_t(n)])
+                continue;
+            const int *h = colpi.data() + std::size_t(w * larg + n) * std::size_t(k + 1);
+            double somma = 0;
+            for (int d = 0; d < k; ++d) {
+                ritardi[std::size_t(d)] = std::max(0, h[d + 1] - h[d] - 1);
+                somma += ritardi[std::size_t(d)];
+            }
+            const double media = somma / k;
+            double q = 0;
+            for (int d = 0; d < k; ++d)
+                q += (ritardi[std::size_t(d)] - media) * (ritardi[std::size_t(d)] - media);
+            Cella &x = s.at(n, w);
+            x.mUR = media;
+            x.IR = std::sqrt(q / k);
+        }
+    }
+}
+
+QString Decimali(double v, int d)
+{
+    QLocale l;
+    l.setNumberOptions(QLocale::OmitGroupSeparator);
+    return l.toString(v, 'f', d);
+}
+
+QString TestoMisura(const cl_archivio &a, const Statistiche &s, int numero, int ruota, int misura,
+                    int ritStorico, Stile stile)
+{
+    const Cella &x = s.at(numero, ruota);
+    const bool dett = stile == Stile::Dettaglio;
+    const QString trattino = QStringLiteral("-");
+    switch (misura) {
+    case Rc: return QString::number(x.Rc);
+    case RP: return QString::number(x.RP);
+    case StoRP: return QString::number(x.StoRP);
+    case RPsuRc: return x.Rc < 1 ? trattino : Decimali(double(x.RP) / x.Rc, 3);
+    case Sto: return QString::number(x.Sto + ritStorico);
+    case Fre: return QString::number(x.Fre);
+    case RcsuFre: return x.Fre < 1 ? trattino : Decimali(double(x.Rc) / x.Fre, 3);
+    case RcsuSto: {
+        // The classic table tests the record as computed; the others the record shown.
+        const int sto = x.Sto + ritStorico;
+        if ((stile == Stile::Classica ? x.Sto : sto) < 1)
+            return trattino;
+        return Decimali(double(x.Rc) / sto, 3);
+    }
+    case UR: return QString::number(x.UR);
+    case Rm: return x.Fre < 1 ? trattino : Decimali(double(s.attive) / x.Fre, 2);
+    case ICs:
+        if (x.Fre < 1)
+            return trattino;
+        return dett ? Decimali(double(x.Rc) / (double(s.attive) / x.Fre), 2) : Decimali(x.ICs, 3);
+    case IR: return dett && x.IR == 0 ? trattino : Decimali(x.IR, 2);
+    case mUR: return dett && x.mUR == 0 ? trattino : Decimali(x.mUR, 2);
+    case DataUlt: return x.estrazioneUltima > 0 ? a.StrData(x.estrazioneUltima) : trattino;
+    case DataSto: return x.estrazioneStorico > 0 ? a.StrData(x.estrazioneStorico) : trattino;
+    default: return {};
+    }
+}
+
+int CapolistaRuota(const cl_archivio &a, const Statistiche &s, int ruota)
+{
+    int vincitore = 0;
+    int massimo = -1;
+    for (int n = 1; n <= s.nn; ++n) {
+        if (!a.getNumero(n))
+            continue;
+        if (s.at(n, ruota).Rc > massimo) {
+            massimo = s.at(n, ruota).Rc;
+            vincitore = n;
+        }
+    }
+    return vincitore;
+}
+
+QString Determinati::testoMaxPosizione(int numero) const
+{
+    int d1 = -1;
+    for (int q = 1; q <= 5; ++q)
+        d1 = std::max(d1, ritardo(q, numero));
+    QString t;
+    for (int q = 1; q <= 5; ++q)
+        if (ritardo(q, numero) == d1)
+            t += QString::number(q) + QLatin1Char(' ');
+    return t + QLatin1Char('[') + QString::number(d1) + QLatin1Char(']');
+}
+
+QString Determinati::testoMaxCoppia(int numero) const
+{
+    auto rit = [&](int x, int y) {
+        return contatore - std::max(p[std::size_t(x)][std::size_t(numero)].last,
+                                    p[std::size_t(y)][std::size_t(numero)].last);
+    };
+    int d2 = -1;
+    for (int x = 1; x <= 4; ++x)
+        for (int y = x + 1; y <= 5; ++y)
+            d2 = std::max(d2, rit(x, y));
+    QString t;
+    for (int x = 1; x <= 4; ++x)
+        for (int y = x + 1; y <= 5; ++y)
+            if (rit(x, y) == d2)
+                t += QStringLiteral("%1.%2 ").arg(x).arg(y);
+    return t + QLatin1Char('[') + QString::number(d2) + QLatin1Char(']');
+}
+
+bool CalcolaDeterminati(const cl_archivio &a, Determinati &d, Progress &progresso)
+{
+    d = Determinati{};
+    const Archivi::MatriceEstrazioni m = a.getMatriceEstr();
+    std::array<bool, 12> ruoteSel{};
+    for (int w = 1; w <= 11; ++w)
+        ruoteSel[std::size_t(w)] = a.getRuotaSel(w);
+    const int ini = std::max(1, a.iniric);
+    const int fin = std::min(a.finric, a.NumeroEstrazioni);
+    const int passo = std::max(1, int(std::lround(double(fin - ini) / 80.0)));
+    for (int e = ini; e <= fin; ++e) {
+        if (e % passo == 0 && progresso.doPercent(a.iniric, a.finric, e))
+            return false;
+        if (!a.getEstrProc(e))
+            continue;
+        const std::uint8_t *riga = m.riga(e);
+        if (riga == nullptr)
+            continue;
+        bool almenoUna = false;
+        for (int w = 1; w <= 11; ++w)
+            if (ruoteSel[std::size_t(w)] && riga[offset(m, w, 1)] != 0)
+                almenoUna = true;
+        if (!almenoUna)
+            continue;
+        const int c = ++d.contatore;
+        for (int w = 1; w <= 11; ++w) {
+            const std::uint8_t *r = riga + offset(m, w, 1);
+            if (!ruoteSel[std::size_t(w)] || r[0] == 0)
+                continue;
+            for (int q = 1; q <= 5; ++q) {
+                const int n = r[q - 1];
+                if (n <= 0 || n > 90)
+                    continue;
+                Posizione &x = d.p[std::size_t(q)][std::size_t(n)];
+                const int rit = c - x.last - 1;
+                if (rit > x.record) {
+                    x.record = rit;
+                    x.recordDraw = e;
+                }
+                x.lastDraw = e;
+                x.last = c;
+                ++x.freq;
+            }
+        }
+    }
+    return true;
+}
+
+} // namespace TabelleEstratti

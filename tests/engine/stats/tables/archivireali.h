@@ -1,0 +1,120 @@
+// Loads the real Lotto and SuperEnalotto draws (shared data folder) into archive objects:
+// the text files are turned into archive files in a data folder and read back by the
+// archive classes, exactly as at start-up. Header-only: shared by the engine and window
+// tests and by the benchmark.
+#pragma once
+
+#include <archives/cl_00_archivioita.h>
+#include <archives/cl_01superenalotto.h>
+#include <archives/formatoarchivi.h>
+#include <core/principale.h>
+#include <platform/safefile.h>
+#include <platform/vbnumerics.h>
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QStringList>
+#include <QTextStream>
+
+#include <map>
+#include <memory>
+
+namespace ArchiviReali {
+
+inline QDate data(const QString &t)
+{
+    return QDate::fromString(t, QStringLiteral("yyyy/MM/dd"));
+}
+
+// lotto-storico.txt as the Lotto archive file's content.
+inline FormatoArchivi::DatiArchivio datiLotto(const QString &percorso)
+{
+    static const QStringList sigle = {QStringLiteral("BA"), QStringLiteral("CA"), QStringLiteral("FI"),
+                                      QStringLiteral("GE"), QStringLiteral("MI"), QStringLiteral("NA"),
+                                      QStringLiteral("PA"), QStringLiteral("RM"), QStringLiteral("TO"),
+                                      QStringLiteral("VE"), QStringLiteral("RN")};
+    QFile f(percorso);
+    FormatoArchivi::DatiArchivio d;
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        return d;
+    std::vector<QDate> date;
+    std::vector<std::array<std::array<int, 5>, 11>> numeri;
+    QTextStream in(&f);
+    while (!in.atEnd()) {
+        const QStringList c = in.readLine().split(QLatin1Char('\t'));
+        if (c.size() < 7)
+            continue;
+        const QDate g = data(c[0]);
+        const int w = int(sigle.indexOf(c[1]));
+        if (!g.isValid() || w < 0)
+            continue;
+        if (date.empty() || date.back() != g) {
+            date.push_back(g);
+            numeri.push_back({});
+        }
+        for (int p = 0; p < 5; ++p)
+            numeri.back()[std::size_t(w)][std::size_t(p)] = c[2 + p].toInt();
+    }
+    const int n = int(date.size());
+    d.estratti = FormatoArchivi::matriceVuota(0, n);
+    d.date.assign(std::size_t(n) + 1, 0.0);
+    for (int e = 1; e <= n; ++e) {
+        d.date[std::size_t(e)] = Vb::fromDate(date[std::size_t(e - 1)]);
+        for (int w = 1; w <= 11; ++w)
+            for (int p = 1; p <= 5; ++p)
+                d.estratti.set(e, w, p, std::uint8_t(numeri[std::size_t(e - 1)][std::size_t(w - 1)][std::size_t(p - 1)]));
+    }
+    return d;
+}
+
+// superenalotto.txt as the SuperEnalotto archive file's content (no prize data).
+inline FormatoArchivi::DatiArchivio datiSuperEnalotto(const QString &percorso)
+{
+    QFile f(percorso);
+    FormatoArchivi::DatiArchivio d;
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        return d;
+    std::vector<QStringList> righe;
+    QTextStream in(&f);
+    while (!in.atEnd()) {
+        const QStringList c = in.readLine().split(QLatin1Char('\t'));
+        if (c.size() >= 8 && data(c[0]).isValid())
+            righe.push_back(c);
+    }
+    const int n = int(righe.size());
+    d.estratti = FormatoArchivi::matriceVuota(1, n);
+    d.date.assign(std::size_t(n) + 1, 0.0);
+    d.quote.assign(std::size_t(n) + 1, Archivi::QuoteConcorso{});
+    for (int e = 1; e <= n; ++e) {
+        const QStringList &c = righe[std::size_t(e - 1)];
+        d.date[std::size_t(e)] = Vb::fromDate(data(c[0]));
+        for (int p = 1; p <= 8 && p < c.size(); ++p)
+            d.estratti.set(e, p, std::uint8_t(c[p].toInt()));
+    }
+    return d;
+}
+
+// Writes the archive file of a game into cartella + "Archivi/" (cartella ends with "/").
+inline bool scriviArchivio(const QString &cartella, int gioco, const QString &nome,
+                           const FormatoArchivi::DatiArchivio &d)
+{
+    QDir().mkpath(cartella + QStringLiteral("Archivi"));
+    return SafeFile::save(cartella + QStringLiteral("Archivi/") + nome, FormatoArchivi::codifica(gioco, d));
+}
+
+// The archives read from the data folder now set (Principale::CartellaDati); the whole
+// archive as the active range, every draw active.
+template <typename T>
+std::unique_ptr<T> leggi()
+{
+    auto a = std::make_unique<T>();
+    if (!a->LeggiArchivio())
+        return nullptr;
+    a->iniric = 1;
+    a->finric = a->NumeroEstrazioni;
+    a->attivaTutte();
+    return a;
+}
+
+} // namespace ArchiviReali
