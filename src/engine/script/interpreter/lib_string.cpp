@@ -145,7 +145,7 @@ Value fnRTrim(Runtime &, Value *a, int)
 Value fnSpace(Runtime &, Value *a, int)
 {
     const std::int32_t k = toLong(a[0]);
-    if (k < 0 || k > 100'000'000)
+    if (k < 0 || k > Runtime::s_maxStringLength)
         raiseError(ErrInvalidCall);
     return Value::string(QString(k, QLatin1Char(' ')));
 }
@@ -155,7 +155,7 @@ Value fnString(Runtime &, Value *a, int)
     if (a[1].isNull())
         return Value::null();
     const std::int32_t k = toLong(a[0]);
-    if (k < 0 || k > 100'000'000)
+    if (k < 0 || k > Runtime::s_maxStringLength)
         raiseError(ErrInvalidCall);
     QChar c;
     if (a[1].isString()) {

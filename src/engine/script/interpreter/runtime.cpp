@@ -12,7 +12,6 @@ namespace Quillex {
 
 namespace {
 constexpr size_t kStackSize = 1 << 17;
-constexpr long long kMaxArrayElements = 50'000'000;
 } // namespace
 
 Runtime::Runtime(Engine *engine) : m_engine(engine)
@@ -45,6 +44,7 @@ void Runtime::reset()
     }
     m_optionExplicit = false;
     m_err = ErrState();
+    Locale::select(1040); // SetLocale of the last script does not outlive it
 }
 
 int Runtime::declareGlobal(const QString &lowerName, GlobalKind kind)
@@ -71,7 +71,7 @@ ArrayObj *newArray(const std::vector<std::int32_t> &uppers)
         if (u < -1)
             raiseError(ErrSubscript);
         total *= (long long)u + 1;
-        if (total > kMaxArrayElements)
+        if (total > Runtime::s_maxArrayElements)
             raiseError(ErrOutOfMemory);
     }
     auto *a = new ArrayObj;

@@ -208,6 +208,10 @@ public:
     int m_runLevel = 0;
     bool m_shuttingDown = false;
 
+    // Limits of arrays (elements) and texts (characters): beyond them error 7 and 14.
+    static inline long long s_maxArrayElements = 50'000'000;
+    static inline qsizetype s_maxStringLength = qsizetype(1) << 28;
+
     ErrState m_err;
     Value m_errObject; // the Err object, made on first use
     ScriptErrorInfo m_lastError;

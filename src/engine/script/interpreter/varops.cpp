@@ -228,9 +228,11 @@ Value opConcat(const Value &x, const Value &y)
         return Value::string(toString(b));
     if (b.isNull())
         return Value::string(toString(a));
-    if (a.isString() && b.isString())
-        return Value::string(a.rawString() + b.rawString());
-    return Value::string(toString(a) + toString(b));
+    const QString l = a.isString() ? a.rawString() : toString(a);
+    const QString r = b.isString() ? b.rawString() : toString(b);
+    if (l.size() + r.size() > Runtime::s_maxStringLength)
+        raiseError(14);
+    return Value::string(l + r);
 }
 
 Value opNeg(const Value &x)

@@ -451,6 +451,9 @@ Value Runtime::execute(Frame &f)
                     Value &s = base[in.a];
                     Value x = std::move(*--sp);
                     if (s.isString() && s.stringObj()->m_refs == 1 && !x.isNull()) {
+                        if (s.rawString().size() + (x.isString() ? x.rawString().size() : 0)
+                            > s_maxStringLength)
+                            raiseError(14);
                         if (x.isString())
                             s.stringObj()->m_text += x.rawString();
                         else
