@@ -43,6 +43,13 @@ const QHash<int, QString> &tabella()
         {7405, QStringLiteral("ejp")},
         {7406, QStringLiteral("wfl")},
         {7407, QStringLiteral("mid")},
+        {1533, QStringLiteral("Il numero di numeri attivi è insufficiente per la ricerca "
+                              "richiesta.%1Attivare un maggior numero di numeri dalla finestra "
+                              "<Parametri di Ricerca> e riprovare.")},
+        {7153, QStringLiteral("Nessuna ruota selezionata: selezionare almeno una ruota. Cliccare "
+                              "col tasto destro del mouse sullo sfondo della finestra principale, "
+                              "oppure attivare la barra di selezione ruote, oppure selezionare le "
+                              "ruote dal menu Opzioni/Ruote.")},
         {7131, QStringLiteral("Selezionando il numero SuperStar occorre deselezionare le altre "
                               "posizioni in quanto esso appartiene a un set diverso rispetto ai "
                               "primi 7 numeri: con tale numero ha senso pertanto solamente la "
