@@ -557,6 +557,14 @@ TEST_F(StampaUi, DialogsAndBusyWindow)
     EXPECT_EQ(t.lstRighe->List(2), QStringLiteral("2: 20 | 21 | 22"));
     salvaAspetto(t, "frmstampatabella");
 
+    std::unique_ptr<QPrintPreviewDialog> anteprima(StampaQt::creaAnteprima(s, nullptr));
+    anteprima->resize(800, 600);
+    anteprima->show();
+    anteprima->findChild<QPrintPreviewWidget *>()->updatePreview();
+    EXPECT_EQ(anteprima->findChild<QPrintPreviewWidget *>()->pageCount(), 2);
+    salvaAspetto(*anteprima, "anteprima");
+    anteprima->hide();
+
     frmmsg m;
     m.setMessaggio(QStringLiteral("Pagina... 2"));
     m.show();
