@@ -1,10 +1,13 @@
 #include "frmgrid.h"
 
+#include "risorse.h"
+
 #include <platform/flexgrid.h>
 #include <platform/frecciaordinamento.h>
 #include <platform/serviziui.h>
 #include <platform/twips.h>
 
+#include <QEvent>
 #include <QMdiSubWindow>
 #include <QPushButton>
 
@@ -17,6 +20,8 @@ frmgrid::frmgrid(QWidget *parent) : FinestraFiglia(parent)
     grid->setFixedCols(0);
     CmdTabella = new QPushButton(QStringLiteral("Tabella"), this);
     CmdTabella->setObjectName(QStringLiteral("CmdTabella"));
+    CmdTabella->setIcon(Risorse::icona(2413));
+    CmdTabella->installEventFilter(this);
     connect(CmdTabella, &QPushButton::clicked, this, &frmgrid::cmdTabellaClick);
     connect(grid, &FlexGrid::MouseDown, this, &frmgrid::gridMouseDown);
     resize(640, 420);
@@ -49,6 +54,15 @@ void frmgrid::layout()
     grid->setGeometry(0, 0, std::max(0, width() - bw), height());
     CmdTabella->setGeometry(width() - b.width() - margin, height() - b.height() - margin,
                             b.width(), b.height());
+}
+
+bool frmgrid::eventFilter(QObject *watched, QEvent *event)
+{
+    // A caller may hide the button: the grid then takes the whole width.
+    if (watched == CmdTabella && (event->type() == QEvent::HideToParent
+                                  || event->type() == QEvent::ShowToParent))
+        layout();
+    return FinestraFiglia::eventFilter(watched, event);
 }
 
 void frmgrid::resizeEvent(QResizeEvent *event)

@@ -9,7 +9,6 @@
 #include <platform/twips.h>
 
 #include <QCloseEvent>
-#include <QCursor>
 #include <QLabel>
 #include <QTabBar>
 
@@ -32,7 +31,9 @@ FlexGrid *frmMultiTab::nuovaGriglia(int k)
     auto *g = new FlexGrid(this);
     g->setObjectName(QStringLiteral("grid%1").arg(k));
     g->setVisible(false);
-    connect(g, &FlexGrid::MouseDown, this, [this, g](int b, int, double, double) { mouseDown(g, b); });
+    connect(g, &FlexGrid::MouseDown, this, [this, g](int b, int, double x, double y) {
+        mouseDown(g, b, g->mapToGlobal(QPoint(Twips::toPixelsX(x), Twips::toPixelsY(y))));
+    });
     connect(g, &FlexGrid::DblClick, this, [this, g] { doppioClick(g); });
     m_grid.append(g);
     layout();
@@ -131,14 +132,14 @@ void frmMultiTab::ordina(FlexGrid *g, int riga, int colonna, bool numerico)
     m_discendente = !m_discendente;
 }
 
-void frmMultiTab::mouseDown(FlexGrid *g, int button)
+void frmMultiTab::mouseDown(FlexGrid *g, int button, const QPoint &globalPos)
 {
     const int r = g->MouseRow();
     const int c = g->MouseCol();
     if (button == 2) {
         if (ServiziUi::menuTabellaAbilitato()) {
             ServiziUi::ImpostaControlloMenu(nullptr);
-            ServiziUi::mostraMenuTabella(QCursor::pos());
+            ServiziUi::mostraMenuTabella(globalPos);
         }
         return;
     }

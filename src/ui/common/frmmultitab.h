@@ -48,7 +48,7 @@ private:
     FlexGrid *nuovaGriglia(int k);
     void mostraScheda(int index);
     void layout();
-    void mouseDown(FlexGrid *g, int button);
+    void mouseDown(FlexGrid *g, int button, const QPoint &globalPos);
     void doppioClick(FlexGrid *g);
     void ordina(FlexGrid *g, int riga, int colonna, bool numerico);
 

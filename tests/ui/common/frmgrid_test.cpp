@@ -181,6 +181,8 @@ TEST_F(FrmGridTest, KeepsItsSizeAndPlaceAndOpensHelp)
     EXPECT_NEAR(w->Width(), 9000, 30) << "resized back in the normal state";
     EXPECT_EQ(w->CmdTabella->geometry().right(), w->width() - 5);
     EXPECT_EQ(w->grid->height(), w->height());
+    w->CmdTabella->hide();
+    EXPECT_EQ(w->grid->width(), w->width()) << "without the button the grid takes the width";
     w->paginahelp = QStringLiteral("guida-in-linea-cerulvane/prova");
     keyClick(w, Qt::Key_F1);
     EXPECT_EQ(s.aiuto, w->paginahelp);

@@ -169,6 +169,31 @@ TEST(FrmMultiTabTest, DoubleClicksSortOrOpenSearch)
     ServiziUi::imposta(old);
 }
 
+TEST(FrmMultiTabTest, RightPressOpensTheTableMenuWhenEnabled)
+{
+    int menu = 0;
+    bool abilitato = false;
+    QPoint where;
+    ServiziUi::Gestori g;
+    g.menuTabella = [&](const QPoint &p) { ++menu; where = p; };
+    g.menuTabellaAbilitato = [&] { return abilitato; };
+    auto old = ServiziUi::imposta(g);
+    frmMultiTab w;
+    fill(w.grid(0), 1);
+    w.show();
+    settle();
+    onCell(w.grid(0), 2, 1, false, Qt::RightButton);
+    EXPECT_EQ(menu, 0);
+    abilitato = true;
+    onCell(w.grid(0), 2, 1, false, Qt::RightButton);
+    EXPECT_EQ(menu, 1);
+    const QPoint cell = w.grid(0)->viewport()->mapToGlobal(
+        QPoint(w.grid(0)->columnViewportPosition(1) + 4, w.grid(0)->rowViewportPosition(2) + 4));
+    EXPECT_LE((where - cell).manhattanLength(), 2) << "at the mouse";
+    EXPECT_EQ(ServiziUi::ControlloMenu(), nullptr);
+    ServiziUi::imposta(old);
+}
+
 TEST(FrmMultiTabTest, HiddenTabStripAndTextLine)
 {
     frmMultiTab w;
