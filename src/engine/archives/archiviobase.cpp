@@ -636,9 +636,7 @@ bool ArchivioBase::ErroreNumeriSel(int minnums) const
 {
     if (ContaNumeriSel() >= minnums)
         return false;
-    QString testo = StringTable::testo(1533).value_or(
-        QStringLiteral("Il numero di numeri attivi è insufficiente per la ricerca richiesta.%1"
-                       "Attivare un maggior numero di numeri dalla finestra <Parametri di Ricerca> e riprovare."));
+    QString testo = StringTable::testo(1533).value_or(QString());
     testo.replace(QStringLiteral("%1"), QStringLiteral("\r\n"));
     const char *titolo = (m_g.gioco <= 1) ? "errore" : "avvertenza";
     Avvisi::mostra(testoLingua(titolo, "dialog"), testo, Avvisi::Icona::Informazione, GetPaginaHelp());

@@ -183,10 +183,7 @@ bool cl_00_archivioita::ErroreRuoteSel() const
 {
     if (contaRuoteSel(false) > 0)
         return false;
-    const QString testo = StringTable::testo(7153).value_or(QStringLiteral(
-        "Nessuna ruota selezionata: selezionare almeno una ruota. Cliccare col tasto destro del mouse sullo "
-        "sfondo della finestra principale, oppure attivare la barra di selezione ruote, oppure selezionare le "
-        "ruote dal menu Opzioni/Ruote."));
+    const QString testo = StringTable::testo(7153).value_or(QString());
     Avvisi::mostra(modLanguage::TestoLingua(QStringLiteral("errore"), QStringLiteral("dialog")), testo,
                    Avvisi::Icona::Informazione, GetPaginaHelp());
     return true;
