@@ -145,9 +145,11 @@ TEST_P(Modifiche, InsertEditMoveDeleteSurviveAReload)
     ASSERT_TRUE(ModificheEstrazioni::inserisci(*a, 2, nuova)) << messaggi.join('|').toStdString();
     EXPECT_EQ(a->NumeroEstrazioni, 7);
     EXPECT_EQ(a->finric, 7);
-    for (std::size_t i = 0; i < nuova.numeri.size(); ++i)
-        if (!(g == 6 && i == 0))
+    for (std::size_t i = 0; i < nuova.numeri.size(); ++i) {
+        if (!(g == 6 && i == 0)) {
             EXPECT_EQ(a->getMatriceEstr().riga(3)[i], nuova.numeri[i]) << i;
+        }
+    }
     EXPECT_EQ(a->getMatriceDate()[3], nuova.data);
     QByteArray backup;
     SafeFile::load(m_dati.file(QStringLiteral("Archivi/Backup_") + QLatin1String(kFile[g])), &backup);
