@@ -1,17 +1,17 @@
 // Quillex against Lua 5.4 and CPython 3: the same small programs (nested loops, array reads
-// and writes, string building, function calls, a sieve) timed side by side. Each benchmark
+// and writes, string building, function calls, a sieve) timed side by side in CPU time. Each benchmark
 // times Quillex (manual time) and reports the peers' own timings and the ratios
 // x_lua = Quillex / Lua and x_python = Quillex / Python (below 1 means Quillex is faster).
 #include <script/interpreter/scriptapi.h>
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 
 #include <benchmark/benchmark.h>
 
+#include <ctime>
 #include <limits>
 
 namespace {
@@ -130,10 +130,10 @@ void BM_QuillexVsPeers(benchmark::State &state, const Program &prog)
             state.SkipWithError("compile error");
             return;
         }
-        QElapsedTimer t;
-        t.start();
+        // CPU time, as the peers measure themselves (os.clock, time.process_time).
+        const std::clock_t start = std::clock();
         const bool ok = engine.run(QStringLiteral("Main"));
-        const double secs = double(t.nsecsElapsed()) / 1e9;
+        const double secs = double(std::clock() - start) / CLOCKS_PER_SEC;
         if (!ok) {
             state.SkipWithError(engine.error().description.toUtf8().constData());
             return;

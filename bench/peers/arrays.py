@@ -10,6 +10,6 @@ def main():
     for i in range(0, n):
         s = s + a[i]
     return s
-t0 = time.perf_counter()
+t0 = time.process_time()
 r = main()
-print(r, time.perf_counter() - t0)
+print(r, time.process_time() - t0)

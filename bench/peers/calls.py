@@ -7,6 +7,6 @@ def main():
     for i in range(1, 3000001):
         s = add1(s)
     return s
-t0 = time.perf_counter()
+t0 = time.process_time()
 r = main()
-print(r, time.perf_counter() - t0)
+print(r, time.process_time() - t0)

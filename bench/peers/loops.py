@@ -6,6 +6,6 @@ def main():
         for j in range(1, 3001):
             s = s + (i * j) % 7
     return s
-t0 = time.perf_counter()
+t0 = time.process_time()
 r = main()
-print(r, time.perf_counter() - t0)
+print(r, time.process_time() - t0)

@@ -12,6 +12,6 @@ def main():
             for k in range(i + i, n + 1, i):
                 flags[k] = False
     return count
-t0 = time.perf_counter()
+t0 = time.process_time()
 r = main()
-print(r, time.perf_counter() - t0)
+print(r, time.process_time() - t0)

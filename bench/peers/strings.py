@@ -5,6 +5,6 @@ def main():
     for i in range(1, 20001):
         s = s + "ab" + str(i % 10)
     return len(s)
-t0 = time.perf_counter()
+t0 = time.process_time()
 r = main()
-print(r, time.perf_counter() - t0)
+print(r, time.process_time() - t0)
