@@ -1,0 +1,667 @@
+// The archive dialogs driven through their controls on small archives of every game: the
+// draw inserted, corrected, moved and deleted is in the file, and a fresh reader gets back
+// exactly the archive in memory; bad draws get their message and leave the file alone.
+#include <archives/dialoghiarchivio.h>
+#include <archives/frmparametri.h>
+#include <archives/inserimento.h>
+#include <archives/irishnew.h>
+
+#include <archives/appuntiestrazioni.h>
+#include <archives/avvioarchivi.h>
+#include <archives/cl_00_archivioita.h>
+#include <archives/cl_01superenalotto.h>
+#include <archives/cl_03svt.h>
+#include <archives/cl_04_vca.h>
+#include <archives/cl_05_eurojackpot.h>
+#include <archives/cl_06_winforlife.h>
+#include <archives/cl_07_mid.h>
+#include <archives/formatoarchivi.h>
+#include <common/ctlnumsel.h>
+#include <common/selezruote.h>
+#include <controls/vqbuttons_h.h>
+#include <core/avvisi.h>
+#include <core/nomi.h>
+#include <core/principale.h>
+#include <platform/safefile.h>
+
+#include "support/qtprinters.h"
+#include "support/tempdatafolder.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimeEdit>
+#include <QToolButton>
+#include <QGroupBox>
+#include <QTabWidget>
+
+#include <array>
+#include <deque>
+#include <functional>
+#include <memory>
+
+using namespace DialoghiArchivio;
+using FormatoArchivi::DatiArchivio;
+using Modifica = Archivi::FinestreArchivio::Modifica;
+
+namespace {
+
+const char *const kFile[] = {"archivio_ita.db", "archivio_sup.db", "", "archivio_svt.db",
+                             "archivio_vca.db", "archivio_ejp.db", "archivio_wfl.db", "archivio_mid.db"};
+const int kGiochi[] = {0, 1, 3, 4, 5, 6, 7};
+
+double giorno(int a, int m, int g, int ora = 0) { return Vb::fromDate(QDate(a, m, g)) + ora / 24.0; }
+
+// Six draws of a game; WinForLife hourly from 8:00 of 5 January 2024, the others every
+// other day from 2 January 2024.
+DatiArchivio archivio(int gioco, int n)
+{
+    DatiArchivio d;
+    d.estratti = FormatoArchivi::matriceVuota(gioco, n);
+    d.date.assign(std::size_t(n) + 1, 0.0);
+    if (gioco == 1)
+        d.quote.assign(std::size_t(n) + 1, {});
+    d.revisione = 11;
+    for (int e = 1; e <= n; ++e) {
+        d.date[std::size_t(e)] = gioco == 6 ? giorno(2024, 1, 5, 7 + e) : giorno(2024, 1, 2) + (e - 1) * 2;
+        auto metti = [&](int p, int v) { d.estratti.set(e, p, std::uint8_t(v)); };
+        switch (gioco) {
+        case 0:
+            for (int w = 1; w <= 11; ++w)
+                for (int p = 1; p <= 5; ++p)
+                    d.estratti.set(e, w, p, std::uint8_t((w * 7 + p * 11 + e) % 90 + 1));
+            break;
+        case 1: for (int p = 1; p <= 8; ++p) metti(p, p * 10 + e); break;
+        case 3: for (int p = 1; p <= 6; ++p) metti(p, p * 10 + e); break;
+        case 4: for (int p = 1; p <= 5; ++p) metti(p, p * 6 + e); break;
+        case 5: for (int p = 1; p <= 5; ++p) metti(p, p * 8 + e); metti(6, e); metti(7, e + 1); break;
+        case 6: metti(0, e); for (int p = 1; p <= 10; ++p) metti(p, 2 * p - (e % 2)); metti(11, e); break;
+        case 7: for (int p = 1; p <= 5; ++p) metti(p, p * 10 + e); break;
+        }
+        if (gioco == 1)
+            d.quote[std::size_t(e)].nvincite[1] = 500 + e;
+    }
+    return d;
+}
+
+std::unique_ptr<cl_archivio> fresco(int gioco)
+{
+    switch (gioco) {
+    case 0: {
+        auto l = std::make_unique<cl_00_archivioita>();
+        l->LeggiArchivio();
+        return l;
+    }
+    case 1: return std::make_unique<cl_01SuperEnalotto>();
+    case 3: return std::make_unique<cl_03svt>();
+    case 4: return std::make_unique<cl_04_vca>();
+    case 5: return std::make_unique<cl_05_eurojackpot>();
+    case 6: return std::make_unique<cl_06_winforlife>();
+    default: return std::make_unique<cl_07_mid>();
+    }
+}
+
+void fotografa(QWidget *w, const QString &nome)
+{
+    const QString dir = qEnvironmentVariable("CERULVANE_GRAB_DIR");
+    if (dir.isEmpty())
+        return;
+    QDir().mkpath(dir);
+    w->grab().save(dir + QLatin1Char('/') + nome + QStringLiteral(".png"));
+}
+
+void clicca(QAbstractButton *b) { QTest::mouseClick(b, Qt::LeftButton); }
+
+void clickCella(QTableWidget *g, int n)
+{
+    const int r = (n - 1) / 10, c = (n - 1) % 10;
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualItemRect(g->item(r, c)).center());
+}
+
+// Archives of every game in a fresh data folder; dialogs run the queued actions instead of
+// waiting for the user; questions answer from a queue (Yes when it is empty).
+class Dialoghi : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        for (int g : kGiochi)
+            ASSERT_TRUE(SafeFile::save(file(g), FormatoArchivi::codifica(g, archivio(g, 6))));
+        AvvioArchivi::CreaArchivi();
+        Interazione i;
+        i.esegui = [this](QDialog &d) {
+            d.show();
+            ASSERT_FALSE(azioni.empty()) << "a dialog nobody expected";
+            auto a = azioni.front();
+            azioni.pop_front();
+            a(&d);
+            d.hide();
+        };
+        i.domanda = [this](QWidget *, const QString &, const QString &testo) {
+            domande << testo;
+            if (risposte.empty())
+                return true;
+            const bool r = risposte.front();
+            risposte.pop_front();
+            return r;
+        };
+        i.messaggio = [this](QWidget *, const QString &, const QString &testo, const QString &, int) {
+            messaggi << testo;
+        };
+        i.richiesta = [this](QWidget *, const QString &, const QString &, QString &r) {
+            r = digitati.empty() ? QString() : digitati.front();
+            if (!digitati.empty())
+                digitati.pop_front();
+            return !r.isEmpty();
+        };
+        i.appunti = [this] { return appunti; };
+        m_vecchia = impostaInterazione(i);
+        m_avvisi = Avvisi::imposta([this](const Avvisi::Messaggio &m) { messaggi << m.testo; });
+        InstallaDialoghiArchivio();
+    }
+    void TearDown() override
+    {
+        impostaInterazione({});
+        Avvisi::imposta(m_avvisi);
+        Archivi::impostaFinestre({});
+        AvvioArchivi::RilasciaArchivi();
+    }
+    QString file(int g) const { return m_dati.file(QStringLiteral("Archivi/") + QLatin1String(kFile[g])); }
+    QByteArray byte(int g) const
+    {
+        QByteArray b;
+        SafeFile::load(file(g), &b);
+        return b;
+    }
+    cl_archivio &arc(int g) { return *Principale::ArchivioGioco(g); }
+    // The file holds exactly the archive in memory, and survives being read and written again.
+    void sopravvive(int g)
+    {
+        const QByteArray f = byte(g);
+        auto r = fresco(g);
+        ASSERT_EQ(r->NumeroEstrazioni, arc(g).NumeroEstrazioni);
+        EXPECT_TRUE(r->getMatriceEstr() == arc(g).getMatriceEstr());
+        EXPECT_EQ(r->getMatriceDate(), arc(g).getMatriceDate());
+        ASSERT_TRUE(r->ScriviArchivio());
+        EXPECT_EQ(byte(g), f);
+    }
+
+    TempDataFolder m_dati;
+    std::deque<std::function<void(QDialog *)>> azioni;
+    std::deque<bool> risposte;
+    std::deque<QString> digitati;
+    QStringList domande, messaggi;
+    QString appunti;
+    Interazione m_vecchia;
+    Avvisi::Gestore m_avvisi;
+};
+
+// ---- New-draw dialog of the file games -------------------------------------------------------
+
+struct Voce
+{
+    int gioco;
+    std::vector<int> numeri; // in the order typed or clicked
+    int jolly, jolly2;
+    std::vector<int> attesi; // the columns stored
+};
+
+// Enters a draw into the dialog through its controls.
+void compila(irishnew *f, const Voce &v)
+{
+    if (f->modotesto()) {
+        f->Text1->clear();
+        QString t;
+        for (int n : v.numeri)
+            t += QString::number(n) + QLatin1Char(' ');
+        QTest::keyClicks(f->Text1, t);
+    } else {
+        for (int n : v.numeri)
+            clickCella(f->grid, n);
+    }
+    if (v.jolly)
+        f->comboJolly->setCurrentIndex(v.jolly);
+    if (v.jolly2)
+        f->combojolly2->setCurrentIndex(v.jolly2);
+}
+
+class NuovaEstrazione : public Dialoghi, public ::testing::WithParamInterface<Voce>
+{
+};
+
+TEST_P(NuovaEstrazione, InsertEditMoveDeleteThroughTheDialogSurviveARestart)
+{
+    const Voce v = GetParam();
+    const int g = v.gioco;
+    cl_archivio &a = arc(g);
+    const QByteArray prima = byte(g);
+
+    // Insert after draw 3.
+    azioni.push_back([&](QDialog *d) {
+        auto *f = static_cast<irishnew *>(d);
+        EXPECT_TRUE(f->windowTitle().endsWith(QStringLiteral(" - Estraz. 4"))) << f->windowTitle().toStdString();
+        compila(f, v);
+        if (g == 6)
+            EXPECT_EQ(f->DTPicker2->time(), QTime(11, 0)); // one hour after draw 3
+        fotografa(f, QStringLiteral("irishnew_%1").arg(g));
+        clicca(f->CmdOk);
+        EXPECT_TRUE(f->GetRisposta()) << messaggi.join('|').toStdString();
+    });
+    ASSERT_TRUE(a.addEstrazione(3));
+    EXPECT_EQ(a.NumeroEstrazioni, 7);
+    EXPECT_EQ(a.finric, 7);
+    for (std::size_t i = 0; i < v.attesi.size(); ++i)
+        EXPECT_EQ(a.getEstratto(4, int(i) + 1), v.attesi[i]) << "column " << i + 1;
+    EXPECT_NE(byte(g), prima);
+    sopravvive(g);
+
+    // Edit draw 4: the dialog shows it; clear and enter the draw of row 2's numbers.
+    azioni.push_back([&](QDialog *d) {
+        auto *f = static_cast<irishnew *>(d);
+        EXPECT_EQ(f->windowTitle(), QStringLiteral("Modifica estrazione numero 4"));
+        EXPECT_EQ(f->modotesto() ? f->getNumbersOrd(1) : f->getnumbersel(1), v.attesi[0]);
+        clicca(f->cmdErase);
+        Voce w = v;
+        std::reverse(w.numeri.begin(), w.numeri.end());
+        compila(f, w);
+        clicca(f->CmdOk);
+    });
+    ASSERT_TRUE(a.editEstrazione(4));
+    if (g == 1 || g == 5 || g == 7) {
+        EXPECT_EQ(a.getEstratto(4, 1), v.numeri.back()) << "typed order";
+    }
+    sopravvive(g);
+
+    // Move draw 4 down and then delete draw 2.
+    const double d4 = a.getData(4);
+    ASSERT_TRUE(a.MoveDown(4));
+    EXPECT_EQ(a.getData(5), d4);
+    ASSERT_TRUE(a.MoveUp(5));
+    EXPECT_EQ(a.getData(4), d4);
+    sopravvive(g);
+    risposte = {false};
+    EXPECT_FALSE(a.CancEstrazione(2));
+    EXPECT_EQ(a.NumeroEstrazioni, 7);
+    ASSERT_TRUE(a.CancEstrazione(2));
+    EXPECT_EQ(a.NumeroEstrazioni, 6);
+    EXPECT_TRUE(domande.back().startsWith(QStringLiteral("Si desidera cancellare l'estrazione numero 2 del ")));
+    sopravvive(g);
+    EXPECT_TRUE(messaggi.isEmpty()) << messaggi.join('|').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Giochi, NuovaEstrazione,
+    ::testing::Values(Voce{1, {40, 3, 17, 88, 5, 61}, 7, 12, {40, 3, 17, 88, 5, 61, 7, 12}},
+                      Voce{3, {40, 3, 17, 88, 5, 61}, 0, 0, {3, 5, 17, 40, 61, 88}},
+                      Voce{4, {33, 2, 9, 40, 1}, 0, 0, {1, 2, 9, 33, 40}},
+                      Voce{5, {50, 1, 22, 7, 13}, 3, 9, {50, 1, 22, 7, 13, 3, 9}},
+                      Voce{6, {20, 1, 3, 5, 7, 9, 11, 13, 15, 17}, 4, 0, {1, 3, 5, 7, 9, 11, 13, 15, 17, 20, 4}},
+                      Voce{7, {55, 1, 30, 12, 8}, 0, 0, {55, 1, 30, 12, 8}}),
+    [](const auto &info) { return "gioco" + std::to_string(info.param.gioco); });
+
+TEST_F(Dialoghi, BadDrawsInTheNewDrawDialogGetTheirMessageAndLeaveTheFile)
+{
+    struct Caso { int gioco; QString testo; std::vector<int> griglia; int j1, j2; const char *messaggio; };
+    const Caso casi[] = {
+        {1, QStringLiteral("5 12 33 40 41 5"), {}, 7, 8, "indicato più di una volta"},
+        {1, QStringLiteral("5,12-33 40.41 90"), {}, 0, 0, "Selezionare il numero jolly."},
+        {1, QStringLiteral("5 12 33 40 41 90"), {}, 7, 0, "Selezionare il secondo numero jolly."},
+        {1, QStringLiteral("5 12 33 40 41 90"), {}, 12, 3, "Il numero jolly è già contenuto"},
+        {1, QStringLiteral("0 91 x 7"), {}, 3, 4, "Occorre selezionare 6 numeri e 1 numeri bonus e 1 numeri extra."},
+        {5, QStringLiteral("1 2 3 4 5"), {}, 7, 7, "Sono stati selezionati due numeri jolly uguali."},
+        {7, QStringLiteral("1 2 3 4 4 5"), {}, 0, 0, "indicato più di una volta"},
+        {4, QString(), {1, 2, 3, 4, 5, 6}, 0, 0, "Occorre selezionare 5 numeri"},
+        {6, QString(), {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 0, 0, "Selezionare il numero jolly."},
+    };
+    for (const auto &c : casi) {
+        const QByteArray prima = byte(c.gioco);
+        messaggi.clear();
+        azioni.push_back([&](QDialog *d) {
+            auto *f = static_cast<irishnew *>(d);
+            if (f->modotesto())
+                QTest::keyClicks(f->Text1, c.testo);
+            for (int n : c.griglia)
+                clickCella(f->grid, n);
+            f->comboJolly->setCurrentIndex(c.j1);
+            f->combojolly2->setCurrentIndex(c.j2);
+            clicca(f->CmdOk);
+            EXPECT_FALSE(f->GetRisposta());
+            EXPECT_TRUE(f->isVisible()) << "the dialog stays open";
+            clicca(f->CmdAnnulla);
+        });
+        EXPECT_FALSE(arc(c.gioco).addEstrazione(6)) << c.messaggio;
+        ASSERT_EQ(messaggi.size(), 1) << c.messaggio;
+        EXPECT_TRUE(messaggi[0].contains(QString::fromUtf8(c.messaggio))) << messaggi[0].toStdString();
+        EXPECT_EQ(byte(c.gioco), prima);
+        EXPECT_EQ(arc(c.gioco).NumeroEstrazioni, 6);
+    }
+}
+
+TEST_F(Dialoghi, NewDrawDialogProposesTheNextDrawDayAndCountsTypedNumbers)
+{
+    irishnew f;
+    f.setGioco(1, 0); // the first Tuesday, Thursday or Saturday after the last draw
+    const QDate ultima = Vb::toDate(arc(1).getData(6));
+    QDate attesa = ultima.addDays(1);
+    while (attesa.dayOfWeek() != 2 && attesa.dayOfWeek() != 4 && attesa.dayOfWeek() != 6)
+        attesa = attesa.addDays(1);
+    EXPECT_EQ(f.DTPicker1->date(), attesa);
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Nuova Estrazione SuperEnalotto"));
+    QTest::keyClicks(f.Text1, QStringLiteral("5,12-33 40.41 90"));
+    EXPECT_EQ(f.Label1->text(), QStringLiteral("6 numeri selezionati"));
+    for (int i = 1; i <= 6; ++i)
+        EXPECT_EQ(f.getNumbersOrd(i), (std::array{5, 12, 33, 40, 41, 90})[std::size_t(i - 1)]);
+    EXPECT_FALSE(f.grid->isVisibleTo(&f));
+    EXPECT_FALSE(f.DTPicker2->isVisibleTo(&f));
+    irishnew w;
+    w.setGioco(6, 0);
+    EXPECT_TRUE(w.DTPicker2->isVisibleTo(&w));
+    EXPECT_EQ(w.DTPicker1->dateTime(), Vb::toDateTime(arc(6).getData(6) + 1));
+    EXPECT_EQ(w.grid->rowCount(), 2);
+}
+
+TEST_F(Dialoghi, WinForLifeHourIsCheckedOnInsertion)
+{
+    azioni.push_back([&](QDialog *d) {
+        auto *f = static_cast<irishnew *>(d);
+        compila(f, Voce{6, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 11, 0, {}});
+        f->DTPicker2->setTime(QTime(7, 30));
+        clicca(f->CmdOk);
+    });
+    azioni.push_back([&](QDialog *d) {
+        auto *f = static_cast<irishnew *>(d);
+        EXPECT_EQ(messaggi.size(), 1);
+        f->DTPicker2->setTime(QTime(23, 0));
+        clicca(f->CmdOk);
+    });
+    ASSERT_TRUE(arc(6).addEstrazione(6));
+    EXPECT_EQ(Vb::toDateTime(arc(6).getData(7)).time(), QTime(23, 0));
+    sopravvive(6);
+}
+
+TEST_F(Dialoghi, WinForLifeClipboardLineIsCheckedBeforeTheArchiveGrows)
+{
+    const QByteArray prima = byte(6);
+    appunti = QStringLiteral("05/01/2024 19:00 1 3 5 7 9 11 13 15 17 17 4");
+    EXPECT_FALSE(arc(6).addEstrazione(6, false, true));
+    EXPECT_EQ(messaggi.size(), 1);
+    EXPECT_EQ(arc(6).NumeroEstrazioni, 6);
+    EXPECT_EQ(byte(6), prima);
+    appunti = QStringLiteral("05/01/2024 19:00 1 3 5 7 9 11 13 15 17 19 4");
+    ASSERT_TRUE(arc(6).addEstrazione(6, false, true));
+    EXPECT_EQ(arc(6).getEstratto(7, 11), 4);
+    EXPECT_DOUBLE_EQ(arc(6).getData(7), giorno(2024, 1, 5, 19));
+    sopravvive(6);
+}
+
+TEST_F(Dialoghi, TheLastDrawIsNotDeleted)
+{
+    ASSERT_TRUE(SafeFile::save(file(3), FormatoArchivi::codifica(3, archivio(3, 1))));
+    ASSERT_TRUE(arc(3).LeggiArchivio());
+    const QByteArray prima = byte(3);
+    EXPECT_FALSE(arc(3).CancEstrazione(1));
+    EXPECT_EQ(messaggi.size(), 1);
+    EXPECT_EQ(byte(3), prima);
+}
+
+// ---- Lotto ----------------------------------------------------------------------------------
+
+QString lottoAppunti(int base)
+{
+    QString t = QStringLiteral("12 maggio 2025");
+    for (int w = 0; w < 11; ++w)
+        for (int p = 0; p < 5; ++p)
+            t += QLatin1Char(' ') + QString::number((w + p * 13 + base) % 90 + 1);
+    return t;
+}
+
+TEST_F(Dialoghi, LottoDrawPastedAndInsertedSurvivesARestartAndDerivesThe10eLotto)
+{
+    appunti = lottoAppunti(0);
+    azioni.push_back([&](QDialog *d) {
+        auto *f = static_cast<inserimento *>(d);
+        EXPECT_EQ(f->windowTitle(), QStringLiteral("Lotto Italiano - Estrazione numero 7"));
+        clicca(f->CmdPaste);
+        EXPECT_EQ(f->DTPicker1->date(), QDate(2025, 5, 12));
+        EXPECT_EQ(f->Text4[1]->text(), QStringLiteral("01"));
+        fotografa(f, QStringLiteral("inserimento"));
+        clicca(f->CmdInserisci);
+        EXPECT_TRUE(f->risposta);
+    });
+    ASSERT_TRUE(arc(0).inserisciEstrazione(true, 0, false));
+    EXPECT_EQ(arc(0).NumeroEstrazioni, 7);
+    EXPECT_EQ(arc(0).finric, 7);
+    EXPECT_EQ(arc(0).getEstratto(7, 1, 1), 1);
+    EXPECT_EQ(arc(0).getEstratto(7, 11, 5), (10 + 52) % 90 + 1);
+    EXPECT_EQ(arc(2).NumeroEstrazioni, 7);
+    EXPECT_TRUE(domande.last().startsWith(QStringLiteral("L'estrazione è stata riconosciuta come valida.")));
+    sopravvive(0);
+
+    // After draw 2, typed by hand with Enter between the boxes.
+    azioni.push_back([&](QDialog *d) {
+        auto *f = static_cast<inserimento *>(d);
+        EXPECT_EQ(f->windowTitle(), QStringLiteral("Inserimento estrazione dopo la n. 2"));
+        for (int i = 1; i <= 55; ++i) {
+            QTest::keyClicks(f->Text4[std::size_t(i)], QString::number((i * 7) % 90 + 1));
+            QTest::keyClick(f->Text4[std::size_t(i)], Qt::Key_Return);
+        }
+        EXPECT_EQ(f->corrente(), 1);
+        f->DTPicker1->setDate(QDate(2024, 1, 3));
+        clicca(f->CmdInserisci);
+    });
+    ASSERT_TRUE(arc(0).inserisciEstrazione(false, 2, false));
+    EXPECT_EQ(arc(0).getEstratto(3, 1, 1), 8);
+    EXPECT_EQ(arc(0).NumeroEstrazioni, 8);
+    sopravvive(0);
+
+    // Delete, exchange and move write the file too.
+    ASSERT_TRUE(arc(0).eliminaEstr(3));
+    EXPECT_EQ(arc(0).NumeroEstrazioni, 7);
+    EXPECT_TRUE(domande.last().contains(QStringLiteral("  -  n.3 dall'archivio ?")));
+    sopravvive(0);
+    const double d1 = arc(0).getData(1), d5 = arc(0).getData(5);
+    digitati = {QStringLiteral("1"), QStringLiteral("4.5")}; // 4.5 reads as draw 4
+    ASSERT_TRUE(arc(0).scambiaEstr());
+    EXPECT_EQ(arc(0).getData(4), d1);
+    sopravvive(0);
+    digitati = {QStringLiteral("5"), QStringLiteral("2")};
+    ASSERT_TRUE(arc(0).spostaEstr());
+    EXPECT_EQ(arc(0).getData(2), d5);
+    sopravvive(0);
+    const QByteArray prima = byte(0);
+    digitati = {QStringLiteral("0.4"), QStringLiteral("3")};
+    EXPECT_FALSE(arc(0).spostaEstr());
+    EXPECT_TRUE(messaggi.last().endsWith(QStringLiteral("( 1 - 7 )")));
+    EXPECT_EQ(byte(0), prima);
+}
+
+TEST_F(Dialoghi, BadLottoDrawsGetTheirMessageAndLeaveTheFile)
+{
+    const QByteArray prima = byte(0);
+    struct Caso { int casella; QString valore; const char *messaggio; };
+    const Caso casi[] = {
+        {2, QStringLiteral("1"), "Ci sono due estratti uguali in una stessa ruota (Bari)."},
+        {53, QStringLiteral("0"), "Numero mancante o non valido sulla ruota di Nazionale."},
+        {7, QStringLiteral("95"), "Ci sono numeri non validi"},
+    };
+    for (const auto &c : casi) {
+        messaggi.clear();
+        appunti = lottoAppunti(0);
+        azioni.push_back([&](QDialog *d) {
+            auto *f = static_cast<inserimento *>(d);
+            f->Text4[std::size_t(c.casella)]->setText(c.valore);
+            messaggi.clear();
+            clicca(f->CmdInserisci);
+            EXPECT_FALSE(f->risposta);
+            clicca(f->CmdAnnulla);
+        });
+        EXPECT_FALSE(arc(0).inserisciEstrazione(true, 0, true));
+        ASSERT_FALSE(messaggi.isEmpty()) << c.messaggio;
+        EXPECT_TRUE(messaggi.last().contains(QString::fromUtf8(c.messaggio))) << messaggi.last().toStdString();
+        EXPECT_EQ(byte(0), prima);
+    }
+    // A clipboard without a draw: the dialog is not shown.
+    appunti = QStringLiteral("1 2 2025 3 4");
+    EXPECT_FALSE(arc(0).inserisciEstrazione(true, 0, true));
+    EXPECT_EQ(messaggi.last(), QStringLiteral("Gli appunti non contengono un'estrazione valida."));
+    // The same date: No stops.
+    risposte = {false};
+    azioni.push_back([&](QDialog *d) {
+        auto *f = static_cast<inserimento *>(d);
+        appunti = lottoAppunti(1);
+        f->incolla();
+        f->DTPicker1->setDate(Vb::toDate(arc(0).getData(6)));
+        clicca(f->CmdInserisci);
+        EXPECT_TRUE(domande.last().startsWith(QStringLiteral("Esiste già in archivio")));
+        clicca(f->CmdAnnulla);
+    });
+    EXPECT_FALSE(arc(0).inserisciEstrazione(true));
+    EXPECT_EQ(byte(0), prima);
+}
+
+// ---- Search parameters ----------------------------------------------------------------------
+
+TEST_F(Dialoghi, SearchParametersAppliedThroughTheControls)
+{
+    cl_archivio &a = arc(0);
+    a.ContaAmbi(NullProgress::instance());
+    azioni.push_back([&](QDialog *d) {
+        auto *f = static_cast<frmParametri *>(d);
+        EXPECT_EQ(f->windowTitle(), QStringLiteral("Parametri di Ricerca del ") + Principale::NomeGioco(0));
+        EXPECT_EQ(f->SSTab1->currentIndex(), 2);
+        EXPECT_TRUE(f->modestraz) << "filling the filters marks the dialog";
+        f->Text1->setText(QStringLiteral("3"));
+        clicca(f->CmdImposta);
+        EXPECT_EQ(f->Label1->text(), QStringLiteral("4"));
+        EXPECT_EQ(f->Label5->text(), QStringLiteral("3"));
+        clicca(f->UpDown1Giu);
+        EXPECT_EQ(f->HScroll1->value(), 3);
+        EXPECT_EQ(f->HScroll2->value(), 5);
+        f->ckday[0]->setChecked(false);
+        f->SelezRuote1->setSelected(2, false);
+        f->ctlNumSel1->setNumero(7, false);
+        fotografa(f, QStringLiteral("frmParametri_filtri"));
+        f->SSTab1->setCurrentIndex(0);
+        fotografa(f, QStringLiteral("frmParametri_limiti"));
+        f->SSTab1->setCurrentIndex(1);
+        fotografa(f, QStringLiteral("frmParametri_numeri"));
+        clicca(f->CmdOk);
+    });
+    ASSERT_TRUE(a.mostraParametri(2));
+    EXPECT_EQ(a.iniric, 3);
+    EXPECT_EQ(a.finric, 5);
+    EXPECT_FALSE(a.getFiltroSett(1));
+    EXPECT_FALSE(a.getRuotaSel(3));
+    EXPECT_FALSE(a.getNumero(7));
+    EXPECT_FALSE(a.modoambi);
+}
+
+TEST_F(Dialoghi, SearchParametersRefuseEmptyFiltersAndCancelChangesNothing)
+{
+    cl_archivio &a = arc(3);
+    const int ini = a.iniric;
+    azioni.push_back([&](QDialog *d) {
+        auto *f = static_cast<frmParametri *>(d);
+        EXPECT_EQ(f->SSTab1->currentIndex(), 0);
+        f->SSTab1->setCurrentIndex(2);
+        for (auto *c : f->ckday)
+            c->setChecked(false);
+        clicca(f->CmdOk);
+        EXPECT_FALSE(f->risposta);
+        EXPECT_EQ(messaggi.last(),
+                  QStringLiteral("Almeno una opzione tra i giorni della settimana attivi deve essere selezionata."));
+        clicca(f->CmdTuNe[3]);
+        f->ckday[2]->setChecked(true);
+        clicca(f->CmdOk);
+        EXPECT_EQ(messaggi.last(), QStringLiteral("Almeno un indice mensile deve essere selezionato."));
+        f->HScroll1->setValue(6);
+        clicca(f->CmdAnnulla);
+    });
+    EXPECT_FALSE(a.mostraParametri());
+    EXPECT_EQ(a.iniric, ini);
+    EXPECT_TRUE(a.getFiltroSett(1));
+}
+
+TEST_F(Dialoghi, SearchParametersKeepAScriptSelectionUnlessReactivated)
+{
+    cl_archivio &a = arc(5);
+    a.setEstrProc(2, false);
+    a.daScript = true;
+    azioni.push_back([&](QDialog *d) {
+        auto *f = static_cast<frmParametri *>(d);
+        EXPECT_FALSE(f->chkatttutte->isHidden());
+        EXPECT_TRUE(f->Frame4->isHidden());
+        EXPECT_FALSE(f->modestraz);
+        f->HScroll1->setValue(4);
+        clicca(f->CmdOk);
+    });
+    ASSERT_TRUE(a.mostraParametri());
+    EXPECT_EQ(a.iniric, 1);
+    EXPECT_TRUE(a.daScript);
+    EXPECT_FALSE(a.getEstrProc(2));
+    azioni.push_back([&](QDialog *d) {
+        auto *f = static_cast<frmParametri *>(d);
+        f->chkatttutte->setChecked(true);
+        f->HScroll1->setValue(4);
+        clicca(f->CmdOk);
+    });
+    ASSERT_TRUE(a.mostraParametri());
+    EXPECT_EQ(a.iniric, 4);
+    EXPECT_FALSE(a.daScript);
+    EXPECT_TRUE(a.getEstrProc(2));
+}
+
+TEST_F(Dialoghi, SearchParametersFileRoundTrips)
+{
+    const QString percorso = m_dati.file(QStringLiteral("prova.itapar"));
+    frmParametri f;
+    f.setGioco(0);
+    f.setDateEstr(arc(0).getMatriceDate());
+    f.impostaLimiti(6);
+    clicca(f.CmdDefault);
+    f.HScroll1->setValue(2);
+    f.HScroll2->setValue(5);
+    f.ckmonth[3]->setChecked(false);
+    f.ckapd[1]->setChecked(false);
+    f.SelezRuote1->setSelected(10, false);
+    f.ctlNumSel1->setNumero(90, false, true);
+    ASSERT_TRUE(f.salva(percorso));
+    QByteArray b;
+    ASSERT_TRUE(SafeFile::load(percorso, &b));
+    ASSERT_EQ(b.size(), 1212);
+    EXPECT_EQ(b.left(4), QByteArray("\x02\x00\x05\x00", 4));
+
+    frmParametri g;
+    g.setGioco(0);
+    g.setDateEstr(arc(0).getMatriceDate());
+    g.impostaLimiti(6);
+    ASSERT_TRUE(g.apri(percorso));
+    EXPECT_TRUE(g.modestraz);
+    EXPECT_EQ(g.HScroll1->value(), 2);
+    EXPECT_EQ(g.HScroll2->value(), 5);
+    EXPECT_FALSE(g.ckmonth[3]->isChecked());
+    EXPECT_TRUE(g.ckmonth[4]->isChecked());
+    EXPECT_FALSE(g.ckapd[1]->isChecked());
+    EXPECT_FALSE(g.SelezRuote1->Selected(10));
+    EXPECT_TRUE(g.SelezRuote1->Selected(9));
+    EXPECT_FALSE(g.ctlNumSel1->getNumero(90));
+    EXPECT_TRUE(g.ctlNumSel1->getNumero(89));
+    // A range beyond this archive is brought into it.
+    b[2] = char(200);
+    ASSERT_TRUE(SafeFile::save(percorso, b));
+    ASSERT_TRUE(g.apri(percorso));
+    EXPECT_EQ(g.HScroll2->value(), 6);
+    EXPECT_EQ(Archivi::ParametriRicerca::estensione(6), QStringLiteral("wflpar"));
+}
+
+} // namespace
