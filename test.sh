@@ -1,9 +1,16 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test (windows on the offscreen platform).
+# Installs what is missing, builds, and runs every test (windows on the offscreen platform),
+# then fuzzes the script parser for a bounded time.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/setup.sh
 scripts/build.sh -DCERULVANE_BUILD_TESTS=ON
 export QT_QPA_PLATFORM=offscreen
-cd "${BUILD_DIR:-build}"
-ctest --output-on-failure --parallel "$(nproc)" --timeout 600
+(cd "${BUILD_DIR:-build}" && ctest --output-on-failure --parallel "$(nproc)" --timeout 600)
+echo "Fuzzing the script parser for ${FUZZ_TIME:-30} s..."
+if ! FUZZ_TIME=${FUZZ_TIME:-30} scripts/fuzz.sh > build-fuzz.log 2>&1; then
+    tail -n 60 build-fuzz.log
+    echo "The script parser fuzzer found a failure (see build-fuzz.log)." >&2
+    exit 1
+fi
+tail -n 1 build-fuzz.log
