@@ -1,12 +1,10 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test (windows on the offscreen platform),
-# then fuzzes the script parser for a bounded time.
+# Installs what is missing, builds, fuzzes the script parser for a bounded time, and runs
+# every test (windows on the offscreen platform).
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/setup.sh
 scripts/build.sh -DCERULVANE_BUILD_TESTS=ON
-export QT_QPA_PLATFORM=offscreen
-(cd "${BUILD_DIR:-build}" && ctest --output-on-failure --parallel "$(nproc)" --timeout 600)
 echo "Fuzzing the script parser for ${FUZZ_TIME:-30} s..."
 if ! FUZZ_TIME=${FUZZ_TIME:-30} scripts/fuzz.sh > build-fuzz.log 2>&1; then
     tail -n 60 build-fuzz.log
@@ -14,3 +12,6 @@ if ! FUZZ_TIME=${FUZZ_TIME:-30} scripts/fuzz.sh > build-fuzz.log 2>&1; then
     exit 1
 fi
 tail -n 1 build-fuzz.log
+export QT_QPA_PLATFORM=offscreen
+cd "${BUILD_DIR:-build}"
+ctest --output-on-failure --parallel "$(nproc)" --timeout 600
