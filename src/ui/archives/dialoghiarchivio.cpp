@@ -29,9 +29,11 @@ namespace DialoghiArchivio {
 
 namespace {
 
-QString lingua(const char *chiave, const char *sezione)
+// A language text; the Italian default when the language file lacks it.
+QString lingua(const char *chiave, const char *sezione, const char *predefinito = "")
 {
-    return modLanguage::TestoLingua(QString::fromLatin1(chiave), QString::fromLatin1(sezione));
+    const QString t = modLanguage::TestoLingua(QString::fromLatin1(chiave), QString::fromLatin1(sezione));
+    return t.isEmpty() ? QString::fromUtf8(predefinito) : t;
 }
 
 Interazione predefinita()
@@ -151,7 +153,7 @@ bool addEstrazione(cl_archivio &archivio, int dopoestr, bool incolla, bool silen
         Archivi::EstrazioneNuova e;
         QString errore;
         if (!Archivi::leggiWinForLifeDaTesto(archivio, ui.appunti(), &e, &errore)) {
-            ui.messaggio(nullptr, lingua("errore", "dialog"), errore, archivio.GetPaginaHelp(), 64);
+            ui.messaggio(nullptr, lingua("errore", "dialog", "Errore"), errore, archivio.GetPaginaHelp(), 64);
             return false;
         }
         return Archivi::ModificheEstrazioni::inserisci(*a, dopoestr, e);
@@ -179,7 +181,7 @@ bool addEstrazione(cl_archivio &archivio, int dopoestr, bool incolla, bool silen
         QString errore;
         if (Archivi::ModificheEstrazioni::inserisci(*a, dopoestr, leggiDialogo(f, g, archivio.getNE()), &errore))
             return true;
-        ui.messaggio(&f, lingua("errore", "dialog"), errore, archivio.GetPaginaHelp(), 64);
+        ui.messaggio(&f, lingua("errore", "dialog", "Errore"), errore, archivio.GetPaginaHelp(), 64);
     }
 }
 
@@ -219,7 +221,7 @@ bool editEstrazione(cl_archivio &archivio, int estr)
         QString errore;
         if (Archivi::ModificheEstrazioni::sostituisci(*a, estr, leggiDialogo(f, g, ne), &errore))
             return true;
-        ui.messaggio(&f, lingua("errore", "dialog"), errore, archivio.GetPaginaHelp(), 64);
+        ui.messaggio(&f, lingua("errore", "dialog", "Errore"), errore, archivio.GetPaginaHelp(), 64);
     }
 }
 
@@ -237,10 +239,10 @@ bool modifica(cl_archivio &archivio, Archivi::FinestreArchivio::Modifica m, int 
     QString errore;
     auto esito = [&](bool ok) {
         if (!ok && !errore.isEmpty())
-            ui.messaggio(nullptr, lingua("errore", "dialog"), errore, archivio.GetPaginaHelp(), 64);
+            ui.messaggio(nullptr, lingua("errore", "dialog", "Errore"), errore, archivio.GetPaginaHelp(), 64);
         return ok;
     };
-    const QString conferma = lingua("richconferma", "dialog");
+    const QString conferma = lingua("richconferma", "dialog", "Richiesta di conferma");
     switch (m) {
     case M::CancEstrazione: {
         if (estr < 1 || estr > n)
@@ -296,7 +298,7 @@ bool modifica(cl_archivio &archivio, Archivi::FinestreArchivio::Modifica m, int 
                      r2);
         const double x = numeroDigitato(r1), y = numeroDigitato(r2);
         if (x < 1 || x > n || y < 1 || y > n) {
-            ui.messaggio(nullptr, lingua("errore", "dialog"),
+            ui.messaggio(nullptr, lingua("errore", "dialog", "Errore"),
                          QStringLiteral("Un valore inserito non rientra nell'intervallo di archivio ammesso ( 1 - ") +
                              QString::number(n) + QStringLiteral(" )"),
                          QStringLiteral("article/archivio-estrazioni-lotto-italiano"), 64);

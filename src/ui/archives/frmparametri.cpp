@@ -36,9 +36,11 @@
 
 namespace {
 
-QString lingua(const char *chiave, const char *sezione)
+// A language text; the Italian default when the language file lacks it.
+QString lingua(const char *chiave, const char *sezione, const char *predefinito = "")
 {
-    return modLanguage::TestoLingua(QString::fromLatin1(chiave), QString::fromLatin1(sezione));
+    const QString t = modLanguage::TestoLingua(QString::fromLatin1(chiave), QString::fromLatin1(sezione));
+    return t.isEmpty() ? QString::fromUtf8(predefinito) : t;
 }
 
 const QString kPagina = QStringLiteral("guida-in-linea-cerulvane/configurazione/parametri-di-ricerca-230");
@@ -208,9 +210,9 @@ frmParametri::frmParametri(QWidget *parent) : DialogoModale(parent)
 
     auto *pulsanti = new QHBoxLayout;
     CmdDefault = pulsante(this, QStringLiteral("Predefiniti"), "CmdDefault", 2415);
-    CmdOpen = pulsante(this, lingua("apri", "operazioni"), "CmdOpen", 2402);
-    CmdSave = pulsante(this, lingua("salva", "operazioni"), "CmdSave", 2403);
-    CmdAnnulla = pulsante(this, lingua("annulla", "operazioni"), "CmdAnnulla", 2405);
+    CmdOpen = pulsante(this, lingua("apri", "operazioni", "Apri"), "CmdOpen", 2402);
+    CmdSave = pulsante(this, lingua("salva", "operazioni", "Salva"), "CmdSave", 2403);
+    CmdAnnulla = pulsante(this, lingua("annulla", "operazioni", "Annulla"), "CmdAnnulla", 2405);
     CmdOk = pulsante(this, QStringLiteral("Ok"), "CmdOk", 2406);
     pulsanti->addWidget(CmdDefault);
     pulsanti->addWidget(CmdOpen);
@@ -401,7 +403,7 @@ void frmParametri::vaiA(int k)
         (k == 0 ? HScroll1 : HScroll2)->setValue(int(Vb::roundHalfEven(v)));
         return;
     }
-    avviso(lingua("avvertenza", "dialog"),
+    avviso(lingua("avvertenza", "dialog", "Avvertenza"),
            QStringLiteral("Valore non valido. Il numero indicato deve essere compreso tra la prima estrazione in "
                           "archivio (1) e l'ultima ( %1 ).")
                .arg(massimo()));
@@ -478,7 +480,7 @@ void frmParametri::ok()
         bool lista = false;
         for (int i = 0; i < List1->count(); ++i)
             lista = lista || voce(List1, i);
-        const QString err = lingua("errore", "dialog"), avv = lingua("avvertenza", "dialog");
+        const QString err = lingua("errore", "dialog", "Errore"), avv = lingua("avvertenza", "dialog", "Avvertenza");
         if (nessuno(ckday))
             return avviso(err, QStringLiteral("Almeno una opzione tra i giorni della settimana attivi deve essere selezionata."));
         if (nessuno(ckidpd))
@@ -517,7 +519,7 @@ bool frmParametri::salva(const QString &percorso)
         b.setNumero(i, ctlNumSel1->getNumero(i));
     QString errore;
     if (!SafeFile::save(percorso, b.codifica(), &errore)) {
-        avviso(lingua("errore", "dialog"), errore);
+        avviso(lingua("errore", "dialog", "Errore"), errore);
         return false;
     }
     return true;
@@ -527,7 +529,7 @@ bool frmParametri::apri(const QString &percorso)
 {
     QByteArray byte;
     if (!SafeFile::load(percorso, &byte)) {
-        avviso(lingua("errore", "dialog"), QStringLiteral("Impossibile leggere il file ") + percorso);
+        avviso(lingua("errore", "dialog", "Errore"), QStringLiteral("Impossibile leggere il file ") + percorso);
         return false;
     }
     m_buffer = Archivi::ParametriRicerca::decodifica(byte);

@@ -16,6 +16,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
@@ -23,9 +24,11 @@
 
 namespace {
 
-QString lingua(const char *chiave, const char *sezione)
+// A language text; the Italian default when the language file lacks it.
+QString lingua(const char *chiave, const char *sezione, const char *predefinito = "")
 {
-    return modLanguage::TestoLingua(QString::fromLatin1(chiave), QString::fromLatin1(sezione));
+    const QString t = modLanguage::TestoLingua(QString::fromLatin1(chiave), QString::fromLatin1(sezione));
+    return t.isEmpty() ? QString::fromUtf8(predefinito) : t;
 }
 
 const QString kPaginaLotto = QStringLiteral("article/archivio-estrazioni-lotto-italiano");
@@ -73,6 +76,7 @@ inserimento::inserimento(QWidget *parent) : DialogoModale(parent)
     DTPicker1 = new QDateEdit(QDate::currentDate(), this);
     DTPicker1->setObjectName(QStringLiteral("DTPicker1"));
     DTPicker1->setCalendarPopup(true);
+    DTPicker1->setLocale(QLocale(QLocale::Italian, QLocale::Italy));
     DTPicker1->setDisplayFormat(QStringLiteral("dddd dd/MM/yyyy"));
     riga->addWidget(Label3);
     riga->addWidget(DTPicker1, 1);
@@ -88,7 +92,7 @@ inserimento::inserimento(QWidget *parent) : DialogoModale(parent)
     cmdAzzera = crea(QStringLiteral("Pulisci tabella"), "cmdAzzera", 2407);
     cmdAzzera->setToolTipText(QStringLiteral("Cancella i valori inseriti"));
     Command6 = crea(QStringLiteral("Aggiorna da Internet"), "Command6", 2419);
-    CmdAnnulla = crea(lingua("annulla", "operazioni"), "CmdAnnulla", 2405);
+    CmdAnnulla = crea(lingua("annulla", "operazioni", "Annulla"), "CmdAnnulla", 2405);
     CmdInserisci = crea(QStringLiteral("Inserisci"), "CmdInserisci", 2418);
     auto *p1 = new QHBoxLayout;
     p1->addWidget(CmdPaste);
@@ -165,7 +169,7 @@ bool inserimento::incolla()
     Archivi::LottoDaTesto r;
     QString errore;
     if (!Archivi::leggiLottoDaTesto(ui.appunti(), &r, &errore)) {
-        ui.messaggio(this, lingua("errore", "dialog"), errore, QString(), 64);
+        ui.messaggio(this, lingua("errore", "dialog", "Errore"), errore, QString(), 64);
         return false;
     }
     DTPicker1->setDate(r.data);
@@ -183,7 +187,7 @@ void inserimento::inserisci()
     const int n = m_arc->NumeroEstrazioni;
     for (int e = 1; e <= n; ++e) {
         if (Vb::toDate(m_arc->getData(e)) == d &&
-            !ui.domanda(this, lingua("attenzione", "dialog"),
+            !ui.domanda(this, lingua("attenzione", "dialog", "Attenzione"),
                         QStringLiteral("Esiste già in archivio una estrazione con la data indicata. Procedere ugualmente?")))
             return;
     }
@@ -192,14 +196,14 @@ void inserimento::inserisci()
     for (int i = 1; i <= 55; ++i) {
         v[std::size_t(i)] = Text4[std::size_t(i)]->text().trimmed().toInt();
         if (v[std::size_t(i)] < 0 || v[std::size_t(i)] > 90) {
-            ui.messaggio(this, lingua("errore", "dialog"),
+            ui.messaggio(this, lingua("errore", "dialog", "Errore"),
                          QStringLiteral("Ci sono numeri non validi\r\no non tutti i numeri sono stati inseriti."),
                          paginahelp, 48);
             return;
         }
         zeri = zeri || v[std::size_t(i)] == 0;
     }
-    if (zeri && !ui.domanda(this, lingua("avvertenza", "dialog"),
+    if (zeri && !ui.domanda(this, lingua("avvertenza", "dialog", "Avvertenza"),
                             QStringLiteral("Sono stati inseriti degli zeri. Proseguire ugualmente con l'inserimento?")))
         return;
     for (int w = 1; w <= 11; ++w) {
@@ -209,7 +213,7 @@ void inserimento::inserisci()
             for (int q = 0; q < p; ++q)
                 doppio = doppio || r[p] == r[q];
         if (doppio) {
-            ui.messaggio(this, lingua("errore", "dialog"),
+            ui.messaggio(this, lingua("errore", "dialog", "Errore"),
                          QStringLiteral("Impossibile procedere.\rCi sono due estratti uguali in una stessa ruota (") +
                              Principale::NomeRuota(w) + QStringLiteral(")."),
                          paginahelp, 48);
@@ -224,10 +228,10 @@ void inserimento::inserisci()
     // A wheel drawn only in part is never stored.
     const QString motivo = Archivi::controllaEstrazione(*m_arc, e);
     if (!motivo.isEmpty()) {
-        ui.messaggio(this, lingua("errore", "dialog"), motivo, paginahelp, 48);
+        ui.messaggio(this, lingua("errore", "dialog", "Errore"), motivo, paginahelp, 48);
         return;
     }
-    if (!ui.domanda(this, lingua("attenzione", "dialog"),
+    if (!ui.domanda(this, lingua("attenzione", "dialog", "Attenzione"),
                     QStringLiteral("L'estrazione è stata riconosciuta come valida. Procedere nell'aggiornamento "
                                    "dell'archivio?")))
         return;
@@ -237,7 +241,7 @@ void inserimento::inserisci()
     const int dopo = inserimentofondo ? n : puntodiinser;
     QString errore;
     if (!Archivi::ModificheEstrazioni::inserisci(*base, dopo, e, &errore)) {
-        ui.messaggio(this, lingua("errore", "dialog"), errore, paginahelp, 48);
+        ui.messaggio(this, lingua("errore", "dialog", "Errore"), errore, paginahelp, 48);
         return;
     }
     conferma();

@@ -25,9 +25,11 @@
 
 namespace {
 
-QString lingua(const char *chiave, const char *sezione)
+// A language text; the Italian default when the language file lacks it.
+QString lingua(const char *chiave, const char *sezione, const char *predefinito = "")
 {
-    return modLanguage::TestoLingua(QString::fromLatin1(chiave), QString::fromLatin1(sezione));
+    const QString t = modLanguage::TestoLingua(QString::fromLatin1(chiave), QString::fromLatin1(sezione));
+    return t.isEmpty() ? QString::fromUtf8(predefinito) : t;
 }
 
 const QColor kGrigio(222, 222, 222);
@@ -107,7 +109,7 @@ irishnew::irishnew(QWidget *parent) : DialogoModale(parent)
     cmdErase = new vqButtons_H(QStringLiteral("Pulisci"), this);
     cmdErase->setObjectName(QStringLiteral("cmdErase"));
     cmdErase->setPictureId(2407);
-    CmdAnnulla = new vqButtons_H(lingua("annulla", "operazioni"), this);
+    CmdAnnulla = new vqButtons_H(lingua("annulla", "operazioni", "Annulla"), this);
     CmdAnnulla->setObjectName(QStringLiteral("CmdAnnulla"));
     CmdAnnulla->setPictureId(2405);
     CmdOk = new vqButtons_H(QStringLiteral("Ok"), this);
@@ -312,7 +314,7 @@ void irishnew::ok()
     auto avviso = [&](const QString &titolo, const QString &testo) {
         ui.messaggio(this, titolo, testo, paginahelp, 64);
     };
-    const QString avv = lingua("avvertenza", "dialog");
+    const QString avv = lingua("avvertenza", "dialog", "Avvertenza");
     if (m_nb + m_nx > 0 && comboJolly->currentIndex() == 0)
         return avviso(QStringLiteral("Avvertenza"), QStringLiteral("Selezionare il numero jolly."));
     if (m_nb + m_nx == 2 && combojolly2->currentIndex() == 0)
