@@ -251,8 +251,9 @@ TEST_P(NuovaEstrazione, InsertEditMoveDeleteThroughTheDialogSurviveARestart)
         auto *f = static_cast<irishnew *>(d);
         EXPECT_TRUE(f->windowTitle().endsWith(QStringLiteral(" - Estraz. 4"))) << f->windowTitle().toStdString();
         compila(f, v);
-        if (g == 6)
+        if (g == 6) {
             EXPECT_EQ(f->DTPicker2->time(), QTime(11, 0)); // one hour after draw 3
+        }
         fotografa(f, QStringLiteral("irishnew_%1").arg(g));
         clicca(f->CmdOk);
         EXPECT_TRUE(f->GetRisposta()) << messaggi.join('|').toStdString();
