@@ -124,3 +124,36 @@ TEST_F(Dialoghi, FileDialogsRememberTheLastFolderAndCancelEmptiesTheName)
 }
 
 } // namespace
+
+#include <core/esportazioni.h>
+#include <platform/flexgrid.h>
+
+#include <QFile>
+
+namespace {
+
+TEST_F(Dialoghi, HtmlExportThatCannotWriteSaysSoAndLeavesNoFile)
+{
+    FlexGrid g;
+    g.setRows(2);
+    g.setCols(2);
+    g.setTag(QStringLiteral("Ritardi 01/02/2024"));
+    modCvDialog::ImpostaRispostaDialoghi(rispondi);
+    risposta() = m_dati.file(QStringLiteral("manca/tabella.htm"));
+    bool mostrato = false;
+    QTimer::singleShot(0, [&] {
+        QWidget *box = QApplication::activeModalWidget();
+        ASSERT_NE(box, nullptr);
+        mostrato = true;
+        box->findChild<QPushButton *>(QStringLiteral("pulsante6"))->click();
+    });
+    EXPECT_FALSE(Principale::EsportaHtml(g));
+    EXPECT_TRUE(mostrato);
+    EXPECT_FALSE(QFile::exists(risposta()));
+    risposta() = m_dati.file(QStringLiteral("tabella.htm"));
+    EXPECT_TRUE(Principale::EsportaHtml(g));
+    EXPECT_TRUE(QFile::exists(risposta()));
+    modCvDialog::ImpostaRispostaDialoghi(nullptr);
+}
+
+} // namespace
