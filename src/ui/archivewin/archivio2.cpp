@@ -258,6 +258,8 @@ archivio2::archivio2(QWidget *parent) : FinestraFiglia(parent)
     filtroCambiato();
     MostraEstrazione();
     InCaricamento = false;
+    for (FlexGrid *g : findChildren<FlexGrid *>())
+        g->setBackColorBkg(Vb::RGB(240, 240, 240));
     setCaption(QStringLiteral("Archivio Estrazioni Lotto Italiano [v.") + QString::number(a ? a->indiceRevArchivio : 0)
                + QStringLiteral("]"));
     resize(1180, 600);

@@ -162,6 +162,8 @@ irish::irish(QWidget *parent) : FinestraFiglia(parent)
                 ServiziUi::mostraMenuTabella(QCursor::pos());
             }
         });
+    for (FlexGrid *g : {grid, grid2})
+        g->setBackColorBkg(Vb::RGB(240, 240, 240));
     resize(1000, 533);
     m_occupato = false;
 }

@@ -12,6 +12,7 @@
 #include <common/frmmultitab.h>
 #include <common/tipog.h>
 #include <core/avvisi.h>
+#include <core/modlanguage.h>
 #include <core/principale.h>
 #include <platform/flexgrid.h>
 #include <usertables/cl_tabelle.h>
@@ -83,6 +84,7 @@ protected:
         REQUIRE_SHARED_DATA("superenalotto.txt");
         REQUIRE_SHARED_DATA("vincicasa.txt");
         Principale::ImpostaCartellaDati(reali().cartella->path());
+        modLanguage::ImpostaFileLingua(reali().cartella->file(QStringLiteral("lang.ita")));
         m_prima = Avvisi::imposta([this](const Avvisi::Messaggio &m) { messaggi << m.testo; });
         if (!Principale::ArchivioGioco(0) || Principale::ArchivioGioco(0)->NumeroEstrazioni < 7000) {
             AvvioArchivi::CreaArchivi();
