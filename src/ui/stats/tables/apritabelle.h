@@ -1,0 +1,9 @@
+// Openers of the statistics tables for the main window's statistics menu and palette.
+#pragma once
+
+class QMdiArea;
+class frmEstratti;
+
+// Statistics menu "&Estratti" and the palette button "estratti": a new table of drawn
+// numbers on the game (the main window's current game), shown in the MDI area when given.
+frmEstratti *ApriFrmEstratti(QMdiArea *area, int gioco);
