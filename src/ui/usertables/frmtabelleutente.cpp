@@ -128,7 +128,9 @@ frmMultiTab *frmTabelleUtente::Elabora(bool mostra)
         return nullptr;
     if (gioco == 0 && a->ErroreRuoteSel())
         return nullptr;
-    const int sorte = Combo2->currentIndex() + a->getSORTEVINCMIN();
+    // The Lotto list holds the names of the bet kinds from Ambata; the other games' lists hold
+    // the numbers themselves, the 10eLotto's starting from 0: the sorte is the item as laid out.
+    const int sorte = gioco == 0 ? Combo2->currentIndex() + 1 : Combo2->currentText().toInt();
     const int NE = a->getNE(), NB = a->getNB();
     auto *w = new frmMultiTab;
     w->Tag = QStringLiteral("TU");
