@@ -20,6 +20,7 @@
 #include <common/selezruote.h>
 #include <controls/vqbuttons_h.h>
 #include <core/avvisi.h>
+#include <core/impostazioni.h>
 #include <core/nomi.h>
 #include <core/principale.h>
 #include <platform/safefile.h>
@@ -663,6 +664,86 @@ TEST_F(Dialoghi, SearchParametersFileRoundTrips)
     ASSERT_TRUE(g.apri(percorso));
     EXPECT_EQ(g.HScroll2->value(), 6);
     EXPECT_EQ(Archivi::ParametriRicerca::estensione(6), QStringLiteral("wflpar"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Dialoghi, SearchParametersRangeFollowsPickersNumbersAndShifts)
+{
+    // SiVinceTutto draws on 2, 4, 6, 8, 10 and 12 January 2024.
+    Principale::ScriviIni(QStringLiteral("Archivio"), QStringLiteral("Inizio"), QStringLiteral("4"));
+    frmParametri f;
+    f.setGioco(3);
+    f.setDateEstr(arc(3).getMatriceDate());
+    f.impostaLimiti(6);
+    f.show();
+    f.DTPicker1->setDate(QDate(2024, 1, 3)); // halfway: the later draw
+    EXPECT_EQ(f.HScroll1->value(), 2);
+    EXPECT_EQ(f.DTPicker1->date(), QDate(2024, 1, 4));
+    f.DTPicker1->setDate(QDate(2024, 2, 1)); // after the last draw
+    EXPECT_EQ(f.HScroll1->value(), 6);
+    EXPECT_EQ(f.HScroll2->value(), 6) << "the last draw is pushed up";
+    f.DTPicker2->setDate(QDate(2023, 12, 1)); // before the first draw
+    EXPECT_EQ(f.HScroll2->value(), 1);
+    EXPECT_EQ(f.HScroll1->value(), 1) << "the first draw is pulled down";
+    EXPECT_EQ(f.Label5->text(), QStringLiteral("1"));
+
+    digitati = {QStringLiteral("0")};
+    clicca(f.Command5[1]);
+    EXPECT_TRUE(messaggi.last().endsWith(QStringLiteral("e l'ultima ( 6 ).")));
+    const int prima = int(messaggi.size());
+    digitati = {QStringLiteral("   ")};
+    clicca(f.Command5[1]);
+    EXPECT_EQ(messaggi.size(), prima);
+    digitati = {QStringLiteral("4.5")};
+    clicca(f.Command5[1]);
+    EXPECT_EQ(f.HScroll2->value(), 4);
+
+    f.Text1->setText(QStringLiteral("500"));
+    clicca(f.CmdImposta);
+    EXPECT_EQ(f.HScroll2->value(), 4);
+    f.Text1->setText(QStringLiteral("6"));
+    clicca(f.CmdImposta);
+    EXPECT_EQ(f.HScroll1->value(), 1);
+    EXPECT_EQ(f.HScroll2->value(), 6);
+    clicca(f.UpDown1Su);
+    EXPECT_EQ(f.HScroll1->value(), 1);
+
+    f.HScroll1->setValue(5);
+    clicca(f.CmdDefault);
+    EXPECT_EQ(f.HScroll1->value(), 1) << "SiVinceTutto ignores the stored start";
+    EXPECT_TRUE(f.ckmonth[11]->isChecked());
+    EXPECT_TRUE(frmParametri::voce(f.List1, 0));
+
+    frmParametri l;
+    l.setGioco(0);
+    l.impostaLimiti(6);
+    clicca(l.CmdDefault);
+    EXPECT_EQ(l.HScroll1->value(), 4) << "the Lotto takes it";
+    Principale::ScriviIni(QStringLiteral("Archivio"), QStringLiteral("Inizio"), QStringLiteral("900"));
+    clicca(l.CmdDefault);
+    EXPECT_EQ(l.HScroll1->value(), 1) << "a stored start beyond the archive falls back to 1";
+}
+
+TEST_F(Dialoghi, WinForLifeDailyOrdinalsAreFilledAndReadBack)
+{
+    cl_archivio &w = arc(6);
+    w.setFiltroGiornalieri(3, false);
+    azioni.push_back([&](QDialog *d) {
+        auto *f = static_cast<frmParametri *>(d);
+        EXPECT_FALSE(f->fragiornaliera->isHidden());
+        EXPECT_EQ(f->List2->count(), 24);
+        EXPECT_FALSE(frmParametri::voce(f->List2, 2));
+        EXPECT_TRUE(frmParametri::voce(f->List2, 3));
+        frmParametri::setVoce(f->List2, 5, false);
+        clicca(f->CmdOk);
+    });
+    ASSERT_TRUE(w.mostraParametri());
+    EXPECT_FALSE(w.getFiltroGiornalieri(3));
+    EXPECT_FALSE(w.getFiltroGiornalieri(6));
+    EXPECT_TRUE(w.getFiltroGiornalieri(7));
 }
 
 } // namespace
