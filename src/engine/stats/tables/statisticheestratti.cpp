@@ -69,92 +69,107 @@ inline int offset(const Archivi::MatriceEstrazioni &m, int ruota, int posizione)
     return (m.ruote() > 0 ? (ruota - 1) * posizioni : 0) + posizione - m.primaPosizione();
 }
 
-void passoLotto(const cl_archivio &a, const Archivi::MatriceEstrazioni &m, const std::vector<char> &pos,
-                const std::vector<char> &sel, int e, Statistiche &s)
+// The working fields of the pass, one array per field (wheel-major), so that the position
+// delays of a whole wheel are updated in one straight loop.
+struct Lavoro
 {
-    const int larg = s.nn + 1;
+    int larg = 0;
+    std::vector<int> rc, sto, fre, ur, rp, storp, ult, ultSto;
+    Lavoro(int ruote, int nn) : larg(nn + 1)
+    {
+        const std::size_t n = std::size_t(ruote) * std::size_t(larg);
+        for (auto *v : {&rc, &sto, &fre, &ur, &rp, &storp, &ult, &ultSto})
+            v->assign(n, 0);
+    }
+};
+
+// Position delays of one wheel: restart for the numbers whose last hit is more recent
+// than the oldest last hit among the numbers drawn now, and for those never drawn.
+inline void ripartenze(const int *__restrict rc, int *__restrict rp, int *__restrict storp, int primo, int ultimo,
+                       int soglia, int c)
+{
+    for (int n = primo; n <= ultimo; ++n) {
+        const int r = rc[n];
+        const int x = -int((r > soglia) | (r == 0)); // all ones when the delay restarts
+        const int v = rp[n];
+        const int g = c - v - 1;
+        const int s = storp[n];
+        storp[n] = s + ((std::max(s, g) - s) & x);
+        rp[n] = v + ((c - v) & x);
+    }
+}
+
+void passoLotto(const std::array<bool, 12> &ruoteSel, const Archivi::MatriceEstrazioni &m,
+                const std::vector<char> &pos, const std::vector<char> &sel, int mmax, int e,
+                Statistiche &s, Lavoro &L)
+{
+    const int larg = L.larg;
     const std::uint8_t *riga = m.riga(e);
     if (riga == nullptr)
         return;
-    std::array<bool, 12> ruoteSel{};
     bool almenoUna = false;
-    for (int w = 1; w <= 11; ++w) {
-        ruoteSel[std::size_t(w)] = a.getRuotaSel(w);
+    for (int w = 1; w <= 11; ++w)
         if (ruoteSel[std::size_t(w)] && riga[offset(m, w, 1)] != 0)
             almenoUna = true;
-    }
     if (!almenoUna)
         return;
-    const int mmax = a.NumeroEstrazioni;
     const int c0 = ++s.contatore[0];
     int mU = mmax;
-    std::array<bool, 91> estratto{};
-    Cella *zero = s.celle.data();
+    std::array<bool, 96> estratto{};
     for (int w = 1; w <= 11; ++w) {
         const std::uint8_t *r = riga + offset(m, w, 1);
         if (!ruoteSel[std::size_t(w)] || r[0] == 0)
             continue;
         const int c = ++s.contatore[std::size_t(w)];
         int mW = mmax;
-        Cella *cw = s.celle.data() + std::size_t(w * larg);
+        const std::size_t b = std::size_t(w * larg);
+        int *rc = L.rc.data() + b;
         for (int p = 1; p <= 5; ++p) {
             if (!pos[std::size_t(p)])
                 continue;
             const int n = r[p - 1];
             if (n <= 0 || n > s.nn || !sel[std::size_t(n)])
                 continue;
-            Cella &x = cw[n];
-            Cella &x0 = zero[n];
-            ++x.Fre;
-            ++x0.Fre;
-            mW = std::min(mW, x.Rc);
-            mU = std::min(mU, x0.Rc);
-            x.UR = c - x.Rc - 1;
-            if (x.UR > x.Sto) {
-                x.Sto = x.UR;
-                x.estrazioneStorico = e;
+            ++L.fre[b + std::size_t(n)];
+            ++L.fre[std::size_t(n)];
+            mW = std::min(mW, rc[n]);
+            mU = std::min(mU, L.rc[std::size_t(n)]);
+            const int ur = c - rc[n] - 1;
+            L.ur[b + std::size_t(n)] = ur;
+            if (ur > L.sto[b + std::size_t(n)]) {
+                L.sto[b + std::size_t(n)] = ur;
+                L.ultSto[b + std::size_t(n)] = e;
             }
             estratto[std::size_t(n)] = true;
-            x.Rc = c;
-            x.estrazioneUltima = e;
+            rc[n] = c;
+            L.ult[b + std::size_t(n)] = e;
         }
-        for (int n = 1; n <= s.nn; ++n) {
-            Cella &x = cw[n];
-            if (x.Rc > mW || x.Rc == 0) {
-                x.StoRP = std::max(x.StoRP, c - x.RP - 1);
-                x.RP = c;
-            }
-        }
+        ripartenze(rc, L.rp.data() + b, L.storp.data() + b, 1, s.nn, mW, c);
     }
     for (int n = 1; n <= s.nn; ++n) {
-        if (!sel[std::size_t(n)])
+        if (!sel[std::size_t(n)] || !estratto[std::size_t(n)])
             continue;
-        Cella &x = zero[n];
-        if (estratto[std::size_t(n)]) {
-            x.UR = c0 - x.Rc - 1;
-            if (x.UR > x.Sto) {
-                x.Sto = x.UR;
-                x.estrazioneStorico = e;
-            }
-            x.Rc = c0;
-            x.estrazioneUltima = e;
+        const auto i = std::size_t(n);
+        L.ur[i] = c0 - L.rc[i] - 1;
+        if (L.ur[i] > L.sto[i]) {
+            L.sto[i] = L.ur[i];
+            L.ultSto[i] = e;
         }
-        if (x.Rc > mU || x.Rc == 0) {
-            x.StoRP = std::max(x.StoRP, c0 - x.RP - 1);
-            x.RP = c0;
-        }
+        L.rc[i] = c0;
+        L.ult[i] = e;
     }
+    // Wheel 0 counts the selected numbers only; the others are never shown.
+    ripartenze(L.rc.data(), L.rp.data(), L.storp.data(), 1, s.nn, mU, c0);
 }
 
-void passoGioco(const cl_archivio &a, const Archivi::MatriceEstrazioni &m, const std::vector<char> &pos,
-                const std::vector<char> &sel, int e, Statistiche &s)
+void passoGioco(const Archivi::MatriceEstrazioni &m, const std::vector<char> &pos,
+                const std::vector<char> &sel, int mmax, int e, Statistiche &s, Lavoro &L)
 {
     const std::uint8_t *riga = m.riga(e);
     if (riga == nullptr)
         return;
     const int c = ++s.contatore[0];
-    int mm = a.NumeroEstrazioni;
-    Cella *t = s.celle.data();
+    int mm = mmax;
     const int ultima = std::min(int(pos.size()) - 1, m.ultimaPosizione());
     for (int p = std::max(1, m.primaPosizione()); p <= ultima; ++p) {
         if (!pos[std::size_t(p)])
@@ -162,24 +177,18 @@ void passoGioco(const cl_archivio &a, const Archivi::MatriceEstrazioni &m, const
         const int n = riga[offset(m, 0, p)];
         if (n <= 0 || n > s.nn || !sel[std::size_t(n)])
             continue;
-        Cella &x = t[n];
-        ++x.Fre;
-        mm = std::min(mm, x.Rc);
-        x.UR = c - x.Rc - 1;
-        if (x.UR > x.Sto) {
-            x.Sto = x.UR;
-            x.estrazioneStorico = e;
+        const auto i = std::size_t(n);
+        ++L.fre[i];
+        mm = std::min(mm, L.rc[i]);
+        L.ur[i] = c - L.rc[i] - 1;
+        if (L.ur[i] > L.sto[i]) {
+            L.sto[i] = L.ur[i];
+            L.ultSto[i] = e;
         }
-        x.Rc = c;
-        x.estrazioneUltima = e;
+        L.rc[i] = c;
+        L.ult[i] = e;
     }
-    for (int n = 1; n <= s.nn; ++n) {
-        Cella &x = t[n];
-        if (x.Rc > mm || x.Rc == 0) {
-            x.StoRP = std::max(x.StoRP, c - x.RP - 1);
-            x.RP = c;
-        }
-    }
+    ripartenze(L.rc.data(), L.rp.data(), L.storp.data(), 1, s.nn, mm, c);
 }
 
 } // namespace
@@ -236,22 +245,33 @@ bool Calcola(const cl_archivio &a, const Opzioni &opzioni, Statistiche &s, Progr
     const int ini = std::max(1, a.iniric);
     const int fin = std::min(a.finric, a.NumeroEstrazioni);
     const int passo = std::max(1, int(std::lround(double(fin - ini) / 80.0)));
+    std::array<bool, 12> ruoteSel{};
+    for (int w = 1; w <= 11; ++w)
+        ruoteSel[std::size_t(w)] = s.gioco == kLotto && a.getRuotaSel(w);
+    Lavoro L(s.ruote, s.nn);
     for (int e = ini; e <= fin; ++e) {
         if (e % passo == 0 && progresso.doPercent(a.iniric, a.finric, e))
             return false;
         if (!a.getEstrProc(e))
             continue;
         if (s.gioco == kLotto)
-            passoLotto(a, m, pos, sel, e, s);
+            passoLotto(ruoteSel, m, pos, sel, a.NumeroEstrazioni, e, s, L);
         else
-            passoGioco(a, m, pos, sel, e, s);
+            passoGioco(m, pos, sel, a.NumeroEstrazioni, e, s, L);
     }
     for (int w = 0; w < s.ruote; ++w) {
         const int c = s.contatore[std::size_t(w)];
         for (int n = 1; n <= s.nn; ++n) {
+            const std::size_t i = std::size_t(w * L.larg + n);
             Cella &x = s.at(n, w);
-            x.Rc = c - x.Rc;
-            x.RP = c - x.RP;
+            x.Rc = c - L.rc[i];
+            x.RP = c - L.rp[i];
+            x.Sto = L.sto[i];
+            x.Fre = L.fre[i];
+            x.UR = L.ur[i];
+            x.StoRP = L.storp[i];
+            x.estrazioneUltima = L.ult[i];
+            x.estrazioneStorico = L.ultSto[i];
             x.ICs = double(x.Fre) / double(s.attive) * double(x.Rc);
         }
     }
