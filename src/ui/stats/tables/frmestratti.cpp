@@ -451,7 +451,7 @@ void frmEstratti::tabellaClassica()
     Principale::ColoraColonna(*grid, 1, kGiallino, 1);
     setPannello(2, testo("classica2", "Tabella Estratti Classica"));
     Principale::FrecciaOrdinamento(*grid, 0, 1, true);
-    grid->setVisible(true);
+    mostraInizio();
 }
 
 void frmEstratti::tabellaDettaglio()
@@ -509,7 +509,7 @@ void frmEstratti::tabellaDettaglio()
     if (!data)
         for (int c = W + 3; c <= W + 5; ++c)
             Principale::ColoraColonna(*grid, c, kGrigio, 1);
-    grid->setVisible(true);
+    mostraInizio();
 }
 
 void frmEstratti::tabellaTop()
@@ -565,7 +565,7 @@ void frmEstratti::tabellaTop()
     }
     Principale::ColoraColonna(*grid, 2, kGiallino, 1);
     Principale::ColoraRiga(*grid, grid->Rows() - 1, kGrigioTot, 0);
-    grid->setVisible(true);
+    mostraInizio();
 }
 
 bool frmEstratti::elaboraDeterminati()
@@ -633,7 +633,7 @@ bool frmEstratti::elaboraDeterminati()
     for (int q = 1; q <= 5; ++q)
         for (int j = 0; j < 5; ++j)
             Principale::ColoraColonna(*grid, 5 * q - 3 + j, q % 2 == 0 ? kGrigioTot : kBianco, 2);
-    grid->setVisible(true);
+    mostraInizio();
     setPannello(1, QString());
     setPannello(2, testo("determinati", "Estratti Determinati"));
     setPannello(3, a.stringaEstremi() + QStringLiteral("  (") + QString::number(a.estrAttive(0, 0))
@@ -643,6 +643,17 @@ bool frmEstratti::elaboraDeterminati()
     pulsante(QStringLiteral("tabella"))->setEnabled(true);
     setCaption(testo("titolodet", "Tabella Estratti Determinati") + QLatin1Char(' ') + Principale::NomeGioco(m_gioco));
     return true;
+}
+
+// Shows the grid from its first data row.
+void frmEstratti::mostraInizio()
+{
+    if (grid->Rows() > grid->FixedRows()) {
+        grid->setRow(grid->FixedRows());
+        grid->setCol(0);
+    }
+    grid->setVisible(true);
+    grid->scrollToTop();
 }
 
 void frmEstratti::ordinaTab(int col)
@@ -680,7 +691,7 @@ void frmEstratti::ordinaTab(int col)
         for (int r = prima; r < grid->Rows(); ++r)
             grid->setTextMatrix(r, 0, QString::number(r - titoli));
     }
-    grid->setVisible(true);
+    mostraInizio();
 }
 
 QString frmEstratti::testoTrascinamento(int riga, int colonna) const

@@ -86,6 +86,7 @@ private:
     void graficoTop();
     void intestazioni(int primaColonna);
     void statoComune();
+    void mostraInizio();
     void gridMouseDown(int button, int shift, double x, double y);
     void trascinaNumero(int riga, int colonna);
     [[nodiscard]] bool colonnaData(int riga, int col) const;
