@@ -28,6 +28,11 @@
 #define CERULVANE_HA_STAMPA 1
 #endif
 
+#if __has_include(<archives/dialoghiarchivio.h>)
+#include <archives/dialoghiarchivio.h>
+#define CERULVANE_HA_DIALOGHI_ARCHIVIO 1
+#endif
+
 #include <memory>
 
 namespace Applicazione {
@@ -95,6 +100,9 @@ int esegui(int argc, char **argv)
     {
         kvmain finestra;
         // Stage 2: the archives, the interface settings, the caption.
+#ifdef CERULVANE_HA_DIALOGHI_ARCHIVIO
+        DialoghiArchivio::InstallaDialoghiArchivio();
+#endif
 #ifdef CERULVANE_HA_AVVIO_ARCHIVI
         AvvioArchivi::CreaArchivi();
 #endif

@@ -36,6 +36,11 @@
 #define CERULVANE_HA_STAMPANTI 1
 #endif
 
+#if __has_include(<archivewin/aprifinestrearchivio.h>)
+#include <archivewin/aprifinestrearchivio.h>
+#define CERULVANE_HA_FINESTRE_ARCHIVIO 1
+#endif
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
@@ -241,6 +246,14 @@ void kvmain::creaMenu()
     voce(QStringLiteral("mnuarchivio(14)"))->setVisible(false);
     voce(QStringLiteral("mnuarchivio(17)"))->setVisible(false);
     attiva(QStringLiteral("mnuarchivio(21)"), [this] { close(); });
+#ifdef CERULVANE_HA_FINESTRE_ARCHIVIO
+    // Archive windows: Lotto, then the other games by their menu order.
+    const std::pair<int, int> archivi[] = {{0, 0}, {2, 2}, {3, 1}, {4, 7}, {5, 5}, {6, 4}, {7, 3}, {8, 6}};
+    for (const auto &[indice, gioco] : archivi) {
+        const int g = gioco;
+        attiva(nomeIndice(QStringLiteral("mnuarchivio"), indice), [g] { ApriArchivio(g); });
+    }
+#endif
 
     // Modifica
     QMenu *mod = sottomenu(nullptr, QStringLiteral("modificamenu"), caption(2002, "&Modifica"));
@@ -633,7 +646,12 @@ void kvmain::creaToolbar()
         m_pulsanti.insert(chiave, b);
     }
     // Without their own windows the archive and parameters buttons only open their menus.
+#ifdef CERULVANE_HA_FINESTRE_ARCHIVIO
+    m_pulsanti.value(QStringLiteral("archivio"))->setEnabled(true);
+    for (const char *k : {"parametri"}) {
+#else
     for (const char *k : {"archivio", "parametri"}) {
+#endif
         QToolButton *b = m_pulsanti.value(QLatin1String(k));
         b->setEnabled(true);
         b->setPopupMode(QToolButton::InstantPopup);
@@ -649,6 +667,12 @@ void kvmain::creaToolbar()
 
 void kvmain::comandoPulsante(const QString &chiave)
 {
+#ifdef CERULVANE_HA_FINESTRE_ARCHIVIO
+    if (chiave == QLatin1String("archivio")) {
+        ApriArchivio(giocobarra);
+        return;
+    }
+#endif
     if (chiave == QLatin1String("copy")) {
         comandoModifica(1);
     } else if (chiave == QLatin1String("parametri")) {

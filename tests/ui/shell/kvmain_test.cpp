@@ -148,7 +148,7 @@ TEST_F(Shell, ItemsOfMissingWindowsAreDisabledAndGamesHideTheirItems)
     Principale::LeggiGiochiAttivi();
     kvmain w;
     // Windows of later subsystems: shown, not enabled.
-    for (const char *n : {"mnuarchivio(0)", "mnustatistica(0)", "mnusist(1)", "mnuQX(1)", "mnuutility(2)",
+    for (const char *n : {"mnuarchivio(15)", "mnustatistica(0)", "mnusist(1)", "mnuQX(1)", "mnuutility(2)",
                           "mnuhelp(12)", "mnuopzioni(12)"}) {
         QAction *a = w.voce(QLatin1String(n));
         ASSERT_NE(a, nullptr) << n;
