@@ -1,6 +1,10 @@
 // Shared modal dialog behaviour.
 #include "dialogomodale.h"
 
+#include <controls/vqbuttons_h.h>
+#include <core/modlanguage.h>
+#include <platform/twips.h>
+
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -90,4 +94,21 @@ void DialogoModale::showEvent(QShowEvent *event)
         m_centrato = true;
         centra();
     }
+}
+
+DialogoModale::PulsantiOkAnnulla DialogoModale::aggiungiOkAnnulla(QHBoxLayout *riga)
+{
+    PulsantiOkAnnulla p;
+    p.ok = new vqButtons_H(QStringLiteral("Ok"), this);
+    p.ok->setObjectName(QStringLiteral("CmdOk"));
+    p.ok->setPictureId(2406);
+    p.annulla = new vqButtons_H(
+        modLanguage::TestoLingua(QStringLiteral("annulla"), QStringLiteral("operazioni")), this);
+    p.annulla->setObjectName(QStringLiteral("CmdAnnulla"));
+    p.annulla->setPictureId(2405);
+    for (vqButtons_H *b : {p.ok, p.annulla}) {
+        b->setFixedSize(Twips::toPixelsX(1395), Twips::toPixelsY(615));
+        riga->addWidget(b);
+    }
+    return p;
 }

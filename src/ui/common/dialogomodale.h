@@ -2,9 +2,12 @@
 #pragma once
 
 #include <QDialog>
+#include <QHBoxLayout>
 #include <QString>
 
 #include <functional>
+
+class vqButtons_H;
 
 // The dialog convention: the caller creates the dialog, sets `paginahelp` and the fields,
 // shows it with exec(), reads `risposta` and the controls, then deletes it. Ok and Cancel
@@ -38,6 +41,14 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
+
+    // Appends the standard "Ok" and "Annulla" buttons (CmdOk, CmdAnnulla) to a button row.
+    struct PulsantiOkAnnulla
+    {
+        vqButtons_H *ok = nullptr;
+        vqButtons_H *annulla = nullptr;
+    };
+    PulsantiOkAnnulla aggiungiOkAnnulla(QHBoxLayout *riga);
 
     // Esc cancels unless cleared (the text input keeps Esc without effect).
     bool m_escAnnulla = true;

@@ -72,17 +72,9 @@ frmStampaTabella::frmStampaTabella(QWidget *parent)
 
     auto *pulsanti = new QHBoxLayout;
     pulsanti->addStretch(1);
-    CmdOk = new vqButtons_H(QStringLiteral("Ok"), this);
-    CmdOk->setObjectName(QStringLiteral("CmdOk"));
-    CmdOk->setPictureId(2406);
-    CmdAnnulla = new vqButtons_H(
-        modLanguage::TestoLingua(QStringLiteral("annulla"), QStringLiteral("operazioni")), this);
-    CmdAnnulla->setObjectName(QStringLiteral("CmdAnnulla"));
-    CmdAnnulla->setPictureId(2405);
-    for (vqButtons_H *b : {CmdOk, CmdAnnulla}) {
-        b->setFixedSize(Twips::toPixelsX(1395), Twips::toPixelsY(615));
-        pulsanti->addWidget(b);
-    }
+    const PulsantiOkAnnulla okAnnulla = aggiungiOkAnnulla(pulsanti);
+    CmdOk = okAnnulla.ok;
+    CmdAnnulla = okAnnulla.annulla;
     v->addLayout(pulsanti);
     connect(CmdOk, &vqButtons_H::Click, this, &frmStampaTabella::conferma);
     connect(CmdAnnulla, &vqButtons_H::Click, this, &frmStampaTabella::annulla);

@@ -112,17 +112,9 @@ preStampa::preStampa(QWidget *parent)
     pulsanti->addWidget(CmdPagina);
     pulsanti->addWidget(CmdStampante);
     pulsanti->addStretch(1);
-    CmdOk = new vqButtons_H(QStringLiteral("Ok"), this);
-    CmdOk->setObjectName(QStringLiteral("CmdOk"));
-    CmdOk->setPictureId(2406);
-    CmdAnnulla = new vqButtons_H(
-        modLanguage::TestoLingua(QStringLiteral("annulla"), QStringLiteral("operazioni")), this);
-    CmdAnnulla->setObjectName(QStringLiteral("CmdAnnulla"));
-    CmdAnnulla->setPictureId(2405);
-    for (vqButtons_H *b : {CmdOk, CmdAnnulla}) {
-        b->setFixedSize(Twips::toPixelsX(1395), Twips::toPixelsY(615));
-        pulsanti->addWidget(b);
-    }
+    const PulsantiOkAnnulla okAnnulla = aggiungiOkAnnulla(pulsanti);
+    CmdOk = okAnnulla.ok;
+    CmdAnnulla = okAnnulla.annulla;
     v->addLayout(pulsanti);
 
     connect(optStampante, &QRadioButton::toggled, this, [this] { aggiornaStato(); });
