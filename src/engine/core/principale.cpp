@@ -25,10 +25,12 @@ struct Stato
     bool errorePendente = false;
 };
 
+// Never destroyed: objects with static lifetime (test fixtures, caches) may still reach the
+// program-wide state while the program ends.
 Stato &stato()
 {
-    static Stato s;
-    return s;
+    static Stato *s = new Stato;
+    return *s;
 }
 
 constexpr std::array<int, 5> kDimensioniTabelle = {90, 40, 50, 20, 55};

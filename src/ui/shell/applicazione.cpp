@@ -17,21 +17,17 @@
 #include <QProcess>
 #include <QThread>
 
-#if __has_include(<archives/avvioarchivi.h>)
 #include <archives/avvioarchivi.h>
-#define CERULVANE_HA_AVVIO_ARCHIVI 1
-#endif
-
-#if __has_include(<print/stampaqt.h>) && __has_include(<print/stampantecorrente.h>)
+#include <archives/dialoghiarchivio.h>
+#include <archivewin/aprifinestrearchivio.h>
+#include <archivewin/archivio2.h>
+#include <archivewin/irish.h>
+#include <common/dialogomodale.h>
+#include <core/documenti.h>
 #include <print/stampantecorrente.h>
 #include <print/stampaqt.h>
-#define CERULVANE_HA_STAMPA 1
-#endif
-
-#if __has_include(<archives/dialoghiarchivio.h>)
-#include <archives/dialoghiarchivio.h>
-#define CERULVANE_HA_DIALOGHI_ARCHIVIO 1
-#endif
+#include <stats/tables/frmestratti.h>
+#include <usertables/cl_tabelle.h>
 
 #include <memory>
 
@@ -100,20 +96,21 @@ int esegui(int argc, char **argv)
     {
         kvmain finestra;
         // Stage 2: the archives, the interface settings, the caption.
-#ifdef CERULVANE_HA_DIALOGHI_ARCHIVIO
+        DialogoModale::impostaApriPagina([](const QString &pagina) { Principale::ApriPaginaAiuto(pagina); });
         DialoghiArchivio::InstallaDialoghiArchivio();
-#endif
-#ifdef CERULVANE_HA_AVVIO_ARCHIVI
+        InstallaFinestreArchivio();
+        const auto barra = [&finestra](int gioco) { finestra.mostraBarra(gioco); };
+        irish::mostraBarra() = barra;
+        archivio2::mostraBarra() = barra;
+        frmEstratti::mostraBarra() = barra;
         AvvioArchivi::CreaArchivi();
-#endif
+        AvvioTabelle::CreaTabelle();
         finestra.applicaImpostazioniInterfaccia();
         finestra.setWindowTitle(Principale::TitoloProgramma());
-#ifdef CERULVANE_HA_STAMPA
         StampaQt::installa();
         if (modApiCommonDialog::CiSonoStampanti())
             modApiCommonDialog::ImpostaStampante(
                 Principale::LeggiIni(QStringLiteral("Stampa"), QStringLiteral("DefaultPrinter"), QString()));
-#endif
 
         // Stage 3: command line, wheels, archive age, placement, current game, shown.
         QStringList riga = argomenti;
@@ -129,9 +126,11 @@ int esegui(int argc, char **argv)
         finestra.activateWindow();
         codice = app.exec();
         riavviare = finestra.restartKV;
-#ifdef CERULVANE_HA_AVVIO_ARCHIVI
+        irish::mostraBarra() = nullptr;
+        archivio2::mostraBarra() = nullptr;
+        frmEstratti::mostraBarra() = nullptr;
+        AvvioTabelle::RilasciaTabelle();
         AvvioArchivi::RilasciaArchivi();
-#endif
     }
     lock.reset();
     if (riavviare) {

@@ -30,16 +30,12 @@
 #include <shell/indirizziweb.h>
 #include <shell/logicabarra.h>
 
-#if __has_include(<print/stampantecorrente.h>)
-#include <print/stampantecorrente.h>
-#include <QPrinter>
-#define CERULVANE_HA_STAMPANTI 1
-#endif
-
-#if __has_include(<archivewin/aprifinestrearchivio.h>)
 #include <archivewin/aprifinestrearchivio.h>
-#define CERULVANE_HA_FINESTRE_ARCHIVIO 1
-#endif
+#include <print/stampantecorrente.h>
+#include <stats/tables/apritabelle.h>
+#include <usertables/frmtabelleutente.h>
+
+#include <QPrinter>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -246,14 +242,12 @@ void kvmain::creaMenu()
     voce(QStringLiteral("mnuarchivio(14)"))->setVisible(false);
     voce(QStringLiteral("mnuarchivio(17)"))->setVisible(false);
     attiva(QStringLiteral("mnuarchivio(21)"), [this] { close(); });
-#ifdef CERULVANE_HA_FINESTRE_ARCHIVIO
     // Archive windows: Lotto, then the other games by their menu order.
     const std::pair<int, int> archivi[] = {{0, 0}, {2, 2}, {3, 1}, {4, 7}, {5, 5}, {6, 4}, {7, 3}, {8, 6}};
     for (const auto &[indice, gioco] : archivi) {
         const int g = gioco;
         attiva(nomeIndice(QStringLiteral("mnuarchivio"), indice), [g] { ApriArchivio(g); });
     }
-#endif
 
     // Modifica
     QMenu *mod = sottomenu(nullptr, QStringLiteral("modificamenu"), caption(2002, "&Modifica"));
@@ -305,6 +299,7 @@ void kvmain::creaMenu()
                                {12, "Serie &di Ritardi", ""}, {13, "Spazi &Determinati", ""}, {14, "Gru&ppi Ciclici", ""},
                                {15, "Analisi D&inamica", ""}, {16, "Metodi Sommati&vi", ""},
                                {17, "T&utto su un Numero", ""}, {18, "Estratti &Bi-Trivalenti", ""}});
+    attiva(QStringLiteral("mnuestratti(0)"), [this] { ApriFrmEstratti(m_area, giocobarra); });
     QMenu *amb = sottomenu(st, QStringLiteral("mnustatistica(12)"), QStringLiteral("&Ambi"));
     array(amb, "mnuTabAmbi", {{1, "&Tabelle Ambi", "F7"}, {2, "Ta&bellone Analitico Ambi", ""},
                               {3, "Trian&golo degli Ambi", ""}, {4, "Ambi &Freddi", ""},
@@ -324,6 +319,7 @@ void kvmain::creaMenu()
     array(tut, "mnutabut", {{0, "&Tabelle Utente", "F11"}, {1, "&Ritardi Tabelle", ""}, {2, "Report &Formazione", ""},
                             {3, "E&ditor di Tabelle", "Shift+F12"}, {4, "&Generatore di Tabelle", ""}, {5, "-", ""},
                             {6, "Es&porta Tabelle...", ""}, {7, "&Importa Tabelle...", ""}});
+    attiva(QStringLiteral("mnutabut(0)"), [] { ApriTabelleUtente(); });
     array(st, "mnustatistica", {{17, "-", ""}, {18, "Statistiche Scommesse", ""}});
 
     // Tabella
@@ -348,7 +344,6 @@ void kvmain::creaMenu()
     QMenu *sta = sottomenu(nullptr, QStringLiteral("menustampe"), caption(2008, "St&ampe"));
     array(sta, "mnustampe", {{1, "Imposta Pa&gina...", ""}, {2, "Imposta S&tampante...", ""}, {3, "-", ""},
                              {4, "Moduli da Esposizione", ""}});
-#ifdef CERULVANE_HA_STAMPANTI
     for (int i = 1; i <= 2; ++i) {
         attiva(nomeIndice(QStringLiteral("mnustampe"), i), [this, i] {
             if (!modApiCommonDialog::CiSonoStampanti()) {
@@ -368,7 +363,6 @@ void kvmain::creaMenu()
                                   modApiCommonDialog::StampanteCorrente().printerName());
         });
     }
-#endif
 
     // Utility
     QMenu *uti = sottomenu(nullptr, QStringLiteral("utimenu"), caption(2009, "&Utility"));
@@ -646,12 +640,8 @@ void kvmain::creaToolbar()
         m_pulsanti.insert(chiave, b);
     }
     // Without their own windows the archive and parameters buttons only open their menus.
-#ifdef CERULVANE_HA_FINESTRE_ARCHIVIO
     m_pulsanti.value(QStringLiteral("archivio"))->setEnabled(true);
     for (const char *k : {"parametri"}) {
-#else
-    for (const char *k : {"archivio", "parametri"}) {
-#endif
         QToolButton *b = m_pulsanti.value(QLatin1String(k));
         b->setEnabled(true);
         b->setPopupMode(QToolButton::InstantPopup);
@@ -667,12 +657,10 @@ void kvmain::creaToolbar()
 
 void kvmain::comandoPulsante(const QString &chiave)
 {
-#ifdef CERULVANE_HA_FINESTRE_ARCHIVIO
     if (chiave == QLatin1String("archivio")) {
         ApriArchivio(giocobarra);
         return;
     }
-#endif
     if (chiave == QLatin1String("copy")) {
         comandoModifica(1);
     } else if (chiave == QLatin1String("parametri")) {

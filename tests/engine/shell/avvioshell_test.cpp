@@ -25,7 +25,8 @@ void tocca(const QString &path)
 
 TEST(AvvioShell, FirstMissingArchiveIsReportedByGameSkippingThe10eLotto)
 {
-    TempDataFolder d;
+    TempDataFolder d(false); // without the template's demonstration archives
+    QDir().mkpath(d.file(QStringLiteral("Archivi")));
     EXPECT_EQ(archivioMancante(d.path()), 0);
     for (int g : {0, 1, 4, 5, 6, 7})
         tocca(fileArchivio(d.path(), g));
