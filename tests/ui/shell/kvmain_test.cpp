@@ -485,3 +485,23 @@ TEST_F(ShellReale, Screenshot)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ShellReale, StatisticsAndUserTablesItemsOpenTheirWindows)
+{
+    kvmain w;
+    w.resize(1200, 700);
+    w.show();
+    w.mostraBarra(0);
+    QAction *estratti = w.voce(QStringLiteral("mnuestratti(0)"));
+    ASSERT_TRUE(estratti->isEnabled());
+    estratti->trigger();
+    ASSERT_EQ(w.area()->subWindowList().size(), 1);
+    EXPECT_EQ(w.area()->subWindowList().first()->widget()->metaObject()->className(),
+              QByteArray("frmEstratti"));
+    EXPECT_TRUE(w.voce(QStringLiteral("mnutabut(0)"))->isEnabled());
+    EXPECT_FALSE(w.voce(QStringLiteral("mnuestratti(2)"))->isEnabled()); // not built yet
+}
+
+} // namespace
