@@ -50,6 +50,27 @@ const QHash<int, QString> &tabella()
                               "col tasto destro del mouse sullo sfondo della finestra principale, "
                               "oppure attivare la barra di selezione ruote, oppure selezionare le "
                               "ruote dal menu Opzioni/Ruote.")},
+        {1514, QStringLiteral("Cattura eseguita con successo.%1L'immagine è stata salvata nel file ")},
+        {1630, QStringLiteral("Tabella elaborata con Cerulvane per Windows")},
+        {1631, QStringLiteral("Estrazione iniziale")},
+        {1632, QStringLiteral("Estrazione finale")},
+        {2001, QStringLiteral("&Archivi")},
+        {2002, QStringLiteral("&Modifica")},
+        {2003, QStringLiteral("&Funzioni")},
+        {2004, QStringLiteral("&Sistemi")},
+        {2005, QStringLiteral("S&tatistiche")},
+        {2007, QStringLiteral("&Tabella")},
+        {2008, QStringLiteral("St&ampe")},
+        {2009, QStringLiteral("&Utility")},
+        {2010, QStringLiteral("&Opzioni")},
+        {2011, QStringLiteral("F&inestra")},
+        {2012, QStringLiteral("A&iuto")},
+        {6004, QStringLiteral("L'estrazione selezionata non e' piu' disponibile in archivio. "
+                              "L'archivio non risulta completo.")},
+        {6007, QStringLiteral("Impossibile trovare il file ")},
+        {6011, QStringLiteral("delle tabelle utente. Ripristinare il file mancante o reinstallare "
+                              "il programma.")},
+        {7154, QStringLiteral("Nessuna stampante installata nel sistema, impossibile procedere.")},
         {7131, QStringLiteral("Selezionando il numero SuperStar occorre deselezionare le altre "
                               "posizioni in quanto esso appartiene a un set diverso rispetto ai "
                               "primi 7 numeri: con tale numero ha senso pertanto solamente la "
