@@ -98,7 +98,7 @@ const Program kPrograms[] = {
      "End Sub\n"},
 };
 
-QString peersDir() { return QFileInfo(QStringLiteral(__FILE__)).absoluteDir().filePath(QStringLiteral("peers")); }
+QString peersDir() { return QStringLiteral(CERULVANE_BENCH_PEERS_DIR); }
 
 // Runs a peer program; it prints "<answer> <seconds>". Best of two runs; -1 when missing.
 double peerSeconds(const QString &interpreter, const QString &file, QString *answer)
