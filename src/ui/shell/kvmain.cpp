@@ -646,7 +646,10 @@ void kvmain::creaToolbar()
         b->setEnabled(true);
         b->setPopupMode(QToolButton::InstantPopup);
     }
-    const QStringList nascosti{QStringLiteral("inserimento"), QStringLiteral("help")};
+    // The insertion button stays visible: without the online archive update it is the
+    // user's way to keep the archives current.
+    m_pulsanti.value(QStringLiteral("inserimento"))->setEnabled(true);
+    const QStringList nascosti{QStringLiteral("help")};
     for (QAction *a : m_toolbar->actions()) {
         for (const QString &n : nascosti) {
             if (a->objectName() == QStringLiteral("azione_") + n)
@@ -667,7 +670,32 @@ void kvmain::comandoPulsante(const QString &chiave)
         if (cl_archivio *lotto = Principale::ArchivioGioco(0); lotto && Archivi::finestre().mostraParametri
             && lotto->mostraParametri(0))
             aggGrafEstremi();
+    } else if (chiave == QLatin1String("inserimento")) {
+        InserisciEstrazione();
     }
+}
+
+void kvmain::InserisciEstrazione()
+{
+    cl_archivio *a = archivioCorrente();
+    if (!a)
+        return;
+    if (giocobarra == 2) {
+        modCvDialog::MsgBoxHelp(this, testo("avvertenza", "dialog"),
+                                QStringLiteral("L'archivio 10eLotto è generato direttamente da quello del Lotto Italiano."),
+                                QString(), 64);
+        return;
+    }
+    // The archive operation writes the file, derives the 10eLotto again and drops the pair
+    // and triple tables; the windows that show draws are then brought up to date.
+    const bool inserita = giocobarra == 0 ? a->inserisciEstrazione(true, 0, false)
+                                          : a->addEstrazione(a->NumeroEstrazioni);
+    if (!inserita)
+        return;
+    if (giocobarra == 0)
+        Principale::ChiudiFinestre();
+    aggGrafEstremi();
+    AggiornaFinestre();
 }
 
 // ---- Current game and draws bar -----------------------------------------------------------

@@ -44,6 +44,8 @@ public:
     void aggiornaPulsRuote();
     // Refreshes the open archive windows, then the draws bar.
     void AggiornaFinestre();
+    // Appends a new draw to the current game's archive through its insert dialog.
+    void InserisciEstrazione();
 
     // ---- Message and progress strip ----------------------------------------------------
     void msgShow(QString &mess);

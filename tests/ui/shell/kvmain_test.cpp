@@ -505,3 +505,27 @@ TEST_F(ShellReale, StatisticsAndUserTablesItemsOpenTheirWindows)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ShellReale, InsertionButtonAppendsToTheCurrentGame)
+{
+    kvmain w;
+    w.show();
+    const Archivi::FinestreArchivio prima = Archivi::finestre();
+    Archivi::FinestreArchivio f = prima;
+    QList<int> dopo;
+    QList<bool> fondo;
+    f.addEstrazione = [&](cl_archivio &, int d, bool, bool) { dopo << d; return false; };
+    f.inserisciEstrazione = [&](cl_archivio &, bool b, int, bool) { fondo << b; return false; };
+    Archivi::impostaFinestre(f);
+    w.mostraBarra(4);
+    w.InserisciEstrazione();
+    EXPECT_EQ(dopo, QList<int>{Principale::ArchivioGioco(4)->NumeroEstrazioni});
+    w.mostraBarra(0);
+    w.InserisciEstrazione();
+    EXPECT_EQ(fondo, QList<bool>{true});
+    Archivi::impostaFinestre(prima);
+}
+
+} // namespace
