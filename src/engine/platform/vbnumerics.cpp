@@ -193,7 +193,11 @@ QString numberText(double x)
         const QString e = QString::number(std::abs(exponent)).rightJustified(2, QLatin1Char('0'));
         return m + (exponent < 0 ? QStringLiteral("E-") : QStringLiteral("E+")) + e;
     }
-    QString t = QString::number(x, 'f', std::max(0, 14 - exponent));
+    return trimFractionZeros(QString::number(x, 'f', std::max(0, 14 - exponent)));
+}
+
+QString trimFractionZeros(QString t)
+{
     if (t.contains(QLatin1Char('.'))) {
         while (t.endsWith(QLatin1Char('0')))
             t.chop(1);

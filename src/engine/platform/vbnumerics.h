@@ -40,6 +40,8 @@ namespace Vb {
 // The plain text of a number: up to 15 significant digits, "." as decimal separator,
 // exponent form "1E+15" for very large or small values (CStr under a neutral locale).
 [[nodiscard]] QString numberText(double x);
+// A decimal text without the zeros that end its fraction, nor a bare point; "-0" becomes "0".
+[[nodiscard]] QString trimFractionZeros(QString t);
 // Str(): the same with a leading blank for values that are not negative.
 [[nodiscard]] QString Str(double x);
 

@@ -77,27 +77,11 @@ QString significantText(double x, int digits)
     const int ePos = g.indexOf(QLatin1Char('e'));
     const int exponent = g.mid(ePos + 1).toInt();
     if (exponent >= digits || exponent < -(digits - 1) - 7) {
-        QString m = g.left(ePos);
-        if (m.contains(QLatin1Char('.'))) {
-            while (m.endsWith(QLatin1Char('0')))
-                m.chop(1);
-            if (m.endsWith(QLatin1Char('.')))
-                m.chop(1);
-        }
-        return m + (exponent < 0 ? QStringLiteral("E-") : QStringLiteral("E+"))
+        return Vb::trimFractionZeros(g.left(ePos)) + (exponent < 0 ? QStringLiteral("E-") : QStringLiteral("E+"))
             + QString::number(std::abs(exponent)).rightJustified(2, QLatin1Char('0'));
     }
     const double rounded = g.left(ePos).toDouble() * std::pow(10.0, exponent);
-    QString t = QString::number(rounded, 'f', std::max(0, digits - 1 - exponent));
-    if (t.contains(QLatin1Char('.'))) {
-        while (t.endsWith(QLatin1Char('0')))
-            t.chop(1);
-        if (t.endsWith(QLatin1Char('.')))
-            t.chop(1);
-    }
-    if (t == QLatin1String("-0"))
-        t = QStringLiteral("0");
-    return t;
+    return Vb::trimFractionZeros(QString::number(rounded, 'f', std::max(0, digits - 1 - exponent)));
 }
 
 int monthFromName(const QString &word)
