@@ -141,28 +141,55 @@ void GridSnapshot::setMergeCol(int c, bool on)
         m_mergeCol[std::size_t(c)] = on;
 }
 
+bool GridSnapshot::mergesRight(int r, int c) const
+{
+    // Restricted rows: two cells of a row merge only where the cells above them merge too,
+    // so a second header row splits along the first one's groups.
+    const bool restricted = m_mergeCells == MergeRestrictRows || m_mergeCells == MergeRestrictAll;
+    for (int rr = r; rr >= 0; --rr) {
+        if (!mergeRow(rr) || !isValidCell(rr, c) || !isValidCell(rr, c + 1))
+            return false;
+        const QString &t = textRef(rr, c);
+        if (t.isEmpty() || textRef(rr, c + 1) != t)
+            return false;
+        if (!restricted)
+            return true;
+    }
+    return true;
+}
+
+bool GridSnapshot::mergesDown(int r, int c) const
+{
+    // Restricted columns: two cells of a column merge only where the cells to their left merge too.
+    const bool restricted = m_mergeCells == MergeRestrictColumns || m_mergeCells == MergeRestrictAll;
+    for (int cc = c; cc >= 0; --cc) {
+        if (!mergeCol(cc) || !isValidCell(r, cc) || !isValidCell(r + 1, cc))
+            return false;
+        const QString &t = textRef(r, cc);
+        if (t.isEmpty() || textRef(r + 1, cc) != t)
+            return false;
+        if (!restricted)
+            return true;
+    }
+    return true;
+}
+
 int GridSnapshot::spanRight(int r, int c) const
 {
-    if (m_mergeCells == MergeNever || !mergeRow(r) || !isValidCell(r, c))
-        return 1;
-    const QString &t = textRef(r, c);
-    if (t.isEmpty())
+    if (m_mergeCells == MergeNever)
         return 1;
     int n = 1;
-    while (c + n < m_cols && textRef(r, c + n) == t)
+    while (c + n < m_cols && mergesRight(r, c + n - 1))
         ++n;
     return n;
 }
 
 int GridSnapshot::spanDown(int r, int c) const
 {
-    if (m_mergeCells == MergeNever || !mergeCol(c) || !isValidCell(r, c))
-        return 1;
-    const QString &t = textRef(r, c);
-    if (t.isEmpty())
+    if (m_mergeCells == MergeNever)
         return 1;
     int n = 1;
-    while (r + n < m_rows && textRef(r + n, c) == t)
+    while (r + n < m_rows && mergesDown(r + n - 1, c))
         ++n;
     return n;
 }

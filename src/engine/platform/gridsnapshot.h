@@ -75,6 +75,10 @@ public:
     [[nodiscard]] int spanRight(int r, int c) const;
     // The vertical run of equal texts starting at (r, c) when column c merges.
     [[nodiscard]] int spanDown(int r, int c) const;
+    // Whether (r, c) merges with (r, c + 1), and with (r + 1, c), under the merge mode:
+    // restricted rows need the cells above merged too, restricted columns the cells on the left.
+    [[nodiscard]] bool mergesRight(int r, int c) const;
+    [[nodiscard]] bool mergesDown(int r, int c) const;
 
     // Title lines of the table, CR LF separated; the first is the title.
     [[nodiscard]] const QString &tag() const { return m_tag; }

@@ -84,6 +84,42 @@ TEST(GridSnapshotTest, MergeSpansFollowFlagsAndMode)
     EXPECT_EQ(g.spanRight(1, 1), 1) << "empty cells never merge";
 }
 
+TEST(GridSnapshotTest, RestrictedModesFollowTheGroupsAboveAndOnTheLeft)
+{
+    // Two header rows: the second row's "Rit" cells straddle the first row's groups.
+    GridSnapshot g(4, 4);
+    const QStringList row0{"Bari", "Bari", "Cagliari", "Cagliari"};
+    const QStringList row1{"Fre", "Rit", "Rit", "Fre"};
+    for (int c = 0; c < 4; ++c) {
+        g.setText(0, c, row0[c]);
+        g.setText(1, c, row1[c]);
+    }
+    g.setMergeRow(0, true);
+    g.setMergeRow(1, true);
+    g.setMergeCells(GridSnapshot::MergeFree);
+    EXPECT_EQ(g.spanRight(1, 1), 2) << "free merging joins across the groups";
+    g.setMergeCells(GridSnapshot::MergeRestrictRows);
+    EXPECT_EQ(g.spanRight(0, 0), 2);
+    EXPECT_EQ(g.spanRight(1, 1), 1) << "restricted rows keep to the groups above";
+    g.setMergeCells(GridSnapshot::MergeRestrictColumns);
+    EXPECT_EQ(g.spanRight(1, 1), 2) << "rows merge freely when only columns are restricted";
+    // Columns: column 1 merges down only where column 0 merges.
+    GridSnapshot v(3, 2);
+    const QStringList col0{"A", "A", "B"};
+    for (int r = 0; r < 3; ++r) {
+        v.setText(r, 0, col0[r]);
+        v.setText(r, 1, QStringLiteral("x"));
+    }
+    v.setMergeCol(0, true);
+    v.setMergeCol(1, true);
+    v.setMergeCells(GridSnapshot::MergeFree);
+    EXPECT_EQ(v.spanDown(0, 1), 3);
+    v.setMergeCells(GridSnapshot::MergeRestrictAll);
+    EXPECT_EQ(v.spanDown(0, 0), 2);
+    EXPECT_EQ(v.spanDown(0, 1), 2) << "restricted columns keep to the groups on the left";
+    EXPECT_EQ(v.spanDown(2, 1), 1);
+}
+
 struct SortCase
 {
     GridSnapshot::Ordine ordine;
