@@ -16,35 +16,9 @@ Messaggi::Messaggi()
 
 Messaggi::~Messaggi() { Avvisi::imposta(m_prima); }
 
-namespace {
-int ruotaDaSigla(const QString &s)
-{
-    static const QStringList sigle = {QString(), "BA", "CA", "FI", "GE", "MI", "NA", "PA", "RM", "TO", "VE", "RN"};
-    return int(sigle.indexOf(s));
-}
-} // namespace
-
 std::vector<EstrazioneLotto> leggiLottoStorico(const QString &percorso)
 {
-    std::vector<EstrazioneLotto> out;
-    QFile f(percorso);
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
-        return out;
-    QTextStream in(&f);
-    while (!in.atEnd()) {
-        const QStringList c = in.readLine().split(QLatin1Char('\t'));
-        if (c.size() < 7)
-            continue;
-        const QDate d = QDate::fromString(c[0], QStringLiteral("yyyy/MM/dd"));
-        if (out.empty() || out.back().data != d) {
-            out.push_back({});
-            out.back().data = d;
-        }
-        const int w = ruotaDaSigla(c[1]);
-        for (int p = 1; p <= 5; ++p)
-            out.back().n[std::size_t(w)][std::size_t(p)] = c[1 + p].toInt();
-    }
-    return out;
+    return LottoStorico::leggi(percorso);
 }
 
 QString recordAggiornamento(const EstrazioneLotto &e)

@@ -3,6 +3,8 @@
 // reference of the counters written apart from the archive code.
 #pragma once
 
+#include "support/lottostorico.h"
+
 #include <archives/cl_archivio.h>
 #include <core/avvisi.h>
 
@@ -31,11 +33,7 @@ private:
 };
 
 // One Lotto draw of the real archive: date and numbers by wheel 1..11 and position 1..5.
-struct EstrazioneLotto
-{
-    QDate data;
-    std::array<std::array<int, 6>, 12> n{};
-};
+using EstrazioneLotto = LottoStorico::Estrazione;
 // lotto-storico.txt, grouped by date.
 std::vector<EstrazioneLotto> leggiLottoStorico(const QString &percorso);
 // The update texts of the draws, at most perTesto draws each.

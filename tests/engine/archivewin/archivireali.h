@@ -2,6 +2,8 @@
 // folder, from the real draws kept beside the repository or from a few draws of the test's own.
 #pragma once
 
+#include "support/lottostorico.h"
+
 #include <archives/formatoarchivi.h>
 #include <platform/safefile.h>
 #include <platform/vbnumerics.h>
@@ -19,11 +21,7 @@
 namespace ArchiviTest {
 
 // One Lotto draw: date and numbers [wheel 1..11][position 1..5].
-struct Lotto
-{
-    QDate data;
-    std::array<std::array<int, 6>, 12> n{};
-};
+using Lotto = LottoStorico::Estrazione;
 
 inline bool scriviLotto(const QString &cartella, const std::vector<Lotto> &estrazioni)
 {
@@ -45,27 +43,7 @@ inline bool scriviLotto(const QString &cartella, const std::vector<Lotto> &estra
 // lotto-storico.txt grouped by date.
 inline std::vector<Lotto> leggiLottoStorico(const QString &percorso)
 {
-    static const QStringList sigle{QString(), QStringLiteral("BA"), QStringLiteral("CA"), QStringLiteral("FI"),
-                                   QStringLiteral("GE"), QStringLiteral("MI"), QStringLiteral("NA"),
-                                   QStringLiteral("PA"), QStringLiteral("RM"), QStringLiteral("TO"),
-                                   QStringLiteral("VE"), QStringLiteral("RN")};
-    std::vector<Lotto> out;
-    QFile f(percorso);
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
-        return out;
-    QTextStream in(&f);
-    while (!in.atEnd()) {
-        const QStringList c = in.readLine().split(QLatin1Char('\t'));
-        if (c.size() < 7)
-            continue;
-        const QDate d = QDate::fromString(c[0], QStringLiteral("yyyy/MM/dd"));
-        if (out.empty() || out.back().data != d)
-            out.push_back(Lotto{d, {}});
-        const int w = int(sigle.indexOf(c[1]));
-        for (int p = 1; p <= 5 && w > 0; ++p)
-            out.back().n[std::size_t(w)][std::size_t(p)] = c[1 + p].toInt();
-    }
-    return out;
+    return LottoStorico::leggi(percorso);
 }
 
 // A game whose file columns are the positions 1..k in the order of the text file's fields

@@ -1,0 +1,58 @@
+// The real Lotto archive text (lotto-storico.txt: date, wheel code, five numbers, one row per
+// wheel and draw) grouped into draws, for the tests that load it.
+#pragma once
+
+#include <QDate>
+#include <QFile>
+#include <QString>
+#include <QStringList>
+#include <QTextStream>
+
+#include <array>
+#include <vector>
+
+namespace LottoStorico {
+
+// One draw: its date and the numbers by wheel 1..11 and position 1..5 (0: not drawn).
+struct Estrazione
+{
+    QDate data;
+    std::array<std::array<int, 6>, 12> n{};
+};
+
+// Wheel 1..11 of a code ("BA" .. "VE", "RN" for the Nazionale); -1 for another text.
+inline int ruota(const QString &sigla)
+{
+    static const QStringList sigle = {QString(), QStringLiteral("BA"), QStringLiteral("CA"),
+                                      QStringLiteral("FI"), QStringLiteral("GE"), QStringLiteral("MI"),
+                                      QStringLiteral("NA"), QStringLiteral("PA"), QStringLiteral("RM"),
+                                      QStringLiteral("TO"), QStringLiteral("VE"), QStringLiteral("RN")};
+    const int w = int(sigle.indexOf(sigla));
+    return w > 0 ? w : -1;
+}
+
+// The file's rows grouped by date, oldest first; empty when it cannot be read.
+inline std::vector<Estrazione> leggi(const QString &percorso)
+{
+    std::vector<Estrazione> out;
+    QFile f(percorso);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        return out;
+    QTextStream in(&f);
+    while (!in.atEnd()) {
+        const QStringList c = in.readLine().split(QLatin1Char('\t'));
+        if (c.size() < 7)
+            continue;
+        const QDate d = QDate::fromString(c[0], QStringLiteral("yyyy/MM/dd"));
+        const int w = ruota(c[1]);
+        if (!d.isValid() || w < 0)
+            continue;
+        if (out.empty() || out.back().data != d)
+            out.push_back(Estrazione{d, {}});
+        for (int p = 1; p <= 5; ++p)
+            out.back().n[std::size_t(w)][std::size_t(p)] = c[1 + p].toInt();
+    }
+    return out;
+}
+
+} // namespace LottoStorico
