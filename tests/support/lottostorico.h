@@ -2,6 +2,9 @@
 // wheel and draw) grouped into draws, for the tests that load it.
 #pragma once
 
+#include <archives/formatoarchivi.h>
+#include <platform/vbnumerics.h>
+
 #include <QDate>
 #include <QFile>
 #include <QString>
@@ -9,6 +12,7 @@
 #include <QTextStream>
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
 namespace LottoStorico {
@@ -53,6 +57,23 @@ inline std::vector<Estrazione> leggi(const QString &percorso)
             out.back().n[std::size_t(w)][std::size_t(p)] = c[1 + p].toInt();
     }
     return out;
+}
+
+// The draws as the content of the Lotto archive file.
+inline FormatoArchivi::DatiArchivio datiArchivio(const std::vector<Estrazione> &estrazioni)
+{
+    FormatoArchivi::DatiArchivio dati;
+    const int n = int(estrazioni.size());
+    dati.estratti = FormatoArchivi::matriceVuota(0, n);
+    dati.date.assign(std::size_t(n) + 1, 0.0);
+    for (int e = 1; e <= n; ++e) {
+        const Estrazione &l = estrazioni[std::size_t(e - 1)];
+        dati.date[std::size_t(e)] = Vb::fromDate(l.data);
+        for (int w = 1; w <= 11; ++w)
+            for (int p = 1; p <= 5; ++p)
+                dati.estratti.set(e, w, p, std::uint8_t(l.n[std::size_t(w)][std::size_t(p)]));
+    }
+    return dati;
 }
 
 } // namespace LottoStorico

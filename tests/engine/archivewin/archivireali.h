@@ -25,17 +25,7 @@ using Lotto = LottoStorico::Estrazione;
 
 inline bool scriviLotto(const QString &cartella, const std::vector<Lotto> &estrazioni)
 {
-    FormatoArchivi::DatiArchivio dati;
-    const int n = int(estrazioni.size());
-    dati.estratti = FormatoArchivi::matriceVuota(0, n);
-    dati.date.assign(std::size_t(n) + 1, 0.0);
-    for (int e = 1; e <= n; ++e) {
-        const Lotto &l = estrazioni[std::size_t(e - 1)];
-        dati.date[std::size_t(e)] = Vb::fromDate(l.data);
-        for (int w = 1; w <= 11; ++w)
-            for (int p = 1; p <= 5; ++p)
-                dati.estratti.set(e, w, p, std::uint8_t(l.n[std::size_t(w)][std::size_t(p)]));
-    }
+    FormatoArchivi::DatiArchivio dati = LottoStorico::datiArchivio(estrazioni);
     dati.revisione = 1;
     return SafeFile::save(cartella + QStringLiteral("Archivi/archivio_ita.db"), FormatoArchivi::codifica(0, dati));
 }

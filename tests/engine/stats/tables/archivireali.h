@@ -4,6 +4,8 @@
 // tests and by the benchmark.
 #pragma once
 
+#include "support/lottostorico.h"
+
 #include <archives/cl_00_archivioita.h>
 #include <archives/cl_01superenalotto.h>
 #include <archives/formatoarchivi.h>
@@ -30,42 +32,7 @@ inline QDate data(const QString &t)
 // lotto-storico.txt as the Lotto archive file's content.
 inline FormatoArchivi::DatiArchivio datiLotto(const QString &percorso)
 {
-    static const QStringList sigle = {QStringLiteral("BA"), QStringLiteral("CA"), QStringLiteral("FI"),
-                                      QStringLiteral("GE"), QStringLiteral("MI"), QStringLiteral("NA"),
-                                      QStringLiteral("PA"), QStringLiteral("RM"), QStringLiteral("TO"),
-                                      QStringLiteral("VE"), QStringLiteral("RN")};
-    QFile f(percorso);
-    FormatoArchivi::DatiArchivio d;
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
-        return d;
-    std::vector<QDate> date;
-    std::vector<std::array<std::array<int, 5>, 11>> numeri;
-    QTextStream in(&f);
-    while (!in.atEnd()) {
-        const QStringList c = in.readLine().split(QLatin1Char('\t'));
-        if (c.size() < 7)
-            continue;
-        const QDate g = data(c[0]);
-        const int w = int(sigle.indexOf(c[1]));
-        if (!g.isValid() || w < 0)
-            continue;
-        if (date.empty() || date.back() != g) {
-            date.push_back(g);
-            numeri.push_back({});
-        }
-        for (int p = 0; p < 5; ++p)
-            numeri.back()[std::size_t(w)][std::size_t(p)] = c[2 + p].toInt();
-    }
-    const int n = int(date.size());
-    d.estratti = FormatoArchivi::matriceVuota(0, n);
-    d.date.assign(std::size_t(n) + 1, 0.0);
-    for (int e = 1; e <= n; ++e) {
-        d.date[std::size_t(e)] = Vb::fromDate(date[std::size_t(e - 1)]);
-        for (int w = 1; w <= 11; ++w)
-            for (int p = 1; p <= 5; ++p)
-                d.estratti.set(e, w, p, std::uint8_t(numeri[std::size_t(e - 1)][std::size_t(w - 1)][std::size_t(p - 1)]));
-    }
-    return d;
+    return LottoStorico::datiArchivio(LottoStorico::leggi(percorso));
 }
 
 // superenalotto.txt as the SuperEnalotto archive file's content (no prize data).
