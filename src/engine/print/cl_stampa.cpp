@@ -1,6 +1,8 @@
 // One print job: settings, lines, table text, text-file output and shop data.
 #include "cl_stampa.h"
 
+#include <shell/configurazione.h>
+
 #include <core/avvisi.h>
 #include <core/impostazioni.h>
 #include <core/modlanguage.h>
@@ -251,21 +253,8 @@ void cl_stampa::setRichText(const QString &html, const QString &testo)
 
 QStringList cl_stampa::righeDatiRicevitoria(const QByteArray &contenuto)
 {
-    const QString t = Ansi::decode(contenuto);
-    int i = 0;
-    while (i < t.size() && (t[i] == QLatin1Char(' ') || t[i] == QLatin1Char('\t')))
-        ++i;
-    QString campo;
-    if (i < t.size() && t[i] == QLatin1Char('"')) {
-        const int fine = t.indexOf(QLatin1Char('"'), i + 1);
-        campo = fine < 0 ? t.mid(i + 1) : t.mid(i + 1, fine - i - 1);
-    } else {
-        int fine = i;
-        while (fine < t.size() && t[fine] != QLatin1Char(',') && t[fine] != QLatin1Char('\r')
-               && t[fine] != QLatin1Char('\n'))
-            ++fine;
-        campo = t.mid(i, fine - i);
-    }
+    // The settings dialog's field: two double quotes inside stand for one.
+    const QString campo = Configurazione::decodificaDatiRicevitoria(contenuto);
     if (campo.isEmpty())
         return {};
     QStringList righe = campo.split(kCrLf);

@@ -793,14 +793,23 @@ void kvmain::comandoPreset(int gioco, int indice)
         return;
     }
     a->iniric = k;
+    // The archive is read again: the draws' indexes and active flags start afresh (the
+    // range's bounds are kept through the reading).
+    const int fine = a->finric;
     if (gioco == 0) {
         mostraBarra(0);
+        a->LeggiArchivio();
+        a->iniric = k;
         a->finric = a->NumeroEstrazioni;
         a->resettaAmbiTerni();
         aggGrafEstremi();
     } else {
         aggGrafEstremi();
+        a->LeggiArchivio();
+        a->iniric = k;
+        a->finric = std::min(fine, a->NumeroEstrazioni);
         mostraBarra(gioco);
+        aggGrafEstremi();
     }
     activateWindow();
 }

@@ -66,6 +66,16 @@ public:
     void impostaGiocoIniziale();
     // The archive-age prompt.
     void ControllaArchivi();
+    // The settings dialog; a restart it asks for closes the window and starts the program
+    // again (cfgform.cpp).
+    void ApriConfigurazione();
+
+    // ---- Background (sfondo.cpp) ---------------------------------------------------------
+    // Paints the background picture of [Interfaccia] "FileImmSfondo" while "sfondomenu" is
+    // ticked, else clears it.
+    void DisegnaSfondo();
+    // Redraws the frame and the background.
+    void AggiornaCornice();
 
     // ---- Menus ---------------------------------------------------------------------------
     // A menu item by its name and index ("mnuarchivio(21)", "sfondomenu"); nullptr if none.
