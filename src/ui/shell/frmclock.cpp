@@ -6,6 +6,7 @@
 #include <platform/vbnumerics.h>
 #include <shell/lancetteorologio.h>
 
+#include <QBitmap>
 #include <QCloseEvent>
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -150,7 +151,15 @@ void frmclock::aggiornaMaschera()
     p.addEllipse(mozzo().adjusted(-1, -1, 1, 1));
     p.addRect(areaSposta());
     p.addRect(areaChiudi());
-    setMask(QRegion(p.toFillPolygon().toPolygon(), Qt::WindingFill));
+    QBitmap forma(size());
+    forma.fill(Qt::color0);
+    {
+        QPainter pittore(&forma);
+        pittore.setPen(Qt::NoPen);
+        pittore.setBrush(Qt::color1);
+        pittore.drawPath(p);
+    }
+    setMask(forma);
 }
 
 void frmclock::paintEvent(QPaintEvent *)

@@ -17,6 +17,7 @@
 #include <core/avvio.h>
 #include <core/avvisi.h>
 #include <core/documenti.h>
+#include <core/griglie.h>
 #include <core/impostazioni.h>
 #include <core/principale.h>
 #include <platform/flexgrid.h>
@@ -312,6 +313,28 @@ TEST_F(Desktop, TrashAsksFirstAndIdsAreReused)
     EXPECT_EQ(note->elenco().NumeroNote(), 3);
 }
 
+TEST_F(Desktop, ReadButtonHelpKeyAndTheWindowsThatStay)
+{
+    frmNota *fo = note->NuovaNota();
+    fo->Text1->setPlainText(QStringLiteral("Leggimi ad alta voce"));
+    static QString letto;
+    letto.clear();
+    const GestoreNote::Lettore prima = GestoreNote::impostaLettore([](const QString &t) { letto = t; });
+    fo->CmdLeggi->click();
+    GestoreNote::impostaLettore(prima);
+    EXPECT_EQ(letto, QStringLiteral("Leggimi ad alta voce"));
+
+    // F1 opens the notes' help page and is consumed.
+    QTest::keyClick(fo, Qt::Key_F1);
+    ASSERT_EQ(aperti().size(), 1);
+    EXPECT_TRUE(aperti()[0].endsWith(QStringLiteral("guida-in-linea-cerulvane/utility/note-sul-desktop-222")));
+
+    // Closing the statistics windows spares the notes.
+    Principale::ChiudiFinestre();
+    QTest::qWait(20);
+    EXPECT_EQ(note->finestre().size(), 1);
+}
+
 TEST_F(Desktop, AddressOpensOnlyWebPagesAndFiles)
 {
     frmNota *fo = note->NuovaNota();
@@ -466,6 +489,16 @@ TEST_F(Desktop, Screenshots)
         p.drawImage(0, 0, c.grab().toImage());
     }
     EXPECT_TRUE(img.save(cartella + QStringLiteral("/orologio.png")));
+    auto *d = new frmoptNota(finestra.get());
+    d->Text1->setText(QStringLiteral("Promemoria"));
+    d->Text2->setText(QStringLiteral("https://www.example.org/"));
+    d->chkallarme->setChecked(true);
+    d->impostaDataAllarme(Vb::fromDateTime(QDateTime(QDate(2030, 5, 6), QTime(20, 15, 30))));
+    d->impostaColore(NoteDesktop::kColorePredefinito);
+    d->show();
+    QApplication::processEvents();
+    EXPECT_TRUE(d->grab().save(cartella + QStringLiteral("/opzioni.png")));
+    delete d;
     EXPECT_TRUE(LunaBarra::MoonPics(8, 50).save(cartella + QStringLiteral("/luna8.png")));
     EXPECT_TRUE(finestra->grab().save(cartella + QStringLiteral("/principale.png")));
 }
