@@ -46,6 +46,26 @@ void ordinaliGiorno(FormatoArchivi::DatiArchivio &d)
     }
 }
 
+// The 10eLotto is computed from the Lotto draw by draw: after any change of the Lotto
+// draws (a new one, a correction, a deletion, an exchange or a move) it is derived again,
+// so that its draw i stays the one of Lotto draw i. Its range follows the new end when asked
+// (or when it would lie beyond it).
+void derivaDieciELotto(const cl_archivio &a, bool finoAllUltima)
+{
+    if (a.gioco() != 0)
+        return;
+    cl_archivio *dieci = Principale::ArchivioGioco(2);
+    if (!dieci)
+        return;
+    dieci->calcola();
+    const int n = dieci->NumeroEstrazioni;
+    if (finoAllUltima || dieci->finric > n || dieci->finric < 1)
+        dieci->finric = n;
+    if (dieci->iniric < 1 || dieci->iniric > dieci->finric)
+        dieci->iniric = dieci->finric > 0 ? 1 : 0;
+    dieci->resettaAmbiTerni();
+}
+
 } // namespace
 
 QString controllaEstrazione(const cl_archivio &a, const EstrazioneNuova &e, bool permettiZeri)
@@ -183,16 +203,7 @@ bool ModificheEstrazioni::inserisci(ArchivioBase &a, int dopo, const EstrazioneN
     a.finric = a.NumeroEstrazioni;
     if (a.iniric < 1 || a.iniric > a.finric)
         a.iniric = 1;
-    // A new Lotto draw gives a new 10eLotto draw.
-    if (a.gioco() == 0) {
-        if (cl_archivio *dieci = Principale::ArchivioGioco(2)) {
-            dieci->calcola();
-            dieci->finric = dieci->NumeroEstrazioni;
-            if (dieci->iniric < 1 || dieci->iniric > dieci->finric)
-                dieci->iniric = 1;
-            dieci->resettaAmbiTerni();
-        }
-    }
+    derivaDieciELotto(a, true);
     Notifiche::aggiornaFinestre();
     return true;
 }
@@ -209,6 +220,7 @@ bool ModificheEstrazioni::sostituisci(ArchivioBase &a, int estr, const Estrazion
     std::iota(perm.begin(), perm.end(), 0);
     if (!applica(a, riordina(a, perm, estr, &e), perm, errore))
         return false;
+    derivaDieciELotto(a, false);
     Notifiche::aggiornaFinestre();
     return true;
 }
@@ -233,6 +245,7 @@ bool ModificheEstrazioni::elimina(ArchivioBase &a, int estr, QString *errore)
         a.finric = a.NumeroEstrazioni;
     if (a.iniric > a.finric)
         a.iniric = a.finric;
+    derivaDieciELotto(a, true);
     Notifiche::aggiornaFinestre();
     return true;
 }
@@ -249,6 +262,7 @@ bool ModificheEstrazioni::scambia(ArchivioBase &a, int x, int y, QString *errore
     std::swap(perm[std::size_t(x)], perm[std::size_t(y)]);
     if (!applica(a, riordina(a, perm, 0, nullptr), perm, errore))
         return false;
+    derivaDieciELotto(a, false);
     Notifiche::aggiornaFinestre();
     return true;
 }
@@ -269,6 +283,7 @@ bool ModificheEstrazioni::sposta(ArchivioBase &a, int da, int a2, QString *error
     std::copy(ordine.begin(), ordine.end(), perm.begin() + 1);
     if (!applica(a, riordina(a, perm, 0, nullptr), perm, errore))
         return false;
+    derivaDieciELotto(a, false);
     Notifiche::aggiornaFinestre();
     return true;
 }

@@ -4,8 +4,8 @@
 // the file is written does the archive in memory take the new draws. Afterwards the
 // calendar ordinals are rebuilt, the active flags follow (recomputed from the filters, or
 // carried with their draws when the configurator or a script set them), the pair and
-// triple tables are dropped and the open windows refreshed; a Lotto insertion also derives
-// the 10eLotto again.
+// triple tables are dropped and the open windows refreshed; every change of the Lotto draws
+// also derives the 10eLotto again.
 #pragma once
 
 #include "archiviobase.h"

@@ -1,10 +1,18 @@
 #include "archivio2.h"
 #include "aprifinestrearchivio.h"
+#include "lettoreestrazione.h"
 
 #include <archives/cl_archivio.h>
 #include <archivewin/filtrilotto.h>
 #include <archivewin/statistichelotto.h>
 #include <common/frminput.h>
+#include <common/frmmonth.h>
+#include <common/tabesp.h>
+#include <controls/vqbuttons_h.h>
+#include <common/listaspunte.h>
+#include <core/avvisi.h>
+#include <core/notifiche.h>
+#include <core/testi.h>
 #include <core/classinumeri.h>
 #include <core/formazione.h>
 #include <core/griglie.h>
@@ -88,6 +96,7 @@ std::function<void(int)> &archivio2::mostraBarra()
 
 archivio2::archivio2(QWidget *parent) : FinestraFiglia(parent)
 {
+    setObjectName(QStringLiteral("archivio2"));
     InCaricamento = true;
     paginahelp = kPagina;
     RuotaAttiva.fill(true);
@@ -105,6 +114,25 @@ archivio2::archivio2(QWidget *parent) : FinestraFiglia(parent)
     azCopia = Toolbar1->addAction(QStringLiteral("Copia"));
     azCopia->setToolTip(QStringLiteral("Copia negli appunti"));
     Toolbar1->addSeparator();
+    // Commands that change the archive (each one writes the archive file at once).
+    azInserisci = Toolbar1->addAction(QStringLiteral("Inserisci"));
+    azInserisci->setToolTip(QStringLiteral("Inserisci un'estrazione dopo quella visualizzata"));
+    azCancella = Toolbar1->addAction(QStringLiteral("Cancella"));
+    azCancella->setToolTip(QStringLiteral("Cancella dall'archivio l'estrazione visualizzata"));
+    azSalva = Toolbar1->addAction(QStringLiteral("Salva"));
+    azSalva->setToolTip(QStringLiteral("Salva i cambiamenti apportati all'archivio"));
+    azCambiaData = Toolbar1->addAction(QStringLiteral("Cambia data"));
+    azCambiaData->setToolTip(QStringLiteral("Modifica la data dell'estrazione corrente"));
+    azSposta = Toolbar1->addAction(QStringLiteral("Sposta"));
+    azSposta->setToolTip(QStringLiteral("Sposta l'estrazione corrente in una nuova posizione"));
+    azScambia = Toolbar1->addAction(QStringLiteral("Scambia"));
+    azScambia->setToolTip(QStringLiteral("Scambia tra loro due estrazioni"));
+    // Every change is written at once, so there is nothing left to save; the date alone is
+    // not changed from here.
+    azSalva->setVisible(false);
+    azSalva->setEnabled(false);
+    azCambiaData->setVisible(false);
+    Toolbar1->addSeparator();
     azPrint = Toolbar1->addAction(QStringLiteral("Stampa"));
     azPrint->setToolTip(QStringLiteral("Stampa l'estrazione"));
     sinistra->addWidget(Toolbar1);
@@ -116,7 +144,16 @@ archivio2::archivio2(QWidget *parent) : FinestraFiglia(parent)
     f.setBold(true);
     f.setPointSize(f.pointSize() + 2);
     lbltitolo->setFont(f);
-    sinistra->addWidget(lbltitolo);
+    auto *testata = new QHBoxLayout;
+    testata->addWidget(lbltitolo, 1);
+    CmdLeggi = new QPushButton(QStringLiteral("Leggi"), this);
+    CmdLeggi->setToolTip(QStringLiteral("Legge ad alta voce l'estrazione visualizzata"));
+    if (!LettoreEstrazione::disponibile()) {
+        CmdLeggi->setEnabled(false);
+        CmdLeggi->setToolTip(QStringLiteral("Lettura non disponibile: nessun motore di sintesi vocale installato"));
+    }
+    testata->addWidget(CmdLeggi);
+    sinistra->addLayout(testata);
     auto *sotto = new QHBoxLayout;
     const char *suggerimenti[4] = {"Indice di archivio", "Indice annuale", "Indice mensile", "Stato di attivazione"};
     for (int i = 0; i < 4; ++i) {
@@ -201,26 +238,14 @@ archivio2::archivio2(QWidget *parent) : FinestraFiglia(parent)
     });
     connect(cmdarc10l, &QPushButton::clicked, this, [] { ApriArchivioGioco(2); });
     connect(CmdCopy10L, &QPushButton::clicked, this, [this] { QApplication::clipboard()->setText(lbl10elotto->text()); });
-    connect(azVaiNum, &QAction::triggered, this, [this] {
-        QString r;
-        if (InputTesto(QString::number(EstrazioneCorrente), QStringLiteral("Vai all'estrazione con numero..."),
-                       QStringLiteral("Indicare il numero dell'estrazione da visualizzare"), r, kPagina, this))
-            vaiANumero(int(Vb::Val(r)));
-    });
-    connect(azVaiData, &QAction::triggered, this, [this] {
-        QString r;
-        const QString oggi = Vb::toDate(lotto()->getData(EstrazioneCorrente)).toString(QStringLiteral("dd/MM/yyyy"));
-        if (InputTesto(oggi, QStringLiteral("Vai all'estrazione con data..."),
-                       QStringLiteral("Indicare la data dell'estrazione (gg/mm/aaaa)"), r, kPagina, this)) {
-            const QDate d = QDate::fromString(r.trimmed(), QStringLiteral("d/M/yyyy"));
-            if (d.isValid())
-                vaiaData(d);
-        }
-    });
-    connect(azCopia, &QAction::triggered, this, [this] {
-        if (cl_archivio *a = lotto())
-            QApplication::clipboard()->setText(a->StringaEstr(EstrazioneCorrente, QStringLiteral(".")));
-    });
+    connect(azVaiNum, &QAction::triggered, this, [this] { VaiANumero(); });
+    connect(azVaiData, &QAction::triggered, this, [this] { vaiaData(QDate()); });
+    connect(azCopia, &QAction::triggered, this, &archivio2::CopiaEstrazione);
+    connect(azInserisci, &QAction::triggered, this, &archivio2::inserisciDopo);
+    connect(azCancella, &QAction::triggered, this, &archivio2::cancellaEstrazione);
+    connect(azSposta, &QAction::triggered, this, &archivio2::spostaEstrazione);
+    connect(azScambia, &QAction::triggered, this, &archivio2::scambiaEstrazioni);
+    connect(CmdLeggi, &QPushButton::clicked, this, &archivio2::Leggi);
     connect(azPrint, &QAction::triggered, this, &archivio2::StampaEstrazione);
     connect(tabestr, &FlexGrid::MouseDown, this, [this](int button, int, double, double) {
         const int r = tabestr->MouseRow(), c = tabestr->MouseCol();
@@ -245,6 +270,15 @@ archivio2::archivio2(QWidget *parent) : FinestraFiglia(parent)
                 ServiziUi::mostraMenuTabella(QCursor::pos());
             }
         });
+    connect(sodi, &FlexGrid::MouseDown, this,
+            [this](int button, int, double, double) { sodiMouseDown(button, sodi->MouseRow(), sodi->MouseCol()); });
+    connect(sodi, &FlexGrid::MouseUp, this,
+            [this](int button, int, double, double) { sodiMouseUp(button, sodi->MouseRow(), sodi->MouseCol()); });
+    connect(dcfgrid, &FlexGrid::MouseDown, this, [this](int button, int, double, double) {
+        dcfMouseDown(button, dcfgrid->MouseRow(), dcfgrid->MouseCol());
+    });
+    connect(dcfgrid, &FlexGrid::MouseUp, this,
+            [this](int button, int, double, double) { dcfMouseUp(button, dcfgrid->MouseRow(), dcfgrid->MouseCol()); });
 
     // Opening.
     cl_archivio *a = lotto();
@@ -468,7 +502,7 @@ void archivio2::costruisciTabs()
     });
     connect(sortiti, &FlexGrid::MouseUp, this, [this](int, int, double, double) {
         if (NumeroEvidenziato)
-            RipristinaNumero(sortiti->TextMatrix(sortiti->Row(), sortiti->Col()).toInt());
+            RipristinaNumero(m_numeroMarcato);
     });
     SSTab1->addTab(tSort, QStringLiteral("Sortiti"));
 
@@ -614,14 +648,177 @@ bool archivio2::vaiANumero(int numero)
     return true;
 }
 
-void archivio2::vaiaData(const QDate &datavai)
+int archivio2::trovaData(const cl_archivio &lotto, const QDate &data)
+{
+    if (!data.isValid())
+        return 0;
+    // The draw of that very day first (callers pass a draw's own date and expect that draw),
+    // then the first draw held the day before or after.
+    const int N = lotto.NumeroEstrazioni;
+    int vicina = 0;
+    for (int e = 1; e <= N; ++e) {
+        const qint64 scarto = Vb::toDate(lotto.getData(e)).daysTo(data);
+        if (scarto == 0)
+            return e;
+        if (vicina == 0 && (scarto == 1 || scarto == -1))
+            vicina = e;
+    }
+    return vicina;
+}
+
+bool archivio2::vaiaData(const QDate &datavai)
 {
     cl_archivio *a = lotto();
-    if (!a || !datavai.isValid())
+    if (!a || a->NumeroEstrazioni == 0)
+        return false;
+    QDate richiesta = datavai;
+    if (!richiesta.isValid()) {
+        frmmonth f(this);
+        f.paginahelp = kPagina;
+        const QDate attuale = Vb::toDate(a->getData(std::max(1, EstrazioneCorrente)));
+        f.Combo1->setCurrentIndex(std::max(0, attuale.year() - 1871));
+        f.setValue(attuale);
+        f.scrividata();
+        f.exec();
+        if (!f.risposta)
+            return false;
+        richiesta = f.Value();
+    }
+    const int e = trovaData(*a, richiesta);
+    if (e < 1) {
+        Avvisi::mostra(lingua("errore", "dialog"), lingua("estrnontrovata", "dialog").replace(QStringLiteral("%1"), QStringLiteral("\r\n")),
+                       Avvisi::Icona::Informazione, kPagina);
+        return false;
+    }
+    return vaiANumero(e);
+}
+
+bool archivio2::VaiANumero(const QString &risposta)
+{
+    cl_archivio *a = lotto();
+    if (!a || risposta.trimmed().isEmpty())
+        return false;
+    const double v = Vb::Val(risposta);
+    const double intero = Vb::roundHalfEven(v);
+    if (v > a->NumeroEstrazioni || v <= 0 || intero == 0) {
+        Avvisi::mostra(lingua("errore", "dialog"), lingua("valorenonvalido", "dialog"), Avvisi::Icona::Informazione, kPagina);
+        return false;
+    }
+    return vaiANumero(int(intero));
+}
+
+void archivio2::VaiANumero()
+{
+    cl_archivio *a = lotto();
+    if (!a)
         return;
-    const int e = a->getNearest(Vb::fromDate(datavai));
-    if (e >= 1)
-        vaiANumero(e);
+    QString r;
+    if (InputTesto(QString(), lingua("vaianumero", "dialog"),
+                   lingua("vaianumero2", "dialog").replace(QStringLiteral("%1"), QString::number(a->NumeroEstrazioni)), r,
+                   kPagina, this))
+        VaiANumero(r);
+}
+
+QString archivio2::testoCopia() const
+{
+    cl_archivio *a = lotto();
+    const int d = EstrazioneCorrente;
+    QString t = lingua("estrazionedel", "archivio") + QLatin1Char(' ') + a->StrData(d) + QStringLiteral("\r\n\r\n");
+    for (int w = 1; w <= 11; ++w)
+        t += Principale::AllineaTesto(Principale::NomeRuota(w), true, 10) + QStringLiteral("  ")
+             + a->StringaEstr(d, w, QStringLiteral(" ")) + QStringLiteral("\r\n");
+    return t;
+}
+
+void archivio2::CopiaEstrazione()
+{
+    if (!lotto() || EstrazioneCorrente < 1)
+        return;
+    QApplication::clipboard()->clear();
+    QApplication::clipboard()->setText(testoCopia());
+    Avvisi::mostra(Principale::TitoloProgramma(), lingua("estrazionecopiata", "dialog"), Avvisi::Icona::Informazione);
+}
+
+void archivio2::aggiornaArchivio() { aggiornaArchivio(EstrazioneCorrente); }
+
+void archivio2::aggiornaArchivio(int mostra)
+{
+    cl_archivio *a = lotto();
+    if (!a)
+        return;
+    const int N = a->NumeroEstrazioni;
+    {
+        const QSignalBlocker blocco(VScroll1);
+        VScroll1->setMinimum(N > 0 ? 1 : 0);
+        VScroll1->setMaximum(N);
+        VScroll1->setValue(std::clamp(mostra, N > 0 ? 1 : 0, N));
+    }
+    setCaption(QStringLiteral("Archivio Estrazioni Lotto Italiano [v.") + QString::number(a->indiceRevArchivio)
+               + QStringLiteral("]"));
+    MostraEstrazione();
+}
+
+void archivio2::dopoModifica(bool fatto, int mostra)
+{
+    if (!fatto)
+        return;
+    aggiornaArchivio(mostra);
+    Notifiche::aggGrafEstremi();
+}
+
+bool archivio2::inserisciDopo()
+{
+    cl_archivio *a = lotto();
+    if (!a)
+        return false;
+    const int d = EstrazioneCorrente;
+    const bool fatto = a->inserisciEstrazione(false, d, false);
+    dopoModifica(fatto, d + 1);
+    return fatto;
+}
+
+bool archivio2::cancellaEstrazione()
+{
+    cl_archivio *a = lotto();
+    if (!a || EstrazioneCorrente < 1)
+        return false;
+    const int d = EstrazioneCorrente;
+    const bool fatto = a->eliminaEstr(d);
+    dopoModifica(fatto, std::min(d, a->NumeroEstrazioni));
+    return fatto;
+}
+
+bool archivio2::spostaEstrazione()
+{
+    cl_archivio *a = lotto();
+    const bool fatto = a && a->spostaEstr();
+    dopoModifica(fatto, EstrazioneCorrente);
+    return fatto;
+}
+
+bool archivio2::scambiaEstrazioni()
+{
+    cl_archivio *a = lotto();
+    const bool fatto = a && a->scambiaEstr();
+    dopoModifica(fatto, EstrazioneCorrente);
+    return fatto;
+}
+
+void archivio2::Leggi()
+{
+    cl_archivio *a = lotto();
+    if (!a || EstrazioneCorrente < 1)
+        return;
+    if (!m_lettore) {
+        m_lettore = new LettoreEstrazione(this);
+        connect(m_lettore, &LettoreEstrazione::finito, this, [this] { CmdLeggi->setText(QStringLiteral("Leggi")); });
+    }
+    if (m_lettore->inLettura()) {
+        m_lettore->ferma();
+        return;
+    }
+    if (m_lettore->leggi(LettoreEstrazione::testi(*a, EstrazioneCorrente, lbltitolo->text())))
+        CmdLeggi->setText(QStringLiteral("Ferma"));
 }
 
 void archivio2::MostraEstrazione()
@@ -955,8 +1152,6 @@ void archivio2::EvidenziaAmbo(int ruota, int ambo)
     const auto [p1, p2] = StatisticheLotto::coppiaPosizioni(ambo);
     if (p1 == 0)
         return;
-    testo(*tabestr, ruota, p1, 0);
-    m_coloreAmbo1 = tabestr->CellForeColor();
     tabestr->setRow(ruota);
     tabestr->setCol(p1);
     m_coloreAmbo1 = tabestr->CellForeColor();
@@ -964,6 +1159,7 @@ void archivio2::EvidenziaAmbo(int ruota, int ambo)
     tabestr->setCol(p2);
     m_coloreAmbo2 = tabestr->CellForeColor();
     tabestr->setCellForeColor(0xFF);
+    m_amboMarcato = {ruota, ambo};
     AmboEvidenziato = true;
 }
 
@@ -978,6 +1174,7 @@ void archivio2::RipristinaAmbo(int ruota, int ambo)
 
 void archivio2::EvidenziaNumero(int numero)
 {
+    m_numeroMarcato = numero;
     int i = 0;
     for (int w = 1; w <= 11; ++w)
         for (int p = 1; p <= 5; ++p)
@@ -1000,14 +1197,115 @@ void archivio2::RipristinaNumero(int numero)
     NumeroEvidenziato = false;
 }
 
+void archivio2::EvidenziaCella(int riga, int colonna)
+{
+    if (riga < 1 || riga > 11 || colonna < 1 || colonna > 5)
+        return;
+    tabestr->setRow(riga);
+    tabestr->setCol(colonna);
+    m_coloreAmbo1 = tabestr->CellForeColor();
+    tabestr->setCellForeColor(0xFF);
+    m_cellaMarcata = {riga, colonna};
+    NumeroEvidenziato = true;
+}
+
+void archivio2::RipristinaCella(int riga, int colonna)
+{
+    if (riga >= 1 && riga <= 11 && colonna >= 1 && colonna <= 5)
+        testo(*tabestr, riga, colonna, m_coloreAmbo1);
+    NumeroEvidenziato = false;
+}
+
+void archivio2::sodiMouseDown(int button, int riga, int colonna)
+{
+    // A value cell (wheel row, pair column) marks the two numbers of that pair.
+    if (button != 2 && riga > 0 && riga <= 11 && colonna > 0 && colonna <= 10)
+        EvidenziaAmbo(riga, colonna);
+}
+
+void archivio2::sodiMouseUp(int, int, int)
+{
+    // The cells marked at the press get their colours back, wherever the button is released.
+    if (AmboEvidenziato)
+        RipristinaAmbo(m_amboMarcato.first, m_amboMarcato.second);
+    AmboEvidenziato = false;
+}
+
+void archivio2::dcfMouseDown(int button, int riga, int colonna)
+{
+    // A decade, cadence or figure cell marks the draw-grid cell of its wheel and position.
+    if (button == 1 && colonna > 0 && colonna <= 15 && riga > 1 && riga <= 12)
+        EvidenziaCella(riga - 1, colonna % 5 == 0 ? 5 : colonna % 5);
+}
+
+void archivio2::dcfMouseUp(int, int, int)
+{
+    if (NumeroEvidenziato)
+        RipristinaCella(m_cellaMarcata.first, m_cellaMarcata.second);
+}
+
+void archivio2::componiStampa(cl_stampa &lavoro, bool voce1, bool voce2) const
+{
+    lavoro.addRiga(lingua("estrazionedi", "archivio") + QLatin1Char(' ') + lbltitolo->text());
+    if (voce1) {
+        lavoro.addRiga(QString());
+        for (const QLabel *l : lblsottotitolo)
+            lavoro.addRiga(l->text());
+        lavoro.addRiga(QString());
+    }
+    QString testa(12, QLatin1Char(' '));
+    for (int c = 1; c <= 5; ++c)
+        testa += Principale::AllineaTesto(tabestr->TextMatrix(0, c), true, 5);
+    lavoro.addRiga(testa);
+    const QString uguali(37, QLatin1Char('='));
+    lavoro.addRiga(uguali);
+    for (int w = 1; w <= 11; ++w) {
+        QString riga = Principale::AllineaTesto(Principale::NomeRuota(w), true, 12);
+        for (int c = 1; c <= 5; ++c)
+            riga += Principale::AllineaTesto(tabestr->TextMatrix(w, c), true, 5);
+        lavoro.addRiga(riga);
+        if (w == 10)
+            lavoro.addRiga(uguali);
+    }
+    lavoro.saltaRighe(2);
+    if (!voce2)
+        return;
+    switch (SSTab1->currentIndex()) {
+    case 0: lavoro.StampaTabella(*sodi, 0, 2); break;
+    case 1: lavoro.StampaTabella(*grruo, 0, 2); break;
+    case 2: lavoro.StampaTabella(*grstat, 0, 4); break;
+    case 3: lavoro.StampaTabella(*gridrip, 0, 4); break;
+    case 4: lavoro.StampaTabella(*dcfgrid, 0, 4); break;
+    case 5:
+        lavoro.addRiga(lingua("stampa3", "archivio") + QLatin1Char(' ') + Combo10->currentText());
+        lavoro.addRiga(lotto()->DataLunga(EstrazioneCorrente));
+        lavoro.StampaTabella(*gridambi, 0, 4);
+        break;
+    default: break;
+    }
+}
+
 void archivio2::StampaEstrazione()
 {
+    tabesp d(this);
+    d.paginahelp = kPagina;
+    d.setWindowTitle(QStringLiteral("Stampa estrazione"));
+    QString stampa = lingua("stampa", "operazioni");
+    d.CmdEsporta->setCaption(stampa);
+    d.CmdEsporta->setEnabled(true);
+    d.Label1->setText(lingua("selezelementi", "print"));
+    d.List1->Clear();
+    d.List1->AddItem(lingua("stampa1", "archivio"));
+    d.List1->AddItem(lingua("stampa2", "archivio"));
+    d.List1->setFontSize(12);
+    d.List1->setSelected(0, true);
+    d.List1->setSelected(1, true);
+    for (auto *b : d.CmdTutti)
+        b->setVisible(true);
+    d.exec();
+    if (!d.risposta)
+        return;
     cl_stampa lavoro;
-    lavoro.colspace = 3;
-    lavoro.addRiga(QStringLiteral("Estrazione del Lotto n. %1 - %2").arg(EstrazioneCorrente).arg(lbltitolo->text()), true);
-    lavoro.saltaRighe(1);
-    lavoro.StampaTabella(*tabestr, 0, 3, true);
-    lavoro.saltaRighe(1);
-    lavoro.addRiga(QStringLiteral("10eLotto: ") + lbl10elotto->text());
-    lavoro.StampaSub(QStringLiteral("estrazione"), kPagina, false);
+    componiStampa(lavoro, d.List1->Selected(0), d.List1->Selected(1));
+    lavoro.StampaSub(lbltitolo->text(), kPagina, false);
 }

@@ -9,9 +9,13 @@
 
 #include <array>
 #include <functional>
+#include <utility>
 
 class ChartControl;
+class cl_archivio;
+class cl_stampa;
 class FlexGrid;
+class LettoreEstrazione;
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -32,10 +36,38 @@ class archivio2 : public FinestraFiglia
 public:
     explicit archivio2(QWidget *parent = nullptr);
 
-    // Moves to the draw of that date (the nearest one when none was held that day).
-    void vaiaData(const QDate &datavai);
+    // Moves to the draw of that date, or of the day before or after it; a null date asks the
+    // date first (date dialog). False when cancelled or when no draw lies within one day
+    // (then the message of "estrnontrovata" and the window stays on its draw).
+    bool vaiaData(const QDate &datavai);
     // Moves to a draw index; false when outside the archive.
     bool vaiANumero(int numero);
+    // Go to a draw number as typed: empty does nothing, a value outside the archive gives
+    // the message of "valorenonvalido"; halves round to even. True when the window moved.
+    bool VaiANumero(const QString &risposta);
+    // The toolbar's "vaianum": asks the number, then VaiANumero.
+    void VaiANumero();
+    // The draw of a date: the first draw in archive order dated that day, else the first
+    // dated the day before or after; 0 when none.
+    [[nodiscard]] static int trovaData(const cl_archivio &lotto, const QDate &data);
+    // Copies the shown draw as text (title line and one line per wheel) to the clipboard.
+    void CopiaEstrazione();
+    [[nodiscard]] QString testoCopia() const;
+    // The print lines of the shown draw: title, subtitles (voce1), the draw table, and the
+    // grid of the current tab (voce2).
+    void componiStampa(cl_stampa &lavoro, bool voce1, bool voce2) const;
+    // Reads the shown draw aloud (a second click stops the reading).
+    void Leggi();
+    // After a change of the Lotto archive: the scroll range follows the archive and the
+    // window shows draw mostra (clamped), or stays on its draw.
+    Q_INVOKABLE void aggiornaArchivio();
+    void aggiornaArchivio(int mostra);
+    // Commands of the toolbar that change the archive, on the shown draw: insert after it,
+    // delete it, move a draw, exchange two draws. True when the archive changed.
+    bool inserisciDopo();
+    bool cancellaEstrazione();
+    bool spostaEstrazione();
+    bool scambiaEstrazioni();
 
     int EstrazioneCorrente = 0;
     cl_evidenziatore EvidenziatoreRuota;
@@ -48,6 +80,9 @@ public:
     // Controls.
     QToolBar *Toolbar1 = nullptr;
     QAction *azVaiNum = nullptr, *azVaiData = nullptr, *azCopia = nullptr, *azPrint = nullptr;
+    QAction *azInserisci = nullptr, *azCancella = nullptr, *azSalva = nullptr, *azCambiaData = nullptr,
+            *azSposta = nullptr, *azScambia = nullptr;
+    QPushButton *CmdLeggi = nullptr;
     FlexGrid *tabestr = nullptr;
     QScrollBar *VScroll1 = nullptr;
     QLabel *lbltitolo = nullptr;
@@ -99,6 +134,14 @@ public:
     void RipristinaAmbo(int ruota, int ambo);
     void EvidenziaNumero(int numero);
     void RipristinaNumero(int numero);
+    void EvidenziaCella(int riga, int colonna);
+    void RipristinaCella(int riga, int colonna);
+    // Mouse on the grids that mark draw-grid cells (button 1 left, 2 right; row and column
+    // of the grid cell under the pointer).
+    void sodiMouseDown(int button, int riga, int colonna);
+    void sodiMouseUp(int button, int riga, int colonna);
+    void dcfMouseDown(int button, int riga, int colonna);
+    void dcfMouseUp(int button, int riga, int colonna);
     // A click on the wheel-name column (row 0 toggles every wheel).
     void toggleRuota(int riga);
 
@@ -123,4 +166,9 @@ private:
 
     std::array<std::uint32_t, 12> m_coloriNumero{};
     std::uint32_t m_coloreAmbo1 = 0, m_coloreAmbo2 = 0;
+    LettoreEstrazione *m_lettore = nullptr;
+    // What the last press marked: wheel and pair, wheel and position, number.
+    std::pair<int, int> m_amboMarcato{0, 0}, m_cellaMarcata{0, 0};
+    int m_numeroMarcato = 0;
+    void dopoModifica(bool fatto, int mostra);
 };

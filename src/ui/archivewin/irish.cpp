@@ -1,6 +1,8 @@
 #include "irish.h"
 
 #include <archives/cl_archivio.h>
+#include <archives/formatoarchivi.h>
+#include <core/notifiche.h>
 #include <common/frminput.h>
 #include <core/classinumeri.h>
 #include <core/combinatoria.h>
@@ -23,6 +25,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
+#include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -30,6 +33,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <memory>
 
 using namespace Principale;
 
@@ -56,6 +60,7 @@ std::function<void(int)> &irish::mostraBarra()
 
 irish::irish(QWidget *parent) : FinestraFiglia(parent)
 {
+    setObjectName(QStringLiteral("irish"));
     m_occupato = true;
     paginahelp = kPagina;
     auto *vl = new QVBoxLayout(this);
@@ -71,14 +76,16 @@ irish::irish(QWidget *parent) : FinestraFiglia(parent)
     azPrint->setToolTip(QStringLiteral("Stampa la tabella visualizzata"));
     azAnalitico = Toolbar1->addAction(QStringLiteral("Analitico"));
     azAnalitico->setToolTip(QStringLiteral("Tabellone Analitico"));
-    // The analytic board of the other games is not part of this window's build yet.
-    azAnalitico->setVisible(false);
+    // The analytic board of the other games is not part of this build: the button stays off.
+    azAnalitico->setEnabled(false);
     auto *testa = new QHBoxLayout;
     testa->addWidget(Toolbar1);
     testa->addStretch();
     CmdQuote = new QPushButton(QStringLiteral("Archivio Quote"), this);
     CmdQuote->setToolTip(QStringLiteral("Apre la finestra Archivio Quote SuperEnalotto"));
     CmdQuote->setVisible(false);
+    // The prize archive window is not part of this build: the button stays off.
+    CmdQuote->setEnabled(false);
     testa->addWidget(CmdQuote);
     cmbMese = new QComboBox(this);
     const QLocale it(QLocale::Italian);
@@ -155,13 +162,52 @@ irish::irish(QWidget *parent) : FinestraFiglia(parent)
     connect(cmbAnno, &QComboBox::currentIndexChanged, this, &irish::VaiAMese);
     connect(cmbMese, &QComboBox::currentIndexChanged, this, &irish::VaiAMese);
     connect(SSTab1, &QTabWidget::currentChanged, this, [this](int t) { azEvid->setEnabled(t == 0); });
-    for (FlexGrid *g : {grid, grid2})
-        connect(g, &FlexGrid::MouseDown, this, [g](int button, int, double, double) {
-            if (button == 2 && ServiziUi::menuTabellaAbilitato()) {
-                ServiziUi::ImpostaControlloMenu(g);
-                ServiziUi::mostraMenuTabella(QCursor::pos());
-            }
-        });
+    connect(grid2, &FlexGrid::MouseDown, this, [this](int button, int, double, double) {
+        if (button == 2 && ServiziUi::menuTabellaAbilitato()) {
+            ServiziUi::ImpostaControlloMenu(grid2);
+            ServiziUi::mostraMenuTabella(QCursor::pos());
+        }
+    });
+    // The draws grid: the right button on a draw row offers the draw commands (and the table
+    // menu at the bottom); on the header, or for the 10eLotto, the table menu alone.
+    connect(grid, &FlexGrid::MouseDown, this, [this](int button, int, double, double) {
+        if (button != 2)
+            return;
+        const QPoint dove = QCursor::pos();
+        const int estr = estrazioneDellaRiga(grid->MouseRow());
+        if (estr > 0 && comandoPossibile(Comando::Modifica, estr)) {
+            std::unique_ptr<QMenu> m(menuEstrazione(estr));
+            m->exec(dove);
+        } else if (ServiziUi::menuTabellaAbilitato()) {
+            ServiziUi::ImpostaControlloMenu(grid);
+            ServiziUi::mostraMenuTabella(dove);
+        }
+    });
+    connect(grid, &FlexGrid::DblClick, this, [this] { eseguiComando(Comando::Modifica, estrazioneCorrente()); });
+    // The same commands from the keyboard, on the draw of the current row.
+    struct Voce
+    {
+        QAction **azione;
+        const char *testo;
+        QKeySequence tasto;
+        Comando comando;
+    };
+    const Voce voci[] = {
+        {&azModifica, "Modifica estrazione...", QKeySequence(Qt::Key_F2), Comando::Modifica},
+        {&azInserisciDopo, "Inserisci un'estrazione dopo questa...", QKeySequence(Qt::Key_Insert), Comando::InserisciDopo},
+        {&azCancella, "Cancella estrazione...", QKeySequence(Qt::Key_Delete), Comando::Cancella},
+        {&azSu, "Sposta su (scambia con la precedente)", QKeySequence(Qt::CTRL | Qt::Key_Up), Comando::SpostaSu},
+        {&azGiu, "Sposta giù (scambia con la successiva)", QKeySequence(Qt::CTRL | Qt::Key_Down), Comando::SpostaGiu},
+    };
+    for (const Voce &v : voci) {
+        auto *a = new QAction(QString::fromUtf8(v.testo), this);
+        a->setShortcut(v.tasto);
+        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        const Comando c = v.comando;
+        connect(a, &QAction::triggered, this, [this, c] { eseguiComando(c, estrazioneCorrente()); });
+        addAction(a);
+        *v.azione = a;
+    }
     for (FlexGrid *g : {grid, grid2})
         g->setBackColorBkg(Vb::RGB(240, 240, 240));
     resize(1000, 533);
@@ -207,6 +253,10 @@ void irish::setGioco(int ngioco)
     Check1->setVisible(m_NB > 0);
     chkordine->setVisible(m_a->ordinecomeestrazione());
     tipogioco = ngioco;
+    // The 10eLotto's draws come from the Lotto: nothing to change here.
+    const bool modificabile = FormatoArchivi::haFile(ngioco) && ngioco != 0;
+    for (QAction *a : {azModifica, azInserisciDopo, azCancella, azSu, azGiu})
+        a->setEnabled(modificabile);
     const cl_archivio *rev = ngioco == 2 && Principale::ArchivioGioco(0) ? Principale::ArchivioGioco(0) : m_a;
     setCaption(nomeGioco(ngioco) + QStringLiteral(" - Archivio Estrazioni  [v.") + QString::number(rev->indiceRevArchivio)
                + QStringLiteral("]"));
@@ -476,5 +526,121 @@ void irish::resizeEvent(QResizeEvent *event)
     if (grid->height() > 0) {
         m_P = std::max(2, int(Vb::roundHalfEven(double(grid->viewport()->height() + grid->horizontalHeader()->height()) / riga)) - 2);
         VScroll1->setPageStep(std::max(1, m_P - 1));
+    }
+}
+
+int irish::estrazioneDellaRiga(int riga) const
+{
+    if (riga < 1 || riga >= grid->Rows())
+        return 0;
+    QString t = grid->TextMatrix(riga, 0);
+    t.remove(QLatin1Char('[')).remove(QLatin1Char(']'));
+    bool ok = false;
+    const int e = t.toInt(&ok);
+    return ok ? e : 0;
+}
+
+int irish::estrazioneCorrente() const { return estrazioneDellaRiga(grid->Row()); }
+
+bool irish::comandoPossibile(Comando c, int estr) const
+{
+    if (!m_a || tipogioco == 2 || !FormatoArchivi::haFile(tipogioco))
+        return false;
+    const int N = m_a->NumeroEstrazioni;
+    if (estr < 1 || estr > N)
+        return false;
+    switch (c) {
+    case Comando::SpostaSu: return estr >= 2;
+    case Comando::SpostaGiu: return estr <= N - 1;
+    case Comando::Cancella: return N > 1;
+    default: return true;
+    }
+}
+
+QMenu *irish::menuEstrazione(int estr)
+{
+    mostraEstrazione(estr);
+    auto *m = new QMenu(this);
+    const std::pair<QAction *, Comando> voci[] = {{azModifica, Comando::Modifica},
+                                                  {azInserisciDopo, Comando::InserisciDopo},
+                                                  {azCancella, Comando::Cancella},
+                                                  {azSu, Comando::SpostaSu},
+                                                  {azGiu, Comando::SpostaGiu}};
+    m->addSection(QStringLiteral("Estrazione n. %1 del %2").arg(estr).arg(m_a->StrData(estr)));
+    for (const auto &[a, c] : voci) {
+        a->setEnabled(comandoPossibile(c, estr));
+        m->addAction(a);
+        if (c == Comando::Cancella)
+            m->addSeparator();
+    }
+    m->addSeparator();
+    QAction *tab = m->addAction(QStringLiteral("Menu Tabella..."));
+    tab->setEnabled(ServiziUi::menuTabellaAbilitato());
+    connect(tab, &QAction::triggered, this, [this] {
+        ServiziUi::ImpostaControlloMenu(grid);
+        ServiziUi::mostraMenuTabella(QCursor::pos());
+    });
+    // Back to the window's state for the keys once the popup closes.
+    connect(m, &QMenu::aboutToHide, this, [this] {
+        const bool modificabile = FormatoArchivi::haFile(tipogioco) && tipogioco != 2;
+        for (QAction *a : {azModifica, azInserisciDopo, azCancella, azSu, azGiu})
+            a->setEnabled(modificabile);
+    });
+    return m;
+}
+
+bool irish::eseguiComando(Comando c, int estr)
+{
+    if (!comandoPossibile(c, estr))
+        return false;
+    const int primo = VScroll1->value();
+    bool fatto = false;
+    int mostra = estr;
+    switch (c) {
+    case Comando::Modifica: fatto = m_a->editEstrazione(estr); break;
+    case Comando::InserisciDopo:
+        fatto = m_a->addEstrazione(estr);
+        mostra = estr + 1;
+        break;
+    case Comando::Cancella: fatto = m_a->CancEstrazione(estr); break;
+    case Comando::SpostaSu:
+        fatto = m_a->MoveUp(estr);
+        mostra = estr - 1;
+        break;
+    case Comando::SpostaGiu:
+        fatto = m_a->MoveDown(estr);
+        mostra = estr + 1;
+        break;
+    }
+    if (!fatto)
+        return false;
+    // Bound again (the draws, years and range changed), back on the page the user was on,
+    // with the draw at its new place in view and current.
+    setGioco(tipogioco);
+    {
+        const QSignalBlocker blocco(VScroll1);
+        VScroll1->setValue(std::clamp(primo, VScroll1->minimum(), VScroll1->maximum()));
+    }
+    mostraEstrazione(std::clamp(mostra, 1, std::max(1, m_a->NumeroEstrazioni)));
+    Notifiche::aggGrafEstremi();
+    return true;
+}
+
+void irish::mostraEstrazione(int estr)
+{
+    if (!m_a || estr < 1 || estr > m_a->NumeroEstrazioni)
+        return;
+    const int primo = VScroll1->value();
+    if (estr < primo || estr > primo + m_P - 1) {
+        const QSignalBlocker blocco(VScroll1);
+        VScroll1->setValue(std::clamp(estr - m_P / 2, VScroll1->minimum(), VScroll1->maximum()));
+    }
+    Compila();
+    const int riga = estr - VScroll1->value() + 1;
+    if (riga >= 1 && riga < grid->Rows()) {
+        grid->setRow(riga);
+        grid->setCol(0);
+        grid->setRowSel(riga);
+        grid->setColSel(grid->Cols() - 1);
     }
 }

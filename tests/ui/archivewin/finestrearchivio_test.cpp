@@ -34,6 +34,11 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QTimer>
+#include <QClipboard>
+#include <QMouseEvent>
+#include <common/frmmonth.h>
+#include <print/cl_stampa.h>
 
 #include <gtest/gtest.h>
 
@@ -47,6 +52,36 @@ void foto(QWidget &w, const QString &nome)
     const QString cartella = QDir::tempPath() + QStringLiteral("/awin_shots/");
     QDir().mkpath(cartella);
     w.grab().save(cartella + nome + QStringLiteral(".png"));
+}
+
+void sendMouse(QWidget *w, QEvent::Type t, Qt::MouseButton b, const QPoint &pos)
+{
+    QMouseEvent e(t, QPointF(pos), QPointF(w->mapToGlobal(pos)), b,
+                  t == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(b), Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+// Presses (or releases) a cell of a grid through the widget that shows it, as a user does.
+void mouseCella(FlexGrid *g, int r, int c, QEvent::Type t, Qt::MouseButton b = Qt::LeftButton)
+{
+    g->Refresh();
+    const QPoint p = g->viewport()->pos() + QPoint(g->columnViewportPosition(c) + 4, g->rowViewportPosition(r) + 4);
+    QWidget *w = g->childAt(p);
+    ASSERT_NE(w, nullptr);
+    sendMouse(w, t, b, w->mapFrom(g, p));
+}
+
+// The text colours of the 55 number cells of the draw grid.
+std::array<std::array<std::uint32_t, 6>, 12> coloriTesto(FlexGrid *g)
+{
+    std::array<std::array<std::uint32_t, 6>, 12> c{};
+    for (int r = 1; r <= 11; ++r)
+        for (int p = 1; p <= 5; ++p) {
+            g->setRow(r);
+            g->setCol(p);
+            c[std::size_t(r)][std::size_t(p)] = g->CellForeColor();
+        }
+    return c;
 }
 
 struct Reali
@@ -304,6 +339,230 @@ TEST_F(Finestre, UserTablesWindowComputesEveryGroup)
     ris->resize(700, 300);
     ris->show();
     foto(*ris, QStringLiteral("tabelleutente_risultato"));
+}
+
+// The red marking of the draw grid driven from the SDD, D/C/F and Sortiti grids, on real
+// draws, against positions and numbers worked out here from the draw itself.
+TEST_F(Finestre, RedMarkingFollowsTheStatisticsGridsOnRealDraws)
+{
+    archivio2 w;
+    w.resize(1300, 640);
+    w.show();
+    const int N = lotto->NumeroEstrazioni;
+    // Pairs of positions in the order of the SDD columns.
+    std::vector<std::pair<int, int>> coppie;
+    for (int a = 1; a <= 4; ++a)
+        for (int b = a + 1; b <= 5; ++b)
+            coppie.emplace_back(a, b);
+    ASSERT_EQ(coppie.size(), 10u);
+    constexpr std::uint32_t kRosso = 0xFF;
+    // The first draw (no Nazionale), an old one, a recent one and the newest.
+    for (int d : {1, 2500, N - 10, N}) {
+        ASSERT_TRUE(w.vaiANumero(d));
+        const int nz = lotto->getEstratto(d, 11, 1);
+        // A filter that greys some numbers, so that restoring means more than black.
+        w.cmbFiltro->setCurrentIndex(0);
+        w.cmbFiltroPredef->setCurrentIndex(8);
+        const auto prima = coloriTesto(w.tabestr);
+
+        // SDD: every value cell marks the two numbers of its pair on its wheel.
+        w.SSTab1->setCurrentIndex(0);
+        for (int riga = 1; riga <= 11; ++riga)
+            for (int col = 1; col <= 10; ++col) {
+                const auto [a, b] = coppie[std::size_t(col - 1)];
+                const int x = lotto->getEstratto(d, riga, a), y = lotto->getEstratto(d, riga, b);
+                ASSERT_EQ(w.sodi->TextMatrix(riga, col).toInt(), x + y) << d << " " << riga << " " << col;
+                w.sodiMouseDown(1, riga, col);
+                const auto ora = coloriTesto(w.tabestr);
+                for (int r = 1; r <= 11; ++r)
+                    for (int p = 1; p <= 5; ++p) {
+                        const bool marcata = r == riga && (p == a || p == b);
+                        EXPECT_EQ(ora[std::size_t(r)][std::size_t(p)], marcata ? kRosso : prima[std::size_t(r)][std::size_t(p)])
+                            << "draw " << d << " sodi " << riga << "," << col << " cell " << r << "," << p;
+                    }
+                w.sodiMouseUp(1, riga, col);
+                ASSERT_EQ(coloriTesto(w.tabestr), prima);
+            }
+        // The right button on SDD marks nothing (it opens the table menu).
+        w.sodiMouseDown(2, 1, 1);
+        EXPECT_FALSE(w.AmboEvidenziato);
+
+        // D/C/F: every decade, cadence and figure cell marks its wheel and position.
+        w.SSTab1->setCurrentIndex(4);
+        for (int riga = 2; riga <= 12; ++riga)
+            for (int col = 1; col <= 15; ++col) {
+                const int p = (col - 1) % 5 + 1;
+                const int n = lotto->getEstratto(d, riga - 1, p);
+                const int gruppo = (col - 1) / 5;
+                const QString atteso = n == 0 ? QStringLiteral("-")
+                                              : QString::number(gruppo == 0 ? (n - 1) / 10 : gruppo == 1 ? n % 10 : (n % 9 == 0 ? 9 : n % 9));
+                ASSERT_EQ(w.dcfgrid->TextMatrix(riga, col), atteso) << d << " " << riga << " " << col;
+                w.dcfMouseDown(1, riga, col);
+                const auto ora = coloriTesto(w.tabestr);
+                for (int r = 1; r <= 11; ++r)
+                    for (int q = 1; q <= 5; ++q)
+                        EXPECT_EQ(ora[std::size_t(r)][std::size_t(q)],
+                                  r == riga - 1 && q == p ? kRosso : prima[std::size_t(r)][std::size_t(q)])
+                            << "draw " << d << " dcf " << riga << "," << col;
+                w.dcfMouseUp(1, riga, col);
+                ASSERT_EQ(coloriTesto(w.tabestr), prima);
+            }
+        // Header rows and column 0 mark nothing.
+        w.dcfMouseDown(1, 1, 3);
+        w.dcfMouseDown(1, 5, 0);
+        EXPECT_FALSE(w.NumeroEvidenziato);
+        EXPECT_EQ(coloriTesto(w.tabestr), prima);
+
+        // Sortiti: a number marks every cell where it came out in the shown draw.
+        w.SSTab1->setCurrentIndex(3);
+        for (int numero : {lotto->getEstratto(d, 1, 1), lotto->getEstratto(d, 5, 3), 90}) {
+            w.EvidenziaNumero(numero);
+            const auto ora = coloriTesto(w.tabestr);
+            for (int r = 1; r <= 11; ++r)
+                for (int q = 1; q <= 5; ++q)
+                    EXPECT_EQ(ora[std::size_t(r)][std::size_t(q)],
+                              lotto->getEstratto(d, r, q) == numero ? kRosso : prima[std::size_t(r)][std::size_t(q)]);
+            w.RipristinaNumero(numero);
+            ASSERT_EQ(coloriTesto(w.tabestr), prima);
+        }
+        if (d == 1)
+            EXPECT_EQ(nz, 0) << "the first draw has no Nazionale";
+    }
+
+    // Through the mouse: a press on an SDD cell marks, the release restores, also when the
+    // button is let go over another cell.
+    ASSERT_TRUE(w.vaiANumero(N - 3));
+    w.SSTab1->setCurrentIndex(0);
+    const auto prima = coloriTesto(w.tabestr);
+    mouseCella(w.sodi, 4, 8, QEvent::MouseButtonPress); // Genova, pair 3-4
+    auto ora = coloriTesto(w.tabestr);
+    EXPECT_EQ(ora[4][3], kRosso);
+    EXPECT_EQ(ora[4][4], kRosso);
+    EXPECT_EQ(ora[4][1], prima[4][1]);
+    foto(w, QStringLiteral("lotto_sdd_marcatura"));
+    mouseCella(w.sodi, 6, 2, QEvent::MouseButtonRelease);
+    EXPECT_EQ(coloriTesto(w.tabestr), prima);
+    w.SSTab1->setCurrentIndex(4);
+    mouseCella(w.dcfgrid, 12, 13, QEvent::MouseButtonPress); // Nazionale, figure of position 3
+    ora = coloriTesto(w.tabestr);
+    EXPECT_EQ(ora[11][3], kRosso);
+    foto(w, QStringLiteral("lotto_dcf_marcatura"));
+    mouseCella(w.dcfgrid, 12, 13, QEvent::MouseButtonRelease);
+    EXPECT_EQ(coloriTesto(w.tabestr), prima);
+    EXPECT_TRUE(messaggi.isEmpty()) << messaggi.join(QLatin1Char('\n')).toStdString();
+}
+
+// Go to a date through the date dialog, to a number as typed, copy and print texts.
+TEST_F(Finestre, GoToDateThroughTheDateDialogAndGoToNumber)
+{
+    archivio2 w;
+    w.resize(1300, 640);
+    w.show();
+    const int N = lotto->NumeroEstrazioni;
+    // Answers the date dialog the toolbar opens: checks what it proposes, picks a date.
+    auto rispondi = [&](QDate scelta, bool conferma, QDate *proposta) {
+        QTimer::singleShot(0, [=] {
+            auto *f = qobject_cast<frmmonth *>(QApplication::activeModalWidget());
+            ASSERT_NE(f, nullptr) << "the date dialog is not open";
+            *proposta = f->Value();
+            EXPECT_EQ(f->Combo1->currentText().toInt(), f->Value().year());
+            if (conferma) {
+                f->setValue(scelta);
+                foto(*f, QStringLiteral("lotto_vaiadata"));
+                f->conferma();
+            } else {
+                f->annulla();
+            }
+        });
+    };
+    const QDate ultima = Vb::toDate(lotto->getData(N));
+    QDate proposta;
+    // A draw's own date shows that draw, though a draw was held the day before.
+    int e = 0;
+    for (int k = N - 200; k < N; ++k)
+        if (Vb::toDate(lotto->getData(k)).daysTo(Vb::toDate(lotto->getData(k + 1))) == 1) {
+            e = k + 1;
+            break;
+        }
+    ASSERT_GT(e, 0) << "no draws on consecutive days in the last 200";
+    rispondi(Vb::toDate(lotto->getData(e)), true, &proposta);
+    w.azVaiData->trigger();
+    EXPECT_EQ(proposta, ultima) << "the dialog opens on the shown draw's date";
+    EXPECT_EQ(w.EstrazioneCorrente, e);
+    // The day after a draw (no draw that day) and the day before it (no draw two days
+    // before) show that draw.
+    int f1 = 0;
+    for (int k = N - 300; k < N; ++k)
+        if (Vb::toDate(lotto->getData(k)).daysTo(Vb::toDate(lotto->getData(k + 1))) >= 2
+            && Vb::toDate(lotto->getData(k - 1)).daysTo(Vb::toDate(lotto->getData(k))) >= 3) {
+            f1 = k;
+            break;
+        }
+    ASSERT_GT(f1, 0);
+    rispondi(Vb::toDate(lotto->getData(f1)).addDays(1), true, &proposta);
+    w.azVaiData->trigger();
+    EXPECT_EQ(proposta, Vb::toDate(lotto->getData(e)));
+    EXPECT_EQ(w.EstrazioneCorrente, f1);
+    rispondi(Vb::toDate(lotto->getData(f1)).addDays(-1), true, &proposta);
+    w.azVaiData->trigger();
+    EXPECT_EQ(w.EstrazioneCorrente, f1);
+    // Cancelled: nothing moves.
+    rispondi(Vb::toDate(lotto->getData(10)), false, &proposta);
+    w.azVaiData->trigger();
+    EXPECT_EQ(w.EstrazioneCorrente, f1);
+    EXPECT_TRUE(messaggi.isEmpty());
+    // A date far from every draw, and one before the archive: the message, no move.
+    EXPECT_FALSE(w.vaiaData(QDate(1800, 1, 1)));
+    EXPECT_FALSE(w.vaiaData(ultima.addDays(10)));
+    EXPECT_EQ(w.EstrazioneCorrente, f1);
+    ASSERT_EQ(messaggi.size(), 2);
+    EXPECT_TRUE(messaggi[0].contains(QStringLiteral("\r\n"))) << "%1 becomes a line break";
+    messaggi.clear();
+    // Every draw of a sample is found by its own date (the archive has no repeated date).
+    for (int k : {1, 2, 777, 4000, N - 1, N}) {
+        ASSERT_EQ(archivio2::trovaData(*lotto, Vb::toDate(lotto->getData(k))), k);
+    }
+
+    // Go to number as typed.
+    struct
+    {
+        const char *testo;
+        int atteso; // 0: message, -1: nothing at all
+    } casi[] = {{"12", 12}, {"12.6", 13}, {"2.5", 2}, {"0", 0}, {"-3", 0}, {"abc", 0}, {"0.4", 0}, {"", -1}, {"   ", -1}};
+    for (const auto &c : casi) {
+        ASSERT_TRUE(w.vaiANumero(100));
+        messaggi.clear();
+        const bool mosso = w.VaiANumero(QString::fromLatin1(c.testo));
+        EXPECT_EQ(mosso, c.atteso > 0) << c.testo;
+        EXPECT_EQ(w.EstrazioneCorrente, c.atteso > 0 ? c.atteso : 100) << c.testo;
+        EXPECT_EQ(messaggi.size(), c.atteso == 0 ? 1 : 0) << c.testo;
+    }
+    EXPECT_FALSE(w.VaiANumero(QString::number(N + 1)));
+
+    // Copy: title line and one line per wheel, names padded to 10.
+    ASSERT_TRUE(w.vaiANumero(1));
+    const QStringList righe = w.testoCopia().split(QStringLiteral("\r\n"));
+    ASSERT_GE(righe.size(), 13);
+    EXPECT_EQ(righe[0], QStringLiteral("Estrazione del ") + lotto->StrData(1));
+    EXPECT_EQ(righe[2].left(12), QStringLiteral("Bari        "));
+    EXPECT_TRUE(righe[12].endsWith(QStringLiteral("00 00 00 00 00"))) << "Nazionale not drawn";
+    messaggi.clear();
+    w.CopiaEstrazione();
+    EXPECT_EQ(QApplication::clipboard()->text(), w.testoCopia());
+    EXPECT_EQ(messaggi.size(), 1);
+
+    // Print lines: with neither item the title, a 37-wide table and two empty lines.
+    cl_stampa lavoro;
+    w.componiStampa(lavoro, false, false);
+    ASSERT_EQ(lavoro.numerorighe(), 1 + 1 + 1 + 11 + 1 + 2);
+    EXPECT_EQ(lavoro.getTestoRiga(3), QString(37, QLatin1Char('=')));
+    EXPECT_EQ(lavoro.getTestoRiga(4).size(), 37);
+    EXPECT_EQ(lavoro.getTestoRiga(14), QString(37, QLatin1Char('=')));
+    EXPECT_TRUE(lavoro.getTestoRiga(15).startsWith(QStringLiteral("Nazionale")));
+    cl_stampa conTitoli;
+    w.SSTab1->setCurrentIndex(6);
+    w.componiStampa(conTitoli, true, true);
+    EXPECT_EQ(conTitoli.numerorighe(), lavoro.numerorighe() + 6) << "subtitles, no table for the tab Estrazione";
 }
 
 } // namespace
