@@ -844,6 +844,8 @@ void kvmain::AggiornaFinestre()
             QMetaObject::invokeMethod(w, "mostra");
         } else if (n == QLatin1String("irish")) {
             QMetaObject::invokeMethod(w, "setGioco", Q_ARG(int, w->property("tipogioco").toInt()));
+        } else if (n == QLatin1String("archivio2")) {
+            QMetaObject::invokeMethod(w, "aggiornaArchivio");
         } else if (n == QLatin1String("frmArcSuper")) {
             QMetaObject::invokeMethod(w, "impostabarra");
             QMetaObject::invokeMethod(w, "elabora");
