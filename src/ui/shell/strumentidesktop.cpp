@@ -100,6 +100,8 @@ void InstallaStrumentiDesktop(kvmain &finestra)
                 if (!OrologioAperto())
                     a->setChecked(false);
             });
+            // The clock is a window of its own: it goes with the main window.
+            QObject::connect(fin, &QObject::destroyed, c, &QWidget::close);
             c->show();
             a->setChecked(true);
         });

@@ -101,6 +101,9 @@ protected:
     void TearDown() override
     {
         finestra.reset();
+        // The clock goes with the main window.
+        QTest::qWait(10);
+        EXPECT_EQ(OrologioAperto(), nullptr);
         Principale::ImpostaApertura(nullptr);
         Avvisi::imposta(m_avvisi);
     }
