@@ -638,9 +638,11 @@ void irish::mostraEstrazione(int estr)
     Compila();
     const int riga = estr - VScroll1->value() + 1;
     if (riga >= 1 && riga < grid->Rows()) {
+        grid->Refresh();
         grid->setRow(riga);
         grid->setCol(0);
-        grid->setRowSel(riga);
-        grid->setColSel(grid->Cols() - 1);
+        // The row of the draw is shown selected, as a click on it would.
+        grid->selectRow(riga);
+        grid->setRow(riga);
     }
 }

@@ -4,6 +4,7 @@
 #include <archivewin/archivio2.h>
 #include <archivewin/frmevidenzia.h>
 #include <archivewin/irish.h>
+#include <archivewin/lettoreestrazione.h>
 #include <usertables/frmtabelleutente.h>
 
 #include <archives/avvioarchivi.h>
@@ -559,6 +560,15 @@ TEST_F(Finestre, GoToDateThroughTheDateDialogAndGoToNumber)
     EXPECT_EQ(lavoro.getTestoRiga(4).size(), 37);
     EXPECT_EQ(lavoro.getTestoRiga(14), QString(37, QLatin1Char('=')));
     EXPECT_TRUE(lavoro.getTestoRiga(15).startsWith(QStringLiteral("Nazionale")));
+    // Reading aloud: the title, then every wheel's name and its five numbers (the first draw
+    // had no Nazionale: five zeros); the Nazionale is announced as a wheel.
+    const QStringList voce = LettoreEstrazione::testi(*lotto, 1, w.lbltitolo->text());
+    ASSERT_EQ(voce.size(), 1 + 11 * 6);
+    EXPECT_TRUE(voce[0].endsWith(QStringLiteral("... ") + w.lbltitolo->text()));
+    EXPECT_EQ(voce[1], QStringLiteral("Bari"));
+    EXPECT_EQ(voce[2], QString::number(lotto->getEstratto(1, 1, 1)));
+    EXPECT_EQ(voce[61], QStringLiteral("Ruota Nazionale"));
+    EXPECT_EQ(voce.mid(62), QStringList(5, QStringLiteral("0")));
     cl_stampa conTitoli;
     w.SSTab1->setCurrentIndex(6);
     w.componiStampa(conTitoli, true, true);
