@@ -1,6 +1,7 @@
 #include "dialoghicomuni.h"
 
 #include <platform/twips.h>
+#include <print/stampantecorrente.h>
 #include <platform/vbnumerics.h>
 
 #include <QApplication>
@@ -15,10 +16,11 @@ namespace modApiCommonDialog {
 bool ScegliFont(QWidget *owner, QFont &font, std::int32_t &colore)
 {
     Q_UNUSED(colore);
-    bool ok = false;
-    QFont scelto = QFontDialog::getFont(&ok, font, owner);
-    if (!ok)
+    QFontDialog d(font, owner);
+    PosizionaAllaComparsa(&d, owner);
+    if (d.exec() != QDialog::Accepted)
         return false;
+    QFont scelto = d.selectedFont();
     scelto.setPointSize(int(Vb::roundHalfEven(scelto.pointSizeF())));
     font = scelto;
     return true;
@@ -40,7 +42,14 @@ QString TagliaNul(const QString &testo)
 QString ScegliCartella(QWidget *owner, const QString &titolo, const QString &inizio)
 {
     const QString start = inizio.isEmpty() ? QDir::currentPath() : inizio;
-    const QString c = QFileDialog::getExistingDirectory(owner, titolo, start);
+    QFileDialog d(owner, titolo, start);
+    d.setFileMode(QFileDialog::Directory);
+    d.setOption(QFileDialog::ShowDirsOnly, true);
+    // Once a caller has asked for centring, the folder browser is placed by the same rule.
+    PosizionaAllaComparsa(&d, owner);
+    QString c;
+    if (d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty())
+        c = d.selectedFiles().constFirst();
     return AggiungiBarra(c.isEmpty() ? start : c);
 }
 

@@ -43,9 +43,19 @@ bool SalvaImmagine(const QImage &immagine, const QString &nome, QWidget *owner)
 {
     QApplication::clipboard()->clear();
     QApplication::clipboard()->setImage(immagine);
-    return SalvaImmagine::salvaConDialogo(owner, immagine, nome,
-                                          modLanguage::TestoLingua(QStringLiteral("stampa"),
-                                                                   QStringLiteral("operazioni")));
+    return SalvaImmagineConTitolo(
+        immagine, nome, modLanguage::TestoLingua(QStringLiteral("stampa"), QStringLiteral("operazioni")), owner);
+}
+
+bool SalvaImmagineConTitolo(const QImage &immagine, const QString &nome, const QString &titolo, QWidget *owner)
+{
+    QString file = nome;
+    // The save dialog starts in the folder of the last file chosen.
+    if (!modCvDialog::DialogoSalva(file, modLanguage::TestoLingua(QStringLiteral("immagine"), QStringLiteral("filtrifiles")),
+                                   titolo, QStringLiteral("jpg"), owner, true))
+        return false;
+    ProgressRun run(Notifiche::progresso(), QString());
+    return SalvaImmagine::salvaPerEstensione(immagine, file);
 }
 
 } // namespace Principale

@@ -20,8 +20,12 @@ class QImage;
 
 namespace Principale {
 
-// Puts the picture on the clipboard, then asks for a file (BMP, JPEG or GIF by its ending)
-// and writes it. True when a file was written.
+// Puts the picture on the clipboard, then asks for a file (BMP, JPEG or GIF by its ending;
+// dialog titled with the text "stampa" of "operazioni") and writes it while the strip shows.
+// True when a file was written.
 bool SalvaImmagine(const QImage &immagine, const QString &nome, QWidget *owner = nullptr);
+// The same save without the clipboard, under a title of the caller's.
+bool SalvaImmagineConTitolo(const QImage &immagine, const QString &nome, const QString &titolo,
+                            QWidget *owner = nullptr);
 
 } // namespace Principale

@@ -44,6 +44,15 @@ void mostraMenuTabella(const QPoint &globalPos)
         stato().menuTabella(globalPos);
 }
 
+void mostraMenuGrafico(QWidget *bersaglio, int menu, const QPoint &globalPos)
+{
+    controllo() = bersaglio;
+    if (stato().menuGrafico)
+        stato().menuGrafico(menu, globalPos);
+    else
+        controllo() = nullptr;
+}
+
 bool menuTabellaAbilitato()
 {
     return stato().menuTabellaAbilitato && stato().menuTabellaAbilitato();

@@ -26,6 +26,9 @@ struct Gestori
     std::function<void(const QImage &immagine)> stampaImmagine;
     // Opens a new archive search window on a game with a formation text.
     std::function<void(int gioco, const QString &formazione)> apriRicerca;
+    // Pops up a chart menu of the main window at a global position: 1 kvmain.menugrafico
+    // (target a picture box), 2 kvmain.menugrafico2 (target a chart control).
+    std::function<void(int menu, const QPoint &globalPos)> menuGrafico;
 };
 
 // Installs the handlers; returns the previous ones.
@@ -40,5 +43,9 @@ void ImpostaControlloMenu(QWidget *controllo);
 void apriAiuto(const QString &pagina);
 void mostraMenuTabella(const QPoint &globalPos);
 [[nodiscard]] bool menuTabellaAbilitato();
+// Sets the popup target and opens the main window's chart menu for it (1 for a picture box
+// whose Tag names the picture, 2 for a chart control); without a main window the target is
+// simply cleared.
+void mostraMenuGrafico(QWidget *bersaglio, int menu, const QPoint &globalPos);
 
 } // namespace ServiziUi

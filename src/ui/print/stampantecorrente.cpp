@@ -2,6 +2,7 @@
 #include "stampantecorrente.h"
 
 #include <core/impostazioni.h>
+#include <core/regolefinestre.h>
 #include <platform/vbnumerics.h>
 
 #include <QCoreApplication>
@@ -10,6 +11,7 @@
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPointer>
 #include <QPrinterInfo>
 #include <QScreen>
 #include <QWidget>
@@ -76,30 +78,37 @@ void PosizionaDialogo(QWidget *dialogo, QWidget *owner)
         return;
     const QScreen *schermo = QGuiApplication::primaryScreen();
     const QRect area = schermo ? schermo->availableGeometry() : QRect();
-    const QSize d = dialogo->frameGeometry().size();
     const QRect o = owner ? owner->window()->frameGeometry() : area;
-    const int k = g_offset;
-    QPoint p;
-    switch (g_modo) {
-    case 1: p = QPoint(area.left() + (area.width() - d.width()) / 2,
-                       area.top() + (area.height() - d.height()) / 2); break;
-    case 2: p = QPoint(o.left() + o.width() / 2 - d.width() / 2,
-                       o.top() + o.height() / 2 - d.height() / 2); break;
-    case 3: p = QPoint(o.left() + k, o.top() - k); break;
-    case 4: {
-        const QPoint m = QCursor::pos();
-        p = QPoint(m.x() + k, m.y() - d.height() / 2);
-        if (p.x() + d.width() > area.right())
-            p.setX(m.x() - d.width() - k);
-        break;
+    dialogo->move(RegoleFinestre::posizioneDialogo(g_modo, g_offset, area, o, dialogo->frameGeometry().size(),
+                                                   QCursor::pos()));
+}
+
+namespace {
+
+class Comparsa : public QObject
+{
+public:
+    Comparsa(QWidget *dialogo, QWidget *owner) : QObject(dialogo), m_owner(owner) {}
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::Show && o == parent()) {
+            PosizionaDialogo(static_cast<QWidget *>(o), m_owner);
+            deleteLater();
+        }
+        return false;
     }
-    default: return;
-    }
-    if (!area.isEmpty()) {
-        p.setX(std::max(area.left(), std::min(p.x(), area.right() - d.width())));
-        p.setY(std::max(area.top(), std::min(p.y(), area.bottom() - d.height())));
-    }
-    dialogo->move(p);
+
+private:
+    QPointer<QWidget> m_owner;
+};
+
+} // namespace
+
+void PosizionaAllaComparsa(QWidget *dialogo, QWidget *owner)
+{
+    if (dialogo == nullptr || g_modo <= 0)
+        return;
+    dialogo->installEventFilter(new Comparsa(dialogo, owner));
 }
 
 bool ImpostaStampante(const QString &nome)
@@ -129,8 +138,7 @@ bool ImpostaPagina(QWidget *owner)
     m.setBottom(std::round(leggiMargine(kMargini[3])));
     p.setPageMargins(m, QPageLayout::Millimeter);
     QPageSetupDialog dlg(&p, owner);
-    dlg.adjustSize();
-    PosizionaDialogo(&dlg, owner);
+    PosizionaAllaComparsa(&dlg, owner);
     if (dlg.exec() != QDialog::Accepted)
         return false;
     const QMarginsF n = p.pageLayout().margins(QPageLayout::Millimeter);
@@ -152,8 +160,7 @@ bool ScegliStampante(QWidget *owner, const QString &nome)
     dlg.setOption(QAbstractPrintDialog::PrintSelection, false);
     dlg.setOption(QAbstractPrintDialog::PrintPageRange, false);
     dlg.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
-    dlg.adjustSize();
-    PosizionaDialogo(&dlg, owner);
+    PosizionaAllaComparsa(&dlg, owner);
     return dlg.exec() == QDialog::Accepted;
 }
 

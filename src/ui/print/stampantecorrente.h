@@ -19,8 +19,11 @@ namespace modApiCommonDialog {
 // Placement of the next page-setup, print-setup or font dialog: 1 centre of the work area,
 // 2 centre of the owner, 3 owner's corner moved by the offset, 4 beside the mouse, 0 none.
 void ImpostaCentratura(int modo, int offset);
-// Moves a dialog as the placement asks (called by the dialogs before they show).
+// Moves a dialog as the placement asks.
 void PosizionaDialogo(QWidget *dialogo, QWidget *owner);
+// The same at the moment the dialog shows, at its final size (the dialogs call it before
+// they run).
+void PosizionaAllaComparsa(QWidget *dialogo, QWidget *owner);
 
 // Makes the installed printer of that name current (first 30 characters, no case); false
 // when the current printer already matches or no printer has that name.

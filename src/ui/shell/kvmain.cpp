@@ -20,7 +20,9 @@
 #include <core/regolefinestre.h>
 #include <core/stringtable.h>
 #include <platform/excelfile.h>
+#include <platform/chartcontrol.h>
 #include <platform/flexgrid.h>
+#include <platform/picturebox.h>
 #include <platform/salvaimmagine.h>
 #include <platform/serviziui.h>
 #include <print/cl_stampa.h>
@@ -159,6 +161,10 @@ kvmain::kvmain(QWidget *parent) : QMainWindow(parent)
         return m && m->isEnabled();
     };
     s.apriAiuto = [](const QString &pagina) { Principale::ApriPaginaAiuto(pagina); };
+    s.menuGrafico = [this](int quale, const QPoint &p) {
+        if (QMenu *m = menu(quale == 2 ? QStringLiteral("menugrafico2") : QStringLiteral("menugrafico")))
+            m->exec(p);
+    };
     ServiziUi::imposta(s);
 
     m_ruote->abilitaRuote(true);
@@ -172,6 +178,7 @@ kvmain::~kvmain()
     ServiziUi::Gestori s = ServiziUi::gestori();
     s.menuTabella = nullptr;
     s.menuTabellaAbilitato = nullptr;
+    s.menuGrafico = nullptr;
     ServiziUi::imposta(s);
 }
 
@@ -1118,16 +1125,16 @@ void kvmain::EsportaExcel(FlexGrid &g)
 
 // ---- Charts and capture -------------------------------------------------------------------------
 
+// The picture a chart menu acts on: a picture box's image, a chart control's copy.
 static QImage immagineDi(QWidget *w)
 {
+    if (auto *pb = qobject_cast<PictureBox *>(w))
+        return pb->Image();
+    if (auto *c = qobject_cast<ChartControl *>(w))
+        return c->immagine();
     if (auto *l = qobject_cast<QLabel *>(w); l && !l->pixmap().isNull())
         return l->pixmap().toImage();
     return w ? w->grab().toImage() : QImage();
-}
-
-static bool salvaImmagineFile(const QImage &img, const QString &percorso)
-{
-    return SalvaImmagine::salvaPerEstensione(img, percorso);
 }
 
 void kvmain::comandoGrafico(int menuGrafico, int indice)
@@ -1140,30 +1147,39 @@ void kvmain::comandoGrafico(int menuGrafico, int indice)
     const bool salva = (menuGrafico == 1 && indice == 0) || (menuGrafico == 2 && indice == 1);
     const bool stampa = (menuGrafico == 1 && indice == 2) || (menuGrafico == 2 && indice == 3);
     if (stampa) {
+        if (img.isNull()) {
+            if (menuGrafico == 2)
+                modCvDialog::MsgBoxHelp(this, testo("avvertenza", "dialog"),
+                                        QStringLiteral("Il grafico non ha un'immagine da stampare."), QString(), 64);
+            return;
+        }
         cl_stampa lavoro;
         lavoro.numerocopie = 1;
         lavoro.addPic(QVariant(img), true);
         lavoro.StampaSub(QString(), QString(), false);
         return;
     }
-    QApplication::clipboard()->clear();
-    QApplication::clipboard()->setImage(img);
-    if (!salva) {
-        if (menuGrafico == 1)
-            QMessageBox::information(this, QStringLiteral("Copia immagine"), testo("immaginecopiata", "dialog"));
+    if (menuGrafico == 1 && salva) {
+        // Principale.SalvaImmagine: on the clipboard, then the file named after the Tag.
+        const auto *pb = qobject_cast<PictureBox *>(bersaglio);
+        Principale::SalvaImmagine(img, pb ? pb->Tag : bersaglio->property("Tag").toString(), this);
         return;
     }
-    QString file = menuGrafico == 1 ? bersaglio->property("Tag").toString() : QStringLiteral("grafico");
-    if (!modCvDialog::DialogoSalva(file, testo("immagine", "filtrifiles"),
-                                   menuGrafico == 1 ? testo("stampa", "operazioni") : testo("salvaimmagine", "dialog"),
-                                   QStringLiteral("jpg"), this, true))
+    QApplication::clipboard()->clear();
+    QApplication::clipboard()->setImage(img);
+    if (salva) {
+        // kvmain.SalvaGrafico.
+        Principale::SalvaImmagineConTitolo(img, QStringLiteral("grafico"), testo("salvaimmagine", "dialog"), this);
         return;
-    ProgressRun run(*m_barra->pb, QString());
-    salvaImmagineFile(img, file);
+    }
+    if (menuGrafico == 1)
+        QMessageBox::information(this, QStringLiteral("Copia immagine"), testo("immaginecopiata", "dialog"));
 }
 
 void kvmain::comandoCattura(int indice)
 {
+    // The capture is saved to a file, never left on the clipboard.
+    QApplication::clipboard()->clear();
     QImage img;
     QMdiSubWindow *s = m_area->activeSubWindow();
     if (indice == 1) {
@@ -1195,7 +1211,7 @@ void kvmain::comandoCattura(int indice)
     bool scritto;
     {
         ProgressRun run(*m_barra->pb, QString());
-        scritto = salvaImmagineFile(img, file);
+        scritto = SalvaImmagine::salvaPerEstensione(img, file);
     }
     if (scritto) {
         QString t = StringTable::testo(1514).value_or(

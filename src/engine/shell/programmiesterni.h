@@ -1,0 +1,18 @@
+// The desktop programs the shell starts for the user (the calculator): found on the PATH
+// by their usual names, so that a command is offered only when its program is installed.
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+namespace ProgrammiEsterni {
+
+// The names looked for, in order of preference.
+[[nodiscard]] const char *const *nomiCalcolatrice();
+// The path of an installed calculator program; empty when none is installed.
+[[nodiscard]] QString calcolatrice();
+// For tests: the answer of calcolatrice() ("" = none installed); nullopt looks again.
+void impostaCalcolatrice(const std::optional<QString> &percorso);
+
+} // namespace ProgrammiEsterni

@@ -1,0 +1,382 @@
+// The four tool palettes: switched by the main toolbar, placed and sized, their places kept
+// across closing, exit and start-up, and their buttons following what they open.
+#include "archivireali.h"
+#include "support/qtprinters.h"
+#include "support/tempdatafolder.h"
+#include "support/testpaths.h"
+
+#include <shell/kvmain.h>
+#include <shell/palette.h>
+#include <shell/programmiesterni.h>
+
+#include <core/avvio.h>
+#include <core/avvisi.h>
+#include <core/documenti.h>
+#include <core/impostazioni.h>
+#include <platform/twips.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPointer>
+#include <QScreen>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using TabellePalette::Tipo;
+
+QString leggi(const char *chiave)
+{
+    return Principale::LeggiIni(QStringLiteral("Toolbars"), QLatin1String(chiave), QStringLiteral("<none>"));
+}
+
+QStringList &pagineAperte()
+{
+    static QStringList p;
+    return p;
+}
+
+class Palette : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Avvio::PreparaStatoComune(m_dati.path());
+        m_avvisi = Avvisi::imposta([this](const Avvisi::Messaggio &m) { messaggi << m.titolo + QLatin1Char('|') + m.testo; });
+        pagineAperte().clear();
+        Principale::ImpostaApertura([](const QString &url) {
+            pagineAperte() << url;
+            return true;
+        });
+    }
+    void TearDown() override
+    {
+        Principale::ImpostaApertura(nullptr);
+        ProgrammiEsterni::impostaCalcolatrice(std::nullopt);
+        Avvisi::imposta(m_avvisi);
+    }
+    // Presses or releases a main-toolbar button as the user does.
+    static void clic(kvmain &w, const char *chiave) { w.pulsanteToolbar(QLatin1String(chiave))->click(); }
+    static QPoint pixel(int x, int y) { return {Twips::toPixelsX(x), Twips::toPixelsY(y)}; }
+
+    TempDataFolder m_dati;
+    Avvisi::Gestore m_avvisi;
+    QStringList messaggi;
+};
+
+TEST_F(Palette, TheToolbarButtonOpensAndClosesItsPaletteWhichKeepsItsPlace)
+{
+    kvmain w;
+    InstallaPalette(w);
+    w.show();
+    QToolButton *economia = w.pulsanteToolbar(QStringLiteral("economia"));
+    ASSERT_TRUE(economia->isEnabled());
+
+    clic(w, "economia");
+    QPointer<PaletteStrumenti> p = PaletteAperta(w, Tipo::Economia);
+    ASSERT_TRUE(p);
+    EXPECT_TRUE(economia->isChecked());
+    EXPECT_TRUE(p->isVisible());
+    EXPECT_EQ(p->objectName(), QStringLiteral("frmtoolecon"));
+    EXPECT_EQ(p->windowTitle(), QStringLiteral("Economia e gestione giocate"));
+    EXPECT_EQ(p->parentWidget(), &w); // floats above the main window
+    EXPECT_TRUE(p->windowFlags().testFlag(Qt::Tool));
+    // Never saved: left 200, top 1500 twips.
+    EXPECT_EQ(p->pos(), pixel(200, 1500));
+
+    // The close box releases the button and writes the place.
+    p->move(300, 240);
+    p->close();
+    QApplication::processEvents();
+    EXPECT_FALSE(economia->isChecked());
+    EXPECT_EQ(PaletteAperta(w, Tipo::Economia), nullptr);
+    EXPECT_EQ(leggi("ToolBarEcoPosX"), QString::number(qRound(300 * Twips::perPixelX())));
+    EXPECT_EQ(leggi("ToolBarEcoPosY"), QString::number(qRound(240 * Twips::perPixelY())));
+
+    // The next press opens a new palette where the last one was closed.
+    clic(w, "economia");
+    ASSERT_TRUE(PaletteAperta(w, Tipo::Economia));
+    EXPECT_NE(PaletteAperta(w, Tipo::Economia), p.data());
+    EXPECT_EQ(PaletteAperta(w, Tipo::Economia)->pos(), QPoint(300, 240));
+
+    // A second press releases the button and unloads the palette.
+    clic(w, "economia");
+    QApplication::processEvents();
+    EXPECT_FALSE(economia->isChecked());
+    EXPECT_EQ(PaletteAperta(w, Tipo::Economia), nullptr);
+    for (QWidget *t : QApplication::topLevelWidgets())
+        EXPECT_FALSE(t->objectName() == QLatin1String("frmtoolecon") && t->isVisible());
+}
+
+TEST_F(Palette, OpenPalettesAndTheirPlacesSurviveExitAndStartUp)
+{
+    {
+        kvmain w;
+        w.chiediConferma = false;
+        InstallaPalette(w);
+        w.show();
+        clic(w, "statistiche");
+        clic(w, "sistemi");
+        clic(w, "giochi");
+        PaletteAperta(w, Tipo::Statistiche)->move(420, 130);
+        PaletteAperta(w, Tipo::Sistemi)->move(90, 310);
+        clic(w, "giochi"); // closed again before the exit
+        ASSERT_TRUE(w.close());
+        EXPECT_EQ(leggi("ToolBarStatAttiva"), QStringLiteral("1"));
+        EXPECT_EQ(leggi("ToolBarSistemiAttiva"), QStringLiteral("1"));
+        EXPECT_EQ(leggi("ToolBarInternazAttiva"), QStringLiteral("0"));
+        EXPECT_EQ(leggi("ToolBarEcoAttiva"), QStringLiteral("0"));
+        // The exit closed the palettes, which wrote their places.
+        EXPECT_EQ(PaletteAperta(w, Tipo::Statistiche), nullptr);
+        EXPECT_FALSE(w.pulsanteToolbar(QStringLiteral("statistiche"))->isChecked());
+    }
+    kvmain w;
+    InstallaPalette(w);
+    w.show();
+    RipristinaPalette(w);
+    ASSERT_TRUE(PaletteAperta(w, Tipo::Statistiche));
+    EXPECT_EQ(PaletteAperta(w, Tipo::Statistiche)->pos(), QPoint(420, 130));
+    EXPECT_TRUE(w.pulsanteToolbar(QStringLiteral("statistiche"))->isChecked());
+    EXPECT_EQ(PaletteAperta(w, Tipo::Sistemi), nullptr); // reopened after the utility windows
+    EXPECT_EQ(PaletteAperta(w, Tipo::Lotterie), nullptr);
+    EXPECT_EQ(PaletteAperta(w, Tipo::Economia), nullptr);
+    RipristinaPaletteSistemi(w);
+    ASSERT_TRUE(PaletteAperta(w, Tipo::Sistemi));
+    EXPECT_EQ(PaletteAperta(w, Tipo::Sistemi)->pos(), QPoint(90, 310));
+    EXPECT_TRUE(w.pulsanteToolbar(QStringLiteral("sistemi"))->isChecked());
+    EXPECT_FALSE(w.pulsanteToolbar(QStringLiteral("giochi"))->isChecked());
+}
+
+TEST_F(Palette, APlaceBeyondTheRightEdgeMovesLeftToFit)
+{
+    const QScreen *s = QApplication::primaryScreen();
+    ASSERT_NE(s, nullptr);
+    const int destra = s->geometry().x() + s->geometry().width();
+    Principale::ScriviIni(QStringLiteral("Toolbars"), QStringLiteral("ToolBarInternazPosX"),
+                          QString::number(qRound((destra - 20) * Twips::perPixelX())));
+    kvmain w;
+    InstallaPalette(w);
+    w.show();
+    clic(w, "giochi");
+    PaletteStrumenti *p = PaletteAperta(w, Tipo::Lotterie);
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->x() + p->width(), destra);
+}
+
+TEST_F(Palette, TheWindowAlwaysFitsItsRowsOfButtons)
+{
+    kvmain w;
+    InstallaPalette(w);
+    w.show();
+    clic(w, "statistiche");
+    PaletteStrumenti *p = PaletteAperta(w, Tipo::Statistiche);
+    ASSERT_TRUE(p);
+    const QSize cella = p->Toolbar1()->cella();
+    auto larghezza = [&](int w) {
+        p->resize(w, 400); // the height asked for is never kept
+        QApplication::processEvents();
+    };
+    struct Caso { int perRiga; int righe; };
+    for (const Caso c : {Caso{6, 3}, Caso{16, 1}, Caso{8, 2}, Caso{5, 4}}) {
+        larghezza(c.perRiga * cella.width() + cella.width() / 2);
+        EXPECT_EQ(p->Toolbar1()->righePer(p->width()), c.righe) << c.perRiga << " a row";
+        EXPECT_EQ(p->height(), c.righe * cella.height()) << c.perRiga << " a row";
+        EXPECT_EQ(p->Toolbar1()->geometry(), QRect(0, 0, p->width(), p->height()));
+        // Every button lies inside the window.
+        for (const QToolButton *b : p->Toolbar1()->pulsanti())
+            EXPECT_TRUE(p->rect().contains(b->geometry())) << b->objectName().toStdString();
+    }
+    // The order of the buttons is the table's, row by row.
+    larghezza(6 * cella.width());
+    EXPECT_EQ(p->pulsante(QStringLiteral("ricerca"))->pos(), QPoint(0, cella.height()));
+    EXPECT_EQ(p->pulsante(QStringLiteral("ritrec"))->pos(), QPoint(3 * cella.width(), 2 * cella.height()));
+}
+
+TEST_F(Palette, ButtonsFollowTheMenuItemsAndCommandsTheyRun)
+{
+    kvmain w;
+    InstallaPalette(w);
+    w.show();
+    clic(w, "statistiche");
+    PaletteStrumenti *p = PaletteAperta(w, Tipo::Statistiche);
+    ASSERT_TRUE(p);
+
+    // A built window: enabled, and its arrow opens the Estratti submenu.
+    QToolButton *estratti = p->pulsante(QStringLiteral("estratti"));
+    EXPECT_TRUE(estratti->isEnabled());
+    EXPECT_EQ(estratti->popupMode(), QToolButton::MenuButtonPopup);
+    EXPECT_EQ(estratti->menu(), w.menu(QStringLiteral("mnustatistica(11)")));
+    // A window not built: the button only opens its submenu; without a submenu it is off.
+    QToolButton *ambi = p->pulsante(QStringLiteral("ambi"));
+    EXPECT_TRUE(ambi->isEnabled());
+    EXPECT_EQ(ambi->popupMode(), QToolButton::InstantPopup);
+    EXPECT_EQ(ambi->menu(), w.menu(QStringLiteral("mnustatistica(12)")));
+    QToolButton *ricerca = p->pulsante(QStringLiteral("ricerca"));
+    EXPECT_FALSE(ricerca->isEnabled());
+
+    // Once its menu item is enabled the button follows at once and runs the item.
+    QAction *voce = w.voce(QStringLiteral("mnustatistica(0)"));
+    int eseguita = 0;
+    QObject::connect(voce, &QAction::triggered, &w, [&] { ++eseguita; });
+    voce->setEnabled(true);
+    EXPECT_TRUE(ricerca->isEnabled());
+    ricerca->click();
+    EXPECT_EQ(eseguita, 1);
+    voce->setEnabled(false);
+    EXPECT_FALSE(ricerca->isEnabled());
+
+    // A command of its own (the SuperEnalotto prize archive) enables the button and gets
+    // the palette as owner.
+    QToolButton *superena = p->pulsante(QStringLiteral("superena"));
+    EXPECT_FALSE(superena->isEnabled());
+    QWidget *proprietario = nullptr;
+    ImpostaAperturaPalette(QStringLiteral("superena"), [&](QWidget *owner) { proprietario = owner; });
+    EXPECT_TRUE(superena->isEnabled());
+    superena->click();
+    EXPECT_EQ(proprietario, p);
+    ImpostaAperturaPalette(QStringLiteral("superena"), nullptr);
+    EXPECT_FALSE(superena->isEnabled());
+}
+
+TEST_F(Palette, TheCalculatorIsOfferedOnlyWhenInstalledAndAFailedStartSaysSo)
+{
+    kvmain w;
+    InstallaPalette(w);
+    w.show();
+    ProgrammiEsterni::impostaCalcolatrice(QString());
+    clic(w, "economia");
+    EXPECT_FALSE(PaletteAperta(w, Tipo::Economia)->pulsante(QStringLiteral("calcolatrice"))->isEnabled());
+    clic(w, "economia");
+    ProgrammiEsterni::impostaCalcolatrice(m_dati.file(QStringLiteral("nessuna-calcolatrice")));
+    clic(w, "economia");
+    QToolButton *calc = PaletteAperta(w, Tipo::Economia)->pulsante(QStringLiteral("calcolatrice"));
+    ASSERT_TRUE(calc->isEnabled());
+    calc->click();
+    ASSERT_EQ(messaggi.size(), 1);
+    EXPECT_TRUE(messaggi.first().endsWith(QStringLiteral("|Impossibile avviare la calcolatrice.")));
+}
+
+TEST_F(Palette, F1InTheGamesPaletteOpensItsHelpPage)
+{
+    kvmain w;
+    InstallaPalette(w);
+    w.show();
+    clic(w, "giochi");
+    clic(w, "sistemi");
+    PaletteStrumenti *giochi = PaletteAperta(w, Tipo::Lotterie);
+    QTest::keyClick(giochi->pulsante(QStringLiteral("svt")), Qt::Key_F1);
+    QTest::keyClick(giochi, Qt::Key_F1);
+    ASSERT_EQ(pagineAperte().size(), 2);
+    EXPECT_TRUE(pagineAperte().first().endsWith(
+        QStringLiteral("guida-in-linea-cerulvane/introduzione-all-uso/la-finestra-principale-8")));
+    QTest::keyClick(PaletteAperta(w, Tipo::Sistemi), Qt::Key_F1);
+    EXPECT_EQ(pagineAperte().size(), 2);
+}
+
+TEST_F(Palette, Screenshots)
+{
+    kvmain w;
+    InstallaPalette(w);
+    w.resize(900, 600);
+    w.show();
+    for (const char *k : {"statistiche", "economia", "giochi", "sistemi"})
+        clic(w, k);
+    QTest::qWait(50);
+    const QString cartella = qEnvironmentVariable("CERULVANE_SCREENSHOTS");
+    if (cartella.isEmpty())
+        return;
+    QDir().mkpath(cartella);
+    for (Tipo t : TabellePalette::kTutte) {
+        PaletteStrumenti *p = PaletteAperta(w, t);
+        ASSERT_TRUE(p);
+        EXPECT_TRUE(p->grab().save(cartella + QStringLiteral("/palette_%1.png").arg(p->objectName())));
+    }
+    EXPECT_TRUE(w.Toolbar24()->grab().save(cartella + QStringLiteral("/palette_toolbar.png")));
+}
+
+class PaletteReale : public Palette
+{
+protected:
+    void SetUp() override
+    {
+        Palette::SetUp();
+        if (TestPaths::sharedDataFile(QStringLiteral("lotto-storico.txt")).isEmpty())
+            GTEST_SKIP() << "real archive lotto-storico.txt not found in ../shared/data: test skipped";
+        ASSERT_TRUE(ArchiviReali::prepara());
+    }
+    void TearDown() override
+    {
+        for (QWidget *t : QApplication::topLevelWidgets()) {
+            if (t->objectName() == QLatin1String("irish") || t->objectName() == QLatin1String("archivio2"))
+                t->close();
+        }
+        QApplication::processEvents();
+        ArchiviReali::rilascia();
+        Palette::TearDown();
+    }
+    // The windows of that name open in the main window's area or on their own.
+    static QList<QWidget *> aperte(kvmain &w, const char *nome)
+    {
+        QList<QWidget *> tutte = QApplication::topLevelWidgets();
+        for (QMdiSubWindow *s : w.area()->subWindowList())
+            tutte << s->widget();
+        QList<QWidget *> out;
+        for (QWidget *t : tutte) {
+            if (t && t->objectName() == QLatin1String(nome) && t->isVisible())
+                out << t;
+        }
+        return out;
+    }
+};
+
+TEST_F(PaletteReale, TheGamesPaletteOpensTheGameOfEachPosition)
+{
+    kvmain w;
+    InstallaPalette(w);
+    w.show();
+    clic(w, "giochi");
+    PaletteStrumenti *p = PaletteAperta(w, Tipo::Lotterie);
+    ASSERT_TRUE(p);
+    const QList<QToolButton *> &b = p->Toolbar1()->pulsanti();
+    ASSERT_EQ(b.size(), 8);
+    b[0]->click();
+    EXPECT_EQ(aperte(w, "archivio2").size(), 1);
+    // The SuperEnalotto prize archive does not exist yet: its button is off.
+    EXPECT_FALSE(b[1]->isEnabled());
+    for (int i = 2; i < 8; ++i) {
+        b[i]->click();
+        const QList<QWidget *> irish = aperte(w, "irish");
+        ASSERT_EQ(irish.size(), i - 1);
+        bool trovato = false;
+        for (QWidget *f : irish)
+            trovato = trovato || f->property("tipogioco").toInt() == i;
+        EXPECT_TRUE(trovato) << "the button at index " << i + 1 << " opens game " << i;
+    }
+    // Each click is a new window.
+    b[2]->click();
+    EXPECT_EQ(aperte(w, "irish").size(), 7);
+}
+
+TEST_F(PaletteReale, TheStatisticsPaletteOpensTheTablesOfDrawnNumbersAsTheirMenuDoes)
+{
+    kvmain w;
+    w.resize(1100, 700);
+    InstallaPalette(w);
+    w.show();
+    w.mostraBarra(0);
+    clic(w, "statistiche");
+    PaletteAperta(w, Tipo::Statistiche)->pulsante(QStringLiteral("estratti"))->click();
+    PaletteAperta(w, Tipo::Statistiche)->pulsante(QStringLiteral("estratti"))->click();
+    ASSERT_EQ(w.area()->subWindowList().size(), 2);
+    EXPECT_EQ(w.area()->subWindowList().first()->widget()->metaObject()->className(), QByteArray("frmEstratti"));
+}
+
+} // namespace
