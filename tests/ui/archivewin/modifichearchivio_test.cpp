@@ -5,6 +5,8 @@
 // by the window at its place.
 #include <archivewin/archivio2.h>
 #include <archivewin/irish.h>
+#include <archivewin/aprifinestrearchivio.h>
+#include <shell/kvmain.h>
 
 #include <archives/avvioarchivi.h>
 #include <archives/cl_00_archivioita.h>
@@ -32,6 +34,7 @@
 #include <QDateTimeEdit>
 #include <QDir>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMenu>
 #include <QScrollBar>
 #include <QTest>
@@ -476,6 +479,36 @@ TEST_F(ComandiArchivio, LottoWindowDeletesMovesExchangesAndInsertsFromItsToolbar
     // The main window refreshes an open Lotto window by its name.
     EXPECT_EQ(w.objectName(), QStringLiteral("archivio2"));
     EXPECT_TRUE(QMetaObject::invokeMethod(&w, "aggiornaArchivio"));
+    EXPECT_TRUE(messaggi.isEmpty()) << messaggi.join('|').toStdString();
+}
+
+// With the main window: a change made in one archive window reaches the other open archive
+// windows (the main window binds them again) and the draws bar.
+TEST_F(ComandiArchivio, AChangeInOneWindowRefreshesTheOtherOpenWindows)
+{
+    kvmain principale;
+    principale.resize(1400, 900);
+    principale.show();
+    irish *uno = ApriArchivioGioco(1);
+    irish *due = ApriArchivioGioco(1);
+    archivio2 *l1 = ApriArchivioLotto();
+    archivio2 *l2 = ApriArchivioLotto();
+    ASSERT_TRUE(uno && due && l1 && l2);
+    EXPECT_EQ(principale.area()->subWindowList().size(), 4);
+    ASSERT_EQ(due->grid->Rows(), 7);
+
+    ASSERT_TRUE(uno->eseguiComando(irish::Comando::Cancella, 2));
+    EXPECT_EQ(due->grid->Rows(), 6) << "the other window was bound again";
+    EXPECT_TRUE(due->windowTitle().contains(QStringLiteral("/ 5 estrazioni")));
+    EXPECT_EQ(arc(1).finric, 5);
+
+    ASSERT_TRUE(l1->vaiANumero(8));
+    ASSERT_TRUE(l2->vaiANumero(8));
+    l1->azCancella->trigger();
+    EXPECT_EQ(arc(0).NumeroEstrazioni, 7);
+    EXPECT_EQ(l2->VScroll1->maximum(), 7) << "the other Lotto window follows the archive";
+    EXPECT_EQ(l2->EstrazioneCorrente, 7);
+    EXPECT_EQ(l2->lblsottotitolo[0]->text(), QStringLiteral("7 / 7"));
     EXPECT_TRUE(messaggi.isEmpty()) << messaggi.join('|').toStdString();
 }
 
