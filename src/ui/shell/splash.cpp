@@ -1,6 +1,7 @@
 #include "splash.h"
 
 #include <core/modlanguage.h>
+#include <core/stringtable.h>
 #include <shell/configurazione.h>
 
 #include <QApplication>
@@ -111,6 +112,14 @@ void frmsplashw::stato(const QString &testo)
     Label1->setText(testo);
     Label1->repaint();
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void frmsplashw::stato(int idTesto)
+{
+    const char *predefinito = idTesto == 1506 ? "Lettura configurazione..."
+        : idTesto == 1507                     ? "Inizializzazione interfaccia..."
+                                              : "";
+    stato(StringTable::testo(idTesto).value_or(QString::fromUtf8(predefinito)));
 }
 
 void frmsplashw::chiudiTra(int millisecondi) { QTimer::singleShot(millisecondi, this, &QWidget::close); }

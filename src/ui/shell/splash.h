@@ -28,6 +28,9 @@ public:
     // The status line ("Lettura configurazione...", "Inizializzazione interfaccia..."),
     // drawn at once.
     void stato(const QString &testo);
+    // The status text of a string-table entry: 1506 "Lettura configurazione...", 1507
+    // "Inizializzazione interfaccia...".
+    void stato(int idTesto);
     // Closes the window after a while (the start-up leaves it up 1.5 s), without blocking.
     void chiudiTra(int millisecondi);
 

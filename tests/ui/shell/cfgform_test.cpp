@@ -536,13 +536,29 @@ TEST_F(Configurazione_, SplashShowsTheVersionAndTheStatusLine)
     EXPECT_EQ(s->Label4[0]->text(), v[0] + QLatin1Char('.') + v[1]);
     EXPECT_EQ(s->Label4[1]->text(), QLatin1Char('.') + v[2]);
     EXPECT_FALSE(s->Label3->text().isEmpty());
-    s->stato(QStringLiteral("Lettura configurazione..."));
+    s->stato(1507);
+    EXPECT_EQ(s->Label1->text(), QStringLiteral("Inizializzazione interfaccia..."));
+    s->stato(1506);
     EXPECT_EQ(s->Label1->text(), QStringLiteral("Lettura configurazione..."));
     salvaPng(s, QStringLiteral("splash.png"));
     QPointer<frmsplashw> p(s);
     s->chiudiTra(10);
     QTest::qWait(100);
     EXPECT_TRUE(p.isNull()); // closed and deleted
+}
+
+TEST_F(Configurazione_, F1OpensTheDialogsHelpPage)
+{
+    QString pagina;
+    const DialogoModale::ApriPagina prima = DialogoModale::impostaApriPagina([&](const QString &p) { pagina = p; });
+    kvmain w;
+    cfgform f(&w);
+    f.show();
+    f.SSTab2->setCurrentIndex(2);
+    QTest::keyClick(f.txtpie, Qt::Key_F1);
+    DialogoModale::impostaApriPagina(prima);
+    EXPECT_EQ(pagina, QStringLiteral("guida-in-linea-cerulvane/configurazione/configurazione-di-cerulvane-224"));
+    EXPECT_TRUE(f.txtpie->text().isEmpty());
 }
 
 TEST_F(Configurazione_, GrabOfTheDialogTabs)
