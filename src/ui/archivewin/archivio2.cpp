@@ -539,6 +539,8 @@ void archivio2::costruisciTabs()
     }
     for (int w = 1; w <= 11; ++w)
         dcfgrid->setTextMatrix(w + 1, 0, Principale::SiglaRuota(w));
+    for (int r = 0; r <= 12; ++r)
+        dcfgrid->setRowHeight(r, tabestr->RowHeight(1));
     ColoraColonna(*dcfgrid, 0, Vb::RGB(220, 220, 220), 2);
     ldc->addWidget(frame1, 0, 0, 1, 3);
     const char *nomi5[3] = {"Decina", "Cadenza", "Figura"};
@@ -925,6 +927,8 @@ void archivio2::TabellaSDD()
     sodi->setUpdatesEnabled(false);
     sodi->Clear();
     LarghezzaTutteColonne(*sodi, 450);
+    for (int r = 0; r <= 11; ++r)
+        sodi->setRowHeight(r, tabestr->RowHeight(r));
     const auto t = StatisticheLotto::tabellaSDD(*a, d, Combo8->currentIndex(), Check4->isChecked() && Check4->isVisible());
     for (int w = 1; w <= 11; ++w)
         sodi->setTextMatrix(w, 0, Principale::SiglaRuota(w));
