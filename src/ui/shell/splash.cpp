@@ -74,8 +74,8 @@ frmsplashw::frmsplashw(QWidget *parent) : QWidget(parent, Qt::SplashScreen | Qt:
     Label6->setStyleSheet(QStringLiteral("color: rgb(255, 220, 120); background: transparent;"));
     Label2 = etichetta(this, "Label2", QRect(26, 100, 70, 20), 9, false);
     Label2->setText(QStringLiteral("Versione"));
-    Label4[0] = etichetta(this, "Label4(0)", QRect(96, 100, 40, 20), 9, true, Qt::AlignRight | Qt::AlignVCenter);
-    Label4[1] = etichetta(this, "Label4(1)", QRect(136, 100, 60, 20), 9, true);
+    Label4[0] = etichetta(this, "Label4(0)", QRect(84, 100, 30, 20), 9, true, Qt::AlignRight | Qt::AlignVCenter);
+    Label4[1] = etichetta(this, "Label4(1)", QRect(114, 100, 60, 20), 9, true);
     Label3 = etichetta(this, "Label3", QRect(26, 190, kLarghezza - 52, 36), 8, false, Qt::AlignLeft | Qt::AlignTop);
     Label3->setWordWrap(true);
     Label1 = etichetta(this, "Label1", QRect(26, kAltezza - 34, kLarghezza - 52, 22), 9, false);
