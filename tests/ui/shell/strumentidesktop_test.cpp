@@ -184,7 +184,8 @@ TEST_F(Desktop, SavedNotesReopenWithTheirPlaceTextAndColour)
     EXPECT_EQ(f[1]->cornice()->width(), Twips::toPixelsX(1400));
     EXPECT_EQ(f[1]->cornice()->height(), Twips::toPixelsY(800));
     ASSERT_TRUE(note->SalvaNote());
-    const NotaDesktop *n2 = salvate().trova(2);
+    const ElencoNote dopo = salvate();
+    const NotaDesktop *n2 = dopo.trova(2);
     ASSERT_NE(n2, nullptr);
     EXPECT_NEAR(n2->larghezza, 1400, 15);
     EXPECT_NEAR(n2->altezza, 800, 15);
@@ -230,7 +231,8 @@ TEST_F(Desktop, OptionsDialogAppliesOrCancels)
         d->CmdSalva->click();
     });
     fo->cmdOpt->click();
-    const NotaDesktop *n = salvate().trova(fo->idNota);
+    const ElencoNote dopo = salvate();
+    const NotaDesktop *n = dopo.trova(fo->idNota);
     ASSERT_NE(n, nullptr);
     EXPECT_EQ(n->titolo, QStringLiteral("Promemoria"));
     EXPECT_EQ(n->indirizzo, QStringLiteral("https://www.example.org/"));
@@ -263,7 +265,7 @@ TEST_F(Desktop, AlarmIsShownOnceAndAlreadyDisarmedInTheFile)
     EXPECT_TRUE(mostrati.isEmpty());
     adesso += 1.0 / 1440 + 1.0 / 86400;
     // The real timer drives it.
-    QTest::qWaitFor([&] { return !mostrati.isEmpty(); }, 3000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !mostrati.isEmpty(); }, 3000));
     EXPECT_EQ(mostrati, QStringList{QStringLiteral("Controllare le estrazioni")});
     EXPECT_FALSE(armatoNelFile);
     adesso += 1;
@@ -307,7 +309,8 @@ TEST_F(Desktop, TrashAsksFirstAndIdsAreReused)
     EXPECT_EQ(salvate().NumeroNote(), 2);
     EXPECT_EQ(note->NuovaNota()->idNota, 2);
     QList<std::int32_t> ids;
-    for (const NotaDesktop &n : salvate().note())
+    const ElencoNote dopo = salvate();
+    for (const NotaDesktop &n : dopo.note())
         ids << n.id;
     EXPECT_EQ(ids, (QList<std::int32_t>{1, 3, 2}));
     // Closing a note's window keeps the note.
@@ -387,7 +390,7 @@ TEST_F(Desktop, ClockOpensAtTheCornerMovesClosesAndReturns)
     // The two o'clock mark closes it, removes the tick and writes the place.
     QPointer<frmclock> chiuso = c;
     QTest::mousePress(c, Qt::LeftButton, {}, frmclock::areaChiudi().center());
-    QTest::qWaitFor([&] { return chiuso.isNull(); }, 1000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return chiuso.isNull(); }, 1000));
     EXPECT_TRUE(chiuso.isNull());
     EXPECT_FALSE(voce->isChecked());
     EXPECT_NEAR(Vb::Val(Principale::LeggiIni(QStringLiteral("Generale"), QStringLiteral("OrologioX"), QString())),
