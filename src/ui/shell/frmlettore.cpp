@@ -127,7 +127,6 @@ frmreader::frmreader(QWidget *parent)
         QStringLiteral("Lettura in corso. Per interromperla premere il tasto \"Stop\".")));
     Label2_1->setText(StringTable::testo(7068).value_or(QStringLiteral("Testo di prova")));
     Text1->setText(testoDiProva());
-    setWindowFlag(Qt::WindowStaysOnTopHint, true);
 
     m_ds->impostaVoce(leggiNumero(QStringLiteral("Voce"), QStringLiteral("1")));
     const int voci = m_ds->numeroVoci();
@@ -229,6 +228,13 @@ void frmreader::keyPressEvent(QKeyEvent *event)
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+void frmreader::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    // Above the program's other windows, not above the whole desktop.
+    raise();
 }
 
 void frmreader::reject()
