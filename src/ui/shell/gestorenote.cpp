@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QDateTime>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -80,8 +81,9 @@ GestoreNote::GestoreNote(QMdiArea *area, QObject *parent)
 
 GestoreNote::~GestoreNote()
 {
-    // The last changes of text or place not yet written.
-    if (m_salvataggio->isActive())
+    // The last changes of text or place not yet written; without a file, the empty list (a
+    // file that exists and did not change is left as it is).
+    if (m_salvataggio->isActive() || !QFileInfo::exists(m_elenco.percorso()))
         m_elenco.salva();
 }
 

@@ -160,6 +160,15 @@ TEST_F(Desktop, MenuAndButtonCreateNotesWrittenAtOnce)
     EXPECT_EQ(salvate().note()[0].testo, QStringLiteral("          dieci blank e poi testo"));
 }
 
+TEST_F(Desktop, WithoutNotesTheExitLeavesAnEmptyList)
+{
+    AvviaStrumentiDesktop(*finestra);
+    EXPECT_TRUE(note->finestre().isEmpty());
+    ASSERT_FALSE(QFile::exists(fileNote()));
+    finestra.reset();
+    EXPECT_EQ(bytesNote(), QByteArray(4, '\0'));
+}
+
 TEST_F(Desktop, SavedNotesReopenWithTheirPlaceTextAndColour)
 {
     {
