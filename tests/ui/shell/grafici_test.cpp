@@ -11,6 +11,7 @@
 #include <platform/chartcontrol.h>
 #include <platform/picturebox.h>
 #include <platform/serviziui.h>
+#include <print/cl_stampa.h>
 
 #include <QAction>
 #include <QApplication>
@@ -175,6 +176,54 @@ TEST_F(Grafici, TheChartControlMenuCopiesSilentlyAndSavesAsGrafico)
     QImageReader r(dialogo().risposta);
     EXPECT_EQ(r.format(), QByteArray("gif"));
     EXPECT_EQ(r.size(), atteso.size());
+    EXPECT_EQ(ServiziUi::ControlloMenu(), nullptr);
+}
+
+// Takes the print jobs instead of the printer.
+class PilotaFinto : public PilotaStampa
+{
+public:
+    std::vector<std::pair<QImage, bool>> pagine;
+    int copie = 0;
+    int stampe = 0;
+    bool dimensioniFoglio(int *l, int *a) override
+    {
+        *l = 210;
+        *a = 297;
+        return true;
+    }
+    bool scegliCelle(GrigliaStampa &, int *) override { return true; }
+    bool dialogoStampa(cl_stampa &, const QString &, SceltaStampa &) override { return true; }
+    QString chiediFileTesto(const QString &) override { return {}; }
+    void stampa(cl_stampa &lavoro, bool) override
+    {
+        ++stampe;
+        copie = lavoro.numerocopie;
+        for (const PaginaImmagine &p : lavoro.immagini())
+            pagine.emplace_back(p.immagine.value<QImage>(), p.intestazione);
+    }
+    void apriFile(const QString &) override {}
+};
+
+TEST_F(Grafici, PrintingAChartGivesOnePictureWithThePageHeadingAndOneCopy)
+{
+    PilotaFinto pilota;
+    PilotaStampa *prima = cl_stampa::impostaPilota(&pilota);
+    ChartControl grafico;
+    grafico.resize(300, 200);
+    grafico.setChartData({{3, 1}, {2, 2}});
+    grafico.Refresh();
+    ServiziUi::ImpostaControlloMenu(&m_disegno);
+    voce("mnugrafico(2)")->trigger();
+    ServiziUi::ImpostaControlloMenu(&grafico);
+    voce("mnugrafico2(3)")->trigger();
+    cl_stampa::impostaPilota(prima);
+    ASSERT_EQ(pilota.stampe, 2);
+    ASSERT_EQ(pilota.pagine.size(), 2u);
+    EXPECT_EQ(pilota.copie, 1);
+    EXPECT_EQ(pilota.pagine[0].first.size(), m_disegno.Image().size());
+    EXPECT_EQ(pilota.pagine[1].first.size(), grafico.immagine().size());
+    EXPECT_TRUE(pilota.pagine[0].second && pilota.pagine[1].second);
     EXPECT_EQ(ServiziUi::ControlloMenu(), nullptr);
 }
 
