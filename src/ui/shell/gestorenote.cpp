@@ -1,6 +1,7 @@
 #include "gestorenote.h"
 
 #include "frmnota.h"
+#include "frmlettore.h"
 #include "frmoptnota.h"
 #include "kvmain.h"
 
@@ -13,14 +14,12 @@
 
 #include <QCheckBox>
 #include <QDateTime>
-#include <QEventLoop>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
-#include <QTextToSpeech>
 #include <QTimer>
 
 namespace {
@@ -33,26 +32,8 @@ GestoreNote::Lettore &lettore()
     return l;
 }
 
-// The note read aloud with the system's speech engine; returns when the reading ends.
-void leggiConSintesi(const QString &testo)
-{
-    QTextToSpeech voce;
-    if (voce.state() == QTextToSpeech::Error || voce.availableVoices().isEmpty()) {
-        Avvisi::mostra(QStringLiteral("Leggi nota"),
-                       QStringLiteral("Nessuna voce di sintesi vocale è installata nel sistema: la nota non può "
-                                      "essere letta."),
-                       Avvisi::Icona::Informazione);
-        return;
-    }
-    QEventLoop attesa;
-    QObject::connect(&voce, &QTextToSpeech::stateChanged, &attesa, [&attesa](QTextToSpeech::State s) {
-        if (s == QTextToSpeech::Ready || s == QTextToSpeech::Error)
-            attesa.quit();
-    });
-    voce.say(testo);
-    if (voce.state() == QTextToSpeech::Speaking)
-        attesa.exec();
-}
+// The note read aloud by a reader window that is not shown, so the reading runs to its end.
+void leggiConLettore(const QString &testo) { LeggiTesti({testo}, false); }
 
 double adessoLocale() { return Vb::fromDateTime(QDateTime::currentDateTime()); }
 
@@ -101,7 +82,7 @@ void GestoreNote::leggiAdAltaVoce(const QString &testo)
     if (lettore())
         lettore()(testo);
     else
-        leggiConSintesi(testo);
+        leggiConLettore(testo);
 }
 
 GestoreNote::Avviso GestoreNote::impostaAvviso(Avviso avviso)
