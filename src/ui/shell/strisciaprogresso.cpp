@@ -84,6 +84,10 @@ void StrisciaProgresso::paintEvent(QPaintEvent *)
 
 void StrisciaProgresso::pulisci()
 {
+    // A hidden strip gets no resize event: its geometry may have changed since the last one,
+    // and the text is centred and the bar measured on the size it has now.
+    if (m_stato.larghezza() != width() || m_stato.altezza() != height())
+        m_stato.impostaDimensioni(width(), height());
     if (m_img.size() != size() && width() > 0 && height() > 0)
         m_img = QImage(size(), QImage::Format_RGB32);
     m_img.fill(kBianco);
