@@ -3,9 +3,13 @@
 #include "barraestrazioni.h"
 #include "barraruote.h"
 #include "icone.h"
+#include "iconemenu.h"
+#include "menuutility.h"
 #include "strisciaprogresso.h"
 
 #include <archives/cl_archivio.h>
+#include <common/listaimmagini.h>
+#include <common/risorse.h>
 #include <common/tipog.h>
 #include <core/esportazioni.h>
 #include <core/griglie.h>
@@ -31,6 +35,7 @@
 #include <shell/avvioshell.h>
 #include <shell/indirizziweb.h>
 #include <shell/logicabarra.h>
+#include <shell/vocimenu.h>
 
 #include <archivewin/aprifinestrearchivio.h>
 #include <print/stampantecorrente.h>
@@ -170,6 +175,24 @@ kvmain::kvmain(QWidget *parent) : QMainWindow(parent)
     m_ruote->abilitaRuote(true);
     aggiornaPulsRuote();
     aggiornaStatoMenu();
+
+    MenuUtility::Installa(*this);
+    m_iconeMenu = new IconeMenu(this);
+    m_iconeMenu->setObjectName(QStringLiteral("IconeMenu1"));
+    // The help line of the item under the mouse goes to the strip; none hides it.
+    connect(m_iconeMenu, &IconeMenu::ItemHighlight, this,
+            [this](int voce, bool, bool) {
+                if (!m_barra->pb->inCorso())
+                    SoloMessaggio(m_iconeMenu->HelpText(voce), false);
+            });
+    for (QAction *a : menuBar()->actions()) {
+        if (a->menu())
+            connect(a->menu(), &QMenu::aboutToHide, this, [this] {
+                if (!m_barra->pb->inCorso())
+                    SoloMessaggio(QString(), false);
+            });
+    }
+    ImpostaIconeMenu();
 }
 
 kvmain::~kvmain()
@@ -478,8 +501,7 @@ void kvmain::creaMenu()
                           {4, "Sito &Web Cerulvane", ""}, {6, "A&ssistenza Cerulvane", ""}, {7, "-", ""},
                           {8, "YouTube", ""}, {9, "Facebook", ""}, {10, "Twitter", ""}, {11, "-", ""},
                           {12, "&Informazioni su Cerulvane", ""}});
-    attiva(QStringLiteral("mnuhelp(0)"), [] { Principale::ApriDocumento(IndirizziWeb::sitoAiuto()); });
-    attiva(QStringLiteral("mnuhelp(4)"), [] { Principale::ApriDocumento(IndirizziWeb::sitoProdotto()); });
+    // The web items, the outside programs and Estrai N numeri: MenuUtility::Installa.
 
     // Popups of the system generator's filter tree: they act on the active child window by
     // member name (the generator shows them and adapts their items first).
@@ -704,6 +726,50 @@ void kvmain::InserisciEstrazione()
     aggGrafEstremi();
     AggiornaFinestre();
 }
+
+// ---- Menu icons and help lines ------------------------------------------------------------
+
+const ImageList &kvmain::ImageList1() const { return ImmaginiProgramma::lista(); }
+
+int kvmain::IndiceIcona(const QString &chiave) const
+{
+    const int i = ImageList1().indice(chiave);
+    return i < 0 ? 0 : i;
+}
+
+void kvmain::ImpostaVoceMenu(const QString &immagine, const QString &voce, const QString &aiuto)
+{
+    m_iconeMenu->setItemIcon(voce, immagine.isEmpty() ? -1 : IndiceIcona(immagine));
+    m_iconeMenu->setHelpText(voce, aiuto);
+}
+
+void kvmain::ImpostaIconeMenu()
+{
+    m_iconeMenu->SubClassMenu(*this);
+    m_iconeMenu->setImageList(&ImageList1());
+    m_iconeMenu->setHighlightColor(QColor(20, 20, 200));
+    m_iconeMenu->setTickIconIndex(IndiceIcona(QStringLiteral("check")));
+    auto numero = [](const char *chiave, const char *predefinito) {
+        return Vb::Val(Principale::LeggiIni(QStringLiteral("Interfaccia"), QLatin1String(chiave),
+                                            QLatin1String(predefinito)));
+    };
+    m_iconeMenu->setHighlightStyle(numero("Menu3D", "1") == 1 ? 1 : 0);
+    QImage sfondo;
+    if (numero("SfondoMenu", "0") == 1) {
+        const QString file = Principale::LeggiIni(QStringLiteral("Interfaccia"), QStringLiteral("FileSfondoMenu"),
+                                                  QString());
+        if (!file.trimmed().isEmpty() && Principale::EsisteFile(file))
+            sfondo.load(file);
+        // A file that is gone, or is no picture, gives the built-in background.
+        if (sfondo.isNull())
+            sfondo = Risorse::bitmap(101);
+    }
+    m_iconeMenu->setBackgroundPicture(sfondo);
+    for (const VociMenu::IconaVoce &r : VociMenu::tabellaIcone())
+        ImpostaVoceMenu(r.immagine, r.voce, r.aiuto);
+}
+
+void kvmain::EstrazioneCasuale() { MenuUtility::EstrazioneCasuale(this); }
 
 // ---- Current game and draws bar -----------------------------------------------------------
 

@@ -10,6 +10,8 @@
 class BarraEstrazioni;
 class BarraRuote;
 class FlexGrid;
+class IconeMenu;
+class ImageList;
 class QAction;
 class QMdiArea;
 class QMenu;
@@ -92,6 +94,23 @@ public:
     // kvmain.EsportaExcel: the table menu's spreadsheet export.
     void EsportaExcel(FlexGrid &griglia);
 
+    // ---- Menu icons and help lines ------------------------------------------------------
+    // The program's pictures by key (menu icons, window icons, button pictures).
+    [[nodiscard]] const ImageList &ImageList1() const;
+    // 0-based position of a picture key; 0 (the first picture) for an unknown key.
+    [[nodiscard]] int IndiceIcona(const QString &chiave) const;
+    // The icon menu that draws the menus, with the icons and help lines of the items.
+    [[nodiscard]] IconeMenu *IconeMenu1() const { return m_iconeMenu; }
+    // Icons, help lines, highlight and background of the menus, from the settings; run by
+    // the constructor, again after the menus change.
+    void ImpostaIconeMenu();
+    // One item: its picture (none for an empty key) and its help line.
+    void ImpostaVoceMenu(const QString &immagine, const QString &voce, const QString &aiuto);
+
+    // ---- Utility -------------------------------------------------------------------------
+    // Utility > Estrai N numeri.
+    void EstrazioneCasuale();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -124,6 +143,7 @@ private:
     QMdiArea *m_area = nullptr;
     BarraEstrazioni *m_barra = nullptr;
     BarraRuote *m_ruote = nullptr;
+    IconeMenu *m_iconeMenu = nullptr;
     QToolBar *m_toolbar = nullptr;
     QTimer *m_timer2 = nullptr;
     QTimer *m_timer4 = nullptr;
