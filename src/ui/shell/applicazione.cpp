@@ -10,8 +10,16 @@
 #include <core/principale.h>
 #include <platform/vbnumerics.h>
 #include <shell/avvioshell.h>
+#include <shell/installaconfigurazione.h>
+#include <shell/palette.h>
+#include <shell/splash.h>
+#include <shell/strumenti.h>
+#include <shell/strumentidesktop.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QEventLoop>
+#include <QTimer>
 #include <QLockFile>
 #include <QMessageBox>
 #include <QProcess>
@@ -53,6 +61,14 @@ std::unique_ptr<QLockFile> bloccaCopia(const QString &cartella, bool riavvio)
     if (lock->tryLock(riavvio ? 10000 : 0))
         return lock;
     return nullptr;
+}
+
+// Waits while the windows keep painting.
+void attendi(int millisecondi)
+{
+    QEventLoop attesa;
+    QTimer::singleShot(millisecondi, &attesa, &QEventLoop::quit);
+    attesa.exec();
 }
 
 } // namespace
@@ -104,9 +120,20 @@ int esegui(int argc, char **argv)
         archivio2::mostraBarra() = barra;
         frmEstratti::mostraBarra() = barra;
         AvvioArchivi::CreaArchivi();
+        frmsplashw *splash = frmsplashw::avvia();
+        splash->stato(1506);
         AvvioTabelle::CreaTabelle();
+        splash->stato(1507);
         finestra.applicaImpostazioniInterfaccia();
+        InstallaConfigurazione(finestra);
+        InstallaPalette(finestra);
+        InstallaStrumenti(finestra);
+        InstallaStrumentiDesktop(finestra);
+        finestra.DisegnaSfondo();
+        // The splash stays a moment longer, then closes before the rest of the start-up.
+        attendi(1500);
         finestra.setWindowTitle(Principale::TitoloProgramma());
+        splash->close();
         StampaQt::installa();
         if (modApiCommonDialog::CiSonoStampanti())
             modApiCommonDialog::ImpostaStampante(
@@ -118,12 +145,19 @@ int esegui(int argc, char **argv)
         const AvvioShell::FileRigaComando file = AvvioShell::classificaRigaComando(riga.join(QLatin1Char(' ')));
         Q_UNUSED(file); // the script editor and the system manager open files once they exist
         finestra.aggiornaPulsRuote();
-        if (Vb::Val(Principale::LeggiIni(QStringLiteral("Archivio"), QStringLiteral("TestAgg"), QStringLiteral("1"))) > 0)
-            finestra.ControllaArchivi();
+        // The archive-age prompt (kvmain::ControllaArchivi) offers the online update window,
+        // which this version does not have: it is not shown.
         finestra.applicaCollocazione();
+        RipristinaPalette(finestra);
         finestra.impostaGiocoIniziale();
         finestra.show();
         finestra.activateWindow();
+        AvviaStrumentiDesktop(finestra);
+        if (Vb::Val(Principale::LeggiIni(QStringLiteral("Generale"), QStringLiteral("Lente"), QStringLiteral("0"))) > 0) {
+            if (QAction *lente = finestra.voce(QStringLiteral("mnuutility(8)")))
+                lente->trigger();
+        }
+        RipristinaPaletteSistemi(finestra);
         codice = app.exec();
         riavviare = finestra.restartKV;
         irish::mostraBarra() = nullptr;

@@ -1,5 +1,7 @@
 #include "cfgform.h"
 
+#include "lunabarra.h"
+
 #include "kvmain.h"
 
 #include <archives/cl_archivio.h>
@@ -642,8 +644,8 @@ void cfgform::salva()
     const bool scritto = Configurazione::scrivi(m_letti, nuovi, &errore);
     // The moon picture of the main window follows the flag at once.
     if (QWidget *w = parentWidget()) {
-        if (auto *luna = w->findChild<QWidget *>(QStringLiteral("Image3")))
-            luna->setVisible(Principale::FasiLuna() != 0);
+        if (auto *luna = w->findChild<QLabel *>(QStringLiteral("Image3")))
+            LunaBarra::impostaVisibile(luna, Principale::FasiLuna() != 0);
     }
     if (!scritto) {
         modCvDialog::MsgBoxHelp(this, testo("errore", "dialog"), testo("cfg5", "dialog") + QStringLiteral("\r\n") + errore,
