@@ -2,9 +2,11 @@
 
 #include "frmlente.h"
 #include "frmlettore.h"
+#include "frmmonitor.h"
 #include "kvmain.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QToolButton>
 
 void InstallaStrumenti(kvmain &finestra)
@@ -21,5 +23,11 @@ void InstallaStrumenti(kvmain &finestra)
     if (QAction *a = finestra.voce(QStringLiteral("mnuopzioni(14)"))) {
         a->setEnabled(true);
         QObject::connect(a, &QAction::triggered, k, [k] { ApriConfigurazioneSintesi(k); });
+    }
+    // The system monitor stands last among the system utilities.
+    if (QMenu *sistema = finestra.menu(QStringLiteral("mnuutility(11)"))) {
+        QAction *monitor = sistema->addAction(QStringLiteral("&Monitor di Sistema"));
+        monitor->setObjectName(QStringLiteral("mnusisutil(6)"));
+        QObject::connect(monitor, &QAction::triggered, k, [k] { ApriMonitorSistema(k); });
     }
 }

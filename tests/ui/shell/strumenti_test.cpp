@@ -20,6 +20,7 @@
 #include <shell/monitorsistema.h>
 
 #include <QAction>
+#include <QMenu>
 #include <QApplication>
 #include <QComboBox>
 #include <QCursor>
@@ -230,6 +231,23 @@ TEST_F(Strumenti, LenteMenuOpensOneMagnifierTheToolbarButtonOneMore)
     EXPECT_TRUE(b->isEnabled());
     b->click();
     EXPECT_EQ(aperte(), 2);
+}
+
+TEST_F(Strumenti, SystemUtilitiesMenuOpensTheMonitor)
+{
+    kvmain k;
+    InstallaStrumenti(k);
+    QMenu *sistema = k.menu(QStringLiteral("mnuutility(11)"));
+    ASSERT_NE(sistema, nullptr);
+    QAction *monitor = sistema->findChild<QAction *>(QStringLiteral("mnusisutil(6)"));
+    ASSERT_NE(monitor, nullptr);
+    monitor->trigger();
+    frmMonitor *aperto = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *m = qobject_cast<frmMonitor *>(w); m && m->isVisible())
+            aperto = m;
+    ASSERT_NE(aperto, nullptr);
+    aperto->close();
 }
 
 // ---- Text reader -----------------------------------------------------------------------------
