@@ -19,6 +19,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QEventLoop>
+#include <QLocale>
 #include <QTimer>
 #include <QLockFile>
 #include <QMessageBox>
@@ -77,6 +78,9 @@ int esegui(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Cerulvane"));
+    // Day and month names follow the system language; a system without one gets Italian.
+    if (QLocale::system().language() == QLocale::C)
+        QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
     modCvDialog::InstallaAvvisi();
 
     // Stage 1: data folder, enabled games, language file, the checks of the files and of a
