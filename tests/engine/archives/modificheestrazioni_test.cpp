@@ -18,6 +18,7 @@
 #include <platform/safefile.h>
 
 #include "support/qtprinters.h"
+#include "support/archiviprova.h"
 #include "support/tempdatafolder.h"
 
 #include <gtest/gtest.h>
@@ -29,11 +30,10 @@ using FormatoArchivi::DatiArchivio;
 
 namespace {
 
-const char *const kFile[] = {"archivio_ita.db", "archivio_sup.db", "", "archivio_svt.db",
-                             "archivio_vca.db", "archivio_ejp.db", "archivio_wfl.db", "archivio_mid.db"};
-const int kGiochi[] = {0, 1, 3, 4, 5, 6, 7};
-
-double giorno(int a, int m, int g, int ora = 0) { return Vb::fromDate(QDate(a, m, g)) + ora / 24.0; }
+using ArchiviProva::giorno;
+using ArchiviProva::kFile;
+using ArchiviProva::kGiochi;
+using ArchiviProva::fresco;
 
 // The row of a valid draw of the game, numbers shifted by k.
 EstrazioneNuova valida(int gioco, int k, double data)
@@ -80,24 +80,7 @@ DatiArchivio archivio(int gioco, int n)
     return d;
 }
 
-std::unique_ptr<ArchivioBase> crea(int gioco)
-{
-    switch (gioco) {
-    case 0: {
-        auto l = std::make_unique<cl_00_archivioita>();
-        l->LeggiArchivio();
-        return l;
-    }
-    case 1: return std::make_unique<cl_01SuperEnalotto>();
-    case 3: return std::make_unique<cl_03svt>();
-    case 4: return std::make_unique<cl_04_vca>();
-    case 5: return std::make_unique<cl_05_eurojackpot>();
-    case 6: return std::make_unique<cl_06_winforlife>();
-    default: return std::make_unique<cl_07_mid>();
-    }
-}
-
-class Modifiche : public ::testing::TestWithParam<int>
+class Modifiche : public ::testing::TestWithParam<int>, public ArchiviProva::CartellaArchivi
 {
 protected:
     void SetUp() override
@@ -108,27 +91,6 @@ protected:
     }
     void TearDown() override { Avvisi::imposta(m_vecchio); }
 
-    QString file(int g) const { return m_dati.file(QStringLiteral("Archivi/") + QLatin1String(kFile[g])); }
-    QByteArray byte(int g) const
-    {
-        QByteArray b;
-        SafeFile::load(file(g), &b);
-        return b;
-    }
-    // The file holds exactly the archive in memory, and a fresh reader gets it back.
-    void coerente(const ArchivioBase &a)
-    {
-        const int g = a.gioco();
-        const QByteArray f = byte(g);
-        auto fresco = crea(g);
-        ASSERT_EQ(fresco->NumeroEstrazioni, a.NumeroEstrazioni);
-        EXPECT_TRUE(fresco->getMatriceEstr() == a.getMatriceEstr());
-        EXPECT_EQ(fresco->getMatriceDate(), a.getMatriceDate());
-        ASSERT_TRUE(fresco->ScriviArchivio());
-        EXPECT_EQ(byte(g), f) << "a reload written again gives other bytes";
-    }
-
-    TempDataFolder m_dati;
     QStringList messaggi;
     Avvisi::Gestore m_vecchio;
 };
@@ -136,7 +98,7 @@ protected:
 TEST_P(Modifiche, InsertEditMoveDeleteSurviveAReload)
 {
     const int g = GetParam();
-    auto a = crea(g);
+    auto a = fresco(g);
     ASSERT_EQ(a->NumeroEstrazioni, 6);
     const QByteArray prima = byte(g);
     a->finric = 4;
@@ -190,7 +152,7 @@ TEST_P(Modifiche, InsertEditMoveDeleteSurviveAReload)
 TEST_P(Modifiche, BadDrawsAreRefusedAndLeaveTheFile)
 {
     const int g = GetParam();
-    auto a = crea(g);
+    auto a = fresco(g);
     const QByteArray prima = byte(g);
     const double data = a->getData(6) + 1;
     std::vector<EstrazioneNuova> cattive;
@@ -232,7 +194,7 @@ TEST_P(Modifiche, TheLastRemainingDrawIsNeverDeleted)
 {
     const int g = GetParam();
     ASSERT_TRUE(SafeFile::save(file(g), FormatoArchivi::codifica(g, archivio(g, 2))));
-    auto a = crea(g);
+    auto a = fresco(g);
     ASSERT_TRUE(ModificheEstrazioni::elimina(*a, 1));
     const QByteArray una = byte(g);
     QString errore;

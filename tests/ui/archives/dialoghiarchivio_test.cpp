@@ -26,6 +26,7 @@
 #include <platform/safefile.h>
 
 #include "support/qtprinters.h"
+#include "support/dialoghiprova.h"
 #include "support/tempdatafolder.h"
 
 #include <gtest/gtest.h>
@@ -57,60 +58,7 @@ using Modifica = Archivi::FinestreArchivio::Modifica;
 
 namespace {
 
-const char *const kFile[] = {"archivio_ita.db", "archivio_sup.db", "", "archivio_svt.db",
-                             "archivio_vca.db", "archivio_ejp.db", "archivio_wfl.db", "archivio_mid.db"};
-const int kGiochi[] = {0, 1, 3, 4, 5, 6, 7};
-
-double giorno(int a, int m, int g, int ora = 0) { return Vb::fromDate(QDate(a, m, g)) + ora / 24.0; }
-
-// Six draws of a game; WinForLife hourly from 8:00 of 5 January 2024, the others every
-// other day from 2 January 2024.
-DatiArchivio archivio(int gioco, int n)
-{
-    DatiArchivio d;
-    d.estratti = FormatoArchivi::matriceVuota(gioco, n);
-    d.date.assign(std::size_t(n) + 1, 0.0);
-    if (gioco == 1)
-        d.quote.assign(std::size_t(n) + 1, {});
-    d.revisione = 11;
-    for (int e = 1; e <= n; ++e) {
-        d.date[std::size_t(e)] = gioco == 6 ? giorno(2024, 1, 5, 7 + e) : giorno(2024, 1, 2) + (e - 1) * 2;
-        auto metti = [&](int p, int v) { d.estratti.set(e, p, std::uint8_t(v)); };
-        switch (gioco) {
-        case 0:
-            for (int w = 1; w <= 11; ++w)
-                for (int p = 1; p <= 5; ++p)
-                    d.estratti.set(e, w, p, std::uint8_t((w * 7 + p * 11 + e) % 90 + 1));
-            break;
-        case 1: for (int p = 1; p <= 8; ++p) metti(p, p * 10 + e); break;
-        case 3: for (int p = 1; p <= 6; ++p) metti(p, p * 10 + e); break;
-        case 4: for (int p = 1; p <= 5; ++p) metti(p, p * 6 + e); break;
-        case 5: for (int p = 1; p <= 5; ++p) metti(p, p * 8 + e); metti(6, e); metti(7, e + 1); break;
-        case 6: metti(0, e); for (int p = 1; p <= 10; ++p) metti(p, 2 * p - (e % 2)); metti(11, e); break;
-        case 7: for (int p = 1; p <= 5; ++p) metti(p, p * 10 + e); break;
-        }
-        if (gioco == 1)
-            d.quote[std::size_t(e)].nvincite[1] = 500 + e;
-    }
-    return d;
-}
-
-std::unique_ptr<cl_archivio> fresco(int gioco)
-{
-    switch (gioco) {
-    case 0: {
-        auto l = std::make_unique<cl_00_archivioita>();
-        l->LeggiArchivio();
-        return l;
-    }
-    case 1: return std::make_unique<cl_01SuperEnalotto>();
-    case 3: return std::make_unique<cl_03svt>();
-    case 4: return std::make_unique<cl_04_vca>();
-    case 5: return std::make_unique<cl_05_eurojackpot>();
-    case 6: return std::make_unique<cl_06_winforlife>();
-    default: return std::make_unique<cl_07_mid>();
-    }
-}
+using namespace ArchiviProva;
 
 void fotografa(QWidget *w, const QString &nome)
 {
@@ -129,83 +77,7 @@ void clickCella(QTableWidget *g, int n)
     QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualItemRect(g->item(r, c)).center());
 }
 
-// Archives of every game in a fresh data folder; dialogs run the queued actions instead of
-// waiting for the user; questions answer from a queue (Yes when it is empty).
-class Dialoghi : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        for (int g : kGiochi)
-            ASSERT_TRUE(SafeFile::save(file(g), FormatoArchivi::codifica(g, archivio(g, 6))));
-        AvvioArchivi::CreaArchivi();
-        Interazione i;
-        i.esegui = [this](QDialog &d) {
-            d.show();
-            ASSERT_FALSE(azioni.empty()) << "a dialog nobody expected";
-            auto a = azioni.front();
-            azioni.pop_front();
-            a(&d);
-            d.hide();
-        };
-        i.domanda = [this](QWidget *, const QString &, const QString &testo) {
-            domande << testo;
-            if (risposte.empty())
-                return true;
-            const bool r = risposte.front();
-            risposte.pop_front();
-            return r;
-        };
-        i.messaggio = [this](QWidget *, const QString &, const QString &testo, const QString &, int) {
-            messaggi << testo;
-        };
-        i.richiesta = [this](QWidget *, const QString &, const QString &, QString &r) {
-            r = digitati.empty() ? QString() : digitati.front();
-            if (!digitati.empty())
-                digitati.pop_front();
-            return !r.isEmpty();
-        };
-        i.appunti = [this] { return appunti; };
-        m_vecchia = impostaInterazione(i);
-        m_avvisi = Avvisi::imposta([this](const Avvisi::Messaggio &m) { messaggi << m.testo; });
-        InstallaDialoghiArchivio();
-    }
-    void TearDown() override
-    {
-        impostaInterazione({});
-        Avvisi::imposta(m_avvisi);
-        Archivi::impostaFinestre({});
-        AvvioArchivi::RilasciaArchivi();
-    }
-    QString file(int g) const { return m_dati.file(QStringLiteral("Archivi/") + QLatin1String(kFile[g])); }
-    QByteArray byte(int g) const
-    {
-        QByteArray b;
-        SafeFile::load(file(g), &b);
-        return b;
-    }
-    cl_archivio &arc(int g) { return *Principale::ArchivioGioco(g); }
-    // The file holds exactly the archive in memory, and survives being read and written again.
-    void sopravvive(int g)
-    {
-        const QByteArray f = byte(g);
-        auto r = fresco(g);
-        ASSERT_EQ(r->NumeroEstrazioni, arc(g).NumeroEstrazioni);
-        EXPECT_TRUE(r->getMatriceEstr() == arc(g).getMatriceEstr());
-        EXPECT_EQ(r->getMatriceDate(), arc(g).getMatriceDate());
-        ASSERT_TRUE(r->ScriviArchivio());
-        EXPECT_EQ(byte(g), f);
-    }
-
-    TempDataFolder m_dati;
-    std::deque<std::function<void(QDialog *)>> azioni;
-    std::deque<bool> risposte;
-    std::deque<QString> digitati;
-    QStringList domande, messaggi;
-    QString appunti;
-    Interazione m_vecchia;
-    Avvisi::Gestore m_avvisi;
-};
+using Dialoghi = DialoghiProva;
 
 // ---- New-draw dialog of the file games -------------------------------------------------------
 
@@ -265,7 +137,7 @@ TEST_P(NuovaEstrazione, InsertEditMoveDeleteThroughTheDialogSurviveARestart)
     for (std::size_t i = 0; i < v.attesi.size(); ++i)
         EXPECT_EQ(a.getEstratto(4, int(i) + 1), v.attesi[i]) << "column " << i + 1;
     EXPECT_NE(byte(g), prima);
-    sopravvive(g);
+    coerente(arc(g));
 
     // Edit draw 4: the dialog shows it; clear and enter the draw of row 2's numbers.
     azioni.push_back([&](QDialog *d) {
@@ -282,7 +154,7 @@ TEST_P(NuovaEstrazione, InsertEditMoveDeleteThroughTheDialogSurviveARestart)
     if (g == 1 || g == 5 || g == 7) {
         EXPECT_EQ(a.getEstratto(4, 1), v.numeri.back()) << "typed order";
     }
-    sopravvive(g);
+    coerente(arc(g));
 
     // Move draw 4 down and then delete draw 2.
     const double d4 = a.getData(4);
@@ -290,14 +162,14 @@ TEST_P(NuovaEstrazione, InsertEditMoveDeleteThroughTheDialogSurviveARestart)
     EXPECT_EQ(a.getData(5), d4);
     ASSERT_TRUE(a.MoveUp(5));
     EXPECT_EQ(a.getData(4), d4);
-    sopravvive(g);
+    coerente(arc(g));
     risposte = {false};
     EXPECT_FALSE(a.CancEstrazione(2));
     EXPECT_EQ(a.NumeroEstrazioni, 7);
     ASSERT_TRUE(a.CancEstrazione(2));
     EXPECT_EQ(a.NumeroEstrazioni, 6);
     EXPECT_TRUE(domande.back().startsWith(QStringLiteral("Si desidera cancellare l'estrazione numero 2 del ")));
-    sopravvive(g);
+    coerente(arc(g));
     EXPECT_TRUE(messaggi.isEmpty()) << messaggi.join('|').toStdString();
 }
 
@@ -388,7 +260,7 @@ TEST_F(Dialoghi, WinForLifeHourIsCheckedOnInsertion)
     });
     ASSERT_TRUE(arc(6).addEstrazione(6));
     EXPECT_EQ(Vb::toDateTime(arc(6).getData(7)).time(), QTime(23, 0));
-    sopravvive(6);
+    coerente(arc(6));
 }
 
 TEST_F(Dialoghi, WinForLifeClipboardLineIsCheckedBeforeTheArchiveGrows)
@@ -403,7 +275,7 @@ TEST_F(Dialoghi, WinForLifeClipboardLineIsCheckedBeforeTheArchiveGrows)
     ASSERT_TRUE(arc(6).addEstrazione(6, false, true));
     EXPECT_EQ(arc(6).getEstratto(7, 11), 4);
     EXPECT_DOUBLE_EQ(arc(6).getData(7), giorno(2024, 1, 5, 19));
-    sopravvive(6);
+    coerente(arc(6));
 }
 
 TEST_F(Dialoghi, TheLastDrawIsNotDeleted)
@@ -447,7 +319,7 @@ TEST_F(Dialoghi, LottoDrawPastedAndInsertedSurvivesARestartAndDerivesThe10eLotto
     EXPECT_EQ(arc(0).getEstratto(7, 11, 5), (10 + 52) % 90 + 1);
     EXPECT_EQ(arc(2).NumeroEstrazioni, 7);
     EXPECT_TRUE(domande.last().startsWith(QStringLiteral("L'estrazione è stata riconosciuta come valida.")));
-    sopravvive(0);
+    coerente(arc(0));
 
     // After draw 2, typed by hand with Enter between the boxes.
     azioni.push_back([&](QDialog *d) {
@@ -464,22 +336,22 @@ TEST_F(Dialoghi, LottoDrawPastedAndInsertedSurvivesARestartAndDerivesThe10eLotto
     ASSERT_TRUE(arc(0).inserisciEstrazione(false, 2, false));
     EXPECT_EQ(arc(0).getEstratto(3, 1, 1), 8);
     EXPECT_EQ(arc(0).NumeroEstrazioni, 8);
-    sopravvive(0);
+    coerente(arc(0));
 
     // Delete, exchange and move write the file too.
     ASSERT_TRUE(arc(0).eliminaEstr(3));
     EXPECT_EQ(arc(0).NumeroEstrazioni, 7);
     EXPECT_TRUE(domande.last().contains(QStringLiteral("  -  n.3 dall'archivio ?")));
-    sopravvive(0);
+    coerente(arc(0));
     const double d1 = arc(0).getData(1), d5 = arc(0).getData(5);
     digitati = {QStringLiteral("1"), QStringLiteral("4.5")}; // 4.5 reads as draw 4
     ASSERT_TRUE(arc(0).scambiaEstr());
     EXPECT_EQ(arc(0).getData(4), d1);
-    sopravvive(0);
+    coerente(arc(0));
     digitati = {QStringLiteral("5"), QStringLiteral("2")};
     ASSERT_TRUE(arc(0).spostaEstr());
     EXPECT_EQ(arc(0).getData(2), d5);
-    sopravvive(0);
+    coerente(arc(0));
     const QByteArray prima = byte(0);
     digitati = {QStringLiteral("0.4"), QStringLiteral("3")};
     EXPECT_FALSE(arc(0).spostaEstr());

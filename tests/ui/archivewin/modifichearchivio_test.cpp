@@ -24,6 +24,7 @@
 #include <platform/vbnumerics.h>
 
 #include "support/qtprinters.h"
+#include "support/dialoghiprova.h"
 #include "support/tempdatafolder.h"
 
 #include <QApplication>
@@ -47,67 +48,13 @@
 #include <map>
 #include <functional>
 #include <memory>
-#include <numeric>
 
 using namespace DialoghiArchivio;
 using FormatoArchivi::DatiArchivio;
 
 namespace {
 
-const char *const kFile[] = {"archivio_ita.db", "archivio_sup.db", "", "archivio_svt.db",
-                             "archivio_vca.db", "archivio_ejp.db", "archivio_wfl.db", "archivio_mid.db"};
-
-// n draws of a game, every other day from 2 January 2024, each with numbers of its own.
-DatiArchivio archivio(int gioco, int n)
-{
-    DatiArchivio d;
-    d.estratti = FormatoArchivi::matriceVuota(gioco, n);
-    d.date.assign(std::size_t(n) + 1, 0.0);
-    if (gioco == 1)
-        d.quote.assign(std::size_t(n) + 1, {});
-    d.revisione = 7;
-    for (int e = 1; e <= n; ++e) {
-        d.date[std::size_t(e)] = Vb::fromDate(QDate(2024, 1, 2)) + (e - 1) * 2;
-        switch (gioco) {
-        case 0:
-            for (int w = 1; w <= 11; ++w)
-                for (int p = 1; p <= 5; ++p)
-                    d.estratti.set(e, w, p, std::uint8_t((w * 7 + p * 11 + e) % 90 + 1));
-            break;
-        case 1:
-            for (int p = 1; p <= 8; ++p)
-                d.estratti.set(e, p, std::uint8_t(p * 10 + e));
-            d.quote[std::size_t(e)].nvincite[1] = 500 + e;
-            break;
-        case 3:
-            for (int p = 1; p <= 6; ++p)
-                d.estratti.set(e, p, std::uint8_t(p * 10 + e));
-            break;
-        case 4:
-            for (int p = 1; p <= 5; ++p)
-                d.estratti.set(e, p, std::uint8_t(p * 6 + e));
-            break;
-        case 5:
-            for (int p = 1; p <= 5; ++p)
-                d.estratti.set(e, p, std::uint8_t(p * 8 + e));
-            d.estratti.set(e, 6, std::uint8_t(e));
-            d.estratti.set(e, 7, std::uint8_t(e + 1));
-            break;
-        case 6:
-            d.date[std::size_t(e)] = Vb::fromDate(QDate(2024, 1, 5)) + (7 + e) / 24.0;
-            d.estratti.set(e, 0, std::uint8_t(e));
-            for (int p = 1; p <= 10; ++p)
-                d.estratti.set(e, p, std::uint8_t(2 * p - (e % 2)));
-            d.estratti.set(e, 11, std::uint8_t(e));
-            break;
-        default:
-            for (int p = 1; p <= 5; ++p)
-                d.estratti.set(e, p, std::uint8_t(p * 10 + e));
-            break;
-        }
-    }
-    return d;
-}
+using namespace ArchiviProva;
 
 // The archive with its draws in a new order: ordine[i] = the old draw now at place i.
 DatiArchivio riordinato(int gioco, const DatiArchivio &d, const std::vector<int> &ordine)
@@ -127,13 +74,6 @@ DatiArchivio riordinato(int gioco, const DatiArchivio &d, const std::vector<int>
             r.quote[std::size_t(i)] = d.quote[std::size_t(da)];
     }
     return r;
-}
-
-std::vector<int> identita(int n)
-{
-    std::vector<int> v(std::size_t(n), 0);
-    std::iota(v.begin(), v.end(), 1);
-    return v;
 }
 
 void foto(QWidget &w, const QString &nome)
@@ -160,93 +100,25 @@ void tasto(irish &w, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier)
     QTest::keyClick(w.grid, k, m);
 }
 
-class ComandiArchivio : public ::testing::Test
+class ComandiArchivio : public DialoghiProva
 {
 protected:
-    void SetUp() override
+    void scriviArchivi() override
     {
         modLanguage::ImpostaFileLingua(m_dati.file(QStringLiteral("lang.ita")));
-        for (int g : {0, 1, 4}) {
+        for (int g : kGiochi) {
             originali[g] = archivio(g, g == 0 ? 8 : 6);
             ASSERT_TRUE(SafeFile::save(file(g), FormatoArchivi::codifica(g, originali[g])));
         }
-        for (int g : {3, 5, 6, 7}) // the other archives must exist too
-            ASSERT_TRUE(SafeFile::save(file(g), FormatoArchivi::codifica(g, archivio(g, 6))));
-        AvvioArchivi::CreaArchivi();
-        Interazione i;
-        i.esegui = [this](QDialog &d) {
-            d.show();
-            ASSERT_FALSE(azioni.empty()) << "a dialog nobody expected";
-            auto a = azioni.front();
-            azioni.pop_front();
-            a(&d);
-            d.hide();
-        };
-        i.domanda = [this](QWidget *, const QString &, const QString &testo) {
-            domande << testo;
-            if (risposte.empty())
-                return true;
-            const bool r = risposte.front();
-            risposte.pop_front();
-            return r;
-        };
-        i.messaggio = [this](QWidget *, const QString &, const QString &testo, const QString &, int) { messaggi << testo; };
-        i.richiesta = [this](QWidget *, const QString &, const QString &, QString &r) {
-            r = digitati.empty() ? QString() : digitati.front();
-            if (!digitati.empty())
-                digitati.pop_front();
-            return !r.isEmpty();
-        };
-        m_vecchia = impostaInterazione(i);
-        m_avvisi = Avvisi::imposta([this](const Avvisi::Messaggio &m) { messaggi << m.testo; });
-        InstallaDialoghiArchivio();
     }
-    void TearDown() override
-    {
-        impostaInterazione({});
-        Avvisi::imposta(m_avvisi);
-        Archivi::impostaFinestre({});
-        AvvioArchivi::RilasciaArchivi();
-    }
-    QString file(int g) const { return m_dati.file(QStringLiteral("Archivi/") + QLatin1String(kFile[g])); }
-    QByteArray byte(int g) const
-    {
-        QByteArray b;
-        SafeFile::load(file(g), &b);
-        return b;
-    }
-    cl_archivio &arc(int g) { return *Principale::ArchivioGioco(g); }
-    // The file holds exactly the expected draws, a fresh reader gets the archive in memory
-    // back, and writing what it read gives the same bytes.
+    // The file holds exactly the expected draws and the archive in memory.
     void nelFile(int g, const DatiArchivio &atteso)
     {
-        const QByteArray f = byte(g);
-        EXPECT_EQ(f, FormatoArchivi::codifica(g, atteso)) << "game " << g;
-        std::unique_ptr<cl_archivio> r;
-        if (g == 0) {
-            auto l = std::make_unique<cl_00_archivioita>();
-            l->LeggiArchivio();
-            r = std::move(l);
-        } else if (g == 1) {
-            r = std::make_unique<cl_01SuperEnalotto>();
-        } else {
-            r = std::make_unique<cl_04_vca>();
-        }
-        ASSERT_EQ(r->NumeroEstrazioni, arc(g).NumeroEstrazioni);
-        EXPECT_TRUE(r->getMatriceEstr() == arc(g).getMatriceEstr());
-        EXPECT_EQ(r->getMatriceDate(), arc(g).getMatriceDate());
-        ASSERT_TRUE(r->ScriviArchivio());
-        EXPECT_EQ(byte(g), f);
+        EXPECT_EQ(byte(g), FormatoArchivi::codifica(g, atteso)) << "game " << g;
+        coerente(arc(g));
     }
 
-    TempDataFolder m_dati;
     std::map<int, DatiArchivio> originali;
-    std::deque<std::function<void(QDialog *)>> azioni;
-    std::deque<bool> risposte;
-    std::deque<QString> digitati;
-    QStringList domande, messaggi;
-    Interazione m_vecchia;
-    Avvisi::Gestore m_avvisi;
 };
 
 TEST_F(ComandiArchivio, OtherGamesWindowEditsInsertsDeletesAndMovesADraw)
