@@ -3,6 +3,7 @@
 // buttons and toolbars their pictures.
 #include "support/qtprinters.h"
 #include "support/tempdatafolder.h"
+#include "modaliprova.h"
 
 #include <shell/iconemenu.h>
 #include <shell/kvmain.h>
@@ -45,16 +46,7 @@
 
 namespace {
 
-QStringList &indirizziAperti()
-{
-    static QStringList l;
-    return l;
-}
-bool registraIndirizzo(const QString &url)
-{
-    indirizziAperti() << url;
-    return true;
-}
+using namespace ModaliProva;
 
 QStringList &programmiAvviati()
 {
@@ -67,21 +59,6 @@ bool registraProgramma(const QString &programma, const QStringList &argomenti)
     return true;
 }
 
-// Runs f on the next modal window that shows (a dialog or a message box).
-void allaModale(std::function<void(QWidget *)> f)
-{
-    auto *t = new QTimer;
-    t->setInterval(10);
-    QObject::connect(t, &QTimer::timeout, [t, f] {
-        if (QWidget *m = QApplication::activeModalWidget()) {
-            t->stop();
-            t->deleteLater();
-            f(m);
-        }
-    });
-    t->start();
-}
-
 // The text of a message box and a click on one of its buttons by caption.
 struct Risposta
 {
@@ -90,7 +67,7 @@ struct Risposta
 };
 void rispondi(Risposta &r, const QString &pulsante)
 {
-    allaModale([&r, pulsante](QWidget *m) {
+    allaProssimaModale([&r, pulsante](QWidget *m) {
         auto *box = qobject_cast<QMessageBox *>(m);
         if (!box) {
             m->close();
@@ -426,7 +403,7 @@ TEST_F(MenuIcone, RandomDrawChecksTheCountAndCopiesOnlyOnRequest)
 {
     kvmain w;
     auto scegli = [](int dimensione, int quanti) {
-        allaModale([dimensione, quanti](QWidget *m) {
+        allaProssimaModale([dimensione, quanti](QWidget *m) {
             auto *d = qobject_cast<frmSistOp *>(m);
             ASSERT_NE(d, nullptr);
             EXPECT_EQ(d->windowTitle(), QStringLiteral("Estrazione casuale numeri"));
@@ -468,7 +445,7 @@ TEST_F(MenuIcone, RandomDrawChecksTheCountAndCopiesOnlyOnRequest)
 
     // Cancelled: nothing.
     r = {};
-    allaModale([](QWidget *m) { static_cast<frmSistOp *>(m)->annulla(); });
+    allaProssimaModale([](QWidget *m) { static_cast<frmSistOp *>(m)->annulla(); });
     w.EstrazioneCasuale();
     QTest::qWait(50);
     EXPECT_TRUE(r.testo.isEmpty());

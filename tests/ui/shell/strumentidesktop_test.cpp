@@ -2,6 +2,7 @@
 // and the Moon picture.
 #include "support/qtprinters.h"
 #include "support/tempdatafolder.h"
+#include "modaliprova.h"
 
 #include <shell/barraruote.h>
 #include <shell/frmclock.h>
@@ -47,31 +48,7 @@
 
 namespace {
 
-QStringList &aperti()
-{
-    static QStringList l;
-    return l;
-}
-bool registraApertura(const QString &url)
-{
-    aperti() << url;
-    return true;
-}
-
-// Runs f on the next modal window that shows up (a dialog or a message box).
-void allaProssimaModale(std::function<void(QWidget *)> f)
-{
-    auto *t = new QTimer;
-    t->setInterval(20);
-    QObject::connect(t, &QTimer::timeout, [t, f] {
-        if (QWidget *m = QApplication::activeModalWidget()) {
-            t->stop();
-            t->deleteLater();
-            f(m);
-        }
-    });
-    t->start();
-}
+using namespace ModaliProva;
 
 void premiPulsante(QWidget *box, const char *nome)
 {
@@ -87,8 +64,8 @@ protected:
     {
         Avvio::PreparaStatoComune(m_dati.path());
         m_avvisi = Avvisi::imposta([this](const Avvisi::Messaggio &m) { messaggi << m.testo; });
-        Principale::ImpostaApertura(registraApertura);
-        aperti().clear();
+        Principale::ImpostaApertura(registraIndirizzo);
+        indirizziAperti().clear();
         finestra = std::make_unique<kvmain>();
         finestra->chiediConferma = false;
         finestra->resize(1000, 700);
@@ -341,8 +318,8 @@ TEST_F(Desktop, ReadButtonHelpKeyAndTheWindowsThatStay)
 
     // F1 opens the notes' help page and is consumed.
     QTest::keyClick(fo, Qt::Key_F1);
-    ASSERT_EQ(aperti().size(), 1);
-    EXPECT_TRUE(aperti()[0].endsWith(QStringLiteral("guida-in-linea-cerulvane/utility/note-sul-desktop-222")));
+    ASSERT_EQ(indirizziAperti().size(), 1);
+    EXPECT_TRUE(indirizziAperti()[0].endsWith(QStringLiteral("guida-in-linea-cerulvane/utility/note-sul-desktop-222")));
 
     // Closing the statistics windows spares the notes.
     Principale::ChiudiFinestre();
@@ -359,11 +336,11 @@ TEST_F(Desktop, AddressOpensOnlyWebPagesAndFiles)
     };
     indirizzo(QString());
     QTest::mouseDClick(fo->lbltitolo, Qt::LeftButton);
-    EXPECT_TRUE(aperti().isEmpty());
+    EXPECT_TRUE(indirizziAperti().isEmpty());
     indirizzo(QStringLiteral("https://www.example.org/lotto"));
     QTest::mouseDClick(fo->lbltitolo, Qt::LeftButton);
     QTest::mouseDClick(fo->Text1->viewport(), Qt::LeftButton);
-    EXPECT_EQ(aperti().size(), 2);
+    EXPECT_EQ(indirizziAperti().size(), 2);
     const QStringList rifiutati{QStringLiteral("rm -rf /tmp/x"), QStringLiteral("javascript:alert(1)"),
                                 QStringLiteral("ftp://example.org/"), QStringLiteral("/non/esiste.txt")};
     for (const QString &r : rifiutati) {
@@ -372,7 +349,7 @@ TEST_F(Desktop, AddressOpensOnlyWebPagesAndFiles)
     }
     indirizzo(fileNote());
     EXPECT_TRUE(note->NotaApriUrl(fo->idNota));
-    EXPECT_EQ(aperti().size(), 3);
+    EXPECT_EQ(indirizziAperti().size(), 3);
 }
 
 TEST_F(Desktop, ClockOpensAtTheCornerMovesClosesAndReturns)
