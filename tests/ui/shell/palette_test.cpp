@@ -65,6 +65,18 @@ protected:
     }
     // Presses or releases a main-toolbar button as the user does.
     static void clic(kvmain &w, const char *chiave) { w.pulsanteToolbar(QLatin1String(chiave))->click(); }
+    // The main window with the palettes installed, shown.
+    static void mostra(kvmain &w)
+    {
+        InstallaPalette(w);
+        w.show();
+    }
+    // Presses a main-toolbar button and gives the palette it opened (null if none).
+    static PaletteStrumenti *apri(kvmain &w, const char *chiave, Tipo t)
+    {
+        clic(w, chiave);
+        return PaletteAperta(w, t);
+    }
     static QPoint pixel(int x, int y) { return {Twips::toPixelsX(x), Twips::toPixelsY(y)}; }
 
     TempDataFolder m_dati;
@@ -75,8 +87,7 @@ protected:
 TEST_F(Palette, TheToolbarButtonOpensAndClosesItsPaletteWhichKeepsItsPlace)
 {
     kvmain w;
-    InstallaPalette(w);
-    w.show();
+    mostra(w);
     QToolButton *economia = w.pulsanteToolbar(QStringLiteral("economia"));
     ASSERT_TRUE(economia->isEnabled());
 
@@ -121,8 +132,7 @@ TEST_F(Palette, OpenPalettesAndTheirPlacesSurviveExitAndStartUp)
     {
         kvmain w;
         w.chiediConferma = false;
-        InstallaPalette(w);
-        w.show();
+        mostra(w);
         clic(w, "statistiche");
         clic(w, "sistemi");
         clic(w, "giochi");
@@ -139,8 +149,7 @@ TEST_F(Palette, OpenPalettesAndTheirPlacesSurviveExitAndStartUp)
         EXPECT_FALSE(w.pulsanteToolbar(QStringLiteral("statistiche"))->isChecked());
     }
     kvmain w;
-    InstallaPalette(w);
-    w.show();
+    mostra(w);
     RipristinaPalette(w);
     ASSERT_TRUE(PaletteAperta(w, Tipo::Statistiche));
     EXPECT_EQ(PaletteAperta(w, Tipo::Statistiche)->pos(), QPoint(420, 130));
@@ -163,10 +172,8 @@ TEST_F(Palette, APlaceBeyondTheRightEdgeMovesLeftToFit)
     Principale::ScriviIni(QStringLiteral("Toolbars"), QStringLiteral("ToolBarInternazPosX"),
                           QString::number(qRound((destra - 20) * Twips::perPixelX())));
     kvmain w;
-    InstallaPalette(w);
-    w.show();
-    clic(w, "giochi");
-    PaletteStrumenti *p = PaletteAperta(w, Tipo::Lotterie);
+    mostra(w);
+    PaletteStrumenti *p = apri(w, "giochi", Tipo::Lotterie);
     ASSERT_TRUE(p);
     EXPECT_EQ(p->x() + p->width(), destra);
 }
@@ -174,10 +181,8 @@ TEST_F(Palette, APlaceBeyondTheRightEdgeMovesLeftToFit)
 TEST_F(Palette, TheWindowAlwaysFitsItsRowsOfButtons)
 {
     kvmain w;
-    InstallaPalette(w);
-    w.show();
-    clic(w, "statistiche");
-    PaletteStrumenti *p = PaletteAperta(w, Tipo::Statistiche);
+    mostra(w);
+    PaletteStrumenti *p = apri(w, "statistiche", Tipo::Statistiche);
     ASSERT_TRUE(p);
     const QSize cella = p->Toolbar1()->cella();
     auto larghezza = [&](int w) {
@@ -203,10 +208,8 @@ TEST_F(Palette, TheWindowAlwaysFitsItsRowsOfButtons)
 TEST_F(Palette, ButtonsFollowTheMenuItemsAndCommandsTheyRun)
 {
     kvmain w;
-    InstallaPalette(w);
-    w.show();
-    clic(w, "statistiche");
-    PaletteStrumenti *p = PaletteAperta(w, Tipo::Statistiche);
+    mostra(w);
+    PaletteStrumenti *p = apri(w, "statistiche", Tipo::Statistiche);
     ASSERT_TRUE(p);
 
     // A built window: enabled, and its arrow opens the Estratti submenu.
@@ -249,8 +252,7 @@ TEST_F(Palette, ButtonsFollowTheMenuItemsAndCommandsTheyRun)
 TEST_F(Palette, TheCalculatorIsOfferedOnlyWhenInstalledAndAFailedStartSaysSo)
 {
     kvmain w;
-    InstallaPalette(w);
-    w.show();
+    mostra(w);
     ProgrammiEsterni::impostaCalcolatrice(QString());
     clic(w, "economia");
     EXPECT_FALSE(PaletteAperta(w, Tipo::Economia)->pulsante(QStringLiteral("calcolatrice"))->isEnabled());
@@ -267,8 +269,7 @@ TEST_F(Palette, TheCalculatorIsOfferedOnlyWhenInstalledAndAFailedStartSaysSo)
 TEST_F(Palette, F1InTheGamesPaletteOpensItsHelpPage)
 {
     kvmain w;
-    InstallaPalette(w);
-    w.show();
+    mostra(w);
     clic(w, "giochi");
     clic(w, "sistemi");
     PaletteStrumenti *giochi = PaletteAperta(w, Tipo::Lotterie);
@@ -340,10 +341,8 @@ protected:
 TEST_F(PaletteReale, TheGamesPaletteOpensTheGameOfEachPosition)
 {
     kvmain w;
-    InstallaPalette(w);
-    w.show();
-    clic(w, "giochi");
-    PaletteStrumenti *p = PaletteAperta(w, Tipo::Lotterie);
+    mostra(w);
+    PaletteStrumenti *p = apri(w, "giochi", Tipo::Lotterie);
     ASSERT_TRUE(p);
     const QList<QToolButton *> &b = p->Toolbar1()->pulsanti();
     ASSERT_EQ(b.size(), 8);
@@ -369,8 +368,7 @@ TEST_F(PaletteReale, TheStatisticsPaletteOpensTheTablesOfDrawnNumbersAsTheirMenu
 {
     kvmain w;
     w.resize(1100, 700);
-    InstallaPalette(w);
-    w.show();
+    mostra(w);
     w.mostraBarra(0);
     clic(w, "statistiche");
     PaletteAperta(w, Tipo::Statistiche)->pulsante(QStringLiteral("estratti"))->click();
