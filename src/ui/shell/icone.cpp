@@ -17,8 +17,9 @@ struct Disegno
     QString glifo;
 };
 
-// A coloured rounded square with a short glyph: one look for every toolbar picture.
-QPixmap badge(const QColor &colore, const QString &glifo, int lato = 24)
+} // namespace
+
+QPixmap distintivo(const QColor &colore, const QString &glifo, int lato)
 {
     QPixmap pm(lato, lato);
     pm.fill(Qt::transparent);
@@ -38,8 +39,6 @@ QPixmap badge(const QColor &colore, const QString &glifo, int lato = 24)
     p.drawText(QRect(0, 0, lato, lato), Qt::AlignCenter, glifo);
     return pm;
 }
-
-} // namespace
 
 QPixmap freccia(bool destra, bool premuta)
 {
@@ -87,12 +86,12 @@ QIcon pulsante(const QString &chiave)
     const auto it = tabella.constFind(chiave);
     if (it == tabella.constEnd())
         return QIcon();
-    return QIcon(badge(it->colore, it->glifo));
+    return QIcon(distintivo(it->colore, it->glifo, 24));
 }
 
 QIcon ruota(const QString &sigla, bool attiva, const QColor &colore)
 {
-    return QIcon(badge(attiva ? colore : QColor(175, 175, 180), sigla, 22));
+    return QIcon(distintivo(attiva ? colore : QColor(175, 175, 180), sigla, 22));
 }
 
 } // namespace IconeShell

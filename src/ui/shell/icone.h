@@ -8,6 +8,9 @@
 
 namespace IconeShell {
 
+// A coloured rounded square of lato pixels with a short glyph: one look for every button
+// picture the program draws (toolbar, wheels, palettes).
+[[nodiscard]] QPixmap distintivo(const QColor &colore, const QString &glifo, int lato);
 // Arrow of the draws bar: right or left, pressed ("rightd", "leftd") or at rest.
 [[nodiscard]] QPixmap freccia(bool destra, bool premuta);
 // The picture of a main-toolbar button by its key.

@@ -1,5 +1,6 @@
 #include "palette.h"
 
+#include "icone.h"
 #include "kvmain.h"
 
 #include <archivewin/aprifinestrearchivio.h>
@@ -19,7 +20,6 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
-#include <QPainter>
 #include <QPointer>
 #include <QProcess>
 #include <QScreen>
@@ -61,28 +61,6 @@ GestorePalette *gestore(kvmain &finestra)
 
 std::size_t posto(Tipo t) { return std::size_t(t); }
 
-// A palette's own picture for a button: a coloured rounded square with a short glyph.
-QIcon distintivo(const QColor &colore, const QString &glifo)
-{
-    QPixmap pm(kIcona, kIcona);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient g(0, 0, 0, kIcona);
-    g.setColorAt(0, colore.lighter(140));
-    g.setColorAt(1, colore.darker(110));
-    p.setBrush(g);
-    p.setPen(QPen(colore.darker(150), 1));
-    p.drawRoundedRect(QRectF(1.5, 1.5, kIcona - 3, kIcona - 3), 3, 3);
-    QFont f = QApplication::font();
-    f.setBold(true);
-    f.setPixelSize(glifo.size() > 1 ? 8 : 11);
-    p.setFont(f);
-    p.setPen(Qt::white);
-    p.drawText(QRect(0, 0, kIcona, kIcona), Qt::AlignCenter, glifo);
-    return QIcon(pm);
-}
-
 QIcon iconaPulsante(Tipo tipo, const Pulsante &b)
 {
     if (tipo == Tipo::Lotterie) {
@@ -115,7 +93,7 @@ QIcon iconaPulsante(Tipo tipo, const Pulsante &b)
     case Tipo::Sistemi: colore = QColor(30, 120, 110); break;
     }
     const QString chiave = QLatin1String(b.chiave);
-    return distintivo(colore, glifi.value(chiave, chiave.left(2)));
+    return QIcon(IconeShell::distintivo(colore, glifi.value(chiave, chiave.left(2)), kIcona));
 }
 
 // The windows open now: the main window's child windows and the top-level windows.
