@@ -25,13 +25,16 @@ QString chiaveHash(const QString &sezione, const QString &chiave) { return sezio
 QList<Voce> costruisciVoci()
 {
     QList<Voce> v;
-    auto add = [&v](const char *s, const char *k, Tipo t, const QString &d, int massimo = 0) {
-        v.append(Voce{QLatin1String(s), QString::fromUtf8(k), t, d, massimo});
+    auto voce = [&v](const QString &s, const QString &k, Tipo t, const QString &d, int massimo = 0) {
+        v.append(Voce{s, k, t, d, massimo});
+    };
+    auto add = [&voce](const char *s, const char *k, Tipo t, const QString &d, int massimo = 0) {
+        voce(QLatin1String(s), QString::fromUtf8(k), t, d, massimo);
     };
     const QString uno = QStringLiteral("1");
     const QString zero = QStringLiteral("0");
     for (int r = 1; r <= 11; ++r)
-        v.append(Voce{QStringLiteral("RuoteDefault"), Principale::NomeRuota(r), Tipo::Interruttore, uno, 0});
+        voce(QStringLiteral("RuoteDefault"), Principale::NomeRuota(r), Tipo::Interruttore, uno);
     add("Default", "RuoteTabAnalitico", Tipo::Interruttore, uno);
     add("Generale", "SorteDefault", Tipo::Intero, QStringLiteral("2"));
     add("Archivio", "RitStorico", Tipo::RitardoStorico, uno);
@@ -68,10 +71,9 @@ QList<Voce> costruisciVoci()
     // The draws bar draws the decade lines only when the key equals 1.
     add("Interfaccia", "BarraEstrazioniDiv", Tipo::InterruttoreUno, zero);
     for (int g = 0; g < Principale::kGiochi; ++g)
-        v.append(Voce{QStringLiteral("GiochiAttivi"), Principale::SiglaGioco(g), Tipo::InterruttoreUno, uno, 0});
+        voce(QStringLiteral("GiochiAttivi"), Principale::SiglaGioco(g), Tipo::InterruttoreUno, uno);
     for (int g = 0; g < Principale::kGiochi; ++g)
-        v.append(Voce{QStringLiteral("Archivio"), QStringLiteral("Inizio") + Principale::SiglaGioco(g), Tipo::Intero,
-                      uno, 0});
+        voce(QStringLiteral("Archivio"), QStringLiteral("Inizio") + Principale::SiglaGioco(g), Tipo::Intero, uno);
     add("Archivio", "MemInizio", Tipo::Interruttore, zero);
     add("Archivio", "TestAgg", Tipo::Interruttore, uno);
     add("Archivio", "URLAgg", Tipo::Testo, IndirizziWeb::sitoProdotto());
