@@ -49,6 +49,18 @@ QString testo(const char *chiave, const char *sezione)
 
 QString nomeIndice(const char *nome, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(nome)).arg(i); }
 
+// The two options of a setting in their box: index 1 first, as the dialog shows them.
+void coppiaOpzioni(std::array<QRadioButton *, 2> &o, const char *nome, const QString &testo1, const QString &testo0,
+                   QWidget *box, QBoxLayout *l)
+{
+    o[1] = new QRadioButton(testo1, box);
+    o[0] = new QRadioButton(testo0, box);
+    for (int i : {1, 0}) {
+        o[std::size_t(i)]->setObjectName(nomeIndice(nome, i));
+        l->addWidget(o[std::size_t(i)]);
+    }
+}
+
 QGroupBox *gruppo(const QString &titolo, QWidget *parent)
 {
     auto *g = new QGroupBox(titolo, parent);
@@ -159,12 +171,7 @@ void cfgform::costruisci()
     auto *sto = new QWidget(t0);
     auto *stol = new QVBoxLayout(sto);
     stol->setContentsMargins(0, 0, 0, 0);
-    OptSto[1] = new QRadioButton(QStringLiteral("Tradizionale"), sto);
-    OptSto[0] = new QRadioButton(QStringLiteral("Estrazioni di assenza"), sto);
-    OptSto[1]->setObjectName(QStringLiteral("OptSto(1)"));
-    OptSto[0]->setObjectName(QStringLiteral("OptSto(0)"));
-    stol->addWidget(OptSto[1]);
-    stol->addWidget(OptSto[0]);
+    coppiaOpzioni(OptSto, "OptSto", QStringLiteral("Tradizionale"), QStringLiteral("Estrazioni di assenza"), sto, stol);
     colDx->addWidget(sto);
     colDx->addWidget(new CvCaption(QStringLiteral("All'avvio"), t0));
     chkavvio2 = casella(t0, "chkavvio(2)", QStringLiteral("Leggi le tabelle utente"), "Default", QStringLiteral("LeggiTabelle"));
@@ -200,12 +207,7 @@ void cfgform::costruisci()
     v1->addWidget(out);
     auto *sov = gruppo(QStringLiteral("Se il file esiste già"), t1);
     auto *sl = new QHBoxLayout(sov);
-    optSovrascrivi[1] = new QRadioButton(QStringLiteral("Sovrascrivi"), sov);
-    optSovrascrivi[0] = new QRadioButton(QStringLiteral("Appendi"), sov);
-    optSovrascrivi[1]->setObjectName(QStringLiteral("optSovrascrivi(1)"));
-    optSovrascrivi[0]->setObjectName(QStringLiteral("optSovrascrivi(0)"));
-    sl->addWidget(optSovrascrivi[1]);
-    sl->addWidget(optSovrascrivi[0]);
+    coppiaOpzioni(optSovrascrivi, "optSovrascrivi", QStringLiteral("Sovrascrivi"), QStringLiteral("Appendi"), sov, sl);
     sl->addStretch(1);
     v1->addWidget(sov);
     v1->addStretch(1);
