@@ -140,17 +140,7 @@ void IconeMenu::SubClassMenu(QMainWindow &finestra)
     QMenuBar *barra = finestra.menuBar();
     disconnect(barra, nullptr, this, nullptr);
     connect(barra, &QMenuBar::hovered, this, &IconeMenu::evidenzia);
-    for (QAction *a : barra->actions()) {
-        if (!a->isVisible())
-            continue;
-        const int n = int(m_voci.size());
-        m_voci.append(a);
-        m_perAzione.insert(a, n);
-        if (!a->objectName().isEmpty())
-            m_numeri.insert(a->objectName(), n);
-        if (a->menu())
-            impara(a->menu());
-    }
+    imparaVoci(barra->actions());
     applicaStile();
 }
 
@@ -161,7 +151,14 @@ void IconeMenu::impara(QMenu *menu)
     menu->setStyle(m_stileMenu);
     connect(menu, &QMenu::hovered, this, &IconeMenu::evidenzia);
     connect(menu, &QMenu::aboutToHide, this, [this] { m_ultimaValida = false; });
-    for (QAction *a : menu->actions()) {
+    imparaVoci(menu->actions());
+}
+
+void IconeMenu::imparaVoci(const QList<QAction *> &azioni)
+{
+    // Visible items numbered in menu order, each submenu right after its title; a name keeps
+    // the number of its first item.
+    for (QAction *a : azioni) {
         if (!a->isVisible())
             continue;
         const int n = int(m_voci.size());

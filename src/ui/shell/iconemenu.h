@@ -68,6 +68,7 @@ protected:
 
 private:
     void impara(QMenu *menu);
+    void imparaVoci(const QList<QAction *> &azioni);
     void evidenzia(QAction *azione);
     void applicaStile();
 
