@@ -1,5 +1,6 @@
 // What the menus carry: the icon table, the Aiuto addresses, the outside programs and the
 // random draw's formation.
+#include "support/pathprova.h"
 #include "support/qtprinters.h"
 #include "support/tempdatafolder.h"
 
@@ -10,7 +11,6 @@
 #include <QDir>
 #include <QFile>
 #include <QSet>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -78,22 +78,8 @@ TEST(VociMenuAiuto, AddressesAreWebPagesAndFollowTheSettings)
 class VociMenuProgrammi : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        m_path = qgetenv("PATH");
-        qputenv("PATH", m_dir.path().toLocal8Bit());
-    }
-    void TearDown() override { qputenv("PATH", m_path); }
-    void installa(const QString &nome)
-    {
-        QFile f(m_dir.filePath(nome));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("#!/bin/sh\n");
-        f.close();
-        f.setPermissions(f.permissions() | QFileDevice::ExeOwner | QFileDevice::ExeUser);
-    }
-    QTemporaryDir m_dir;
-    QByteArray m_path;
+    void installa(const QString &nome) { m_programmi.installa(nome); }
+    PathProva m_programmi;
 };
 
 TEST_F(VociMenuProgrammi, FindsTheFirstInstalledCandidateWithItsArguments)
@@ -102,10 +88,10 @@ TEST_F(VociMenuProgrammi, FindsTheFirstInstalledCandidateWithItsArguments)
     installa(QStringLiteral("xcalc"));
     auto c = VociMenu::trovaProgramma(VociMenu::candidatiCalcolatrice());
     ASSERT_TRUE(c.has_value());
-    EXPECT_EQ(c->programma, m_dir.filePath(QStringLiteral("xcalc")));
+    EXPECT_EQ(c->programma, m_programmi.percorso(QStringLiteral("xcalc")));
     installa(QStringLiteral("kcalc"));
     c = VociMenu::trovaProgramma(VociMenu::candidatiCalcolatrice());
-    EXPECT_EQ(c->programma, m_dir.filePath(QStringLiteral("kcalc"))); // kcalc comes before xcalc
+    EXPECT_EQ(c->programma, m_programmi.percorso(QStringLiteral("kcalc"))); // kcalc comes before xcalc
     EXPECT_TRUE(c->argomenti.isEmpty());
 
     installa(QStringLiteral("gnome-control-center"));
@@ -113,7 +99,7 @@ TEST_F(VociMenuProgrammi, FindsTheFirstInstalledCandidateWithItsArguments)
     ASSERT_TRUE(c.has_value());
     EXPECT_EQ(c->argomenti, QStringList{QStringLiteral("display")});
     // A file that is not executable is no program.
-    QFile f(m_dir.filePath(QStringLiteral("gedit")));
+    QFile f(m_programmi.percorso(QStringLiteral("gedit")));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.close();
     f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);

@@ -1,6 +1,7 @@
 // The main window's menus: icons and help lines of the items, highlight and background
 // settings, the Utility and Aiuto commands, and the form helpers that give windows,
 // buttons and toolbars their pictures.
+#include "support/pathprova.h"
 #include "support/qtprinters.h"
 #include "support/tempdatafolder.h"
 #include "modaliprova.h"
@@ -36,13 +37,14 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace {
 
@@ -105,24 +107,16 @@ protected:
         MenuUtility::ImpostaAvvio(registraProgramma);
         indirizziAperti().clear();
         programmiAvviati().clear();
-        m_path = qgetenv("PATH");
-        qputenv("PATH", m_bin.path().toLocal8Bit());
+        m_programmi.emplace();
     }
     void TearDown() override
     {
-        qputenv("PATH", m_path);
+        m_programmi.reset();
         MenuUtility::ImpostaAvvio(nullptr);
         Principale::ImpostaApertura(nullptr);
         Avvisi::imposta(m_avvisi);
     }
-    void installa(const QString &nome)
-    {
-        QFile f(m_bin.filePath(nome));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("#!/bin/sh\n");
-        f.close();
-        f.setPermissions(f.permissions() | QFileDevice::ExeOwner | QFileDevice::ExeUser);
-    }
+    void installa(const QString &nome) { m_programmi->installa(nome); }
     static void ini(const char *chiave, const QString &valore)
     {
         Principale::ScriviIni(QStringLiteral("Interfaccia"), QLatin1String(chiave), valore);
@@ -149,8 +143,7 @@ protected:
     }
 
     TempDataFolder m_dati;
-    QTemporaryDir m_bin;
-    QByteArray m_path;
+    std::optional<PathProva> m_programmi; // PATH while the test runs
     Avvisi::Gestore m_avvisi;
     QStringList messaggi;
 };
@@ -340,8 +333,8 @@ TEST_F(MenuIcone, UtilityItemsAreEnabledOnlyForWhatThereIs)
     EXPECT_FALSE(w.voce(QStringLiteral("mnusisutil(5)"))->isEnabled());
     calc->trigger();
     w.voce(QStringLiteral("mnusisutil(2)"))->trigger();
-    EXPECT_EQ(programmiAvviati(), (QStringList{m_bin.filePath(QStringLiteral("galculator")),
-                                               m_bin.filePath(QStringLiteral("xfce4-display-settings"))}));
+    EXPECT_EQ(programmiAvviati(), (QStringList{m_programmi->percorso(QStringLiteral("galculator")),
+                                               m_programmi->percorso(QStringLiteral("xfce4-display-settings"))}));
 
     // The text editor: an installed one is started, from the menu and the toolbar button.
     programmiAvviati().clear();
@@ -351,7 +344,7 @@ TEST_F(MenuIcone, UtilityItemsAreEnabledOnlyForWhatThereIs)
     ASSERT_NE(b, nullptr);
     EXPECT_TRUE(b->isEnabled());
     b->click();
-    EXPECT_EQ(programmiAvviati(), QStringList(2, m_bin.filePath(QStringLiteral("mousepad"))));
+    EXPECT_EQ(programmiAvviati(), QStringList(2, m_programmi->percorso(QStringLiteral("mousepad"))));
 }
 
 TEST_F(MenuIcone, TextEditorFallsBackOnTheDesktopWithAFileOfItsOwn)
