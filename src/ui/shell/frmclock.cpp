@@ -1,10 +1,10 @@
 #include "frmclock.h"
 
-#include <core/documenti.h>
 #include <core/impostazioni.h>
 #include <platform/twips.h>
 #include <platform/vbnumerics.h>
 #include <shell/lancetteorologio.h>
+#include "tastoaiuto.h"
 
 #include <QBitmap>
 #include <QCloseEvent>
@@ -237,12 +237,8 @@ bool frmclock::event(QEvent *event)
 
 void frmclock::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_F1) {
-        Principale::ApriPaginaAiuto(QLatin1String(kPaginaAiuto));
-        event->accept();
-        return;
-    }
-    QWidget::keyPressEvent(event);
+    if (!TastoAiuto(event, QLatin1String(kPaginaAiuto)))
+        QWidget::keyPressEvent(event);
 }
 
 void frmclock::closeEvent(QCloseEvent *event)

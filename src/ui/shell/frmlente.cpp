@@ -1,10 +1,10 @@
 #include "frmlente.h"
 
 #include <core/impostazioni.h>
-#include <platform/serviziui.h>
 #include <platform/twips.h>
 #include <platform/vbnumerics.h>
 #include <shell/lente.h>
+#include "tastoaiuto.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -291,12 +291,8 @@ void Zoom::closeEvent(QCloseEvent *event)
 
 void Zoom::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_F1) {
-        ServiziUi::apriAiuto(QStringLiteral("guida-in-linea-cerulvane/utility/lente-orologio-223"));
-        event->accept();
-        return;
-    }
-    QWidget::keyPressEvent(event);
+    if (!TastoAiuto(event, QStringLiteral("guida-in-linea-cerulvane/utility/lente-orologio-223")))
+        QWidget::keyPressEvent(event);
 }
 
 Zoom::Cattura Zoom::impostaCattura(Cattura c)

@@ -1,4 +1,5 @@
 #include "frmlettore.h"
+#include "tastoaiuto.h"
 
 #include <archives/cl_archivio.h>
 #include <common/risorse.h>
@@ -10,7 +11,6 @@
 #include <core/nomi.h>
 #include <core/principale.h>
 #include <core/stringtable.h>
-#include <platform/serviziui.h>
 #include <platform/sintesivocale.h>
 #include <platform/vbnumerics.h>
 #include <shell/lettore.h>
@@ -222,12 +222,8 @@ void frmreader::premiTest()
 
 void frmreader::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_F1) {
-        ServiziUi::apriAiuto(kPaginaAiuto);
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    if (!TastoAiuto(event, kPaginaAiuto))
+        QDialog::keyPressEvent(event);
 }
 
 void frmreader::showEvent(QShowEvent *event)

@@ -1,8 +1,8 @@
 #include "frmnota.h"
 
 #include "gestorenote.h"
+#include "tastoaiuto.h"
 
-#include <core/documenti.h>
 #include <core/modcvdialog.h>
 #include <core/modlanguage.h>
 #include <core/stringtable.h>
@@ -217,12 +217,8 @@ void frmNota::resizeEvent(QResizeEvent *event)
 
 void frmNota::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_F1) {
-        Principale::ApriPaginaAiuto(QLatin1String(kPaginaAiuto));
-        event->accept();
-        return;
-    }
-    QWidget::keyPressEvent(event);
+    if (!TastoAiuto(event, QLatin1String(kPaginaAiuto)))
+        QWidget::keyPressEvent(event);
 }
 
 void frmNota::cestina()

@@ -2,6 +2,7 @@
 
 #include "icone.h"
 #include "kvmain.h"
+#include "tastoaiuto.h"
 
 #include <archivewin/aprifinestrearchivio.h>
 #include <common/risorse.h>
@@ -293,11 +294,7 @@ void PaletteStrumenti::resizeEvent(QResizeEvent *event)
 bool PaletteStrumenti::tastoAiuto(QEvent *event)
 {
     const char *pagina = TabellePalette::definizione(m_tipo).paginaAiuto;
-    if (!pagina || event->type() != QEvent::KeyPress || static_cast<QKeyEvent *>(event)->key() != Qt::Key_F1)
-        return false;
-    Principale::ApriPaginaAiuto(QLatin1String(pagina));
-    event->accept();
-    return true;
+    return pagina && TastoAiuto(event, QLatin1String(pagina));
 }
 
 void PaletteStrumenti::keyPressEvent(QKeyEvent *event)
