@@ -21,6 +21,7 @@
 #include <core/principale.h>
 #include <platform/safefile.h>
 
+#include "support/archiviprova.h"
 #include "support/qtprinters.h"
 #include "support/tempdatafolder.h"
 
@@ -37,10 +38,10 @@ using FormatoArchivi::DatiArchivio;
 
 namespace {
 
-const char *const kFile[] = {"archivio_ita.db", "archivio_sup.db", "", "archivio_svt.db",
-                             "archivio_vca.db", "archivio_ejp.db", "archivio_wfl.db", "archivio_mid.db"};
-
-double giorno(int a, int m, int g, int ora = 0) { return Vb::fromDate(QDate(a, m, g)) + ora / 24.0; }
+using ArchiviProva::fresco;
+using ArchiviProva::giorno;
+using ArchiviProva::kFile;
+using ArchiviProva::kGiochi;
 
 // A valid random archive of n draws of a game, one draw every step days from 2010-01-05.
 DatiArchivio casuale(int gioco, int n, std::uint32_t seme, double passo = 2.0)
@@ -112,25 +113,6 @@ QByteArray leggi(const TempDataFolder &c, const QString &nome)
     return b;
 }
 
-std::unique_ptr<cl_archivio> crea(int gioco)
-{
-    switch (gioco) {
-    case 0: {
-        auto l = std::make_unique<cl_00_archivioita>();
-        l->LeggiArchivio();
-        return l;
-    }
-    case 1: return std::make_unique<cl_01SuperEnalotto>();
-    case 3: return std::make_unique<cl_03svt>();
-    case 4: return std::make_unique<cl_04_vca>();
-    case 5: return std::make_unique<cl_05_eurojackpot>();
-    case 6: return std::make_unique<cl_06_winforlife>();
-    case 7: return std::make_unique<cl_07_mid>();
-    default: return nullptr;
-    }
-}
-
-const int kGiochiConFile[] = {0, 1, 3, 4, 5, 6, 7};
 
 // ---- File layouts ---------------------------------------------------------------------------
 
@@ -140,7 +122,7 @@ TEST(FileArchivio, SizesFollowTheLayouts)
     EXPECT_EQ(FormatoArchivi::dimensione(0, 2), 134);
     EXPECT_EQ(FormatoArchivi::dimensione(6, 10), 208);
     const int k[] = {55, 8 + 144, 0, 6, 5, 7, 12, 5};
-    for (int g : kGiochiConFile) {
+    for (int g : kGiochi) {
         const auto d = casuale(g, 7, 1u + g);
         EXPECT_EQ(FormatoArchivi::codifica(g, d).size(), 8 + (8 + k[g]) * 7) << g;
     }
@@ -199,7 +181,7 @@ TEST(FileArchivio, SuperEnalottoAndSimpleGameBytesLieWhereTheLayoutSays)
 
 TEST(FileArchivio, EveryLayoutRoundTripsByteForByte)
 {
-    for (int g : kGiochiConFile) {
+    for (int g : kGiochi) {
         const auto d = casuale(g, 25, 100u + g, g == 6 ? 1.0 / 24 : 2.0);
         const QByteArray f = FormatoArchivi::codifica(g, d);
         DatiArchivio letti;
@@ -215,7 +197,7 @@ TEST(FileArchivio, EveryLayoutRoundTripsByteForByte)
 TEST(FileArchivio, DamagedFilesAreRecognised)
 {
     using E = FormatoArchivi::Esito;
-    for (int g : kGiochiConFile) {
+    for (int g : kGiochi) {
         const QByteArray f = FormatoArchivi::codifica(g, casuale(g, 5, 5));
         DatiArchivio d;
         EXPECT_EQ(FormatoArchivi::decodifica(g, f.left(f.size() - 1), &d), E::FileTroncato) << g;
@@ -239,12 +221,12 @@ TEST(FileArchivio, DamagedFilesAreRecognised)
 TEST(LetturaArchivio, ReadThenWriteReproducesTheFileAndKeepsABackup)
 {
     TempDataFolder c;
-    for (int g : kGiochiConFile) {
+    for (int g : kGiochi) {
         const auto d = casuale(g, 30, 200u + g, g == 6 ? 1.0 / 24 : 2.0);
         scrivi(c, g, d);
         const QByteArray prima = leggi(c, QLatin1String(kFile[g]));
         Messaggi m;
-        auto a = crea(g);
+        auto a = fresco(g);
         EXPECT_EQ(m.quanti(), 0) << g;
         ASSERT_EQ(a->NumeroEstrazioni, 30) << g;
         EXPECT_EQ(a->finric, 30);
@@ -259,10 +241,10 @@ TEST(LetturaArchivio, ReadThenWriteReproducesTheFileAndKeepsABackup)
 TEST(LetturaArchivio, MissingOrDamagedFileIsRefusedAndTheObjectKeepsItsDraws)
 {
     TempDataFolder c;
-    for (int g : kGiochiConFile) {
+    for (int g : kGiochi) {
         QFile::remove(c.file(QStringLiteral("Archivi/") + QLatin1String(kFile[g])));
         Messaggi m;
-        auto vuoto = crea(g);
+        auto vuoto = fresco(g);
         EXPECT_EQ(m.quanti(), 1) << g;
         EXPECT_TRUE(m.testi().value(0).endsWith(Principale::NomeGioco(g))) << m.testi().value(0).toStdString();
         EXPECT_EQ(vuoto->NumeroEstrazioni, 0);
@@ -274,7 +256,7 @@ TEST(LetturaArchivio, MissingOrDamagedFileIsRefusedAndTheObjectKeepsItsDraws)
 
         const auto d = casuale(g, 12, 300u + g, g == 6 ? 1.0 / 24 : 2.0);
         scrivi(c, g, d);
-        auto a = crea(g);
+        auto a = fresco(g);
         ASSERT_EQ(a->NumeroEstrazioni, 12);
         const auto matrice = a->getMatriceEstr();
         const QByteArray buono = FormatoArchivi::codifica(g, d);
@@ -351,7 +333,7 @@ TEST(Costanti, PerGameConstantsThroughTheInterface)
     a[1] = std::make_unique<cl_01SuperEnalotto>();
     a[2] = std::make_unique<cl_02_10elotto>(a[0].get());
     for (int g = 3; g <= 7; ++g)
-        a[g] = crea(g);
+        a[g] = fresco(g);
     const struct { int nn, ne, nb, nx, nnx, nmin, nmax, smin, smax; const char *days, *file, *help; bool ordine; } k[] = {
         {90, 5, 0, 0, 0, 1, 10, 1, 5, "357", "archivio_ita.db", "article/archivio-estrazioni-lotto-italiano", false},
         {90, 6, 1, 1, 90, 6, 19, 2, 6, "357", "archivio_sup.db", "article/superenalotto", true},
@@ -1078,7 +1060,7 @@ TEST_F(Piccolo, SeriesOfFormationsAndDelayOfADrawnNumber)
 
 TEST_F(Piccolo, StartUpCreatesEveryArchiveInOrderAndEmptyOnesStayUsable)
 {
-    for (int g : kGiochiConFile)
+    for (int g : kGiochi)
         scrivi(c, g, casuale(g, 15, 500u + g, g == 6 ? 1.0 / 24 : 2.0));
     QFile::remove(c.file(QStringLiteral("Archivi/archivio_mid.db")));
     m.pulisci();
