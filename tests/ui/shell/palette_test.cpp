@@ -3,6 +3,7 @@
 #include "archivireali.h"
 #include "support/qtprinters.h"
 #include "support/tempdatafolder.h"
+#include "modaliprova.h"
 #include "support/testpaths.h"
 
 #include <shell/kvmain.h>
@@ -38,11 +39,8 @@ QString leggi(const char *chiave)
     return Principale::LeggiIni(QStringLiteral("Toolbars"), QLatin1String(chiave), QStringLiteral("<none>"));
 }
 
-QStringList &pagineAperte()
-{
-    static QStringList p;
-    return p;
-}
+using ModaliProva::indirizziAperti;
+using ModaliProva::registraIndirizzo;
 
 class Palette : public ::testing::Test
 {
@@ -51,11 +49,8 @@ protected:
     {
         Avvio::PreparaStatoComune(m_dati.path());
         m_avvisi = Avvisi::imposta([this](const Avvisi::Messaggio &m) { messaggi << m.titolo + QLatin1Char('|') + m.testo; });
-        pagineAperte().clear();
-        Principale::ImpostaApertura([](const QString &url) {
-            pagineAperte() << url;
-            return true;
-        });
+        indirizziAperti().clear();
+        Principale::ImpostaApertura(registraIndirizzo);
     }
     void TearDown() override
     {
@@ -275,11 +270,11 @@ TEST_F(Palette, F1InTheGamesPaletteOpensItsHelpPage)
     PaletteStrumenti *giochi = PaletteAperta(w, Tipo::Lotterie);
     QTest::keyClick(giochi->pulsante(QStringLiteral("svt")), Qt::Key_F1);
     QTest::keyClick(giochi, Qt::Key_F1);
-    ASSERT_EQ(pagineAperte().size(), 2);
-    EXPECT_TRUE(pagineAperte().first().endsWith(
+    ASSERT_EQ(indirizziAperti().size(), 2);
+    EXPECT_TRUE(indirizziAperti().first().endsWith(
         QStringLiteral("guida-in-linea-cerulvane/introduzione-all-uso/la-finestra-principale-8")));
     QTest::keyClick(PaletteAperta(w, Tipo::Sistemi), Qt::Key_F1);
-    EXPECT_EQ(pagineAperte().size(), 2);
+    EXPECT_EQ(indirizziAperti().size(), 2);
 }
 
 TEST_F(Palette, Screenshots)

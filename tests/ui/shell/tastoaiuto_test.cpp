@@ -1,6 +1,7 @@
 // F1 on the desktop tools opens their help page and goes no further; other keys pass.
 #include "support/qtprinters.h"
 #include "support/tempdatafolder.h"
+#include "modaliprova.h"
 
 #include <shell/frmclock.h>
 #include <shell/frmlente.h>
@@ -19,11 +20,8 @@
 
 namespace {
 
-QStringList &aperte()
-{
-    static QStringList l;
-    return l;
-}
+using ModaliProva::indirizziAperti;
+using ModaliProva::registraIndirizzo;
 
 class TastoAiutoProva : public ::testing::Test
 {
@@ -31,11 +29,8 @@ protected:
     void SetUp() override
     {
         Avvio::PreparaStatoComune(m_dati.path());
-        aperte().clear();
-        Principale::ImpostaApertura([](const QString &url) {
-            aperte() << url;
-            return true;
-        });
+        indirizziAperti().clear();
+        Principale::ImpostaApertura(registraIndirizzo);
     }
     void TearDown() override { Principale::ImpostaApertura(nullptr); }
     TempDataFolder m_dati;
@@ -49,13 +44,13 @@ TEST_F(TastoAiutoProva, OnlyF1OpensThePageAndIsTaken)
     EXPECT_FALSE(altro.isAccepted());
     QKeyEvent rilascio(QEvent::KeyRelease, Qt::Key_F1, Qt::NoModifier);
     EXPECT_FALSE(TastoAiuto(&rilascio, QStringLiteral("pagina")));
-    EXPECT_TRUE(aperte().isEmpty());
+    EXPECT_TRUE(indirizziAperti().isEmpty());
 
     QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
     f1.ignore();
     EXPECT_TRUE(TastoAiuto(&f1, QStringLiteral("pagina")));
     EXPECT_TRUE(f1.isAccepted());
-    EXPECT_EQ(aperte(), QStringList{IndirizziWeb::paginaAiuto(QStringLiteral("pagina"))});
+    EXPECT_EQ(indirizziAperti(), QStringList{IndirizziWeb::paginaAiuto(QStringLiteral("pagina"))});
 }
 
 TEST_F(TastoAiutoProva, TheClockAndTheMagnifierOpenTheirPage)
@@ -63,9 +58,9 @@ TEST_F(TastoAiutoProva, TheClockAndTheMagnifierOpenTheirPage)
     const QString pagina = IndirizziWeb::paginaAiuto(QStringLiteral("guida-in-linea-cerulvane/utility/lente-orologio-223"));
     std::unique_ptr<QWidget> finestre[] = {std::make_unique<frmclock>(), std::make_unique<Zoom>()};
     for (auto &w : finestre) {
-        aperte().clear();
+        indirizziAperti().clear();
         QTest::keyClick(w.get(), Qt::Key_F1);
-        EXPECT_EQ(aperte(), QStringList{pagina}) << w->metaObject()->className();
+        EXPECT_EQ(indirizziAperti(), QStringList{pagina}) << w->metaObject()->className();
     }
 }
 
