@@ -361,8 +361,9 @@ TEST(Costanti, PerGameConstantsThroughTheInterface)
         EXPECT_EQ(x.getNomeArcFile(), QLatin1String(k[g].file)) << g;
         EXPECT_EQ(x.GetPaginaHelp(), QLatin1String(k[g].help)) << g;
         EXPECT_EQ(x.ordinecomeestrazione(), k[g].ordine) << g;
-        if (g != 2)
+        if (g != 2) {
             EXPECT_EQ(x.dimFiltroMensili(), mensili[g]) << g;
+        }
         EXPECT_EQ(x.dimFiltroGiornalieri(), g == 6 ? 24 : 0);
         EXPECT_EQ(x.ContaNumeriSel(), k[g].nn);
     }
