@@ -129,6 +129,7 @@ struct Frame {
     ClassInstance *upMe = nullptr;
     Proto *upProto = nullptr;
     Frame *parent = nullptr;
+    Instr *current = nullptr; // the instruction running (for errors)
     bool resumeNext = false;
     size_t pinBase = 0;
 };
@@ -177,8 +178,9 @@ public:
 
     // The machine
     Value execute(Frame &f);
+    Value run(Frame &f, Instr *start);
     void unpinFrom(Frame &f, Value *from);
-    bool recover(Frame &f, ScriptError &e, int &pc, Value *&sp, Value *stackBase);
+    bool recover(Frame &f, ScriptError &e, Instr *&resume);
     Value callGlobal(int g, Value *args, int argc);
     Value invokeMember(ClassInstance *inst, int member, Value *args, int argc);
     [[noreturn]] void raiseUndefinedCall(const QString &name);

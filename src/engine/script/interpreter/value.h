@@ -139,6 +139,20 @@ public:
     // The array for writing: a shared array is copied first (arrays are values).
     ArrayObj *arrayForWrite();
 
+    // Fast stores of the instruction loop. The first three overwrite a value that holds no
+    // heap cell (Empty or a number) without releasing it; initFrom copies into a slot known
+    // to be Empty (the evaluation stack above its top).
+    void overwriteInteger(std::int16_t i) noexcept { m_type = Type::Integer; m_u.cy = i; }
+    void overwriteLong(std::int32_t l) noexcept { m_type = Type::Long; m_u.cy = l; }
+    void overwriteBoolean(bool b) noexcept { m_type = Type::Boolean; m_u.cy = b ? 1 : 0; }
+    void overwriteEmpty() noexcept { m_type = Type::Empty; m_u.p = nullptr; }
+    void initFrom(const Value &o) noexcept
+    {
+        m_type = o.m_type;
+        m_u = o.m_u;
+        retain();
+    }
+
     // VarType code (vbInteger = 2 ...; arrays 8204).
     int varTypeCode() const;
 

@@ -7,6 +7,27 @@
 #include <algorithm>
 #include <cmath>
 
+// With GCC and Clang the instruction loop jumps straight from one handler to the next through
+// a table of label addresses (one indirect jump per handler, no range check); elsewhere it
+// goes through the switch.
+#if defined(__GNUC__)
+#define QX_THREADED 1
+#define QX_CASE(name) case Op::name: L_##name:
+// The end of a frequent handler: the next instruction's dispatch, repeated in each such
+// handler (each jump then learns its own successors).
+#define QX_NEXT                                                                                  \
+    do {                                                                                         \
+        in = ip++;                                                                               \
+        f.current = in;                                                                          \
+        m_sp = sp;                                                                               \
+        goto *kLabels[size_t(in->op)];                                                           \
+    } while (0)
+#else
+#define QX_THREADED 0
+#define QX_CASE(name) case Op::name:
+#define QX_NEXT break
+#endif
+
 namespace Quillex {
 
 namespace {
@@ -16,6 +37,22 @@ inline bool isIntLike(Type t) { return t == Type::Integer || t == Type::Long; }
 inline long long intOf(const Value &v)
 {
     return v.type() == Type::Integer ? v.rawInt() : v.rawLong();
+}
+
+// Quotient and remainder of two whole numbers of the Long range, divisor neither 0 nor -1:
+// a 32-bit division costs a fraction of a 64-bit one.
+inline long long quot32(long long x, long long y) { return std::int32_t(x) / std::int32_t(y); }
+inline long long rem32(long long x, long long y) { return std::int32_t(x) % std::int32_t(y); }
+
+// Stores a whole-number result of two Integer/Long operands into x, which holds a number.
+inline void setWhole(Value &x, long long r, Type a, Type b)
+{
+    if (a == Type::Integer && b == Type::Integer && r >= -32768 && r <= 32767)
+        x.overwriteInteger(std::int16_t(r));
+    else if (r >= -2147483648LL && r <= 2147483647LL)
+        x.overwriteLong(std::int32_t(r));
+    else
+        x = Value::dbl(double(r));
 }
 
 inline Value wholeResult(long long r, Type a, Type b)
@@ -160,50 +197,94 @@ static Value *varOf(Frame &f, std::deque<Global> &globals, VarKind kind, int ind
 
 Value Runtime::execute(Frame &f)
 {
+    f.parent = m_frame;
+    m_frame = &f;
+    f.pinBase = m_pins.size();
+    Instr *resume = f.proto->code.data();
+    for (;;) {
+        try {
+            return run(f, resume);
+        } catch (ScriptError &e) {
+            if (recover(f, e, resume))
+                continue;
+            throw;
+        } catch (const std::bad_alloc &) {
+            ScriptError e{ErrOutOfMemory, errorDescription(ErrOutOfMemory), QString(), -1, false};
+            if (recover(f, e, resume))
+                continue;
+            throw e;
+        }
+    }
+}
+
+// The instruction loop, from start with an empty evaluation stack. It keeps no state that
+// an error needs beyond f.current (the instruction running) and m_sp (the stack top as the
+// instruction began), so that the loop's own variables stay in registers.
+Value Runtime::run(Frame &f, Instr *start)
+{
     Proto *p = f.proto;
     Instr *code = p->code.data();
     Value *base = f.base;
     Value *stackBase = base + p->nlocals;
     Value *sp = stackBase;
-    int pc = 0;
-    f.parent = m_frame;
-    m_frame = &f;
-    f.pinBase = m_pins.size();
+    Instr *ip = start; // the next instruction
+    Instr *in = start;
+#if QX_THREADED
+    static void *const kLabels[] = {
+        &&L_Nop, &&L_Extra, &&L_PushConst, &&L_PushInt, &&L_PushEmpty, &&L_PushMe, &&L_Pop,
+        &&L_LoadLocal, &&L_StoreLocal, &&L_LoadParam, &&L_StoreParam, &&L_LoadGlobal,
+        &&L_LoadGlobalChecked, &&L_StoreGlobal, &&L_StoreGlobalChecked, &&L_LoadField,
+        &&L_StoreField, &&L_LoadUp, &&L_StoreUp, &&L_LoadName, &&L_StoreName, &&L_RefLocal,
+        &&L_RefGlobal, &&L_RefField, &&L_RefUp, &&L_RefName, &&L_RefElem, &&L_Deref,
+        &&L_CheckObject, &&L_Add, &&L_Sub, &&L_Mul, &&L_Div, &&L_IntDiv, &&L_Mod, &&L_Pow,
+        &&L_Concat, &&L_Neg, &&L_Not, &&L_And, &&L_Or, &&L_Xor, &&L_Eqv, &&L_Imp, &&L_Eq, &&L_Ne,
+        &&L_Lt, &&L_Gt, &&L_Le, &&L_Ge, &&L_Is, &&L_ConcatLocal, &&L_AddLocalInt, &&L_AddLocal,
+        &&L_SubLocal, &&L_AddK, &&L_SubK, &&L_MulK, &&L_ModK, &&L_IntDivK, &&L_Jump,
+        &&L_JumpIfFalse, &&L_JumpIfTrue, &&L_ForPrep, &&L_ForNext, &&L_ForEachPrep, &&L_ForEachNext,
+        &&L_SelectCase, &&L_CallProc, &&L_CallHost, &&L_CallBuiltin, &&L_CallName, &&L_CallMethod,
+        &&L_CallMember, &&L_Index, &&L_IndexLocal, &&L_IndexGlobal, &&L_StoreIndex, &&L_StoreMember,
+        &&L_StoreNameIndex, &&L_NewObject, &&L_NewArray, &&L_ReDim, &&L_Erase,
+        &&L_OnErrorResumeNext, &&L_OnErrorGoto0, &&L_Return, &&L_Count,
+    };
+    static_assert(sizeof kLabels / sizeof kLabels[0] == size_t(Op::Count) + 1);
+#endif
 
 
     for (;;) {
-        try {
-            for (;;) {
-                Instr &in = code[pc++];
+                in = ip++;
+                f.current = in;
                 m_sp = sp;
-                switch (in.op) {
-                case Op::Nop:
-                case Op::Extra: break;
-                case Op::PushConst: *sp++ = p->consts[size_t(in.a)]; break;
-                case Op::PushInt: *sp++ = Value::integer(std::int16_t(in.a)); break;
-                case Op::PushEmpty: *sp++ = Value(); break;
-                case Op::PushMe: *sp++ = Value::object(f.me); break;
-                case Op::Pop: *--sp = Value(); break;
-                case Op::LoadLocal: *sp++ = base[in.a]; break;
-                case Op::StoreLocal: base[in.a] = std::move(*--sp); break;
-                case Op::LoadParam: *sp++ = base[in.a].deref(); break;
-                case Op::StoreParam: base[in.a].deref() = std::move(*--sp); break;
-                case Op::LoadGlobal: *sp++ = m_globals[size_t(in.a)].value; break;
-                case Op::LoadGlobalChecked: {
-                    const Global &g = m_globals[size_t(in.a)];
+#if QX_THREADED
+                goto *kLabels[size_t(in->op)];
+#endif
+                switch (in->op) {
+                QX_CASE(Nop)
+                QX_CASE(Extra) break;
+                QX_CASE(PushConst) sp->initFrom(p->consts[size_t(in->a)]); ++sp; QX_NEXT;
+                QX_CASE(PushInt) sp->overwriteInteger(std::int16_t(in->a)); ++sp; QX_NEXT;
+                QX_CASE(PushEmpty) *sp++ = Value(); break;
+                QX_CASE(PushMe) *sp++ = Value::object(f.me); break;
+                QX_CASE(Pop) *--sp = Value(); break;
+                QX_CASE(LoadLocal) sp->initFrom(base[in->a]); ++sp; QX_NEXT;
+                QX_CASE(StoreLocal) base[in->a] = std::move(*--sp); QX_NEXT;
+                QX_CASE(LoadParam) sp->initFrom(base[in->a].deref()); ++sp; QX_NEXT;
+                QX_CASE(StoreParam) base[in->a].deref() = std::move(*--sp); QX_NEXT;
+                QX_CASE(LoadGlobal) sp->initFrom(m_globals[size_t(in->a)].value); ++sp; QX_NEXT;
+                QX_CASE(LoadGlobalChecked) {
+                    const Global &g = m_globals[size_t(in->a)];
                     if (!g.declared && m_optionExplicit)
                         raiseUndefined(g.name);
                     if (g.kind == GlobalKind::Proc || g.kind == GlobalKind::HostMember) {
-                        Value r = callGlobal(in.a, sp, 0);
+                        Value r = callGlobal(in->a, sp, 0);
                         *sp++ = std::move(r);
                     } else {
                         *sp++ = g.value;
                     }
                     break;
                 }
-                case Op::StoreGlobal: m_globals[size_t(in.a)].value = std::move(*--sp); break;
-                case Op::StoreGlobalChecked: {
-                    Global &g = m_globals[size_t(in.a)];
+                QX_CASE(StoreGlobal) m_globals[size_t(in->a)].value = std::move(*--sp); break;
+                QX_CASE(StoreGlobalChecked) {
+                    Global &g = m_globals[size_t(in->a)];
                     if (!g.declared && m_optionExplicit)
                         raiseUndefined(g.name);
                     if (g.kind != GlobalKind::Variable)
@@ -211,40 +292,40 @@ Value Runtime::execute(Frame &f)
                     g.value = std::move(*--sp);
                     break;
                 }
-                case Op::LoadField: *sp++ = f.me->m_fields[size_t(in.a)]; break;
-                case Op::StoreField: f.me->m_fields[size_t(in.a)] = std::move(*--sp); break;
-                case Op::LoadUp: *sp++ = f.upBase[in.a].deref(); break;
-                case Op::StoreUp: f.upBase[in.a].deref() = std::move(*--sp); break;
-                case Op::LoadName:
-                case Op::StoreName:
-                case Op::RefName: {
+                QX_CASE(LoadField) *sp++ = f.me->m_fields[size_t(in->a)]; break;
+                QX_CASE(StoreField) f.me->m_fields[size_t(in->a)] = std::move(*--sp); break;
+                QX_CASE(LoadUp) *sp++ = f.upBase[in->a].deref(); break;
+                QX_CASE(StoreUp) f.upBase[in->a].deref() = std::move(*--sp); break;
+                QX_CASE(LoadName)
+                QX_CASE(StoreName)
+                QX_CASE(RefName) {
                     // A name unknown when the procedure was compiled: a global defined since
                     // (the instruction is then rewritten to use its slot), else an implicit
                     // local. The absence of a global is remembered until a new one appears.
-                    const QString &name = p->names[size_t(in.a)];
+                    const QString &name = p->names[size_t(in->a)];
                     if (p->lateCache.size() != p->code.size())
                         p->lateCache.assign(p->code.size(), 0u);
-                    unsigned &seen = p->lateCache[size_t(pc - 1)];
+                    unsigned &seen = p->lateCache[size_t(in - code)];
                     const int g = seen == m_generation ? -1 : findGlobal(name);
                     if (g < 0)
                         seen = m_generation;
                     if (g >= 0 && m_globals[size_t(g)].kind != GlobalKind::Const) {
                         Global &gl = m_globals[size_t(g)];
                         if (gl.kind == GlobalKind::Variable && !m_optionExplicit) {
-                            in.op = in.op == Op::LoadName ? Op::LoadGlobal
-                                : in.op == Op::StoreName ? Op::StoreGlobal : Op::RefGlobal;
-                            in.a = g;
-                            --pc;
+                            in->op = in->op == Op::LoadName ? Op::LoadGlobal
+                                : in->op == Op::StoreName ? Op::StoreGlobal : Op::RefGlobal;
+                            in->a = g;
+                            ip = in;
                             break;
                         }
-                        if (in.op == Op::LoadName) {
+                        if (in->op == Op::LoadName) {
                             if (gl.kind == GlobalKind::Proc || gl.kind == GlobalKind::HostMember) {
                                 Value r = callGlobal(g, sp, 0);
                                 *sp++ = std::move(r);
                             } else {
                                 *sp++ = gl.value;
                             }
-                        } else if (in.op == Op::StoreName) {
+                        } else if (in->op == Op::StoreName) {
                             if (gl.kind != GlobalKind::Variable)
                                 raiseError(ErrIllegalAssign);
                             gl.value = std::move(*--sp);
@@ -259,32 +340,32 @@ Value Runtime::execute(Frame &f)
                         break;
                     }
                     if (g >= 0) { // a constant
-                        if (in.op == Op::StoreName)
+                        if (in->op == Op::StoreName)
                             raiseError(ErrIllegalAssign);
                         *sp++ = m_globals[size_t(g)].value;
                         break;
                     }
                     if (m_optionExplicit)
                         raiseUndefined(name);
-                    Value &slot = base[in.b];
-                    if (in.op == Op::LoadName)
+                    Value &slot = base[in->b];
+                    if (in->op == Op::LoadName)
                         *sp++ = slot;
-                    else if (in.op == Op::StoreName)
+                    else if (in->op == Op::StoreName)
                         slot = std::move(*--sp);
                     else
                         *sp++ = Value::ref(&slot);
                     break;
                 }
-                case Op::RefLocal: {
-                    Value &v = base[in.a];
+                QX_CASE(RefLocal) {
+                    Value &v = base[in->a];
                     *sp++ = v.isRef() ? v : Value::ref(&v);
                     break;
                 }
-                case Op::RefGlobal: *sp++ = Value::ref(&m_globals[size_t(in.a)].value); break;
-                case Op::RefField: *sp++ = Value::ref(&f.me->m_fields[size_t(in.a)]); break;
-                case Op::RefUp: *sp++ = Value::ref(&f.upBase[in.a].deref()); break;
-                case Op::RefElem: {
-                    const int n = in.b;
+                QX_CASE(RefGlobal) *sp++ = Value::ref(&m_globals[size_t(in->a)].value); break;
+                QX_CASE(RefField) *sp++ = Value::ref(&f.me->m_fields[size_t(in->a)]); break;
+                QX_CASE(RefUp) *sp++ = Value::ref(&f.upBase[in->a].deref()); break;
+                QX_CASE(RefElem) {
+                    const int n = in->b;
                     Value *args = sp - n;
                     Value &holder = args[-1].deref();
                     if (holder.isArray()) {
@@ -309,123 +390,149 @@ Value Runtime::execute(Frame &f)
                     }
                     break;
                 }
-                case Op::Deref: {
+                QX_CASE(Deref) {
                     Value &v = sp[-1];
                     if (v.type() == Type::Object)
                         v = dereference(v);
                     break;
                 }
-                case Op::CheckObject:
+                QX_CASE(CheckObject)
                     if (!sp[-1].deref().isObject())
                         raiseError(ErrObjectRequired);
                     break;
-                case Op::Add: {
+                QX_CASE(Add) {
                     Value &a = sp[-2];
-                    const Value &b = sp[-1];
-                    if (isIntLike(a.type()) && isIntLike(b.type()))
-                        a = wholeResult(intOf(a) + intOf(b), a.type(), b.type());
-                    else if (a.type() == Type::Double && b.type() == Type::Double)
-                        a = Value::dbl(a.rawDouble() + b.rawDouble());
-                    else
-                        a = opAdd(a, b);
-                    *--sp = Value();
-                    break;
-                }
-                case Op::Sub: {
-                    Value &a = sp[-2];
-                    const Value &b = sp[-1];
-                    if (isIntLike(a.type()) && isIntLike(b.type()))
-                        a = wholeResult(intOf(a) - intOf(b), a.type(), b.type());
-                    else if (a.type() == Type::Double && b.type() == Type::Double)
-                        a = Value::dbl(a.rawDouble() - b.rawDouble());
-                    else
-                        a = opSub(a, b);
-                    *--sp = Value();
-                    break;
-                }
-                case Op::Mul: {
-                    Value &a = sp[-2];
-                    const Value &b = sp[-1];
+                    Value &b = sp[-1];
                     if (isIntLike(a.type()) && isIntLike(b.type())) {
-                        const long long r = intOf(a) * intOf(b);
-                        a = wholeResult(r, a.type(), b.type());
-                    } else if (a.type() == Type::Double && b.type() == Type::Double) {
-                        a = Value::dbl(a.rawDouble() * b.rawDouble());
-                    } else {
-                        a = opMul(a, b);
+                        setWhole(a, intOf(a) + intOf(b), a.type(), b.type());
+                        (--sp)->overwriteEmpty();
+                        QX_NEXT;
                     }
+                    if (a.type() == Type::Double && b.type() == Type::Double) {
+                        a = Value::dbl(a.rawDouble() + b.rawDouble());
+                        (--sp)->overwriteEmpty();
+                        QX_NEXT;
+                    }
+                    a = opAdd(a, b);
                     *--sp = Value();
-                    break;
+                    QX_NEXT;
                 }
-                case Op::Div: sp[-2] = opDiv(sp[-2], sp[-1]); *--sp = Value(); break;
-                case Op::IntDiv: {
+                QX_CASE(Sub) {
+                    Value &a = sp[-2];
+                    Value &b = sp[-1];
+                    if (isIntLike(a.type()) && isIntLike(b.type())) {
+                        setWhole(a, intOf(a) - intOf(b), a.type(), b.type());
+                        (--sp)->overwriteEmpty();
+                        QX_NEXT;
+                    }
+                    if (a.type() == Type::Double && b.type() == Type::Double) {
+                        a = Value::dbl(a.rawDouble() - b.rawDouble());
+                        (--sp)->overwriteEmpty();
+                        QX_NEXT;
+                    }
+                    a = opSub(a, b);
+                    *--sp = Value();
+                    QX_NEXT;
+                }
+                QX_CASE(Mul) {
+                    Value &a = sp[-2];
+                    Value &b = sp[-1];
+                    if (isIntLike(a.type()) && isIntLike(b.type())) {
+                        setWhole(a, intOf(a) * intOf(b), a.type(), b.type());
+                        (--sp)->overwriteEmpty();
+                        QX_NEXT;
+                    }
+                    if (a.type() == Type::Double && b.type() == Type::Double) {
+                        a = Value::dbl(a.rawDouble() * b.rawDouble());
+                        (--sp)->overwriteEmpty();
+                        QX_NEXT;
+                    }
+                    a = opMul(a, b);
+                    *--sp = Value();
+                    QX_NEXT;
+                }
+                QX_CASE(Div) sp[-2] = opDiv(sp[-2], sp[-1]); *--sp = Value(); break;
+                QX_CASE(IntDiv) {
                     Value &a = sp[-2];
                     const Value &b = sp[-1];
                     if (isIntLike(a.type()) && isIntLike(b.type()) && intOf(b) != 0
                         && !(intOf(b) == -1)) {
-                        a = wholeResult(intOf(a) / intOf(b), a.type(), b.type());
+                        a = wholeResult(quot32(intOf(a), intOf(b)), a.type(), b.type());
                     } else {
                         a = opIntDiv(a, b);
                     }
                     *--sp = Value();
                     break;
                 }
-                case Op::Mod: {
+                QX_CASE(Mod) {
                     Value &a = sp[-2];
                     const Value &b = sp[-1];
-                    if (isIntLike(a.type()) && isIntLike(b.type()) && intOf(b) > 0)
-                        a = wholeResult(intOf(a) % intOf(b), a.type(), b.type());
-                    else
-                        a = opMod(a, b);
+                    if (isIntLike(a.type()) && isIntLike(b.type()) && intOf(b) > 0) {
+                        setWhole(a, rem32(intOf(a), intOf(b)), a.type(), b.type());
+                        (--sp)->overwriteEmpty();
+                        QX_NEXT;
+                    }
+                    a = opMod(a, b);
                     *--sp = Value();
-                    break;
+                    QX_NEXT;
                 }
-                case Op::Pow: sp[-2] = opPow(sp[-2], sp[-1]); *--sp = Value(); break;
-                case Op::Concat: sp[-2] = opConcat(sp[-2], sp[-1]); *--sp = Value(); break;
-                case Op::Neg: sp[-1] = opNeg(sp[-1]); break;
-                case Op::Not:
+                QX_CASE(Pow) sp[-2] = opPow(sp[-2], sp[-1]); *--sp = Value(); break;
+                QX_CASE(Concat) sp[-2] = opConcat(sp[-2], sp[-1]); *--sp = Value(); break;
+                QX_CASE(Neg) sp[-1] = opNeg(sp[-1]); break;
+                QX_CASE(Not)
                     if (sp[-1].type() == Type::Boolean)
                         sp[-1] = Value::boolean(!sp[-1].rawBool());
                     else
                         sp[-1] = opNot(sp[-1]);
                     break;
-                case Op::And:
-                case Op::Or:
+                QX_CASE(And)
+                QX_CASE(Or)
                     if (sp[-2].type() == Type::Boolean && sp[-1].type() == Type::Boolean) {
-                        const bool r = in.op == Op::And ? (sp[-2].rawBool() && sp[-1].rawBool())
+                        const bool r = in->op == Op::And ? (sp[-2].rawBool() && sp[-1].rawBool())
                                                         : (sp[-2].rawBool() || sp[-1].rawBool());
                         sp[-2] = Value::boolean(r);
                     } else {
-                        sp[-2] = opLogic(in.op, sp[-2], sp[-1]);
+                        sp[-2] = opLogic(in->op, sp[-2], sp[-1]);
                     }
                     *--sp = Value();
                     break;
-                case Op::Xor:
-                case Op::Eqv:
-                case Op::Imp: sp[-2] = opLogic(in.op, sp[-2], sp[-1]); *--sp = Value(); break;
-                case Op::Eq:
-                case Op::Ne:
-                case Op::Lt:
-                case Op::Gt:
-                case Op::Le:
-                case Op::Ge: {
+                QX_CASE(Xor)
+                QX_CASE(Eqv)
+                QX_CASE(Imp) sp[-2] = opLogic(in->op, sp[-2], sp[-1]); *--sp = Value(); break;
+                QX_CASE(Eq)
+                QX_CASE(Ne)
+                QX_CASE(Lt)
+                QX_CASE(Gt)
+                QX_CASE(Le)
+                QX_CASE(Ge) {
                     Value &a = sp[-2];
-                    const Value &b = sp[-1];
+                    Value &b = sp[-1];
                     int c;
                     if (isIntLike(a.type()) && isIntLike(b.type())) {
                         const long long x = intOf(a), y = intOf(b);
-                        c = x < y ? -1 : (x > y ? 1 : 0);
+                        bool r;
+                        switch (in->op) {
+                        case Op::Eq: r = x == y; break;
+                        case Op::Ne: r = x != y; break;
+                        case Op::Lt: r = x < y; break;
+                        case Op::Gt: r = x > y; break;
+                        case Op::Le: r = x <= y; break;
+                        default: r = x >= y; break;
+                        }
+                        a.overwriteBoolean(r);
+                        (--sp)->overwriteEmpty();
+                        QX_NEXT;
                     } else if (a.type() == Type::Double && b.type() == Type::Double) {
                         const double x = a.rawDouble(), y = b.rawDouble();
                         c = x < y ? -1 : (x > y ? 1 : 0);
                     } else {
-                        c = compareValues(a, b, in.b);
+                        c = compareValues(a, b, in->b);
                     }
                     if (c == 2) {
                         a = Value::null();
                     } else {
                         bool r = false;
-                        switch (in.op) {
+                        switch (in->op) {
                         case Op::Eq: r = c == 0; break;
                         case Op::Ne: r = c != 0; break;
                         case Op::Lt: r = c < 0; break;
@@ -436,9 +543,9 @@ Value Runtime::execute(Frame &f)
                         a = Value::boolean(r);
                     }
                     *--sp = Value();
-                    break;
+                    QX_NEXT;
                 }
-                case Op::Is: {
+                QX_CASE(Is) {
                     const Value &a = sp[-2].deref();
                     const Value &b = sp[-1].deref();
                     if (!a.isObject() || !b.isObject())
@@ -447,8 +554,8 @@ Value Runtime::execute(Frame &f)
                     *--sp = Value();
                     break;
                 }
-                case Op::ConcatLocal: {
-                    Value &s = base[in.a];
+                QX_CASE(ConcatLocal) {
+                    Value &s = base[in->a];
                     Value x = std::move(*--sp);
                     if (s.isString() && s.stringObj()->m_refs == 1 && !x.isNull()) {
                         if (s.rawString().size() + (x.isString() ? x.rawString().size() : 0)
@@ -463,58 +570,64 @@ Value Runtime::execute(Frame &f)
                     }
                     break;
                 }
-                case Op::AddLocalInt: {
-                    Value &v = base[in.a];
-                    const int k = std::int16_t(in.b);
+                QX_CASE(AddLocalInt) {
+                    Value &v = base[in->a];
+                    const int k = std::int16_t(in->b);
                     if (v.type() == Type::Integer) {
                         const int r = v.rawInt() + k;
-                        v = (r >= -32768 && r <= 32767) ? Value::integer(std::int16_t(r)) : Value::lng(r);
+                        if (r >= -32768 && r <= 32767)
+                            v.overwriteInteger(std::int16_t(r));
+                        else
+                            v.overwriteLong(r);
                     } else if (v.type() == Type::Long) {
-                        v = wholeResult((long long)v.rawLong() + k, Type::Long, Type::Integer);
+                        setWhole(v, (long long)v.rawLong() + k, Type::Long, Type::Integer);
                     } else if (v.type() == Type::Double) {
                         v = Value::dbl(v.rawDouble() + k);
                     } else {
                         v = opAdd(v, Value::integer(std::int16_t(k)));
                     }
-                    break;
+                    QX_NEXT;
                 }
-                case Op::AddLocal:
-                case Op::SubLocal: {
-                    Value &v = base[in.a];
+                QX_CASE(AddLocal)
+                QX_CASE(SubLocal) {
+                    Value &v = base[in->a];
                     Value &x = sp[-1];
                     if (isIntLike(v.type()) && isIntLike(x.type())) {
-                        const long long r = in.op == Op::AddLocal ? intOf(v) + intOf(x) : intOf(v) - intOf(x);
-                        v = wholeResult(r, v.type(), x.type());
+                        const long long r = in->op == Op::AddLocal ? intOf(v) + intOf(x) : intOf(v) - intOf(x);
+                        setWhole(v, r, v.type(), x.type());
+                        (--sp)->overwriteEmpty();
+                        QX_NEXT;
                     } else if (v.type() == Type::Double && x.type() == Type::Double) {
-                        v = Value::dbl(in.op == Op::AddLocal ? v.rawDouble() + x.rawDouble()
+                        v = Value::dbl(in->op == Op::AddLocal ? v.rawDouble() + x.rawDouble()
                                                              : v.rawDouble() - x.rawDouble());
                     } else {
-                        v = in.op == Op::AddLocal ? opAdd(v, x) : opSub(v, x);
+                        v = in->op == Op::AddLocal ? opAdd(v, x) : opSub(v, x);
                     }
                     *--sp = Value();
-                    break;
+                    QX_NEXT;
                 }
-                case Op::AddK:
-                case Op::SubK:
-                case Op::MulK:
-                case Op::ModK:
-                case Op::IntDivK: {
+                QX_CASE(AddK)
+                QX_CASE(SubK)
+                QX_CASE(MulK)
+                QX_CASE(ModK)
+                QX_CASE(IntDivK) {
                     Value &v = sp[-1];
-                    const long long k = in.a;
-                    if (isIntLike(v.type()) && (k != 0 || in.op < Op::ModK)) {
+                    const long long k = in->a;
+                    if (isIntLike(v.type()) && (k != 0 || in->op < Op::ModK)) {
                         const long long x = intOf(v);
                         long long r;
-                        switch (in.op) {
+                        switch (in->op) {
                         case Op::AddK: r = x + k; break;
                         case Op::SubK: r = x - k; break;
                         case Op::MulK: r = x * k; break;
-                        case Op::ModK: r = x % k; break;
-                        default: r = (k == -1) ? -x : x / k; break;
+                        case Op::ModK: r = k == -1 ? 0 : rem32(x, k); break;
+                        default: r = (k == -1) ? -x : quot32(x, k); break;
                         }
-                        v = wholeResult(r, v.type(), Type::Integer);
+                        setWhole(v, r, v.type(), Type::Integer);
+                        QX_NEXT;
                     } else {
                         const Value kv = Value::integer(std::int16_t(k));
-                        switch (in.op) {
+                        switch (in->op) {
                         case Op::AddK: v = opAdd(v, kv); break;
                         case Op::SubK: v = opSub(v, kv); break;
                         case Op::MulK: v = opMul(v, kv); break;
@@ -522,37 +635,49 @@ Value Runtime::execute(Frame &f)
                         default: v = opIntDiv(v, kv); break;
                         }
                     }
-                    break;
+                    QX_NEXT;
                 }
-                case Op::Jump:
-                    if (in.a < pc && --m_budget <= 0)
+                QX_CASE(Jump)
+                    if (in->a <= in - code && --m_budget <= 0)
                         pollInterrupt();
-                    pc = in.a;
-                    break;
-                case Op::JumpIfFalse: {
-                    const bool t = truth(sp[-1]);
-                    *--sp = Value();
+                    ip = code + in->a;
+                    QX_NEXT;
+                QX_CASE(JumpIfFalse) {
+                    bool t;
+                    if (sp[-1].type() == Type::Boolean) {
+                        t = sp[-1].rawBool();
+                        (--sp)->overwriteEmpty();
+                    } else {
+                        t = truth(sp[-1]);
+                        *--sp = Value();
+                    }
                     if (!t) {
-                        if (in.a < pc && --m_budget <= 0)
+                        if (in->a <= in - code && --m_budget <= 0)
                             pollInterrupt();
-                        pc = in.a;
+                        ip = code + in->a;
                     }
-                    break;
+                    QX_NEXT;
                 }
-                case Op::JumpIfTrue: {
-                    const bool t = truth(sp[-1]);
-                    *--sp = Value();
+                QX_CASE(JumpIfTrue) {
+                    bool t;
+                    if (sp[-1].type() == Type::Boolean) {
+                        t = sp[-1].rawBool();
+                        (--sp)->overwriteEmpty();
+                    } else {
+                        t = truth(sp[-1]);
+                        *--sp = Value();
+                    }
                     if (t) {
-                        if (in.a < pc && --m_budget <= 0)
+                        if (in->a <= in - code && --m_budget <= 0)
                             pollInterrupt();
-                        pc = in.a;
+                        ip = code + in->a;
                     }
-                    break;
+                    QX_NEXT;
                 }
-                case Op::ForPrep: {
-                    const int h = code[pc].a;
-                    const int exitPc = code[pc + 1].a;
-                    pc += 2;
+                QX_CASE(ForPrep) {
+                    const int h = ip[0].a;
+                    const int exitPc = ip[1].a;
+                    ip += 2;
                     Value step = numericValue(sp[-1].deref());
                     Value limit = numericValue(sp[-2].deref());
                     Value start = numericValue(sp[-3].deref());
@@ -565,27 +690,38 @@ Value Runtime::execute(Frame &f)
                     const double s = toDouble(step);
                     const bool done = s >= 0 ? toDouble(start) > toDouble(limit)
                                              : toDouble(start) < toDouble(limit);
-                    *varOf(f, m_globals, VarKind(in.b), in.a) = start;
+                    *varOf(f, m_globals, VarKind(in->b), in->a) = start;
                     base[h] = std::move(limit);
                     base[h + 1] = std::move(step);
                     if (done)
-                        pc = exitPc;
+                        ip = code + exitPc;
                     break;
                 }
-                case Op::ForNext: {
-                    const int h = code[pc].a;
-                    const int bodyPc = code[pc + 1].a;
-                    pc += 2;
-                    Value *var = varOf(f, m_globals, VarKind(in.b), in.a);
+                QX_CASE(ForNext) {
+                    const int h = ip[0].a;
+                    const int bodyPc = ip[1].a;
+                    ip += 2;
+                    Value *var = VarKind(in->b) == VarKind::Local ? &base[in->a]
+                                                                  : varOf(f, m_globals, VarKind(in->b), in->a);
                     const Value &limit = base[h];
                     const Value &step = base[h + 1];
-                    if (step.isEmpty() && limit.isEmpty())
-                        raiseError(ErrForNotInit);
                     bool more;
-                    if (isIntLike(var->type()) && isIntLike(step.type()) && isIntLike(limit.type())) {
+                    if (var->type() == Type::Integer && step.type() == Type::Integer
+                        && limit.type() == Type::Integer) {
+                        // The common loop: whole numbers of the Integer range.
+                        const int st = step.rawInt();
+                        const int r = var->rawInt() + st;
+                        if (r >= -32768 && r <= 32767)
+                            var->overwriteInteger(std::int16_t(r));
+                        else
+                            var->overwriteLong(r);
+                        more = st >= 0 ? r <= limit.rawInt() : r >= limit.rawInt();
+                    } else if (step.isEmpty() && limit.isEmpty()) {
+                        raiseError(ErrForNotInit);
+                    } else if (isIntLike(var->type()) && isIntLike(step.type()) && isIntLike(limit.type())) {
                         const long long st = intOf(step);
                         const long long r = intOf(*var) + st;
-                        *var = wholeResult(r, var->type(), step.type());
+                        setWhole(*var, r, var->type(), step.type());
                         more = st >= 0 ? r <= intOf(limit) : r >= intOf(limit);
                     } else {
                         *var = opAdd(*var, step);
@@ -596,17 +732,17 @@ Value Runtime::execute(Frame &f)
                     if (more) {
                         if (--m_budget <= 0)
                             pollInterrupt();
-                        pc = bodyPc;
+                        ip = code + bodyPc;
                     }
-                    break;
+                    QX_NEXT;
                 }
-                case Op::ForEachPrep: {
-                    const int exitPc = code[pc].a;
-                    ++pc;
+                QX_CASE(ForEachPrep) {
+                    const int exitPc = ip[0].a;
+                    ++ip;
                     Value coll = std::move(*--sp);
                     Value &src = coll.deref();
                     if (src.isArray()) {
-                        base[in.a] = src;
+                        base[in->a] = src;
                     } else if (src.isObject() && src.rawObject()) {
                         std::vector<Value> items;
                         if (!src.rawObject()->items(items))
@@ -614,63 +750,63 @@ Value Runtime::execute(Frame &f)
                         auto *arr = new ArrayObj;
                         arr->m_dims.push_back({0, std::int32_t(items.size())});
                         arr->m_data = std::move(items);
-                        base[in.a] = Value::array(arr);
+                        base[in->a] = Value::array(arr);
                     } else if (src.isObject()) {
                         raiseError(ErrObjectNotSet);
                     } else {
                         raiseError(ErrNotCollection);
                     }
-                    base[in.a + 1] = Value::lng(0);
-                    if (base[in.a].rawArray()->m_data.empty()) {
-                        base[in.a] = Value();
-                        pc = exitPc;
+                    base[in->a + 1] = Value::lng(0);
+                    if (base[in->a].rawArray()->m_data.empty()) {
+                        base[in->a] = Value();
+                        ip = code + exitPc;
                     }
                     break;
                 }
-                case Op::ForEachNext: {
-                    const int exitPc = code[pc].a;
-                    ++pc;
-                    const Value &h = base[in.a];
-                    const std::int32_t k = base[in.a + 1].rawLong();
+                QX_CASE(ForEachNext) {
+                    const int exitPc = ip[0].a;
+                    ++ip;
+                    const Value &h = base[in->a];
+                    const std::int32_t k = base[in->a + 1].rawLong();
                     if (!h.isArray() || k >= std::int32_t(h.rawArray()->m_data.size())) {
-                        pc = exitPc;
+                        ip = code + exitPc;
                         break;
                     }
                     *sp++ = h.rawArray()->m_data[size_t(k)];
-                    base[in.a + 1] = Value::lng(k + 1);
+                    base[in->a + 1] = Value::lng(k + 1);
                     if (--m_budget <= 0)
                         pollInterrupt();
                     break;
                 }
-                case Op::SelectCase:
-                case Op::NewArray: break;
-                case Op::CallProc:
-                case Op::CallHost:
-                case Op::CallBuiltin:
-                case Op::CallName:
-                case Op::CallMethod:
-                case Op::CallMember: {
-                    const int argc = in.b & kCountMask;
+                QX_CASE(SelectCase)
+                QX_CASE(NewArray) break;
+                QX_CASE(CallProc)
+                QX_CASE(CallHost)
+                QX_CASE(CallBuiltin)
+                QX_CASE(CallName)
+                QX_CASE(CallMethod)
+                QX_CASE(CallMember) {
+                    const int argc = in->b & kCountMask;
                     Value *args = sp - argc;
                     Value result;
                     if (--m_budget <= 0)
                         pollInterrupt();
-                    switch (in.op) {
+                    switch (in->op) {
                     case Op::CallProc: {
-                        Global &g = m_globals[size_t(in.a)];
+                        Global &g = m_globals[size_t(in->a)];
                         result = g.kind == GlobalKind::Proc ? callProcedure(g.proc, nullptr, args, argc)
-                                                            : callGlobal(in.a, args, argc);
+                                                            : callGlobal(in->a, args, argc);
                         break;
                     }
                     case Op::CallHost: {
-                        Global &g = m_globals[size_t(in.a)];
+                        Global &g = m_globals[size_t(in->a)];
                         result = g.kind == GlobalKind::HostMember
                             ? callHostMember(g.host, g.member, args, argc)
-                            : callGlobal(in.a, args, argc);
+                            : callGlobal(in->a, args, argc);
                         break;
                     }
                     case Op::CallBuiltin: {
-                        const BuiltinDef &d = builtin(in.a);
+                        const BuiltinDef &d = builtin(in->a);
                         if (argc < d.minArgs || argc > d.maxArgs)
                             raiseError(ErrWrongArgCount);
                         for (int i = 0; i < argc; ++i) {
@@ -683,7 +819,7 @@ Value Runtime::execute(Frame &f)
                         break;
                     }
                     case Op::CallName: {
-                        const QString &name = p->names[size_t(in.a)];
+                        const QString &name = p->names[size_t(in->a)];
                         const int g = findGlobal(name);
                         if (g < 0)
                             raiseUndefinedCall(name);
@@ -691,7 +827,7 @@ Value Runtime::execute(Frame &f)
                         break;
                     }
                     case Op::CallMethod:
-                        result = invokeMember(f.me, in.a, args, argc);
+                        result = invokeMember(f.me, in->a, args, argc);
                         break;
                     default: { // CallMember
                         Value objv = args[-1].deref();
@@ -700,10 +836,10 @@ Value Runtime::execute(Frame &f)
                         Object *o = objv.rawObject();
                         if (!o)
                             raiseError(ErrObjectNotSet);
-                        const int m = o->findMember(p->names[size_t(in.a)]);
+                        const int m = o->findMember(p->names[size_t(in->a)]);
                         if (m == Object::kNoMember)
                             raiseError(ErrNoSuchMember, errorDescription(ErrNoSuchMember) + QStringLiteral(": '")
-                                           + p->names[size_t(in.a)] + QLatin1Char('\''));
+                                           + p->names[size_t(in->a)] + QLatin1Char('\''));
                         ArgPtrs ap(args, argc);
                         result = o->invoke(m, CallArgs{ap.ptrs, argc});
                         --args;
@@ -714,12 +850,12 @@ Value Runtime::execute(Frame &f)
                         *v = Value();
                     sp = args;
                     unpinFrom(f, args);
-                    if (!(in.b & kDiscard))
+                    if (!(in->b & kDiscard))
                         *sp++ = std::move(result);
                     break;
                 }
-                case Op::Index: {
-                    const int n = in.b;
+                QX_CASE(Index) {
+                    const int n = in->b;
                     Value *args = sp - n;
                     Value r = indexValue(*this, args[-1], args, n);
                     for (Value *v = args; v < sp; ++v)
@@ -728,19 +864,19 @@ Value Runtime::execute(Frame &f)
                     args[-1] = std::move(r);
                     break;
                 }
-                case Op::IndexLocal:
-                case Op::IndexGlobal: {
-                    const int n = in.b;
+                QX_CASE(IndexLocal)
+                QX_CASE(IndexGlobal) {
+                    const int n = in->b;
                     Value *args = sp - n;
                     Value r;
-                    if (in.op == Op::IndexGlobal) {
-                        Global &g = m_globals[size_t(in.a)];
+                    if (in->op == Op::IndexGlobal) {
+                        Global &g = m_globals[size_t(in->a)];
                         if (g.kind == GlobalKind::Variable || g.kind == GlobalKind::HostObject)
                             r = indexValue(*this, g.value, args, n);
                         else
-                            r = callGlobal(in.a, args, n);
+                            r = callGlobal(in->a, args, n);
                     } else {
-                        const Value &h = base[in.a].deref();
+                        const Value &h = base[in->a].deref();
                         if (n == 1 && h.isArray() && isIntLike(args[0].type())
                             && h.rawArray()->m_dims.size() == 1) {
                             const ArrayObj *arr = h.rawArray();
@@ -758,8 +894,8 @@ Value Runtime::execute(Frame &f)
                     *sp++ = std::move(r);
                     break;
                 }
-                case Op::StoreIndex: {
-                    const int n = in.b & kCountMask;
+                QX_CASE(StoreIndex) {
+                    const int n = in->b & kCountMask;
                     Value *idx = sp - n;
                     Value &holder = idx[-1].deref();
                     if (n == 1 && holder.isArray() && isIntLike(idx[0].type())
@@ -777,9 +913,9 @@ Value Runtime::execute(Frame &f)
                     sp = idx - 2;
                     break;
                 }
-                case Op::StoreMember: {
-                    const int n = in.b & kCountMask;
-                    const bool isSet = in.b & kSetFlag;
+                QX_CASE(StoreMember) {
+                    const int n = in->b & kCountMask;
+                    const bool isSet = in->b & kSetFlag;
                     Value *args = sp - n;
                     Value objv = args[-1].deref();
                     if (!objv.isObject())
@@ -787,10 +923,10 @@ Value Runtime::execute(Frame &f)
                     Object *o = objv.rawObject();
                     if (!o)
                         raiseError(ErrObjectNotSet);
-                    const int m = o->findMember(p->names[size_t(in.a)]);
+                    const int m = o->findMember(p->names[size_t(in->a)]);
                     if (m == Object::kNoMember)
                         raiseError(ErrNoSuchMember, errorDescription(ErrNoSuchMember) + QStringLiteral(": '")
-                                       + p->names[size_t(in.a)] + QLatin1Char('\''));
+                                       + p->names[size_t(in->a)] + QLatin1Char('\''));
                     ArgPtrs ap(args, n);
                     o->assign(m, CallArgs{ap.ptrs, n}, args[-2].deref(), isSet);
                     for (Value *v = args - 2; v < sp; ++v)
@@ -798,10 +934,10 @@ Value Runtime::execute(Frame &f)
                     sp = args - 2;
                     break;
                 }
-                case Op::StoreNameIndex: {
-                    const int n = in.b & kCountMask;
+                QX_CASE(StoreNameIndex) {
+                    const int n = in->b & kCountMask;
                     Value *idx = sp - n;
-                    const QString &name = p->names[size_t(in.a)];
+                    const QString &name = p->names[size_t(in->a)];
                     const int g = findGlobal(name);
                     if (g < 0 || m_globals[size_t(g)].kind != GlobalKind::Variable) {
                         if (m_optionExplicit && g < 0)
@@ -814,13 +950,13 @@ Value Runtime::execute(Frame &f)
                     sp = idx - 1;
                     break;
                 }
-                case Op::NewObject: {
+                QX_CASE(NewObject) {
                     ClassInfo *cls = nullptr;
-                    if (in.a >= 0 && m_globals[size_t(in.a)].kind == GlobalKind::Class) {
-                        cls = m_globals[size_t(in.a)].cls;
+                    if (in->a >= 0 && m_globals[size_t(in->a)].kind == GlobalKind::Class) {
+                        cls = m_globals[size_t(in->a)].cls;
                     } else {
-                        const QString name = in.a >= 0 ? m_globals[size_t(in.a)].name
-                                                       : p->names[size_t(-1 - in.a)];
+                        const QString name = in->a >= 0 ? m_globals[size_t(in->a)].name
+                                                       : p->names[size_t(-1 - in->a)];
                         const int g = findGlobal(name);
                         if (g < 0 || m_globals[size_t(g)].kind != GlobalKind::Class)
                             raiseError(ErrClassUndefined);
@@ -833,9 +969,9 @@ Value Runtime::execute(Frame &f)
                     *sp++ = std::move(v);
                     break;
                 }
-                case Op::ReDim: {
-                    const int n = in.b & kCountMask;
-                    const bool preserve = in.b & kPreserve;
+                QX_CASE(ReDim) {
+                    const int n = in->b & kCountMask;
+                    const bool preserve = in->b & kPreserve;
                     Value *bounds = sp - n;
                     std::vector<std::int32_t> uppers;
                     for (int i = 0; i < n; ++i)
@@ -846,7 +982,7 @@ Value Runtime::execute(Frame &f)
                     sp = bounds - 1;
                     break;
                 }
-                case Op::Erase: {
+                QX_CASE(Erase) {
                     Value &target = sp[-1].deref();
                     if (!target.isArray())
                         raiseError(ErrTypeMismatch);
@@ -864,15 +1000,15 @@ Value Runtime::execute(Frame &f)
                     *--sp = Value();
                     break;
                 }
-                case Op::OnErrorResumeNext:
+                QX_CASE(OnErrorResumeNext)
                     f.resumeNext = true;
                     m_err = ErrState();
                     break;
-                case Op::OnErrorGoto0:
+                QX_CASE(OnErrorGoto0)
                     f.resumeNext = false;
                     m_err = ErrState();
                     break;
-                case Op::Return: {
+                QX_CASE(Return) {
                     Value r;
                     if (p->kind == ProcKindRt::Eval && sp > stackBase)
                         r = std::move(*--sp);
@@ -884,32 +1020,24 @@ Value Runtime::execute(Frame &f)
                     m_sp = stackBase;
                     return r;
                 }
-                case Op::Count: break;
+                QX_CASE(Count) break;
                 }
-            }
-        } catch (ScriptError &e) {
-            if (recover(f, e, pc, sp, stackBase))
-                continue;
-            throw;
-        } catch (const std::bad_alloc &) {
-            ScriptError e{ErrOutOfMemory, errorDescription(ErrOutOfMemory), QString(), -1, false};
-            if (recover(f, e, pc, sp, stackBase))
-                continue;
-            throw e;
-        }
     }
 }
 
 // Cleans the frame after an error; true when On Error Resume Next goes on at the next
-// statement (pc updated), false when the error leaves the frame.
-bool Runtime::recover(Frame &f, ScriptError &e, int &pc, Value *&sp, Value *stackBase)
+// statement (resume updated), false when the error leaves the frame.
+bool Runtime::recover(Frame &f, ScriptError &e, Instr *&resume)
 {
     Proto *p = f.proto;
-    const int errPc = pc - 1;
-    Value *top = std::max(sp, m_sp);
+    const int errPc = f.current ? int(f.current - p->code.data()) : -1;
+    // The evaluation stack of the frame: whatever the failing instruction left there, up to
+    // the most the procedure uses (the area its call reserved), or what a callee left.
+    Value *stackBase = f.base + p->nlocals;
+    Value *top = std::min(std::max(m_sp, stackBase + p->maxStack + 16), m_stackEnd);
     for (Value *v = stackBase; v < top; ++v)
         *v = Value();
-    sp = stackBase;
+    Value *sp = stackBase;
     while (m_pins.size() > f.pinBase) {
         m_pins.pop_back();
         Value &arr = m_pins.back();
@@ -924,7 +1052,7 @@ bool Runtime::recover(Frame &f, ScriptError &e, int &pc, Value *&sp, Value *stac
         m_err.description = e.description;
         m_err.source = e.source.isEmpty() ? QStringLiteral("Errore di run-time di Quillex") : e.source;
         const auto it = std::upper_bound(p->statementStarts.begin(), p->statementStarts.end(), errPc);
-        pc = it == p->statementStarts.end() ? int(p->code.size()) - 1 : *it;
+        resume = p->code.data() + (it == p->statementStarts.end() ? int(p->code.size()) - 1 : *it);
         m_sp = sp;
         return true;
     }
