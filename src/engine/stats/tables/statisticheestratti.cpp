@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace TabelleEstratti {
 
@@ -69,126 +70,132 @@ inline int offset(const Archivi::MatriceEstrazioni &m, int ruota, int posizione)
     return (m.ruote() > 0 ? (ruota - 1) * posizioni : 0) + posizione - m.primaPosizione();
 }
 
-// The working fields of the pass, one array per field (wheel-major), so that the position
-// delays of a whole wheel are updated in one straight loop.
-struct Lavoro
+// The working state of one wheel (or of one game, or of the Lotto wheels together).
+//
+// Per number: the counter value at its last hit (0 = none yet) and the other running
+// fields. The position delay of a number restarts at every counted draw in which its place
+// in the ranking of current delays changes: when it is drawn, when a number whose last hit
+// is older than its own is drawn, and at every draw while it was never drawn. So after a
+// draw with threshold m (the oldest last hit among the numbers drawn, before the update)
+// the numbers last hit at a counter t with 0 < t <= m keep running, all the others restart.
+//
+// The numbers last hit at the same counter t share their position delays from then on:
+// they form the group t, which carries the counter of its last restart and the longest
+// position delay completed since t. The groups that did not restart at the last counted
+// draw are exactly those with 0 < t <= soglia; a draw with a lower threshold closes the
+// running delays of the groups in between, one with a higher threshold opens theirs. The
+// work per draw is the numbers drawn and one straight loop over the counters between the
+// two thresholds, instead of the whole set of numbers.
+struct Numero
 {
-    int larg = 0;
-    std::vector<int> rc, sto, fre, ur, rp, storp, ult, ultSto;
-    Lavoro(int ruote, int nn) : larg(nn + 1)
-    {
-        const std::size_t n = std::size_t(ruote) * std::size_t(larg);
-        for (auto *v : {&rc, &sto, &fre, &ur, &rp, &storp, &ult, &ultSto})
-            v->assign(n, 0);
-    }
+    int rc = 0; // counter at the last hit, 0 = none
+    int fre = 0;
+    int ur = 0;
+    int sto = 0;
+    int ultSto = 0;
+    int ult = 0;
+    int storp = 0; // longest position delay completed before the last hit
+    int riserva = 0;
 };
 
-// Position delays of one wheel: restart for the numbers whose last hit is more recent
-// than the oldest last hit among the numbers drawn now, and for those never drawn.
-inline void ripartenze(const int *__restrict rc, int *__restrict rp, int *__restrict storp, int primo, int ultimo,
-                       int soglia, int c)
+class Ruota
 {
-    for (int n = primo; n <= ultimo; ++n) {
-        const int r = rc[n];
-        const int x = -int((r > soglia) | (r == 0)); // all ones when the delay restarts
-        const int v = rp[n];
-        const int g = c - v - 1;
-        const int s = storp[n];
-        storp[n] = s + ((std::max(s, g) - s) & x);
-        rp[n] = v + ((c - v) & x);
+public:
+    // nn numbers, at most massimo counted draws, at most colpi numbers hit in one draw.
+    Ruota(int nn, int massimo, int colpi)
+        : numeri(std::size_t(nn) + 1), diversi(std::size_t(colpi)), prima(std::size_t(colpi)),
+          ripartenza(std::make_unique_for_overwrite<int[]>(std::size_t(massimo) + 1)),
+          storpGruppo(std::make_unique_for_overwrite<int[]>(std::size_t(massimo) + 1))
+    {
     }
-}
 
-void passoLotto(const std::array<bool, 12> &ruoteSel, const Archivi::MatriceEstrazioni &m,
-                const std::vector<char> &pos, const std::vector<char> &sel, int mmax, int e,
-                Statistiche &s, Lavoro &L)
-{
-    const int larg = L.larg;
-    const std::uint8_t *riga = m.riga(e);
-    if (riga == nullptr)
-        return;
-    bool almenoUna = false;
-    for (int w = 1; w <= 11; ++w)
-        if (ruoteSel[std::size_t(w)] && riga[offset(m, w, 1)] != 0)
-            almenoUna = true;
-    if (!almenoUna)
-        return;
-    const int c0 = ++s.contatore[0];
-    int mU = mmax;
-    std::array<bool, 96> estratto{};
-    for (int w = 1; w <= 11; ++w) {
-        const std::uint8_t *r = riga + offset(m, w, 1);
-        if (!ruoteSel[std::size_t(w)] || r[0] == 0)
-            continue;
-        const int c = ++s.contatore[std::size_t(w)];
-        int mW = mmax;
-        const std::size_t b = std::size_t(w * larg);
-        int *rc = L.rc.data() + b;
-        for (int p = 1; p <= 5; ++p) {
-            if (!pos[std::size_t(p)])
-                continue;
-            const int n = r[p - 1];
-            if (n <= 0 || n > s.nn || !sel[std::size_t(n)])
-                continue;
-            ++L.fre[b + std::size_t(n)];
-            ++L.fre[std::size_t(n)];
-            mW = std::min(mW, rc[n]);
-            mU = std::min(mU, L.rc[std::size_t(n)]);
-            const int ur = c - rc[n] - 1;
-            L.ur[b + std::size_t(n)] = ur;
-            if (ur > L.sto[b + std::size_t(n)]) {
-                L.sto[b + std::size_t(n)] = ur;
-                L.ultSto[b + std::size_t(n)] = e;
+    // One counted draw: counter c, draw e, the numbers hit (a number may repeat: every
+    // occurrence counts for the frequency, the draw is one hit for the delays).
+    void estrazione(int c, int e, const int *colpi, int quanti)
+    {
+        // The group formed now.
+        ripartenza[c] = c;
+        storpGruppo[c] = 0;
+        // The distinct numbers hit with their last hit before this draw, and the threshold:
+        // with no number hit every group keeps running.
+        int k = 0;
+        int m = c - 1;
+        for (int i = 0; i < quanti; ++i) {
+            Numero &x = numeri[std::size_t(colpi[i])];
+            ++x.fre;
+            const int t = x.rc;
+            m = std::min(m, t);
+            diversi[std::size_t(k)] = colpi[i];
+            prima[std::size_t(k)] = t;
+            k += t != c ? 1 : 0;
+            x.rc = c;
+        }
+        const int precedente = soglia;
+        int *__restrict r = ripartenza.get();
+        int *__restrict g = storpGruppo.get();
+        // The groups in (m, soglia] restart: their running delay is complete.
+        for (int t = m + 1; t <= precedente; ++t)
+            g[t] = std::max(g[t], c - 1 - r[t]);
+        // The groups in (soglia, m] restarted at the previous counted draw and keep running.
+        for (int t = precedente + 1; t <= m; ++t)
+            r[t] = c - 1;
+        soglia = m;
+
+        for (int i = 0; i < k; ++i) {
+            Numero &x = numeri[std::size_t(diversi[std::size_t(i)])];
+            const int t = prima[std::size_t(i)];
+            x.ur = c - t - 1;
+            if (x.ur > x.sto) {
+                x.sto = x.ur;
+                x.ultSto = e;
             }
-            estratto[std::size_t(n)] = true;
-            rc[n] = c;
-            L.ult[b + std::size_t(n)] = e;
+            x.ult = e;
+            if (t > 0) {
+                const int corrente = t <= precedente ? c - 1 - r[t] : 0;
+                x.storp = std::max({x.storp, g[t], corrente});
+            }
         }
-        ripartenze(rc, L.rp.data() + b, L.storp.data() + b, 1, s.nn, mW, c);
     }
-    for (int n = 1; n <= s.nn; ++n) {
-        if (!sel[std::size_t(n)] || !estratto[std::size_t(n)])
-            continue;
-        const auto i = std::size_t(n);
-        L.ur[i] = c0 - L.rc[i] - 1;
-        if (L.ur[i] > L.sto[i]) {
-            L.sto[i] = L.ur[i];
-            L.ultSto[i] = e;
-        }
-        L.rc[i] = c0;
-        L.ult[i] = e;
-    }
-    // Wheel 0 counts the selected numbers only; the others are never shown.
-    ripartenze(L.rc.data(), L.rp.data(), L.storp.data(), 1, s.nn, mU, c0);
-}
 
-void passoGioco(const Archivi::MatriceEstrazioni &m, const std::vector<char> &pos,
-                const std::vector<char> &sel, int mmax, int e, Statistiche &s, Lavoro &L)
-{
-    const std::uint8_t *riga = m.riga(e);
-    if (riga == nullptr)
-        return;
-    const int c = ++s.contatore[0];
-    int mm = mmax;
-    const int ultima = std::min(int(pos.size()) - 1, m.ultimaPosizione());
-    for (int p = std::max(1, m.primaPosizione()); p <= ultima; ++p) {
-        if (!pos[std::size_t(p)])
-            continue;
-        const int n = riga[offset(m, 0, p)];
-        if (n <= 0 || n > s.nn || !sel[std::size_t(n)])
-            continue;
-        const auto i = std::size_t(n);
-        ++L.fre[i];
-        mm = std::min(mm, L.rc[i]);
-        L.ur[i] = c - L.rc[i] - 1;
-        if (L.ur[i] > L.sto[i]) {
-            L.sto[i] = L.ur[i];
-            L.ultSto[i] = e;
+    // The cell of number n after the last counted draw c.
+    void finale(int n, int c, Cella &x) const
+    {
+        const Numero &v = numeri[std::size_t(n)];
+        x.Rc = c - v.rc;
+        x.Sto = v.sto;
+        x.Fre = v.fre;
+        x.UR = v.ur;
+        x.estrazioneUltima = v.ult;
+        x.estrazioneStorico = v.ultSto;
+        x.RP = 0;
+        x.StoRP = v.storp;
+        if (v.rc > 0) {
+            x.StoRP = std::max(v.storp, storpGruppo[std::size_t(v.rc)]);
+            if (v.rc <= soglia)
+                x.RP = c - ripartenza[std::size_t(v.rc)];
         }
-        L.rc[i] = c;
-        L.ult[i] = e;
     }
-    ripartenze(L.rc.data(), L.rp.data(), L.storp.data(), 1, s.nn, mm, c);
+
+private:
+    std::vector<Numero> numeri;
+    std::vector<int> diversi, prima; // the distinct numbers hit in a draw, their last hit before it
+    std::unique_ptr<int[]> ripartenza;  // group t: counter of its last restart while running
+    std::unique_ptr<int[]> storpGruppo; // group t: longest position delay completed since t
+    // Threshold of the last counted draw: the groups 0 < t <= soglia are running.
+    int soglia = 0;
+};
+
+// The numbers hit on wheel w (Lotto) or in the draw (other games), appended to colpi.
+inline int colpiLotto(const std::uint8_t *r, const std::vector<char> &pos, const std::vector<char> &sel, int nn,
+                      int *colpi)
+{
+    int k = 0;
+    for (int p = 1; p <= 5; ++p) {
+        const int n = r[p - 1];
+        if (pos[std::size_t(p)] && n > 0 && n <= nn && sel[std::size_t(n)])
+            colpi[k++] = n;
+    }
+    return k;
 }
 
 } // namespace
@@ -248,30 +255,55 @@ bool Calcola(const cl_archivio &a, const Opzioni &opzioni, Statistiche &s, Progr
     std::array<bool, 12> ruoteSel{};
     for (int w = 1; w <= 11; ++w)
         ruoteSel[std::size_t(w)] = s.gioco == kLotto && a.getRuotaSel(w);
-    Lavoro L(s.ruote, s.nn);
+    const int ultima = std::min(int(pos.size()) - 1, m.ultimaPosizione());
+    // The hits of one draw: every position of the game, or 11 x 5 on the Lotto.
+    std::vector<int> colpi(std::size_t(std::max(55, ultima + 1)), 0);
+    std::vector<Ruota> ruote;
+    ruote.reserve(std::size_t(s.ruote));
+    for (int w = 0; w < s.ruote; ++w)
+        ruote.emplace_back(s.nn, std::max(0, fin - ini + 1), int(colpi.size()));
     for (int e = ini; e <= fin; ++e) {
         if (e % passo == 0 && progresso.doPercent(a.iniric, a.finric, e))
             return false;
         if (!a.getEstrProc(e))
             continue;
-        if (s.gioco == kLotto)
-            passoLotto(ruoteSel, m, pos, sel, a.NumeroEstrazioni, e, s, L);
-        else
-            passoGioco(m, pos, sel, a.NumeroEstrazioni, e, s, L);
+        const std::uint8_t *riga = m.riga(e);
+        if (riga == nullptr)
+            continue;
+        if (s.gioco != kLotto) {
+            int k = 0;
+            for (int p = std::max(1, m.primaPosizione()); p <= ultima; ++p) {
+                const int n = riga[offset(m, 0, p)];
+                if (pos[std::size_t(p)] && n > 0 && n <= s.nn && sel[std::size_t(n)])
+                    colpi[std::size_t(k++)] = n;
+            }
+            ruote[0].estrazione(++s.contatore[0], e, colpi.data(), k);
+            continue;
+        }
+        bool almenoUna = false;
+        for (int w = 1; w <= 11; ++w)
+            if (ruoteSel[std::size_t(w)] && riga[offset(m, w, 1)] != 0)
+                almenoUna = true;
+        if (!almenoUna)
+            continue;
+        int k = 0;
+        for (int w = 1; w <= 11; ++w) {
+            const std::uint8_t *r = riga + offset(m, w, 1);
+            if (!ruoteSel[std::size_t(w)] || r[0] == 0)
+                continue;
+            int *h = colpi.data() + k;
+            const int q = colpiLotto(r, pos, sel, s.nn, h);
+            ruote[std::size_t(w)].estrazione(++s.contatore[std::size_t(w)], e, h, q);
+            k += q;
+        }
+        // The wheels together: a number drawn on several wheels is one hit, counted as often.
+        ruote[0].estrazione(++s.contatore[0], e, colpi.data(), k);
     }
     for (int w = 0; w < s.ruote; ++w) {
         const int c = s.contatore[std::size_t(w)];
         for (int n = 1; n <= s.nn; ++n) {
-            const std::size_t i = std::size_t(w * L.larg + n);
             Cella &x = s.at(n, w);
-            x.Rc = c - L.rc[i];
-            x.RP = c - L.rp[i];
-            x.Sto = L.sto[i];
-            x.Fre = L.fre[i];
-            x.UR = L.ur[i];
-            x.StoRP = L.storp[i];
-            x.estrazioneUltima = L.ult[i];
-            x.estrazioneStorico = L.ultSto[i];
+            ruote[std::size_t(w)].finale(n, c, x);
             x.ICs = double(x.Fre) / double(s.attive) * double(x.Rc);
         }
     }
