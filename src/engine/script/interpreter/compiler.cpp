@@ -700,6 +700,12 @@ void Compiler::storeTo(Expr &target, bool isSet, int line)
         const int argc = int(target.args.size());
         if (callee.kind == ExprKind::Name) {
             const Binding b = resolve(callee.name);
+            if (b.kind == Binding::Local) {
+                for (ExprPtr &a : target.args)
+                    expr(*a);
+                put(Op::StoreIndexLocal, b.index, argc, -1 - argc);
+                return;
+            }
             if (isVariable(b) && b.kind != Binding::Result) {
                 refVariable(b, callee.name, line);
                 for (ExprPtr &a : target.args)

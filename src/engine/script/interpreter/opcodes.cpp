@@ -17,7 +17,7 @@ const char *const kOpNames[] = {
     "Jump",
     "JumpIfFalse", "JumpIfTrue", "ForPrep", "ForNext", "ForEachPrep", "ForEachNext", "SelectCase",
     "CallProc", "CallHost", "CallBuiltin", "CallName", "CallMethod", "CallMember", "Index",
-    "IndexLocal", "IndexGlobal", "StoreIndex", "StoreMember", "StoreNameIndex", "NewObject",
+    "IndexLocal", "IndexGlobal", "StoreIndex", "StoreIndexLocal", "StoreMember", "StoreNameIndex", "NewObject",
     "NewArray", "ReDim", "Erase", "OnErrorResumeNext", "OnErrorGoto0", "Return",
 };
 static_assert(sizeof(kOpNames) / sizeof(kOpNames[0]) == std::size_t(Op::Count), "ORDER OP");

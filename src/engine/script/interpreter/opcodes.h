@@ -68,7 +68,8 @@ enum class Op : std::uint16_t {
     Index,        // [value args..]: array element, default member, or a call
     IndexLocal,   // a: slot
     IndexGlobal,  // a: global
-    StoreIndex,   // b: index count; [ref idx.. value]
+    StoreIndex,   // b: index count; [value ref idx..]
+    StoreIndexLocal, // a: slot of a local, b: index count; [value idx..]
     StoreMember,  // a: name constant, b: args | kSetFlag; [obj args.. value]
     StoreNameIndex, // a: name constant, b: args; [idx.. value] late-bound array/default
     NewObject,    // a: global holding a class

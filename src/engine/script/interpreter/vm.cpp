@@ -242,7 +242,7 @@ Value Runtime::run(Frame &f, Instr *start)
         &&L_SubLocal, &&L_AddK, &&L_SubK, &&L_MulK, &&L_ModK, &&L_IntDivK, &&L_Jump,
         &&L_JumpIfFalse, &&L_JumpIfTrue, &&L_ForPrep, &&L_ForNext, &&L_ForEachPrep, &&L_ForEachNext,
         &&L_SelectCase, &&L_CallProc, &&L_CallHost, &&L_CallBuiltin, &&L_CallName, &&L_CallMethod,
-        &&L_CallMember, &&L_Index, &&L_IndexLocal, &&L_IndexGlobal, &&L_StoreIndex, &&L_StoreMember,
+        &&L_CallMember, &&L_Index, &&L_IndexLocal, &&L_IndexGlobal, &&L_StoreIndex, &&L_StoreIndexLocal, &&L_StoreMember,
         &&L_StoreNameIndex, &&L_NewObject, &&L_NewArray, &&L_ReDim, &&L_Erase,
         &&L_OnErrorResumeNext, &&L_OnErrorGoto0, &&L_Return, &&L_Count,
     };
@@ -864,7 +864,27 @@ Value Runtime::run(Frame &f, Instr *start)
                     args[-1] = std::move(r);
                     break;
                 }
-                QX_CASE(IndexLocal)
+                QX_CASE(IndexLocal) {
+                    // a(i) on a local one-dimensional array: the element replaces the index.
+                    Value &h = base[in->a].deref();
+                    Value &ix = sp[-1];
+                    if (in->b == 1 && h.isArray() && isIntLike(ix.type()) && h.rawArray()->m_dims.size() == 1) {
+                        const ArrayObj *arr = h.rawArray();
+                        const long long k = intOf(ix) - arr->m_dims[0].lower;
+                        if (k < 0 || k >= arr->m_dims[0].count)
+                            raiseError(ErrSubscript);
+                        ix.initFrom(arr->m_data[size_t(k)]);
+                        QX_NEXT;
+                    }
+                    const int n = in->b;
+                    Value *args = sp - n;
+                    Value r = indexValue(*this, h, args, n);
+                    for (Value *v = args; v < sp; ++v)
+                        *v = Value();
+                    sp = args;
+                    *sp++ = std::move(r);
+                    QX_NEXT;
+                }
                 QX_CASE(IndexGlobal) {
                     const int n = in->b;
                     Value *args = sp - n;
@@ -911,7 +931,29 @@ Value Runtime::run(Frame &f, Instr *start)
                     for (Value *v = idx - 2; v < sp; ++v)
                         *v = Value();
                     sp = idx - 2;
-                    break;
+                    QX_NEXT;
+                }
+                QX_CASE(StoreIndexLocal) {
+                    // a(i) = value on a local: [value idx..], no reference pushed.
+                    const int n = in->b;
+                    Value *idx = sp - n;
+                    Value &holder = base[in->a].deref();
+                    if (n == 1 && holder.isArray() && isIntLike(idx[0].type())
+                        && holder.rawArray()->m_dims.size() == 1) {
+                        ArrayObj *arr = holder.arrayForWrite();
+                        const long long k = intOf(idx[0]) - arr->m_dims[0].lower;
+                        if (k < 0 || k >= arr->m_dims[0].count)
+                            raiseError(ErrSubscript);
+                        arr->m_data[size_t(k)] = std::move(idx[-1]);
+                        idx[0].overwriteEmpty();
+                        sp = idx - 1;
+                        QX_NEXT;
+                    }
+                    storeIndexed(holder, idx, n, idx[-1]);
+                    for (Value *v = idx - 1; v < sp; ++v)
+                        *v = Value();
+                    sp = idx - 1;
+                    QX_NEXT;
                 }
                 QX_CASE(StoreMember) {
                     const int n = in->b & kCountMask;
