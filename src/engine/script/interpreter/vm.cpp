@@ -849,7 +849,8 @@ Value Runtime::run(Frame &f, Instr *start)
                     for (Value *v = args; v < sp; ++v)
                         *v = Value();
                     sp = args;
-                    unpinFrom(f, args);
+                    if (m_pins.size() > f.pinBase)
+                        unpinFrom(f, args);
                     if (!(in->b & kDiscard))
                         *sp++ = std::move(result);
                     break;
