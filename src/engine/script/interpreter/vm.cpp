@@ -877,13 +877,15 @@ Value Runtime::run(Frame &f, Instr *start)
                         ix.initFrom(arr->m_data[size_t(k)]);
                         QX_NEXT;
                     }
-                    const int n = in->b;
-                    Value *args = sp - n;
-                    Value r = indexValue(*this, h, args, n);
-                    for (Value *v = args; v < sp; ++v)
-                        *v = Value();
-                    sp = args;
-                    *sp++ = std::move(r);
+                    {
+                        const int n = in->b;
+                        Value *args = sp - n;
+                        Value r = indexValue(*this, h, args, n);
+                        for (Value *v = args; v < sp; ++v)
+                            *v = Value();
+                        sp = args;
+                        *sp++ = std::move(r);
+                    }
                     QX_NEXT;
                 }
                 QX_CASE(IndexGlobal) {
