@@ -67,6 +67,17 @@ private:
         m_p->consts.push_back(v);
         return int(m_p->consts.size()) - 1;
     }
+    // The slot of an expression that is a plain local variable (read with LoadLocal), else -1.
+    int localSlotOf(const Expr &e)
+    {
+        const Expr *x = &e;
+        while (x->kind == ExprKind::Paren)
+            x = x->a.get();
+        if (x->kind != ExprKind::Name)
+            return -1;
+        const Binding b = resolve(x->name);
+        return b.kind == Binding::Local || b.kind == Binding::Result ? b.index : -1;
+    }
     int nameConst(const QString &n)
     {
         for (size_t i = 0; i < m_p->names.size(); ++i)
@@ -610,8 +621,15 @@ void Compiler::expr(Expr &e)
                 return;
             }
         }
-        expr(*e.a);
-        expr(*e.b);
+        const int la = localSlotOf(*e.a);
+        const int lb = localSlotOf(*e.b);
+        if (la >= 0 && lb >= 0 && lb <= 0xFFFF) {
+            m_line = e.line;
+            put(Op::LoadLocal2, la, lb, 2);
+        } else {
+            expr(*e.a);
+            expr(*e.b);
+        }
         m_line = e.line;
         Op op = Op::Nop;
         int flags = 0;

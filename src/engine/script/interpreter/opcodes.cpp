@@ -8,7 +8,7 @@ namespace Quillex {
 namespace {
 // ORDER OP
 const char *const kOpNames[] = {
-    "Nop", "Extra", "PushConst", "PushInt", "PushEmpty", "PushMe", "Pop", "LoadLocal",
+    "Nop", "Extra", "PushConst", "PushInt", "PushEmpty", "PushMe", "Pop", "LoadLocal", "LoadLocal2",
     "StoreLocal", "LoadParam", "StoreParam", "LoadGlobal", "LoadGlobalChecked", "StoreGlobal",
     "StoreGlobalChecked", "LoadField", "StoreField", "LoadUp", "StoreUp", "LoadName", "StoreName",
     "RefLocal", "RefGlobal", "RefField", "RefUp", "RefName", "RefElem", "Deref", "CheckObject",

@@ -15,6 +15,7 @@ enum class Op : std::uint16_t {
     PushMe,
     Pop,
     LoadLocal,    // a: slot
+    LoadLocal2,   // a, b: slots; pushes both (the operands of a binary operator)
     StoreLocal,   // a: slot (pops)
     LoadParam,    // a: slot; follows a reference
     StoreParam,   // a: slot

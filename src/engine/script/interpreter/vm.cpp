@@ -232,7 +232,7 @@ Value Runtime::run(Frame &f, Instr *start)
 #if QX_THREADED
     static void *const kLabels[] = {
         &&L_Nop, &&L_Extra, &&L_PushConst, &&L_PushInt, &&L_PushEmpty, &&L_PushMe, &&L_Pop,
-        &&L_LoadLocal, &&L_StoreLocal, &&L_LoadParam, &&L_StoreParam, &&L_LoadGlobal,
+        &&L_LoadLocal, &&L_LoadLocal2, &&L_StoreLocal, &&L_LoadParam, &&L_StoreParam, &&L_LoadGlobal,
         &&L_LoadGlobalChecked, &&L_StoreGlobal, &&L_StoreGlobalChecked, &&L_LoadField,
         &&L_StoreField, &&L_LoadUp, &&L_StoreUp, &&L_LoadName, &&L_StoreName, &&L_RefLocal,
         &&L_RefGlobal, &&L_RefField, &&L_RefUp, &&L_RefName, &&L_RefElem, &&L_Deref,
@@ -266,6 +266,11 @@ Value Runtime::run(Frame &f, Instr *start)
                 QX_CASE(PushMe) *sp++ = Value::object(f.me); break;
                 QX_CASE(Pop) *--sp = Value(); break;
                 QX_CASE(LoadLocal) sp->initFrom(base[in->a]); ++sp; QX_NEXT;
+                QX_CASE(LoadLocal2)
+                    sp[0].initFrom(base[in->a]);
+                    sp[1].initFrom(base[in->b]);
+                    sp += 2;
+                    QX_NEXT;
                 QX_CASE(StoreLocal) base[in->a] = std::move(*--sp); QX_NEXT;
                 QX_CASE(LoadParam) sp->initFrom(base[in->a].deref()); ++sp; QX_NEXT;
                 QX_CASE(StoreParam) base[in->a].deref() = std::move(*--sp); QX_NEXT;
