@@ -93,9 +93,7 @@ struct Numero
     int ur = 0;
     int sto = 0;
     int ultSto = 0;
-    int ult = 0;
     int storp = 0; // longest position delay completed before the last hit
-    int riserva = 0;
 };
 
 class Ruota
@@ -105,34 +103,45 @@ public:
     Ruota(int nn, int massimo, int colpi)
         : numeri(std::size_t(nn) + 1), diversi(std::size_t(colpi)), prima(std::size_t(colpi)),
           ripartenza(std::make_unique_for_overwrite<int[]>(std::size_t(massimo) + 1)),
-          storpGruppo(std::make_unique_for_overwrite<int[]>(std::size_t(massimo) + 1))
+          storpGruppo(std::make_unique_for_overwrite<int[]>(std::size_t(massimo) + 1)),
+          estrazioneDi(std::make_unique_for_overwrite<int[]>(std::size_t(massimo) + 1))
     {
+        // Group 0 (never hit) never runs: it completes no position delay.
+        ripartenza[0] = 0;
+        storpGruppo[0] = 0;
+        estrazioneDi[0] = 0;
     }
 
-    // One counted draw: counter c, draw e, the numbers hit (a number may repeat: every
-    // occurrence counts for the frequency, the draw is one hit for the delays).
-    void estrazione(int c, int e, const int *colpi, int quanti)
+    // One counted draw: counter c, draw e, the numbers hit (a number may repeat: the draw
+    // is one hit for the delays). With contaFre every occurrence adds to the frequency.
+    template <bool contaFre>
+    void estrazione(int c, int e, const int *__restrict colpi, int quanti)
     {
+        int *__restrict r = ripartenza.get();
+        int *__restrict g = storpGruppo.get();
+        int *__restrict d = diversi.data();
+        int *__restrict t0 = prima.data();
+        Numero *__restrict num = numeri.data();
         // The group formed now.
-        ripartenza[c] = c;
-        storpGruppo[c] = 0;
+        r[c] = c;
+        g[c] = 0;
+        estrazioneDi[c] = e;
         // The distinct numbers hit with their last hit before this draw, and the threshold:
         // with no number hit every group keeps running.
         int k = 0;
         int m = c - 1;
         for (int i = 0; i < quanti; ++i) {
-            Numero &x = numeri[std::size_t(colpi[i])];
-            ++x.fre;
+            Numero &x = num[colpi[i]];
+            if constexpr (contaFre)
+                ++x.fre;
             const int t = x.rc;
             m = std::min(m, t);
-            diversi[std::size_t(k)] = colpi[i];
-            prima[std::size_t(k)] = t;
+            d[k] = colpi[i];
+            t0[k] = t;
             k += t != c ? 1 : 0;
             x.rc = c;
         }
         const int precedente = soglia;
-        int *__restrict r = ripartenza.get();
-        int *__restrict g = storpGruppo.get();
         // The groups in (m, soglia] restart: their running delay is complete.
         for (int t = m + 1; t <= precedente; ++t)
             g[t] = std::max(g[t], c - 1 - r[t]);
@@ -142,19 +151,26 @@ public:
         soglia = m;
 
         for (int i = 0; i < k; ++i) {
-            Numero &x = numeri[std::size_t(diversi[std::size_t(i)])];
-            const int t = prima[std::size_t(i)];
-            x.ur = c - t - 1;
-            if (x.ur > x.sto) {
-                x.sto = x.ur;
+            Numero &x = num[d[i]];
+            const int t = t0[i];
+            const int ur = c - t - 1;
+            x.ur = ur;
+            if (ur > x.sto) {
+                x.sto = ur;
                 x.ultSto = e;
             }
-            x.ult = e;
-            if (t > 0) {
-                const int corrente = t <= precedente ? c - 1 - r[t] : 0;
-                x.storp = std::max({x.storp, g[t], corrente});
-            }
+            // The running delay of its group, when the group was running (0 < t <= soglia).
+            const int inCorso = -int(unsigned(t - 1) < unsigned(precedente));
+            const int corrente = (c - 1 - r[t]) & inCorso;
+            x.storp = std::max(x.storp, std::max(g[t], corrente));
         }
+    }
+
+    // Adds the frequencies of another wheel (the wheels together count every occurrence).
+    void sommaFrequenze(const Ruota &altra)
+    {
+        for (std::size_t n = 0; n < numeri.size(); ++n)
+            numeri[n].fre += altra.numeri[n].fre;
     }
 
     // The cell of number n after the last counted draw c.
@@ -165,34 +181,29 @@ public:
         x.Sto = v.sto;
         x.Fre = v.fre;
         x.UR = v.ur;
-        x.estrazioneUltima = v.ult;
+        x.estrazioneUltima = estrazioneDi[std::size_t(v.rc)];
         x.estrazioneStorico = v.ultSto;
-        x.RP = 0;
-        x.StoRP = v.storp;
-        if (v.rc > 0) {
-            x.StoRP = std::max(v.storp, storpGruppo[std::size_t(v.rc)]);
-            if (v.rc <= soglia)
-                x.RP = c - ripartenza[std::size_t(v.rc)];
-        }
+        x.StoRP = std::max(v.storp, storpGruppo[std::size_t(v.rc)]);
+        x.RP = v.rc > 0 && v.rc <= soglia ? c - ripartenza[std::size_t(v.rc)] : 0;
     }
 
 private:
     std::vector<Numero> numeri;
     std::vector<int> diversi, prima; // the distinct numbers hit in a draw, their last hit before it
-    std::unique_ptr<int[]> ripartenza;  // group t: counter of its last restart while running
-    std::unique_ptr<int[]> storpGruppo; // group t: longest position delay completed since t
+    std::unique_ptr<int[]> ripartenza;   // group t: counter of its last restart while running
+    std::unique_ptr<int[]> storpGruppo;  // group t: longest position delay completed since t
+    std::unique_ptr<int[]> estrazioneDi; // counter -> draw
     // Threshold of the last counted draw: the groups 0 < t <= soglia are running.
     int soglia = 0;
 };
 
-// The numbers hit on wheel w (Lotto) or in the draw (other games), appended to colpi.
-inline int colpiLotto(const std::uint8_t *r, const std::vector<char> &pos, const std::vector<char> &sel, int nn,
-                      int *colpi)
+// The numbers hit on wheel w (Lotto), appended to colpi; their count.
+inline int colpiLotto(const std::uint8_t *r, const char *pos, const char *sel, int nn, int *colpi)
 {
     int k = 0;
     for (int p = 1; p <= 5; ++p) {
         const int n = r[p - 1];
-        if (pos[std::size_t(p)] && n > 0 && n <= nn && sel[std::size_t(n)])
+        if (pos[p] && n > 0 && n <= nn && sel[n])
             colpi[k++] = n;
     }
     return k;
@@ -277,7 +288,7 @@ bool Calcola(const cl_archivio &a, const Opzioni &opzioni, Statistiche &s, Progr
                 if (pos[std::size_t(p)] && n > 0 && n <= s.nn && sel[std::size_t(n)])
                     colpi[std::size_t(k++)] = n;
             }
-            ruote[0].estrazione(++s.contatore[0], e, colpi.data(), k);
+            ruote[0].estrazione<true>(++s.contatore[0], e, colpi.data(), k);
             continue;
         }
         bool almenoUna = false;
@@ -292,13 +303,16 @@ bool Calcola(const cl_archivio &a, const Opzioni &opzioni, Statistiche &s, Progr
             if (!ruoteSel[std::size_t(w)] || r[0] == 0)
                 continue;
             int *h = colpi.data() + k;
-            const int q = colpiLotto(r, pos, sel, s.nn, h);
-            ruote[std::size_t(w)].estrazione(++s.contatore[std::size_t(w)], e, h, q);
+            const int q = colpiLotto(r, pos.data(), sel.data(), s.nn, h);
+            ruote[std::size_t(w)].estrazione<true>(++s.contatore[std::size_t(w)], e, h, q);
             k += q;
         }
-        // The wheels together: a number drawn on several wheels is one hit, counted as often.
-        ruote[0].estrazione(++s.contatore[0], e, colpi.data(), k);
+        // The wheels together: a number drawn on several wheels is one hit (its frequency is
+        // the sum of the wheels' ones).
+        ruote[0].estrazione<false>(++s.contatore[0], e, colpi.data(), k);
     }
+    for (int w = 1; w < s.ruote; ++w)
+        ruote[0].sommaFrequenze(ruote[std::size_t(w)]);
     for (int w = 0; w < s.ruote; ++w) {
         const int c = s.contatore[std::size_t(w)];
         for (int n = 1; n <= s.nn; ++n) {
