@@ -220,6 +220,11 @@ Value Runtime::execute(Frame &f)
 // The instruction loop, from start with an empty evaluation stack. It keeps no state that
 // an error needs beyond f.current (the instruction running) and m_sp (the stack top as the
 // instruction began), so that the loop's own variables stay in registers.
+#if defined(__GNUC__)
+// Aligned on a cache line, so that the handlers' layout, and with it the speed, does not
+// depend on where the linker happens to place the function.
+__attribute__((aligned(64)))
+#endif
 Value Runtime::run(Frame &f, Instr *start)
 {
     Proto *p = f.proto;
