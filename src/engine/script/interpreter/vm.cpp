@@ -237,8 +237,8 @@ Value Runtime::run(Frame &f, Instr *start)
 #if QX_THREADED
     static void *const kLabels[] = {
         &&L_Nop, &&L_Extra, &&L_PushConst, &&L_PushInt, &&L_PushEmpty, &&L_PushMe, &&L_Pop,
-        &&L_LoadLocal, &&L_LoadLocal2, &&L_StoreLocal, &&L_LoadParam, &&L_StoreParam, &&L_LoadGlobal,
-        &&L_LoadGlobalChecked, &&L_StoreGlobal, &&L_StoreGlobalChecked, &&L_LoadField,
+        &&L_LoadLocal, &&L_LoadLocal2, &&L_StoreLocal, &&L_LoadParam, &&L_StoreParam,
+        &&L_LoadGlobal, &&L_LoadGlobalChecked, &&L_StoreGlobal, &&L_StoreGlobalChecked, &&L_LoadField,
         &&L_StoreField, &&L_LoadUp, &&L_StoreUp, &&L_LoadName, &&L_StoreName, &&L_RefLocal,
         &&L_RefGlobal, &&L_RefField, &&L_RefUp, &&L_RefName, &&L_RefElem, &&L_Deref,
         &&L_CheckObject, &&L_Add, &&L_Sub, &&L_Mul, &&L_Div, &&L_IntDiv, &&L_Mod, &&L_Pow,
@@ -247,836 +247,836 @@ Value Runtime::run(Frame &f, Instr *start)
         &&L_SubLocal, &&L_AddK, &&L_SubK, &&L_MulK, &&L_ModK, &&L_IntDivK, &&L_Jump,
         &&L_JumpIfFalse, &&L_JumpIfTrue, &&L_ForPrep, &&L_ForNext, &&L_ForEachPrep, &&L_ForEachNext,
         &&L_SelectCase, &&L_CallProc, &&L_CallHost, &&L_CallBuiltin, &&L_CallName, &&L_CallMethod,
-        &&L_CallMember, &&L_Index, &&L_IndexLocal, &&L_IndexGlobal, &&L_StoreIndex, &&L_StoreIndexLocal, &&L_StoreMember,
-        &&L_StoreNameIndex, &&L_NewObject, &&L_NewArray, &&L_ReDim, &&L_Erase,
+        &&L_CallMember, &&L_Index, &&L_IndexLocal, &&L_IndexGlobal, &&L_StoreIndex,
+        &&L_StoreIndexLocal, &&L_StoreMember, &&L_StoreNameIndex, &&L_NewObject, &&L_NewArray,
+        &&L_ReDim, &&L_Erase,
         &&L_OnErrorResumeNext, &&L_OnErrorGoto0, &&L_Return, &&L_Count,
     };
     static_assert(sizeof kLabels / sizeof kLabels[0] == size_t(Op::Count) + 1);
 #endif
 
-
     for (;;) {
-                in = ip++;
-                f.current = in;
-                m_sp = sp;
+        in = ip++;
+        f.current = in;
+        m_sp = sp;
 #if QX_THREADED
-                goto *kLabels[size_t(in->op)];
+        goto *kLabels[size_t(in->op)];
 #endif
-                switch (in->op) {
-                QX_CASE(Nop)
-                QX_CASE(Extra) break;
-                QX_CASE(PushConst) sp->initFrom(p->consts[size_t(in->a)]); ++sp; QX_NEXT;
-                QX_CASE(PushInt) sp->overwriteInteger(std::int16_t(in->a)); ++sp; QX_NEXT;
-                QX_CASE(PushEmpty) *sp++ = Value(); break;
-                QX_CASE(PushMe) *sp++ = Value::object(f.me); break;
-                QX_CASE(Pop) *--sp = Value(); break;
-                QX_CASE(LoadLocal) sp->initFrom(base[in->a]); ++sp; QX_NEXT;
-                QX_CASE(LoadLocal2)
-                    sp[0].initFrom(base[in->a]);
-                    sp[1].initFrom(base[in->b]);
-                    sp += 2;
-                    QX_NEXT;
-                QX_CASE(StoreLocal) base[in->a] = std::move(*--sp); QX_NEXT;
-                QX_CASE(LoadParam) sp->initFrom(base[in->a].deref()); ++sp; QX_NEXT;
-                QX_CASE(StoreParam) base[in->a].deref() = std::move(*--sp); QX_NEXT;
-                QX_CASE(LoadGlobal) sp->initFrom(m_globals[size_t(in->a)].value); ++sp; QX_NEXT;
-                QX_CASE(LoadGlobalChecked) {
-                    const Global &g = m_globals[size_t(in->a)];
-                    if (!g.declared && m_optionExplicit)
-                        raiseUndefined(g.name);
-                    if (g.kind == GlobalKind::Proc || g.kind == GlobalKind::HostMember) {
-                        Value r = callGlobal(in->a, sp, 0);
-                        *sp++ = std::move(r);
-                    } else {
-                        *sp++ = g.value;
-                    }
+        switch (in->op) {
+        QX_CASE(Nop)
+        QX_CASE(Extra) break;
+        QX_CASE(PushConst) sp->initFrom(p->consts[size_t(in->a)]); ++sp; QX_NEXT;
+        QX_CASE(PushInt) sp->overwriteInteger(std::int16_t(in->a)); ++sp; QX_NEXT;
+        QX_CASE(PushEmpty) *sp++ = Value(); break;
+        QX_CASE(PushMe) *sp++ = Value::object(f.me); break;
+        QX_CASE(Pop) *--sp = Value(); break;
+        QX_CASE(LoadLocal) sp->initFrom(base[in->a]); ++sp; QX_NEXT;
+        QX_CASE(LoadLocal2)
+            sp[0].initFrom(base[in->a]);
+            sp[1].initFrom(base[in->b]);
+            sp += 2;
+            QX_NEXT;
+        QX_CASE(StoreLocal) base[in->a] = std::move(*--sp); QX_NEXT;
+        QX_CASE(LoadParam) sp->initFrom(base[in->a].deref()); ++sp; QX_NEXT;
+        QX_CASE(StoreParam) base[in->a].deref() = std::move(*--sp); QX_NEXT;
+        QX_CASE(LoadGlobal) sp->initFrom(m_globals[size_t(in->a)].value); ++sp; QX_NEXT;
+        QX_CASE(LoadGlobalChecked) {
+            const Global &g = m_globals[size_t(in->a)];
+            if (!g.declared && m_optionExplicit)
+                raiseUndefined(g.name);
+            if (g.kind == GlobalKind::Proc || g.kind == GlobalKind::HostMember) {
+                Value r = callGlobal(in->a, sp, 0);
+                *sp++ = std::move(r);
+            } else {
+                *sp++ = g.value;
+            }
+            break;
+        }
+        QX_CASE(StoreGlobal) m_globals[size_t(in->a)].value = std::move(*--sp); break;
+        QX_CASE(StoreGlobalChecked) {
+            Global &g = m_globals[size_t(in->a)];
+            if (!g.declared && m_optionExplicit)
+                raiseUndefined(g.name);
+            if (g.kind != GlobalKind::Variable)
+                raiseError(ErrIllegalAssign);
+            g.value = std::move(*--sp);
+            break;
+        }
+        QX_CASE(LoadField) *sp++ = f.me->m_fields[size_t(in->a)]; break;
+        QX_CASE(StoreField) f.me->m_fields[size_t(in->a)] = std::move(*--sp); break;
+        QX_CASE(LoadUp) *sp++ = f.upBase[in->a].deref(); break;
+        QX_CASE(StoreUp) f.upBase[in->a].deref() = std::move(*--sp); break;
+        QX_CASE(LoadName)
+        QX_CASE(StoreName)
+        QX_CASE(RefName) {
+            // A name unknown when the procedure was compiled: a global defined since
+            // (the instruction is then rewritten to use its slot), else an implicit
+            // local. The absence of a global is remembered until a new one appears.
+            const QString &name = p->names[size_t(in->a)];
+            if (p->lateCache.size() != p->code.size())
+                p->lateCache.assign(p->code.size(), 0u);
+            unsigned &seen = p->lateCache[size_t(in - code)];
+            const int g = seen == m_generation ? -1 : findGlobal(name);
+            if (g < 0)
+                seen = m_generation;
+            if (g >= 0 && m_globals[size_t(g)].kind != GlobalKind::Const) {
+                Global &gl = m_globals[size_t(g)];
+                if (gl.kind == GlobalKind::Variable && !m_optionExplicit) {
+                    in->op = in->op == Op::LoadName ? Op::LoadGlobal
+                        : in->op == Op::StoreName ? Op::StoreGlobal : Op::RefGlobal;
+                    in->a = g;
+                    ip = in;
                     break;
                 }
-                QX_CASE(StoreGlobal) m_globals[size_t(in->a)].value = std::move(*--sp); break;
-                QX_CASE(StoreGlobalChecked) {
-                    Global &g = m_globals[size_t(in->a)];
-                    if (!g.declared && m_optionExplicit)
-                        raiseUndefined(g.name);
-                    if (g.kind != GlobalKind::Variable)
+                if (in->op == Op::LoadName) {
+                    if (gl.kind == GlobalKind::Proc || gl.kind == GlobalKind::HostMember) {
+                        Value r = callGlobal(g, sp, 0);
+                        *sp++ = std::move(r);
+                    } else {
+                        *sp++ = gl.value;
+                    }
+                } else if (in->op == Op::StoreName) {
+                    if (gl.kind != GlobalKind::Variable)
                         raiseError(ErrIllegalAssign);
-                    g.value = std::move(*--sp);
-                    break;
-                }
-                QX_CASE(LoadField) *sp++ = f.me->m_fields[size_t(in->a)]; break;
-                QX_CASE(StoreField) f.me->m_fields[size_t(in->a)] = std::move(*--sp); break;
-                QX_CASE(LoadUp) *sp++ = f.upBase[in->a].deref(); break;
-                QX_CASE(StoreUp) f.upBase[in->a].deref() = std::move(*--sp); break;
-                QX_CASE(LoadName)
-                QX_CASE(StoreName)
-                QX_CASE(RefName) {
-                    // A name unknown when the procedure was compiled: a global defined since
-                    // (the instruction is then rewritten to use its slot), else an implicit
-                    // local. The absence of a global is remembered until a new one appears.
-                    const QString &name = p->names[size_t(in->a)];
-                    if (p->lateCache.size() != p->code.size())
-                        p->lateCache.assign(p->code.size(), 0u);
-                    unsigned &seen = p->lateCache[size_t(in - code)];
-                    const int g = seen == m_generation ? -1 : findGlobal(name);
-                    if (g < 0)
-                        seen = m_generation;
-                    if (g >= 0 && m_globals[size_t(g)].kind != GlobalKind::Const) {
-                        Global &gl = m_globals[size_t(g)];
-                        if (gl.kind == GlobalKind::Variable && !m_optionExplicit) {
-                            in->op = in->op == Op::LoadName ? Op::LoadGlobal
-                                : in->op == Op::StoreName ? Op::StoreGlobal : Op::RefGlobal;
-                            in->a = g;
-                            ip = in;
-                            break;
-                        }
-                        if (in->op == Op::LoadName) {
-                            if (gl.kind == GlobalKind::Proc || gl.kind == GlobalKind::HostMember) {
-                                Value r = callGlobal(g, sp, 0);
-                                *sp++ = std::move(r);
-                            } else {
-                                *sp++ = gl.value;
-                            }
-                        } else if (in->op == Op::StoreName) {
-                            if (gl.kind != GlobalKind::Variable)
-                                raiseError(ErrIllegalAssign);
-                            gl.value = std::move(*--sp);
-                        } else {
-                            if (gl.kind == GlobalKind::Variable)
-                                *sp++ = Value::ref(&gl.value);
-                            else {
-                                Value r = callGlobal(g, sp, 0);
-                                *sp++ = std::move(r);
-                            }
-                        }
-                        break;
-                    }
-                    if (g >= 0) { // a constant
-                        if (in->op == Op::StoreName)
-                            raiseError(ErrIllegalAssign);
-                        *sp++ = m_globals[size_t(g)].value;
-                        break;
-                    }
-                    if (m_optionExplicit)
-                        raiseUndefined(name);
-                    Value &slot = base[in->b];
-                    if (in->op == Op::LoadName)
-                        *sp++ = slot;
-                    else if (in->op == Op::StoreName)
-                        slot = std::move(*--sp);
-                    else
-                        *sp++ = Value::ref(&slot);
-                    break;
-                }
-                QX_CASE(RefLocal) {
-                    Value &v = base[in->a];
-                    *sp++ = v.isRef() ? v : Value::ref(&v);
-                    break;
-                }
-                QX_CASE(RefGlobal) *sp++ = Value::ref(&m_globals[size_t(in->a)].value); break;
-                QX_CASE(RefField) *sp++ = Value::ref(&f.me->m_fields[size_t(in->a)]); break;
-                QX_CASE(RefUp) *sp++ = Value::ref(&f.upBase[in->a].deref()); break;
-                QX_CASE(RefElem) {
-                    const int n = in->b;
-                    Value *args = sp - n;
-                    Value &holder = args[-1].deref();
-                    if (holder.isArray()) {
-                        ArrayObj *arr = holder.arrayForWrite();
-                        Value *e = elementOf(arr, args, n);
-                        if (!e)
-                            raiseError(ErrSubscript);
-                        // Keep the array alive and its size fixed while the reference lives.
-                        ++arr->m_locks;
-                        m_pins.push_back(Value::array(arr));
-                        m_pins.push_back(Value::ref(args - 1)); // the slot the reference takes
-                        for (Value *v = args; v < sp; ++v)
-                            *v = Value();
-                        sp = args;
-                        args[-1] = Value::ref(e);
-                    } else {
-                        Value r = indexValue(*this, holder, args, n);
-                        for (Value *v = args; v < sp; ++v)
-                            *v = Value();
-                        sp = args;
-                        args[-1] = std::move(r);
-                    }
-                    break;
-                }
-                QX_CASE(Deref) {
-                    Value &v = sp[-1];
-                    if (v.type() == Type::Object)
-                        v = dereference(v);
-                    break;
-                }
-                QX_CASE(CheckObject)
-                    if (!sp[-1].deref().isObject())
-                        raiseError(ErrObjectRequired);
-                    break;
-                QX_CASE(Add) {
-                    Value &a = sp[-2];
-                    Value &b = sp[-1];
-                    if (isIntLike(a.type()) && isIntLike(b.type())) {
-                        setWhole(a, intOf(a) + intOf(b), a.type(), b.type());
-                        (--sp)->overwriteEmpty();
-                        QX_NEXT;
-                    }
-                    if (a.type() == Type::Double && b.type() == Type::Double) {
-                        a = Value::dbl(a.rawDouble() + b.rawDouble());
-                        (--sp)->overwriteEmpty();
-                        QX_NEXT;
-                    }
-                    a = opAdd(a, b);
-                    *--sp = Value();
-                    QX_NEXT;
-                }
-                QX_CASE(Sub) {
-                    Value &a = sp[-2];
-                    Value &b = sp[-1];
-                    if (isIntLike(a.type()) && isIntLike(b.type())) {
-                        setWhole(a, intOf(a) - intOf(b), a.type(), b.type());
-                        (--sp)->overwriteEmpty();
-                        QX_NEXT;
-                    }
-                    if (a.type() == Type::Double && b.type() == Type::Double) {
-                        a = Value::dbl(a.rawDouble() - b.rawDouble());
-                        (--sp)->overwriteEmpty();
-                        QX_NEXT;
-                    }
-                    a = opSub(a, b);
-                    *--sp = Value();
-                    QX_NEXT;
-                }
-                QX_CASE(Mul) {
-                    Value &a = sp[-2];
-                    Value &b = sp[-1];
-                    if (isIntLike(a.type()) && isIntLike(b.type())) {
-                        setWhole(a, intOf(a) * intOf(b), a.type(), b.type());
-                        (--sp)->overwriteEmpty();
-                        QX_NEXT;
-                    }
-                    if (a.type() == Type::Double && b.type() == Type::Double) {
-                        a = Value::dbl(a.rawDouble() * b.rawDouble());
-                        (--sp)->overwriteEmpty();
-                        QX_NEXT;
-                    }
-                    a = opMul(a, b);
-                    *--sp = Value();
-                    QX_NEXT;
-                }
-                QX_CASE(Div) sp[-2] = opDiv(sp[-2], sp[-1]); *--sp = Value(); break;
-                QX_CASE(IntDiv) {
-                    Value &a = sp[-2];
-                    const Value &b = sp[-1];
-                    if (isIntLike(a.type()) && isIntLike(b.type()) && intOf(b) != 0
-                        && !(intOf(b) == -1)) {
-                        a = wholeResult(quot32(intOf(a), intOf(b)), a.type(), b.type());
-                    } else {
-                        a = opIntDiv(a, b);
-                    }
-                    *--sp = Value();
-                    break;
-                }
-                QX_CASE(Mod) {
-                    Value &a = sp[-2];
-                    const Value &b = sp[-1];
-                    if (isIntLike(a.type()) && isIntLike(b.type()) && intOf(b) > 0) {
-                        setWhole(a, rem32(intOf(a), intOf(b)), a.type(), b.type());
-                        (--sp)->overwriteEmpty();
-                        QX_NEXT;
-                    }
-                    a = opMod(a, b);
-                    *--sp = Value();
-                    QX_NEXT;
-                }
-                QX_CASE(Pow) sp[-2] = opPow(sp[-2], sp[-1]); *--sp = Value(); break;
-                QX_CASE(Concat) sp[-2] = opConcat(sp[-2], sp[-1]); *--sp = Value(); break;
-                QX_CASE(Neg) sp[-1] = opNeg(sp[-1]); break;
-                QX_CASE(Not)
-                    if (sp[-1].type() == Type::Boolean)
-                        sp[-1] = Value::boolean(!sp[-1].rawBool());
-                    else
-                        sp[-1] = opNot(sp[-1]);
-                    break;
-                QX_CASE(And)
-                QX_CASE(Or)
-                    if (sp[-2].type() == Type::Boolean && sp[-1].type() == Type::Boolean) {
-                        const bool r = in->op == Op::And ? (sp[-2].rawBool() && sp[-1].rawBool())
-                                                        : (sp[-2].rawBool() || sp[-1].rawBool());
-                        sp[-2] = Value::boolean(r);
-                    } else {
-                        sp[-2] = opLogic(in->op, sp[-2], sp[-1]);
-                    }
-                    *--sp = Value();
-                    break;
-                QX_CASE(Xor)
-                QX_CASE(Eqv)
-                QX_CASE(Imp) sp[-2] = opLogic(in->op, sp[-2], sp[-1]); *--sp = Value(); break;
-                QX_CASE(Eq)
-                QX_CASE(Ne)
-                QX_CASE(Lt)
-                QX_CASE(Gt)
-                QX_CASE(Le)
-                QX_CASE(Ge) {
-                    Value &a = sp[-2];
-                    Value &b = sp[-1];
-                    int c;
-                    if (isIntLike(a.type()) && isIntLike(b.type())) {
-                        const long long x = intOf(a), y = intOf(b);
-                        bool r;
-                        switch (in->op) {
-                        case Op::Eq: r = x == y; break;
-                        case Op::Ne: r = x != y; break;
-                        case Op::Lt: r = x < y; break;
-                        case Op::Gt: r = x > y; break;
-                        case Op::Le: r = x <= y; break;
-                        default: r = x >= y; break;
-                        }
-                        a.overwriteBoolean(r);
-                        (--sp)->overwriteEmpty();
-                        QX_NEXT;
-                    } else if (a.type() == Type::Double && b.type() == Type::Double) {
-                        const double x = a.rawDouble(), y = b.rawDouble();
-                        c = x < y ? -1 : (x > y ? 1 : 0);
-                    } else {
-                        c = compareValues(a, b, in->b);
-                    }
-                    if (c == 2) {
-                        a = Value::null();
-                    } else {
-                        bool r = false;
-                        switch (in->op) {
-                        case Op::Eq: r = c == 0; break;
-                        case Op::Ne: r = c != 0; break;
-                        case Op::Lt: r = c < 0; break;
-                        case Op::Gt: r = c > 0; break;
-                        case Op::Le: r = c <= 0; break;
-                        default: r = c >= 0; break;
-                        }
-                        a = Value::boolean(r);
-                    }
-                    *--sp = Value();
-                    QX_NEXT;
-                }
-                QX_CASE(Is) {
-                    const Value &a = sp[-2].deref();
-                    const Value &b = sp[-1].deref();
-                    if (!a.isObject() || !b.isObject())
-                        raiseError(ErrObjectRequired);
-                    sp[-2] = Value::boolean(a.rawObject() == b.rawObject());
-                    *--sp = Value();
-                    break;
-                }
-                QX_CASE(ConcatLocal) {
-                    Value &s = base[in->a];
-                    Value x = std::move(*--sp);
-                    if (s.isString() && s.stringObj()->m_refs == 1 && !x.isNull()) {
-                        if (s.rawString().size() + (x.isString() ? x.rawString().size() : 0)
-                            > s_maxStringLength)
-                            raiseError(14);
-                        if (x.isString())
-                            s.stringObj()->m_text += x.rawString();
-                        else
-                            s.stringObj()->m_text += toString(x);
-                    } else {
-                        s = opConcat(s, x);
-                    }
-                    break;
-                }
-                QX_CASE(AddLocalInt) {
-                    Value &v = base[in->a];
-                    const int k = std::int16_t(in->b);
-                    if (v.type() == Type::Integer) {
-                        const int r = v.rawInt() + k;
-                        if (r >= -32768 && r <= 32767)
-                            v.overwriteInteger(std::int16_t(r));
-                        else
-                            v.overwriteLong(r);
-                    } else if (v.type() == Type::Long) {
-                        setWhole(v, (long long)v.rawLong() + k, Type::Long, Type::Integer);
-                    } else if (v.type() == Type::Double) {
-                        v = Value::dbl(v.rawDouble() + k);
-                    } else {
-                        v = opAdd(v, Value::integer(std::int16_t(k)));
-                    }
-                    QX_NEXT;
-                }
-                QX_CASE(AddLocal)
-                QX_CASE(SubLocal) {
-                    Value &v = base[in->a];
-                    Value &x = sp[-1];
-                    if (isIntLike(v.type()) && isIntLike(x.type())) {
-                        const long long r = in->op == Op::AddLocal ? intOf(v) + intOf(x) : intOf(v) - intOf(x);
-                        setWhole(v, r, v.type(), x.type());
-                        (--sp)->overwriteEmpty();
-                        QX_NEXT;
-                    } else if (v.type() == Type::Double && x.type() == Type::Double) {
-                        v = Value::dbl(in->op == Op::AddLocal ? v.rawDouble() + x.rawDouble()
-                                                             : v.rawDouble() - x.rawDouble());
-                    } else {
-                        v = in->op == Op::AddLocal ? opAdd(v, x) : opSub(v, x);
-                    }
-                    *--sp = Value();
-                    QX_NEXT;
-                }
-                QX_CASE(AddK)
-                QX_CASE(SubK)
-                QX_CASE(MulK)
-                QX_CASE(ModK)
-                QX_CASE(IntDivK) {
-                    Value &v = sp[-1];
-                    const long long k = in->a;
-                    if (isIntLike(v.type()) && (k != 0 || in->op < Op::ModK)) {
-                        const long long x = intOf(v);
-                        long long r;
-                        switch (in->op) {
-                        case Op::AddK: r = x + k; break;
-                        case Op::SubK: r = x - k; break;
-                        case Op::MulK: r = x * k; break;
-                        case Op::ModK: r = k == -1 ? 0 : rem32(x, k); break;
-                        default: r = (k == -1) ? -x : quot32(x, k); break;
-                        }
-                        setWhole(v, r, v.type(), Type::Integer);
-                        QX_NEXT;
-                    } else {
-                        const Value kv = Value::integer(std::int16_t(k));
-                        switch (in->op) {
-                        case Op::AddK: v = opAdd(v, kv); break;
-                        case Op::SubK: v = opSub(v, kv); break;
-                        case Op::MulK: v = opMul(v, kv); break;
-                        case Op::ModK: v = opMod(v, kv); break;
-                        default: v = opIntDiv(v, kv); break;
-                        }
-                    }
-                    QX_NEXT;
-                }
-                QX_CASE(Jump)
-                    if (in->a <= in - code && --m_budget <= 0)
-                        pollInterrupt();
-                    ip = code + in->a;
-                    QX_NEXT;
-                QX_CASE(JumpIfFalse) {
-                    bool t;
-                    if (sp[-1].type() == Type::Boolean) {
-                        t = sp[-1].rawBool();
-                        (--sp)->overwriteEmpty();
-                    } else {
-                        t = truth(sp[-1]);
-                        *--sp = Value();
-                    }
-                    if (!t) {
-                        if (in->a <= in - code && --m_budget <= 0)
-                            pollInterrupt();
-                        ip = code + in->a;
-                    }
-                    QX_NEXT;
-                }
-                QX_CASE(JumpIfTrue) {
-                    bool t;
-                    if (sp[-1].type() == Type::Boolean) {
-                        t = sp[-1].rawBool();
-                        (--sp)->overwriteEmpty();
-                    } else {
-                        t = truth(sp[-1]);
-                        *--sp = Value();
-                    }
-                    if (t) {
-                        if (in->a <= in - code && --m_budget <= 0)
-                            pollInterrupt();
-                        ip = code + in->a;
-                    }
-                    QX_NEXT;
-                }
-                QX_CASE(ForPrep) {
-                    const int h = ip[0].a;
-                    const int exitPc = ip[1].a;
-                    ip += 2;
-                    Value step = numericValue(sp[-1].deref());
-                    Value limit = numericValue(sp[-2].deref());
-                    Value start = numericValue(sp[-3].deref());
-                    if (step.isNull() || limit.isNull() || start.isNull())
-                        raiseError(ErrInvalidNull);
-                    sp[-1] = Value();
-                    sp[-2] = Value();
-                    sp[-3] = Value();
-                    sp -= 3;
-                    const double s = toDouble(step);
-                    const bool done = s >= 0 ? toDouble(start) > toDouble(limit)
-                                             : toDouble(start) < toDouble(limit);
-                    *varOf(f, m_globals, VarKind(in->b), in->a) = start;
-                    base[h] = std::move(limit);
-                    base[h + 1] = std::move(step);
-                    if (done)
-                        ip = code + exitPc;
-                    break;
-                }
-                QX_CASE(ForNext) {
-                    const int h = ip[0].a;
-                    const int bodyPc = ip[1].a;
-                    ip += 2;
-                    Value *var = VarKind(in->b) == VarKind::Local ? &base[in->a]
-                                                                  : varOf(f, m_globals, VarKind(in->b), in->a);
-                    const Value &limit = base[h];
-                    const Value &step = base[h + 1];
-                    bool more;
-                    if (var->type() == Type::Integer && step.type() == Type::Integer
-                        && limit.type() == Type::Integer) {
-                        // The common loop: whole numbers of the Integer range.
-                        const int st = step.rawInt();
-                        const int r = var->rawInt() + st;
-                        if (r >= -32768 && r <= 32767)
-                            var->overwriteInteger(std::int16_t(r));
-                        else
-                            var->overwriteLong(r);
-                        more = st >= 0 ? r <= limit.rawInt() : r >= limit.rawInt();
-                    } else if (step.isEmpty() && limit.isEmpty()) {
-                        raiseError(ErrForNotInit);
-                    } else if (isIntLike(var->type()) && isIntLike(step.type()) && isIntLike(limit.type())) {
-                        const long long st = intOf(step);
-                        const long long r = intOf(*var) + st;
-                        setWhole(*var, r, var->type(), step.type());
-                        more = st >= 0 ? r <= intOf(limit) : r >= intOf(limit);
-                    } else {
-                        *var = opAdd(*var, step);
-                        const double st = toDouble(step);
-                        more = st >= 0 ? toDouble(*var) <= toDouble(limit)
-                                       : toDouble(*var) >= toDouble(limit);
-                    }
-                    if (more) {
-                        if (--m_budget <= 0)
-                            pollInterrupt();
-                        ip = code + bodyPc;
-                    }
-                    QX_NEXT;
-                }
-                QX_CASE(ForEachPrep) {
-                    const int exitPc = ip[0].a;
-                    ++ip;
-                    Value coll = std::move(*--sp);
-                    Value &src = coll.deref();
-                    if (src.isArray()) {
-                        base[in->a] = src;
-                    } else if (src.isObject() && src.rawObject()) {
-                        std::vector<Value> items;
-                        if (!src.rawObject()->items(items))
-                            raiseError(ErrNotCollection);
-                        auto *arr = new ArrayObj;
-                        arr->m_dims.push_back({0, std::int32_t(items.size())});
-                        arr->m_data = std::move(items);
-                        base[in->a] = Value::array(arr);
-                    } else if (src.isObject()) {
-                        raiseError(ErrObjectNotSet);
-                    } else {
-                        raiseError(ErrNotCollection);
-                    }
-                    base[in->a + 1] = Value::lng(0);
-                    if (base[in->a].rawArray()->m_data.empty()) {
-                        base[in->a] = Value();
-                        ip = code + exitPc;
-                    }
-                    break;
-                }
-                QX_CASE(ForEachNext) {
-                    const int exitPc = ip[0].a;
-                    ++ip;
-                    const Value &h = base[in->a];
-                    const std::int32_t k = base[in->a + 1].rawLong();
-                    if (!h.isArray() || k >= std::int32_t(h.rawArray()->m_data.size())) {
-                        ip = code + exitPc;
-                        break;
-                    }
-                    *sp++ = h.rawArray()->m_data[size_t(k)];
-                    base[in->a + 1] = Value::lng(k + 1);
-                    if (--m_budget <= 0)
-                        pollInterrupt();
-                    break;
-                }
-                QX_CASE(SelectCase)
-                QX_CASE(NewArray) break;
-                QX_CASE(CallProc)
-                QX_CASE(CallHost)
-                QX_CASE(CallBuiltin)
-                QX_CASE(CallName)
-                QX_CASE(CallMethod)
-                QX_CASE(CallMember) {
-                    const int argc = in->b & kCountMask;
-                    Value *args = sp - argc;
-                    Value result;
-                    if (--m_budget <= 0)
-                        pollInterrupt();
-                    switch (in->op) {
-                    case Op::CallProc: {
-                        Global &g = m_globals[size_t(in->a)];
-                        result = g.kind == GlobalKind::Proc ? callProcedure(g.proc, nullptr, args, argc)
-                                                            : callGlobal(in->a, args, argc);
-                        break;
-                    }
-                    case Op::CallHost: {
-                        Global &g = m_globals[size_t(in->a)];
-                        result = g.kind == GlobalKind::HostMember
-                            ? callHostMember(g.host, g.member, args, argc)
-                            : callGlobal(in->a, args, argc);
-                        break;
-                    }
-                    case Op::CallBuiltin: {
-                        const BuiltinDef &d = builtin(in->a);
-                        if (argc < d.minArgs || argc > d.maxArgs)
-                            raiseError(ErrWrongArgCount);
-                        for (int i = 0; i < argc; ++i) {
-                            if (args[i].isRef()) {
-                                Value v = args[i].deref();
-                                args[i] = std::move(v);
-                            }
-                        }
-                        result = d.fn(*this, args, argc);
-                        break;
-                    }
-                    case Op::CallName: {
-                        const QString &name = p->names[size_t(in->a)];
-                        const int g = findGlobal(name);
-                        if (g < 0)
-                            raiseUndefinedCall(name);
-                        result = callGlobal(g, args, argc);
-                        break;
-                    }
-                    case Op::CallMethod:
-                        result = invokeMember(f.me, in->a, args, argc);
-                        break;
-                    default: { // CallMember
-                        Value objv = args[-1].deref();
-                        if (!objv.isObject())
-                            raiseError(ErrObjectRequired);
-                        Object *o = objv.rawObject();
-                        if (!o)
-                            raiseError(ErrObjectNotSet);
-                        const int m = o->findMember(p->names[size_t(in->a)]);
-                        if (m == Object::kNoMember)
-                            raiseError(ErrNoSuchMember, errorDescription(ErrNoSuchMember) + QStringLiteral(": '")
-                                           + p->names[size_t(in->a)] + QLatin1Char('\''));
-                        ArgPtrs ap(args, argc);
-                        result = o->invoke(m, CallArgs{ap.ptrs, argc});
-                        --args;
-                        break;
-                    }
-                    }
-                    for (Value *v = args; v < sp; ++v)
-                        *v = Value();
-                    sp = args;
-                    if (m_pins.size() > f.pinBase)
-                        unpinFrom(f, args);
-                    if (!(in->b & kDiscard))
-                        *sp++ = std::move(result);
-                    break;
-                }
-                QX_CASE(Index) {
-                    const int n = in->b;
-                    Value *args = sp - n;
-                    Value r = indexValue(*this, args[-1], args, n);
-                    for (Value *v = args; v < sp; ++v)
-                        *v = Value();
-                    sp = args;
-                    args[-1] = std::move(r);
-                    break;
-                }
-                QX_CASE(IndexLocal) {
-                    // a(i) on a local one-dimensional array: the element replaces the index.
-                    Value &h = base[in->a].deref();
-                    Value &ix = sp[-1];
-                    if (in->b == 1 && h.isArray() && isIntLike(ix.type()) && h.rawArray()->m_dims.size() == 1) {
-                        const ArrayObj *arr = h.rawArray();
-                        const long long k = intOf(ix) - arr->m_dims[0].lower;
-                        if (k < 0 || k >= arr->m_dims[0].count)
-                            raiseError(ErrSubscript);
-                        ix.initFrom(arr->m_data[size_t(k)]);
-                        QX_NEXT;
-                    }
-                    {
-                        const int n = in->b;
-                        Value *args = sp - n;
-                        Value r = indexValue(*this, h, args, n);
-                        for (Value *v = args; v < sp; ++v)
-                            *v = Value();
-                        sp = args;
+                    gl.value = std::move(*--sp);
+                } else {
+                    if (gl.kind == GlobalKind::Variable)
+                        *sp++ = Value::ref(&gl.value);
+                    else {
+                        Value r = callGlobal(g, sp, 0);
                         *sp++ = std::move(r);
                     }
-                    QX_NEXT;
                 }
-                QX_CASE(IndexGlobal) {
-                    const int n = in->b;
-                    Value *args = sp - n;
-                    Value r;
-                    if (in->op == Op::IndexGlobal) {
-                        Global &g = m_globals[size_t(in->a)];
-                        if (g.kind == GlobalKind::Variable || g.kind == GlobalKind::HostObject)
-                            r = indexValue(*this, g.value, args, n);
-                        else
-                            r = callGlobal(in->a, args, n);
-                    } else {
-                        const Value &h = base[in->a].deref();
-                        if (n == 1 && h.isArray() && isIntLike(args[0].type())
-                            && h.rawArray()->m_dims.size() == 1) {
-                            const ArrayObj *arr = h.rawArray();
-                            const long long k = intOf(args[0]) - arr->m_dims[0].lower;
-                            if (k < 0 || k >= arr->m_dims[0].count)
-                                raiseError(ErrSubscript);
-                            r = arr->m_data[size_t(k)];
-                        } else {
-                            r = indexValue(*this, h, args, n);
-                        }
+                break;
+            }
+            if (g >= 0) { // a constant
+                if (in->op == Op::StoreName)
+                    raiseError(ErrIllegalAssign);
+                *sp++ = m_globals[size_t(g)].value;
+                break;
+            }
+            if (m_optionExplicit)
+                raiseUndefined(name);
+            Value &slot = base[in->b];
+            if (in->op == Op::LoadName)
+                *sp++ = slot;
+            else if (in->op == Op::StoreName)
+                slot = std::move(*--sp);
+            else
+                *sp++ = Value::ref(&slot);
+            break;
+        }
+        QX_CASE(RefLocal) {
+            Value &v = base[in->a];
+            *sp++ = v.isRef() ? v : Value::ref(&v);
+            break;
+        }
+        QX_CASE(RefGlobal) *sp++ = Value::ref(&m_globals[size_t(in->a)].value); break;
+        QX_CASE(RefField) *sp++ = Value::ref(&f.me->m_fields[size_t(in->a)]); break;
+        QX_CASE(RefUp) *sp++ = Value::ref(&f.upBase[in->a].deref()); break;
+        QX_CASE(RefElem) {
+            const int n = in->b;
+            Value *args = sp - n;
+            Value &holder = args[-1].deref();
+            if (holder.isArray()) {
+                ArrayObj *arr = holder.arrayForWrite();
+                Value *e = elementOf(arr, args, n);
+                if (!e)
+                    raiseError(ErrSubscript);
+                // Keep the array alive and its size fixed while the reference lives.
+                ++arr->m_locks;
+                m_pins.push_back(Value::array(arr));
+                m_pins.push_back(Value::ref(args - 1)); // the slot the reference takes
+                for (Value *v = args; v < sp; ++v)
+                    *v = Value();
+                sp = args;
+                args[-1] = Value::ref(e);
+            } else {
+                Value r = indexValue(*this, holder, args, n);
+                for (Value *v = args; v < sp; ++v)
+                    *v = Value();
+                sp = args;
+                args[-1] = std::move(r);
+            }
+            break;
+        }
+        QX_CASE(Deref) {
+            Value &v = sp[-1];
+            if (v.type() == Type::Object)
+                v = dereference(v);
+            break;
+        }
+        QX_CASE(CheckObject)
+            if (!sp[-1].deref().isObject())
+                raiseError(ErrObjectRequired);
+            break;
+        QX_CASE(Add) {
+            Value &a = sp[-2];
+            Value &b = sp[-1];
+            if (isIntLike(a.type()) && isIntLike(b.type())) {
+                setWhole(a, intOf(a) + intOf(b), a.type(), b.type());
+                (--sp)->overwriteEmpty();
+                QX_NEXT;
+            }
+            if (a.type() == Type::Double && b.type() == Type::Double) {
+                a = Value::dbl(a.rawDouble() + b.rawDouble());
+                (--sp)->overwriteEmpty();
+                QX_NEXT;
+            }
+            a = opAdd(a, b);
+            *--sp = Value();
+            QX_NEXT;
+        }
+        QX_CASE(Sub) {
+            Value &a = sp[-2];
+            Value &b = sp[-1];
+            if (isIntLike(a.type()) && isIntLike(b.type())) {
+                setWhole(a, intOf(a) - intOf(b), a.type(), b.type());
+                (--sp)->overwriteEmpty();
+                QX_NEXT;
+            }
+            if (a.type() == Type::Double && b.type() == Type::Double) {
+                a = Value::dbl(a.rawDouble() - b.rawDouble());
+                (--sp)->overwriteEmpty();
+                QX_NEXT;
+            }
+            a = opSub(a, b);
+            *--sp = Value();
+            QX_NEXT;
+        }
+        QX_CASE(Mul) {
+            Value &a = sp[-2];
+            Value &b = sp[-1];
+            if (isIntLike(a.type()) && isIntLike(b.type())) {
+                setWhole(a, intOf(a) * intOf(b), a.type(), b.type());
+                (--sp)->overwriteEmpty();
+                QX_NEXT;
+            }
+            if (a.type() == Type::Double && b.type() == Type::Double) {
+                a = Value::dbl(a.rawDouble() * b.rawDouble());
+                (--sp)->overwriteEmpty();
+                QX_NEXT;
+            }
+            a = opMul(a, b);
+            *--sp = Value();
+            QX_NEXT;
+        }
+        QX_CASE(Div) sp[-2] = opDiv(sp[-2], sp[-1]); *--sp = Value(); break;
+        QX_CASE(IntDiv) {
+            Value &a = sp[-2];
+            const Value &b = sp[-1];
+            if (isIntLike(a.type()) && isIntLike(b.type()) && intOf(b) != 0
+                && !(intOf(b) == -1)) {
+                a = wholeResult(quot32(intOf(a), intOf(b)), a.type(), b.type());
+            } else {
+                a = opIntDiv(a, b);
+            }
+            *--sp = Value();
+            break;
+        }
+        QX_CASE(Mod) {
+            Value &a = sp[-2];
+            const Value &b = sp[-1];
+            if (isIntLike(a.type()) && isIntLike(b.type()) && intOf(b) > 0) {
+                setWhole(a, rem32(intOf(a), intOf(b)), a.type(), b.type());
+                (--sp)->overwriteEmpty();
+                QX_NEXT;
+            }
+            a = opMod(a, b);
+            *--sp = Value();
+            QX_NEXT;
+        }
+        QX_CASE(Pow) sp[-2] = opPow(sp[-2], sp[-1]); *--sp = Value(); break;
+        QX_CASE(Concat) sp[-2] = opConcat(sp[-2], sp[-1]); *--sp = Value(); break;
+        QX_CASE(Neg) sp[-1] = opNeg(sp[-1]); break;
+        QX_CASE(Not)
+            if (sp[-1].type() == Type::Boolean)
+                sp[-1] = Value::boolean(!sp[-1].rawBool());
+            else
+                sp[-1] = opNot(sp[-1]);
+            break;
+        QX_CASE(And)
+        QX_CASE(Or)
+            if (sp[-2].type() == Type::Boolean && sp[-1].type() == Type::Boolean) {
+                const bool r = in->op == Op::And ? (sp[-2].rawBool() && sp[-1].rawBool())
+                                                : (sp[-2].rawBool() || sp[-1].rawBool());
+                sp[-2] = Value::boolean(r);
+            } else {
+                sp[-2] = opLogic(in->op, sp[-2], sp[-1]);
+            }
+            *--sp = Value();
+            break;
+        QX_CASE(Xor)
+        QX_CASE(Eqv)
+        QX_CASE(Imp) sp[-2] = opLogic(in->op, sp[-2], sp[-1]); *--sp = Value(); break;
+        QX_CASE(Eq)
+        QX_CASE(Ne)
+        QX_CASE(Lt)
+        QX_CASE(Gt)
+        QX_CASE(Le)
+        QX_CASE(Ge) {
+            Value &a = sp[-2];
+            Value &b = sp[-1];
+            int c;
+            if (isIntLike(a.type()) && isIntLike(b.type())) {
+                const long long x = intOf(a), y = intOf(b);
+                bool r;
+                switch (in->op) {
+                case Op::Eq: r = x == y; break;
+                case Op::Ne: r = x != y; break;
+                case Op::Lt: r = x < y; break;
+                case Op::Gt: r = x > y; break;
+                case Op::Le: r = x <= y; break;
+                default: r = x >= y; break;
+                }
+                a.overwriteBoolean(r);
+                (--sp)->overwriteEmpty();
+                QX_NEXT;
+            } else if (a.type() == Type::Double && b.type() == Type::Double) {
+                const double x = a.rawDouble(), y = b.rawDouble();
+                c = x < y ? -1 : (x > y ? 1 : 0);
+            } else {
+                c = compareValues(a, b, in->b);
+            }
+            if (c == 2) {
+                a = Value::null();
+            } else {
+                bool r = false;
+                switch (in->op) {
+                case Op::Eq: r = c == 0; break;
+                case Op::Ne: r = c != 0; break;
+                case Op::Lt: r = c < 0; break;
+                case Op::Gt: r = c > 0; break;
+                case Op::Le: r = c <= 0; break;
+                default: r = c >= 0; break;
+                }
+                a = Value::boolean(r);
+            }
+            *--sp = Value();
+            QX_NEXT;
+        }
+        QX_CASE(Is) {
+            const Value &a = sp[-2].deref();
+            const Value &b = sp[-1].deref();
+            if (!a.isObject() || !b.isObject())
+                raiseError(ErrObjectRequired);
+            sp[-2] = Value::boolean(a.rawObject() == b.rawObject());
+            *--sp = Value();
+            break;
+        }
+        QX_CASE(ConcatLocal) {
+            Value &s = base[in->a];
+            Value x = std::move(*--sp);
+            if (s.isString() && s.stringObj()->m_refs == 1 && !x.isNull()) {
+                if (s.rawString().size() + (x.isString() ? x.rawString().size() : 0)
+                    > s_maxStringLength)
+                    raiseError(14);
+                if (x.isString())
+                    s.stringObj()->m_text += x.rawString();
+                else
+                    s.stringObj()->m_text += toString(x);
+            } else {
+                s = opConcat(s, x);
+            }
+            break;
+        }
+        QX_CASE(AddLocalInt) {
+            Value &v = base[in->a];
+            const int k = std::int16_t(in->b);
+            if (v.type() == Type::Integer) {
+                const int r = v.rawInt() + k;
+                if (r >= -32768 && r <= 32767)
+                    v.overwriteInteger(std::int16_t(r));
+                else
+                    v.overwriteLong(r);
+            } else if (v.type() == Type::Long) {
+                setWhole(v, (long long)v.rawLong() + k, Type::Long, Type::Integer);
+            } else if (v.type() == Type::Double) {
+                v = Value::dbl(v.rawDouble() + k);
+            } else {
+                v = opAdd(v, Value::integer(std::int16_t(k)));
+            }
+            QX_NEXT;
+        }
+        QX_CASE(AddLocal)
+        QX_CASE(SubLocal) {
+            Value &v = base[in->a];
+            Value &x = sp[-1];
+            if (isIntLike(v.type()) && isIntLike(x.type())) {
+                const long long r = in->op == Op::AddLocal ? intOf(v) + intOf(x) : intOf(v) - intOf(x);
+                setWhole(v, r, v.type(), x.type());
+                (--sp)->overwriteEmpty();
+                QX_NEXT;
+            } else if (v.type() == Type::Double && x.type() == Type::Double) {
+                v = Value::dbl(in->op == Op::AddLocal ? v.rawDouble() + x.rawDouble()
+                                                     : v.rawDouble() - x.rawDouble());
+            } else {
+                v = in->op == Op::AddLocal ? opAdd(v, x) : opSub(v, x);
+            }
+            *--sp = Value();
+            QX_NEXT;
+        }
+        QX_CASE(AddK)
+        QX_CASE(SubK)
+        QX_CASE(MulK)
+        QX_CASE(ModK)
+        QX_CASE(IntDivK) {
+            Value &v = sp[-1];
+            const long long k = in->a;
+            if (isIntLike(v.type()) && (k != 0 || in->op < Op::ModK)) {
+                const long long x = intOf(v);
+                long long r;
+                switch (in->op) {
+                case Op::AddK: r = x + k; break;
+                case Op::SubK: r = x - k; break;
+                case Op::MulK: r = x * k; break;
+                case Op::ModK: r = k == -1 ? 0 : rem32(x, k); break;
+                default: r = (k == -1) ? -x : quot32(x, k); break;
+                }
+                setWhole(v, r, v.type(), Type::Integer);
+                QX_NEXT;
+            } else {
+                const Value kv = Value::integer(std::int16_t(k));
+                switch (in->op) {
+                case Op::AddK: v = opAdd(v, kv); break;
+                case Op::SubK: v = opSub(v, kv); break;
+                case Op::MulK: v = opMul(v, kv); break;
+                case Op::ModK: v = opMod(v, kv); break;
+                default: v = opIntDiv(v, kv); break;
+                }
+            }
+            QX_NEXT;
+        }
+        QX_CASE(Jump)
+            if (in->a <= in - code && --m_budget <= 0)
+                pollInterrupt();
+            ip = code + in->a;
+            QX_NEXT;
+        QX_CASE(JumpIfFalse) {
+            bool t;
+            if (sp[-1].type() == Type::Boolean) {
+                t = sp[-1].rawBool();
+                (--sp)->overwriteEmpty();
+            } else {
+                t = truth(sp[-1]);
+                *--sp = Value();
+            }
+            if (!t) {
+                if (in->a <= in - code && --m_budget <= 0)
+                    pollInterrupt();
+                ip = code + in->a;
+            }
+            QX_NEXT;
+        }
+        QX_CASE(JumpIfTrue) {
+            bool t;
+            if (sp[-1].type() == Type::Boolean) {
+                t = sp[-1].rawBool();
+                (--sp)->overwriteEmpty();
+            } else {
+                t = truth(sp[-1]);
+                *--sp = Value();
+            }
+            if (t) {
+                if (in->a <= in - code && --m_budget <= 0)
+                    pollInterrupt();
+                ip = code + in->a;
+            }
+            QX_NEXT;
+        }
+        QX_CASE(ForPrep) {
+            const int h = ip[0].a;
+            const int exitPc = ip[1].a;
+            ip += 2;
+            Value step = numericValue(sp[-1].deref());
+            Value limit = numericValue(sp[-2].deref());
+            Value start = numericValue(sp[-3].deref());
+            if (step.isNull() || limit.isNull() || start.isNull())
+                raiseError(ErrInvalidNull);
+            sp[-1] = Value();
+            sp[-2] = Value();
+            sp[-3] = Value();
+            sp -= 3;
+            const double s = toDouble(step);
+            const bool done = s >= 0 ? toDouble(start) > toDouble(limit)
+                                     : toDouble(start) < toDouble(limit);
+            *varOf(f, m_globals, VarKind(in->b), in->a) = start;
+            base[h] = std::move(limit);
+            base[h + 1] = std::move(step);
+            if (done)
+                ip = code + exitPc;
+            break;
+        }
+        QX_CASE(ForNext) {
+            const int h = ip[0].a;
+            const int bodyPc = ip[1].a;
+            ip += 2;
+            Value *var = VarKind(in->b) == VarKind::Local ? &base[in->a]
+                                                          : varOf(f, m_globals, VarKind(in->b), in->a);
+            const Value &limit = base[h];
+            const Value &step = base[h + 1];
+            bool more;
+            if (var->type() == Type::Integer && step.type() == Type::Integer
+                && limit.type() == Type::Integer) {
+                // The common loop: whole numbers of the Integer range.
+                const int st = step.rawInt();
+                const int r = var->rawInt() + st;
+                if (r >= -32768 && r <= 32767)
+                    var->overwriteInteger(std::int16_t(r));
+                else
+                    var->overwriteLong(r);
+                more = st >= 0 ? r <= limit.rawInt() : r >= limit.rawInt();
+            } else if (step.isEmpty() && limit.isEmpty()) {
+                raiseError(ErrForNotInit);
+            } else if (isIntLike(var->type()) && isIntLike(step.type()) && isIntLike(limit.type())) {
+                const long long st = intOf(step);
+                const long long r = intOf(*var) + st;
+                setWhole(*var, r, var->type(), step.type());
+                more = st >= 0 ? r <= intOf(limit) : r >= intOf(limit);
+            } else {
+                *var = opAdd(*var, step);
+                const double st = toDouble(step);
+                more = st >= 0 ? toDouble(*var) <= toDouble(limit)
+                               : toDouble(*var) >= toDouble(limit);
+            }
+            if (more) {
+                if (--m_budget <= 0)
+                    pollInterrupt();
+                ip = code + bodyPc;
+            }
+            QX_NEXT;
+        }
+        QX_CASE(ForEachPrep) {
+            const int exitPc = ip[0].a;
+            ++ip;
+            Value coll = std::move(*--sp);
+            Value &src = coll.deref();
+            if (src.isArray()) {
+                base[in->a] = src;
+            } else if (src.isObject() && src.rawObject()) {
+                std::vector<Value> items;
+                if (!src.rawObject()->items(items))
+                    raiseError(ErrNotCollection);
+                auto *arr = new ArrayObj;
+                arr->m_dims.push_back({0, std::int32_t(items.size())});
+                arr->m_data = std::move(items);
+                base[in->a] = Value::array(arr);
+            } else if (src.isObject()) {
+                raiseError(ErrObjectNotSet);
+            } else {
+                raiseError(ErrNotCollection);
+            }
+            base[in->a + 1] = Value::lng(0);
+            if (base[in->a].rawArray()->m_data.empty()) {
+                base[in->a] = Value();
+                ip = code + exitPc;
+            }
+            break;
+        }
+        QX_CASE(ForEachNext) {
+            const int exitPc = ip[0].a;
+            ++ip;
+            const Value &h = base[in->a];
+            const std::int32_t k = base[in->a + 1].rawLong();
+            if (!h.isArray() || k >= std::int32_t(h.rawArray()->m_data.size())) {
+                ip = code + exitPc;
+                break;
+            }
+            *sp++ = h.rawArray()->m_data[size_t(k)];
+            base[in->a + 1] = Value::lng(k + 1);
+            if (--m_budget <= 0)
+                pollInterrupt();
+            break;
+        }
+        QX_CASE(SelectCase)
+        QX_CASE(NewArray) break;
+        QX_CASE(CallProc)
+        QX_CASE(CallHost)
+        QX_CASE(CallBuiltin)
+        QX_CASE(CallName)
+        QX_CASE(CallMethod)
+        QX_CASE(CallMember) {
+            const int argc = in->b & kCountMask;
+            Value *args = sp - argc;
+            Value result;
+            if (--m_budget <= 0)
+                pollInterrupt();
+            switch (in->op) {
+            case Op::CallProc: {
+                Global &g = m_globals[size_t(in->a)];
+                result = g.kind == GlobalKind::Proc ? callProcedure(g.proc, nullptr, args, argc)
+                                                    : callGlobal(in->a, args, argc);
+                break;
+            }
+            case Op::CallHost: {
+                Global &g = m_globals[size_t(in->a)];
+                result = g.kind == GlobalKind::HostMember
+                    ? callHostMember(g.host, g.member, args, argc)
+                    : callGlobal(in->a, args, argc);
+                break;
+            }
+            case Op::CallBuiltin: {
+                const BuiltinDef &d = builtin(in->a);
+                if (argc < d.minArgs || argc > d.maxArgs)
+                    raiseError(ErrWrongArgCount);
+                for (int i = 0; i < argc; ++i) {
+                    if (args[i].isRef()) {
+                        Value v = args[i].deref();
+                        args[i] = std::move(v);
                     }
-                    for (Value *v = args; v < sp; ++v)
-                        *v = Value();
-                    sp = args;
-                    *sp++ = std::move(r);
-                    break;
                 }
-                QX_CASE(StoreIndex) {
-                    const int n = in->b & kCountMask;
-                    Value *idx = sp - n;
-                    Value &holder = idx[-1].deref();
-                    if (n == 1 && holder.isArray() && isIntLike(idx[0].type())
-                        && holder.rawArray()->m_dims.size() == 1) {
-                        ArrayObj *arr = holder.arrayForWrite();
-                        const long long k = intOf(idx[0]) - arr->m_dims[0].lower;
-                        if (k < 0 || k >= arr->m_dims[0].count)
-                            raiseError(ErrSubscript);
-                        arr->m_data[size_t(k)] = std::move(idx[-2]);
-                    } else {
-                        storeIndexed(holder, idx, n, idx[-2]);
-                    }
-                    for (Value *v = idx - 2; v < sp; ++v)
-                        *v = Value();
-                    sp = idx - 2;
-                    QX_NEXT;
+                result = d.fn(*this, args, argc);
+                break;
+            }
+            case Op::CallName: {
+                const QString &name = p->names[size_t(in->a)];
+                const int g = findGlobal(name);
+                if (g < 0)
+                    raiseUndefinedCall(name);
+                result = callGlobal(g, args, argc);
+                break;
+            }
+            case Op::CallMethod:
+                result = invokeMember(f.me, in->a, args, argc);
+                break;
+            default: { // CallMember
+                Value objv = args[-1].deref();
+                if (!objv.isObject())
+                    raiseError(ErrObjectRequired);
+                Object *o = objv.rawObject();
+                if (!o)
+                    raiseError(ErrObjectNotSet);
+                const int m = o->findMember(p->names[size_t(in->a)]);
+                if (m == Object::kNoMember)
+                    raiseError(ErrNoSuchMember, errorDescription(ErrNoSuchMember) + QStringLiteral(": '")
+                                   + p->names[size_t(in->a)] + QLatin1Char('\''));
+                ArgPtrs ap(args, argc);
+                result = o->invoke(m, CallArgs{ap.ptrs, argc});
+                --args;
+                break;
+            }
+            }
+            for (Value *v = args; v < sp; ++v)
+                *v = Value();
+            sp = args;
+            if (m_pins.size() > f.pinBase)
+                unpinFrom(f, args);
+            if (!(in->b & kDiscard))
+                *sp++ = std::move(result);
+            break;
+        }
+        QX_CASE(Index) {
+            const int n = in->b;
+            Value *args = sp - n;
+            Value r = indexValue(*this, args[-1], args, n);
+            for (Value *v = args; v < sp; ++v)
+                *v = Value();
+            sp = args;
+            args[-1] = std::move(r);
+            break;
+        }
+        QX_CASE(IndexLocal) {
+            // a(i) on a local one-dimensional array: the element replaces the index.
+            Value &h = base[in->a].deref();
+            Value &ix = sp[-1];
+            if (in->b == 1 && h.isArray() && isIntLike(ix.type()) && h.rawArray()->m_dims.size() == 1) {
+                const ArrayObj *arr = h.rawArray();
+                const long long k = intOf(ix) - arr->m_dims[0].lower;
+                if (k < 0 || k >= arr->m_dims[0].count)
+                    raiseError(ErrSubscript);
+                ix.initFrom(arr->m_data[size_t(k)]);
+                QX_NEXT;
+            }
+            {
+                const int n = in->b;
+                Value *args = sp - n;
+                Value r = indexValue(*this, h, args, n);
+                for (Value *v = args; v < sp; ++v)
+                    *v = Value();
+                sp = args;
+                *sp++ = std::move(r);
+            }
+            QX_NEXT;
+        }
+        QX_CASE(IndexGlobal) {
+            const int n = in->b;
+            Value *args = sp - n;
+            Value r;
+            if (in->op == Op::IndexGlobal) {
+                Global &g = m_globals[size_t(in->a)];
+                if (g.kind == GlobalKind::Variable || g.kind == GlobalKind::HostObject)
+                    r = indexValue(*this, g.value, args, n);
+                else
+                    r = callGlobal(in->a, args, n);
+            } else {
+                const Value &h = base[in->a].deref();
+                if (n == 1 && h.isArray() && isIntLike(args[0].type())
+                    && h.rawArray()->m_dims.size() == 1) {
+                    const ArrayObj *arr = h.rawArray();
+                    const long long k = intOf(args[0]) - arr->m_dims[0].lower;
+                    if (k < 0 || k >= arr->m_dims[0].count)
+                        raiseError(ErrSubscript);
+                    r = arr->m_data[size_t(k)];
+                } else {
+                    r = indexValue(*this, h, args, n);
                 }
-                QX_CASE(StoreIndexLocal) {
-                    // a(i) = value on a local: [value idx..], no reference pushed.
-                    const int n = in->b;
-                    Value *idx = sp - n;
-                    Value &holder = base[in->a].deref();
-                    if (n == 1 && holder.isArray() && isIntLike(idx[0].type())
-                        && holder.rawArray()->m_dims.size() == 1) {
-                        ArrayObj *arr = holder.arrayForWrite();
-                        const long long k = intOf(idx[0]) - arr->m_dims[0].lower;
-                        if (k < 0 || k >= arr->m_dims[0].count)
-                            raiseError(ErrSubscript);
-                        arr->m_data[size_t(k)] = std::move(idx[-1]);
-                        idx[0].overwriteEmpty();
-                        sp = idx - 1;
-                        QX_NEXT;
-                    }
-                    storeIndexed(holder, idx, n, idx[-1]);
-                    for (Value *v = idx - 1; v < sp; ++v)
-                        *v = Value();
-                    sp = idx - 1;
-                    QX_NEXT;
-                }
-                QX_CASE(StoreMember) {
-                    const int n = in->b & kCountMask;
-                    const bool isSet = in->b & kSetFlag;
-                    Value *args = sp - n;
-                    Value objv = args[-1].deref();
-                    if (!objv.isObject())
-                        raiseError(ErrObjectRequired);
-                    Object *o = objv.rawObject();
-                    if (!o)
-                        raiseError(ErrObjectNotSet);
-                    const int m = o->findMember(p->names[size_t(in->a)]);
-                    if (m == Object::kNoMember)
-                        raiseError(ErrNoSuchMember, errorDescription(ErrNoSuchMember) + QStringLiteral(": '")
-                                       + p->names[size_t(in->a)] + QLatin1Char('\''));
-                    ArgPtrs ap(args, n);
-                    o->assign(m, CallArgs{ap.ptrs, n}, args[-2].deref(), isSet);
-                    for (Value *v = args - 2; v < sp; ++v)
-                        *v = Value();
-                    sp = args - 2;
-                    break;
-                }
-                QX_CASE(StoreNameIndex) {
-                    const int n = in->b & kCountMask;
-                    Value *idx = sp - n;
-                    const QString &name = p->names[size_t(in->a)];
-                    const int g = findGlobal(name);
-                    if (g < 0 || m_globals[size_t(g)].kind != GlobalKind::Variable) {
-                        if (m_optionExplicit && g < 0)
-                            raiseUndefined(name);
-                        raiseError(ErrTypeMismatch);
-                    }
-                    storeIndexed(m_globals[size_t(g)].value, idx, n, idx[-1]);
-                    for (Value *v = idx - 1; v < sp; ++v)
-                        *v = Value();
-                    sp = idx - 1;
-                    break;
-                }
-                QX_CASE(NewObject) {
-                    ClassInfo *cls = nullptr;
-                    if (in->a >= 0 && m_globals[size_t(in->a)].kind == GlobalKind::Class) {
-                        cls = m_globals[size_t(in->a)].cls;
-                    } else {
-                        const QString name = in->a >= 0 ? m_globals[size_t(in->a)].name
-                                                       : p->names[size_t(-1 - in->a)];
-                        const int g = findGlobal(name);
-                        if (g < 0 || m_globals[size_t(g)].kind != GlobalKind::Class)
-                            raiseError(ErrClassUndefined);
-                        cls = m_globals[size_t(g)].cls;
-                    }
-                    auto *inst = new ClassInstance(this, cls);
-                    Value v = Value::object(inst);
-                    if (cls->initialize)
-                        callProcedure(cls->initialize, inst, sp, 0);
-                    *sp++ = std::move(v);
-                    break;
-                }
-                QX_CASE(ReDim) {
-                    const int n = in->b & kCountMask;
-                    const bool preserve = in->b & kPreserve;
-                    Value *bounds = sp - n;
-                    std::vector<std::int32_t> uppers;
-                    for (int i = 0; i < n; ++i)
-                        uppers.push_back(toLong(bounds[i].deref()));
-                    redimArray(bounds[-1].deref(), uppers, preserve);
-                    for (Value *v = bounds - 1; v < sp; ++v)
-                        *v = Value();
-                    sp = bounds - 1;
-                    break;
-                }
-                QX_CASE(Erase) {
-                    Value &target = sp[-1].deref();
-                    if (!target.isArray())
-                        raiseError(ErrTypeMismatch);
-                    ArrayObj *arr = target.arrayForWrite();
-                    if (arr->m_locks > 0)
-                        raiseError(ErrArrayLocked);
-                    if (arr->m_fixed) {
-                        for (Value &e : arr->m_data)
-                            e = Value();
-                    } else {
-                        arr->m_dims.clear();
-                        arr->m_data.clear();
-                        arr->m_data.shrink_to_fit();
-                    }
-                    *--sp = Value();
-                    break;
-                }
-                QX_CASE(OnErrorResumeNext)
-                    f.resumeNext = true;
-                    m_err = ErrState();
-                    break;
-                QX_CASE(OnErrorGoto0)
-                    f.resumeNext = false;
-                    m_err = ErrState();
-                    break;
-                QX_CASE(Return) {
-                    Value r;
-                    if (p->kind == ProcKindRt::Eval && sp > stackBase)
-                        r = std::move(*--sp);
-                    else if (p->resultSlot >= 0)
-                        r = std::move(base[p->resultSlot]);
-                    for (Value *v = stackBase; v < sp; ++v)
-                        *v = Value();
-                    m_frame = f.parent;
-                    m_sp = stackBase;
-                    return r;
-                }
-                QX_CASE(Count) break;
-                }
+            }
+            for (Value *v = args; v < sp; ++v)
+                *v = Value();
+            sp = args;
+            *sp++ = std::move(r);
+            break;
+        }
+        QX_CASE(StoreIndex) {
+            const int n = in->b & kCountMask;
+            Value *idx = sp - n;
+            Value &holder = idx[-1].deref();
+            if (n == 1 && holder.isArray() && isIntLike(idx[0].type())
+                && holder.rawArray()->m_dims.size() == 1) {
+                ArrayObj *arr = holder.arrayForWrite();
+                const long long k = intOf(idx[0]) - arr->m_dims[0].lower;
+                if (k < 0 || k >= arr->m_dims[0].count)
+                    raiseError(ErrSubscript);
+                arr->m_data[size_t(k)] = std::move(idx[-2]);
+            } else {
+                storeIndexed(holder, idx, n, idx[-2]);
+            }
+            for (Value *v = idx - 2; v < sp; ++v)
+                *v = Value();
+            sp = idx - 2;
+            QX_NEXT;
+        }
+        QX_CASE(StoreIndexLocal) {
+            // a(i) = value on a local: [value idx..], no reference pushed.
+            const int n = in->b;
+            Value *idx = sp - n;
+            Value &holder = base[in->a].deref();
+            if (n == 1 && holder.isArray() && isIntLike(idx[0].type())
+                && holder.rawArray()->m_dims.size() == 1) {
+                ArrayObj *arr = holder.arrayForWrite();
+                const long long k = intOf(idx[0]) - arr->m_dims[0].lower;
+                if (k < 0 || k >= arr->m_dims[0].count)
+                    raiseError(ErrSubscript);
+                arr->m_data[size_t(k)] = std::move(idx[-1]);
+                idx[0].overwriteEmpty();
+                sp = idx - 1;
+                QX_NEXT;
+            }
+            storeIndexed(holder, idx, n, idx[-1]);
+            for (Value *v = idx - 1; v < sp; ++v)
+                *v = Value();
+            sp = idx - 1;
+            QX_NEXT;
+        }
+        QX_CASE(StoreMember) {
+            const int n = in->b & kCountMask;
+            const bool isSet = in->b & kSetFlag;
+            Value *args = sp - n;
+            Value objv = args[-1].deref();
+            if (!objv.isObject())
+                raiseError(ErrObjectRequired);
+            Object *o = objv.rawObject();
+            if (!o)
+                raiseError(ErrObjectNotSet);
+            const int m = o->findMember(p->names[size_t(in->a)]);
+            if (m == Object::kNoMember)
+                raiseError(ErrNoSuchMember, errorDescription(ErrNoSuchMember) + QStringLiteral(": '")
+                               + p->names[size_t(in->a)] + QLatin1Char('\''));
+            ArgPtrs ap(args, n);
+            o->assign(m, CallArgs{ap.ptrs, n}, args[-2].deref(), isSet);
+            for (Value *v = args - 2; v < sp; ++v)
+                *v = Value();
+            sp = args - 2;
+            break;
+        }
+        QX_CASE(StoreNameIndex) {
+            const int n = in->b & kCountMask;
+            Value *idx = sp - n;
+            const QString &name = p->names[size_t(in->a)];
+            const int g = findGlobal(name);
+            if (g < 0 || m_globals[size_t(g)].kind != GlobalKind::Variable) {
+                if (m_optionExplicit && g < 0)
+                    raiseUndefined(name);
+                raiseError(ErrTypeMismatch);
+            }
+            storeIndexed(m_globals[size_t(g)].value, idx, n, idx[-1]);
+            for (Value *v = idx - 1; v < sp; ++v)
+                *v = Value();
+            sp = idx - 1;
+            break;
+        }
+        QX_CASE(NewObject) {
+            ClassInfo *cls = nullptr;
+            if (in->a >= 0 && m_globals[size_t(in->a)].kind == GlobalKind::Class) {
+                cls = m_globals[size_t(in->a)].cls;
+            } else {
+                const QString name = in->a >= 0 ? m_globals[size_t(in->a)].name
+                                               : p->names[size_t(-1 - in->a)];
+                const int g = findGlobal(name);
+                if (g < 0 || m_globals[size_t(g)].kind != GlobalKind::Class)
+                    raiseError(ErrClassUndefined);
+                cls = m_globals[size_t(g)].cls;
+            }
+            auto *inst = new ClassInstance(this, cls);
+            Value v = Value::object(inst);
+            if (cls->initialize)
+                callProcedure(cls->initialize, inst, sp, 0);
+            *sp++ = std::move(v);
+            break;
+        }
+        QX_CASE(ReDim) {
+            const int n = in->b & kCountMask;
+            const bool preserve = in->b & kPreserve;
+            Value *bounds = sp - n;
+            std::vector<std::int32_t> uppers;
+            for (int i = 0; i < n; ++i)
+                uppers.push_back(toLong(bounds[i].deref()));
+            redimArray(bounds[-1].deref(), uppers, preserve);
+            for (Value *v = bounds - 1; v < sp; ++v)
+                *v = Value();
+            sp = bounds - 1;
+            break;
+        }
+        QX_CASE(Erase) {
+            Value &target = sp[-1].deref();
+            if (!target.isArray())
+                raiseError(ErrTypeMismatch);
+            ArrayObj *arr = target.arrayForWrite();
+            if (arr->m_locks > 0)
+                raiseError(ErrArrayLocked);
+            if (arr->m_fixed) {
+                for (Value &e : arr->m_data)
+                    e = Value();
+            } else {
+                arr->m_dims.clear();
+                arr->m_data.clear();
+                arr->m_data.shrink_to_fit();
+            }
+            *--sp = Value();
+            break;
+        }
+        QX_CASE(OnErrorResumeNext)
+            f.resumeNext = true;
+            m_err = ErrState();
+            break;
+        QX_CASE(OnErrorGoto0)
+            f.resumeNext = false;
+            m_err = ErrState();
+            break;
+        QX_CASE(Return) {
+            Value r;
+            if (p->kind == ProcKindRt::Eval && sp > stackBase)
+                r = std::move(*--sp);
+            else if (p->resultSlot >= 0)
+                r = std::move(base[p->resultSlot]);
+            for (Value *v = stackBase; v < sp; ++v)
+                *v = Value();
+            m_frame = f.parent;
+            m_sp = stackBase;
+            return r;
+        }
+        QX_CASE(Count) break;
+        }
     }
 }
 
