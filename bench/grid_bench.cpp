@@ -91,8 +91,10 @@ QApplication &app()
     static char *argv[] = {name, nullptr};
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication a(argc, argv);
-    return a;
+    // Never destroyed: a static application would be torn down after the platform's own
+    // statics at exit and crash there.
+    static QApplication *a = new QApplication(argc, argv);
+    return *a;
 }
 
 // Through the grid control, as a statistics window fills it: hidden, then shown.
