@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 // With GCC and Clang the instruction loop jumps straight from one handler to the next through
 // a table of label addresses (one indirect jump per handler, no range check); elsewhere it
@@ -62,6 +63,27 @@ inline Value wholeResult(long long r, Type a, Type b)
     if (r >= -2147483648LL && r <= 2147483647LL)
         return Value::lng(std::int32_t(r));
     return Value::dbl(double(r));
+}
+
+// Add, Sub and Mul on the top two stack values: whole and Double operands computed in place,
+// anything else through the general VBScript operator.
+template <typename Whole, typename Real, typename General>
+[[gnu::always_inline]] inline void binaryArith(Value *&sp, Whole whole, Real real, General general)
+{
+    Value &a = sp[-2];
+    Value &b = sp[-1];
+    if (isIntLike(a.type()) && isIntLike(b.type())) {
+        setWhole(a, whole(intOf(a), intOf(b)), a.type(), b.type());
+        (--sp)->overwriteEmpty();
+        return;
+    }
+    if (a.type() == Type::Double && b.type() == Type::Double) {
+        a = Value::dbl(real(a.rawDouble(), b.rawDouble()));
+        (--sp)->overwriteEmpty();
+        return;
+    }
+    a = general(a, b);
+    *--sp = Value();
 }
 
 inline bool truth(const Value &v)
@@ -411,54 +433,15 @@ Value Runtime::run(Frame &f, Instr *start)
                 raiseError(ErrObjectRequired);
             break;
         QX_CASE(Add) {
-            Value &a = sp[-2];
-            Value &b = sp[-1];
-            if (isIntLike(a.type()) && isIntLike(b.type())) {
-                setWhole(a, intOf(a) + intOf(b), a.type(), b.type());
-                (--sp)->overwriteEmpty();
-                QX_NEXT;
-            }
-            if (a.type() == Type::Double && b.type() == Type::Double) {
-                a = Value::dbl(a.rawDouble() + b.rawDouble());
-                (--sp)->overwriteEmpty();
-                QX_NEXT;
-            }
-            a = opAdd(a, b);
-            *--sp = Value();
+            binaryArith(sp, std::plus<long long>(), std::plus<double>(), [](const Value &x, const Value &y) { return opAdd(x, y); });
             QX_NEXT;
         }
         QX_CASE(Sub) {
-            Value &a = sp[-2];
-            Value &b = sp[-1];
-            if (isIntLike(a.type()) && isIntLike(b.type())) {
-                setWhole(a, intOf(a) - intOf(b), a.type(), b.type());
-                (--sp)->overwriteEmpty();
-                QX_NEXT;
-            }
-            if (a.type() == Type::Double && b.type() == Type::Double) {
-                a = Value::dbl(a.rawDouble() - b.rawDouble());
-                (--sp)->overwriteEmpty();
-                QX_NEXT;
-            }
-            a = opSub(a, b);
-            *--sp = Value();
+            binaryArith(sp, std::minus<long long>(), std::minus<double>(), [](const Value &x, const Value &y) { return opSub(x, y); });
             QX_NEXT;
         }
         QX_CASE(Mul) {
-            Value &a = sp[-2];
-            Value &b = sp[-1];
-            if (isIntLike(a.type()) && isIntLike(b.type())) {
-                setWhole(a, intOf(a) * intOf(b), a.type(), b.type());
-                (--sp)->overwriteEmpty();
-                QX_NEXT;
-            }
-            if (a.type() == Type::Double && b.type() == Type::Double) {
-                a = Value::dbl(a.rawDouble() * b.rawDouble());
-                (--sp)->overwriteEmpty();
-                QX_NEXT;
-            }
-            a = opMul(a, b);
-            *--sp = Value();
+            binaryArith(sp, std::multiplies<long long>(), std::multiplies<double>(), [](const Value &x, const Value &y) { return opMul(x, y); });
             QX_NEXT;
         }
         QX_CASE(Div) sp[-2] = opDiv(sp[-2], sp[-1]); *--sp = Value(); break;
