@@ -70,6 +70,16 @@ inline int offset(const Archivi::MatriceEstrazioni &m, int ruota, int posizione)
     return (m.ruote() > 0 ? (ruota - 1) * posizioni : 0) + posizione - m.primaPosizione();
 }
 
+// True when at least one selected wheel was drawn in this Lotto draw row.
+inline bool qualcheRuotaEstratta(const Archivi::MatriceEstrazioni &m, const std::uint8_t *riga,
+                                 const std::array<bool, 12> &ruoteSel)
+{
+    for (int w = 1; w <= 11; ++w)
+        if (ruoteSel[std::size_t(w)] && riga[offset(m, w, 1)] != 0)
+            return true;
+    return false;
+}
+
 // The working state of one wheel (or of one game, or of the Lotto wheels together).
 //
 // Per number: the counter value at its last hit (0 = none yet) and the other running
@@ -291,11 +301,7 @@ bool Calcola(const cl_archivio &a, const Opzioni &opzioni, Statistiche &s, Progr
             ruote[0].estrazione<true>(++s.contatore[0], e, colpi.data(), k);
             continue;
         }
-        bool almenoUna = false;
-        for (int w = 1; w <= 11; ++w)
-            if (ruoteSel[std::size_t(w)] && riga[offset(m, w, 1)] != 0)
-                almenoUna = true;
-        if (!almenoUna)
+        if (!qualcheRuotaEstratta(m, riga, ruoteSel))
             continue;
         int k = 0;
         for (int w = 1; w <= 11; ++w) {
@@ -375,11 +381,7 @@ void UltimiRitardi(const cl_archivio &a, const Opzioni &opzioni, Statistiche &s)
         if (riga == nullptr)
             continue;
         if (lotto) {
-            bool almenoUna = false;
-            for (int w = 1; w <= 11; ++w)
-                if (ruoteSel[std::size_t(w)] && riga[offset(m, w, 1)] != 0)
-                    almenoUna = true;
-            if (!almenoUna)
+            if (!qualcheRuotaEstratta(m, riga, ruoteSel))
                 continue;
             ++contatore[0];
             for (int w = 1; w <= 11; ++w) {
@@ -538,11 +540,7 @@ bool CalcolaDeterminati(const cl_archivio &a, Determinati &d, Progress &progress
         const std::uint8_t *riga = m.riga(e);
         if (riga == nullptr)
             continue;
-        bool almenoUna = false;
-        for (int w = 1; w <= 11; ++w)
-            if (ruoteSel[std::size_t(w)] && riga[offset(m, w, 1)] != 0)
-                almenoUna = true;
-        if (!almenoUna)
+        if (!qualcheRuotaEstratta(m, riga, ruoteSel))
             continue;
         const int c = ++d.contatore;
         for (int w = 1; w <= 11; ++w) {
