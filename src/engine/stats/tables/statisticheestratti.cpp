@@ -71,13 +71,13 @@ inline int offset(const Archivi::MatriceEstrazioni &m, int ruota, int posizione)
 }
 
 // True when at least one selected wheel was drawn in this Lotto draw row.
-inline bool qualcheRuotaEstratta(const Archivi::MatriceEstrazioni &m, const std::uint8_t *riga,
+[[gnu::always_inline]] inline bool qualcheRuotaEstratta(const Archivi::MatriceEstrazioni &m, const std::uint8_t *riga,
                                  const std::array<bool, 12> &ruoteSel)
 {
+    bool estratta = false;
     for (int w = 1; w <= 11; ++w)
-        if (ruoteSel[std::size_t(w)] && riga[offset(m, w, 1)] != 0)
-            return true;
-    return false;
+        estratta |= ruoteSel[std::size_t(w)] && riga[offset(m, w, 1)] != 0;
+    return estratta;
 }
 
 // The working state of one wheel (or of one game, or of the Lotto wheels together).
