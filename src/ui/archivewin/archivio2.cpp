@@ -2,6 +2,8 @@
 #include "aprifinestrearchivio.h"
 #include "lettoreestrazione.h"
 
+#include <shell/frmlettore.h>
+
 #include <archives/cl_archivio.h>
 #include <archivewin/filtrilotto.h>
 #include <archivewin/statistichelotto.h>
@@ -41,6 +43,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
@@ -148,10 +151,6 @@ archivio2::archivio2(QWidget *parent) : FinestraFiglia(parent)
     testata->addWidget(lbltitolo, 1);
     CmdLeggi = new QPushButton(QStringLiteral("Leggi"), this);
     CmdLeggi->setToolTip(QStringLiteral("Legge ad alta voce l'estrazione visualizzata"));
-    if (!LettoreEstrazione::disponibile()) {
-        CmdLeggi->setEnabled(false);
-        CmdLeggi->setToolTip(QStringLiteral("Lettura non disponibile: nessun motore di sintesi vocale installato"));
-    }
     testata->addWidget(CmdLeggi);
     sinistra->addLayout(testata);
     auto *sotto = new QHBoxLayout;
@@ -811,16 +810,13 @@ void archivio2::Leggi()
     cl_archivio *a = lotto();
     if (!a || EstrazioneCorrente < 1)
         return;
-    if (!m_lettore) {
-        m_lettore = new LettoreEstrazione(this);
-        connect(m_lettore, &LettoreEstrazione::finito, this, [this] { CmdLeggi->setText(QStringLiteral("Leggi")); });
-    }
-    if (m_lettore->inLettura()) {
-        m_lettore->ferma();
-        return;
-    }
-    if (m_lettore->leggi(LettoreEstrazione::testi(*a, EstrazioneCorrente, lbltitolo->text())))
-        CmdLeggi->setText(QStringLiteral("Ferma"));
+    // The program's reader, shown so that the user can stop it, goes when the reading ends;
+    // the window may be closed meanwhile.
+    QPointer<archivio2> finestra(this);
+    CmdLeggi->setEnabled(false);
+    LeggiTesti(LettoreEstrazione::testi(*a, EstrazioneCorrente, lbltitolo->text()), true, this);
+    if (finestra)
+        CmdLeggi->setEnabled(true);
 }
 
 void archivio2::MostraEstrazione()

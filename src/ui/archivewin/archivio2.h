@@ -15,7 +15,6 @@ class ChartControl;
 class cl_archivio;
 class cl_stampa;
 class FlexGrid;
-class LettoreEstrazione;
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -166,7 +165,6 @@ private:
 
     std::array<std::uint32_t, 12> m_coloriNumero{};
     std::uint32_t m_coloreAmbo1 = 0, m_coloreAmbo2 = 0;
-    LettoreEstrazione *m_lettore = nullptr;
     // What the last press marked: wheel and pair, wheel and position, number.
     std::pair<int, int> m_amboMarcato{0, 0}, m_cellaMarcata{0, 0};
     int m_numeroMarcato = 0;

@@ -19,6 +19,7 @@
 #include <usertables/cl_tabelle.h>
 #include <usertables/clformazione.h>
 #include <platform/safefile.h>
+#include <platform/sintesivocale.h>
 
 #include "../../engine/archivewin/archivireali.h"
 #include "support/qtprinters.h"
@@ -54,6 +55,28 @@ void foto(QWidget &w, const QString &nome)
     QDir().mkpath(cartella);
     w.grab().save(cartella + nome + QStringLiteral(".png"));
 }
+
+// A speech engine that notes what it is asked to say and finishes at once.
+class SintesiRegistrata : public SintesiVocale
+{
+public:
+    explicit SintesiRegistrata(QStringList &detti) : m_detti(detti) {}
+    void parla(const QString &testo) override { m_detti << testo; }
+    bool staParlando() const override { return false; }
+    void ferma() override {}
+    int numeroVoci() const override { return 1; }
+    QString nomeVoce(int numero) const override { return numero == 1 ? QStringLiteral("Voce") : QString(); }
+    int voce() const override { return 1; }
+    void impostaVoce(int) override {}
+    int velocita() const override { return 170; }
+    void impostaVelocita(int) override {}
+    int velocitaMassima() const override { return 350; }
+    int velocitaMinima() const override { return 50; }
+    void impostaTono(int) override {}
+
+private:
+    QStringList &m_detti;
+};
 
 void sendMouse(QWidget *w, QEvent::Type t, Qt::MouseButton b, const QPoint &pos)
 {
@@ -569,6 +592,13 @@ TEST_F(Finestre, GoToDateThroughTheDateDialogAndGoToNumber)
     EXPECT_EQ(voce[2], QString::number(lotto->getEstratto(1, 1, 1)));
     EXPECT_EQ(voce[61], QStringLiteral("Ruota Nazionale"));
     EXPECT_EQ(voce.mid(62), QStringList(5, QStringLiteral("0")));
+    // The Leggi button speaks them through the program's reader.
+    QStringList detti;
+    const auto fabbrica = SintesiVocale::impostaFabbrica([&detti] { return std::make_unique<SintesiRegistrata>(detti); });
+    w.CmdLeggi->click();
+    SintesiVocale::impostaFabbrica(fabbrica);
+    EXPECT_EQ(detti, LettoreEstrazione::testi(*lotto, w.EstrazioneCorrente, w.lbltitolo->text()));
+    EXPECT_TRUE(w.CmdLeggi->isEnabled());
     cl_stampa conTitoli;
     w.SSTab1->setCurrentIndex(6);
     w.componiStampa(conTitoli, true, true);
