@@ -38,6 +38,7 @@
 #include <stats/tables/frmestratti.h>
 #include <usertables/cl_tabelle.h>
 
+#include <functional>
 #include <memory>
 
 namespace Applicazione {
@@ -70,6 +71,69 @@ void attendi(int millisecondi)
     QEventLoop attesa;
     QTimer::singleShot(millisecondi, &attesa, &QEventLoop::quit);
     attesa.exec();
+}
+
+// The archive and statistics windows make their game current through the main window.
+void collegaBarra(kvmain *finestra)
+{
+    std::function<void(int)> barra;
+    if (finestra)
+        barra = [finestra](int gioco) { finestra->mostraBarra(gioco); };
+    irish::mostraBarra() = barra;
+    archivio2::mostraBarra() = barra;
+    frmEstratti::mostraBarra() = barra;
+}
+
+// Stage 2: the dialogs' hooks, the archives and user tables, the interface settings and the
+// tools of the main window, with the splash up; the caption.
+void avvioProgramma(kvmain &finestra)
+{
+    DialogoModale::impostaApriPagina([](const QString &pagina) { Principale::ApriPaginaAiuto(pagina); });
+    DialoghiArchivio::InstallaDialoghiArchivio();
+    InstallaFinestreArchivio();
+    collegaBarra(&finestra);
+    AvvioArchivi::CreaArchivi();
+    frmsplashw *splash = frmsplashw::avvia();
+    splash->stato(1506);
+    AvvioTabelle::CreaTabelle();
+    splash->stato(1507);
+    finestra.applicaImpostazioniInterfaccia();
+    InstallaConfigurazione(finestra);
+    InstallaPalette(finestra);
+    InstallaStrumenti(finestra);
+    InstallaStrumentiDesktop(finestra);
+    finestra.DisegnaSfondo();
+    // The splash stays a moment longer, then closes before the rest of the start-up.
+    attendi(1500);
+    finestra.setWindowTitle(Principale::TitoloProgramma());
+    splash->close();
+    StampaQt::installa();
+    if (modApiCommonDialog::CiSonoStampanti())
+        modApiCommonDialog::ImpostaStampante(
+            Principale::LeggiIni(QStringLiteral("Stampa"), QStringLiteral("DefaultPrinter"), QString()));
+}
+
+// Stage 3: command line, wheels, placement, the palettes and tools open at the last exit, the
+// current game; the window shown.
+void mostraFinestra(kvmain &finestra, QStringList argomenti)
+{
+    argomenti.removeAll(QStringLiteral("--riavvio"));
+    const AvvioShell::FileRigaComando file = AvvioShell::classificaRigaComando(argomenti.join(QLatin1Char(' ')));
+    Q_UNUSED(file); // the script editor and the system manager open files once they exist
+    finestra.aggiornaPulsRuote();
+    // The archive-age prompt (kvmain::ControllaArchivi) offers the online update window,
+    // which this version does not have: it is not shown.
+    finestra.applicaCollocazione();
+    RipristinaPalette(finestra);
+    finestra.impostaGiocoIniziale();
+    finestra.show();
+    finestra.activateWindow();
+    AvviaStrumentiDesktop(finestra);
+    if (Vb::Val(Principale::LeggiIni(QStringLiteral("Generale"), QStringLiteral("Lente"), QStringLiteral("0"))) > 0) {
+        if (QAction *lente = finestra.voce(QStringLiteral("mnuutility(8)")))
+            lente->trigger();
+    }
+    RipristinaPaletteSistemi(finestra);
 }
 
 } // namespace
@@ -115,58 +179,11 @@ int esegui(int argc, char **argv)
     bool riavviare = false;
     {
         kvmain finestra;
-        // Stage 2: the archives, the interface settings, the caption.
-        DialogoModale::impostaApriPagina([](const QString &pagina) { Principale::ApriPaginaAiuto(pagina); });
-        DialoghiArchivio::InstallaDialoghiArchivio();
-        InstallaFinestreArchivio();
-        const auto barra = [&finestra](int gioco) { finestra.mostraBarra(gioco); };
-        irish::mostraBarra() = barra;
-        archivio2::mostraBarra() = barra;
-        frmEstratti::mostraBarra() = barra;
-        AvvioArchivi::CreaArchivi();
-        frmsplashw *splash = frmsplashw::avvia();
-        splash->stato(1506);
-        AvvioTabelle::CreaTabelle();
-        splash->stato(1507);
-        finestra.applicaImpostazioniInterfaccia();
-        InstallaConfigurazione(finestra);
-        InstallaPalette(finestra);
-        InstallaStrumenti(finestra);
-        InstallaStrumentiDesktop(finestra);
-        finestra.DisegnaSfondo();
-        // The splash stays a moment longer, then closes before the rest of the start-up.
-        attendi(1500);
-        finestra.setWindowTitle(Principale::TitoloProgramma());
-        splash->close();
-        StampaQt::installa();
-        if (modApiCommonDialog::CiSonoStampanti())
-            modApiCommonDialog::ImpostaStampante(
-                Principale::LeggiIni(QStringLiteral("Stampa"), QStringLiteral("DefaultPrinter"), QString()));
-
-        // Stage 3: command line, wheels, archive age, placement, current game, shown.
-        QStringList riga = argomenti;
-        riga.removeAll(QStringLiteral("--riavvio"));
-        const AvvioShell::FileRigaComando file = AvvioShell::classificaRigaComando(riga.join(QLatin1Char(' ')));
-        Q_UNUSED(file); // the script editor and the system manager open files once they exist
-        finestra.aggiornaPulsRuote();
-        // The archive-age prompt (kvmain::ControllaArchivi) offers the online update window,
-        // which this version does not have: it is not shown.
-        finestra.applicaCollocazione();
-        RipristinaPalette(finestra);
-        finestra.impostaGiocoIniziale();
-        finestra.show();
-        finestra.activateWindow();
-        AvviaStrumentiDesktop(finestra);
-        if (Vb::Val(Principale::LeggiIni(QStringLiteral("Generale"), QStringLiteral("Lente"), QStringLiteral("0"))) > 0) {
-            if (QAction *lente = finestra.voce(QStringLiteral("mnuutility(8)")))
-                lente->trigger();
-        }
-        RipristinaPaletteSistemi(finestra);
+        avvioProgramma(finestra);
+        mostraFinestra(finestra, argomenti);
         codice = app.exec();
         riavviare = finestra.restartKV;
-        irish::mostraBarra() = nullptr;
-        archivio2::mostraBarra() = nullptr;
-        frmEstratti::mostraBarra() = nullptr;
+        collegaBarra(nullptr);
         AvvioTabelle::RilasciaTabelle();
         AvvioArchivi::RilasciaArchivi();
     }
