@@ -138,6 +138,40 @@ TEST(QuillexHost, MissingProcedureAndSyntaxErrorsReportTheirLines)
     EXPECT_EQ(f.engine.error().line, 2);
 }
 
+TEST(QuillexHost, UnclosedAndMisclosedBlocksReportTheirOwnErrors)
+{
+    const struct {
+        const char *code;
+        const char *expected;
+    } cases[] = {
+        {"For i = 1 To 2\nx = 1\n", "ERR 1020@3"},
+        {"For Each v In a\n", "ERR 1020@2"},
+        {"Do\nx = 1\n", "ERR 1019@3"},
+        {"Do While x\nLoop Until x\n", "ERR 1025@2"},
+        {"While x\n", "ERR 1018@2"},
+        {"Select Case x\nCase 1\nx = 2\n", "ERR 1014@4"},
+        {"Select Case x\nx = 2\nEnd Select\n", "ERR 1021@2"},
+        {"Select Case x\nCase Else\nx = 2\nCase 1\nEnd Select\n", "ERR 1014@4"},
+        {"Select Case x\nCase Else\n", "ERR 1014@3"},
+        {"If x Then\nx = 1\n", "ERR 1014@3"},
+        {"If x Then\nElse\nEnd Sub\n", "ERR 1012@3"},
+        {"With x\nEnd If\n", "ERR 1029@2"},
+        {"With x\n", "ERR 1014@2"},
+        {"Sub A()\nEnd Function\n", "ERR 1016@2"},
+        {"x = 1\nLoop\n", "ERR 1038@2"},
+        {"Next\n", "ERR 1055@1"},
+        {"Wend\n", "ERR 1024@1"},
+        // Blocks closed properly, with statements on the closing lines' neighbours.
+        {"For i = 1 To 2 : Next i\nDo : Loop While False\nWhile False : Wend\n"
+         "Select Case 1 : Case 1 : x = 1 : Case Else : x = 2 : End Select\n",
+         ""},
+    };
+    for (const auto &c : cases) {
+        QxFixture f;
+        EXPECT_EQ(f.run(QString::fromLatin1(c.code)), QString::fromLatin1(c.expected)) << c.code;
+    }
+}
+
 TEST(QuillexHost, DeepRecursionEndsInError28)
 {
     QxFixture f;
