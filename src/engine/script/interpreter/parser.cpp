@@ -104,7 +104,8 @@ private:
     }
 
     // Statements
-    void statementsUntil(Block &out, bool (*stop)(const Parser &));
+    template <typename Stop>
+    void statementsUntil(Block &out, int endOfTextError, Stop stop);
     StmtPtr statement();
     StmtPtr simpleStatement();
     StmtPtr ifStatement();
@@ -392,22 +393,33 @@ bool Parser::atBlockEnd(Tok endWhat) const
         || (endWhat == Tok::Get && peek().type == Tok::Identifier && peek().text == QLatin1String("property"));
 }
 
-void Parser::blockUntilEnd(Block &out, Tok endWhat)
+// Statements into out until stop() holds at the start of a statement (the stopping token is
+// left for the caller); the text ending first is error endOfTextError.
+template <typename Stop>
+void Parser::statementsUntil(Block &out, int endOfTextError, Stop stop)
 {
     for (;;) {
         skipSeparators();
         if (at(Tok::EndOfText))
-            fail(1014);
-        if (atBlockEnd(endWhat)) {
-            next();
-            next();
+            fail(endOfTextError);
+        if (stop())
             return;
-        }
-        if (at(Tok::End))
-            fail(endError(endWhat));
         if (StmtPtr s = statement())
             out.push_back(std::move(s));
     }
+}
+
+void Parser::blockUntilEnd(Block &out, Tok endWhat)
+{
+    statementsUntil(out, 1014, [&] {
+        if (atBlockEnd(endWhat))
+            return true;
+        if (at(Tok::End))
+            fail(endError(endWhat));
+        return false;
+    });
+    next();
+    next();
 }
 
 void Parser::inlineStatements(Block &out)
@@ -874,17 +886,9 @@ StmtPtr Parser::selectStatement()
         next();
         if (accept(Tok::Else)) {
             s->hasElse = true;
-            for (;;) {
-                skipSeparators();
-                if (at(Tok::End) && peek().type == Tok::Select)
-                    break;
-                if (at(Tok::EndOfText))
-                    fail(1014);
-                if (at(Tok::Case))
-                    fail(1014);
-                if (StmtPtr st = statement())
-                    s->elseBlock.push_back(std::move(st));
-            }
+            statementsUntil(s->elseBlock, 1014, [&] { return at(Tok::Case) || atBlockEnd(Tok::Select); });
+            if (at(Tok::Case))
+                fail(1014); // Case Else is the last case
             continue;
         }
         CaseClause c;
@@ -911,15 +915,7 @@ StmtPtr Parser::selectStatement()
             if (!accept(Tok::Comma))
                 break;
         }
-        for (;;) {
-            skipSeparators();
-            if (at(Tok::Case) || (at(Tok::End) && peek().type == Tok::Select))
-                break;
-            if (at(Tok::EndOfText))
-                fail(1014);
-            if (StmtPtr st = statement())
-                c.body.push_back(std::move(st));
-        }
+        statementsUntil(c.body, 1014, [&] { return at(Tok::Case) || atBlockEnd(Tok::Select); });
         s->cases.push_back(std::move(c));
     }
     endStatement();
@@ -954,20 +950,11 @@ StmtPtr Parser::forStatement()
     }
     if (!at(Tok::Newline) && !at(Tok::Colon))
         fail(1025);
-    for (;;) {
-        skipSeparators();
-        if (at(Tok::EndOfText))
-            fail(1020);
-        if (at(Tok::Next)) {
-            next();
-            if (at(Tok::Identifier)) {
-                // "Next i" (a second name closes an enclosing loop: not supported).
-                next();
-            }
-            break;
-        }
-        if (StmtPtr st = statement())
-            s->body.push_back(std::move(st));
+    statementsUntil(s->body, 1020, [&] { return at(Tok::Next); });
+    next();
+    if (at(Tok::Identifier)) {
+        // "Next i" (a second name closes an enclosing loop: not supported).
+        next();
     }
     m_singleIf = savedSingle;
     endStatement();
@@ -990,24 +977,15 @@ StmtPtr Parser::doStatement()
     }
     if (!at(Tok::Newline) && !at(Tok::Colon))
         fail(1028);
-    for (;;) {
-        skipSeparators();
-        if (at(Tok::EndOfText))
-            fail(1019);
-        if (at(Tok::Loop)) {
-            next();
-            if (at(Tok::While) || at(Tok::Until)) {
-                if (s->doForm == 1)
-                    fail(1025);
-                s->until = at(Tok::Until);
-                next();
-                s->doForm = 2;
-                s->value = expr();
-            }
-            break;
-        }
-        if (StmtPtr st = statement())
-            s->body.push_back(std::move(st));
+    statementsUntil(s->body, 1019, [&] { return at(Tok::Loop); });
+    next();
+    if (at(Tok::While) || at(Tok::Until)) {
+        if (s->doForm == 1)
+            fail(1025);
+        s->until = at(Tok::Until);
+        next();
+        s->doForm = 2;
+        s->value = expr();
     }
     m_singleIf = savedSingle;
     endStatement();
@@ -1023,15 +1001,8 @@ StmtPtr Parser::whileStatement()
     s->value = expr();
     const int savedSingle = m_singleIf;
     m_singleIf = 0;
-    for (;;) {
-        skipSeparators();
-        if (at(Tok::EndOfText))
-            fail(1018);
-        if (accept(Tok::Wend))
-            break;
-        if (StmtPtr st = statement())
-            s->body.push_back(std::move(st));
-    }
+    statementsUntil(s->body, 1018, [&] { return at(Tok::Wend); });
+    next();
     m_singleIf = savedSingle;
     endStatement();
     return s;
