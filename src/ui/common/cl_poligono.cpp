@@ -1,13 +1,14 @@
 #include "cl_poligono.h"
 
+#include <platform/colorevb.h>
+
 #include <QPainter>
 
 #include <cmath>
 
 void cl_poligono::StartPolygon(std::uint32_t BrushColor, int PointNum)
 {
-    m_colore = QColor(int(BrushColor & 0xFF), int((BrushColor >> 8) & 0xFF),
-                      int((BrushColor >> 16) & 0xFF));
+    m_colore = ColoreVb(BrushColor);
     m_punti = QVector<QPoint>(std::max(0, PointNum + 1));
 }
 

@@ -1,5 +1,7 @@
 #include "chartcontrol.h"
 
+#include "colorevb.h"
+
 #include <QApplication>
 #include <QBarCategoryAxis>
 #include <QBarSeries>
@@ -20,11 +22,6 @@
 #include <cmath>
 
 namespace {
-
-QColor fromVb(std::uint32_t c)
-{
-    return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
-}
 
 // The chart's own series colours when the caller sets none.
 const QColor kColori[] = {QColor(0, 0, 255),   QColor(255, 0, 0),   QColor(0, 160, 0),
@@ -261,7 +258,7 @@ QColor ChartControl::coloreSerie(int serie) const
 {
     const auto it = m_colori.constFind(serie);
     if (it != m_colori.constEnd())
-        return fromVb(*it);
+        return ColoreVb(*it);
     return kColori[(serie - 1) % int(std::size(kColori))];
 }
 
@@ -328,7 +325,7 @@ void ChartControl::costruisci()
     asseY->setTitleFont(axisTitleFont);
     asseY->setLabelsFont(m_fontCategorie);
     if (m_coloriGriglia.contains(1))
-        asseY->setGridLineColor(fromVb(m_coloriGriglia.value(1)));
+        asseY->setGridLineColor(ColoreVb(m_coloriGriglia.value(1)));
     chart->addAxis(asseY, Qt::AlignLeft);
 
     QAbstractAxis *asseX = nullptr;
@@ -416,7 +413,7 @@ void ChartControl::costruisci()
     asseX->setTitleFont(axisTitleFont);
     asseX->setLabelsFont(m_fontCategorie);
     if (m_coloriGriglia.contains(0))
-        asseX->setGridLineColor(fromVb(m_coloriGriglia.value(0)));
+        asseX->setGridLineColor(ColoreVb(m_coloriGriglia.value(0)));
 
     // The "&Linee" lines over series 1.
     if ((m_linee[0] || m_linee[1] || m_linee[2]) && !t.serie.isEmpty()) {

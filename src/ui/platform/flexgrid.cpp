@@ -1,5 +1,6 @@
 #include "flexgrid.h"
 
+#include "colorevb.h"
 #include "flexgridmodel.h"
 #include "twips.h"
 
@@ -14,11 +15,6 @@
 #include <climits>
 
 namespace {
-
-QColor fromVb(std::uint32_t c)
-{
-    return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
-}
 
 // Paints the cell picture at its alignment instead of the default icon place.
 class FlexGridDelegate : public QStyledItemDelegate
@@ -412,7 +408,7 @@ void FlexGrid::setBackColorBkg(std::uint32_t colour)
     m_backColorBkg = colour & 0xFFFFFF;
     for (QTableView *v : views()) {
         QPalette p = v->viewport()->palette();
-        p.setColor(QPalette::Base, fromVb(m_backColorBkg));
+        p.setColor(QPalette::Base, ColoreVb(m_backColorBkg));
         v->viewport()->setPalette(p);
         v->viewport()->setAutoFillBackground(true);
     }

@@ -1,17 +1,10 @@
 #include "flexgridmodel.h"
 
+#include "colorevb.h"
+
 #include <QApplication>
 #include <QPalette>
 #include <QTimer>
-
-namespace {
-
-QColor fromVb(std::uint32_t c)
-{
-    return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
-}
-
-} // namespace
 
 FlexGridModel::FlexGridModel(QObject *parent) : QAbstractTableModel(parent)
 {
@@ -40,11 +33,11 @@ QVariant FlexGridModel::data(const QModelIndex &index, int role) const
         return m_grid.textRef(r, c);
     case Qt::BackgroundRole: {
         const std::uint32_t b = m_grid.backColor(r, c);
-        return b ? fromVb(b) : (fixed ? m_fixedBack : m_back);
+        return b ? ColoreVb(b) : (fixed ? m_fixedBack : m_back);
     }
     case Qt::ForegroundRole: {
         const std::uint32_t f = m_grid.foreColor(r, c);
-        return f ? fromVb(f) : m_fore;
+        return f ? ColoreVb(f) : m_fore;
     }
     case Qt::FontRole:
         return m_grid.bold(r, c) ? QVariant(m_boldFont) : QVariant();

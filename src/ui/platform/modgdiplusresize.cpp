@@ -1,5 +1,7 @@
 #include "modgdiplusresize.h"
 
+#include "colorevb.h"
+
 #include <QPainter>
 
 namespace modGDIPlusResize {
@@ -15,7 +17,7 @@ QImage ridimensionaImmagine(const QImage &sorgente, int /*tipo*/, long larghezza
     QImage out(int(larghezza), int(altezza), QImage::Format_RGB32);
     out.setDotsPerMeterX(sorgente.dotsPerMeterX());
     out.setDotsPerMeterY(sorgente.dotsPerMeterY());
-    out.fill(QColor(int(sfondo & 0xFF), int((sfondo >> 8) & 0xFF), int((sfondo >> 16) & 0xFF)));
+    out.fill(ColoreVb(sfondo));
     QRectF dest(0, 0, larghezza, altezza);
     if (mantieniProporzioni) {
         const double k = std::min(double(larghezza) / sorgente.width(),

@@ -1,17 +1,9 @@
 #include "picturebox.h"
 
+#include "colorevb.h"
 #include "twips.h"
 
 #include <QPainter>
-
-namespace {
-
-QColor fromVb(std::uint32_t c)
-{
-    return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
-}
-
-} // namespace
 
 PictureBox::PictureBox(QWidget *parent) : QWidget(parent)
 {
@@ -47,7 +39,7 @@ void PictureBox::setBackColor(std::uint32_t c)
 
 void PictureBox::Cls()
 {
-    m_image.fill(fromVb(m_back));
+    m_image.fill(ColoreVb(m_back));
     if (!m_picture.isNull()) {
         QPainter p(&m_image);
         p.drawImage(0, 0, m_picture);
@@ -128,7 +120,7 @@ void PictureBox::Print(const QString &testo)
         QPainter p(&m_image);
         p.setRenderHint(QPainter::TextAntialiasing);
         p.setFont(m_font);
-        p.setPen(fromVb(m_fore));
+        p.setPen(ColoreVb(m_fore));
         const QFontMetricsF fm(m_font, &m_image);
         p.drawText(QPointF(aPixelX(CurrentX), aPixelY(CurrentY) + fm.ascent()), testo);
     }
@@ -140,7 +132,7 @@ void PictureBox::Print(const QString &testo)
 void PictureBox::Line(double x1, double y1, double x2, double y2, std::uint32_t colore)
 {
     QPainter p(&m_image);
-    p.setPen(fromVb(colore));
+    p.setPen(ColoreVb(colore));
     p.drawLine(QPointF(aPixelX(x1), aPixelY(y1)), QPointF(aPixelX(x2), aPixelY(y2)));
     CurrentX = x2;
     CurrentY = y2;
@@ -150,7 +142,7 @@ void PictureBox::Line(double x1, double y1, double x2, double y2, std::uint32_t 
 void PictureBox::Box(double x1, double y1, double x2, double y2, std::uint32_t colore)
 {
     QPainter p(&m_image);
-    p.setPen(fromVb(colore));
+    p.setPen(ColoreVb(colore));
     p.setBrush(Qt::NoBrush);
     p.drawRect(QRectF(QPointF(aPixelX(x1), aPixelY(y1)), QPointF(aPixelX(x2), aPixelY(y2))));
     update();

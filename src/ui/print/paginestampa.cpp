@@ -4,6 +4,7 @@
 #include "frmmsg.h"
 
 #include <core/impostazioni.h>
+#include <platform/colorevb.h>
 #include <platform/vbnumerics.h>
 #include <print/cl_stampa.h>
 
@@ -24,11 +25,6 @@
 #include <cmath>
 
 namespace {
-
-QColor daVb(std::uint32_t c)
-{
-    return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
-}
 
 Qt::Alignment allineamento(int a)
 {
@@ -152,7 +148,7 @@ void PagineStampa::aggiungiTesto(const QString &testo, bool grassetto, const QCo
 void PagineStampa::impagina()
 {
     for (const RigaStampa &r : m_lavoro.righe())
-        aggiungiTesto(r.testo, r.grassetto, daVb(r.colore), r.centrato ? 1 : 0);
+        aggiungiTesto(r.testo, r.grassetto, ColoreVb(r.colore), r.centrato ? 1 : 0);
     impaginaGriglia();
     impaginaRich();
     if (m_lavoro.stampaDatiRic) {
@@ -386,7 +382,7 @@ void PagineStampa::disegnaRigaGriglia(QPainter &p, const Elemento &e) const
                               && celle.textRef(e.sopra, c) == t;
         const std::uint32_t sfondo = celle.backColor(r, c);
         if (sfondo != 0)
-            p.fillRect(cella, daVb(sfondo));
+            p.fillRect(cella, ColoreVb(sfondo));
         else if (fissa)
             p.fillRect(cella, QColor(224, 224, 224));
         p.setPen(bordo);
@@ -401,7 +397,7 @@ void PagineStampa::disegnaRigaGriglia(QPainter &p, const Elemento &e) const
                 f.setBold(true);
             p.setFont(f);
             const std::uint32_t testo = celle.foreColor(r, c);
-            p.setPen(testo != 0 ? daVb(testo) : QColor(Qt::black));
+            p.setPen(testo != 0 ? ColoreVb(testo) : QColor(Qt::black));
             Qt::Alignment a = Qt::AlignLeft;
             if (r < celle.fixedRows()) {
                 a = Qt::AlignHCenter;
