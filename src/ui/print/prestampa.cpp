@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -33,6 +34,21 @@ QString testo(const char *chiave)
 }
 
 } // namespace
+
+QString ChiediFileTesto(QWidget *parent, const QString &proposto, bool appendi)
+{
+    QString iniziale = QDir::fromNativeSeparators(proposto);
+    if (iniziale.isEmpty() || QDir::isRelativePath(iniziale))
+        iniziale = Principale::CartellaDocumenti() + iniziale;
+    QFileDialog::Options opzioni;
+    if (appendi)
+        opzioni |= QFileDialog::DontConfirmOverwrite;
+    QString scelto = QFileDialog::getSaveFileName(parent, testo("salvaimmagine"), iniziale,
+                                                  testo("filtrotesto"), nullptr, opzioni);
+    if (!scelto.isEmpty() && QFileInfo(scelto).suffix().isEmpty())
+        scelto += QStringLiteral(".txt");
+    return scelto;
+}
 
 preStampa::preStampa(QWidget *parent)
     : DialogoModale(parent)
@@ -179,19 +195,9 @@ void preStampa::aggiornaStato()
 
 void preStampa::sfoglia()
 {
-    QString iniziale = txtFile->text();
-    if (iniziale.isEmpty() || QDir::isRelativePath(iniziale))
-        iniziale = Principale::CartellaDocumenti() + iniziale;
-    QFileDialog::Options opzioni;
-    if (optAppendi->isChecked())
-        opzioni |= QFileDialog::DontConfirmOverwrite;
-    QString scelto = QFileDialog::getSaveFileName(this, testo("salvaimmagine"), iniziale,
-                                                  testo("filtrotesto"), nullptr, opzioni);
-    if (scelto.isEmpty())
-        return;
-    if (QFileInfo(scelto).suffix().isEmpty())
-        scelto += QStringLiteral(".txt");
-    txtFile->setText(QDir::toNativeSeparators(scelto));
+    const QString scelto = ChiediFileTesto(this, txtFile->text(), optAppendi->isChecked());
+    if (!scelto.isEmpty())
+        txtFile->setText(QDir::toNativeSeparators(scelto));
 }
 
 SceltaStampa preStampa::scelta() const

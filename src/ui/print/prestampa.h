@@ -13,6 +13,11 @@ class QSpinBox;
 class vqButtons_H;
 struct SceltaStampa;
 
+// The save dialog for a text file of a print job: a relative or empty name starts in the
+// documents folder, an appending job is not asked before an existing file is chosen, and
+// ".txt" is added when no extension is given. Empty when cancelled.
+[[nodiscard]] QString ChiediFileTesto(QWidget *parent, const QString &proposto, bool appendi);
+
 class preStampa : public DialogoModale
 {
     Q_OBJECT

@@ -86,17 +86,7 @@ bool StampaQt::dialogoStampa(cl_stampa &lavoro, const QString &paginahelp, Scelt
 
 QString StampaQt::chiediFileTesto(const QString &proposto)
 {
-    QString iniziale = QDir::fromNativeSeparators(proposto);
-    if (iniziale.isEmpty() || QDir::isRelativePath(iniziale))
-        iniziale = Principale::CartellaDocumenti() + iniziale;
-    QFileDialog::Options opzioni;
-    if (!ImpostazioniStampa::leggi().sovrascrivi)
-        opzioni |= QFileDialog::DontConfirmOverwrite;
-    QString scelto = QFileDialog::getSaveFileName(finestraAttiva(), testo("salvaimmagine"),
-                                                  iniziale, testo("filtrotesto"), nullptr, opzioni);
-    if (!scelto.isEmpty() && QFileInfo(scelto).suffix().isEmpty())
-        scelto += QStringLiteral(".txt");
-    return scelto;
+    return ChiediFileTesto(finestraAttiva(), proposto, !ImpostazioniStampa::leggi().sovrascrivi);
 }
 
 void StampaQt::stampa(cl_stampa &lavoro, bool anteprima)
