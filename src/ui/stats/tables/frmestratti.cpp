@@ -227,16 +227,6 @@ void frmEstratti::changeEvent(QEvent *event)
         mostraBarra()(m_gioco);
 }
 
-void frmEstratti::showEvent(QShowEvent *event)
-{
-    FinestraFiglia::showEvent(event);
-}
-
-void frmEstratti::resizeEvent(QResizeEvent *event)
-{
-    FinestraFiglia::resizeEvent(event);
-}
-
 void frmEstratti::leggiParametri()
 {
     m_numeroColonne = 0;
@@ -360,15 +350,44 @@ void frmEstratti::scegliPosizioni()
     }
 }
 
+bool frmEstratti::intervalloAttivo()
+{
+    if (m_archivio->estrAttive(0, 0) > 0)
+        return true;
+    Avvisi::mostra(modLanguage::TestoLingua(QStringLiteral("errore"), QStringLiteral("dialog")),
+                   testo("nessunaattiva", "Nessuna estrazione attiva nell'intervallo selezionato."),
+                   Avvisi::Icona::Informazione, paginahelp);
+    return false;
+}
+
+void frmEstratti::pannelloIntervallo()
+{
+    const cl_archivio &a = *m_archivio;
+    setPannello(3, a.stringaEstremi() + QStringLiteral("  (") + QString::number(a.estrAttive(0, 0))
+                       + QLatin1Char(' ') + testo("estrattive", "estrazioni attive)"));
+}
+
+// The columns Rc, Sto and Fre from primaColonna on in the highlight colours.
+void frmEstratti::coloraMisure(int primaColonna)
+{
+    for (int c = primaColonna; c < grid->Cols(); ++c) {
+        const QString h = grid->TextMatrix(0, c);
+        if (h == QLatin1String("Rc"))
+            Principale::ColoraColonna(*grid, c, Principale::ColoreEvidenza1, 1);
+        else if (h == QLatin1String("Sto"))
+            Principale::ColoraColonna(*grid, c, Principale::ColoreEvidenza2, 1);
+        else if (h == QLatin1String("Fre"))
+            Principale::ColoraColonna(*grid, c, Principale::ColoreEvidenza3, 1);
+    }
+}
+
 void frmEstratti::statoComune()
 {
-    cl_archivio &a = *m_archivio;
     QList<int> flags;
     for (bool b : m_posizioni)
         flags << (b ? 1 : 0);
     setPannello(1, testo("posizioni", "Posizioni:") + QLatin1Char(' ') + Principale::TestoPosizioni(m_gioco, m_ne, m_nb, m_nx, flags));
-    setPannello(3, a.stringaEstremi() + QStringLiteral("  (") + QString::number(a.estrAttive(0, 0))
-                       + QLatin1Char(' ') + testo("estrattive", "estrazioni attive)"));
+    pannelloIntervallo();
     if (m_gioco != kLotto)
         setPannello(4, Principale::SiglaGioco(m_gioco));
     pulsante(QStringLiteral("grafico"))->setEnabled(true);
@@ -379,12 +398,8 @@ void frmEstratti::statoComune()
 bool frmEstratti::elabora()
 {
     cl_archivio &a = *m_archivio;
-    if (a.estrAttive(0, 0) == 0) {
-        Avvisi::mostra(modLanguage::TestoLingua(QStringLiteral("errore"), QStringLiteral("dialog")),
-                       testo("nessunaattiva", "Nessuna estrazione attiva nell'intervallo selezionato."),
-                       Avvisi::Icona::Informazione, paginahelp);
+    if (!intervalloAttivo())
         return false;
-    }
     const int tipo = m_gioco == kLotto ? Combo1->currentIndex() : int(Classica);
     if (tipo == Top10 || tipo == Top11) {
         a.setRuotaSel(11, tipo == Top11);
@@ -439,15 +454,7 @@ void frmEstratti::tabellaClassica()
         grid->setCol(1);
         grid->setCellFontBold(true);
     }
-    for (int c = 2; c < grid->Cols(); ++c) {
-        const QString h = grid->TextMatrix(0, c);
-        if (h == QLatin1String("Rc"))
-            Principale::ColoraColonna(*grid, c, Principale::ColoreEvidenza1, 1);
-        else if (h == QLatin1String("Sto"))
-            Principale::ColoraColonna(*grid, c, Principale::ColoreEvidenza2, 1);
-        else if (h == QLatin1String("Fre"))
-            Principale::ColoraColonna(*grid, c, Principale::ColoreEvidenza3, 1);
-    }
+    coloraMisure(2);
     Principale::ColoraColonna(*grid, 1, kGiallino, 1);
     setPannello(2, testo("classica2", "Tabella Estratti Classica"));
     Principale::FrecciaOrdinamento(*grid, 0, 1, true);
@@ -554,15 +561,7 @@ void frmEstratti::tabellaTop()
         }
     }
     setPannello(2, undici ? QStringLiteral("Top 11") : QStringLiteral("Top 10"));
-    for (int c = 3; c < grid->Cols(); ++c) {
-        const QString h = grid->TextMatrix(0, c);
-        if (h == QLatin1String("Fre"))
-            Principale::ColoraColonna(*grid, c, Principale::ColoreEvidenza3, 1);
-        else if (h == QLatin1String("Rc"))
-            Principale::ColoraColonna(*grid, c, Principale::ColoreEvidenza1, 1);
-        else if (h == QLatin1String("Sto"))
-            Principale::ColoraColonna(*grid, c, Principale::ColoreEvidenza2, 1);
-    }
+    coloraMisure(3);
     Principale::ColoraColonna(*grid, 2, kGiallino, 1);
     Principale::ColoraRiga(*grid, grid->Rows() - 1, kGrigioTot, 0);
     mostraInizio();
@@ -571,12 +570,8 @@ void frmEstratti::tabellaTop()
 bool frmEstratti::elaboraDeterminati()
 {
     cl_archivio &a = *m_archivio;
-    if (a.estrAttive(0, 0) == 0) {
-        Avvisi::mostra(modLanguage::TestoLingua(QStringLiteral("errore"), QStringLiteral("dialog")),
-                       testo("nessunaattiva", "Nessuna estrazione attiva nell'intervallo selezionato."),
-                       Avvisi::Icona::Informazione, paginahelp);
+    if (!intervalloAttivo())
         return false;
-    }
     Determinati d;
     Progress &p = Notifiche::progresso();
     if (!CalcolaDeterminati(a, d, p)) {
@@ -636,8 +631,7 @@ bool frmEstratti::elaboraDeterminati()
     mostraInizio();
     setPannello(1, QString());
     setPannello(2, testo("determinati", "Estratti Determinati"));
-    setPannello(3, a.stringaEstremi() + QStringLiteral("  (") + QString::number(a.estrAttive(0, 0))
-                       + QLatin1Char(' ') + testo("estrattive", "estrazioni attive)"));
+    pannelloIntervallo();
     setPannello(4, a.StringaRuoteSel());
     pulsante(QStringLiteral("grafico"))->setEnabled(false);
     pulsante(QStringLiteral("tabella"))->setEnabled(true);
@@ -764,6 +758,23 @@ void frmEstratti::gridMouseDown(int button, int shift, double /*x*/, double /*y*
         trascinaNumero(r, c);
 }
 
+// The stacked bars of a chart: the legends of its first series (Ritardo and Storico shown,
+// the others hidden until chosen from the data menu), the fonts and the menus.
+void frmEstratti::impostaGrafico(frmGrafico *g, int serie)
+{
+    const char *legende[] = {"Ritardo", "Storico", "Frequenze", "Rit/Sto", "ICs", "RitPos"};
+    for (int s = 1; s <= serie; ++s) {
+        g->MSChart1->setColumnLabel(s, QString::fromLatin1(legende[s - 1]));
+        g->MSChart1->setSeriesHidden(s, s >= 3);
+    }
+    g->MSChart1->setStacking(true);
+    g->MSChart1->setShowLegend(true);
+    g->MSChart1->setFontName(QStringLiteral("Arial"));
+    g->MSChart1->setCategoryFont(QFont(QStringLiteral("Arial"), 7));
+    frmGrafico::mostraMenu(g->menudati, true);
+    frmGrafico::mostraMenu(g->menutipo, true);
+}
+
 void frmEstratti::graficoTabella()
 {
     if (!m_archivio || m_stat.celle.empty())
@@ -792,17 +803,7 @@ void frmEstratti::graficoTabella()
         titolo = Principale::NomeGioco(m_gioco);
     }
     g->TracciaBarre(dati, titoli, titolo);
-    const char *legende[] = {"Ritardo", "Storico", "Frequenze", "Rit/Sto", "ICs", "RitPos"};
-    for (int s = 1; s <= 6; ++s) {
-        g->MSChart1->setColumnLabel(s, QString::fromLatin1(legende[s - 1]));
-        g->MSChart1->setSeriesHidden(s, s >= 3);
-    }
-    g->MSChart1->setStacking(true);
-    g->MSChart1->setShowLegend(true);
-    g->MSChart1->setFontName(QStringLiteral("Arial"));
-    g->MSChart1->setCategoryFont(QFont(QStringLiteral("Arial"), 7));
-    frmGrafico::mostraMenu(g->menudati, true);
-    frmGrafico::mostraMenu(g->menutipo, true);
+    impostaGrafico(g, 6);
     m_grafico = g;
     g->Show();
 }
@@ -818,17 +819,7 @@ void frmEstratti::graficoTop()
     const QString titolo = m_ruoteTop == 11 ? QStringLiteral("Top 11 Ritardatari") : QStringLiteral("Top 10 Ritardatari");
     g->setCaption(titolo);
     g->TracciaBarre(dati, m_etichetteTop, titolo);
-    const char *legende[] = {"Ritardo", "Storico", "Frequenze"};
-    for (int s = 1; s <= 3; ++s) {
-        g->MSChart1->setColumnLabel(s, QString::fromLatin1(legende[s - 1]));
-        g->MSChart1->setSeriesHidden(s, s == 3);
-    }
-    g->MSChart1->setStacking(true);
-    g->MSChart1->setShowLegend(true);
-    g->MSChart1->setFontName(QStringLiteral("Arial"));
-    g->MSChart1->setCategoryFont(QFont(QStringLiteral("Arial"), 7));
-    frmGrafico::mostraMenu(g->menudati, true);
-    frmGrafico::mostraMenu(g->menutipo, true);
+    impostaGrafico(g, 3);
     for (int k = 2; k < 5; ++k)
         g->mnudati[k]->setVisible(false);
     m_grafico = g;

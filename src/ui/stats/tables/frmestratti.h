@@ -68,13 +68,16 @@ public:
     [[nodiscard]] QString testoTrascinamento(int riga, int colonna) const;
 
 protected:
-    void resizeEvent(QResizeEvent *event) override;
-    void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
     void setPannello(int i, const QString &t);
     void leggiParametri();
+    // False (with the message) when the range holds no active draw.
+    bool intervalloAttivo();
+    void pannelloIntervallo();
+    void coloraMisure(int primaColonna);
+    void impostaGrafico(frmGrafico *g, int serie);
     void scegliParametri();
     void scegliPosizioni();
     bool elabora();
