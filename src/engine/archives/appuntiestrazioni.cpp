@@ -1,6 +1,6 @@
 #include "appuntiestrazioni.h"
 
-#include <core/modlanguage.h>
+#include "linguaarchivi.h"
 
 #include <QLocale>
 #include <QRegularExpression>
@@ -13,11 +13,7 @@ namespace Archivi {
 
 namespace {
 
-QString testo(const char *chiave, const char *predefinito)
-{
-    const QString t = modLanguage::TestoLingua(QString::fromLatin1(chiave), QStringLiteral("modificaarchivio"));
-    return t.isEmpty() ? QString::fromUtf8(predefinito) : t;
-}
+QString testo(const char *chiave, const char *predefinito) { return lingua(chiave, "modificaarchivio", predefinito); }
 
 // The leading numeric part of a text (digits with an optional sign and decimal point);
 // ok false when the text does not begin with a number.

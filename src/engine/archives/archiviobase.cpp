@@ -1,9 +1,9 @@
 #include "archiviobase.h"
+#include "linguaarchivi.h"
 
 #include <core/avvisi.h>
 #include <core/combinatoria.h>
 #include <core/impostazioni.h>
-#include <core/modlanguage.h>
 #include <core/nomi.h>
 #include <core/principale.h>
 #include <core/stringtable.h>
@@ -19,11 +19,6 @@
 namespace Archivi {
 
 namespace {
-
-QString testoLingua(const char *chiave, const char *sezione)
-{
-    return modLanguage::TestoLingua(QString::fromLatin1(chiave), QString::fromLatin1(sezione));
-}
 
 // A language text followed by a detail, with a blank between them when the text has none.
 QString unisci(const QString &testo, const QString &dettaglio)
@@ -70,13 +65,13 @@ QString ArchivioBase::percorsoBackup() const
 void ArchivioBase::avvisoLettura() const
 {
     const QString nome = Principale::NomeGioco(m_g.gioco);
-    Avvisi::mostra(testoLingua("errore", "dialog"), unisci(testoLingua("impossibileleggere", "archivio"), nome),
+    Avvisi::mostra(lingua("errore", "dialog"), unisci(lingua("impossibileleggere", "archivio"), nome),
                    Avvisi::Icona::Avvertenza);
 }
 
 void ArchivioBase::avvisoRifiuto(const QString &testo) const
 {
-    Avvisi::mostra(testoLingua("errore", "dialog"), testo, Avvisi::Icona::Informazione, GetPaginaHelp());
+    Avvisi::mostra(lingua("errore", "dialog"), testo, Avvisi::Icona::Informazione, GetPaginaHelp());
 }
 
 bool ArchivioBase::caricaFile(FormatoArchivi::DatiArchivio *d) const
@@ -141,14 +136,14 @@ bool ArchivioBase::scriviFile(const FormatoArchivi::DatiArchivio &dati, bool bac
         return false;
     if (dati.estrazioni() > kMassimoEstrazioni) {
         // The file keeps the count in 16 bits: such an archive could not be read back.
-        avvisoRifiuto(unisci(testoLingua("troppeestrazioni", "archivio"), QString::number(kMassimoEstrazioni)));
+        avvisoRifiuto(unisci(lingua("troppeestrazioni", "archivio"), QString::number(kMassimoEstrazioni)));
         return false;
     }
     QString errore;
     if (!SafeFile::save(percorso, FormatoArchivi::codifica(m_g.gioco, dati), &errore,
                         backup ? percorsoBackup() : QString())) {
-        Avvisi::mostra(testoLingua("errore", "dialog"),
-                       unisci(testoLingua("impossibilescrivere", "archivio"), Principale::NomeGioco(m_g.gioco)) +
+        Avvisi::mostra(lingua("errore", "dialog"),
+                       unisci(lingua("impossibilescrivere", "archivio"), Principale::NomeGioco(m_g.gioco)) +
                            QStringLiteral("\r\n") + errore,
                        Avvisi::Icona::Errore, GetPaginaHelp());
         return false;
@@ -522,7 +517,7 @@ void ArchivioBase::setEstrProc(int e, bool v)
 QString ArchivioBase::getStrIdSett() const
 {
     if (std::all_of(m_filtroSett.begin() + 1, m_filtroSett.end(), [](bool b) { return b; }))
-        return testoLingua("tutti", "selezione");
+        return lingua("tutti", "selezione");
     QString s;
     for (int g = 1; g <= 7; ++g) {
         if (m_filtroSett[std::size_t(g)])
@@ -535,9 +530,9 @@ QString ArchivioBase::getStrIdMesi() const
 {
     const auto quanti = std::count(m_filtroMesi.begin() + 1, m_filtroMesi.end(), true);
     if (quanti == 12)
-        return testoLingua("tutti", "selezione");
+        return lingua("tutti", "selezione");
     if (quanti == 0)
-        return testoLingua("nessuno", "selezione");
+        return lingua("nessuno", "selezione");
     QStringList mesi;
     for (int m = 1; m <= 12; ++m) {
         if (m_filtroMesi[std::size_t(m)])
@@ -550,12 +545,12 @@ namespace {
 QString testoPariDispari(const std::array<bool, 2> &f)
 {
     if (f[0] && f[1])
-        return testoLingua("tutti", "selezione");
+        return lingua("tutti", "selezione");
     if (f[0])
         return QStringLiteral("Pari");
     if (f[1])
         return QStringLiteral("Dispari");
-    return testoLingua("nessuno", "selezione");
+    return lingua("nessuno", "selezione");
 }
 } // namespace
 
@@ -570,7 +565,7 @@ QString ArchivioBase::getStrIdMensili() const
             scelti << due(i);
     }
     if (scelti.size() == massimoidmensile)
-        return testoLingua("tutti", "selezione");
+        return lingua("tutti", "selezione");
     return scelti.join(QLatin1Char('.'));
 }
 
@@ -639,7 +634,7 @@ bool ArchivioBase::ErroreNumeriSel(int minnums) const
     QString testo = StringTable::testo(1533).value_or(QString());
     testo.replace(QStringLiteral("%1"), QStringLiteral("\r\n"));
     const char *titolo = (m_g.gioco <= 1) ? "errore" : "avvertenza";
-    Avvisi::mostra(testoLingua(titolo, "dialog"), testo, Avvisi::Icona::Informazione, GetPaginaHelp());
+    Avvisi::mostra(lingua(titolo, "dialog"), testo, Avvisi::Icona::Informazione, GetPaginaHelp());
     return true;
 }
 
@@ -945,7 +940,7 @@ bool ArchivioBase::addEstrazioniSil(int NumEstrIns, const Matrice2<std::uint8_t>
     int via = 0;
     if (totale > m_g.limite) {
         if (!m_g.scorrevole) {
-            avvisoRifiuto(unisci(testoLingua("troppeestrazioni", "archivio"), QString::number(m_g.limite)));
+            avvisoRifiuto(unisci(lingua("troppeestrazioni", "archivio"), QString::number(m_g.limite)));
             return false;
         }
         via = totale - m_g.limite;

@@ -1,4 +1,5 @@
 #include "modificheestrazioni.h"
+#include "linguaarchivi.h"
 
 #include <core/avvisi.h>
 #include <core/modlanguage.h>
@@ -15,11 +16,7 @@ namespace Archivi {
 
 namespace {
 
-QString testo(const char *chiave, const char *predefinito)
-{
-    const QString t = modLanguage::TestoLingua(QString::fromLatin1(chiave), QStringLiteral("modificaarchivio"));
-    return t.isEmpty() ? QString::fromUtf8(predefinito) : t;
-}
+QString testo(const char *chiave, const char *predefinito) { return lingua(chiave, "modificaarchivio", predefinito); }
 
 bool rifiuta(const cl_archivio &a, const QString &motivo, QString *errore)
 {

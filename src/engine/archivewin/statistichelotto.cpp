@@ -1,9 +1,9 @@
 #include "statistichelotto.h"
 
 #include <archives/cl_archivio.h>
+#include <archives/linguaarchivi.h>
 #include <core/classinumeri.h>
 #include <core/combinatoria.h>
-#include <core/modlanguage.h>
 #include <core/nomi.h>
 #include <core/testi.h>
 #include <platform/vbnumerics.h>
@@ -18,10 +18,7 @@ namespace StatisticheLotto {
 namespace {
 
 QString dueCifre(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
-QString testo(const char *chiave, const char *sezione)
-{
-    return modLanguage::TestoLingua(QString::fromLatin1(chiave), QString::fromLatin1(sezione));
-}
+using Archivi::lingua;
 QString dataBreve(const cl_archivio &a, int e) { return Vb::toDate(a.getData(e)).toString(QStringLiteral("dd.MM.yy")); }
 
 } // namespace
@@ -142,7 +139,7 @@ QString numeriNonSortiti(const cl_archivio &a, int d, const std::array<bool, 12>
             }
         }
     }
-    QString t = testo("numnonsort", "archivio").replace(QStringLiteral("%1"), QString::number(distinti))
+    QString t = lingua("numnonsort", "archivio").replace(QStringLiteral("%1"), QString::number(distinti))
                 + QStringLiteral("\r\n");
     for (int dec = 1; dec <= 9; ++dec) {
         QList<bool> flags(91, false);
@@ -224,7 +221,7 @@ Analisi analisiEstrazione(cl_archivio &a, int d)
             }
         }
     }
-    const QString presenze = testo("presenze", "stat");
+    const QString presenze = lingua("presenze", "stat");
     for (int x = 1; x <= 89; ++x)
         for (int y = x + 1; y <= 90; ++y) {
             const int id = Principale::IndiceAmbo(x, y);
@@ -241,15 +238,15 @@ Analisi analisiEstrazione(cl_archivio &a, int d)
         r.testoAmbi = QStringLiteral("Nessuno.");
     if (r.testoTerni.isEmpty())
         r.testoTerni = QStringLiteral("Nessuno.");
-    QString t = testo("sommaestratti", "stat") + QLatin1Char(' ') + QString::number(r.somma) + QStringLiteral(" (F90 = ")
+    QString t = lingua("sommaestratti", "stat") + QLatin1Char(' ') + QString::number(r.somma) + QStringLiteral(" (F90 = ")
                 + QString::number(Principale::Fuori90(r.somma, 90)) + QStringLiteral(")\r\n");
     if (r.ruoteEstratte > 0)
-        t += testo("mediaestratti", "stat") + QLatin1Char(' ')
+        t += lingua("mediaestratti", "stat") + QLatin1Char(' ')
              + decimali(double(r.somma) / double(r.ruoteEstratte) / 5.0, 2) + QStringLiteral("\r\n");
-    t += testo("sommaritestratti", "stat") + QLatin1Char(' ') + QString::number(r.sommaRitardi) + QStringLiteral("\r\n");
-    t += testo("numeromassimo", "stat") + QLatin1Char(' ') + QString::number(r.massimo) + QStringLiteral(" (")
+    t += lingua("sommaritestratti", "stat") + QLatin1Char(' ') + QString::number(r.sommaRitardi) + QStringLiteral("\r\n");
+    t += lingua("numeromassimo", "stat") + QLatin1Char(' ') + QString::number(r.massimo) + QStringLiteral(" (")
          + r.ruoteMassimo.trimmed() + QStringLiteral(")\r\n");
-    t += testo("numerominimo", "stat") + QLatin1Char(' ') + QString::number(r.minimo) + QStringLiteral(" (")
+    t += lingua("numerominimo", "stat") + QLatin1Char(' ') + QString::number(r.minimo) + QStringLiteral(" (")
          + r.ruoteMinimo.trimmed() + QStringLiteral(")\r\n");
     r.testoAnalisi = t;
     return r;

@@ -4,10 +4,10 @@
 #include "irishnew.h"
 
 #include <archives/appuntiestrazioni.h>
+#include <archives/linguaarchivi.h>
 #include <archives/modificheestrazioni.h>
 #include <common/frminput.h>
 #include <core/modcvdialog.h>
-#include <core/modlanguage.h>
 #include <core/principale.h>
 #include <platform/vbnumerics.h>
 
@@ -29,12 +29,7 @@ namespace DialoghiArchivio {
 
 namespace {
 
-// A language text; the Italian default when the language file lacks it.
-QString lingua(const char *chiave, const char *sezione, const char *predefinito = "")
-{
-    const QString t = modLanguage::TestoLingua(QString::fromLatin1(chiave), QString::fromLatin1(sezione));
-    return t.isEmpty() ? QString::fromUtf8(predefinito) : t;
-}
+using Archivi::lingua;
 
 Interazione predefinita()
 {

@@ -3,13 +3,13 @@
 #include "dialoghiarchivio.h"
 
 #include <archives/cl_archivio.h>
+#include <archives/linguaarchivi.h>
 #include <common/ctlnumsel.h>
 #include <common/risorse.h>
 #include <common/selezruote.h>
 #include <controls/vqbuttons_h.h>
 #include <core/impostazioni.h>
 #include <core/modcvdialog.h>
-#include <core/modlanguage.h>
 #include <core/nomi.h>
 #include <core/notifiche.h>
 #include <core/principale.h>
@@ -36,12 +36,7 @@
 
 namespace {
 
-// A language text; the Italian default when the language file lacks it.
-QString lingua(const char *chiave, const char *sezione, const char *predefinito = "")
-{
-    const QString t = modLanguage::TestoLingua(QString::fromLatin1(chiave), QString::fromLatin1(sezione));
-    return t.isEmpty() ? QString::fromUtf8(predefinito) : t;
-}
+using Archivi::lingua;
 
 const QString kPagina = QStringLiteral("guida-in-linea-cerulvane/configurazione/parametri-di-ricerca-230");
 

@@ -3,10 +3,10 @@
 #include "dialoghiarchivio.h"
 
 #include <archives/appuntiestrazioni.h>
+#include <archives/linguaarchivi.h>
 #include <archives/modificheestrazioni.h>
 #include <controls/cvcaption.h>
 #include <controls/vqbuttons_h.h>
-#include <core/modlanguage.h>
 #include <core/nomi.h>
 #include <platform/vbnumerics.h>
 
@@ -24,12 +24,7 @@
 
 namespace {
 
-// A language text; the Italian default when the language file lacks it.
-QString lingua(const char *chiave, const char *sezione, const char *predefinito = "")
-{
-    const QString t = modLanguage::TestoLingua(QString::fromLatin1(chiave), QString::fromLatin1(sezione));
-    return t.isEmpty() ? QString::fromUtf8(predefinito) : t;
-}
+using Archivi::lingua;
 
 const QString kPaginaLotto = QStringLiteral("article/archivio-estrazioni-lotto-italiano");
 

@@ -3,9 +3,9 @@
 #include "dialoghiarchivio.h"
 
 #include <archives/appuntiestrazioni.h>
+#include <archives/linguaarchivi.h>
 #include <common/risorse.h>
 #include <controls/vqbuttons_h.h>
-#include <core/modlanguage.h>
 #include <core/nomi.h>
 #include <core/principale.h>
 #include <platform/vbnumerics.h>
@@ -25,12 +25,7 @@
 
 namespace {
 
-// A language text; the Italian default when the language file lacks it.
-QString lingua(const char *chiave, const char *sezione, const char *predefinito = "")
-{
-    const QString t = modLanguage::TestoLingua(QString::fromLatin1(chiave), QString::fromLatin1(sezione));
-    return t.isEmpty() ? QString::fromUtf8(predefinito) : t;
-}
+using Archivi::lingua;
 
 const QColor kGrigio(222, 222, 222);
 const QColor kCiano(0, 255, 255);

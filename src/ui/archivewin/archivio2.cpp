@@ -5,6 +5,7 @@
 #include <shell/frmlettore.h>
 
 #include <archives/cl_archivio.h>
+#include <archives/linguaarchivi.h>
 #include <archivewin/filtrilotto.h>
 #include <archivewin/statistichelotto.h>
 #include <common/frminput.h>
@@ -20,7 +21,6 @@
 #include <core/griglie.h>
 #include <core/liste.h>
 #include <core/modcvdialog.h>
-#include <core/modlanguage.h>
 #include <core/nomi.h>
 #include <core/principale.h>
 #include <platform/chartcontrol.h>
@@ -80,7 +80,7 @@ void impostaColore(QPushButton *b, std::uint32_t c)
     b->setProperty("colore", c);
     b->setStyleSheet(QStringLiteral("background-color: rgb(%1,%2,%3);").arg(c & 0xFF).arg((c >> 8) & 0xFF).arg((c >> 16) & 0xFF));
 }
-QString lingua(const char *k, const char *s) { return modLanguage::TestoLingua(QString::fromLatin1(k), QString::fromLatin1(s)); }
+using Archivi::lingua;
 
 QComboBox *lista(QWidget *p, const QStringList &voci)
 {
