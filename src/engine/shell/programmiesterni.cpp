@@ -1,6 +1,6 @@
 #include "programmiesterni.h"
 
-#include <QStandardPaths>
+#include "vocimenu.h"
 
 namespace ProgrammiEsterni {
 namespace {
@@ -13,23 +13,12 @@ std::optional<QString> &sostituto()
 
 } // namespace
 
-const char *const *nomiCalcolatrice()
-{
-    static const char *const nomi[] = {"gnome-calculator", "kcalc", "mate-calc", "galculator", "qalculate-gtk",
-                                       "qalculate-qt", "speedcrunch", "xcalc", nullptr};
-    return nomi;
-}
-
 QString calcolatrice()
 {
     if (sostituto())
         return *sostituto();
-    for (const char *const *n = nomiCalcolatrice(); *n; ++n) {
-        const QString p = QStandardPaths::findExecutable(QLatin1String(*n));
-        if (!p.isEmpty())
-            return p;
-    }
-    return QString();
+    const auto c = VociMenu::trovaProgramma(VociMenu::candidatiCalcolatrice());
+    return c ? c->programma : QString();
 }
 
 void impostaCalcolatrice(const std::optional<QString> &percorso) { sostituto() = percorso; }

@@ -8,9 +8,8 @@
 
 namespace ProgrammiEsterni {
 
-// The names looked for, in order of preference.
-[[nodiscard]] const char *const *nomiCalcolatrice();
-// The path of an installed calculator program; empty when none is installed.
+// The path of an installed calculator program (the first of VociMenu::candidatiCalcolatrice
+// on the PATH); empty when none is installed.
 [[nodiscard]] QString calcolatrice();
 // For tests: the answer of calcolatrice() ("" = none installed); nullopt looks again.
 void impostaCalcolatrice(const std::optional<QString> &percorso);

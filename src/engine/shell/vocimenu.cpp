@@ -230,8 +230,9 @@ QString indirizzoAiuto(int indice)
 
 QStringList candidatiCalcolatrice()
 {
-    return {QStringLiteral("gnome-calculator"), QStringLiteral("kcalc"), QStringLiteral("galculator"),
-            QStringLiteral("qalculate-gtk"), QStringLiteral("xcalc")};
+    return {QStringLiteral("gnome-calculator"), QStringLiteral("kcalc"), QStringLiteral("mate-calc"),
+            QStringLiteral("galculator"), QStringLiteral("qalculate-gtk"), QStringLiteral("qalculate-qt"),
+            QStringLiteral("speedcrunch"), QStringLiteral("xcalc")};
 }
 
 QStringList candidatiEditor()
