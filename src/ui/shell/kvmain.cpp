@@ -513,6 +513,11 @@ void kvmain::creaMenu()
         if (s && s->widget())
             QMetaObject::invokeMethod(s->widget(), metodo, Q_ARG(int, indice));
     };
+    // The group items hand their index to the generator through a property it watches.
+    auto segnalaGruppo = [this](int indice) {
+        if (QMdiSubWindow *s = m_area->activeSubWindow(); s && s->widget())
+            s->widget()->setProperty("invocamenugruppi", indice);
+    };
     auto gruppo = [this, gru](int i, const char *d) {
         QAction *a = aggiungi(gru, nomeIndice(QStringLiteral("mnuSistemiGruppo"), i), QString::fromUtf8(d));
         a->setEnabled(true);
@@ -521,10 +526,7 @@ void kvmain::creaMenu()
     const std::pair<int, const char *> vociGruppo[] = {
         {0, "Nuovo &Gruppo di Condizioni"}, {1, "&Rinomina"}, {2, "&Elimina"}};
     for (const auto &[i, d] : vociGruppo)
-        connect(gruppo(i, d), &QAction::triggered, this, [this, i] {
-            if (QMdiSubWindow *s = m_area->activeSubWindow(); s && s->widget())
-                s->widget()->setProperty("invocamenugruppi", i);
-        });
+        connect(gruppo(i, d), &QAction::triggered, this, [segnalaGruppo, i] { segnalaGruppo(i); });
     QMenu *nuovaC = sottomenu(gru, QStringLiteral("mnuSistemiGruppo(3)"), QStringLiteral("&Nuova Condizione"));
     const char *condizioni[] = {"Colonna Filtro", "Numeri Pari", "Numeri Dispari", "Somma", "Resto",
                                 "Consecutività", "Rango", "Distanza", "Specchi", "Ripetizioni"};
@@ -536,20 +538,14 @@ void kvmain::creaMenu()
     const std::pair<int, const char *> altreGruppo[] = {
         {4, "Nuova Definizione &Pesi"}, {5, "Edita &Definizione Pesi"}, {6, "&Legame tra gli elementi"}};
     for (const auto &[i, d] : altreGruppo)
-        connect(gruppo(i, d), &QAction::triggered, this, [this, i] {
-            if (QMdiSubWindow *s = m_area->activeSubWindow(); s && s->widget())
-                s->widget()->setProperty("invocamenugruppi", i);
-        });
+        connect(gruppo(i, d), &QAction::triggered, this, [segnalaGruppo, i] { segnalaGruppo(i); });
     QMenu *auto_ = sottomenu(gru, QStringLiteral("mnuSistemiGruppo(7)"), QStringLiteral("&Autocomposizione"));
     QAction *fisse = aggiungi(auto_, QStringLiteral("mnuautocond(1)"), QStringLiteral("Fisse"));
     fisse->setEnabled(true);
     connect(fisse, &QAction::triggered, this, [invoca] { invoca("MenuAuto", 1); });
     const std::pair<int, const char *> ultimeGruppo[] = {{8, "&Clona"}, {9, "Rendi &Sottogruppo"}, {10, "Disattiva"}};
     for (const auto &[i, d] : ultimeGruppo)
-        connect(gruppo(i, d), &QAction::triggered, this, [this, i] {
-            if (QMdiSubWindow *s = m_area->activeSubWindow(); s && s->widget())
-                s->widget()->setProperty("invocamenugruppi", i);
-        });
+        connect(gruppo(i, d), &QAction::triggered, this, [segnalaGruppo, i] { segnalaGruppo(i); });
     QMenu *cond = new QMenu(QStringLiteral("&Condizione"), this);
     cond->setObjectName(QStringLiteral("menuSistemiCondiz"));
     m_menu.insert(QStringLiteral("menuSistemiCondiz"), cond);
@@ -561,10 +557,8 @@ void kvmain::creaMenu()
     }
     // The submenus' own items set the group index too.
     for (int i : {3, 7})
-        connect(voce(nomeIndice(QStringLiteral("mnuSistemiGruppo"), i)), &QAction::triggered, this, [this, i] {
-            if (QMdiSubWindow *s = m_area->activeSubWindow(); s && s->widget())
-                s->widget()->setProperty("invocamenugruppi", i);
-        });
+        connect(voce(nomeIndice(QStringLiteral("mnuSistemiGruppo"), i)), &QAction::triggered, this,
+                [segnalaGruppo, i] { segnalaGruppo(i); });
 
     // Popups of the charts (never in the bar).
     QMenu *gr = new QMenu(QStringLiteral("menugrafico"), this);
