@@ -664,20 +664,16 @@ void kvmain::creaToolbar()
     }
     // Without their own windows the archive and parameters buttons only open their menus.
     m_pulsanti.value(QStringLiteral("archivio"))->setEnabled(true);
-    for (const char *k : {"parametri"}) {
-        QToolButton *b = m_pulsanti.value(QLatin1String(k));
-        b->setEnabled(true);
-        b->setPopupMode(QToolButton::InstantPopup);
-    }
+    QToolButton *parametri = m_pulsanti.value(QStringLiteral("parametri"));
+    parametri->setEnabled(true);
+    parametri->setPopupMode(QToolButton::InstantPopup);
     // The insertion button stays visible: without the online archive update it is the
     // user's way to keep the archives current.
     m_pulsanti.value(QStringLiteral("inserimento"))->setEnabled(true);
-    const QStringList nascosti{QStringLiteral("help")};
+    // The help button is kept but never shown.
     for (QAction *a : m_toolbar->actions()) {
-        for (const QString &n : nascosti) {
-            if (a->objectName() == QStringLiteral("azione_") + n)
-                a->setVisible(false);
-        }
+        if (a->objectName() == QLatin1String("azione_help"))
+            a->setVisible(false);
     }
 }
 
