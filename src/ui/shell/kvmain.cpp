@@ -79,6 +79,12 @@ int valoreIni(const char *sezione, const char *chiave, const char *predefinito)
 
 QString nomeIndice(const QString &nome, int indice) { return QStringLiteral("%1(%2)").arg(nome).arg(indice); }
 
+// A top-level window of the program on screen besides the main one (a popped-up menu is none).
+bool altraFinestraAperta(const QWidget *w, const QWidget *principale)
+{
+    return w != principale && w->isVisible() && !w->inherits("QMenu");
+}
+
 } // namespace
 
 kvmain::kvmain(QWidget *parent) : QMainWindow(parent)
@@ -1029,7 +1035,7 @@ void kvmain::aggiornaFinestra()
     const QList<QMdiSubWindow *> figlie = m_area->subWindowList();
     int altre = int(figlie.size());
     for (QWidget *w : QApplication::topLevelWidgets()) {
-        if (w != this && w->isVisible() && w->isWindow() && !w->inherits("QMenu"))
+        if (altraFinestraAperta(w, this))
             ++altre;
     }
     for (int i = 1; i <= 4; ++i)
@@ -1070,7 +1076,7 @@ void kvmain::comandoFinestra(int indice)
         for (QMdiSubWindow *s : m_area->subWindowList())
             s->showMinimized();
         for (QWidget *w : QApplication::topLevelWidgets()) {
-            if (w != this && w->isVisible() && !w->inherits("QMenu"))
+            if (altraFinestraAperta(w, this))
                 w->showMinimized();
         }
         break;
@@ -1078,7 +1084,7 @@ void kvmain::comandoFinestra(int indice)
         for (QMdiSubWindow *s : m_area->subWindowList())
             s->close();
         for (QWidget *w : QApplication::topLevelWidgets()) {
-            if (w != this && w->isVisible() && !w->inherits("QMenu"))
+            if (altraFinestraAperta(w, this))
                 w->close();
         }
         break;
@@ -1400,7 +1406,7 @@ bool kvmain::uscita()
             aperte << sub->widget();
     }
     for (QWidget *w : QApplication::topLevelWidgets()) {
-        if (w != this && w->isVisible() && !w->inherits("QMenu"))
+        if (altraFinestraAperta(w, this))
             aperte << w;
     }
     for (QWidget *w : aperte) {
@@ -1420,12 +1426,12 @@ bool kvmain::uscita()
     for (QMdiSubWindow *sub : m_area->subWindowList())
         sub->close();
     for (QWidget *w : QApplication::topLevelWidgets()) {
-        if (w != this && w->isVisible() && !w->inherits("QMenu"))
+        if (altraFinestraAperta(w, this))
             w->close();
     }
     bool rimaste = !m_area->subWindowList().isEmpty();
     for (QWidget *w : QApplication::topLevelWidgets())
-        rimaste = rimaste || (w != this && w->isVisible() && !w->inherits("QMenu"));
+        rimaste = rimaste || altraFinestraAperta(w, this);
     if (rimaste)
         return false;
     // The normal-state geometry, so that a minimised or maximised exit restores well.
