@@ -102,24 +102,26 @@ QPoint posizioneDialogo(int modo, int k, const QRect &w, const QRect &o, const Q
 
 QList<int> ordinePerData(const QStringList &date, bool oldestFirst)
 {
+    // Each date is read once; the exchange sort below compares them many times.
     QList<int> ordine;
-    for (int i = 0; i < date.size(); ++i)
+    QList<QDate> data;
+    QList<bool> trattino;
+    for (int i = 0; i < date.size(); ++i) {
         ordine << i;
-    auto data = [&](int i) {
         QString t = date[i];
-        return QDate::fromString(t.replace(QLatin1Char('/'), QLatin1Char('.')), QStringLiteral("dd.MM.yyyy"));
-    };
-    auto trattino = [&](int i) { return date[i] == QLatin1String("-"); };
+        data << QDate::fromString(t.replace(QLatin1Char('/'), QLatin1Char('.')), QStringLiteral("dd.MM.yyyy"));
+        trattino << (date[i] == QLatin1String("-"));
+    }
     const int n = int(ordine.size());
     for (int j = 0; j < n - 1; ++j) {
         for (int l = j + 1; l < n; ++l) {
             const int a = ordine[j];
             const int b = ordine[l];
             bool fuoriOrdine;
-            if (!trattino(a) && !trattino(b))
-                fuoriOrdine = data(b) > data(a);
+            if (!trattino[a] && !trattino[b])
+                fuoriOrdine = data[b] > data[a];
             else
-                fuoriOrdine = trattino(a);
+                fuoriOrdine = trattino[a];
             if (fuoriOrdine != oldestFirst)
                 std::swap(ordine[j], ordine[l]);
         }
