@@ -1,16 +1,12 @@
 #include "disegno.h"
 
+#include <platform/colorevb.h>
+
 #include <QApplication>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QTextEdit>
-
-namespace {
-
-QColor daBgr(std::uint32_t c) { return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)); }
-
-} // namespace
 
 namespace modCvGraph {
 
@@ -23,7 +19,7 @@ void ScriviTestoRuotato(double angolo, QPainter &p, const QString &font, double 
     const QFont sistema = QApplication::font("QMessageBox");
     f.setWeight(peso > 0 ? QFont::Weight(qBound(1, peso, 1000)) : sistema.weight());
     p.setFont(f);
-    p.setPen(daBgr(colore));
+    p.setPen(ColoreVb(colore));
     p.translate(x, y);
     p.rotate(-angolo);
     p.drawText(0, QFontMetrics(f).ascent(), testo);
@@ -33,7 +29,7 @@ void ScriviTestoRuotato(double angolo, QPainter &p, const QString &font, double 
 void ScriviTesto(QPainter &p, int x, int y, const QString &testo, std::uint32_t colore)
 {
     const QPen prima = p.pen();
-    p.setPen(daBgr(colore));
+    p.setPen(ColoreVb(colore));
     p.drawText(x, y + p.fontMetrics().ascent(), testo);
     p.setPen(prima);
 }

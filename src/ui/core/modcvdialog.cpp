@@ -4,6 +4,7 @@
 
 #include <core/avvisi.h>
 #include <core/regolefinestre.h>
+#include <platform/colorevb.h>
 
 #include <QApplication>
 #include <QColorDialog>
@@ -184,11 +185,7 @@ bool DialogoSalva(QString &file, const QString &filtro, const QString &titolo, c
 
 namespace {
 
-QColor daBgr(std::uint32_t c) { return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)); }
-std::uint32_t aBgr(const QColor &c)
-{
-    return std::uint32_t(c.red()) | (std::uint32_t(c.green()) << 8) | (std::uint32_t(c.blue()) << 16);
-}
+std::uint32_t aBgr(const QColor &c) { return Vb::RGB(c.red(), c.green(), c.blue()); }
 
 void coloriIniziali()
 {
@@ -216,7 +213,7 @@ bool ScegliColore(std::uint32_t &colore, bool qualsiasi, bool aperto, bool imped
     Q_UNUSED(aperto);
     Q_UNUSED(impedisciAperto);
     coloriIniziali();
-    const QColor c = QColorDialog::getColor(daBgr(colore), owner);
+    const QColor c = QColorDialog::getColor(ColoreVb(colore), owner);
     if (!c.isValid()) {
         colore = 0xFFFFFFFFu;
         return false;
@@ -232,7 +229,7 @@ void ScegliColoreSfondo(QWidget *controllo, QWidget *owner)
     std::uint32_t c = aBgr(controllo->palette().color(controllo->backgroundRole()));
     if (ScegliColore(c, true, true, false, owner)) {
         QPalette p = controllo->palette();
-        p.setColor(controllo->backgroundRole(), daBgr(c));
+        p.setColor(controllo->backgroundRole(), ColoreVb(c));
         controllo->setPalette(p);
         controllo->setAutoFillBackground(true);
     }
