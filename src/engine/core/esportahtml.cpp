@@ -111,10 +111,10 @@ QStringList PaginaHtml(const GridSnapshot &grid, const QString &titolo, const Op
                     c += n;
                 }
             }
+            // After a colspan, c is the run's last column: its text is still `testo`.
             if (grid.mergeCol(c)) {
-                const QString testoC = grid.text(r, c);
                 int m = 0;
-                while (r + m + 1 < rows && grid.text(r + m + 1, c) == testoC)
+                while (r + m + 1 < rows && grid.text(r + m + 1, c) == testo)
                     ++m;
                 if (m > 0) {
                     riga += QStringLiteral("rowspan=") + q(QString::number(m + 1));
@@ -126,8 +126,7 @@ QStringList PaginaHtml(const GridSnapshot &grid, const QString &titolo, const Op
             const bool grassetto = r < grid.fixedRows();
             if (grassetto)
                 riga += QStringLiteral("<b>");
-            const QString cella = grid.text(r, c);
-            riga += cella.isEmpty() ? QStringLiteral("&nbsp;") : escape(cella);
+            riga += testo.isEmpty() ? QStringLiteral("&nbsp;") : escape(testo);
             if (grassetto)
                 riga += QStringLiteral("</b>");
             riga += intestazione ? QStringLiteral("</th>") : QStringLiteral("</td>");
