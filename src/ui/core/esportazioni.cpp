@@ -6,6 +6,11 @@
 #include <core/modlanguage.h>
 #include <core/notifiche.h>
 #include <platform/flexgrid.h>
+#include <platform/salvaimmagine.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QImage>
 
 namespace Principale {
 
@@ -28,16 +33,6 @@ bool EsportaHtml(FlexGrid &griglia, const QString &titolo, const QString &percor
     }
     return true;
 }
-
-} // namespace Principale
-
-#include <platform/salvaimmagine.h>
-
-#include <QApplication>
-#include <QClipboard>
-#include <QImage>
-
-namespace Principale {
 
 bool SalvaImmagine(const QImage &immagine, const QString &nome, QWidget *owner)
 {

@@ -1,9 +1,10 @@
-// Exports of a result grid: the HTML page (Principale.EsportaHtml).
+// Exports of a result grid as an HTML page, and of a picture to the clipboard and a file.
 #pragma once
 
 #include <QString>
 
 class FlexGrid;
+class QImage;
 class QWidget;
 
 namespace Principale {
@@ -13,12 +14,6 @@ namespace Principale {
 // The strip shows while it writes. A write error is shown in a message. True when written.
 bool EsportaHtml(FlexGrid &griglia, const QString &titolo = QString(),
                  const QString &percorso = QString(), QWidget *owner = nullptr);
-
-} // namespace Principale
-
-class QImage;
-
-namespace Principale {
 
 // Puts the picture on the clipboard, then asks for a file (BMP, JPEG or GIF by its ending;
 // dialog titled with the text "stampa" of "operazioni") and writes it while the strip shows.
