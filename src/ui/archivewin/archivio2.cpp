@@ -1,5 +1,6 @@
 #include "archivio2.h"
 #include "aprifinestrearchivio.h"
+#include "coloriarchivio.h"
 #include "lettoreestrazione.h"
 
 #include <shell/frmlettore.h>
@@ -62,24 +63,15 @@ constexpr std::uint32_t kGrigio = 0xC8C8C8; // RGB(200,200,200)
 
 cl_archivio *lotto() { return Principale::ArchivioGioco(0); }
 
-void sfondo(FlexGrid &g, int r, int c, std::uint32_t colore)
-{
-    g.setRow(r);
-    g.setCol(c);
-    g.setCellBackColor(colore);
-}
+using ColoriArchivio::sfondo;
 void testo(FlexGrid &g, int r, int c, std::uint32_t colore)
 {
     g.setRow(r);
     g.setCol(c);
     g.setCellForeColor(colore);
 }
-std::uint32_t coloreDi(const QPushButton *b) { return b->property("colore").toUInt(); }
-void impostaColore(QPushButton *b, std::uint32_t c)
-{
-    b->setProperty("colore", c);
-    b->setStyleSheet(QStringLiteral("background-color: rgb(%1,%2,%3);").arg(c & 0xFF).arg((c >> 8) & 0xFF).arg((c >> 16) & 0xFF));
-}
+using ColoriArchivio::coloreDi;
+using ColoriArchivio::impostaColore;
 using Archivi::lingua;
 
 QComboBox *lista(QWidget *p, const QStringList &voci)

@@ -1,4 +1,5 @@
 #include "frmevidenzia.h"
+#include "coloriarchivio.h"
 
 #include <archives/cl_archivio.h>
 #include <common/frmselnum.h>
@@ -29,10 +30,7 @@ namespace {
 const QString kFiltro = QStringLiteral("Impostazioni di evidenziazione cerulvane (*.cvv)|*.cvv");
 constexpr std::uint32_t kGiallo = 0xFFFF;
 
-QString stileColore(std::uint32_t c)
-{
-    return QStringLiteral("background-color: rgb(%1,%2,%3);").arg(c & 0xFF).arg((c >> 8) & 0xFF).arg((c >> 16) & 0xFF);
-}
+using ColoriArchivio::stileColore;
 
 QList<bool> flagsNumeri(const GruppoEvidenza &g)
 {
@@ -172,12 +170,11 @@ void frmEvidenzia::setRuotaSelezionata(int r, int w, bool selezionata)
     b->setStyleSheet(selezionata ? stileColore(kGiallo) : QString());
 }
 
-std::uint32_t frmEvidenzia::colore(int r) const { return CmdColore[std::size_t(r)]->property("colore").toUInt(); }
+std::uint32_t frmEvidenzia::colore(int r) const { return ColoriArchivio::coloreDi(CmdColore[std::size_t(r)]); }
 
 void frmEvidenzia::setColore(int r, std::uint32_t c)
 {
-    CmdColore[std::size_t(r)]->setProperty("colore", c);
-    CmdColore[std::size_t(r)]->setStyleSheet(stileColore(c));
+    ColoriArchivio::impostaColore(CmdColore[std::size_t(r)], c);
 }
 
 void frmEvidenzia::cmdTu_Click(int r)

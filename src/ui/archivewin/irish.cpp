@@ -1,4 +1,5 @@
 #include "irish.h"
+#include "coloriarchivio.h"
 
 #include <archives/cl_archivio.h>
 #include <archives/formatoarchivi.h>
@@ -41,12 +42,7 @@ namespace {
 
 const QString kPagina = QStringLiteral("guida-in-linea-cerulvane/archivi/archivi-estrazioni-14");
 
-void sfondo(FlexGrid &g, int r, int c, std::uint32_t colore)
-{
-    g.setRow(r);
-    g.setCol(c);
-    g.setCellBackColor(colore);
-}
+using ColoriArchivio::sfondo;
 
 QString nomeGioco(int g) { return Principale::NomeGioco(g); }
 
