@@ -1,6 +1,7 @@
 #include "griglie.h"
 
 #include <core/regolefinestre.h>
+#include <platform/finestrafiglia.h>
 #include <platform/flexgrid.h>
 #include <platform/vbnumerics.h>
 
@@ -45,12 +46,10 @@ QList<QPointer<QWidget>> finestreAperte()
         if (w->isVisible() && w->objectName() != QLatin1String("kvmain") && !w->inherits("QMenu"))
             out << w;
     }
-    if (QWidget *k = principale()) {
-        if (auto *area = k->findChild<QMdiArea *>()) {
-            for (QMdiSubWindow *s : area->subWindowList()) {
-                if (s->widget())
-                    out << s->widget();
-            }
+    if (QMdiArea *area = FinestraFiglia::areaMdi()) {
+        for (QMdiSubWindow *s : area->subWindowList()) {
+            if (s->widget())
+                out << s->widget();
         }
     }
     return out;
