@@ -79,6 +79,20 @@ int valoreIni(const char *sezione, const char *chiave, const char *predefinito)
 
 QString nomeIndice(const QString &nome, int indice) { return QStringLiteral("%1(%2)").arg(nome).arg(indice); }
 
+// A Ruote item (or its button) on the Lotto archive: 1..10 and 15 (the national wheel) switch
+// one wheel on or off, 12 selects every wheel, 13 none; any other index does nothing.
+void applicaVoceRuota(cl_archivio &lotto, int indice, bool acceso)
+{
+    if (indice >= 1 && indice <= 10)
+        lotto.setRuotaSel(indice, acceso);
+    else if (indice == 12)
+        lotto.setRuotaSel(-1, true);
+    else if (indice == 13)
+        lotto.setRuotaSel(0, true);
+    else if (indice == 15)
+        lotto.setRuotaSel(11, acceso);
+}
+
 // A top-level window of the program on screen besides the main one (a popped-up menu is none).
 bool altraFinestraAperta(const QWidget *w, const QWidget *principale)
 {
@@ -131,15 +145,11 @@ kvmain::kvmain(QWidget *parent) : QMainWindow(parent)
             aggiornaPulsRuote();
             return;
         }
+        // The buttons follow the Ruote items four places on; a wheel's button flips it.
         const int r = i - 4;
-        if (r >= 1 && r <= 10)
-            lotto->setRuotaSel(r, !lotto->getRuotaSel(r));
-        else if (r == 12)
-            lotto->setRuotaSel(-1, true);
-        else if (r == 13)
-            lotto->setRuotaSel(0, true);
-        else if (r == 15)
-            lotto->setRuotaSel(11, !lotto->getRuotaSel(11));
+        const int ruota = r == 15 ? 11 : r;
+        const bool singola = (r >= 1 && r <= 10) || r == 15;
+        applicaVoceRuota(*lotto, r, singola && !lotto->getRuotaSel(ruota));
         aggiornaPulsRuote();
     });
     connect(m_ruote, &BarraRuote::numeriCliccati, this, &kvmain::SelezioneNumeri);
@@ -831,15 +841,7 @@ void kvmain::comandoRuota(int indice)
 {
     cl_archivio *lotto = Principale::ArchivioGioco(0);
     if (lotto) {
-        QAction *a = voce(nomeIndice(QStringLiteral("menuruo"), indice));
-        if (indice >= 1 && indice <= 10)
-            lotto->setRuotaSel(indice, a->isChecked());
-        else if (indice == 12)
-            lotto->setRuotaSel(-1, true);
-        else if (indice == 13)
-            lotto->setRuotaSel(0, true);
-        else if (indice == 15)
-            lotto->setRuotaSel(11, a->isChecked());
+        applicaVoceRuota(*lotto, indice, voce(nomeIndice(QStringLiteral("menuruo"), indice))->isChecked());
     }
     aggiornaPulsRuote();
 }
