@@ -61,6 +61,24 @@ ImpostazioniStampa ImpostazioniStampa::leggi()
     return s;
 }
 
+MarginiStampa MarginiStampa::leggi()
+{
+    MarginiStampa m;
+    m.sinistro = numero("BordoSx", "25");
+    m.alto = numero("BordoUp", "10");
+    m.destro = numero("BordoDx", "10");
+    m.basso = numero("BordoDw", "22");
+    return m;
+}
+
+void MarginiStampa::scrivi() const
+{
+    Principale::ScriviIni(kSezione, QStringLiteral("BordoSx"), Vb::numberText(sinistro));
+    Principale::ScriviIni(kSezione, QStringLiteral("BordoUp"), Vb::numberText(alto));
+    Principale::ScriviIni(kSezione, QStringLiteral("BordoDx"), Vb::numberText(destro));
+    Principale::ScriviIni(kSezione, QStringLiteral("BordoDw"), Vb::numberText(basso));
+}
+
 cl_stampa::cl_stampa()
     : m_imp(ImpostazioniStampa::leggi())
 {
@@ -82,10 +100,11 @@ cl_stampa::cl_stampa()
 
 void cl_stampa::leggiMargini()
 {
-    bordox1 = numero("BordoSx", "25");
-    bordox2 = numero("BordoDx", "10");
-    bordoy1 = numero("BordoUp", "10");
-    bordoy2 = numero("BordoDw", "22");
+    const MarginiStampa m = MarginiStampa::leggi();
+    bordox1 = m.sinistro;
+    bordox2 = m.destro;
+    bordoy1 = m.alto;
+    bordoy2 = m.basso;
 }
 
 PilotaStampa *cl_stampa::impostaPilota(PilotaStampa *p)

@@ -32,6 +32,21 @@ struct ImpostazioniStampa
     static ImpostazioniStampa leggi();
 };
 
+// The page margins in millimetres, kept in section "Stampa" as "BordoSx", "BordoUp",
+// "BordoDx" and "BordoDw".
+struct MarginiStampa
+{
+    double sinistro = 25;
+    double alto = 10;
+    double destro = 10;
+    double basso = 22;
+
+    // Reads the four keys; a key that is not a number gives its default.
+    static MarginiStampa leggi();
+    // Writes the four keys (left, top, right, bottom).
+    void scrivi() const;
+};
+
 // The table of a job: the cells, how the grid showed them, and the rows and columns chosen.
 struct GrigliaStampa
 {

@@ -1,9 +1,8 @@
 // The current printer and its dialogs.
 #include "stampantecorrente.h"
 
-#include <core/impostazioni.h>
 #include <core/regolefinestre.h>
-#include <platform/vbnumerics.h>
+#include <print/cl_stampa.h>
 
 #include <QCoreApplication>
 #include <QCursor>
@@ -26,21 +25,8 @@ namespace {
 int g_modo = 0;
 int g_offset = 0;
 
-struct Margine
-{
-    const char *chiave;
-    const char *predefinito;
-};
-// Left, top, right, bottom.
-constexpr Margine kMargini[4] = {
-    {"BordoSx", "25"}, {"BordoUp", "10"}, {"BordoDx", "10"}, {"BordoDw", "22"}};
-
-double leggiMargine(const Margine &m)
-{
-    const QString t = Principale::LeggiIni(QStringLiteral("Stampa"), QString::fromLatin1(m.chiave),
-                                           QString::fromLatin1(m.predefinito));
-    return Vb::IsNumeric(t) ? Vb::toNumber(t) : Vb::Val(QString::fromLatin1(m.predefinito));
-}
+// Whole hundredths of a millimetre, as the settings keep them ("12.5").
+double centesimi(double mm) { return std::round(mm * 100.0) / 100.0; }
 
 } // namespace
 
@@ -131,24 +117,18 @@ bool ImpostaPagina(QWidget *owner)
 {
     QPrinter &p = StampanteCorrente();
     p.setFullPage(false);
-    QMarginsF m;
-    m.setLeft(std::round(leggiMargine(kMargini[0])));
-    m.setTop(std::round(leggiMargine(kMargini[1])));
-    m.setRight(std::round(leggiMargine(kMargini[2])));
-    m.setBottom(std::round(leggiMargine(kMargini[3])));
-    p.setPageMargins(m, QPageLayout::Millimeter);
+    const MarginiStampa m = MarginiStampa::leggi();
+    p.setPageMargins(QMarginsF(std::round(m.sinistro), std::round(m.alto), std::round(m.destro),
+                               std::round(m.basso)),
+                     QPageLayout::Millimeter);
     QPageSetupDialog dlg(&p, owner);
     PosizionaAllaComparsa(&dlg, owner);
     if (dlg.exec() != QDialog::Accepted)
         return false;
     const QMarginsF n = p.pageLayout().margins(QPageLayout::Millimeter);
-    const double valori[4] = {n.left(), n.top(), n.right(), n.bottom()};
-    for (int i = 0; i < 4; ++i) {
-        // Whole hundredths of a millimetre, as the settings keep them ("12.5").
-        const double mm = std::round(valori[i] * 100.0) / 100.0;
-        Principale::ScriviIni(QStringLiteral("Stampa"), QString::fromLatin1(kMargini[i].chiave),
-                              Vb::numberText(mm));
-    }
+    const MarginiStampa scelti{centesimi(n.left()), centesimi(n.top()), centesimi(n.right()),
+                               centesimi(n.bottom())};
+    scelti.scrivi();
     return true;
 }
 
