@@ -56,15 +56,6 @@ inline void setWhole(Value &x, long long r, Type a, Type b)
         x = Value::dbl(double(r));
 }
 
-inline Value wholeResult(long long r, Type a, Type b)
-{
-    if (a == Type::Integer && b == Type::Integer && r >= -32768 && r <= 32767)
-        return Value::integer(std::int16_t(r));
-    if (r >= -2147483648LL && r <= 2147483647LL)
-        return Value::lng(std::int32_t(r));
-    return Value::dbl(double(r));
-}
-
 // Add, Sub and Mul on the top two stack values: whole and Double operands computed in place,
 // anything else through the general VBScript operator.
 template <typename Whole, typename Real, typename General>
@@ -450,7 +441,7 @@ Value Runtime::run(Frame &f, Instr *start)
             const Value &b = sp[-1];
             if (isIntLike(a.type()) && isIntLike(b.type()) && intOf(b) != 0
                 && !(intOf(b) == -1)) {
-                a = wholeResult(quot32(intOf(a), intOf(b)), a.type(), b.type());
+                setWhole(a, quot32(intOf(a), intOf(b)), a.type(), b.type());
             } else {
                 a = opIntDiv(a, b);
             }
