@@ -184,7 +184,6 @@ public:
     Value callGlobal(int g, Value *args, int argc);
     Value invokeMember(ClassInstance *inst, int member, Value *args, int argc);
     [[noreturn]] void raiseUndefinedCall(const QString &name);
-    Value *stackTop() const { return m_sp; }
 
     void checkInterrupt();
     void pollInterrupt();
