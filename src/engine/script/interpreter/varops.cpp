@@ -153,7 +153,7 @@ Value opMul(const Value &a, const Value &b) { return arith(Arith::Mul, a, b); }
 
 Value opDiv(const Value &x, const Value &y)
 {
-    const Value a = numericValue(x.isNull() ? x : x);
+    const Value a = numericValue(x);
     if (x.isNull() || y.isNull())
         return Value::null();
     const Value b = numericValue(y);
