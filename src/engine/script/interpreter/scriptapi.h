@@ -96,8 +96,8 @@ namespace ArrayAccess {
 int dimensions(const Value &v);
 int lowerBound(const Value &v, int dim);
 int upperBound(const Value &v, int dim);
-// Element at the given indices; nullptr when out of range or not an array. The pointer is
-// writable only after forWrite().
+// Element at the given indices; nullptr when out of range or not an array. To change an
+// element, take it through elementForWrite(), which unshares the array first.
 const Value *element(const Value &v, std::initializer_list<int> indices);
 Value *elementForWrite(Value &v, std::initializer_list<int> indices);
 // A new 1-dimensional (or 2-dimensional) array with bounds 0..upper.
