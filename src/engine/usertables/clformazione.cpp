@@ -84,8 +84,7 @@ void clFormazione::calcolaStat(int sorte, int ini, int fin, int tipogioco, bool 
     };
 
     if (tipogioco == 0) {
-        cl_archivio *lotto = Principale::ArchivioGioco(0);
-        const Archivi::MatriceEstrazioni m = lotto->getMatriceEstr();
+        const Archivi::MatriceEstrazioni m = a->getMatriceEstr();
         auto M = [&](int e, int r, int p) -> int {
             if (e < 1 || e > m.estrazioni())
                 return 0;
