@@ -44,8 +44,6 @@ const QString kPagina = QStringLiteral("guida-in-linea-cerulvane/archivi/archivi
 
 using ColoriArchivio::sfondo;
 
-QString nomeGioco(int g) { return Principale::NomeGioco(g); }
-
 } // namespace
 
 std::function<void(int)> &irish::mostraBarra()
@@ -254,7 +252,7 @@ void irish::setGioco(int ngioco)
     for (QAction *a : {azModifica, azInserisciDopo, azCancella, azSu, azGiu})
         a->setEnabled(modificabile);
     const cl_archivio *rev = ngioco == 2 && Principale::ArchivioGioco(0) ? Principale::ArchivioGioco(0) : m_a;
-    setCaption(nomeGioco(ngioco) + QStringLiteral(" - Archivio Estrazioni  [v.") + QString::number(rev->indiceRevArchivio)
+    setCaption(Principale::NomeGioco(ngioco) + QStringLiteral(" - Archivio Estrazioni  [v.") + QString::number(rev->indiceRevArchivio)
                + QStringLiteral("]"));
     evidenziatore.tipogioco(ngioco);
     if (m_a->NumeroEstrazioni == 0)
@@ -280,7 +278,7 @@ void irish::setGioco(int ngioco)
     }
     m_occupato = false;
     Compila();
-    grid2->setTag(QStringLiteral("Distanze, differenze e somme ") + nomeGioco(ngioco));
+    grid2->setTag(QStringLiteral("Distanze, differenze e somme ") + Principale::NomeGioco(ngioco));
     SSTab1->setCurrentIndex(0);
 }
 
@@ -445,7 +443,7 @@ void irish::Compila()
     CentraColonne(*grid);
     CentraColonne(*grid2);
     grid2->setFixedCols(m_NE + m_NB + 1);
-    grid2->setTag(Combo1->currentText() + QLatin1Char(' ') + nomeGioco(tipogioco));
+    grid2->setTag(Combo1->currentText() + QLatin1Char(' ') + Principale::NomeGioco(tipogioco));
     // Highlighter over the values shown.
     for (int r = 1; r < grid->Rows(); ++r) {
         std::vector<int> valori;
@@ -460,7 +458,7 @@ void irish::Compila()
     }
     for (int i = 1; i <= m_NE + m_NB; ++i)
         ColoraColonna(*grid2, i, Vb::RGB(233, 233, 255), 1);
-    grid->setTag(QStringLiteral("Archivio ") + nomeGioco(tipogioco)
+    grid->setTag(QStringLiteral("Archivio ") + Principale::NomeGioco(tipogioco)
                  + (ordinaSi ? QStringLiteral("\r\n") + chkordine->text() : QString()));
     m_occupato = true;
     const QDate d0 = Vb::toDate(m_a->getData(first));
@@ -468,7 +466,7 @@ void irish::Compila()
     cmbMese->setCurrentIndex(d0.month() - 1);
     m_occupato = false;
     const cl_archivio *rev = tipogioco == 2 && Principale::ArchivioGioco(0) ? Principale::ArchivioGioco(0) : m_a;
-    setCaption(nomeGioco(tipogioco) + QStringLiteral(" - Archivio Estrazioni  [v.") + QString::number(rev->indiceRevArchivio)
+    setCaption(Principale::NomeGioco(tipogioco) + QStringLiteral(" - Archivio Estrazioni  [v.") + QString::number(rev->indiceRevArchivio)
                + QStringLiteral("] / ") + QString::number(tipogioco == 2 ? rev->NumeroEstrazioni : N)
                + QStringLiteral(" estrazioni"));
     grid->setUpdatesEnabled(true);
@@ -512,7 +510,7 @@ void irish::StampaGriglia()
     lavoro.colspace = 3;
     FlexGrid *g = SSTab1->currentIndex() == 0 ? grid : grid2;
     if (lavoro.setGrid(g->snapshot(), false))
-        lavoro.StampaSub(nomeGioco(tipogioco), kPagina, false);
+        lavoro.StampaSub(Principale::NomeGioco(tipogioco), kPagina, false);
 }
 
 void irish::resizeEvent(QResizeEvent *event)
