@@ -19,11 +19,6 @@ struct StubLibrary {
     QStringList log;
     QStringList written;
 
-    static HostParam req(const char *n) { return HostParam{QString::fromLatin1(n), false, Value(), Type::Empty}; }
-    static HostParam opt(const char *n, Value v, Type t = Type::Empty)
-    {
-        return HostParam{QString::fromLatin1(n), true, std::move(v), t};
-    }
     static QString list(const Value &arr)
     {
         QStringList items;
@@ -188,8 +183,8 @@ TEST(QuillexGenerated, PlaySimulationLoopWithOutcomes)
         "  Next\n"
         "  Scrivi \"vinte: \" & vinte, True\n"
         "End Sub\n");
-    lib.obj->addMember(QStringLiteral("Estratto"), {StubLibrary::req("n"), StubLibrary::req("r"), StubLibrary::req("I"),
-                                                   StubLibrary::opt("tipogioco", Value::integer(0))},
+    lib.obj->addMember(QStringLiteral("Estratto"), {req("n"), req("r"), req("I"),
+                                                   opt("tipogioco", Value::integer(0))},
                        [](HostCall &c) {
                            std::int16_t n = 0;
                            HostCall::toInteger(c.arg(0), &n);

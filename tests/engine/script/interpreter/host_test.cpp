@@ -10,12 +10,6 @@ using namespace Quillex;
 
 namespace {
 
-HostParam req(const char *name) { return HostParam{QString::fromLatin1(name), false, Value(), Type::Empty}; }
-HostParam opt(const char *name, Value def, Type fixed = Type::Empty)
-{
-    return HostParam{QString::fromLatin1(name), true, std::move(def), fixed};
-}
-
 TEST(QuillexHost, MembersAreGlobalCaseInsensitiveAndUsableWithoutParentheses)
 {
     QxFixture f;

@@ -9,6 +9,16 @@
 
 #include <memory>
 
+// Parameters of test host members: required, or optional with a default (and a fixed type).
+inline Quillex::HostParam req(const char *name)
+{
+    return Quillex::HostParam{QString::fromLatin1(name), false, Quillex::Value(), Quillex::Type::Empty};
+}
+inline Quillex::HostParam opt(const char *name, Quillex::Value def, Quillex::Type fixed = Quillex::Type::Empty)
+{
+    return Quillex::HostParam{QString::fromLatin1(name), true, std::move(def), fixed};
+}
+
 struct QxFixture {
     Quillex::Engine engine;
     QStringList out;
