@@ -4,6 +4,7 @@
 
 #include <core/modlanguage.h>
 #include <core/notifiche.h>
+#include <core/regolefinestre.h>
 
 #include <QFileDialog>
 
@@ -87,15 +88,7 @@ bool salvaConDialogo(QWidget *owner, const QImage &immagine, const QString &nome
 
 QString filtroQt(const QString &filtroVb)
 {
-    const QStringList parti = filtroVb.split(QLatin1Char('|'));
-    QStringList out;
-    for (int i = 0; i + 1 < parti.size(); i += 2) {
-        QString desc = parti[i];
-        const QString pattern = QString(parti[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' '));
-        if (!desc.contains(QLatin1Char('(')))
-            desc += QStringLiteral(" (%1)").arg(pattern);
-        out << desc;
-    }
+    QStringList out = RegoleFinestre::filtriDialogo(filtroVb);
     if (out.isEmpty())
         out << QStringLiteral("Immagini (*.jpg *.bmp *.gif)");
     return out.join(QStringLiteral(";;"));
