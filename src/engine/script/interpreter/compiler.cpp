@@ -1188,34 +1188,20 @@ ArrayInit arrayInit(Runtime &rt, VarDecl &d, VarKind kind, int index,
     return ai;
 }
 
-// Walks a block for Dim statements (any depth: declarations are procedure-wide).
+// Walks a block for the statements of one kind (any depth: Dim and Const declarations are
+// procedure-wide).
 template <typename F>
-void forEachDim(Block &b, F &&f)
+void forEachOfKind(Block &b, StmtKind kind, F &&f)
 {
     for (StmtPtr &s : b) {
-        if (s->kind == StmtKind::Dim)
+        if (s->kind == kind)
             f(*s);
         for (Block &inner : s->blocks)
-            forEachDim(inner, f);
-        forEachDim(s->body, f);
-        forEachDim(s->elseBlock, f);
+            forEachOfKind(inner, kind, f);
+        forEachOfKind(s->body, kind, f);
+        forEachOfKind(s->elseBlock, kind, f);
         for (CaseClause &c : s->cases)
-            forEachDim(c.body, f);
-    }
-}
-
-template <typename F>
-void forEachConst(Block &b, F &&f)
-{
-    for (StmtPtr &s : b) {
-        if (s->kind == StmtKind::Const)
-            f(*s);
-        for (Block &inner : s->blocks)
-            forEachConst(inner, f);
-        forEachConst(s->body, f);
-        forEachConst(s->elseBlock, f);
-        for (CaseClause &c : s->cases)
-            forEachConst(c.body, f);
+            forEachOfKind(c.body, kind, f);
     }
 }
 
@@ -1257,7 +1243,7 @@ void compileProcBody(Runtime &rt, Proto *p, ProcDecl &d, ClassInfo *cls)
     p->cls = cls;
     Compiler c(rt, p, cls, nullptr);
     // Local constants first (usable in Dim bounds), then local variables.
-    forEachConst(d.body, [&](Stmt &s) {
+    forEachOfKind(d.body, StmtKind::Const, [&](Stmt &s) {
         for (VarDecl &v : s.decls) {
             Value val;
             Expr &e = *v.bounds[0];
@@ -1270,7 +1256,7 @@ void compileProcBody(Runtime &rt, Proto *p, ProcDecl &d, ClassInfo *cls)
             c.m_localConsts.insert(v.name, val);
         }
     });
-    forEachDim(d.body, [&](Stmt &s) {
+    forEachOfKind(d.body, StmtKind::Dim, [&](Stmt &s) {
         for (VarDecl &v : s.decls) {
             if (p->localIndex.contains(v.name) && p->localIndex.value(v.name) < p->nparams)
                 compileError(ErrNameRedefined, v.line);
@@ -1396,7 +1382,7 @@ Proto *compileChunk(Runtime &rt, Program &prog, Frame *scope)
 
     Compiler top(rt, body, nullptr, scope);
     // Module-level constants and variables (or locals of the frame Execute runs in).
-    forEachConst(prog.statements, [&](Stmt &s) {
+    forEachOfKind(prog.statements, StmtKind::Const, [&](Stmt &s) {
         for (VarDecl &v : s.decls) {
             Value val;
             Compiler probe(rt, body, nullptr, scope);
@@ -1464,7 +1450,7 @@ Proto *compileChunk(Runtime &rt, Program &prog, Frame *scope)
         }
     });
     if (!inProc) {
-        forEachDim(prog.statements, [&](Stmt &s) {
+        forEachOfKind(prog.statements, StmtKind::Dim, [&](Stmt &s) {
             for (VarDecl &v : s.decls) {
                 const int g = rt.declareGlobal(v.name, GlobalKind::Variable);
                 Global &gl = rt.m_globals[g];
@@ -1479,7 +1465,7 @@ Proto *compileChunk(Runtime &rt, Program &prog, Frame *scope)
         });
     } else {
         // Execute inside a procedure: new variables are locals of the executed code.
-        forEachDim(prog.statements, [&](Stmt &s) {
+        forEachOfKind(prog.statements, StmtKind::Dim, [&](Stmt &s) {
             for (VarDecl &v : s.decls) {
                 if (scope->proto->localIndex.contains(v.name) || body->localIndex.contains(v.name))
                     continue;
