@@ -16,6 +16,9 @@ namespace {
 
 const QString kPagina = QStringLiteral("guida-in-linea-cerulvane/statistiche/tabelle-utente-213");
 
+// The set size of each table type 1..5.
+constexpr int kNumeriDelTipo[6] = {0, 90, 40, 50, 20, 55};
+
 QString titoloErrore() { return modLanguage::TestoLingua(QStringLiteral("errore"), QStringLiteral("dialog")); }
 QString titoloConferma() { return modLanguage::TestoLingua(QStringLiteral("richconferma"), QStringLiteral("dialog")); }
 
@@ -180,9 +183,8 @@ QString testoFormazione(const FormazioneTabella &f, int gruppo)
 void cl_tabelle::setTipoTabella(int tipo)
 {
     tipoTabella = tipo;
-    static const int dimensioni[] = {0, 90, 40, 50, 20, 55};
     if (tipo >= 1 && tipo <= 5) {
-        m_numeri = dimensioni[tipo];
+        m_numeri = kNumeriDelTipo[tipo];
         m_nomeFile = QStringLiteral("tabelle%1.kvb").arg(m_numeri);
     }
 }
@@ -349,7 +351,6 @@ bool cl_tabelle::TabElimina(int nt)
     for (int i = nt + 1; i <= totale; ++i)
         (void)p.doPercent(1, totale - 1, i - 1);
     m_tabelle.removeAt(nt - 1);
-    numTabelle = int(m_tabelle.size());
     ScriviTabelle();
     p.msgHide();
     return true;
@@ -525,7 +526,6 @@ void cl_tabelle::ImportaTabelle(const QString &nomefilescambio)
         }
         m_tabelle << t;
     }
-    numTabelle = int(m_tabelle.size());
     ScriviTabelle();
 }
 
@@ -569,13 +569,10 @@ std::unique_ptr<cl_tabelle> &store(int i)
 
 void CreaTabelle()
 {
-    // Set codes 1..5 are 90, 40, 50, 20, 55 numbers.
-    static const int tipi[5] = {1, 2, 3, 4, 5};
-    static const int numeri[5] = {90, 40, 50, 20, 55};
     for (int i = 0; i < 5; ++i) {
         store(i) = std::make_unique<cl_tabelle>();
-        store(i)->setTipoTabella(tipi[i]);
-        Principale::ImpostaTabelle(numeri[i], store(i).get());
+        store(i)->setTipoTabella(i + 1);
+        Principale::ImpostaTabelle(kNumeriDelTipo[i + 1], store(i).get());
     }
     if (Vb::Val(Principale::LeggiIni(QStringLiteral("Default"), QStringLiteral("LeggiTabelle"), QStringLiteral("1")))
         == 1.0) {
@@ -586,9 +583,8 @@ void CreaTabelle()
 
 void RilasciaTabelle()
 {
-    static const int numeri[5] = {90, 40, 50, 20, 55};
     for (int i = 0; i < 5; ++i) {
-        Principale::ImpostaTabelle(numeri[i], nullptr);
+        Principale::ImpostaTabelle(kNumeriDelTipo[i + 1], nullptr);
         store(i).reset();
     }
 }
