@@ -16,7 +16,6 @@
 #include <shell/strumenti.h>
 #include <shell/strumentidesktop.h>
 
-#include <QAction>
 #include <QApplication>
 #include <QEventLoop>
 #include <QLocale>
@@ -113,13 +112,12 @@ void avvioProgramma(kvmain &finestra)
             Principale::LeggiIni(QStringLiteral("Stampa"), QStringLiteral("DefaultPrinter"), QString()));
 }
 
-// Stage 3: command line, wheels, placement, the palettes and tools open at the last exit, the
+// Stage 3: wheels, placement, the palettes and tools open at the last exit, the
 // current game; the window shown.
-void mostraFinestra(kvmain &finestra, QStringList argomenti)
+void mostraFinestra(kvmain &finestra)
 {
-    argomenti.removeAll(QStringLiteral("--riavvio"));
-    const AvvioShell::FileRigaComando file = AvvioShell::classificaRigaComando(argomenti.join(QLatin1Char(' ')));
-    Q_UNUSED(file); // the script editor and the system manager open files once they exist
+    // A script or system file on the command line (AvvioShell::classificaRigaComando) has no
+    // window to open it in this version.
     finestra.aggiornaPulsRuote();
     // The archive-age prompt (kvmain::ControllaArchivi) offers the online update window,
     // which this version does not have: it is not shown.
@@ -129,10 +127,7 @@ void mostraFinestra(kvmain &finestra, QStringList argomenti)
     finestra.show();
     finestra.activateWindow();
     AvviaStrumentiDesktop(finestra);
-    if (Vb::Val(Principale::LeggiIni(QStringLiteral("Generale"), QStringLiteral("Lente"), QStringLiteral("0"))) > 0) {
-        if (QAction *lente = finestra.voce(QStringLiteral("mnuutility(8)")))
-            lente->trigger();
-    }
+    RipristinaLente(finestra);
     RipristinaPaletteSistemi(finestra);
 }
 
@@ -161,8 +156,7 @@ int esegui(int argc, char **argv)
         fine(AvvioShell::testoArchivioMancante(*g), false);
         return 1;
     }
-    const QStringList argomenti = QApplication::arguments().mid(1);
-    const bool riavvio = argomenti.contains(QStringLiteral("--riavvio"));
+    const bool riavvio = QApplication::arguments().mid(1).contains(QStringLiteral("--riavvio"));
     std::unique_ptr<QLockFile> lock = bloccaCopia(Principale::CartellaDati(), riavvio);
     if (!lock) {
         fine(AvvioShell::testoSecondaCopia(), true);
@@ -180,7 +174,7 @@ int esegui(int argc, char **argv)
     {
         kvmain finestra;
         avvioProgramma(finestra);
-        mostraFinestra(finestra, argomenti);
+        mostraFinestra(finestra);
         codice = app.exec();
         riavviare = finestra.restartKV;
         collegaBarra(nullptr);

@@ -5,6 +5,9 @@
 #include "frmmonitor.h"
 #include "kvmain.h"
 
+#include <core/impostazioni.h>
+#include <platform/vbnumerics.h>
+
 #include <QAction>
 #include <QMenu>
 #include <QToolButton>
@@ -30,4 +33,12 @@ void InstallaStrumenti(kvmain &finestra)
         monitor->setObjectName(QStringLiteral("mnusisutil(6)"));
         QObject::connect(monitor, &QAction::triggered, k, [k] { ApriMonitorSistema(k); });
     }
+}
+
+void RipristinaLente(kvmain &finestra)
+{
+    if (Vb::Val(Principale::LeggiIni(QStringLiteral("Generale"), QStringLiteral("Lente"), QStringLiteral("0"))) <= 0)
+        return;
+    if (QAction *lente = finestra.voce(QStringLiteral("mnuutility(8)")))
+        lente->trigger();
 }

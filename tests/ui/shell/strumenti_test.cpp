@@ -233,6 +233,24 @@ TEST_F(Strumenti, LenteMenuOpensOneMagnifierTheToolbarButtonOneMore)
     EXPECT_EQ(aperte(), 2);
 }
 
+TEST_F(Strumenti, MagnifierReopensWhenItWasOpenAtExit)
+{
+    kvmain k;
+    InstallaStrumenti(k);
+    auto aperte = [] {
+        int n = 0;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            n += w->objectName() == QLatin1String("Zoom") && w->isVisible();
+        return n;
+    };
+    Principale::ScriviIni(QStringLiteral("Generale"), QStringLiteral("Lente"), QStringLiteral("0"));
+    RipristinaLente(k);
+    EXPECT_EQ(aperte(), 0);
+    Principale::ScriviIni(QStringLiteral("Generale"), QStringLiteral("Lente"), QStringLiteral("1"));
+    RipristinaLente(k);
+    EXPECT_EQ(aperte(), 1);
+}
+
 TEST_F(Strumenti, SystemUtilitiesMenuOpensTheMonitor)
 {
     kvmain k;
