@@ -104,16 +104,20 @@ int scriviGif(const QImage &immagine, const QString &percorso)
     return SafeFile::save(percorso, bytes) ? 0 : kErroreFile;
 }
 
-void salvaJpeg(const QImage &immagine, const QString &percorso)
+bool salvaJpeg(const QImage &immagine, const QString &percorso)
 {
-    if (const int e = scriviJpeg(immagine, percorso))
+    const int e = scriviJpeg(immagine, percorso);
+    if (e)
         messaggio(e);
+    return e == 0;
 }
 
-void salvaGif(const QImage &immagine, const QString &percorso)
+bool salvaGif(const QImage &immagine, const QString &percorso)
 {
-    if (const int e = scriviGif(immagine, percorso))
+    const int e = scriviGif(immagine, percorso);
+    if (e)
         messaggio(e);
+    return e == 0;
 }
 
 std::int32_t coloreARGB(int alfa, int rosso, int verde, int blu)

@@ -48,18 +48,10 @@ bool salvaPerEstensione(const QImage &immagine, const QString &percorso)
     switch (formato(percorso)) {
     case Formato::Bmp:
         return GDIPlusAPI::scriviBmp(immagine, percorso) == 0;
-    case Formato::Jpg: {
-        const int e = GDIPlusAPI::scriviJpeg(immagine, percorso);
-        if (e)
-            GDIPlusAPI::salvaJpeg(immagine, percorso); // reports the failure
-        return e == 0;
-    }
-    case Formato::Gif: {
-        const int e = GDIPlusAPI::scriviGif(immagine, percorso);
-        if (e)
-            GDIPlusAPI::salvaGif(immagine, percorso);
-        return e == 0;
-    }
+    case Formato::Jpg:
+        return GDIPlusAPI::salvaJpeg(immagine, percorso);
+    case Formato::Gif:
+        return GDIPlusAPI::salvaGif(immagine, percorso);
     case Formato::Nessuno:
         break;
     }
