@@ -3,6 +3,7 @@
 
 #include <archives/cl_archivio.h>
 #include <archives/formatoarchivi.h>
+#include <archives/linguaarchivi.h>
 #include <core/notifiche.h>
 #include <common/frminput.h>
 #include <core/classinumeri.h>
@@ -42,6 +43,7 @@ namespace {
 
 const QString kPagina = QStringLiteral("guida-in-linea-cerulvane/archivi/archivi-estrazioni-14");
 
+using Archivi::lingua;
 using ColoriArchivio::sfondo;
 
 } // namespace
@@ -65,8 +67,7 @@ irish::irish(QWidget *parent) : FinestraFiglia(parent)
     azVaiAn->setToolTip(QStringLiteral("Vai a estrazione numero..."));
     azEvid = Toolbar1->addAction(QStringLiteral("Evidenzia"));
     azEvid->setToolTip(QStringLiteral("Evidenzia estratti"));
-    QString stampa = modLanguage::TestoLingua(QStringLiteral("stampa"), QStringLiteral("operazioni"));
-    azPrint = Toolbar1->addAction(stampa.isEmpty() ? QStringLiteral("Stampa") : stampa);
+    azPrint = Toolbar1->addAction(lingua("stampa", "operazioni", "Stampa"));
     azPrint->setToolTip(QStringLiteral("Stampa la tabella visualizzata"));
     azAnalitico = Toolbar1->addAction(QStringLiteral("Analitico"));
     azAnalitico->setToolTip(QStringLiteral("Tabellone Analitico"));
@@ -287,8 +288,7 @@ void irish::riempiMisure()
     const bool prima = m_occupato;
     m_occupato = true;
     Combo3->clear();
-    QString nessuno = modLanguage::TestoLingua(QStringLiteral("nessuno"), QStringLiteral("selezione"));
-    Combo3->addItem(nessuno.isEmpty() ? QStringLiteral("Nessuno") : nessuno);
+    Combo3->addItem(lingua("nessuno", "selezione", "Nessuno"));
     int primo = 1, quanti = 0;
     switch (Combo1->currentIndex()) {
     case 0: quanti = m_NN / 2; break;
