@@ -89,7 +89,10 @@ void cl_02_10elotto::calcola(Progress &progresso)
         m_indAnn[std::size_t(e)] = l->getIndiceAnn(e);
         m_indMens[std::size_t(e)] = l->getIndiceMens(e);
         massimoidmensile = std::max(massimoidmensile, m_indMens[std::size_t(e)]);
-        m_estrProc[std::size_t(e)] = estrazioneAttiva(e) ? 1 : 0;
     }
+    // The monthly filter is laid anew for the derived ordinals before the active flags read it,
+    // so that no draw stays off by a filter that no longer exists.
     resetFiltriMensili(massimoidmensile);
+    for (int e = 1; e <= n; ++e)
+        m_estrProc[std::size_t(e)] = estrazioneAttiva(e) ? 1 : 0;
 }

@@ -989,6 +989,13 @@ TEST_F(Piccolo, TenELottoDerivation)
     EXPECT_TRUE(testo.startsWith(QStringLiteral("%1.").arg(v[1], 2, 10, QLatin1Char('0'))));
     EXPECT_TRUE(testo.endsWith(QStringLiteral(" - NO %1 - DO %1.%2").arg(v[21], 2, 10, QLatin1Char('0')).arg(v[22], 2, 10, QLatin1Char('0'))));
     EXPECT_EQ(t.dimFiltroMensili(), t.massimoidmensile);
+    // Deriving again lays the monthly filter anew: a draw switched off by the old filter is
+    // active again, as the filter now says.
+    t.setFiltroMensili(1, false);
+    t.calcola();
+    EXPECT_TRUE(t.getFiltroMensili(1));
+    for (int e = 1; e <= t.NumeroEstrazioni; ++e)
+        EXPECT_TRUE(t.getEstrProc(e)) << e;
     EXPECT_FALSE(t.LeggiArchivio());
     EXPECT_FALSE(t.ScriviArchivio());
     EXPECT_EQ(m.quanti(), 0);
