@@ -449,8 +449,9 @@ TEST_F(Finestre, RedMarkingFollowsTheStatisticsGridsOnRealDraws)
             w.RipristinaNumero(numero);
             ASSERT_EQ(coloriTesto(w.tabestr), prima);
         }
-        if (d == 1)
+        if (d == 1) {
             EXPECT_EQ(nz, 0) << "the first draw has no Nazionale";
+        }
     }
 
     // Through the mouse: a press on an SDD cell marks, the release restores, also when the
