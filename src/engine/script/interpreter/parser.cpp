@@ -576,9 +576,10 @@ StmtPtr Parser::simpleStatement()
     } else if (m_withDepth == 0) {
         fail(1024);
     }
-    // Walk the chain, remembering the last parenthesis group.
+    // Walk the chain, remembering the last parenthesis group. Inside With a dot after a blank
+    // opens the first argument ("Scrivi .Campo", "obj.Metodo .Campo"), as "a .b" is a call.
     for (;;) {
-        if (at(Tok::Dot)) {
+        if (at(Tok::Dot) && !(head && m_withDepth > 0 && cur().spaceBefore)) {
             const int line = cur().line;
             next();
             QString raw;
