@@ -1,6 +1,9 @@
 #include "vbnumerics.h"
 
 #include <algorithm>
+#include <charconv>
+#include <string>
+#include <string_view>
 #include <cmath>
 #include <limits>
 
@@ -20,17 +23,53 @@ double roundHalfEven(double x)
 }
 
 namespace {
-// Halves to even for a value scaled from decimals: a value within binary noise of a half
-// (2.345 * 100 = 234.50000000000003) is taken as the half it was written as.
-double roundScaledHalfEven(double scaled)
+// Rounds the shortest decimal text that reads back as x (the number as it was written:
+// 2.345, not the binary 2.34500000000000019...) to the given decimals, halves to even on
+// that text, so a half is a half exactly and nothing else is. Returns the rounded value
+// times 10^shift (shift = digits gives the scaled whole number, shift = 0 the value).
+template <typename Real>
+double roundDecimalText(Real x, int digits, int shift)
 {
-    if (!std::isfinite(scaled))
-        return scaled;
-    const double fl = std::floor(scaled);
-    const double diff = scaled - fl;
-    if (std::fabs(diff - 0.5) <= 1e-9 * std::max(1.0, std::fabs(scaled)))
-        return std::fmod(fl, 2.0) == 0.0 ? fl : fl + 1.0;
-    return diff > 0.5 ? fl + 1.0 : fl;
+    if (!std::isfinite(x) || x == 0)
+        return double(x) * std::pow(10.0, shift);
+    char buf[64];
+    const auto res = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific);
+    const std::string_view text(buf, std::size_t(res.ptr - buf));
+    const std::size_t ePos = text.find('e');
+    const bool negative = text.front() == '-';
+    std::string mantissa;
+    for (char c : text.substr(negative ? 1 : 0, ePos - (negative ? 1 : 0)))
+        if (c != '.')
+            mantissa += c;
+    int exponent = 0;
+    std::from_chars(text.data() + ePos + 1 + (text[ePos + 1] == '+'), text.data() + text.size(), exponent);
+    // mantissa d1 d2 ... dn stands for 0.d1...dn * 10^(exponent + 1).
+    const long keep = long(exponent) + 1 + digits;
+    if (keep >= long(mantissa.size()))
+        return double(x) * std::pow(10.0, shift);
+    if (keep < 0)
+        return 0.0;
+    std::string kept = mantissa.substr(0, std::size_t(keep));
+    const char next = mantissa[std::size_t(keep)];
+    const bool more = mantissa.size() > std::size_t(keep) + 1; // the shortest text ends in a nonzero digit
+    const bool lastOdd = !kept.empty() && (kept.back() - '0') % 2 == 1;
+    const bool up = next > '5' || (next == '5' && (more || lastOdd));
+    if (up) {
+        std::size_t i = kept.size();
+        while (i > 0 && kept[i - 1] == '9')
+            kept[--i] = '0';
+        if (i == 0)
+            kept.insert(kept.begin(), '1');
+        else
+            ++kept[i - 1];
+    } else if (kept.empty()) {
+        return 0.0;
+    }
+    // kept holds the whole number of units of 10^-digits (with one more leading digit after a carry).
+    const std::string out = std::string(negative ? "-" : "") + kept + 'e' + std::to_string(shift - digits);
+    double r = 0;
+    std::from_chars(out.data(), out.data() + out.size(), r);
+    return r;
 }
 } // namespace
 
@@ -38,8 +77,14 @@ double Round(double x, int digits)
 {
     if (digits <= 0)
         return roundHalfEven(x);
-    const double scale = std::pow(10.0, digits);
-    return roundScaledHalfEven(x * scale) / scale;
+    return roundDecimalText(x, digits, 0);
+}
+
+double RoundSingle(float x, int digits)
+{
+    if (digits <= 0)
+        return roundHalfEven(x);
+    return roundDecimalText(x, digits, 0);
 }
 
 double Int(double x) { return std::floor(x); }
@@ -215,7 +260,7 @@ QString Str(double x)
     return x < 0 ? t : QLatin1Char(' ') + t;
 }
 
-Currency toCurrency(double x) { return Currency(roundScaledHalfEven(x * double(kCurrencyScale))); }
+Currency toCurrency(double x) { return Currency(roundDecimalText(x, 4, 4)); }
 
 double fromCurrency(Currency c) { return double(c) / double(kCurrencyScale); }
 

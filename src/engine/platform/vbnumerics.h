@@ -14,8 +14,11 @@ namespace Vb {
 // Nearest whole number, halves to even (2.5 -> 2, 3.5 -> 4, -2.5 -> -2).
 [[nodiscard]] double roundHalfEven(double x);
 
-// Round(x, digits): halves to even at the given number of decimals.
+// Round(x, digits): halves to even at the given number of decimals. A tie is a value whose
+// shortest decimal text ends in 5 just after them (2.345 to 2 decimals gives 2.34), never a
+// value merely near one; the Single form reads the Single's own shortest text.
 [[nodiscard]] double Round(double x, int digits = 0);
+[[nodiscard]] double RoundSingle(float x, int digits);
 
 // Int: the largest whole number not above x. Fix: x without its fractional part.
 [[nodiscard]] double Int(double x);
@@ -48,6 +51,7 @@ namespace Vb {
 // Currency: an integer scaled by 10,000.
 using Currency = std::int64_t;
 constexpr Currency kCurrencyScale = 10000;
+// The currency of a real: rounded to four decimals like Round does.
 [[nodiscard]] Currency toCurrency(double x);
 [[nodiscard]] double fromCurrency(Currency c);
 

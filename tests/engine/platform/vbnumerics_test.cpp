@@ -46,6 +46,25 @@ TEST(VbNumerics, RoundIntFix)
     EXPECT_DOUBLE_EQ(Vb::Int(1.9), 1.0);
 }
 
+TEST(VbNumerics, RoundAndCurrencyTieOnlyOnExactHalves)
+{
+    // Large scaled values: a value near a half is no half (the old tolerance grew with size).
+    const struct { double x; int digits; double rounded; } rounds[] = {
+        {1234567.0011, 3, 1234567.001}, {98765432.11, 2, 98765432.11}, {2.718281828459045, 10, 2.7182818285},
+        {1234567.0015, 3, 1234567.002}, {1234567.0025, 3, 1234567.002}, {-0.125, 2, -0.12},
+        {123456789.12500001, 2, 123456789.13}, {9.995, 2, 10.0}, {0.0005, 3, 0.0}, {1.5, 30, 1.5},
+    };
+    for (const auto &c : rounds)
+        EXPECT_EQ(Vb::Round(c.x, c.digits), c.rounded) << c.x << " " << c.digits;
+    EXPECT_EQ(Vb::RoundSingle(2.345f, 2), 2.34);
+    const struct { double x; Vb::Currency units; } currencies[] = {
+        {1234567.00005, 12345670000}, {1234567.00015, 12345670002}, {98765432.11, 987654321100},
+        {0.00005, 0}, {-0.00015, -2}, {2.34565, 23456}, {123456789012.34567, 1234567890123457},
+    };
+    for (const auto &c : currencies)
+        EXPECT_EQ(Vb::toCurrency(c.x), c.units) << c.x;
+}
+
 TEST(VbNumerics, ValReadsTheLeadingNumber)
 {
     const struct { const char *text; double value; } cases[] = {

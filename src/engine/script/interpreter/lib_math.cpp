@@ -65,6 +65,21 @@ Value fnSgn(Runtime &, Value *a, int)
     return Value::integer(std::int16_t(d > 0 ? 1 : (d < 0 ? -1 : 0)));
 }
 
+// A currency's units (ten-thousandths) rounded to whole multiples of 10^places, halves to
+// even, in whole numbers so a tie is decided exactly at any size.
+std::int64_t roundCurrencyUnits(std::int64_t units, int places)
+{
+    std::int64_t step = 1;
+    for (int i = 0; i < places; ++i)
+        step *= 10;
+    std::int64_t q = units / step;
+    const std::int64_t rest = units % step; // same sign as units
+    const std::int64_t twice = 2 * (rest < 0 ? -rest : rest);
+    if (twice > step || (twice == step && q % 2 != 0))
+        q += units < 0 ? -1 : 1;
+    return q * step;
+}
+
 Value fnRound(Runtime &, Value *a, int n)
 {
     const Value v = numericValue(a[0]);
@@ -76,11 +91,10 @@ Value fnRound(Runtime &, Value *a, int n)
     if (v.type() == Type::Currency) {
         if (digits >= 4)
             return v;
-        const double scale = std::pow(10.0, 4 - digits);
-        const double q = Vb::roundHalfEven(double(v.rawCurrency()) / scale) * scale;
-        return Value::currency(std::int64_t(q));
+        return Value::currency(roundCurrencyUnits(v.rawCurrency(), 4 - digits));
     }
-    const double r = Vb::Round(toDouble(v), digits);
+    const double r = v.type() == Type::Single ? Vb::RoundSingle(v.rawSingle(), digits)
+                                              : Vb::Round(toDouble(v), digits);
     switch (v.type()) {
     case Type::Integer:
     case Type::Long:

@@ -94,10 +94,16 @@ Value arith(Arith op, const Value &x, const Value &y)
         }
         const std::int64_t ca = toCurrency(a), cb = toCurrency(b);
         if (op == Arith::Mul) {
-            const long double r = (long double)ca * (long double)cb / 10000.0L;
-            if (std::fabs(double(r)) > 9.2e18)
+            // Exact product in ten-thousandths, halves to even like every currency rounding.
+            const __int128 p = (__int128)ca * cb;
+            __int128 q = p / 10000;
+            const __int128 rest = p % 10000;
+            const __int128 twice = 2 * (rest < 0 ? -rest : rest);
+            if (twice > 10000 || (twice == 10000 && q % 2 != 0))
+                q += p < 0 ? -1 : 1;
+            if (q > std::numeric_limits<std::int64_t>::max() || q < std::numeric_limits<std::int64_t>::min())
                 raiseError(ErrOverflow);
-            return Value::currency(std::int64_t(std::llround(double(r))));
+            return Value::currency(std::int64_t(q));
         }
         std::int64_t r = 0;
         const bool ovf = op == Arith::Add ? __builtin_add_overflow(ca, cb, &r)
