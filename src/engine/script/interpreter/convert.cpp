@@ -159,12 +159,19 @@ bool parseNumber(const QString &text, double *out)
         num.append(s[i++]);
     while (i < n && s[i].isSpace())
         ++i;
+    // The locale's signs: under the Italian setting "1.234,5" is 1234.5 and "1.500" is 1500.
+    // A grouping sign may follow any digit of the whole part (no check of group sizes).
+    const QChar decimal = Locale::current().decimal;
+    const QChar grouping = Locale::current().thousands;
     bool digits = false;
-    while (i < n && s[i].unicode() < 128 && s[i].isDigit()) {
-        num.append(s[i++]);
-        digits = true;
+    while (i < n && ((s[i].unicode() < 128 && s[i].isDigit()) || (digits && s[i] == grouping))) {
+        if (s[i] != grouping) {
+            num.append(s[i]);
+            digits = true;
+        }
+        ++i;
     }
-    if (i < n && (s[i] == QLatin1Char('.') || s[i] == Locale::current().decimal)) {
+    if (i < n && s[i] == decimal) {
         num.append(QLatin1Char('.'));
         ++i;
         while (i < n && s[i].unicode() < 128 && s[i].isDigit()) {

@@ -25,8 +25,10 @@ struct Locale {
     static bool select(int lcid);
 };
 
-// Reads a number from a whole text (blanks around it allowed; "." or the locale's decimal
-// sign; exponent; &H and &O). False when the text is no number.
+// Reads a number from a whole text (blanks around it allowed; the locale's decimal sign, its
+// grouping sign after any digit of the whole part, so "1.500" is 1500 under the Italian
+// setting; exponent; &H and &O). False when the text is no number. Number literals of the
+// source are the lexer's and always take "." as decimal point.
 bool parseNumber(const QString &text, double *out);
 // Reads a date and/or time (locale order for numeric dates, month names, ISO order).
 bool parseDate(const QString &text, double *out);

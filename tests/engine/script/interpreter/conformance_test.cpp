@@ -89,7 +89,7 @@ TEST(QuillexConformance, Conversions)
         {"CByte(255.5)", "ERR 6"},
         {"CByte(254.5)", "Byte:254"},
         {"CByte(-1)", "ERR 6"},
-        {"CDbl(\"1.5\")", "Double:1,5"},
+        {"CDbl(\"1.5\")", "Double:15"}, // "." groups digits under the Italian setting
         {"CDbl(\"1,5\")", "Double:1,5"},
         {"CStr(1.5)", "String:1,5"},
         {"CStr(True)", "String:True"},
