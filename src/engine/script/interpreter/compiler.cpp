@@ -32,8 +32,8 @@ public:
         : m_rt(rt), m_p(p), m_cls(cls), m_scope(scope)
     {
         m_module = p->kind == ProcKindRt::Chunk || p->kind == ProcKindRt::Eval;
-        if (scope && scope->proto && scope->proto->kind != ProcKindRt::Chunk)
-            m_up = scope->proto;
+        if (scope)
+            m_up = scope->localsProto();
         if (scope && !m_cls && scope->me)
             m_cls = scope->me->m_cls;
     }
@@ -94,14 +94,13 @@ private:
     // late-bound, since a global of that name may appear before they run.
     int implicitLocal(const QString &name)
     {
-        const auto it = m_implicit.constFind(name);
-        if (it != m_implicit.constEnd())
+        const auto it = m_p->implicitIndex.constFind(name);
+        if (it != m_p->implicitIndex.constEnd())
             return *it;
         const int slot = m_p->nlocals++;
-        m_implicit.insert(name, slot);
+        m_p->implicitIndex.insert(name, slot);
         return slot;
     }
-    QHash<QString, int> m_implicit;
     bool isVariable(const Binding &b) const
     {
         if (b.kind == Binding::Global)
@@ -176,10 +175,12 @@ Binding Compiler::resolve(const QString &name)
         }
     }
     if (m_up) {
-        const auto it = m_up->localIndex.constFind(name);
-        if (it != m_up->localIndex.constEnd()) {
+        int slot = m_up->localIndex.value(name, -1);
+        if (slot < 0 && m_rt.findGlobal(name) < 0)
+            slot = m_up->implicitIndex.value(name, -1); // used undeclared, no global took it
+        if (slot >= 0) {
             b.kind = Binding::Up;
-            b.index = *it;
+            b.index = slot;
             return b;
         }
     }
@@ -1268,8 +1269,55 @@ void compileProcBody(Runtime &rt, Proto *p, ProcDecl &d, ClassInfo *cls)
                 p->arrayInits.push_back(arrayInit(rt, v, VarKind::Local, slot, c.m_localConsts));
         }
     });
+    // ReDim of a name that is no local, field, module variable nor the function's own result
+    // declares a local array, as Dim would.
+    forEachOfKind(d.body, StmtKind::ReDim, [&](Stmt &s) {
+        for (ExprPtr &t : s.exprs) {
+            if (t->kind != ExprKind::Call || t->a->kind != ExprKind::Name)
+                continue;
+            const QString &name = t->a->name;
+            const bool known = p->localIndex.contains(name) || c.m_localConsts.contains(name)
+                || (cls && cls->memberIndex.contains(name)) || rt.findGlobal(name) >= 0
+                || (p->resultSlot >= 0 && name == p->name);
+            if (!known)
+                p->localIndex.insert(name, p->nlocals++);
+        }
+    });
     c.compileBody(d.body);
     c.finish();
+}
+
+// A script declares each module-level name once: two Dim of one name, a Dim and a Sub, a
+// Const and a Class ... are refused at the later one (a Property Get and its Let may share
+// a name). Code added later (ExecuteGlobal, more code) may declare the same names again.
+void checkNamesDeclaredOnce(Program &prog)
+{
+    struct Decl {
+        int line;
+        QString name;
+        int property; // the ProcKind of a property procedure, -1 otherwise
+    };
+    std::vector<Decl> decls;
+    for (auto &cd : prog.classes)
+        decls.push_back({cd->line, cd->name, -1});
+    for (auto &pd : prog.procs) {
+        const bool property = pd->kind != ProcKind::Sub && pd->kind != ProcKind::Function;
+        decls.push_back({pd->line, pd->name, property ? int(pd->kind) : -1});
+    }
+    for (StmtKind kind : {StmtKind::Const, StmtKind::Dim})
+        forEachOfKind(prog.statements, kind, [&](Stmt &s) {
+            for (VarDecl &v : s.decls)
+                decls.push_back({v.line, v.name, -1});
+        });
+    std::stable_sort(decls.begin(), decls.end(), [](const Decl &a, const Decl &b) { return a.line < b.line; });
+    QHash<QString, std::vector<int>> seen; // name -> property kinds so far (-1 for others)
+    for (const Decl &d : decls) {
+        std::vector<int> &kinds = seen[d.name];
+        for (int k : kinds)
+            if (k == -1 || d.property == -1 || k == d.property)
+                compileError(ErrNameRedefined, d.line);
+        kinds.push_back(d.property);
+    }
 }
 
 } // namespace
@@ -1277,6 +1325,7 @@ void compileProcBody(Runtime &rt, Proto *p, ProcDecl &d, ClassInfo *cls)
 Proto *compileChunk(Runtime &rt, Program &prog, Frame *scope)
 {
     const int chunk = ++rt.m_chunkCount;
+    checkNamesDeclaredOnce(prog);
     if (prog.optionExplicit)
         rt.m_optionExplicit = true;
     auto bodyOwner = std::make_unique<Proto>();
@@ -1285,7 +1334,8 @@ Proto *compileChunk(Runtime &rt, Program &prog, Frame *scope)
     body->chunk = chunk;
     rt.m_protos.push_back(std::move(bodyOwner));
 
-    const bool inProc = scope && scope->proto && scope->proto->kind != ProcKindRt::Chunk;
+    Proto *const proc = scope ? scope->localsProto() : nullptr; // Execute inside a procedure
+    const bool inProc = proc != nullptr;
 
     // Classes
     std::vector<std::pair<ClassInfo *, ClassDecl *>> classes;
@@ -1467,7 +1517,8 @@ Proto *compileChunk(Runtime &rt, Program &prog, Frame *scope)
         // Execute inside a procedure: new variables are locals of the executed code.
         forEachOfKind(prog.statements, StmtKind::Dim, [&](Stmt &s) {
             for (VarDecl &v : s.decls) {
-                if (scope->proto->localIndex.contains(v.name) || body->localIndex.contains(v.name))
+                if (proc->localIndex.contains(v.name) || proc->implicitIndex.contains(v.name)
+                    || body->localIndex.contains(v.name))
                     continue;
                 const int slot = body->nlocals++;
                 body->localIndex.insert(v.name, slot);

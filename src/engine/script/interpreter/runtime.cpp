@@ -400,10 +400,8 @@ void Runtime::runChunk(const QString &code, Frame *scope)
     fr.base = base;
     if (scope) {
         fr.me = scope->me;
-        if (scope->proto && scope->proto->kind != ProcKindRt::Chunk) {
-            fr.upBase = scope->base;
-            fr.upProto = scope->proto;
-        }
+        fr.upBase = scope->localsBase();
+        fr.upProto = scope->localsProto();
     }
     auto cleanup = [&] {
         for (Value *v = base; v < base + body->nlocals; ++v)
@@ -439,10 +437,8 @@ Value Runtime::evalExpression(const QString &code, Frame *scope)
     fr.base = base;
     if (scope) {
         fr.me = scope->me;
-        if (scope->proto && scope->proto->kind != ProcKindRt::Chunk) {
-            fr.upBase = scope->base;
-            fr.upProto = scope->proto;
-        }
+        fr.upBase = scope->localsBase();
+        fr.upProto = scope->localsProto();
     }
     Value r;
     try {

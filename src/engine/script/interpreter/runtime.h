@@ -46,6 +46,9 @@ struct Proto {
     std::vector<QString> names; // names of late-bound and member instructions
     std::vector<unsigned> lateCache; // per pc: generation at which a late name was absent
     QHash<QString, int> localIndex;
+    // Names a procedure uses without declaring them, with their slots: late-bound, a global of
+    // the name found when they run wins (Execute code sees them as the procedure's locals).
+    QHash<QString, int> implicitIndex;
     std::vector<ArrayInit> arrayInits;
     ClassInfo *cls = nullptr;
     bool isPublic = true;
@@ -132,6 +135,16 @@ struct Frame {
     Instr *current = nullptr; // the instruction running (for errors)
     bool resumeNext = false;
     size_t pinBase = 0;
+
+    // The procedure whose locals code run by Execute or Eval from this frame works on: this
+    // frame's own, or for Execute and Eval code (at any nesting) the one they run in; none
+    // at module level.
+    bool isProcedure() const
+    {
+        return proto && proto->kind != ProcKindRt::Chunk && proto->kind != ProcKindRt::Eval;
+    }
+    Proto *localsProto() const { return isProcedure() ? proto : upProto; }
+    Value *localsBase() const { return isProcedure() ? base : upBase; }
 };
 
 struct ErrState {

@@ -124,4 +124,26 @@ void Object::assign(int, const CallArgs &, const Value &, bool)
     raiseError(ErrNoSuchMember);
 }
 
+std::vector<Value> ArrayObj::inStorageOrder() const
+{
+    const int n = int(m_dims.size());
+    std::vector<Value> out;
+    out.reserve(m_data.size());
+    // Walk the offsets as a counter whose first digit turns fastest; stride of each dimension
+    // in m_data is the product of the counts after it.
+    std::vector<long long> stride(size_t(n), 1);
+    for (int i = n - 2; i >= 0; --i)
+        stride[size_t(i)] = stride[size_t(i) + 1] * m_dims[size_t(i) + 1].count;
+    std::vector<std::int32_t> off(size_t(n), 0);
+    for (size_t k = 0; k < m_data.size(); ++k) {
+        long long flat = 0;
+        for (int i = 0; i < n; ++i)
+            flat += off[size_t(i)] * stride[size_t(i)];
+        out.push_back(m_data[size_t(flat)]);
+        for (int i = 0; i < n && ++off[size_t(i)] == m_dims[size_t(i)].count; ++i)
+            off[size_t(i)] = 0;
+    }
+    return out;
+}
+
 } // namespace Quillex

@@ -202,6 +202,9 @@ public:
     std::int32_t upper(int dim) const { return m_dims[dim].lower + m_dims[dim].count - 1; }
     // Flat index of the given indices, or -1 when one is out of range.
     long long flatIndex(const std::int32_t *idx, int n) const;
+    // The elements in the language's storage order, first index fastest (a(0,0), a(1,0),
+    // a(0,1) ...), the order For Each visits them; m_data keeps the last index fastest.
+    std::vector<Value> inStorageOrder() const;
 };
 
 } // namespace Quillex

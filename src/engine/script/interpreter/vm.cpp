@@ -725,7 +725,12 @@ Value Runtime::run(Frame &f, Instr *start)
             ++ip;
             Value coll = std::move(*--sp);
             Value &src = coll.deref();
-            if (src.isArray()) {
+            if (src.isArray() && src.rawArray()->m_dims.size() > 1) {
+                auto *arr = new ArrayObj; // visited in storage order, first index fastest
+                arr->m_dims.push_back({0, std::int32_t(src.rawArray()->m_data.size())});
+                arr->m_data = src.rawArray()->inStorageOrder();
+                base[in->a] = Value::array(arr);
+            } else if (src.isArray()) {
                 base[in->a] = src;
             } else if (src.isObject() && src.rawObject()) {
                 std::vector<Value> items;

@@ -1,0 +1,225 @@
+// Quillex against VBScript's own rules where scripts written for it rely on them: calls
+// without parentheses inside With, rounding of exact and near halves, number texts under the
+// Italian setting, names declared twice, the order of For Each over arrays of several
+// dimensions, and Execute inside a procedure.
+#include "qxtest.h"
+
+#include "support/qtprinters.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Case {
+    const char *code;
+    const char *expected; // "TypeName:text", output lines joined by "|", or "ERR n[@line]"
+};
+
+void checkEval(const std::vector<Case> &cases)
+{
+    QxFixture f;
+    for (const Case &c : cases)
+        EXPECT_EQ(f.eval(QString::fromUtf8(c.code)), QString::fromUtf8(c.expected)) << c.code;
+}
+
+void checkRun(const std::vector<Case> &cases)
+{
+    for (const Case &c : cases) {
+        QxFixture f;
+        EXPECT_EQ(f.run(QString::fromUtf8(c.code)), QString::fromUtf8(c.expected)) << c.code;
+    }
+}
+
+const char *const kPersona = "Class Persona\n"
+                             "    Public X\n"
+                             "    Public Sub Metodo(v)\n"
+                             "        Scrivi \"m\" & v\n"
+                             "    End Sub\n"
+                             "    Public Function Doppio(v)\n"
+                             "        Doppio = 2 * v\n"
+                             "    End Function\n"
+                             "End Class\n"
+                             "Sub Mostra(v)\n"
+                             "    Scrivi \"s\" & v\n"
+                             "End Sub\n";
+
+TEST(QuillexVbRules, AWithMemberAfterABlankIsTheFirstArgumentOfACall)
+{
+    const struct {
+        const char *statement;
+        const char *expected;
+    } cases[] = {
+        {"Mostra .X", "s7"},
+        {"Scrivi .X", "7"},
+        {"q.Metodo .X", "m7"},
+        {".Metodo .X", "m7"},
+        {"Mostra .X + 1", "s8"},
+        {"Mostra .Doppio(.X)", "s14"},
+        {"q.Metodo .X & .X", "m77"},
+        {"Mostra(.X)", "s7"},
+        {"Call Mostra(.X)", "s7"},
+        {"Mostra .X: Mostra .X * 2", "s7|s14"},
+        {".X = 3: Mostra .X", "s3"},
+        {"Mostra q.Doppio(.X)", "s14"},
+        {"q.X = 1: Scrivi q.X", "1"},
+    };
+    for (const auto &c : cases) {
+        const QString code = QString::fromUtf8(kPersona)
+            + QStringLiteral("Sub Main()\n    Dim p, q\n    Set p = New Persona: p.X = 7\n    Set q = New Persona\n"
+                             "    With p\n        %1\n    End With\nEnd Sub\n")
+                  .arg(QString::fromUtf8(c.statement));
+        QxFixture f;
+        EXPECT_EQ(f.run(code), QString::fromUtf8(c.expected)) << c.statement;
+    }
+}
+
+TEST(QuillexVbRules, RoundDecidesHalvesOnTheNumberAsWritten)
+{
+    checkEval({
+        {"Round(1234567.0011, 3)", "Double:1234567,001"},
+        {"Round(98765432.11, 2)", "Double:98765432,11"},
+        {"Round(Exp(1), 10)", "Double:2,7182818285"},
+        {"Round(1234567.0015, 3)", "Double:1234567,002"},
+        {"Round(1234567.0025, 3)", "Double:1234567,002"},
+        {"Round(-1234567.0025, 3)", "Double:-1234567,002"},
+        {"Round(123456789.125, 2)", "Double:123456789,12"},
+        {"Round(123456789.135, 2)", "Double:123456789,14"},
+        {"Round(123456789.12500001, 2)", "Double:123456789,13"},
+        {"Round(2.345, 2)", "Double:2,34"},
+        {"Round(2.675, 2)", "Double:2,68"},
+        {"Round(0.125, 2)", "Double:0,12"},
+        {"Round(1.005, 1)", "Double:1"},
+        {"Round(9.995, 2)", "Double:10"},
+        {"Round(0.0004, 3)", "Double:0"},
+        {"Round(0.0005, 3)", "Double:0"},
+        {"Round(0.0015, 3)", "Double:0,002"},
+        {"Round(1.5, 20)", "Double:1,5"},
+        {"Round(CSng(2.345), 2)", "Single:2,34"},
+        {"Round(CCur(12345678901.0025), 3)", "Currency:12345678901,002"},
+        {"Round(CCur(12345678901.0035), 3)", "Currency:12345678901,004"},
+        {"CCur(1234567.00005)", "Currency:1234567"},
+        {"CCur(1234567.00015)", "Currency:1234567,0002"},
+        {"CCur(98765432.11)", "Currency:98765432,11"},
+        {"CCur(0.0005) * CCur(0.5)", "Currency:0,0002"},
+        {"CCur(0.0015) * CCur(0.5)", "Currency:0,0008"},
+        {"CCur(-0.0005) * CCur(0.5)", "Currency:-0,0002"},
+        {"CCur(922337203685) * CCur(1000)", "Currency:922337203685000"},
+        {"CCur(922337203685) * CCur(10000)", "ERR 6"},
+        {"FormatNumber(1234567.0011, 3)", "String:1.234.567,001"},
+        {"CInt(2.5) & CInt(3.5) & CLng(-2.5) & CLng(1234567.5)", "String:24-21234568"},
+    });
+}
+
+TEST(QuillexVbRules, NumberTextsFollowTheItalianSetting)
+{
+    checkEval({
+        {"CDbl(\"1.500\")", "Double:1500"},
+        {"CDbl(\"1.234,50\")", "Double:1234,5"},
+        {"CDbl(\"1,5\")", "Double:1,5"},
+        {"CDbl(\"  -1.234.567,25 \")", "Double:-1234567,25"},
+        {"CDbl(\"1.2.3\")", "Double:123"},
+        {"CDbl(\"1,5.3\")", "ERR 13"},
+        {"CDbl(\"1,2,3\")", "ERR 13"},
+        {"CDbl(\"1,5E3\")", "Double:1500"},
+        {"CSng(\"2.500,5\")", "Single:2500,5"},
+        {"CInt(\"1.000\")", "Integer:1000"},
+        {"CInt(\"2,5\")", "Integer:2"},
+        {"CLng(\"1.234.567\")", "Long:1234567"},
+        {"CCur(\"1.234,5678\")", "Currency:1234,5678"},
+        {"IsNumeric(\"1.234,50\")", "Boolean:True"},
+        {"IsNumeric(\"1,234.50\")", "Boolean:False"},
+        {"IsNumeric(\"3,14\")", "Boolean:True"},
+        {"\"1.500\" + 0", "Double:1500"},
+        {"\"1.500\" * 2", "Double:3000"},
+        {"\"2,5\" * 2", "Double:5"},
+        {"\"1.500\" = 1500", "Boolean:True"},
+        {"1500 > \"1.499,99\"", "Boolean:True"},
+        {"CStr(1234.5)", "String:1234,5"},
+        {"1234.5 & \"\"", "String:1234,5"},
+        {"1.5 + 0", "Double:1,5"},
+        {"CStr(CDbl(\"1.234,5\") / 2)", "String:617,25"},
+    });
+}
+
+TEST(QuillexVbRules, AModuleLevelNameIsDeclaredOncePerScript)
+{
+    checkRun({
+        {"Dim a\nDim a", "ERR 1041@2"},
+        {"Dim a, b, a", "ERR 1041@1"},
+        {"Public a\nPrivate a", "ERR 1041@2"},
+        {"Dim a\nSub a()\nEnd Sub", "ERR 1041@2"},
+        {"Sub a()\nEnd Sub\nDim a", "ERR 1041@3"},
+        {"Sub a()\nEnd Sub\nFunction a()\nEnd Function", "ERR 1041@3"},
+        {"Const a = 1\nDim a", "ERR 1041@2"},
+        {"Class a\nEnd Class\nDim a", "ERR 1041@3"},
+        {"If True Then\nDim a\nEnd If\nDim a", "ERR 1041@4"},
+        {"Dim a\nReDim a(2)\nSub Main()\nScrivi UBound(a)\nEnd Sub", "2"},
+        {"Dim a\nSub Main()\nDim a: a = 1\nScrivi a\nEnd Sub", "1"},
+        {"Dim g\ng = 1\nExecuteGlobal \"Dim g\"\nSub Main()\nExecuteGlobal \"Dim g: g = 2\"\nScrivi g\nEnd Sub", "2"},
+        {"Sub Main()\nExecuteGlobal \"Dim h\" & vbCrLf & \"Dim h\"\nEnd Sub", "ERR 1041@2"},
+    });
+    // More code added to the same engine may declare its names again.
+    QxFixture f;
+    EXPECT_EQ(f.run(QStringLiteral("Dim a\nSub Uno()\nEnd Sub")), QString());
+    EXPECT_EQ(f.run(QStringLiteral("Dim a\nSub Uno()\nEnd Sub\nSub Main()\nScrivi \"ok\"\nEnd Sub")), QStringLiteral("ok"));
+}
+
+// Indices of every element of an array of the given counts, first index turning fastest.
+QStringList storageOrder(const std::vector<int> &counts)
+{
+    QStringList out;
+    std::vector<int> idx(counts.size(), 0);
+    int total = 1;
+    for (int c : counts)
+        total *= c;
+    for (int k = 0; k < total; ++k) {
+        QString name;
+        for (int i : idx)
+            name += QString::number(i);
+        out << name;
+        for (size_t d = 0; d < idx.size() && ++idx[d] == counts[d]; ++d)
+            idx[d] = 0;
+    }
+    return out;
+}
+
+TEST(QuillexVbRules, ForEachVisitsArraysInStorageOrder)
+{
+    // Each element holds its own indices as text ("12" for a(1, 2)).
+    const struct {
+        const char *dim;
+        const char *fill;
+        std::vector<int> counts;
+    } cases[] = {
+        {"a(3)", "For i = 0 To 3: a(i) = CStr(i): Next", {4}},
+        {"a(1, 2)", "For i = 0 To 1: For j = 0 To 2: a(i, j) = i & j: Next: Next", {2, 3}},
+        {"a(2, 1)", "For i = 0 To 2: For j = 0 To 1: a(i, j) = i & j: Next: Next", {3, 2}},
+        {"a(1, 2, 1)", "For i = 0 To 1: For j = 0 To 2: For k = 0 To 1: a(i, j, k) = i & j & k: Next: Next: Next",
+         {2, 3, 2}},
+    };
+    for (const auto &c : cases) {
+        const QString code = QStringLiteral("Sub Main()\nDim %1, i, j, k, v\n%2\nFor Each v In a\nScrivi v\nNext\nEnd Sub")
+                                 .arg(QString::fromUtf8(c.dim), QString::fromUtf8(c.fill));
+        QxFixture f;
+        EXPECT_EQ(f.run(code), storageOrder(c.counts).join(QLatin1Char('|'))) << c.dim;
+    }
+}
+
+TEST(QuillexVbRules, ExecuteInsideAProcedureWorksOnItsLocals)
+{
+    checkRun({
+        {"Sub Main()\nReDim a(5)\na(5) = 1\nScrivi a(5) & UBound(a)\nEnd Sub", "15"},
+        {"Sub Main()\nReDim a(2)\na(2) = 4\nReDim Preserve a(3)\na(3) = a(2) + 1\nScrivi a(3)\nEnd Sub", "5"},
+        {"Sub Main()\nReDim a(5)\nExecute \"a(2) = 7\"\nScrivi a(2)\nEnd Sub", "7"},
+        {"Sub Main()\nDim n: n = 1\nExecute \"n = n + 1\"\nScrivi n\nEnd Sub", "2"},
+        {"Sub Main()\nDim n: n = 1\nExecute \"Execute \"\"n = n * 10\"\"\"\nScrivi n\nEnd Sub", "10"},
+        {"Sub Main()\nDim n: n = 3\nExecute \"Execute \"\"Execute \"\"\"\"n = n + 1\"\"\"\"\"\"\"\nScrivi n\nEnd Sub", "4"},
+        {"Sub Main()\nDim n: n = 2\nExecute \"Scrivi Eval(\"\"n * 5\"\")\"\nEnd Sub", "10"},
+        {"Function Conta(x)\nExecute \"x = x + 1\"\nConta = x\nEnd Function\nSub Main()\nScrivi Conta(4)\nEnd Sub", "5"},
+        {"Sub Main()\nt = 2\nExecute \"t = t * 3\"\nExecute \"Execute \"\"t = t + 1\"\"\"\nScrivi t\nEnd Sub", "7"},
+        {"Sub Main()\nReDim a(1)\nExecute \"Execute \"\"ReDim Preserve a(4): a(4) = 3\"\"\"\nScrivi UBound(a) & a(4)\nEnd Sub", "43"},
+        {"Sub Main()\nExecute \"Dim w: w = 9\"\nScrivi w\nEnd Sub", "9"},
+    });
+}
+
+} // namespace
