@@ -31,7 +31,7 @@ template <typename Real>
 double roundDecimalText(Real x, int digits, int shift)
 {
     if (!std::isfinite(x) || x == 0)
-        return double(x) * std::pow(10.0, shift);
+        return double(x);
     char buf[64];
     const auto res = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific);
     const std::string_view text(buf, std::size_t(res.ptr - buf));
@@ -45,13 +45,15 @@ double roundDecimalText(Real x, int digits, int shift)
     std::from_chars(text.data() + ePos + 1 + (text[ePos + 1] == '+'), text.data() + text.size(), exponent);
     // mantissa d1 d2 ... dn stands for 0.d1...dn * 10^(exponent + 1).
     const long keep = long(exponent) + 1 + digits;
-    if (keep >= long(mantissa.size()))
-        return double(x) * std::pow(10.0, shift);
     if (keep < 0)
         return 0.0;
+    if (keep >= long(mantissa.size()) && shift == 0)
+        return double(x); // nothing beyond the decimals asked for
+    // Digits past the text are zeros.
+    mantissa.resize(std::max(mantissa.size(), std::size_t(keep) + 1), '0');
     std::string kept = mantissa.substr(0, std::size_t(keep));
     const char next = mantissa[std::size_t(keep)];
-    const bool more = mantissa.size() > std::size_t(keep) + 1; // the shortest text ends in a nonzero digit
+    const bool more = mantissa.find_first_not_of('0', std::size_t(keep) + 1) != std::string::npos;
     const bool lastOdd = !kept.empty() && (kept.back() - '0') % 2 == 1;
     const bool up = next > '5' || (next == '5' && (more || lastOdd));
     if (up) {

@@ -60,6 +60,7 @@ TEST(VbNumerics, RoundAndCurrencyTieOnlyOnExactHalves)
     const struct { double x; Vb::Currency units; } currencies[] = {
         {1234567.00005, 12345670000}, {1234567.00015, 12345670002}, {98765432.11, 987654321100},
         {0.00005, 0}, {-0.00015, -2}, {2.34565, 23456}, {123456789012.34567, 1234567890123457},
+        {0.0003, 3}, {2.0001, 20001}, {1.2345, 12345}, {-0.0003, -3}, {7, 70000}, {0, 0},
     };
     for (const auto &c : currencies)
         EXPECT_EQ(Vb::toCurrency(c.x), c.units) << c.x;
