@@ -139,6 +139,14 @@ TEST(QuillexVbRules, NumberTextsFollowTheItalianSetting)
         {"1.5 + 0", "Double:1,5"},
         {"CStr(CDbl(\"1.234,5\") / 2)", "String:617,25"},
     });
+    // The signs swap with the setting; the Italian one is put back for the other tests.
+    checkEval({
+        {"SetLocale(1033)", "Long:1040"},
+        {"CDbl(\"1,500.5\")", "Double:1500.5"},
+        {"IsNumeric(\"1.234,50\")", "Boolean:False"},
+        {"SetLocale(1040)", "Long:1033"},
+        {"CDbl(\"1,500.5\")", "ERR 13"},
+    });
 }
 
 TEST(QuillexVbRules, AModuleLevelNameIsDeclaredOncePerScript)
