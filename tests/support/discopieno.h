@@ -1,7 +1,7 @@
 // Real failures of the system for the tests of the saves: a process whose files cannot grow
 // past a size (as on a full disk, without privileges), a small memory disk that fills up
 // (when the tests may mount one), and an ordinary user that permissions stop (when the
-// tests run as root, a child process drops to "nobody").
+// tests run as root, a child process becomes "nobody").
 #pragma once
 
 #include <QByteArray>
@@ -10,10 +10,12 @@
 #include <QString>
 
 #include <csignal>
+#include <functional>
 
 #include <grp.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 // While it lives, no file of this process can grow past `bytes`: the write that would
@@ -79,14 +81,25 @@ private:
     bool m_montato = false;
 };
 
-// In a child process (a death-test statement): becomes the user "nobody" when running as
-// root, so that permissions apply. False when the change failed.
-inline bool diventaUtenteComune()
+// Runs fn in a child process as an ordinary user ("nobody" when the tests run as root, so
+// that permissions apply) and gives its result; -1 when the child could not be made so.
+inline int comeUtenteComune(const std::function<int()> &fn)
 {
-    if (::geteuid() != 0)
-        return true;
-    constexpr uid_t kNobody = 65534;
-    return ::setgroups(0, nullptr) == 0 && ::setgid(kNobody) == 0 && ::setuid(kNobody) == 0;
+    const pid_t figlio = ::fork();
+    if (figlio < 0)
+        return -1;
+    if (figlio == 0) {
+        constexpr uid_t kNobody = 65534;
+        if (::geteuid() == 0 &&
+            (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0))
+            ::_exit(255);
+        ::_exit(fn());
+    }
+    int stato = 0;
+    if (::waitpid(figlio, &stato, 0) != figlio || !WIFEXITED(stato))
+        return -1;
+    const int codice = WEXITSTATUS(stato);
+    return codice == 255 ? -1 : codice;
 }
 
 // Lets every user into a test folder (for the child that is "nobody").
