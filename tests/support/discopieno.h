@@ -44,15 +44,17 @@ private:
     void (*m_segnale)(int) = nullptr;
 };
 
-// A memory disk of `kib` KiB mounted on `cartella` (which must exist) while it lives;
-// montato() is false where the tests may not mount.
+// A memory disk of `kib` KiB mounted on `cartella` (which must exist) while it lives, for
+// reading only when asked; montato() is false where the tests may not mount.
 class DiscoPiccolo
 {
 public:
-    DiscoPiccolo(const QString &cartella, int kib) : m_cartella(QFile::encodeName(cartella))
+    DiscoPiccolo(const QString &cartella, int kib, bool soloLettura = false)
+        : m_cartella(QFile::encodeName(cartella))
     {
         const QByteArray opzioni = "size=" + QByteArray::number(kib) + "k";
-        m_montato = ::mount("tmpfs", m_cartella.constData(), "tmpfs", 0, opzioni.constData()) == 0;
+        m_montato = ::mount("tmpfs", m_cartella.constData(), "tmpfs", soloLettura ? MS_RDONLY : 0,
+                            opzioni.constData()) == 0;
     }
     ~DiscoPiccolo()
     {
