@@ -179,6 +179,11 @@ public:
             *err = EISDIR;
             return false;
         }
+        // A file the user may not write is not replaced either.
+        if (::access(nativeName(m_target).constData(), W_OK) != 0 && errno != ENOENT) {
+            *err = errno;
+            return false;
+        }
         Descriptor d(createTemporary(m_target, &m_temp, err));
         if (d.fd() < 0)
             return false;
@@ -222,7 +227,8 @@ private:
             return;
         ::fchmod(fd, st.st_mode & 07777);
         if (st.st_uid != ::geteuid() || st.st_gid != ::getegid()) {
-            const int kept = ::fchown(fd, st.st_uid, st.st_gid); // not allowed: the saver's
+            // Where that is not allowed the new file stays the saver's.
+            const int kept = ::fchown(fd, st.st_uid, st.st_gid);
             Q_UNUSED(kept);
         }
     }

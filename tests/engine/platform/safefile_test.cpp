@@ -187,6 +187,25 @@ TEST(SafeFile, KeepsPermissionsAndWritesThroughALink)
                                                     QFileDevice::ReadGroup);
 }
 
+// As before, a file the user may not write is not replaced through its folder.
+TEST(SafeFile, AReadOnlyFileIsNotReplaced)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("tabelle90.kvb"));
+    lay(file, "tabelle");
+    ASSERT_TRUE(QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::ReadGroup |
+                                                QFileDevice::ReadOther));
+    apriATutti(dir.path());
+    const int esito = comeUtenteComune([&] {
+        QString error;
+        if (SafeFile::save(file, "altro", &error))
+            return 1;
+        return error.contains(QStringLiteral("permesso negato")) ? 0 : 2;
+    });
+    EXPECT_EQ(esito, 0) << "1: replaced, 2: no cause given";
+    EXPECT_EQ(contents(file), QByteArray("tabelle"));
+}
+
 TEST(SafeFile, ReadingAFolderOrAMissingFileSaysWhy)
 {
     QTemporaryDir dir;
