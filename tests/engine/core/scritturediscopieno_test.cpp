@@ -49,11 +49,13 @@ GridSnapshot griglia()
 }
 
 // One writer: it prepares what it needs, then saves and gives the message of its failure
-// (through *errore or the message handler); true when it claimed success.
+// (through *errore or the message handler); true when it claimed success. A silent writer
+// shows nothing (its failure only has to leave the files whole).
 struct Scrittura
 {
     const char *nome;
     std::function<std::function<bool(QString *)>(TempDataFolder &)> prepara;
+    bool silenziosa = false;
 };
 
 const Scrittura kScritture[] = {
@@ -96,9 +98,10 @@ const Scrittura kScritture[] = {
          auto a = std::make_shared<cl_03svt>();
          return [a](QString *) {
              a->salvaBackUp();
-             return true; // its errors are not shown: the earlier backup must stay
+             return false;
          };
-     }},
+     },
+     true},
     {"user tables",
      [](TempDataFolder &) {
          auto t = std::make_shared<cl_tabelle>();
@@ -152,9 +155,9 @@ TEST(ScrittureDiscoPieno, EveryWriterFailsAndLeavesTheDataFolderAsItWas)
         if (!mostrati.isEmpty())
             riuscito = false;
         const QString detto = errore + mostrati.join(QLatin1Char('\n'));
-        EXPECT_FALSE(riuscito && s.nome != std::string("archive backup copy"));
+        EXPECT_FALSE(riuscito);
         EXPECT_TRUE(istantanea(c.path()) == com_era) << "the data folder changed";
-        if (s.nome != std::string("archive backup copy")) {
+        if (!s.silenziosa) {
             EXPECT_TRUE(detto.contains(QStringLiteral("file troppo grande"))) << detto.toStdString();
         }
     }
