@@ -122,9 +122,11 @@ void ArchivioBase::salvaBackUp()
 {
     if (!FormatoArchivi::haFile(m_g.gioco))
         return;
-    const QString backup = percorsoBackup();
-    QFile::remove(backup);
-    QFile::copy(percorsoArchivio(), backup);
+    // A copy that fails leaves the earlier backup whole.
+    if (QFile::exists(percorsoArchivio()))
+        SafeFile::copy(percorsoArchivio(), percorsoBackup());
+    else
+        QFile::remove(percorsoBackup());
 }
 
 bool ArchivioBase::scriviFile(const FormatoArchivi::DatiArchivio &dati, bool backup, bool soloSeEsiste)

@@ -1,5 +1,7 @@
 #include "cartelladati.h"
 
+#include <platform/safefile.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
@@ -41,7 +43,7 @@ bool copiaCartella(const QString &da, const QString &a)
         if (it.fileInfo().isDir())
             ok = QDir().mkpath(dst) && ok;
         else if (!QFileInfo::exists(dst))
-            ok = QFile::copy(src, dst) && ok;
+            ok = SafeFile::copy(src, dst) && ok;
     }
     return ok;
 }

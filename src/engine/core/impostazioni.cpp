@@ -22,9 +22,9 @@ QString IniManag::leggi(const QString &chiave, const QString &predefinito) const
         .value_or(predefinito.left(Principale::kLunghezzaValoreIni));
 }
 
-std::int32_t IniManag::scrivi(const QString &chiave, const QString &valore) const
+std::int32_t IniManag::scrivi(const QString &chiave, const QString &valore, QString *errore) const
 {
-    return IniFile::write(m_nome, m_sezione, chiave, valore) ? 1 : 0;
+    return IniFile::write(m_nome, m_sezione, chiave, valore, errore) ? 1 : 0;
 }
 
 namespace Principale {
@@ -40,12 +40,13 @@ QString LeggiIni(const QString &sezione, const QString &chiave, const QString &p
     return v.isEmpty() ? predefinito : v;
 }
 
-std::int32_t ScriviIni(const QString &sezione, const QString &chiave, const QString &valore)
+std::int32_t ScriviIni(const QString &sezione, const QString &chiave, const QString &valore,
+                       QString *errore)
 {
     IniManag ini;
     ini.setNome(FileIni());
     ini.setSezione(sezione);
-    return ini.scrivi(chiave, valore);
+    return ini.scrivi(chiave, valore, errore);
 }
 
 QString CartellaDocumenti()

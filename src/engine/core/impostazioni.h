@@ -19,8 +19,8 @@ public:
 
     // The value of the key, at most 254 characters; the default when key or section is missing.
     [[nodiscard]] QString leggi(const QString &chiave, const QString &predefinito) const;
-    // Writes key = value; non-zero on success.
-    std::int32_t scrivi(const QString &chiave, const QString &valore) const;
+    // Writes key = value; non-zero on success, otherwise *errore says why.
+    std::int32_t scrivi(const QString &chiave, const QString &valore, QString *errore = nullptr) const;
 
 private:
     QString m_nome;
@@ -38,8 +38,10 @@ constexpr int kLunghezzaValoreIni = 254;
 // The value of a key; the default when the key or section is missing or the value empty.
 [[nodiscard]] QString LeggiIni(const QString &sezione, const QString &chiave,
                                const QString &predefinito);
-// Writes a value; non-zero when the write succeeded.
-std::int32_t ScriviIni(const QString &sezione, const QString &chiave, const QString &valore);
+// Writes a value; non-zero when the write succeeded, otherwise *errore says why (the file
+// is then left as it was).
+std::int32_t ScriviIni(const QString &sezione, const QString &chiave, const QString &valore,
+                       QString *errore = nullptr);
 
 // The documents folder ("Generale"/"CartellaDocumenti"), ending with "/", created when missing.
 [[nodiscard]] QString CartellaDocumenti();

@@ -3,12 +3,13 @@
 #include "ansicodec.h"
 #include "gridsnapshot.h"
 #include "progress.h"
+#include "safefile.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QtEndian>
 
+#include <cerrno>
 #include <cmath>
 #include <cstring>
 
@@ -33,11 +34,7 @@ QByteArray ansi255(const QString &text)
 
 ExcelFile::ExcelFile() = default;
 
-ExcelFile::~ExcelFile()
-{
-    if (m_file)
-        m_file->cancelWriting();
-}
+ExcelFile::~ExcelFile() = default;
 
 int ExcelFile::fail(int code, const QString &description)
 {
@@ -48,7 +45,7 @@ int ExcelFile::fail(int code, const QString &description)
 
 int ExcelFile::writeRecord(quint16 number, const QByteArray &body)
 {
-    if (!m_file)
+    if (m_path.isEmpty())
         return fail(FileNonAperto, QStringLiteral("Nome o numero di file non valido"));
     QByteArray rec;
     rec.reserve(4 + body.size());
@@ -56,20 +53,19 @@ int ExcelFile::writeRecord(quint16 number, const QByteArray &body)
     putU16(rec, quint16(body.size()));
     rec.append(body);
     ++m_writes;
-    if ((m_failAt > 0 && m_writes == m_failAt) || m_file->write(rec) != rec.size()) {
-        m_file->cancelWriting();
-        m_file.reset();
+    if (m_failAt > 0 && m_writes == m_failAt) {
+        m_path.clear();
+        m_data.clear();
         return fail(DiscoPieno, QStringLiteral("Disco pieno"));
     }
+    m_data.append(rec);
     return Ok;
 }
 
 int ExcelFile::CreateFile(const QString &FileName)
 {
-    if (m_file) {
-        m_file->cancelWriting();
-        m_file.reset();
-    }
+    m_path.clear();
+    m_data.clear();
     m_writes = 0;
     const QFileInfo info(FileName);
     if (FileName.isEmpty() || info.fileName().isEmpty())
@@ -78,10 +74,10 @@ int ExcelFile::CreateFile(const QString &FileName)
         return fail(PercorsoNonTrovato, QStringLiteral("Impossibile trovare il percorso"));
     if (info.isDir())
         return fail(ErroreAccesso, QStringLiteral("Errore di accesso al percorso/file"));
-    auto file = std::make_unique<QSaveFile>(FileName);
-    if (!file->open(QIODevice::WriteOnly))
-        return fail(PermessoNegato, QStringLiteral("Permesso negato: %1").arg(file->errorString()));
-    m_file = std::move(file);
+    QString why;
+    if (!SafeFile::canWriteIn(info.absolutePath(), &why))
+        return fail(PermessoNegato, QStringLiteral("Permesso negato: %1").arg(why));
+    m_path = info.absoluteFilePath();
     QByteArray bof;
     putU16(bof, 0x0002);
     putU16(bof, 0x000A);
@@ -173,17 +169,20 @@ int ExcelFile::WriteValue(int ValueType, int CellFontUsed, int Alignment, int Hi
 
 int ExcelFile::CloseFile()
 {
-    if (!m_file)
+    if (m_path.isEmpty())
         return fail(FileNonAperto, QStringLiteral("Nome o numero di file non valido"));
     if (const int e = writeRecord(0x000A, QByteArray()))
         return e;
-    if (!m_file->commit()) {
-        const QString why = m_file->errorString();
-        m_file.reset();
-        return fail(ErroreAccesso, QStringLiteral("Errore di accesso al percorso/file: %1").arg(why));
-    }
-    m_file.reset();
-    return Ok;
+    QString why;
+    const bool saved = SafeFile::save(m_path, m_data, &why);
+    m_path.clear();
+    m_data.clear();
+    if (saved)
+        return Ok;
+    const int err = SafeFile::lastOsError();
+    if (err == ENOSPC || err == EDQUOT || err == EFBIG)
+        return fail(DiscoPieno, QStringLiteral("Disco pieno: %1").arg(why));
+    return fail(ErroreAccesso, QStringLiteral("Errore di accesso al percorso/file: %1").arg(why));
 }
 
 namespace EsportaExcel {

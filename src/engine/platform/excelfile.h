@@ -5,18 +5,15 @@
 #include <QString>
 #include <QVariant>
 
-#include <memory>
-
 class GridSnapshot;
 class Progress;
-class QSaveFile;
 
 // One object per file. Records are little-endian: a 16-bit record number, a 16-bit length,
 // then the record's bytes. Every member returns 0 on success or an error number, and
-// errorDescription() says what went wrong. The file is written to a temporary file beside
-// the target and renamed over it by CloseFile, so a failed export leaves no half file and
-// any earlier file of that name untouched; an object destroyed without CloseFile discards
-// what it wrote.
+// errorDescription() says what went wrong. The records are kept until CloseFile, which
+// saves them whole through the safe save, so a failed export (a full disk, say) leaves no
+// half file and any earlier file of that name untouched; an object destroyed without
+// CloseFile discards what it wrote.
 class ExcelFile
 {
 public:
@@ -63,7 +60,8 @@ private:
     int fail(int code, const QString &description);
     int writeRecord(quint16 number, const QByteArray &body);
 
-    std::unique_ptr<QSaveFile> m_file;
+    QString m_path; // empty when no file is open
+    QByteArray m_data;
     QString m_description;
     int m_error = Ok;
     int m_writes = 0;

@@ -3,22 +3,14 @@
 #include "ansicodec.h"
 #include "safefile.h"
 
-#include <QFile>
+#include <cerrno>
 
 namespace IniFile {
 namespace {
 
-QStringList readLines(const QString &path, bool *exists = nullptr)
+QStringList linesOf(const QByteArray &bytes)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) {
-        if (exists)
-            *exists = false;
-        return {};
-    }
-    if (exists)
-        *exists = true;
-    QString text = Ansi::decode(f.readAll());
+    QString text = Ansi::decode(bytes);
     text.remove(QLatin1Char('\r'));
     QStringList lines = text.split(QLatin1Char('\n'));
     if (!lines.isEmpty() && lines.last().isEmpty())
@@ -26,14 +18,39 @@ QStringList readLines(const QString &path, bool *exists = nullptr)
     return lines;
 }
 
-bool writeLines(const QString &path, const QStringList &lines)
+// The lines of a file; a missing or unreadable file has none.
+QStringList readLines(const QString &path)
+{
+    QByteArray bytes;
+    return SafeFile::load(path, &bytes) ? linesOf(bytes) : QStringList();
+}
+
+// The lines of a file about to be rewritten: none for a missing file, false (and *error)
+// when the file is there but cannot be read, so that a rewrite cannot lose its keys.
+bool readForRewrite(const QString &path, QStringList *lines, QString *error)
+{
+    QByteArray bytes;
+    QString why;
+    lines->clear();
+    if (SafeFile::load(path, &bytes, &why)) {
+        *lines = linesOf(bytes);
+        return true;
+    }
+    if (SafeFile::lastOsError() == ENOENT)
+        return true;
+    if (error)
+        *error = why;
+    return false;
+}
+
+bool writeLines(const QString &path, const QStringList &lines, QString *error)
 {
     QString text;
     for (const QString &l : lines) {
         text += l;
         text += QLatin1String("\r\n");
     }
-    return SafeFile::save(path, Ansi::encode(text));
+    return SafeFile::save(path, Ansi::encode(text), error);
 }
 
 // The section name of a "[name]" line, or nullopt for other lines.
@@ -111,31 +128,36 @@ std::optional<QString> read(const QString &path, QStringView section, QStringVie
     return value;
 }
 
-bool write(const QString &path, QStringView section, QStringView key, QStringView value)
+bool write(const QString &path, QStringView section, QStringView key, QStringView value,
+           QString *error)
 {
-    QStringList lines = readLines(path);
+    QStringList lines;
+    if (!readForRewrite(path, &lines, error))
+        return false;
     const QString entry = key.toString() + QLatin1Char('=') + value.toString();
     const Span s = findSection(lines, section);
     if (s.header < 0) {
         lines << QLatin1Char('[') + section.toString() + QLatin1Char(']') << entry;
-        return writeLines(path, lines);
+        return writeLines(path, lines, error);
     }
     const qsizetype i = findKey(lines, s, key);
     if (i >= 0) {
         lines[i] = entry;
-        return writeLines(path, lines);
+        return writeLines(path, lines, error);
     }
     // After the last line of the section that is not blank.
     qsizetype at = s.end;
     while (at - 1 > s.header && lines[at - 1].trimmed().isEmpty())
         --at;
     lines.insert(at, entry);
-    return writeLines(path, lines);
+    return writeLines(path, lines, error);
 }
 
-bool remove(const QString &path, QStringView section, QStringView key)
+bool remove(const QString &path, QStringView section, QStringView key, QString *error)
 {
-    QStringList lines = readLines(path);
+    QStringList lines;
+    if (!readForRewrite(path, &lines, error))
+        return false;
     const Span s = findSection(lines, section);
     if (s.header < 0)
         return true;
@@ -143,7 +165,7 @@ bool remove(const QString &path, QStringView section, QStringView key)
     if (i < 0)
         return true;
     lines.removeAt(i);
-    return writeLines(path, lines);
+    return writeLines(path, lines, error);
 }
 
 QStringList sections(const QString &path)

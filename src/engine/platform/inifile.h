@@ -17,11 +17,13 @@ namespace IniFile {
 [[nodiscard]] std::optional<QString> read(const QString &path, QStringView section,
                                           QStringView key, int cap);
 
-// Writes key=value into section, creating the section and the file when missing.
-bool write(const QString &path, QStringView section, QStringView key, QStringView value);
+// Writes key=value into section, creating the section and the file when missing. A file
+// that is there but cannot be read is left as it is: false, and *error says why.
+bool write(const QString &path, QStringView section, QStringView key, QStringView value,
+           QString *error = nullptr);
 
 // Removes a key; true when the file was rewritten or had nothing to remove.
-bool remove(const QString &path, QStringView section, QStringView key);
+bool remove(const QString &path, QStringView section, QStringView key, QString *error = nullptr);
 
 // The section names of a file, and the key names of one section, in file order.
 [[nodiscard]] QStringList sections(const QString &path);

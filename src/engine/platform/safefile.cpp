@@ -1,58 +1,314 @@
 #include "safefile.h"
 
+#include "oserror.h"
+
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
+
+#include <atomic>
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace SafeFile {
 namespace {
 
-bool writeAtomically(const QString &path, const QByteArray &data, QString *error)
+std::atomic<qint64> g_room{-1};
+thread_local int t_lastError = 0;
+
+QByteArray nativeName(const QString &path) { return QFile::encodeName(path); }
+
+bool fail(QString *error, const QString &text, int err)
 {
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly)) {
-        if (error)
-            *error = QStringLiteral("Impossibile scrivere il file %1: %2").arg(path, f.errorString());
-        return false;
+    t_lastError = err;
+    if (error)
+        *error = text;
+    return false;
+}
+
+// A file descriptor closed when it goes out of scope.
+class Descriptor
+{
+public:
+    explicit Descriptor(int fd) : m_fd(fd) {}
+    ~Descriptor()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
     }
-    if (f.write(data) != data.size()) {
-        if (error)
-            *error = QStringLiteral("Errore di scrittura del file %1: %2").arg(path, f.errorString());
-        f.cancelWriting();
-        return false;
+    Descriptor(const Descriptor &) = delete;
+    Descriptor &operator=(const Descriptor &) = delete;
+    [[nodiscard]] int fd() const { return m_fd; }
+    // Closes now and reports the close's own failure.
+    bool close(int *err)
+    {
+        const int r = ::close(m_fd);
+        m_fd = -1;
+        if (r != 0)
+            *err = errno;
+        return r == 0;
     }
-    if (!f.commit()) {
-        if (error)
-            *error = QStringLiteral("Impossibile completare il file %1: %2").arg(path, f.errorString());
-        return false;
+
+private:
+    int m_fd;
+};
+
+// One write call, cut short by the simulated disk when there is one.
+qint64 writeSome(int fd, const char *p, qint64 n)
+{
+    const qint64 room = g_room.load();
+    if (room == 0) {
+        errno = ENOSPC;
+        return -1;
+    }
+    if (room > 0)
+        n = std::min(n, room);
+    const qint64 w = ::write(fd, p, std::size_t(n));
+    if (w > 0 && room > 0)
+        g_room.fetch_sub(w);
+    return w;
+}
+
+bool writeAll(int fd, const QByteArray &data, int *err)
+{
+    const char *p = data.constData();
+    qint64 left = data.size();
+    while (left > 0) {
+        const qint64 w = writeSome(fd, p, left);
+        if (w < 0 && errno == EINTR)
+            continue;
+        if (w <= 0) {
+            *err = w < 0 ? errno : ENOSPC;
+            return false;
+        }
+        p += w;
+        left -= w;
     }
     return true;
+}
+
+bool readAll(const QString &path, QByteArray *out, int *err)
+{
+    Descriptor d(::open(nativeName(path).constData(), O_RDONLY | O_CLOEXEC));
+    if (d.fd() < 0) {
+        *err = errno;
+        return false;
+    }
+    QByteArray data;
+    char block[65536];
+    for (;;) {
+        const ssize_t r = ::read(d.fd(), block, sizeof block);
+        if (r < 0 && errno == EINTR)
+            continue;
+        if (r < 0) {
+            *err = errno;
+            return false;
+        }
+        if (r == 0)
+            break;
+        data.append(block, r);
+    }
+    *out = std::move(data);
+    return true;
+}
+
+// The file a save replaces: the target of a symbolic link, the path itself otherwise.
+QString finalTarget(const QString &path)
+{
+    const QFileInfo info(path);
+    if (info.isSymLink()) {
+        const QString canonical = info.canonicalFilePath();
+        if (!canonical.isEmpty())
+            return canonical;
+    }
+    return info.absoluteFilePath();
+}
+
+void syncFolder(const QString &folder)
+{
+    Descriptor d(::open(nativeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (d.fd() >= 0)
+        ::fsync(d.fd());
+}
+
+// A new file beside the target, created empty with a name no one else uses.
+int createTemporary(const QString &target, QString *temp, int *err)
+{
+    const QFileInfo info(target);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QString name = info.absolutePath() + QLatin1String("/.") + info.fileName() +
+                             QLatin1Char('.') +
+                             QString::number(QRandomGenerator::global()->generate(), 36);
+        const int fd = ::open(nativeName(name).constData(),
+                              O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            *temp = name;
+            return fd;
+        }
+        if (errno != EEXIST) {
+            *err = errno;
+            return -1;
+        }
+    }
+    *err = EEXIST;
+    return -1;
+}
+
+// The new bytes of one file in a temporary file beside it, forced to the disk and read
+// back; publish() renames it over the target. Removed unless published.
+class Staged
+{
+public:
+    Staged() = default;
+    Staged(const Staged &) = delete;
+    Staged &operator=(const Staged &) = delete;
+    ~Staged()
+    {
+        if (!m_temp.isEmpty())
+            ::unlink(nativeName(m_temp).constData());
+    }
+
+    bool write(const QString &target, const QByteArray &data, int *err)
+    {
+        m_target = finalTarget(target);
+        if (QFileInfo(m_target).isDir()) {
+            *err = EISDIR;
+            return false;
+        }
+        // A file the user may not write is not replaced either.
+        if (::access(nativeName(m_target).constData(), W_OK) != 0 && errno != ENOENT) {
+            *err = errno;
+            return false;
+        }
+        Descriptor d(createTemporary(m_target, &m_temp, err));
+        if (d.fd() < 0)
+            return false;
+        keepAttributes(d.fd());
+        if (!writeAll(d.fd(), data, err))
+            return false;
+        if (::fsync(d.fd()) != 0) {
+            *err = errno;
+            return false;
+        }
+        if (!d.close(err))
+            return false;
+        QByteArray back;
+        if (!readAll(m_temp, &back, err))
+            return false;
+        if (back != data) {
+            *err = EIO;
+            return false;
+        }
+        return true;
+    }
+
+    bool publish(int *err)
+    {
+        if (::rename(nativeName(m_temp).constData(), nativeName(m_target).constData()) != 0) {
+            *err = errno;
+            return false;
+        }
+        m_temp.clear();
+        return true;
+    }
+
+    [[nodiscard]] QString folder() const { return QFileInfo(m_target).absolutePath(); }
+
+private:
+    // A replaced file keeps its permissions and, where allowed, its owner.
+    void keepAttributes(int fd) const
+    {
+        struct stat st{};
+        if (::stat(nativeName(m_target).constData(), &st) != 0)
+            return;
+        ::fchmod(fd, st.st_mode & 07777);
+        if (st.st_uid != ::geteuid() || st.st_gid != ::getegid()) {
+            // Where that is not allowed the new file stays the saver's.
+            const int kept = ::fchown(fd, st.st_uid, st.st_gid);
+            Q_UNUSED(kept);
+        }
+    }
+
+    QString m_target;
+    QString m_temp;
+};
+
+QString cause(int err) { return OsError::describe(err); }
+
+QString untouched(const QString &path)
+{
+    return QFileInfo::exists(path)
+               ? QStringLiteral(" Il file esistente non è stato modificato.")
+               : QString();
 }
 
 } // namespace
 
 bool save(const QString &path, const QByteArray &data, QString *error, const QString &backupPath)
 {
-    if (!backupPath.isEmpty() && QFileInfo::exists(path)) {
+    t_lastError = 0;
+    int err = 0;
+    Staged backup;
+    const bool withBackup = !backupPath.isEmpty() && QFileInfo::exists(path);
+    if (withBackup) {
         QByteArray old;
-        if (!load(path, &old, error))
-            return false;
-        if (!writeAtomically(backupPath, old, error))
-            return false;
+        if (!readAll(path, &old, &err))
+            return fail(error, QStringLiteral("Impossibile leggere il file %1: %2.")
+                                   .arg(path, cause(err)), err);
+        if (!backup.write(backupPath, old, &err))
+            return fail(error, QStringLiteral("Impossibile scrivere la copia di sicurezza %1: %2."
+                                              " Il file %3 non è stato modificato.")
+                                   .arg(backupPath, cause(err), path), err);
     }
-    return writeAtomically(path, data, error);
+    Staged live;
+    if (!live.write(path, data, &err))
+        return fail(error, QStringLiteral("Impossibile scrivere il file %1: %2.").arg(path, cause(err)) +
+                               untouched(path), err);
+    if (withBackup && !backup.publish(&err))
+        return fail(error, QStringLiteral("Impossibile sostituire la copia di sicurezza %1: %2."
+                                          " Il file %3 non è stato modificato.")
+                               .arg(backupPath, cause(err), path), err);
+    if (!live.publish(&err))
+        return fail(error, QStringLiteral("Impossibile sostituire il file %1: %2.").arg(path, cause(err)) +
+                               untouched(path), err);
+    syncFolder(live.folder());
+    return true;
 }
 
 bool load(const QString &path, QByteArray *data, QString *error)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = QStringLiteral("Impossibile leggere il file %1: %2").arg(path, f.errorString());
-        return false;
-    }
-    *data = f.readAll();
+    t_lastError = 0;
+    int err = 0;
+    if (!readAll(path, data, &err))
+        return fail(error, QStringLiteral("Impossibile leggere il file %1: %2.").arg(path, cause(err)), err);
     return true;
 }
+
+bool copy(const QString &from, const QString &to, QString *error)
+{
+    QByteArray data;
+    return load(from, &data, error) && save(to, data, error);
+}
+
+bool canWriteIn(const QString &folder, QString *error)
+{
+    t_lastError = 0;
+    int err = 0;
+    QString temp;
+    Descriptor d(createTemporary(QDir::cleanPath(folder) + QLatin1String("/prova"), &temp, &err));
+    if (d.fd() < 0)
+        return fail(error, QStringLiteral("Impossibile scrivere nella cartella %1: %2.")
+                               .arg(QDir::toNativeSeparators(folder), cause(err)), err);
+    ::unlink(nativeName(temp).constData());
+    return true;
+}
+
+int lastOsError() { return t_lastError; }
+
+void simulateFreeSpace(qint64 bytes) { g_room.store(bytes < 0 ? -1 : bytes); }
 
 } // namespace SafeFile

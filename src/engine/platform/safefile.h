@@ -1,5 +1,6 @@
-// Files are never lost: every data file is written whole to a temporary file in its folder
-// and renamed over the live one, after the optional backup copy.
+// Files are never lost: every data file is written whole to a temporary file in its folder,
+// forced to the disk and read back, and only then renamed over the live one, after the
+// optional backup copy (staged and checked the same way).
 #pragma once
 
 #include <QByteArray>
@@ -8,12 +9,27 @@
 namespace SafeFile {
 
 // Writes data to path through a temporary file and a rename. When backupPath is given and
-// the live file exists, it is first copied there (itself through a temporary file).
-// On failure the live file is untouched and *error says why (in Italian).
+// the live file exists, its bytes are staged there too, and the backup is replaced just
+// before the live file: when any write fails (a full disk, say), neither is touched.
+// On failure *error says why, naming the cause (in Italian).
 bool save(const QString &path, const QByteArray &data, QString *error = nullptr,
           const QString &backupPath = QString());
 
-// Reads a whole file; false (and *error) when it cannot be opened.
+// Reads a whole file; false (and *error) when it cannot be opened or read.
 bool load(const QString &path, QByteArray *data, QString *error = nullptr);
+
+// Copies a file through save(): the copy is whole, or the target is left as it was.
+bool copy(const QString &from, const QString &to, QString *error = nullptr);
+
+// True when a file can be created in folder; otherwise *error names the cause.
+bool canWriteIn(const QString &folder, QString *error = nullptr);
+
+// The system error number of this thread's last failed call above (0 when none, or when
+// the cause was not a system error).
+[[nodiscard]] int lastOsError();
+
+// Test seam: the saves of this process behave as on a disk with room for `bytes` more
+// bytes; the write that goes past it fails as on a full disk. A negative value ends it.
+void simulateFreeSpace(qint64 bytes);
 
 } // namespace SafeFile

@@ -1,6 +1,8 @@
 #include "avvioshell.h"
 
+#include <core/avvisi.h>
 #include <core/impostazioni.h>
+#include <core/modlanguage.h>
 #include <core/nomi.h>
 #include <core/principale.h>
 #include <core/stringtable.h>
@@ -14,9 +16,30 @@ int valore(const QString &sezione, const QString &chiave, const QString &predefi
     return int(Vb::Val(Principale::LeggiIni(sezione, chiave, predefinito)));
 }
 
+// The first failed write of the exit, shown once its last write is done.
+QString &erroreUscita()
+{
+    static QString e;
+    return e;
+}
+
 void scrivi(const char *sezione, const char *chiave, const QString &v)
 {
-    Principale::ScriviIni(QLatin1String(sezione), QLatin1String(chiave), v);
+    QString e;
+    if (!Principale::ScriviIni(QLatin1String(sezione), QLatin1String(chiave), v, &e)
+        && erroreUscita().isEmpty())
+        erroreUscita() = e;
+}
+
+void segnalaErroreUscita()
+{
+    if (erroreUscita().isEmpty())
+        return;
+    Avvisi::mostra(modLanguage::TestoLingua(QStringLiteral("errore"), QStringLiteral("dialog")),
+                   QStringLiteral("Le impostazioni di questa sessione non sono state salvate.\r\n")
+                       + erroreUscita(),
+                   Avvisi::Icona::Errore);
+    erroreUscita().clear();
 }
 
 QString uno(bool b) { return b ? QStringLiteral("1") : QStringLiteral("0"); }
@@ -177,6 +200,7 @@ void scriviStatoFinale(const StatoUscita &s)
         && s.inizioLotto > 0)
         scrivi("Archivio", "InizioITA", QString::number(s.inizioLotto));
     scrivi("Generale", "LastGame", QString::number(s.giocoCorrente));
+    segnalaErroreUscita();
 }
 
 } // namespace AvvioShell

@@ -100,7 +100,9 @@ struct StatoUscita
 };
 // The palette and utility-window keys (steps 2 and 4-5 of the exit).
 void scriviPaletteEUtilita(const StatoUscita &s);
-// Placement (when "SalvaPosizione" is on), Lotto start (when "MemInizio" is on), last game.
+// Placement (when "SalvaPosizione" is on), Lotto start (when "MemInizio" is on), last game;
+// then the first write of the exit that failed, if any, is shown with its cause (the file
+// keeps what it had).
 void scriviStatoFinale(const StatoUscita &s);
 
 } // namespace AvvioShell

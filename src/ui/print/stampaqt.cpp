@@ -9,6 +9,7 @@
 #include <core/avvisi.h>
 #include <core/impostazioni.h>
 #include <core/modlanguage.h>
+#include <platform/safefile.h>
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -21,6 +22,7 @@
 #include <QPrintPreviewWidget>
 #include <QToolBar>
 #include <QPrinter>
+#include <QTemporaryDir>
 #include <QUrl>
 
 #include <cmath>
@@ -46,6 +48,33 @@ bool destinazionePdf(QPrinter &p)
         return false;
     p.setOutputFileName(QFileInfo(nome).suffix().isEmpty() ? nome + QStringLiteral(".pdf") : nome);
     return true;
+}
+
+// A PDF is drawn into a temporary file, then saved over the chosen one through the safe
+// save: a full disk leaves an earlier file of that name whole. *errore says why it failed.
+PagineStampa::Esito stampaPdf(const cl_stampa &lavoro, QPrinter &p, QString *errore)
+{
+    const QString destinazione = p.outputFileName();
+    QTemporaryDir cartella;
+    if (!cartella.isValid()) {
+        *errore = QStringLiteral("Impossibile creare una cartella temporanea: %1").arg(cartella.errorString());
+        return PagineStampa::Esito::Errore;
+    }
+    const QString bozza = cartella.filePath(QStringLiteral("stampa.pdf"));
+    p.setOutputFileName(bozza);
+    const PagineStampa::Esito esito = PagineStampa::stampa(lavoro, p);
+    p.setOutputFileName(destinazione);
+    if (esito != PagineStampa::Esito::Stampato)
+        return esito;
+    QByteArray pdf;
+    if (!SafeFile::load(bozza, &pdf, errore))
+        return PagineStampa::Esito::Errore;
+    if (!pdf.trimmed().endsWith("%%EOF")) { // the writer does not report a failed write
+        *errore = QStringLiteral("Il file PDF temporaneo non è stato scritto per intero "
+                                 "(spazio esaurito sul disco?).");
+        return PagineStampa::Esito::Errore;
+    }
+    return SafeFile::save(destinazione, pdf, errore) ? esito : PagineStampa::Esito::Errore;
 }
 
 } // namespace
@@ -142,13 +171,14 @@ bool StampaQt::stampaDiretta(cl_stampa &lavoro)
     if (!destinazionePdf(p))
         return false;
     p.setCopyCount(std::max(1, int(lavoro.numerocopie)));
-    const PagineStampa::Esito esito = PagineStampa::stampa(lavoro, p);
+    const bool pdf = p.outputFormat() == QPrinter::PdfFormat;
+    QString errore;
+    const PagineStampa::Esito esito = pdf ? stampaPdf(lavoro, p, &errore) : PagineStampa::stampa(lavoro, p);
     if (esito == PagineStampa::Esito::Errore) {
-        QString dove = p.printerName();
-        if (p.outputFormat() == QPrinter::PdfFormat)
-            dove = QDir::toNativeSeparators(p.outputFileName());
+        const QString dove = pdf ? QDir::toNativeSeparators(p.outputFileName()) : p.printerName();
         Avvisi::mostra(modLanguage::TestoLingua(QStringLiteral("errore"), QStringLiteral("dialog")),
-                       testo("erroredistampa") + QStringLiteral("\r\n") + dove,
+                       testo("erroredistampa") + QStringLiteral("\r\n") + dove
+                           + (errore.isEmpty() ? QString() : QStringLiteral("\r\n") + errore),
                        Avvisi::Icona::Errore);
     }
     return esito == PagineStampa::Esito::Stampato;

@@ -10,6 +10,7 @@
 #include <core/principale.h>
 #include <platform/vbnumerics.h>
 #include <shell/avvioshell.h>
+#include <shell/bloccocopia.h>
 #include <shell/installaconfigurazione.h>
 #include <shell/palette.h>
 #include <shell/splash.h>
@@ -52,16 +53,6 @@ void fine(const QString &testo, bool comeAvvertenza)
     } else {
         QMessageBox::critical(nullptr, QLatin1String(AvvioShell::kTitoloAvvioImpossibile), testo);
     }
-}
-
-// The lock of the running copy; a restarted copy waits a little for the old one to end.
-std::unique_ptr<QLockFile> bloccaCopia(const QString &cartella, bool riavvio)
-{
-    auto lock = std::make_unique<QLockFile>(AvvioShell::fileBlocco(cartella));
-    lock->setStaleLockTime(0);
-    if (lock->tryLock(riavvio ? 10000 : 0))
-        return lock;
-    return nullptr;
 }
 
 // Waits while the windows keep painting.
@@ -157,11 +148,16 @@ int esegui(int argc, char **argv)
         return 1;
     }
     const bool riavvio = QApplication::arguments().mid(1).contains(QStringLiteral("--riavvio"));
-    std::unique_ptr<QLockFile> lock = bloccaCopia(Principale::CartellaDati(), riavvio);
-    if (!lock) {
-        fine(AvvioShell::testoSecondaCopia(), true);
+    // A restarted copy waits a little for the old one to end.
+    BloccoCopia::Esito copia = BloccoCopia::prendi(Principale::CartellaDati(), riavvio ? 10000 : 0);
+    if (!copia.blocco) {
+        if (copia.erroreCartella.isEmpty())
+            fine(AvvioShell::testoSecondaCopia(), true);
+        else
+            fine(copia.erroreCartella, false);
         return 1;
     }
+    std::unique_ptr<QLockFile> lock = std::move(copia.blocco);
     if (!AvvioShell::tabellePresenti(Principale::CartellaDati())) {
         fine(AvvioShell::testoTabelleMancanti(), true);
         return 1;

@@ -1,4 +1,5 @@
 // The INI rules the program relies on.
+#include "support/discopieno.h"
 #include "support/qtprinters.h"
 
 #include <platform/ansicodec.h>
@@ -95,6 +96,47 @@ TEST_F(IniFileTest, KeysAndSectionsInFileOrder)
     EXPECT_EQ(IniFile::keys(path(), u"a"), (QStringList{QStringLiteral("x"), QStringLiteral("y")}));
     ASSERT_TRUE(IniFile::remove(path(), u"A", u"X"));
     EXPECT_EQ(IniFile::keys(path(), u"A"), QStringList{QStringLiteral("y")});
+}
+
+// A settings file that is there but cannot be read is never rewritten from nothing: the
+// write and the removal fail and leave it as it is.
+TEST_F(IniFileTest, UnreadableFileIsLeftAsItIs)
+{
+    const QByteArray before("[Generale]\r\nA=1\r\nB=2\r\n[Stampa]\r\nC=3\r\n");
+    writeRaw(before);
+    ASSERT_TRUE(QFile::setPermissions(path(), QFileDevice::WriteOwner | QFileDevice::WriteGroup |
+                                                  QFileDevice::WriteOther)); // write-only
+    apriATutti(m_dir.path());
+    const QString file = path();
+    const int written = comeUtenteComune([&] {
+        QString error;
+        const bool w = IniFile::write(file, u"Generale", u"LastGame", u"3", &error);
+        const bool r = IniFile::remove(file, u"Generale", u"A");
+        const bool named = error.contains(QStringLiteral("permesso negato"));
+        return (w ? 1 : 0) | (r ? 2 : 0) | (named ? 0 : 4);
+    });
+    EXPECT_EQ(written, 0) << "1: the write succeeded, 2: the removal did, 4: no cause given";
+    EXPECT_EQ(raw(), before);
+}
+
+// On a full disk every write of the exit fails and the file keeps all its keys.
+TEST_F(IniFileTest, WritesOnAFullDiskKeepEveryKey)
+{
+    QByteArray before("[Generale]\r\n");
+    for (int i = 0; i < 200; ++i)
+        before += "Chiave" + QByteArray::number(i) + "=valore di prova\r\n";
+    writeRaw(before);
+    QStringList failed;
+    {
+        LimiteDimensioneFile full(1024);
+        for (const char16_t *key : {u"LastGame", u"posTop", u"Chiave7"}) {
+            QString error;
+            if (!IniFile::write(path(), u"Generale", key, u"1", &error))
+                failed << error;
+        }
+    }
+    EXPECT_EQ(failed.size(), 3);
+    EXPECT_EQ(raw(), before);
 }
 
 } // namespace

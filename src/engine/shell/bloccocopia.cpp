@@ -1,0 +1,43 @@
+#include "bloccocopia.h"
+
+#include "avvioshell.h"
+
+#include <platform/safefile.h>
+
+#include <QDir>
+#include <QLockFile>
+
+namespace BloccoCopia {
+
+QString testoCartellaNonScrivibile(const QString &cartellaDati, const QString &causa)
+{
+    return QStringLiteral("Non è possibile scrivere nella cartella dei dati di Cerulvane:\r\n%1\r\n\r\n"
+                          "%2\r\n\r\nSenza poter scrivere in questa cartella Cerulvane non può "
+                          "salvare archivi e impostazioni. Controllare i permessi della cartella "
+                          "e lo spazio libero sul disco, poi avviare di nuovo il programma.")
+        .arg(QDir::toNativeSeparators(cartellaDati), causa);
+}
+
+Esito prendi(const QString &cartellaDati, int attesaMs)
+{
+    Esito e;
+    QString causa;
+    if (!SafeFile::canWriteIn(cartellaDati, &causa)) {
+        e.erroreCartella = testoCartellaNonScrivibile(cartellaDati, causa);
+        return e;
+    }
+    auto blocco = std::make_unique<QLockFile>(AvvioShell::fileBlocco(cartellaDati));
+    blocco->setStaleLockTime(0);
+    if (blocco->tryLock(attesaMs)) {
+        e.blocco = std::move(blocco);
+        return e;
+    }
+    if (blocco->error() != QLockFile::LockFailedError) {
+        e.erroreCartella = testoCartellaNonScrivibile(
+            cartellaDati, QStringLiteral("Impossibile creare il file %1.")
+                              .arg(QDir::toNativeSeparators(AvvioShell::fileBlocco(cartellaDati))));
+    }
+    return e;
+}
+
+} // namespace BloccoCopia
