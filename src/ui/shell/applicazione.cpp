@@ -108,9 +108,8 @@ void avvioProgramma(kvmain &finestra)
     finestra.setWindowTitle(Principale::TitoloProgramma());
     splash->close();
     StampaQt::installa();
-    if (modApiCommonDialog::CiSonoStampanti())
-        modApiCommonDialog::ImpostaStampante(
-            Principale::LeggiIni(QStringLiteral("Stampa"), QStringLiteral("DefaultPrinter"), QString()));
+    modApiCommonDialog::ImpostaStampante(
+        Principale::LeggiIni(QStringLiteral("Stampa"), QStringLiteral("DefaultPrinter"), QString()));
 }
 
 // Stage 3: wheels, placement, the palettes and tools open at the last exit, the
