@@ -200,8 +200,9 @@ public:
         m_finiAllaPartenza = m_s.fini();
         m_limiteMs = 5000 + 250 * qint64(testo.size());
         m_avvio.start();
+        m_richiesta.start();
     }
-    // A text given before the engine is ready waits for it. Some engines report that they
+    // A text given before the engine is ready waits for it (a minute at most). Some engines report that they
     // speak only after a moment: a text just given counts as being spoken for a while even
     // before the engine says so. An engine without a working audio output may say it speaks
     // for ever: a text is over at the latest when even the slowest speech would have ended.
@@ -211,7 +212,7 @@ public:
             return false;
         if (!m_s.pronto()) {
             m_avvio.restart();
-            return true;
+            return m_richiesta.elapsed() < kAttesaMotoreMs;
         }
         if (!m_s.haMotore() || m_s.audioAssente() || m_s.fini() != m_finiAllaPartenza)
             return false;
@@ -266,10 +267,12 @@ public:
 
 private:
     static constexpr qint64 kAttesaAvvioMs = 3000;
+    static constexpr qint64 kAttesaMotoreMs = 60000;
     ServizioVoce &m_s;
     bool m_inAttesa = false;
     int m_finiAllaPartenza = 0;
     mutable QElapsedTimer m_avvio;
+    QElapsedTimer m_richiesta;
     qint64 m_limiteMs = 0;
     int m_voce = 0;
 };
