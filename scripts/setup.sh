@@ -8,7 +8,7 @@ PACKAGES=(
     qt6-speech-speechd-plugin qt6-speech-flite-plugin speech-dispatcher-espeak-ng
     libzip-dev libgif-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    fonts-dejavu-core poppler-utils
+    fonts-dejavu-core fonts-liberation2 qt6-translations-l10n poppler-utils
     clang libfuzzer-14-dev lua5.4 python3
 )
 

@@ -7,6 +7,7 @@
 #include <platform/colorevb.h>
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -102,8 +103,9 @@ bool concludi(QString &file, const QString &scelto, QString *titoloFile)
 void MsgBoxHelp(QWidget *owner, const QString &titolo, const QString &testo, const QString &pagina,
                 int icona)
 {
+    // The help button reads as the standard one in the language of Qt's texts.
     const int r = modMsgBox::MsgBoxPulsanti(owner, titolo, testo, icona + 4, QStringLiteral("Ok"),
-                                            QStringLiteral("Help"));
+                                            QCoreApplication::translate("QPlatformTheme", "Help"));
     if (r == modMsgBox::Secondo)
         Principale::ApriPaginaAiuto(pagina);
 }

@@ -24,7 +24,8 @@ int MsgBoxPulsanti(QWidget *owner, const QString &titolo, const QString &testo, 
 
 namespace modCvDialog {
 
-// The message box with "Ok" and "Help"; Help opens the help page (the knowledge base when
+// The message box with "Ok" and "Help" (the standard help button's text in the language of
+// Qt's texts); Help opens the help page (the knowledge base when
 // the page is empty). icon as in modMsgBox.
 void MsgBoxHelp(QWidget *owner, const QString &titolo, const QString &testo,
                 const QString &pagina, int icona);

@@ -1,9 +1,12 @@
 // The speech component of the text reader: speak a text without waiting, tell whether it is
 // still speaking, stop, the voices by number (1-based) and name, the speed with its range and
-// the pitch. The program's one is QTextToSpeech; tests install their own through the factory.
+// the pitch. The program's one is QTextToSpeech, started in a thread of its own (connecting
+// to the speech service takes seconds); tests install their own through the factory.
 #pragma once
 
 #include <QString>
+
+class QObject;
 
 #include <functional>
 #include <memory>
@@ -12,6 +15,15 @@ class SintesiVocale
 {
 public:
     virtual ~SintesiVocale() = default;
+
+    // False while the engine is still starting: the voices are not known yet, a text given
+    // meanwhile is spoken once it is ready.
+    [[nodiscard]] virtual bool pronta() const { return true; }
+    // Runs `fatto` (on the windows' thread, while `contesto` lives) once the engine is ready:
+    // at once when it already is.
+    virtual void quandoPronta(QObject *contesto, std::function<void()> fatto);
+    // True when the engine found no audio output: what it speaks cannot be heard.
+    [[nodiscard]] virtual bool audioAssente() const { return false; }
 
     // Starts speaking and returns at once.
     virtual void parla(const QString &testo) = 0;

@@ -7,6 +7,7 @@
 #include <platform/colorevb.h>
 #include <platform/vbnumerics.h>
 #include <print/cl_stampa.h>
+#include <print/stampantecorrente.h>
 
 #include <QAbstractTextDocumentLayout>
 #include <QDateTime>
@@ -23,6 +24,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
+#include <tuple>
 
 namespace {
 
@@ -58,7 +61,7 @@ QFont PagineStampa::fontCorpo(const QPrinter &stampante)
     double dim = 8;
     bool grassetto = false;
     bool corsivo = false;
-    const QString sezione = stampante.printerName();
+    const QString sezione = modApiCommonDialog::NomeStampante(stampante);
     if (!sezione.isEmpty()) {
         nome = Principale::LeggiIni(sezione, QStringLiteral("NomeFont"), nome);
         const QString d = Principale::LeggiIni(sezione, QStringLiteral("DimFont"),
@@ -187,29 +190,10 @@ void PagineStampa::impaginaGriglia()
     m_fontGriglia = QFont(g->nomeFont.isEmpty() ? m_font.family() : g->nomeFont);
     m_fontGriglia.setPointSizeF(g->dimFont > 0 ? g->dimFont : m_font.pointSizeF());
     m_fontGriglia.setBold(g->fontGrassetto);
-    const QFontMetricsF fm(m_fontGriglia, &m_stampante);
-    m_rigaGriglia = fm.height() + mm(1.2);
-
-    // Column widths: the grid's own (twips) or, when unknown, the widest text.
-    std::vector<double> larghezze;
-    double totale = 0;
-    for (int c : m_colonne) {
-        double w = 0;
-        if (std::size_t(c) < g->larghezze.size() && g->larghezze[std::size_t(c)] > 0) {
-            w = g->larghezze[std::size_t(c)] / 1440.0 * m_dpi;
-        } else {
-            const int limite = std::min(celle.rows(), 2000);
-            for (int r = 0; r < limite; ++r)
-                w = std::max(w, fm.horizontalAdvance(celle.textRef(r, c)));
-            w += mm(2);
-        }
-        larghezze.push_back(w);
-        totale += w;
-    }
-    const double scala = totale > m_area.width() ? m_area.width() / totale : 1.0;
-    m_xColonne.assign(1, m_area.left());
-    for (double w : larghezze)
-        m_xColonne.push_back(m_xColonne.back() + w * scala);
+    std::vector<int> scelte = intestazione;
+    scelte.insert(scelte.end(), dati.begin(), dati.end());
+    misuraColonne(scelte);
+    m_rigaGriglia = QFontMetricsF(m_fontGriglia, &m_stampante).height() + mm(1.2);
 
     const double corpo = m_basso - m_alto;
     const bool ripeti = double(intestazione.size() + 1) * m_rigaGriglia <= corpo / 2;
@@ -246,6 +230,99 @@ void PagineStampa::impaginaGriglia()
         metti(r);
     }
     m_y += m_riga / 2;
+}
+
+std::vector<std::pair<int, int>> PagineStampa::tratti(int riga) const
+{
+    const GridSnapshot &celle = m_lavoro.griglia()->celle;
+    const bool unisci = celle.mergeRow(riga);
+    const int n = int(m_colonne.size());
+    std::vector<std::pair<int, int>> out;
+    for (int i = 0; i < n;) {
+        const QString &t = celle.textRef(riga, m_colonne[std::size_t(i)]);
+        int j = i;
+        if (unisci && !t.isEmpty())
+            while (j + 1 < n && celle.textRef(riga, m_colonne[std::size_t(j + 1)]) == t)
+                ++j;
+        out.emplace_back(i, j);
+        i = j + 1;
+    }
+    return out;
+}
+
+QFont PagineStampa::fontCella(int riga, int colonna) const
+{
+    QFont f = m_fontGriglia;
+    if (m_lavoro.griglia()->celle.bold(riga, colonna))
+        f.setBold(true);
+    return f;
+}
+
+// Every column is as wide as the grid had it and at least as wide as its widest text in the
+// print font. A table wider than the paper gives up the grid's spare room first; when even
+// its texts are wider, the font shrinks until they fit.
+void PagineStampa::misuraColonne(const std::vector<int> &righe)
+{
+    const GrigliaStampa &g = *m_lavoro.griglia();
+    const GridSnapshot &celle = g.celle;
+    const std::size_t n = m_colonne.size();
+    const double margini = 2 * margineCella() + mm(0.3);
+    auto perTesti = [&] {
+        const QFontMetricsF normale(m_fontGriglia, &m_stampante);
+        QFont f = m_fontGriglia;
+        f.setBold(true);
+        const QFontMetricsF grassetto(f, &m_stampante);
+        std::vector<double> b(n, margini);
+        std::vector<std::tuple<int, int, double>> unite;
+        for (int r : righe) {
+            for (const auto &[i, j] : tratti(r)) {
+                const int c = m_colonne[std::size_t(i)];
+                const QString &t = celle.textRef(r, c);
+                if (t.isEmpty())
+                    continue;
+                const QFontMetricsF &fm = fontCella(r, c).bold() ? grassetto : normale;
+                const double w = fm.horizontalAdvance(t) + margini;
+                if (i == j)
+                    b[std::size_t(i)] = std::max(b[std::size_t(i)], w);
+                else
+                    unite.emplace_back(i, j, w);
+            }
+        }
+        // A merged run shares what it lacks among its columns.
+        for (const auto &[i, j, w] : unite) {
+            double somma = 0;
+            for (int k = i; k <= j; ++k)
+                somma += b[std::size_t(k)];
+            for (int k = i; somma < w && k <= j; ++k)
+                b[std::size_t(k)] += (w - somma) / (j - i + 1);
+        }
+        return b;
+    };
+    auto totale = [](const std::vector<double> &v) { return std::accumulate(v.begin(), v.end(), 0.0); };
+
+    std::vector<double> bisogno = perTesti();
+    const double carta = m_area.width();
+    for (int giro = 0; giro < 8 && totale(bisogno) > carta; ++giro) {
+        m_fontGriglia.setPointSizeF(m_fontGriglia.pointSizeF() * carta / totale(bisogno) * 0.98);
+        bisogno = perTesti();
+    }
+    std::vector<double> larghezze(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const int c = m_colonne[i];
+        const bool nota = std::size_t(c) < g.larghezze.size() && g.larghezze[std::size_t(c)] > 0;
+        const double propria = nota ? g.larghezze[std::size_t(c)] / 1440.0 * m_dpi : 0.0;
+        larghezze[i] = std::max(bisogno[i], propria);
+    }
+    const double minimo = totale(bisogno);
+    const double pieno = totale(larghezze);
+    if (pieno > carta && pieno > minimo) {
+        const double parte = std::max(0.0, carta - minimo) / (pieno - minimo);
+        for (std::size_t i = 0; i < n; ++i)
+            larghezze[i] = bisogno[i] + (larghezze[i] - bisogno[i]) * parte;
+    }
+    m_xColonne.assign(1, m_area.left());
+    for (double w : larghezze)
+        m_xColonne.push_back(m_xColonne.back() + w);
 }
 
 void PagineStampa::impaginaRich()
@@ -358,61 +435,82 @@ void PagineStampa::disegnaTesto(QPainter &p, const Elemento &e) const
     p.restore();
 }
 
-void PagineStampa::disegnaRigaGriglia(QPainter &p, const Elemento &e) const
+std::vector<PagineStampa::CellaStampata> PagineStampa::celleRiga(const Elemento &e) const
 {
     const GrigliaStampa &g = *m_lavoro.griglia();
     const GridSnapshot &celle = g.celle;
     const int r = e.indice;
-    const int n = int(m_colonne.size());
-    const bool unisci = celle.mergeRow(r);
-    const QPen bordo(QColor(128, 128, 128), mm(0.15));
-    for (int i = 0; i < n;) {
+    std::vector<CellaStampata> out;
+    for (const auto &[i, j] : tratti(r)) {
         const int c = m_colonne[std::size_t(i)];
         const QString &t = celle.textRef(r, c);
-        int j = i;
-        if (unisci && !t.isEmpty())
-            while (j + 1 < n && celle.textRef(r, m_colonne[std::size_t(j + 1)]) == t)
-                ++j;
-        const QRectF cella(m_xColonne[std::size_t(i)], e.y,
-                           m_xColonne[std::size_t(j + 1)] - m_xColonne[std::size_t(i)], e.altezza);
+        CellaStampata k;
+        k.rettangolo = QRectF(m_xColonne[std::size_t(i)], e.y,
+                              m_xColonne[std::size_t(j + 1)] - m_xColonne[std::size_t(i)], e.altezza);
+        k.area = k.rettangolo.adjusted(margineCella(), 0, -margineCella(), 0);
         const bool fissa = r < celle.fixedRows() || c < celle.fixedCols();
         // A column that merges continues the equal text of the row above: no rule, no text.
         const bool continua = i == j && !t.isEmpty() && e.sopra >= 0 && celle.mergeCol(c)
                               && (e.sopra < celle.fixedRows()) == (r < celle.fixedRows())
                               && celle.textRef(e.sopra, c) == t;
+        k.lineaSopra = !continua;
         const std::uint32_t sfondo = celle.backColor(r, c);
         if (sfondo != 0)
-            p.fillRect(cella, ColoreVb(sfondo));
+            k.sfondo = ColoreVb(sfondo);
         else if (fissa)
-            p.fillRect(cella, QColor(224, 224, 224));
-        p.setPen(bordo);
-        p.drawLine(cella.topLeft(), cella.bottomLeft());
-        p.drawLine(cella.topRight(), cella.bottomRight());
-        p.drawLine(cella.bottomLeft(), cella.bottomRight());
-        if (!continua)
-            p.drawLine(cella.topLeft(), cella.topRight());
+            k.sfondo = QColor(224, 224, 224);
         if (!t.isEmpty() && !continua) {
-            QFont f = m_fontGriglia;
-            if (celle.bold(r, c))
-                f.setBold(true);
-            p.setFont(f);
+            k.testo = t;
+            k.font = fontCella(r, c);
             const std::uint32_t testo = celle.foreColor(r, c);
-            p.setPen(testo != 0 ? ColoreVb(testo) : QColor(Qt::black));
-            Qt::Alignment a = Qt::AlignLeft;
+            k.colore = testo != 0 ? ColoreVb(testo) : QColor(Qt::black);
             if (r < celle.fixedRows()) {
-                a = Qt::AlignHCenter;
+                k.allineamento = Qt::AlignHCenter;
             } else {
                 const int v = std::size_t(c) < g.allineamenti.size() ? g.allineamenti[std::size_t(c)]
                                                                       : 9;
                 if (v >= 0 && v <= 8)
-                    a = allineamento(v / 3);
+                    k.allineamento = allineamento(v / 3);
                 else
-                    a = Vb::IsNumeric(t) ? Qt::AlignRight : Qt::AlignLeft;
+                    k.allineamento = Vb::IsNumeric(t) ? Qt::AlignRight : Qt::AlignLeft;
             }
-            const QRectF dentro = cella.adjusted(mm(0.8), 0, -mm(0.8), 0);
-            p.drawText(dentro, int(a | Qt::AlignVCenter | Qt::TextSingleLine), t);
         }
-        i = j + 1;
+        out.push_back(k);
+    }
+    return out;
+}
+
+std::vector<PagineStampa::CellaStampata> PagineStampa::celleGriglia(int pagina) const
+{
+    std::vector<CellaStampata> out;
+    if (pagina < 0 || pagina >= numeroPagine())
+        return out;
+    for (const Elemento &e : m_pagine[std::size_t(pagina)].elementi) {
+        if (e.tipo != Tipo::RigaGriglia)
+            continue;
+        for (CellaStampata &k : celleRiga(e))
+            out.push_back(std::move(k));
+    }
+    return out;
+}
+
+void PagineStampa::disegnaRigaGriglia(QPainter &p, const Elemento &e) const
+{
+    const QPen bordo(QColor(128, 128, 128), mm(0.15));
+    for (const CellaStampata &k : celleRiga(e)) {
+        if (k.sfondo.isValid())
+            p.fillRect(k.rettangolo, k.sfondo);
+        p.setPen(bordo);
+        p.drawLine(k.rettangolo.topLeft(), k.rettangolo.bottomLeft());
+        p.drawLine(k.rettangolo.topRight(), k.rettangolo.bottomRight());
+        p.drawLine(k.rettangolo.bottomLeft(), k.rettangolo.bottomRight());
+        if (k.lineaSopra)
+            p.drawLine(k.rettangolo.topLeft(), k.rettangolo.topRight());
+        if (k.testo.isEmpty())
+            continue;
+        p.setFont(k.font);
+        p.setPen(k.colore);
+        p.drawText(k.area, int(k.allineamento | Qt::AlignVCenter | Qt::TextSingleLine), k.testo);
     }
 }
 

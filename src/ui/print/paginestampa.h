@@ -3,12 +3,14 @@
 // lines, the footer and the picture pages, inside the margins of the job.
 #pragma once
 
+#include <QColor>
 #include <QFont>
 #include <QImage>
 #include <QRectF>
 #include <QString>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 class cl_stampa;
@@ -42,6 +44,22 @@ public:
     // The body font of a printer: [device name] "NomeFont", "DimFont", "FontBold", "FontCors".
     [[nodiscard]] static QFont fontCorpo(const QPrinter &stampante);
 
+    // One table cell as a page draws it (device pixels): a run of equal merged texts is one
+    // cell; a cell that continues the equal text above has no text.
+    struct CellaStampata
+    {
+        QRectF rettangolo;
+        QRectF area;            // where the text goes, inside the cell's padding
+        QString testo;
+        QFont font;
+        Qt::Alignment allineamento;
+        QColor sfondo;          // invalid: none
+        QColor colore;
+        bool lineaSopra = true;
+    };
+    // The table cells of one page (0-based), row by row.
+    [[nodiscard]] std::vector<CellaStampata> celleGriglia(int pagina) const;
+
 private:
     enum class Tipo { Testo, RigaGriglia, Rich, Immagine };
     struct Elemento
@@ -68,11 +86,16 @@ private:
     void nuovaPagina();
     void aggiungiTesto(const QString &testo, bool grassetto, const QColor &colore, int allinea);
     void impaginaGriglia();
+    void misuraColonne(const std::vector<int> &righe);
+    [[nodiscard]] std::vector<std::pair<int, int>> tratti(int riga) const;
+    [[nodiscard]] std::vector<CellaStampata> celleRiga(const Elemento &e) const;
+    [[nodiscard]] QFont fontCella(int riga, int colonna) const;
     void impaginaRich();
     void impaginaImmagini();
     void disegnaTesto(QPainter &p, const Elemento &e) const;
     void disegnaRigaGriglia(QPainter &p, const Elemento &e) const;
     [[nodiscard]] double mm(double millimetri) const;
+    [[nodiscard]] double margineCella() const { return mm(0.8); }
 
     const cl_stampa &m_lavoro;
     QPrinter &m_stampante;

@@ -145,7 +145,7 @@ preStampa::preStampa(QWidget *parent)
     connect(CmdStampante, &vqButtons_H::Click, this, [this] {
         modApiCommonDialog::ImpostaCentratura(1, 30);
         modApiCommonDialog::ScegliStampante(
-            this, modApiCommonDialog::StampanteCorrente().printerName());
+            this, modApiCommonDialog::NomeStampante(modApiCommonDialog::StampanteCorrente()));
         aggiornaStampante();
     });
     connect(CmdOk, &vqButtons_H::Click, this, &preStampa::confermaScelta);
@@ -168,9 +168,7 @@ void preStampa::carica(const SceltaStampa &s, cl_stampa *lavoro)
 void preStampa::aggiornaStampante()
 {
     QPrinter &p = modApiCommonDialog::StampanteCorrente();
-    QString nome = p.printerName();
-    if (nome.isEmpty() && p.outputFormat() == QPrinter::PdfFormat)
-        nome = QStringLiteral("PDF");
+    const QString nome = modApiCommonDialog::NomeStampante(p);
     const QSizeF foglio = p.pageLayout().fullRect(QPageLayout::Millimeter).size();
     lblStampante->setText(nome + QStringLiteral(" - ") + testo("foglio") + QStringLiteral(" ")
                           + QString::number(qRound(foglio.width())) + QStringLiteral(" x ")

@@ -32,6 +32,15 @@ double centesimi(double mm) { return std::round(mm * 100.0) / 100.0; }
 
 bool CiSonoStampanti() { return !QPrinterInfo::availablePrinterNames().isEmpty(); }
 
+QString NomePdf() { return QStringLiteral("PDF"); }
+
+QStringList Stampanti() { return QPrinterInfo::availablePrinterNames() << NomePdf(); }
+
+QString NomeStampante(const QPrinter &stampante)
+{
+    return stampante.outputFormat() == QPrinter::PdfFormat ? NomePdf() : stampante.printerName();
+}
+
 namespace {
 std::unique_ptr<QPrinter> g_stampante;
 }
@@ -101,8 +110,12 @@ bool ImpostaStampante(const QString &nome)
 {
     const QString cercato = nome.left(30).trimmed().toUpper();
     QPrinter &p = StampanteCorrente();
-    if (cercato.isEmpty() || p.printerName().contains(nome.left(30), Qt::CaseInsensitive))
+    if (cercato.isEmpty() || NomeStampante(p).contains(nome.left(30), Qt::CaseInsensitive))
         return false;
+    if (cercato == NomePdf().toUpper()) {
+        p.setOutputFormat(QPrinter::PdfFormat);
+        return true;
+    }
     for (const QString &n : QPrinterInfo::availablePrinterNames()) {
         if (n.left(30).toUpper() == cercato) {
             p.setOutputFormat(QPrinter::NativeFormat);

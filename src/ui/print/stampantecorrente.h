@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QPrinter;
 class QWidget;
@@ -15,6 +16,12 @@ namespace modApiCommonDialog {
 [[nodiscard]] QPrinter &StampanteCorrente();
 // True when the system has at least one installed printer.
 [[nodiscard]] bool CiSonoStampanti();
+// The name the program gives the PDF printer, always there.
+[[nodiscard]] QString NomePdf();
+// The printers the program offers: the installed ones, then the PDF printer.
+[[nodiscard]] QStringList Stampanti();
+// The name of a printer as the program lists it (the settings section of its font).
+[[nodiscard]] QString NomeStampante(const QPrinter &stampante);
 
 // Placement of the next page-setup, print-setup or font dialog: 1 centre of the work area,
 // 2 centre of the owner, 3 owner's corner moved by the offset, 4 beside the mouse, 0 none.
@@ -25,8 +32,8 @@ void PosizionaDialogo(QWidget *dialogo, QWidget *owner);
 // they run).
 void PosizionaAllaComparsa(QWidget *dialogo, QWidget *owner);
 
-// Makes the installed printer of that name current (first 30 characters, no case); false
-// when the current printer already matches or no printer has that name.
+// Makes the printer of that name current (first 30 characters, no case; NomePdf the PDF
+// printer); false when the current printer already matches or no printer has that name.
 bool ImpostaStampante(const QString &nome);
 
 // The page-setup dialog on the current printer. Margins in millimetres come from and go to

@@ -158,7 +158,7 @@ QPrintPreviewDialog *StampaQt::creaAnteprima(cl_stampa &lavoro, QWidget *parent)
         QObject::connect(stampante, &QAction::triggered, dlg, [dlg, anteprima] {
             modApiCommonDialog::ImpostaCentratura(1, 30);
             QPrinter &p = modApiCommonDialog::StampanteCorrente();
-            if (modApiCommonDialog::ScegliStampante(dlg, p.printerName()) && anteprima)
+            if (modApiCommonDialog::ScegliStampante(dlg, modApiCommonDialog::NomeStampante(p)) && anteprima)
                 anteprima->updatePreview();
         });
     }

@@ -8,6 +8,7 @@
 #include <core/modcvdialog.h>
 #include <core/modlanguage.h>
 #include <core/principale.h>
+#include <platform/ambienteqt.h>
 #include <platform/vbnumerics.h>
 #include <shell/avvioshell.h>
 #include <shell/bloccocopia.h>
@@ -98,9 +99,8 @@ void avvioProgramma(kvmain &finestra)
     finestra.setWindowTitle(Principale::TitoloProgramma());
     splash->close();
     StampaQt::installa();
-    if (modApiCommonDialog::CiSonoStampanti())
-        modApiCommonDialog::ImpostaStampante(
-            Principale::LeggiIni(QStringLiteral("Stampa"), QStringLiteral("DefaultPrinter"), QString()));
+    modApiCommonDialog::ImpostaStampante(
+        Principale::LeggiIni(QStringLiteral("Stampa"), QStringLiteral("DefaultPrinter"), QString()));
 }
 
 // Stage 3: wheels, placement, the palettes and tools open at the last exit, the
@@ -131,6 +131,7 @@ int esegui(int argc, char **argv)
     // Day and month names follow the system language; a system without one gets Italian.
     if (QLocale::system().language() == QLocale::C)
         QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+    AmbienteQt::prepara();
     modCvDialog::InstallaAvvisi();
 
     // Stage 1: data folder, enabled games, language file, the checks of the files and of a

@@ -32,7 +32,6 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QRadioButton>
 #include <QSlider>
 #include <QTabWidget>
@@ -419,9 +418,9 @@ void cfgform::costruisci()
 void cfgform::LeggiImpostazioni()
 {
     // Printers: the current one selected (the later of two equal names, else the first).
-    const QString corrente = modApiCommonDialog::StampanteCorrente().printerName();
+    const QString corrente = modApiCommonDialog::NomeStampante(modApiCommonDialog::StampanteCorrente());
     int scelta = 0;
-    const QStringList stampanti = QPrinterInfo::availablePrinterNames();
+    const QStringList stampanti = modApiCommonDialog::Stampanti();
     for (int i = 0; i < stampanti.size(); ++i) {
         Combo2->addItem(stampanti[i]);
         if (stampanti[i] == corrente)

@@ -25,6 +25,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <QStringList>
 #include <QTimer>
@@ -63,6 +64,11 @@ QString testoDiProva()
 }
 
 } // namespace
+
+QString frmreader::testoSenzaAudio()
+{
+    return QStringLiteral("Nessuna uscita audio disponibile: la sintesi vocale non può essere ascoltata.");
+}
 
 frmreader::frmreader(QWidget *parent)
     : QDialog(parent)
@@ -128,27 +134,18 @@ frmreader::frmreader(QWidget *parent)
     Label2_1->setText(StringTable::testo(7068).value_or(QStringLiteral("Testo di prova")));
     Text1->setText(testoDiProva());
 
-    m_ds->impostaVoce(leggiNumero(QStringLiteral("Voce"), QStringLiteral("1")));
-    const int voci = m_ds->numeroVoci();
-    if (voci == 0)
-        Avvisi::mostra(modLanguage::TestoLingua(QStringLiteral("avvertenza"), QStringLiteral("dialog")),
-                       QStringLiteral("Nessun motore text-to-speech installato."), Avvisi::Icona::Informazione,
-                       kPaginaAiuto);
-    for (int v = 1; v <= voci; ++v)
-        Combo1->addItem(m_ds->nomeVoce(v));
-    // The stored voice becomes the selection, which runs the voice change (a stored number
-    // beyond the list selects nothing).
-    const int indice = m_ds->voce() - 1;
-    Combo1->setCurrentIndex(indice >= 0 && indice < voci ? indice : -1);
-    if (Combo1->currentIndex() >= 0)
-        cambiaVoce(Combo1->currentIndex());
-    connect(Combo1, &QComboBox::activated, this, &frmreader::cambiaVoce);
-
-    m_ds->impostaVelocita(leggiNumero(QStringLiteral("Velocità"), QStringLiteral("170")));
-    m_ds->impostaTono(leggiNumero(QStringLiteral("Tono"), QStringLiteral("170")));
     Slider1->setRange(m_ds->velocitaMinima(), m_ds->velocitaMassima());
-    Slider1->setValue(m_ds->velocita());
+    Slider1->setValue(leggiNumero(QStringLiteral("Velocità"), QStringLiteral("170")));
     connect(Slider1, &QSlider::valueChanged, this, [this](int v) { m_ds->impostaVelocita(v); });
+    connect(Combo1, &QComboBox::activated, this, &frmreader::cambiaVoce);
+    // The window opens at once; the voices come when the engine is ready.
+    if (m_ds->pronta()) {
+        caricaVoci();
+    } else {
+        Combo1->addItem(QStringLiteral("Ricerca delle voci installate..."));
+        Combo1->setEnabled(false);
+        m_ds->quandoPronta(this, [this] { caricaVoci(); });
+    }
 
     connect(Command2, &QPushButton::clicked, this, &frmreader::premiTest);
     connect(CmdStop, &vqButtons_H::Click, this, [this] {
@@ -199,6 +196,31 @@ void frmreader::setConfigurazione()
     CmdStop->setVisible(false);
 }
 
+void frmreader::caricaVoci()
+{
+    Combo1->clear();
+    Combo1->setEnabled(true);
+    m_ds->impostaVoce(leggiNumero(QStringLiteral("Voce"), QStringLiteral("1")));
+    const int voci = m_ds->numeroVoci();
+    if (voci == 0)
+        Avvisi::mostra(modLanguage::TestoLingua(QStringLiteral("avvertenza"), QStringLiteral("dialog")),
+                       QStringLiteral("Nessun motore text-to-speech installato."), Avvisi::Icona::Informazione,
+                       kPaginaAiuto);
+    for (int v = 1; v <= voci; ++v)
+        Combo1->addItem(m_ds->nomeVoce(v));
+    // The stored voice becomes the selection, which runs the voice change (a stored number
+    // beyond the list selects nothing).
+    const int indice = m_ds->voce() - 1;
+    Combo1->setCurrentIndex(indice >= 0 && indice < voci ? indice : -1);
+    if (Combo1->currentIndex() >= 0)
+        cambiaVoce(Combo1->currentIndex());
+
+    m_ds->impostaVelocita(Slider1->value());
+    m_ds->impostaTono(leggiNumero(QStringLiteral("Tono"), QStringLiteral("170")));
+    const QSignalBlocker fermo(Slider1);
+    Slider1->setValue(m_ds->velocita());
+}
+
 void frmreader::cambiaVoce(int indice)
 {
     m_ds->impostaVoce(indice + 1);
@@ -210,9 +232,22 @@ void frmreader::cambiaVoce(int indice)
 void frmreader::premiTest()
 {
     const QString interrompi = testoInterrompi();
+    // Without an audio output nothing can be heard: the user is told why, before or after
+    // the engine finds out.
+    const auto senzaAudio = [this] {
+        if (!m_ds->audioAssente())
+            return false;
+        Command2->setText(kEseguiTest);
+        Avvisi::mostra(modLanguage::TestoLingua(QStringLiteral("avvertenza"), QStringLiteral("dialog")),
+                       testoSenzaAudio(), Avvisi::Icona::Informazione, kPaginaAiuto);
+        return true;
+    };
     if (Command2->text() != interrompi) {
+        if (senzaAudio())
+            return;
         Command2->setText(interrompi);
         parla(Text1->text());
+        senzaAudio();
     } else {
         Command2->setText(kEseguiTest);
         m_ds->ferma();

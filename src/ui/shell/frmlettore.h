@@ -20,7 +20,8 @@ class frmreader : public QDialog
     Q_OBJECT
 
 public:
-    // Loads at once: test text, voices, speed and pitch from [SpeakEngine]; with no voice
+    // Opens at once with the test text and the speed from [SpeakEngine]; the voices, the
+    // stored voice and the pitch follow as soon as the speech engine is ready. With no voice
     // installed the user is told so and the voice list stays empty.
     explicit frmreader(QWidget *parent = nullptr);
     // Writes the speed to [SpeakEngine] "Velocità".
@@ -39,6 +40,8 @@ public:
     void setConfigurazione();
 
     [[nodiscard]] SintesiVocale &ds() { return *m_ds; }
+    // The message of a test reading that could not be heard.
+    [[nodiscard]] static QString testoSenzaAudio();
 
     QComboBox *Combo1 = nullptr;
     QSlider *Slider1 = nullptr;
@@ -60,6 +63,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    void caricaVoci();
     void cambiaVoce(int indice);
     void premiTest();
 

@@ -391,22 +391,17 @@ void kvmain::creaMenu()
     array(sta, "mnustampe", {{1, "Imposta Pa&gina...", ""}, {2, "Imposta S&tampante...", ""}, {3, "-", ""},
                              {4, "Moduli da Esposizione", ""}});
     for (int i = 1; i <= 2; ++i) {
+        // The PDF printer is always there: the set-ups work without an installed printer.
         attiva(nomeIndice(QStringLiteral("mnustampe"), i), [this, i] {
-            if (!modApiCommonDialog::CiSonoStampanti()) {
-                modCvDialog::MsgBoxHelp(this, testo("avvertenza", "dialog"),
-                                        StringTable::testo(7154).value_or(QStringLiteral(
-                                            "Nessuna stampante installata nel sistema, impossibile procedere.")),
-                                        QString(), 64);
-                return;
-            }
             modApiCommonDialog::ImpostaCentratura(1, 30);
             if (i == 1) {
                 modApiCommonDialog::ImpostaPagina(this);
                 return;
             }
-            modApiCommonDialog::ScegliStampante(this, modApiCommonDialog::StampanteCorrente().printerName());
+            QPrinter &p = modApiCommonDialog::StampanteCorrente();
+            modApiCommonDialog::ScegliStampante(this, modApiCommonDialog::NomeStampante(p));
             Principale::ScriviIni(QStringLiteral("Stampa"), QStringLiteral("DefaultPrinter"),
-                                  modApiCommonDialog::StampanteCorrente().printerName());
+                                  modApiCommonDialog::NomeStampante(p));
         });
     }
 

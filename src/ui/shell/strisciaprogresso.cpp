@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QWindow>
 
 namespace {
 
@@ -32,6 +33,19 @@ bool inputUtente(QEvent::Type t)
     }
 }
 
+// The widget an event is for: the widget itself, or the top-level widget of a window.
+QWidget *widgetDi(QObject *o)
+{
+    if (o->isWidgetType())
+        return static_cast<QWidget *>(o);
+    if (auto *finestra = qobject_cast<QWindow *>(o)) {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->windowHandle() == finestra)
+                return w;
+    }
+    return nullptr;
+}
+
 QFont fontStriscia(bool grassetto)
 {
     QFont f = QApplication::font();
@@ -55,6 +69,7 @@ StrisciaProgresso::~StrisciaProgresso()
 {
     if (m_inCorso)
         qApp->removeEventFilter(this);
+    rilasciaDialoghi();
     if (m_cursore)
         QApplication::restoreOverrideCursor();
 }
@@ -178,6 +193,7 @@ bool StrisciaProgresso::doPercent(double minnum, double maxnum, double valnum)
 
 void StrisciaProgresso::msgHide()
 {
+    rilasciaDialoghi();
     if (m_cursore) {
         QApplication::restoreOverrideCursor();
         m_cursore = false;
@@ -205,8 +221,51 @@ void StrisciaProgresso::SoloMessaggio(const QString &testo, bool mantienibarra)
     aggiornaSchermo();
 }
 
+void StrisciaProgresso::notaDialogo(QObject *watched, QEvent::Type tipo)
+{
+    if (!watched->isWidgetType())
+        return;
+    auto *w = static_cast<QWidget *>(watched);
+    if (!w->isWindow() || w->windowModality() == Qt::NonModal)
+        return;
+    // A dialog deleted while shown gives its pointer back here.
+    for (qsizetype n = m_dialoghi.removeAll(nullptr); n > 0; --n)
+        QApplication::restoreOverrideCursor();
+    const bool noto = m_dialoghi.contains(w);
+    if (tipo == QEvent::Show && !noto) {
+        m_dialoghi.append(w);
+        QApplication::setOverrideCursor(Qt::ArrowCursor);
+    } else if (tipo == QEvent::Hide && noto) {
+        m_dialoghi.removeAll(w);
+        QApplication::restoreOverrideCursor();
+    }
+}
+
+void StrisciaProgresso::rilasciaDialoghi()
+{
+    for (qsizetype i = 0; i < m_dialoghi.size(); ++i)
+        QApplication::restoreOverrideCursor();
+    m_dialoghi.clear();
+}
+
+bool StrisciaProgresso::perDialogoDellaCorsa(QObject *watched) const
+{
+    if (m_dialoghi.isEmpty())
+        return false;
+    // A dialog's own widgets and its popups (lists, menus, completers).
+    for (QWidget *w = widgetDi(watched); w != nullptr; w = w->parentWidget()) {
+        if (w->isWindow() && m_dialoghi.contains(w))
+            return true;
+    }
+    return false;
+}
+
 bool StrisciaProgresso::eventFilter(QObject *watched, QEvent *event)
 {
+    if (m_inCorso && (event->type() == QEvent::Show || event->type() == QEvent::Hide))
+        notaDialogo(watched, event->type());
+    if (m_inCorso && perDialogoDellaCorsa(watched))
+        return QWidget::eventFilter(watched, event);
     if (m_inCorso && inputUtente(event->type())) {
         if (event->type() == QEvent::KeyPress
             && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape)

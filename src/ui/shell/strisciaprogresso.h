@@ -1,13 +1,18 @@
 // The main window's message and progress strip (pb): one line of text over a bar that
 // recolours the strip's own pixels as a run advances. It is the Progress of every long
 // computation: while a run is on, no user input reaches any window, and Esc stops the run.
+// A modal dialog that opens during the run (a message, a question, a file dialog) takes its
+// input as usual, under the normal pointer: the run waits for it.
 #pragma once
 
 #include <platform/progress.h>
 #include <shell/striscia.h>
 
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QImage>
+#include <QList>
+#include <QPointer>
 #include <QWidget>
 
 class StrisciaProgresso : public QWidget, public Progress
@@ -47,6 +52,10 @@ private:
     void scriviTesto(const QString &testo, int y, bool grassetto);
     void ricolora(const Striscia::Colonne &c);
     void aggiornaSchermo();
+    // Modal dialogs shown during the run: noted when they show, dropped when they hide.
+    void notaDialogo(QObject *watched, QEvent::Type tipo);
+    [[nodiscard]] bool perDialogoDellaCorsa(QObject *watched) const;
+    void rilasciaDialoghi();
 
     Striscia::Stato m_stato;
     QImage m_img;
@@ -55,4 +64,5 @@ private:
     bool m_cursore = false;
     bool m_bordo = true;
     QElapsedTimer m_ultimoGiro;
+    QList<QPointer<QWidget>> m_dialoghi;
 };

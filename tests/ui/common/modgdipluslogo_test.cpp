@@ -7,6 +7,7 @@
 #include <platform/picturebox.h>
 
 #include <QDir>
+#include <QFontMetricsF>
 #include <QImage>
 
 #include <gtest/gtest.h>
@@ -63,10 +64,19 @@ TEST(ModGdiPlusLogoTest, TextLandsWhereTheAlignmentSays)
     modGDIPlusLogo::scriviTestoGrafico(pb, QString(), x2, y2, w2, h2, blu, trasparente, 4, 0,
                                        false, blu);
     EXPECT_TRUE(inked(pb.Image()).isEmpty()) << "alpha 0 leaves the background";
+    // The whole canvas as the box: the wrapped, centred text (at most one line per word)
+    // stays clear of the box's top row in the font the canvas gets, so the corner shows the
+    // background.
+    const QString testo = QStringLiteral("Superenalotto e molto altro");
+    w2 = float(pb.Image().width() / k);
+    h2 = float(pb.Image().height() / k);
+    QFont carattere = pb.Font();
+    carattere.setPixelSize(int(20 * k * 25.4 / 72.0 + 0.5));
+    const double alto = QFontMetricsF(carattere).height() * double(testo.count(QLatin1Char(' ')) + 1) + 2 * 2;
+    ASSERT_LT(alto, pb.Image().height() - 4) << "the font is too tall for this canvas";
     const std::int32_t giallo = GDIPlusAPI::coloreARGB(255, 255, 255, 0);
-    modGDIPlusLogo::scriviTestoGrafico(pb, QStringLiteral("Superenalotto e molto altro"), x2, y2,
-                                       w2, h2, GDIPlusAPI::coloreARGB(255, 200, 0, 0), giallo, 4, 2,
-                                       true, blu);
+    modGDIPlusLogo::scriviTestoGrafico(pb, testo, x2, y2, w2, h2, GDIPlusAPI::coloreARGB(255, 200, 0, 0),
+                                       giallo, 4, 2, true, blu);
     EXPECT_EQ(QColor(pb.Image().pixel(1, 1)), QColor(255, 255, 0));
     pb.Image().save(QDir::temp().filePath(QStringLiteral("res_logo.png")));
 }

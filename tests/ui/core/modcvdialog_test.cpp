@@ -85,6 +85,19 @@ TEST_F(Dialoghi, HelpOpensThePageOnceAndOkNothing)
     premi("pulsante7");
     modCvDialog::MsgBoxHelp(nullptr, QString(), QString(), QString(), 64);
     EXPECT_EQ(aperti().last(), QStringLiteral("https://aiuto.example.org/knowledge-base/"));
+
+    // The help button reads as a standard help button in the language of Qt's texts.
+    QString didascalia;
+    QTimer::singleShot(0, [&didascalia] {
+        QWidget *box = QApplication::activeModalWidget();
+        ASSERT_NE(box, nullptr);
+        didascalia = box->findChild<QPushButton *>(QStringLiteral("pulsante7"))->text();
+        box->findChild<QPushButton *>(QStringLiteral("pulsante6"))->click();
+    });
+    modCvDialog::MsgBoxHelp(nullptr, QStringLiteral("Errore"), QStringLiteral("x"), QString(), 16);
+    QMessageBox standard;
+    standard.setStandardButtons(QMessageBox::Help);
+    EXPECT_EQ(didascalia, standard.button(QMessageBox::Help)->text());
 }
 
 TEST_F(Dialoghi, OnlyFilesAndWebAddressesAreOpened)

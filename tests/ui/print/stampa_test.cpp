@@ -462,6 +462,64 @@ TEST_F(StampaUi, RealGridToTextFilePdfAndPreview)
     }
 }
 
+// Every printed cell holds its whole text in its font measured on the printer: grid widths too
+// narrow for dates and decimals, widths not known, a table wider than the paper, merged
+// headings, bold cells.
+TEST_F(StampaUi, EveryCellTextFitsItsPrintedColumn)
+{
+    struct Caso
+    {
+        const char *nome;
+        int colonne;
+        int twips; // 0: the grid's widths are not known
+    };
+    const Caso casi[] = {{"narrow grid widths", 6, 300},
+                         {"unknown widths", 7, 0},
+                         {"wider than the paper", 29, 1000}};
+    QPrinter &p = modApiCommonDialog::StampanteCorrente();
+    const QStringList valori = {QStringLiteral("21.08.2026"), QStringLiteral("0,000"),
+                                QStringLiteral("StoRP"), QStringLiteral("123456")};
+    for (const Caso &k : casi) {
+        GrigliaStampa g;
+        g.celle = GridSnapshot(12, k.colonne);
+        g.celle.setMergeCells(GridSnapshot::MergeRestrictRows);
+        g.celle.setMergeRow(0, true);
+        int attese = 0;
+        for (int c = 0; c < k.colonne; ++c) {
+            g.celle.setText(0, c, QStringLiteral("%1^ posizione").arg(c / 5 + 1));
+            g.celle.setText(1, c, valori[c % valori.size()].left(3));
+            for (int r = 2; r < 12; ++r) {
+                g.celle.setText(r, c, valori[(r + c) % valori.size()]);
+                g.celle.setBold(r, c, r % 4 == 0);
+            }
+            attese += 11 + (c % 5 == 0 ? 1 : 0);
+        }
+        g.celle.setFixedRows(2);
+        if (k.twips > 0)
+            g.larghezze.assign(std::size_t(k.colonne), k.twips);
+        g.nomeFont = QStringLiteral("Arial");
+        g.dimFont = 8;
+        cl_stampa s;
+        ASSERT_TRUE(s.impostaGriglia(g, true));
+        const PagineStampa pagine(s, p);
+        const double destra = p.pageLayout().fullRectPixels(p.resolution()).width()
+                              - s.bordox2 / 25.4 * p.resolution();
+        int stampate = 0;
+        for (int pg = 0; pg < pagine.numeroPagine(); ++pg) {
+            for (const PagineStampa::CellaStampata &c : pagine.celleGriglia(pg)) {
+                EXPECT_LE(c.rettangolo.right(), destra + 1) << k.nome;
+                if (c.testo.isEmpty())
+                    continue;
+                ++stampate;
+                EXPECT_LE(QFontMetricsF(c.font, &p).horizontalAdvance(c.testo), c.area.width())
+                    << k.nome << ": " << c.testo.toStdString();
+                EXPECT_TRUE(c.area.width() < c.rettangolo.width()) << k.nome;
+            }
+        }
+        EXPECT_EQ(stampate, attese) << k.nome;
+    }
+}
+
 TEST_F(StampaUi, PageSettingsFooterRichTextAndShopLines)
 {
     imposta("PieDiPagina", "Ricevitoria n. 1");
@@ -519,7 +577,9 @@ void salvaAspetto(QWidget &w, const char *nome)
 TEST_F(StampaUi, DialogsAndBusyWindow)
 {
     cl_stampa s;
-    for (int i = 0; i < 70; ++i)
+    // One page and a half in the body font the printer gets.
+    const int perPagina = PagineStampa(s, modApiCommonDialog::StampanteCorrente()).righePerPagina();
+    for (int i = 0; i < perPagina + perPagina / 2; ++i)
         s.addRiga(QStringLiteral("Riga %1").arg(i));
     preStampa d;
     SceltaStampa proposta;

@@ -5,6 +5,7 @@
 #include "support/testpaths.h"
 
 #include <shell/barraestrazioni.h>
+#include <shell/cfgform.h>
 #include <shell/barraruote.h>
 #include <shell/kvmain.h>
 #include <shell/strisciaprogresso.h>
@@ -22,9 +23,15 @@
 #include <platform/flexgrid.h>
 #include <platform/serviziui.h>
 #include <platform/twips.h>
+#include <print/stampantecorrente.h>
 
 #include <QAction>
 #include <QClipboard>
+#include <QComboBox>
+#include <QCursor>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QLineEdit>
 #include <QTimer>
 #include <QApplication>
@@ -35,12 +42,16 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -139,6 +150,118 @@ TEST_F(Shell, StripShowsTheDefaultTextFillsAndStopsOnEsc)
     EXPECT_EQ(pb->immagine().pixel(2, y), StrisciaProgresso::kLilla);
     w.SoloMessaggio(QString(), false);
     EXPECT_FALSE(pb->isVisible());
+}
+
+// Answers the first modal message box with `azione`; a box still open a moment after the
+// answer is closed by force (it would otherwise wait for ever) and *rimasta is set.
+void rispondiMessaggio(std::function<void(QMessageBox *)> azione, bool *rimasta)
+{
+    auto *timer = new QTimer;
+    timer->setInterval(10);
+    auto fatto = std::make_shared<bool>(false);
+    auto giri = std::make_shared<int>(0);
+    QObject::connect(timer, &QTimer::timeout, timer, [=] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (box == nullptr) {
+            if (*fatto) {
+                timer->stop();
+                timer->deleteLater();
+            }
+            return;
+        }
+        if (!*fatto) {
+            *fatto = true;
+            azione(box);
+        } else if (++*giri > 30) {
+            *rimasta = true;
+            box->done(0);
+        }
+    });
+    timer->start();
+}
+
+TEST_F(Shell, AMessageShownDuringARunTakesItsAnswer)
+{
+    kvmain w;
+    w.resize(1000, 600);
+    w.show();
+    struct Caso
+    {
+        const char *nome;
+        std::function<void(QMessageBox *)> azione;
+    };
+    const Caso casi[] = {
+        {"click on Ok",
+         [](QMessageBox *b) {
+             QTest::mouseClick(b->findChild<QPushButton *>(QStringLiteral("pulsante6")), Qt::LeftButton);
+         }},
+        {"Enter on the default button", [](QMessageBox *b) { QTest::keyClick(b, Qt::Key_Return); }},
+    };
+    for (const Caso &c : casi) {
+        QString mess;
+        w.msgShow(mess);
+        bool rimasta = false;
+        Qt::CursorShape sopraIlMessaggio = Qt::BlankCursor;
+        rispondiMessaggio(
+            [&](QMessageBox *b) {
+                sopraIlMessaggio = QApplication::overrideCursor() ? QApplication::overrideCursor()->shape()
+                                                                  : Qt::BlankCursor;
+                c.azione(b);
+            },
+            &rimasta);
+        const int r = modMsgBox::MsgBoxPulsanti(&w, QStringLiteral("Errore"),
+                                                QStringLiteral("Nessuna estrazione attiva."), 64 + 4,
+                                                QStringLiteral("Ok"), QStringLiteral("Aiuto"));
+        EXPECT_FALSE(rimasta) << c.nome << ": the box ignored its answer";
+        EXPECT_EQ(r, modMsgBox::Primo) << c.nome;
+        EXPECT_EQ(sopraIlMessaggio, Qt::ArrowCursor) << c.nome;
+        ASSERT_NE(QApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor) << c.nome;
+        EXPECT_FALSE(w.doPercent(0, 100, 50)) << c.nome << ": the answer is not a stop";
+        w.msgHide();
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr) << c.nome;
+    }
+}
+
+// The page and printer set-ups open on whatever printer is current, the PDF printer too (no
+// installed printer needed), and the settings dialog lists the same printers.
+TEST_F(Shell, PageAndPrinterSetUpsOfferThePrintersPrintingUses)
+{
+    kvmain w;
+    const struct
+    {
+        const char *voce;
+        std::function<bool(QWidget *)> atteso;
+    } casi[] = {{"mnustampe(1)", [](QWidget *d) { return qobject_cast<QPageSetupDialog *>(d) != nullptr; }},
+                {"mnustampe(2)", [](QWidget *d) { return qobject_cast<QPrintDialog *>(d) != nullptr; }}};
+    for (const auto &c : casi) {
+        QString aperto;
+        bool giusto = false;
+        QTimer::singleShot(50, [&] {
+            auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            if (d == nullptr)
+                return;
+            aperto = QString::fromLatin1(d->metaObject()->className());
+            giusto = c.atteso(d);
+            d->reject();
+        });
+        w.voce(QLatin1String(c.voce))->trigger();
+        EXPECT_TRUE(giusto) << c.voce << " opened " << aperto.toStdString();
+    }
+    const QString corrente = modApiCommonDialog::NomeStampante(modApiCommonDialog::StampanteCorrente());
+    EXPECT_EQ(Principale::LeggiIni(QStringLiteral("Stampa"), QStringLiteral("DefaultPrinter"), QString()),
+              corrente);
+    const QStringList stampanti = modApiCommonDialog::Stampanti();
+    EXPECT_TRUE(stampanti.contains(corrente));
+    EXPECT_EQ(stampanti.last(), modApiCommonDialog::NomePdf());
+    cfgform f(&w);
+    auto *elenco = f.findChild<QComboBox *>(QStringLiteral("Combo2"));
+    ASSERT_NE(elenco, nullptr);
+    QStringList voci;
+    for (int i = 0; i < elenco->count(); ++i)
+        voci << elenco->itemText(i);
+    EXPECT_EQ(voci, stampanti);
+    EXPECT_EQ(elenco->currentText(), corrente);
 }
 
 TEST_F(Shell, ItemsOfMissingWindowsAreDisabledAndGamesHideTheirItems)

@@ -34,6 +34,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 namespace mss = modSystemMonitorSupport;
@@ -271,11 +273,14 @@ TEST_F(Strumenti, SystemUtilitiesMenuOpensTheMonitor)
 // ---- Text reader -----------------------------------------------------------------------------
 
 // A speech component with voices "Voce 1".."Voce n"; a text is spoken for a number of polls
-// (-1: until stopped).
+// (-1: until stopped). One still starting keeps its voices until `avviata` runs.
 struct Registro
 {
     int voci = 3;
     int giriParlando = -1;
+    bool inAvvio = false;
+    bool senzaAudio = false;
+    std::function<void()> avviata;
     QStringList detti;
     int fermate = 0;
     int velocita = 0;
@@ -290,6 +295,18 @@ Registro &registro()
 class SintesiFinta final : public SintesiVocale
 {
 public:
+    bool pronta() const override { return !registro().inAvvio; }
+    void quandoPronta(QObject *, std::function<void()> fatto) override
+    {
+        if (registro().inAvvio)
+            registro().avviata = [fatto] {
+                registro().inAvvio = false;
+                fatto();
+            };
+        else
+            fatto();
+    }
+    bool audioAssente() const override { return registro().senzaAudio; }
     void parla(const QString &testo) override
     {
         registro().detti << testo;
@@ -307,7 +324,7 @@ public:
         ++registro().fermate;
         m_parlando = false;
     }
-    int numeroVoci() const override { return registro().voci; }
+    int numeroVoci() const override { return registro().inAvvio ? 0 : registro().voci; }
     QString nomeVoce(int n) const override { return QStringLiteral("Voce %1").arg(n); }
     int voce() const override { return m_voce; }
     void impostaVoce(int n) override
@@ -451,6 +468,43 @@ TEST_F(Lettore, TestButtonStartsThenEndsTheTestReading)
     EXPECT_EQ(f.Command2->text(), QStringLiteral("Esegui Test"));
     EXPECT_TRUE(f.stopped);
     EXPECT_EQ(registro().detti, QStringList{f.Text1->text()});
+}
+
+TEST_F(Lettore, OpensBeforeTheEngineIsReadyAndTakesItsVoicesThen)
+{
+    registro().inAvvio = true;
+    Principale::ScriviIni(QStringLiteral("SpeakEngine"), QStringLiteral("Voce"), QStringLiteral("2"));
+    Principale::ScriviIni(QStringLiteral("SpeakEngine"), QStringLiteral("Velocità"), QStringLiteral("210"));
+    frmreader f;
+    f.setConfigurazione();
+    f.show();
+    // Open at once: the speed is shown, the voices are being looked for, nothing is told.
+    EXPECT_FALSE(f.Combo1->isEnabled());
+    EXPECT_EQ(f.Combo1->count(), 1);
+    EXPECT_EQ(f.Slider1->value(), 210);
+    EXPECT_TRUE(messaggi.isEmpty());
+    ASSERT_TRUE(registro().avviata);
+    registro().avviata();
+    EXPECT_TRUE(f.Combo1->isEnabled());
+    EXPECT_EQ(f.Combo1->count(), 3);
+    EXPECT_EQ(f.Combo1->currentText(), QStringLiteral("Voce 2"));
+    EXPECT_EQ(registro().velocita, 210);
+    EXPECT_EQ(f.Slider1->value(), 210);
+    EXPECT_TRUE(messaggi.isEmpty());
+}
+
+TEST_F(Lettore, TestReadingWithoutAudioSaysWhy)
+{
+    registro().senzaAudio = true;
+    frmreader f;
+    f.setConfigurazione();
+    f.show();
+    f.Command2->click();
+    ASSERT_EQ(messaggi.size(), 1);
+    EXPECT_EQ(messaggi.at(0).testo, frmreader::testoSenzaAudio());
+    EXPECT_TRUE(messaggi.at(0).testo.contains(QStringLiteral("audio")));
+    EXPECT_EQ(f.Command2->text(), QStringLiteral("Esegui Test"));
+    EXPECT_TRUE(registro().detti.isEmpty());
 }
 
 TEST_F(Lettore, OptionsMenuOpensTheSpeechSettingsModal)

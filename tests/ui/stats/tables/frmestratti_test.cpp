@@ -10,6 +10,9 @@
 #include <core/principale.h>
 #include <platform/chartcontrol.h>
 #include <platform/flexgrid.h>
+#include <print/cl_stampa.h>
+#include <print/paginestampa.h>
+#include <print/stampantecorrente.h>
 #include <stats/tables/apritabelle.h>
 #include <stats/tables/frmestratti.h>
 
@@ -21,6 +24,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFontMetricsF>
+#include <QPrinter>
 
 #include <gtest/gtest.h>
 
@@ -297,6 +302,39 @@ TEST_F(FinestraEstratti, PerPositionTableHasTwoHeaderRowsAndNoChart)
         ASSERT_GE(g.TextMatrix(r - 1, 2).toInt(), g.TextMatrix(r, 2).toInt());
     EXPECT_EQ(g.TextMatrix(2, 0), QStringLiteral("1"));
     fotografa(QStringLiteral("determinati"));
+}
+
+// Printed, every table kind keeps each text whole: dates, averages with decimals and the
+// headings fit their columns in the print font measured on the printer.
+TEST_F(FinestraEstratti, PrintedTablesKeepEveryTextWhole)
+{
+    QPrinter &p = modApiCommonDialog::StampanteCorrente();
+    const struct
+    {
+        int tipo;
+        int misura; // the measure of the wheel detail
+    } casi[] = {{Classica, 0}, {DettaglioRuote, DataUlt}, {DettaglioRuote, Fre}, {EstrattiDeterminati, 0}};
+    for (const auto &k : casi) {
+        if (k.misura > 0)
+            f->Combo2->setCurrentIndex(k.misura - 1);
+        elabora(k.tipo);
+        const FlexGrid &g = *f->grid;
+        cl_stampa s;
+        ASSERT_TRUE(s.setGrid(g, true));
+        const PagineStampa pagine(s, p);
+        ASSERT_GE(pagine.numeroPagine(), 1);
+        int stampate = 0;
+        for (int pg = 0; pg < pagine.numeroPagine(); ++pg) {
+            for (const PagineStampa::CellaStampata &c : pagine.celleGriglia(pg)) {
+                if (c.testo.isEmpty())
+                    continue;
+                ++stampate;
+                ASSERT_LE(QFontMetricsF(c.font, &p).horizontalAdvance(c.testo), c.area.width())
+                    << k.tipo << " page " << pg << ": " << c.testo.toStdString();
+            }
+        }
+        EXPECT_GE(stampate, (g.Rows() - g.FixedRows()) * 2) << k.tipo;
+    }
 }
 
 TEST_F(FinestraEstratti, OtherGamesBuildTheClassicTableAndEmptyRangesGiveTheMessage)
