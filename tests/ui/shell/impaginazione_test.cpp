@@ -1,0 +1,275 @@
+// How the windows look at their default size: no control cut off by its parent, every
+// toolbar command on its bar (none in the overflow), child windows inside the main window's
+// area. On the simulated archives of a fresh data folder.
+#include "support/qtprinters.h"
+#include "support/tempdatafolder.h"
+
+#include <shell/frmabout.h>
+#include <shell/frmlente.h>
+#include <shell/frmmonitor.h>
+#include <shell/kvmain.h>
+#include <shell/lunabarra.h>
+#include <shell/cfgform.h>
+
+#include <archives/avvioarchivi.h>
+#include <archives/cl_archivio.h>
+#include <archives/frmparametri.h>
+#include <archivewin/aprifinestrearchivio.h>
+#include <archivewin/archivio2.h>
+#include <archivewin/irish.h>
+#include <common/frmgrid.h>
+#include <common/tabesp.h>
+#include <core/avvio.h>
+#include <core/avvisi.h>
+#include <core/griglie.h>
+#include <core/principale.h>
+#include <platform/flexgrid.h>
+#include <platform/twips.h>
+#include <print/prestampa.h>
+#include <stats/tables/apritabelle.h>
+#include <stats/tables/frmestratti.h>
+#include <usertables/cl_tabelle.h>
+#include <usertables/frmtabelleutente.h>
+
+#include <QAbstractScrollArea>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolBar>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+void fotografa(QWidget &w, const QString &nome)
+{
+    const QString dir = qEnvironmentVariable("CERULVANE_GRAB_DIR");
+    if (dir.isEmpty())
+        return;
+    QDir().mkpath(dir);
+    w.grab().save(dir + QLatin1Char('/') + nome + QStringLiteral(".png"));
+}
+
+QString nomeDi(const QWidget *w)
+{
+    return QString::fromLatin1(w->metaObject()->className()) + QLatin1Char(' ') + w->objectName();
+}
+
+// The shown controls below w that stick out of the widget they sit in (scrolled contents
+// excepted): each as "class name (geometry in parent size)".
+QStringList tagliati(const QWidget *w)
+{
+    QStringList fuori;
+    for (const QObject *o : w->children()) {
+        const auto *c = qobject_cast<const QWidget *>(o);
+        if (!c || c->isWindow() || !c->isVisibleTo(w))
+            continue;
+        const bool scorre = qobject_cast<const QAbstractScrollArea *>(w) != nullptr
+                         || (w->parentWidget() && qobject_cast<const QAbstractScrollArea *>(w->parentWidget())
+                             && static_cast<const QAbstractScrollArea *>(w->parentWidget())->viewport() == w);
+        if (!scorre && !w->rect().contains(c->geometry()))
+            fuori << QStringLiteral("%1 (%2,%3 %4x%5 in %6x%7 of %8)")
+                         .arg(nomeDi(c)).arg(c->x()).arg(c->y()).arg(c->width()).arg(c->height())
+                         .arg(w->width()).arg(w->height()).arg(nomeDi(w));
+        if (!scorre)
+            fuori << tagliati(c);
+    }
+    return fuori;
+}
+
+// Every tab of the tab widgets below w, one after the other, so that each page is laid out.
+template <typename F>
+void perOgniScheda(QWidget &w, F controlla)
+{
+    controlla(QString());
+    for (QTabWidget *t : w.findChildren<QTabWidget *>()) {
+        for (int i = 0; i < t->count(); ++i) {
+            t->setCurrentIndex(i);
+            QApplication::processEvents();
+            controlla(t->objectName() + QLatin1Char(':') + QString::number(i));
+        }
+    }
+}
+
+// The shown actions of the toolbars below w whose button is not on the bar (in its overflow).
+QStringList comandiNascosti(QWidget &w)
+{
+    QStringList nascosti;
+    for (QToolBar *tb : w.findChildren<QToolBar *>()) {
+        if (!tb->isVisibleTo(&w))
+            continue;
+        for (QAction *a : tb->actions()) {
+            if (!a->isVisible() || a->isSeparator())
+                continue;
+            QWidget *b = tb->widgetForAction(a);
+            if (!b || !b->isVisibleTo(tb) || !tb->rect().contains(b->geometry()))
+                nascosti << a->text();
+        }
+    }
+    return nascosti;
+}
+
+class Impaginazione : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        s_dati = new TempDataFolder;
+        Avvio::PreparaStatoComune(s_dati->path());
+        AvvioArchivi::CreaArchivi();
+        AvvioTabelle::CreaTabelle();
+    }
+    static void TearDownTestSuite()
+    {
+        AvvioTabelle::RilasciaTabelle();
+        AvvioArchivi::RilasciaArchivi();
+        delete s_dati;
+        s_dati = nullptr;
+    }
+    void SetUp() override
+    {
+        m_avvisi = Avvisi::imposta([this](const Avvisi::Messaggio &m) { messaggi << m.testo; });
+    }
+    void TearDown() override { Avvisi::imposta(m_avvisi); }
+
+    static TempDataFolder *s_dati;
+    Avvisi::Gestore m_avvisi;
+    QStringList messaggi;
+};
+TempDataFolder *Impaginazione::s_dati = nullptr;
+
+struct Finestra
+{
+    const char *nome;
+    std::function<QWidget *()> crea;
+};
+
+TEST_F(Impaginazione, NoControlIsCutOffAtTheDefaultSize)
+{
+    const Finestra finestre[] = {
+        {"Stampa", [] { return new preStampa; }},
+        {"Dati Statistici", [] {
+             auto *d = new tabesp;
+             d->setWindowTitle(QStringLiteral("Dati Statistici Tabelle Estratti Lotto"));
+             return d;
+         }},
+        {"Parametri di Ricerca", [] {
+             auto *f = new frmParametri;
+             f->setGioco(0);
+             f->setDateEstr(Principale::ArchivioGioco(0)->getMatriceDate());
+             f->impostaLimiti(Principale::ArchivioGioco(0)->NumeroEstrazioni);
+             return f;
+         }},
+        {"Configurazione", [] { return new cfgform; }},
+        {"About", [] { return new about; }},
+        {"Monitor", [] { return new frmMonitor; }},
+        {"Lente", [] { return new Zoom; }},
+        {"Fasi lunari", [] {
+             auto *immagine = new QLabel;
+             auto *luna = new LunaBarra(immagine, immagine);
+             QWidget *f = luna->apriFinestraLuna();
+             immagine->hide();
+             immagine->setParent(f);
+             return f;
+         }},
+        {"Tabella Estratti", [] { return ApriFrmEstratti(nullptr, 0); }},
+        {"Archivio Lotto", [] { return new archivio2; }},
+        {"Tabelle Utente", [] { return new frmTabelleUtente; }},
+    };
+    for (const Finestra &f : finestre) {
+        std::unique_ptr<QWidget> w(f.crea());
+        w->setAttribute(Qt::WA_DeleteOnClose, false);
+        w->show();
+        QApplication::processEvents();
+        perOgniScheda(*w, [&](const QString &scheda) {
+            const QString nome = QLatin1String(f.nome) + scheda;
+            fotografa(*w, QString(nome).replace(QLatin1Char(' '), QLatin1Char('_')).replace(QLatin1Char(':'), QLatin1Char('_')));
+            const QStringList fuori = tagliati(w.get());
+            EXPECT_TRUE(fuori.isEmpty()) << nome.toStdString() << ":\n  "
+                                         << fuori.join(QStringLiteral("\n  ")).toStdString();
+        });
+    }
+}
+
+TEST_F(Impaginazione, EveryToolbarCommandIsOnItsBarAtTheDefaultSize)
+{
+    {
+        std::unique_ptr<frmEstratti> f(ApriFrmEstratti(nullptr, 0));
+        f->setAttribute(Qt::WA_DeleteOnClose, false);
+        f->show();
+        // Each kind of table, the wheel detail with its measure list among them.
+        for (int tipo = 0; tipo < f->Combo1->count(); ++tipo) {
+            f->Combo1->setCurrentIndex(tipo);
+            QApplication::processEvents();
+            fotografa(*f, QStringLiteral("Tabella_Estratti_tipo%1").arg(tipo));
+            EXPECT_EQ(comandiNascosti(*f), QStringList()) << "table kind " << tipo;
+        }
+    }
+    const Finestra finestre[] = {
+        {"Archivio Lotto", [] { return new archivio2; }},
+        {"Tabelle Utente", [] { return new frmTabelleUtente; }},
+        {"Principale", [] { return new kvmain; }},
+    };
+    for (const Finestra &f : finestre) {
+        std::unique_ptr<QWidget> w(f.crea());
+        w->setAttribute(Qt::WA_DeleteOnClose, false);
+        w->show();
+        QApplication::processEvents();
+        EXPECT_EQ(comandiNascosti(*w), QStringList()) << f.nome;
+    }
+}
+
+TEST_F(Impaginazione, ChildWindowsOpenInsideTheMainWindowsArea)
+{
+    kvmain w;
+    w.chiediConferma = false;
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    const std::function<QWidget *()> apri[] = {
+        [] { return ApriArchivioLotto(); }, [] { return ApriArchivioLotto(); },
+        [] { return ApriArchivioGioco(1); }, [] { return ApriFrmEstratti(nullptr, 0); },
+    };
+    const QRect area = w.area()->viewport()->rect();
+    for (const auto &a : apri) {
+        QWidget *f = a();
+        QApplication::processEvents();
+        auto *sub = qobject_cast<QMdiSubWindow *>(f->parentWidget());
+        ASSERT_NE(sub, nullptr) << nomeDi(f).toStdString();
+        EXPECT_TRUE(area.contains(sub->geometry()))
+            << nomeDi(f).toStdString() << " at " << sub->x() << "," << sub->y() << " " << sub->width() << "x"
+            << sub->height() << " in " << area.width() << "x" << area.height();
+        EXPECT_EQ(comandiNascosti(*f), QStringList()) << nomeDi(f).toStdString();
+    }
+    fotografa(w, QStringLiteral("Principale_con_finestre"));
+}
+
+TEST_F(Impaginazione, MoonPhaseDatesAreWrittenInFull)
+{
+    QLabel immagine;
+    LunaBarra luna(&immagine);
+    std::unique_ptr<frmgrid> f(luna.apriFinestraLuna());
+    f->setAttribute(Qt::WA_DeleteOnClose, false);
+    QApplication::processEvents();
+    FlexGrid &g = *f->grid;
+    const QFontMetrics fm(g.font());
+    int colonne = 0;
+    for (int c = 0; c < g.Cols(); ++c) {
+        const int larga = Twips::toPixelsX(g.ColWidth(c));
+        colonne += larga;
+        for (int r = 0; r < g.Rows(); ++r)
+            EXPECT_LT(fm.horizontalAdvance(g.TextMatrix(r, c)), larga) << g.TextMatrix(r, c).toStdString();
+    }
+    EXPECT_GE(g.width(), colonne);
+}
+
+} // namespace
