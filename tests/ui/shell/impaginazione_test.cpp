@@ -5,6 +5,7 @@
 #include "support/tempdatafolder.h"
 
 #include <shell/frmabout.h>
+#include <shell/icone.h>
 #include <shell/frmlente.h>
 #include <shell/frmmonitor.h>
 #include <shell/kvmain.h>
@@ -17,6 +18,7 @@
 #include <archivewin/aprifinestrearchivio.h>
 #include <archivewin/archivio2.h>
 #include <archivewin/irish.h>
+#include <common/frmgrafico.h>
 #include <common/frmgrid.h>
 #include <common/tabesp.h>
 #include <core/avvio.h>
@@ -251,6 +253,52 @@ TEST_F(Impaginazione, ChildWindowsOpenInsideTheMainWindowsArea)
         EXPECT_EQ(comandiNascosti(*f), QStringList()) << nomeDi(f).toStdString();
     }
     fotografa(w, QStringLiteral("Principale_con_finestre"));
+}
+
+// The chart of the table is a window of its own in the area, not a panel over the grid.
+TEST_F(Impaginazione, TheTablesChartOpensBesideTheTableInTheArea)
+{
+    kvmain w;
+    w.chiediConferma = false;
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    cl_archivio *a = Principale::ArchivioGioco(0);
+    a->attivaTutte();
+    a->iniric = 1;
+    a->finric = a->NumeroEstrazioni;
+    for (int n = 1; n <= 90; ++n)
+        a->setNumero(n, true);
+    for (int r = 1; r <= 11; ++r)
+        a->setRuotaSel(r, true);
+    frmEstratti *f = ApriFrmEstratti(w.area(), 0);
+    f->pulsante(QStringLiteral("elabora"))->trigger();
+    ASSERT_TRUE(f->pulsante(QStringLiteral("grafico"))->isEnabled());
+    f->pulsante(QStringLiteral("grafico"))->trigger();
+    QApplication::processEvents();
+    frmGrafico *g = f->ultimoGrafico();
+    ASSERT_NE(g, nullptr);
+    EXPECT_FALSE(f->subWindow()->isAncestorOf(g)) << "drawn inside the table's window";
+    ASSERT_NE(g->subWindow(), nullptr);
+    EXPECT_TRUE(w.area()->subWindowList().contains(g->subWindow()));
+    EXPECT_TRUE(w.area()->viewport()->rect().contains(g->subWindow()->geometry()));
+    fotografa(w, QStringLiteral("Tabella_Estratti_grafico"));
+    g->subWindow()->close();
+    QApplication::processEvents();
+    EXPECT_EQ(f->ultimoGrafico(), nullptr) << "a closed chart is forgotten";
+}
+
+// The program's icon is its own picture, in the sizes the desktop asks for.
+TEST_F(Impaginazione, TheProgramHasAnIconOfItsOwn)
+{
+    const QIcon i = IconeShell::iconaProgramma();
+    for (int lato : {16, 32, 48, 256})
+        EXPECT_TRUE(i.availableSizes().contains(QSize(lato, lato))) << lato;
+    const QImage img = i.pixmap(QSize(64, 64)).toImage();
+    ASSERT_EQ(img.size(), QSize(64, 64));
+    EXPECT_EQ(img.pixelColor(0, 0).alpha(), 0) << "round, on a clear ground";
+    const QColor bordo = img.pixelColor(32, 8);
+    EXPECT_GT(bordo.blue(), bordo.red() + 60) << "a blue ball";
+    EXPECT_EQ(img.pixelColor(32, 32), QColor(Qt::white)) << "with a white face";
 }
 
 TEST_F(Impaginazione, MoonPhaseDatesAreWrittenInFull)
