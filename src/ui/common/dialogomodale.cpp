@@ -3,12 +3,15 @@
 
 #include <controls/vqbuttons_h.h>
 #include <core/modlanguage.h>
+#include <platform/larghezzatitolo.h>
 #include <platform/twips.h>
 
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
+
+#include <algorithm>
 
 namespace {
 
@@ -90,6 +93,12 @@ void DialogoModale::closeEvent(QCloseEvent *event)
 void DialogoModale::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
+    if (!m_fissato) {
+        // A dialog keeps the size it opens at, wide enough for its caption: no resize
+        // handle along its bottom, no caption cut short.
+        m_fissato = true;
+        setFixedSize(std::max(width(), LarghezzaTitolo::minima(*this)), height());
+    }
     if (m_centraAllAvvio && !m_centrato) {
         m_centrato = true;
         centra();

@@ -57,4 +57,5 @@ protected:
 
 private:
     bool m_centrato = false;
+    bool m_fissato = false;
 };

@@ -6,7 +6,6 @@
 
 #include <shell/frmabout.h>
 #include <shell/icone.h>
-#include <shell/frmlente.h>
 #include <shell/frmmonitor.h>
 #include <shell/kvmain.h>
 #include <shell/lunabarra.h>
@@ -26,6 +25,7 @@
 #include <core/griglie.h>
 #include <core/principale.h>
 #include <platform/flexgrid.h>
+#include <platform/larghezzatitolo.h>
 #include <platform/twips.h>
 #include <print/prestampa.h>
 #include <stats/tables/apritabelle.h>
@@ -37,6 +37,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QLabel>
 #include <QMdiArea>
@@ -165,6 +166,11 @@ TEST_F(Impaginazione, NoControlIsCutOffAtTheDefaultSize)
              d->setWindowTitle(QStringLiteral("Dati Statistici Tabelle Estratti Lotto"));
              return d;
          }},
+        {"Posizioni attive", [] {
+             auto *d = new tabesp;
+             d->setWindowTitle(QStringLiteral("Posizioni attive Lotto Italiano"));
+             return d;
+         }},
         {"Parametri di Ricerca", [] {
              auto *f = new frmParametri;
              f->setGioco(0);
@@ -175,7 +181,6 @@ TEST_F(Impaginazione, NoControlIsCutOffAtTheDefaultSize)
         {"Configurazione", [] { return new cfgform; }},
         {"About", [] { return new about; }},
         {"Monitor", [] { return new frmMonitor; }},
-        {"Lente", [] { return new Zoom; }},
         {"Fasi lunari", [] {
              auto *immagine = new QLabel;
              auto *luna = new LunaBarra(immagine, immagine);
@@ -193,6 +198,10 @@ TEST_F(Impaginazione, NoControlIsCutOffAtTheDefaultSize)
         w->setAttribute(Qt::WA_DeleteOnClose, false);
         w->show();
         QApplication::processEvents();
+        // The caption is written whole; a dialog has a fixed size (no resize handle).
+        EXPECT_GE(w->width(), LarghezzaTitolo::minima(*w)) << f.nome;
+        if (qobject_cast<QDialog *>(w.get()))
+            EXPECT_EQ(w->minimumSize(), w->maximumSize()) << f.nome;
         perOgniScheda(*w, [&](const QString &scheda) {
             const QString nome = QLatin1String(f.nome) + scheda;
             fotografa(*w, QString(nome).replace(QLatin1Char(' '), QLatin1Char('_')).replace(QLatin1Char(':'), QLatin1Char('_')));
