@@ -343,14 +343,6 @@ TEST_F(Finestre, UserTablesWindowComputesEveryGroup)
     DialoghiTabelle::imposta({});
     frmTabelleUtente w;
     w.show();
-    // VinciCasa has no table of its own: Elabora says so instead of doing nothing.
-    w.tipog1->setGioco(4);
-    ASSERT_EQ(w.Combo1->count(), 0);
-    EXPECT_EQ(w.Elabora(false), nullptr);
-    ASSERT_EQ(messaggi.size(), 1);
-    EXPECT_TRUE(messaggi[0].contains(QStringLiteral("Nessuna tabella da elaborare"))) << messaggi[0].toStdString();
-    messaggi.clear();
-    w.tipog1->setGioco(0);
     ASSERT_EQ(w.Combo1->count(), t->numTabelle);
     foto(w, QStringLiteral("tabelleutente"));
     for (int r = 1; r <= 11; ++r)

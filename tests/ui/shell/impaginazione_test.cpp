@@ -1,6 +1,7 @@
-// How the windows look at their default size: no control cut off by its parent, every
-// toolbar command on its bar (none in the overflow), child windows inside the main window's
-// area. On the simulated archives of a fresh data folder.
+// What a new player meets, on the simulated archives of a fresh data folder: at their
+// default size no control is cut off by its parent, every toolbar command is on its bar
+// (none in the overflow), child windows open inside the main window's area; a command that
+// cannot run says why.
 #include "support/qtprinters.h"
 #include "support/tempdatafolder.h"
 
@@ -19,10 +20,12 @@
 #include <archivewin/irish.h>
 #include <common/frmgrafico.h>
 #include <common/frmgrid.h>
+#include <common/tipog.h>
 #include <common/tabesp.h>
 #include <core/avvio.h>
 #include <core/avvisi.h>
 #include <core/griglie.h>
+#include <core/nomi.h>
 #include <core/principale.h>
 #include <platform/flexgrid.h>
 #include <platform/larghezzatitolo.h>
@@ -308,6 +311,22 @@ TEST_F(Impaginazione, TheProgramHasAnIconOfItsOwn)
     const QColor bordo = img.pixelColor(32, 8);
     EXPECT_GT(bordo.blue(), bordo.red() + 60) << "a blue ball";
     EXPECT_EQ(img.pixelColor(32, 32), QColor(Qt::white)) << "with a white face";
+}
+
+// A fresh data folder has no user table: Elabora says so instead of doing nothing.
+TEST_F(Impaginazione, UserTablesWithoutATableSaySo)
+{
+    frmTabelleUtente w;
+    w.show();
+    for (int gioco : {0, 4}) {
+        messaggi.clear();
+        w.tipog1->setGioco(gioco);
+        ASSERT_EQ(w.Combo1->count(), 0);
+        EXPECT_EQ(w.Elabora(false), nullptr);
+        ASSERT_EQ(messaggi.size(), 1) << gioco;
+        EXPECT_TRUE(messaggi[0].startsWith(QStringLiteral("Nessuna tabella da elaborare"))) << messaggi[0].toStdString();
+        EXPECT_TRUE(messaggi[0].contains(Principale::NomeGioco(gioco))) << messaggi[0].toStdString();
+    }
 }
 
 TEST_F(Impaginazione, MoonPhaseDatesAreWrittenInFull)
