@@ -93,16 +93,22 @@ void DialogoModale::closeEvent(QCloseEvent *event)
 void DialogoModale::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    if (!m_fissato) {
-        // A dialog keeps the size it opens at, wide enough for its caption: no resize
-        // handle along its bottom, no caption cut short.
-        m_fissato = true;
-        setFixedSize(std::max(width(), LarghezzaTitolo::minima(*this)), height());
-    }
+    fissaDimensione();
     if (m_centraAllAvvio && !m_centrato) {
         m_centrato = true;
         centra();
     }
+}
+
+void DialogoModale::fissaDimensione()
+{
+    // A dialog keeps the size it opens at (grown to what its contents need now), wide
+    // enough for its caption: no resize handle along its bottom, no caption cut short.
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    QSize d = size().expandedTo(minimumSizeHint());
+    d.setWidth(std::max(d.width(), LarghezzaTitolo::minima(*this)));
+    setFixedSize(d);
 }
 
 DialogoModale::PulsantiOkAnnulla DialogoModale::aggiungiOkAnnulla(QHBoxLayout *riga)
