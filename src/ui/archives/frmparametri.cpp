@@ -410,7 +410,12 @@ void frmParametri::impostaUltime()
     if (n >= 1 && n <= massimo()) {
         HScroll2->setValue(massimo());
         HScroll1->setValue(int(Vb::roundHalfEven(massimo() - n + 1)));
+        return;
     }
+    avviso(lingua("avvertenza", "dialog", "Avvertenza"),
+           QStringLiteral("Valore non valido. Indicare il numero delle ultime estrazioni da considerare, "
+                          "compreso tra 1 e %1.")
+               .arg(massimo()));
 }
 
 void frmParametri::sposta(bool avanti)

@@ -24,6 +24,7 @@
 #include <core/modcvdialog.h>
 #include <core/nomi.h>
 #include <core/principale.h>
+#include <platform/barraintera.h>
 #include <platform/chartcontrol.h>
 #include <platform/flexgrid.h>
 #include <platform/serviziui.h>
@@ -97,8 +98,10 @@ archivio2::archivio2(QWidget *parent) : FinestraFiglia(parent)
     RuotaAttiva.fill(true);
     EvidenziatoreFiltro.tutteLeRuote();
 
-    auto *principale = new QHBoxLayout(this);
-    principale->setContentsMargins(2, 2, 2, 2);
+    // The toolbar across the whole window, so that every command fits on it.
+    auto *finestra = new QVBoxLayout(this);
+    finestra->setContentsMargins(2, 2, 2, 2);
+    auto *principale = new QHBoxLayout;
     auto *sinistra = new QVBoxLayout;
     Toolbar1 = new QToolBar(this);
     Toolbar1->setToolButtonStyle(Qt::ToolButtonTextOnly);
@@ -130,7 +133,9 @@ archivio2::archivio2(QWidget *parent) : FinestraFiglia(parent)
     Toolbar1->addSeparator();
     azPrint = Toolbar1->addAction(QStringLiteral("Stampa"));
     azPrint->setToolTip(QStringLiteral("Stampa l'estrazione"));
-    sinistra->addWidget(Toolbar1);
+    BarraIntera::mantieni(*Toolbar1);
+    finestra->addWidget(Toolbar1);
+    finestra->addLayout(principale, 1);
     lbltitolo = new QLabel(this);
     lbltitolo->setToolTip(QStringLiteral("Data dell'estrazione"));
     lbltitolo->setFrameStyle(QFrame::Panel | QFrame::Raised);

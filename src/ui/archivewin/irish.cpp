@@ -12,6 +12,7 @@
 #include <core/modlanguage.h>
 #include <core/nomi.h>
 #include <core/principale.h>
+#include <platform/barraintera.h>
 #include <platform/flexgrid.h>
 #include <platform/serviziui.h>
 #include <platform/vbnumerics.h>
@@ -74,6 +75,7 @@ irish::irish(QWidget *parent) : FinestraFiglia(parent)
     // The analytic board of the other games is not part of this build: the button stays off.
     azAnalitico->setEnabled(false);
     auto *testa = new QHBoxLayout;
+    BarraIntera::mantieni(*Toolbar1);
     testa->addWidget(Toolbar1);
     testa->addStretch();
     CmdQuote = new QPushButton(QStringLiteral("Archivio Quote"), this);

@@ -3,12 +3,15 @@
 
 #include <controls/vqbuttons_h.h>
 #include <core/modlanguage.h>
+#include <platform/larghezzatitolo.h>
 #include <platform/twips.h>
 
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
+
+#include <algorithm>
 
 namespace {
 
@@ -90,10 +93,22 @@ void DialogoModale::closeEvent(QCloseEvent *event)
 void DialogoModale::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
+    fissaDimensione();
     if (m_centraAllAvvio && !m_centrato) {
         m_centrato = true;
         centra();
     }
+}
+
+void DialogoModale::fissaDimensione()
+{
+    // A dialog keeps the size it opens at (grown to what its contents need now), wide
+    // enough for its caption: no resize handle along its bottom, no caption cut short.
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    QSize d = size().expandedTo(minimumSizeHint());
+    d.setWidth(std::max(d.width(), LarghezzaTitolo::minima(*this)));
+    setFixedSize(d);
 }
 
 DialogoModale::PulsantiOkAnnulla DialogoModale::aggiungiOkAnnulla(QHBoxLayout *riga)

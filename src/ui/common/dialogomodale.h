@@ -56,5 +56,7 @@ protected:
     bool m_centraAllAvvio = true;
 
 private:
+    void fissaDimensione();
+
     bool m_centrato = false;
 };

@@ -1,5 +1,6 @@
 #include "documenti.h"
 
+#include <core/avvisi.h>
 #include <shell/indirizziweb.h>
 
 #include <QDesktopServices>
@@ -45,7 +46,16 @@ bool ApriDocumento(const QString &destinazione)
 
 bool ApriPaginaAiuto(const QString &pagina)
 {
-    return ApriDocumento(IndirizziWeb::paginaAiuto(pagina));
+    const QString indirizzo = IndirizziWeb::paginaAiuto(pagina);
+    if (ApriDocumento(indirizzo))
+        return true;
+    // Without a browser the Help button would do nothing at all.
+    Avvisi::mostra(QStringLiteral("Guida"),
+                   QStringLiteral("Impossibile aprire la pagina della guida: nessun programma per le "
+                                  "pagine web è disponibile.\r\nIndirizzo della pagina: %1")
+                       .arg(indirizzo),
+                   Avvisi::Icona::Avvertenza);
+    return false;
 }
 
 bool InternetConnesso()

@@ -11,7 +11,8 @@ namespace Principale {
 // Opens a file, folder or http(s) address with the desktop's default application. True
 // when it was handed over; false for anything else (nothing is run).
 bool ApriDocumento(const QString &destinazione);
-// Opens a help page below the help site's knowledge base.
+// Opens a help page below the help site's knowledge base; when nothing can open it (no
+// browser), a message says so and the answer is false.
 bool ApriPaginaAiuto(const QString &pagina);
 // True when the computer has a network connection that is up.
 [[nodiscard]] bool InternetConnesso();

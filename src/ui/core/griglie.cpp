@@ -3,16 +3,21 @@
 #include <core/regolefinestre.h>
 #include <platform/finestrafiglia.h>
 #include <platform/flexgrid.h>
+#include <platform/twips.h>
 #include <platform/vbnumerics.h>
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QListWidget>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QScreen>
+
+#include <algorithm>
+#include <cmath>
 
 namespace Principale {
 namespace {
@@ -100,6 +105,23 @@ void LarghezzaTutteColonne(FlexGrid &g, int larghezza)
 {
     for (int c = 0; c < g.Cols(); ++c)
         g.setColWidth(c, larghezza);
+}
+
+int AdattaColonneAlTesto(FlexGrid &g)
+{
+    const QFontMetrics fm(g.font());
+    const int margine = fm.horizontalAdvance(QStringLiteral("00"));
+    int totale = 0;
+    for (int c = 0; c < g.Cols(); ++c) {
+        int larga = 0;
+        for (int r = 0; r < g.Rows(); ++r)
+            larga = std::max(larga, fm.horizontalAdvance(g.TextMatrix(r, c)));
+        const int serve = int(std::ceil(Twips::fromPixelsX(larga + margine)));
+        if (g.ColWidth(c) < serve)
+            g.setColWidth(c, serve);
+        totale += g.ColWidth(c);
+    }
+    return totale;
 }
 
 void CentraColonne(FlexGrid &g)

@@ -147,7 +147,7 @@ protected:
             }
             p.setPen(Qt::black);
             p.drawText(QRectF(plot.left() + slot * i, plot.bottom() + 4, slot, fmC.height()),
-                       Qt::AlignHCenter | Qt::AlignTop, s.categorie[i]);
+                       Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip, s.categorie[i]);
         }
         if (legendH) {
             int x = plot.left();
@@ -201,6 +201,45 @@ void ChartControl::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     if (m_pendente)
         Refresh();
+}
+
+void ChartControl::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    // A new width may write more or fewer category labels.
+    if (m_tipo != XYTipo && passoAttuale(categorie(tabella())) != m_passo)
+        aggiorna();
+}
+
+int ChartControl::passoEtichette(int categorie, int larghezzaEtichetta, int larghezzaAsse)
+{
+    if (categorie <= 1 || larghezzaAsse <= 0)
+        return 1;
+    const int passo = int(std::ceil(double(categorie) * std::max(1, larghezzaEtichetta) / larghezzaAsse));
+    return std::clamp(passo, 1, categorie);
+}
+
+int ChartControl::passoAttuale(const QStringList &categorie) const
+{
+    const QFontMetrics fm(m_fontCategorie);
+    int larga = 0;
+    for (const QString &c : categorie)
+        larga = std::max(larga, fm.horizontalAdvance(c));
+    // The value axis and the legend take about a quarter of the width.
+    const int asse = width() * 3 / 4 - 40;
+    return passoEtichette(int(categorie.size()), larga + fm.horizontalAdvance(QLatin1Char('0')) * 2, asse);
+}
+
+QStringList ChartControl::categorie(const ChartData::Tabella &t) const
+{
+    QStringList c;
+    for (int r = 0; r < t.etichette.size(); ++r) {
+        QString l = m_etichetteRighe.value(r + 1, t.etichette[r]);
+        if (l.isEmpty() && !m_etichetteRighe.contains(r + 1))
+            l = QString::number(r + 1);
+        c << l;
+    }
+    return c;
 }
 
 void ChartControl::ClearData()
@@ -277,12 +316,14 @@ void ChartControl::costruisci()
 {
     const ChartData::Tabella t = tabella();
     const bool xy = m_tipo == XYTipo;
-    QStringList categorie;
-    for (int r = 0; r < t.etichette.size(); ++r) {
-        QString l = m_etichetteRighe.value(r + 1, t.etichette[r]);
-        if (l.isEmpty() && !m_etichetteRighe.contains(r + 1))
-            l = QString::number(r + 1);
-        categorie << l;
+    const QStringList categorie = this->categorie(t);
+    // Where the labels would crowd, only every m_passo-th is written; the others are blanks,
+    // each of a different length, since the axis wants every category different.
+    m_passo = passoAttuale(categorie);
+    QStringList etichette = categorie;
+    for (int i = 0; m_passo > 1 && i < etichette.size(); ++i) {
+        if (i % m_passo != 0)
+            etichette[i] = QString(i + 1, QLatin1Char(' '));
     }
 
     if (m_tipo == Barre3DTipo) {
@@ -290,7 +331,7 @@ void ChartControl::costruisci()
         s.titolo = m_titolo;
         s.fontTitolo = m_fontTitolo;
         s.fontCategorie = m_fontCategorie;
-        s.categorie = categorie;
+        s.categorie = etichette;
         s.pila = m_pila;
         s.legenda = m_legenda;
         for (int k = 1; k <= t.serie.size(); ++k) {
@@ -402,7 +443,9 @@ void ChartControl::costruisci()
         bars->setBarWidth(0.7);
         chart->addSeries(bars);
         auto *ax = new QBarCategoryAxis;
-        ax->append(categorie);
+        ax->append(etichette);
+        // The labels kept have room enough; cut, they would read as "...".
+        ax->setTruncateLabels(false);
         asseX = ax;
         chart->addAxis(ax, Qt::AlignBottom);
         bars->attachAxis(ax);

@@ -80,6 +80,10 @@ public:
     // Builds the chart now instead of at the next event turn.
     void Refresh();
 
+    // Every how many categories a label is written so that labels as wide as
+    // larghezzaEtichetta never overlap along larghezzaAsse pixels (1: every one).
+    [[nodiscard]] static int passoEtichette(int categorie, int larghezzaEtichetta, int larghezzaAsse);
+
 signals:
     // A press on the chart: button 1 left, 2 right; position in the control's pixels.
     void MouseDown(int button, const QPoint &pos);
@@ -87,12 +91,17 @@ signals:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void aggiorna();
     void costruisci();
     [[nodiscard]] QString nomeSerie(int serie, const ChartData::Tabella &t) const;
     [[nodiscard]] QColor coloreSerie(int serie) const;
+    // The row labels of the chart, one per category.
+    [[nodiscard]] QStringList categorie(const ChartData::Tabella &t) const;
+    // The step of the category labels at the present width.
+    [[nodiscard]] int passoAttuale(const QStringList &categorie) const;
 
     QStackedLayout *m_stack = nullptr;
     QChartView *m_view = nullptr;
@@ -115,4 +124,5 @@ private:
     int m_posLegenda = LegendaDestra;
     bool m_linee[3] = {false, false, false};
     bool m_pendente = false;
+    int m_passo = 1; // the label step of the chart built last
 };

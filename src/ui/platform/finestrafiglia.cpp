@@ -1,5 +1,6 @@
 #include "finestrafiglia.h"
 
+#include "disposizione.h"
 #include "serviziui.h"
 #include "twips.h"
 
@@ -88,6 +89,8 @@ void FinestraFiglia::Show()
     if (m_sub) {
         m_sub->show();
         QWidget::show();
+        // Placed by the area (or by the window itself), it is kept wholly inside the area.
+        Disposizione::portaDentro(*m_sub);
     } else {
         show();
     }

@@ -12,6 +12,7 @@
 #include <platform/vbnumerics.h>
 #include <shell/avvioshell.h>
 #include <shell/bloccocopia.h>
+#include <shell/icone.h>
 #include <shell/installaconfigurazione.h>
 #include <shell/palette.h>
 #include <shell/splash.h>
@@ -128,6 +129,7 @@ int esegui(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Cerulvane"));
+    QApplication::setWindowIcon(IconeShell::iconaProgramma());
     // Day and month names follow the system language; a system without one gets Italian.
     if (QLocale::system().language() == QLocale::C)
         QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));

@@ -5,6 +5,7 @@
 #include <controls/vqbuttons_h.h>
 #include <core/modlanguage.h>
 #include <core/principale.h>
+#include <platform/larghezzatitolo.h>
 #include <shell/configurazione.h>
 
 #include <QApplication>
@@ -13,6 +14,8 @@
 #include <QPointer>
 #include <QScreen>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -61,8 +64,10 @@ about::about(QWidget *parent) : QDialog(parent)
     Label6->setText(testo("versione") + QLatin1Char(' ') + Principale::VersioneProgramma());
     // The text box shows CR LF as one line break.
     Text1->setPlainText(Configurazione::testoPerInfo(testo("perinfo")).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-    setFixedWidth(460);
+    setFixedWidth(std::max(460, LarghezzaTitolo::minima(*this)));
     adjustSize();
+    // A fixed box: no resize handle along its bottom.
+    setFixedHeight(height());
     if (const QScreen *s = QApplication::primaryScreen())
         move(s->availableGeometry().center() - rect().center());
 }

@@ -2,6 +2,7 @@
 
 #include <controls/cvcaption.h>
 #include <controls/vqbuttons_h.h>
+#include <platform/larghezzatitolo.h>
 #include <shell/monitorsistema.h>
 
 #include <QGridLayout>
@@ -95,6 +96,9 @@ frmMonitor::frmMonitor(QWidget *parent)
     v->addWidget(CvCaption1);
     v->addLayout(basso);
     v->setSizeConstraint(QLayout::SetFixedSize);
+    // Wide enough for the whole caption.
+    const QMargins m = v->contentsMargins();
+    CvCaption1->setMinimumWidth(LarghezzaTitolo::minima(*this) - m.left() - m.right());
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));

@@ -188,6 +188,9 @@ void frmNota::registraGeometria()
     if (!m_gestore || idNota == 0)
         return;
     const QWidget *c = cornice();
+    // A minimised note is an icon along the bottom: its own place is kept.
+    if (c->isMinimized())
+        return;
     m_gestore->NotaResize(idNota, float(Twips::fromPixelsX(c->width())), float(Twips::fromPixelsY(c->height())),
                           float(Twips::fromPixelsX(c->x())), float(Twips::fromPixelsY(c->y())));
 }

@@ -9,17 +9,20 @@
 #include <core/documenti.h>
 #include <core/modcvdialog.h>
 #include <core/principale.h>
+#include <platform/disposizione.h>
 #include <platform/twips.h>
 #include <platform/vbnumerics.h>
 
 #include <QCheckBox>
 #include <QDateTime>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QTimer>
 
 namespace {
@@ -122,6 +125,14 @@ bool GestoreNote::SalvaNote()
 
 void GestoreNote::pianificaSalvataggio() { m_salvataggio->start(); }
 
+QRect GestoreNote::spazioNote() const
+{
+    if (m_area && m_area->isVisible() && !m_area->viewport()->rect().isEmpty())
+        return m_area->viewport()->rect();
+    const QScreen *s = m_area ? m_area->screen() : QGuiApplication::primaryScreen();
+    return s ? QRect(QPoint(0, 0), s->availableGeometry().size()) : QRect();
+}
+
 frmNota *GestoreNote::apriFinestra(const NotaDesktop &n)
 {
     auto *fo = new frmNota(this);
@@ -132,10 +143,14 @@ frmNota *GestoreNote::apriFinestra(const NotaDesktop &n)
         sub->setObjectName(QStringLiteral("frmNota"));
         sub->setAttribute(Qt::WA_DeleteOnClose);
         sub->setContentsMargins(0, 0, 0, 0);
+        Disposizione::segnaStrumento(sub);
     }
     QWidget *c = fo->cornice();
-    c->setGeometry(Twips::toPixelsX(n.sinistra), Twips::toPixelsY(n.alto), Twips::toPixelsX(n.larghezza),
-                   Twips::toPixelsY(n.altezza));
+    // A note saved where it can no longer be seen (another screen, a smaller window) comes
+    // back inside what is shown.
+    c->setGeometry(Disposizione::dentro(QRect(Twips::toPixelsX(n.sinistra), Twips::toPixelsY(n.alto),
+                                              Twips::toPixelsX(n.larghezza), Twips::toPixelsY(n.altezza)),
+                                        spazioNote()));
     fo->Text1->setPlainText(n.testo);
     fo->idNota = n.id;
     fo->impostaColore(n.colore);

@@ -7,6 +7,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QRect>
 
 #include <functional>
 
@@ -68,6 +69,8 @@ public:
 
 private:
     frmNota *apriFinestra(const NotaDesktop &n);
+    // Where a note may lie: the area's inside once it is shown, the screen before.
+    [[nodiscard]] QRect spazioNote() const;
     void pianificaSalvataggio();
 
     QPointer<QMdiArea> m_area;

@@ -8,6 +8,8 @@
 #include <QPainterPath>
 #include <QStyle>
 
+#include <algorithm>
+
 namespace IconeShell {
 namespace {
 
@@ -38,6 +40,40 @@ QPixmap distintivo(const QColor &colore, const QString &glifo, int lato)
     p.setPen(Qt::white);
     p.drawText(QRect(0, 0, lato, lato), Qt::AlignCenter, glifo);
     return pm;
+}
+
+QPixmap programma(int lato)
+{
+    QPixmap pm(lato, lato);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor ceruleo(42, 82, 190);
+    const QRectF palla(lato * 0.04, lato * 0.04, lato * 0.92, lato * 0.92);
+    QRadialGradient g(palla.center() - QPointF(lato * 0.18, lato * 0.2), lato * 0.6);
+    g.setColorAt(0, ceruleo.lighter(170));
+    g.setColorAt(1, ceruleo.darker(120));
+    p.setBrush(g);
+    p.setPen(QPen(ceruleo.darker(160), std::max(1.0, lato / 32.0)));
+    p.drawEllipse(palla);
+    // The white face of a drawn ball, with a C of the same blue: no font is needed.
+    const QRectF faccia(lato * 0.24, lato * 0.24, lato * 0.52, lato * 0.52);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawEllipse(faccia);
+    QPen c(ceruleo, lato * 0.085, Qt::SolidLine, Qt::RoundCap);
+    p.setPen(c);
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(faccia.adjusted(lato * 0.11, lato * 0.11, -lato * 0.11, -lato * 0.11), 45 * 16, 270 * 16);
+    return pm;
+}
+
+QIcon iconaProgramma()
+{
+    QIcon i;
+    for (int lato : {16, 24, 32, 48, 64, 128, 256})
+        i.addPixmap(programma(lato));
+    return i;
 }
 
 QPixmap freccia(bool destra, bool premuta)

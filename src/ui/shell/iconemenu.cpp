@@ -45,6 +45,34 @@ public:
         QProxyStyle::drawPrimitive(pe, o, p, w);
     }
 
+    // The highlight of an enabled item: flat or raised in the chosen colour.
+    void evidenzia(QPainter *p, const QRect &r) const
+    {
+        p->save();
+        if (stile == 1) {
+            QLinearGradient g(r.topLeft(), r.bottomLeft());
+            g.setColorAt(0, colore.lighter(150));
+            g.setColorAt(1, colore.darker(115));
+            p->fillRect(r, g);
+            p->setPen(colore.lighter(190));
+            p->drawLine(r.topLeft(), r.topRight());
+            p->drawLine(r.topLeft(), r.bottomLeft());
+            p->setPen(colore.darker(170));
+            p->drawLine(r.bottomLeft(), r.bottomRight());
+            p->drawLine(r.topRight(), r.bottomRight());
+        } else {
+            p->fillRect(r, colore);
+        }
+        p->restore();
+    }
+
+    // The band under a disabled item: a fifth of the highlight colour over white.
+    [[nodiscard]] QColor bandaDisabilitata() const
+    {
+        return QColor(255 - (255 - colore.red()) / 5, 255 - (255 - colore.green()) / 5,
+                      255 - (255 - colore.blue()) / 5);
+    }
+
     void drawControl(ControlElement ce, const QStyleOption *o, QPainter *p, const QWidget *w) const override
     {
         const auto *mi = qstyleoption_cast<const QStyleOptionMenuItem *>(o);
@@ -73,29 +101,19 @@ public:
             }
         }
         const bool selezionata = (c.state & State_Selected) && c.menuItemType != QStyleOptionMenuItem::Separator;
-        if (selezionata) {
-            const QRect r = c.rect.adjusted(1, 0, -1, 0);
+        if (selezionata && !(c.state & State_Enabled)) {
+            // A disabled item under the mouse is marked only by a pale band, its text grey
+            // as everywhere else: it must not look like an item that can be chosen.
             p->save();
-            if (stile == 1) {
-                QLinearGradient g(r.topLeft(), r.bottomLeft());
-                g.setColorAt(0, colore.lighter(150));
-                g.setColorAt(1, colore.darker(115));
-                p->fillRect(r, g);
-                p->setPen(colore.lighter(190));
-                p->drawLine(r.topLeft(), r.topRight());
-                p->drawLine(r.topLeft(), r.bottomLeft());
-                p->setPen(colore.darker(170));
-                p->drawLine(r.bottomLeft(), r.bottomRight());
-                p->drawLine(r.topRight(), r.bottomRight());
-            } else {
-                p->fillRect(r, colore);
-            }
+            p->fillRect(c.rect.adjusted(1, 0, -1, 0), bandaDisabilitata());
             p->restore();
             c.state &= ~State_Selected;
-            const QColor testo = (c.state & State_Enabled) ? QColor(Qt::white) : QColor(200, 200, 215);
+        } else if (selezionata) {
+            evidenzia(p, c.rect.adjusted(1, 0, -1, 0));
+            c.state &= ~State_Selected;
             for (QPalette::ColorRole ruolo : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText,
                                               QPalette::HighlightedText})
-                c.palette.setColor(ruolo, testo);
+                c.palette.setColor(ruolo, Qt::white);
         }
         QProxyStyle::drawControl(ce, &c, p, w);
         if (spuntaPropria) {

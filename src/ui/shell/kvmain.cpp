@@ -25,6 +25,7 @@
 #include <core/stringtable.h>
 #include <platform/excelfile.h>
 #include <platform/chartcontrol.h>
+#include <platform/disposizione.h>
 #include <platform/flexgrid.h>
 #include <platform/picturebox.h>
 #include <platform/salvaimmagine.h>
@@ -1029,7 +1030,7 @@ void kvmain::aggiornaFinestra()
         if (a->property("finestra").isValid())
             m->removeAction(a), a->deleteLater();
     }
-    const QList<QMdiSubWindow *> figlie = m_area->subWindowList();
+    const QList<QMdiSubWindow *> figlie = Disposizione::documenti(*m_area);
     int altre = int(figlie.size());
     for (QWidget *w : QApplication::topLevelWidgets()) {
         if (altraFinestraAperta(w, this))
@@ -1057,29 +1058,19 @@ void kvmain::aggiornaFinestra()
 
 void kvmain::comandoFinestra(int indice)
 {
+    // The commands arrange the document windows; the desktop notes stay where they are.
     switch (indice) {
-    case 1: m_area->cascadeSubWindows(); break;
-    case 2: {
-        int x = 0;
-        for (QMdiSubWindow *s : m_area->subWindowList()) {
-            if (!s->isMinimized())
-                continue;
-            s->move(x, m_area->viewport()->height() - s->height());
-            x += s->width();
-        }
-        break;
-    }
+    case 1: Disposizione::sovrapponi(*m_area); break;
+    case 2: Disposizione::disponiIcone(*m_area); break;
     case 3:
-        for (QMdiSubWindow *s : m_area->subWindowList())
-            s->showMinimized();
+        Disposizione::riduciTutte(*m_area);
         for (QWidget *w : QApplication::topLevelWidgets()) {
             if (altraFinestraAperta(w, this))
                 w->showMinimized();
         }
         break;
     case 4:
-        for (QMdiSubWindow *s : m_area->subWindowList())
-            s->close();
+        Disposizione::chiudiTutte(*m_area);
         for (QWidget *w : QApplication::topLevelWidgets()) {
             if (altraFinestraAperta(w, this))
                 w->close();
@@ -1239,7 +1230,6 @@ void kvmain::comandoCattura(int indice)
 {
     // The capture is saved to a file, never left on the clipboard.
     QApplication::clipboard()->clear();
-    QImage img;
     QMdiSubWindow *s = m_area->activeSubWindow();
     if (indice == 1) {
         if (!s) {
@@ -1248,21 +1238,34 @@ void kvmain::comandoCattura(int indice)
                                                 "Catturare lo schermo intero."));
             return;
         }
-        img = s->grab().toImage();
+        salvaCattura(s->grab().toImage());
     } else if (indice == 2) {
         if (!s || !s->widget())
             return;
-        img = s->widget()->grab().toImage();
+        salvaCattura(s->widget()->grab().toImage());
     } else {
-        QScreen *schermo = screen() ? screen() : QApplication::primaryScreen();
-        if (schermo)
-            img = schermo->grabWindow(0).toImage();
-        if (img.isNull() || img.size().isEmpty()) {
-            QMessageBox::warning(this, Principale::TitoloProgramma(),
-                                 QStringLiteral("Il sistema grafico non consente di catturare lo schermo."));
-            return;
-        }
+        // The menu the item was chosen from has just closed: the screen is grabbed once
+        // what lay under it has been painted again.
+        QTimer::singleShot(kAttesaCattura, this, [this] { catturaSchermo(); });
     }
+}
+
+void kvmain::catturaSchermo()
+{
+    QScreen *schermo = screen() ? screen() : QApplication::primaryScreen();
+    QImage img;
+    if (schermo)
+        img = schermo->grabWindow(0).toImage();
+    if (img.isNull() || img.size().isEmpty()) {
+        QMessageBox::warning(this, Principale::TitoloProgramma(),
+                             QStringLiteral("Il sistema grafico non consente di catturare lo schermo."));
+        return;
+    }
+    salvaCattura(img);
+}
+
+void kvmain::salvaCattura(const QImage &img)
+{
     QString file = QStringLiteral("cattura");
     if (!modCvDialog::DialogoSalva(file, testo("immagine", "filtrifiles"), testo("salvaimmagine", "dialog"),
                                    QStringLiteral("jpg"), this, true))

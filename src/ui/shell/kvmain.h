@@ -110,6 +110,9 @@ public:
     // ---- Utility -------------------------------------------------------------------------
     // Utility > Estrai N numeri.
     void EstrazioneCasuale();
+    // How long "Schermo Intero" waits, milliseconds, for the screen under the closed menu
+    // to be painted again before it is grabbed.
+    static constexpr int kAttesaCattura = 250;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -127,6 +130,8 @@ private:
     void comandoTabella(int indice);
     void comandoGrafico(int menu, int indice);
     void comandoCattura(int indice);
+    void catturaSchermo();
+    void salvaCattura(const QImage &img);
     void comandoRuota(int indice);
     void comandoPreset(int gioco, int indice);
     void comandoParametri(int gioco);

@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -197,7 +198,9 @@ frmgrid *LunaBarra::apriFinestraLuna()
     }
     g.setTag(f->Caption());
     f->CmdTabella->hide();
-    f->setDimensions(6300, 2000);
+    // The dates are written out in full: the columns and the window take their width.
+    const int colonne = Principale::AdattaColonneAlTesto(g);
+    f->setDimensions(std::max(6300, colonne + 400), 2000);
     f->Show();
     f->setWindowState(0);
     return f;

@@ -8,6 +8,7 @@
 #include <core/impostazioni.h>
 #include <core/modcvdialog.h>
 #include <core/modlanguage.h>
+#include <platform/disposizione.h>
 #include <platform/twips.h>
 #include <platform/vbnumerics.h>
 #include <shell/vocimenu.h>
@@ -115,8 +116,8 @@ void Installa(kvmain &finestra)
         });
     }
     // The program's own windows stand for the desktop's.
-    collega(finestra, QStringLiteral("mnusisutil(3)"), [&finestra] { finestra.area()->tileSubWindows(); });
-    collega(finestra, QStringLiteral("mnusisutil(4)"), [&finestra] { finestra.area()->cascadeSubWindows(); });
+    collega(finestra, QStringLiteral("mnusisutil(3)"), [&finestra] { Disposizione::affianca(*finestra.area()); });
+    collega(finestra, QStringLiteral("mnusisutil(4)"), [&finestra] { Disposizione::sovrapponi(*finestra.area()); });
     for (int i : {0, 2, 4, 6, 8, 9, 10})
         collega(finestra, QStringLiteral("mnuhelp(%1)").arg(i), [w, i] { apriAiuto(w, i); });
     if (QToolButton *b = finestra.pulsanteToolbar(QStringLiteral("notepad"))) {

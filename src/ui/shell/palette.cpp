@@ -9,6 +9,7 @@
 #include <core/avvisi.h>
 #include <core/documenti.h>
 #include <core/modlanguage.h>
+#include <platform/disposizione.h>
 #include <platform/twips.h>
 #include <platform/vbnumerics.h>
 #include <shell/programmiesterni.h>
@@ -119,6 +120,31 @@ QWidget *nuovaFinestra(const QSet<QWidget *> &prima, kvmain &principale, const c
             return w;
     }
     return nullptr;
+}
+
+// A palette opening on the place of another one open (all of them share the first place
+// until they are moved) goes below it, or beside it when the screen ends; then it is kept
+// inside the screen.
+void colloca(PaletteStrumenti &p, const GestorePalette &g)
+{
+    const QScreen *s = p.screen() ? p.screen() : QApplication::primaryScreen();
+    const QRect schermo = s ? s->availableGeometry() : QRect();
+    constexpr int kDistacco = 8;
+    QRect r(p.pos(), p.frameGeometry().size());
+    for (std::size_t giro = 0; giro < g.aperte.size(); ++giro) {
+        const PaletteStrumenti *sotto = nullptr;
+        for (const QPointer<PaletteStrumenti> &altra : g.aperte) {
+            if (altra && altra != &p && altra->isVisible() && altra->frameGeometry().intersects(r))
+                sotto = altra;
+        }
+        if (!sotto)
+            break;
+        r.moveTop(sotto->frameGeometry().bottom() + 1 + kDistacco);
+        if (!schermo.isEmpty() && r.bottom() > schermo.bottom())
+            r.moveTopLeft(QPoint(sotto->frameGeometry().right() + 1 + kDistacco, sotto->frameGeometry().top()));
+    }
+    // A place beyond the screen's edges moves back so that the palette fits.
+    p.move(Disposizione::dentro(r, schermo).topLeft());
 }
 
 } // namespace
@@ -338,12 +364,7 @@ void ApriPalette(kvmain &finestra, Tipo tipo)
     if (!p) {
         p = new PaletteStrumenti(tipo, finestra);
         g->aperte[posto(tipo)] = p;
-        // A place beyond the screen's right edge moves left so that the palette fits.
-        const QScreen *s = finestra.screen() ? finestra.screen() : QApplication::primaryScreen();
-        if (s) {
-            const int destra = s->geometry().x() + s->geometry().width();
-            p->move(TabellePalette::sinistraNelloSchermo(p->x(), p->width(), destra), p->y());
-        }
+        colloca(*p, *g);
     }
     p->show();
     p->raise();

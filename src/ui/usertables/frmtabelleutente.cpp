@@ -5,10 +5,12 @@
 #include <archivewin/irish.h>
 #include <common/frmmultitab.h>
 #include <common/tipog.h>
+#include <core/avvisi.h>
 #include <core/liste.h>
 #include <core/nomi.h>
 #include <core/notifiche.h>
 #include <core/principale.h>
+#include <platform/barraintera.h>
 #include <platform/flexgrid.h>
 #include <platform/serviziui.h>
 #include <platform/vbnumerics.h>
@@ -46,6 +48,7 @@ frmTabelleUtente::frmTabelleUtente(QWidget *parent) : FinestraFiglia(parent)
     azEditor = Toolbar1->addAction(QStringLiteral("Editor"));
     azEditor->setToolTip(QStringLiteral("Editor di tabelle"));
     azEditor->setVisible(false); // the table editor is another window of the program, not built here
+    BarraIntera::mantieni(*Toolbar1);
     vl->addWidget(Toolbar1);
     auto *g = new QGridLayout;
     tipog1 = new tipog(this);
@@ -124,8 +127,16 @@ frmMultiTab *frmTabelleUtente::Elabora(bool mostra)
     cl_archivio *a = Principale::ArchivioGioco(gioco);
     cl_tabelle *t = a ? Principale::TabelleDaNumeri(a->getNN()) : nullptr;
     const int nt = Combo1->currentIndex() + 1;
-    if (!a || !t || nt < 1 || nt > t->numTabelle)
+    if (!a)
         return nullptr;
+    if (!t || nt < 1 || nt > t->numTabelle) {
+        Avvisi::mostra(QStringLiteral("Tabelle Utente"),
+                       QStringLiteral("Nessuna tabella da elaborare: per il gioco %1 non è stata creata "
+                                      "alcuna tabella utente.")
+                           .arg(Principale::NomeGioco(gioco)),
+                       Avvisi::Icona::Informazione);
+        return nullptr;
+    }
     if (gioco == 0 && a->ErroreRuoteSel())
         return nullptr;
     // The Lotto list holds the names of the bet kinds from Ambata; the other games' lists hold

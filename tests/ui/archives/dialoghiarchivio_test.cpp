@@ -573,13 +573,21 @@ TEST_F(Dialoghi, SearchParametersRangeFollowsPickersNumbersAndShifts)
     clicca(f.Command5[1]);
     EXPECT_EQ(f.HScroll2->value(), 4);
 
-    f.Text1->setText(QStringLiteral("500"));
-    clicca(f.CmdImposta);
-    EXPECT_EQ(f.HScroll2->value(), 4);
+    // A quick range that is no number of draws, or more than there are, says so and moves nothing.
+    for (const char *sbagliato : {"500", "abc", "0", ""}) {
+        messaggi.clear();
+        f.Text1->setText(QLatin1String(sbagliato));
+        clicca(f.CmdImposta);
+        EXPECT_EQ(f.HScroll2->value(), 4) << sbagliato;
+        ASSERT_EQ(messaggi.size(), 1) << sbagliato;
+        EXPECT_TRUE(messaggi[0].contains(QStringLiteral("compreso tra 1 e 6"))) << messaggi[0].toStdString();
+    }
+    messaggi.clear();
     f.Text1->setText(QStringLiteral("6"));
     clicca(f.CmdImposta);
     EXPECT_EQ(f.HScroll1->value(), 1);
     EXPECT_EQ(f.HScroll2->value(), 6);
+    EXPECT_TRUE(messaggi.isEmpty());
     clicca(f.UpDown1Su);
     EXPECT_EQ(f.HScroll1->value(), 1);
 

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QChart>
+#include <QBarCategoryAxis>
 #include <QChartView>
 #include <QDir>
 
@@ -78,6 +79,64 @@ TEST(ChartControlTest, SeriesLabelsAndHiddenSeriesReachTheChart)
     c.Refresh();
     EXPECT_EQ(view->chart()->series().size(), 2) << "one XY series and the maximum line";
     EXPECT_FALSE(c.immagine().isNull());
+}
+
+// Ninety bars: every label written is whole and none overlaps the next; at a larger width
+// more of them are written, and a few bars keep all their labels.
+TEST(ChartControlTest, CrowdedCategoryLabelsAreThinnedNotCut)
+{
+    EXPECT_EQ(ChartControl::passoEtichette(90, 20, 1800), 1);
+    EXPECT_EQ(ChartControl::passoEtichette(90, 20, 450), 4);
+    EXPECT_EQ(ChartControl::passoEtichette(90, 20, 0), 1);
+    EXPECT_EQ(ChartControl::passoEtichette(3, 500, 10), 3);
+
+    ChartControl c;
+    DatiGrafico dati;
+    for (int n = 1; n <= 90; ++n)
+        dati.append({double(n % 17), double(n % 5)});
+    c.setChartData(dati);
+    for (int n = 1; n <= 90; ++n)
+        c.setRowLabel(n, QString::number(n));
+    c.setShowLegend(true);
+    auto *view = c.findChild<QChartView *>();
+    ASSERT_NE(view, nullptr);
+    c.show();
+    auto scritte = [&](int larghezza) {
+        c.resize(larghezza, 400);
+        c.Refresh();
+        QApplication::processEvents();
+        auto *asse = qobject_cast<QBarCategoryAxis *>(view->chart()->axes(Qt::Horizontal).value(0));
+        EXPECT_NE(asse, nullptr);
+        QStringList l;
+        if (!asse)
+            return l;
+        EXPECT_EQ(asse->count(), 90);
+        EXPECT_FALSE(asse->truncateLabels());
+        for (const QString &e : asse->categories()) {
+            if (!e.trimmed().isEmpty())
+                l << e;
+        }
+        const QFontMetrics fm(asse->labelsFont());
+        const double posto = double(view->chart()->plotArea().width()) / 90 * (90.0 / l.size());
+        for (const QString &e : l)
+            EXPECT_LT(fm.horizontalAdvance(e), posto) << e.toStdString() << " at width " << larghezza;
+        return l;
+    };
+    const QStringList stretta = scritte(600);
+    ASSERT_FALSE(stretta.isEmpty());
+    EXPECT_LT(stretta.size(), 90);
+    EXPECT_EQ(stretta.first(), QStringLiteral("1"));
+    const QStringList larga = scritte(2400);
+    EXPECT_GT(larga.size(), stretta.size());
+
+    ChartControl pochi;
+    pochi.resize(600, 400);
+    pochi.setChartData({{1}, {2}, {3}});
+    pochi.Refresh();
+    auto *v = pochi.findChild<QChartView *>();
+    auto *asse = qobject_cast<QBarCategoryAxis *>(v->chart()->axes(Qt::Horizontal).value(0));
+    ASSERT_NE(asse, nullptr);
+    EXPECT_EQ(asse->categories(), (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}));
 }
 
 } // namespace

@@ -245,7 +245,13 @@ TEST_F(Grafici, CaptureOfTheScreenTheActiveWindowAndItsInside)
     for (const Caso &c : casi) {
         Scatole scatole;
         dialogo().risposta = m_dati.file(QLatin1String(c.file));
+        const qsizetype chiesti = dialogo().proposti.size();
         voce(QStringLiteral("mnucapture(%1)").arg(c.voce).toLatin1().constData())->trigger();
+        if (c.voce == 3) {
+            // The whole screen is grabbed only after the menu is gone from it.
+            EXPECT_EQ(dialogo().proposti.size(), chiesti) << "grabbed while the menu was still up";
+            ASSERT_TRUE(QTest::qWaitFor([&] { return dialogo().proposti.size() > chiesti; }));
+        }
         EXPECT_EQ(QImageReader(dialogo().risposta).size(), c.dimensione) << c.file;
         EXPECT_TRUE(dialogo().proposti.last().endsWith(QStringLiteral("cattura")));
         ASSERT_EQ(scatole.viste.size(), 1) << c.file;

@@ -538,14 +538,43 @@ TEST_F(MenuIcone, MainWindowWithAMenuOpenLooksRight)
         p.drawPixmap(w.mapFromGlobal(est->pos()), est->grab());
     }
     fotografa(img, QStringLiteral("menu_statistiche"));
-    // The highlighted item is drawn in the highlight colour.
-    const QImage menu = est->grab().toImage();
-    const QRect r = est->actionGeometry(w.voce(QStringLiteral("mnuestratti(3)")));
-    const QColor c = menu.pixelColor(r.right() - 4, r.center().y());
-    EXPECT_LT(c.red(), 120);
-    EXPECT_GT(c.blue(), 150);
+    // A disabled item under the mouse shows its help line but does not look choosable: a
+    // pale band, no white text on the highlight colour.
+    ASSERT_FALSE(w.voce(QStringLiteral("mnuestratti(3)"))->isEnabled());
     EXPECT_EQ(w.IconeMenu1()->HelpText(QStringLiteral("mnuestratti(3)")), QStringLiteral("Somme e distanze"));
     EXPECT_TRUE(w.striscia()->isVisible());
+    auto contaPixel = [](const QImage &img, const QRect &r, auto condizione) {
+        int n = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                n += condizione(img.pixelColor(x, y)) ? 1 : 0;
+        return n;
+    };
+    const auto blu = [](const QColor &c) { return c.red() < 120 && c.blue() > 150; };
+    const auto bianco = [](const QColor &c) { return c.red() > 235 && c.green() > 235 && c.blue() > 235; };
+    const auto scuro = [](const QColor &c) { return c.lightness() < 170; };
+    {
+        const QImage menu = est->grab().toImage();
+        const QRect r = est->actionGeometry(w.voce(QStringLiteral("mnuestratti(3)"))).adjusted(2, 1, -2, -1);
+        EXPECT_LT(contaPixel(menu, r, blu), r.width() * r.height() / 10) << "drawn as if it could be chosen";
+        const QColor fondo = menu.pixelColor(r.right() - 4, r.center().y());
+        EXPECT_GT(fondo.lightness(), 200);
+        EXPECT_GT(contaPixel(menu, r, scuro), 0) << "its text is drawn";
+    }
+    // An enabled item is drawn in the highlight colour with white text.
+    QAction *estratti = w.voce(QStringLiteral("mnuestratti(0)"));
+    ASSERT_TRUE(estratti->isEnabled());
+    passaSopra(est, estratti);
+    est->setActiveAction(estratti);
+    QTest::qWait(30);
+    {
+        const QImage menu = est->grab().toImage();
+        const QRect r = est->actionGeometry(estratti).adjusted(2, 1, -2, -1);
+        const QColor c = menu.pixelColor(r.right() - 4, r.center().y());
+        EXPECT_LT(c.red(), 120);
+        EXPECT_GT(c.blue(), 150);
+        EXPECT_GT(contaPixel(menu, r, bianco), 0);
+    }
     est->hide();
     st->hide();
 

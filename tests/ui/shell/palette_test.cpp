@@ -173,6 +173,28 @@ TEST_F(Palette, APlaceBeyondTheRightEdgeMovesLeftToFit)
     EXPECT_EQ(p->x() + p->width(), destra);
 }
 
+// Never moved, the four palettes share one first place: each opens clear of the others,
+// all inside the screen.
+TEST_F(Palette, TheFourPalettesOpenApartInsideTheScreen)
+{
+    kvmain w;
+    mostra(w);
+    const std::pair<const char *, Tipo> tutte[] = {{"statistiche", Tipo::Statistiche}, {"economia", Tipo::Economia},
+                                                   {"giochi", Tipo::Lotterie}, {"sistemi", Tipo::Sistemi}};
+    QList<QRect> posti;
+    for (const auto &[chiave, tipo] : tutte) {
+        PaletteStrumenti *p = apri(w, chiave, tipo);
+        ASSERT_TRUE(p) << chiave;
+        posti << p->frameGeometry();
+    }
+    const QRect schermo = w.screen()->availableGeometry();
+    for (int i = 0; i < posti.size(); ++i) {
+        EXPECT_TRUE(schermo.contains(posti[i])) << tutte[i].first;
+        for (int j = 0; j < i; ++j)
+            EXPECT_FALSE(posti[i].intersects(posti[j])) << tutte[i].first << " over " << tutte[j].first;
+    }
+}
+
 TEST_F(Palette, TheWindowAlwaysFitsItsRowsOfButtons)
 {
     kvmain w;

@@ -35,6 +35,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPainter>
@@ -185,6 +186,48 @@ TEST_F(Desktop, SavedNotesReopenWithTheirPlaceTextAndColour)
     EXPECT_EQ(fo->cornice()->pos(), prima + QPoint(60, 40));
     ASSERT_TRUE(note->SalvaNote());
     EXPECT_NEAR(salvate().trova(1)->sinistra, Twips::fromPixelsX(prima.x() + 60), 0.01);
+}
+
+TEST_F(Desktop, ArrangingCommandsLeaveNotesAloneAndANoteOffScreenComesBackInside)
+{
+    {
+        ElencoNote e(fileNote());
+        e.nuova(46000.5);
+        e.nuova(46001.5);
+        e.ridimensiona(1, 3000, 2000, 600, 450);
+        // Saved far below and beyond the screen (a larger screen, or an old minimised place).
+        e.ridimensiona(2, 3000, 2000, 90000, 60000);
+    }
+    AvviaStrumentiDesktop(*finestra);
+    const QList<frmNota *> f = note->finestre();
+    ASSERT_EQ(f.size(), 2);
+    const QRect area = finestra->area()->viewport()->rect();
+    EXPECT_TRUE(area.contains(f[1]->cornice()->geometry())) << "restored outside the area";
+    EXPECT_EQ(f[1]->cornice()->size(), QSize(Twips::toPixelsX(3000), Twips::toPixelsY(2000)));
+
+    // A document window beside the notes; cascade, tile, minimise and arrange icons.
+    auto *documento = new QLabel(QStringLiteral("documento"));
+    QMdiSubWindow *sub = finestra->area()->addSubWindow(documento);
+    sub->setGeometry(200, 100, 300, 200);
+    sub->show();
+    const QRect prima = f[0]->cornice()->geometry();
+    const float sinistraSalvata = salvate().trova(1)->sinistra;
+    const char *voci[] = {"mnuFinestra(1)", "mnusisutil(3)", "mnusisutil(4)", "mnuFinestra(3)", "mnuFinestra(2)"};
+    QMenu *fi = finestra->menu(QStringLiteral("finestramenu"));
+    for (const char *v : voci) {
+        emit fi->aboutToShow(); // enables the Finestra items
+        finestra->voce(QLatin1String(v))->trigger();
+        QApplication::processEvents();
+        EXPECT_EQ(f[0]->cornice()->geometry(), prima) << v;
+        EXPECT_FALSE(f[0]->cornice()->isMinimized()) << v;
+    }
+    EXPECT_TRUE(sub->isMinimized()) << "the document window is minimised";
+    ASSERT_TRUE(note->SalvaNote());
+    EXPECT_EQ(salvate().trova(1)->sinistra, sinistraSalvata);
+    emit fi->aboutToShow();
+    finestra->voce(QStringLiteral("mnuFinestra(4)"))->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(note->finestre().size(), 2) << "closing every window leaves the notes";
 }
 
 TEST_F(Desktop, OptionsDialogAppliesOrCancels)

@@ -8,6 +8,7 @@
 #include <shell/tastoaiuto.h>
 
 #include <core/avvio.h>
+#include <core/avvisi.h>
 #include <core/documenti.h>
 #include <shell/indirizziweb.h>
 
@@ -62,6 +63,19 @@ TEST_F(TastoAiutoProva, TheClockAndTheMagnifierOpenTheirPage)
         QTest::keyClick(w.get(), Qt::Key_F1);
         EXPECT_EQ(indirizziAperti(), QStringList{pagina}) << w->metaObject()->className();
     }
+}
+
+TEST_F(TastoAiutoProva, WithoutABrowserTheHelpKeySaysSo)
+{
+    QStringList messaggi;
+    const Avvisi::Gestore prima = Avvisi::imposta([&](const Avvisi::Messaggio &m) { messaggi << m.testo; });
+    Principale::ImpostaApertura([](const QString &) { return false; });
+    QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+    EXPECT_TRUE(TastoAiuto(&f1, QStringLiteral("pagina")));
+    Avvisi::imposta(prima);
+    ASSERT_EQ(messaggi.size(), 1);
+    EXPECT_TRUE(messaggi[0].contains(IndirizziWeb::paginaAiuto(QStringLiteral("pagina")))) << messaggi[0].toStdString();
+    EXPECT_TRUE(messaggi[0].startsWith(QStringLiteral("Impossibile aprire la pagina della guida")));
 }
 
 } // namespace

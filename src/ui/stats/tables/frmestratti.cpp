@@ -13,6 +13,7 @@
 #include <core/nomi.h>
 #include <core/notifiche.h>
 #include <core/principale.h>
+#include <platform/barraintera.h>
 #include <platform/chartcontrol.h>
 #include <platform/flexgrid.h>
 #include <platform/frecciaordinamento.h>
@@ -153,10 +154,15 @@ frmEstratti::frmEstratti(QWidget *parent) : FinestraFiglia(parent)
         StatusBar1->addWidget(m_pannelli[std::size_t(i)], allunga[i]);
     }
 
+    // The commands on a row of their own, whole; the game and the table's choices below.
+    BarraIntera::mantieni(*tb1);
+    auto *comandi = new QHBoxLayout;
+    comandi->setContentsMargins(2, 2, 2, 0);
+    comandi->addWidget(tb1);
+    comandi->addStretch(1);
     auto *barra = new QHBoxLayout;
     barra->setContentsMargins(2, 2, 2, 2);
     barra->addWidget(tipog1);
-    barra->addWidget(tb1);
     barra->addWidget(Combo1);
     barra->addWidget(Combo2);
     barra->addStretch(1);
@@ -165,6 +171,7 @@ frmEstratti::frmEstratti(QWidget *parent) : FinestraFiglia(parent)
     auto *colonna = new QVBoxLayout(this);
     colonna->setContentsMargins(0, 0, 0, 0);
     colonna->setSpacing(0);
+    colonna->addLayout(comandi);
     colonna->addLayout(barra);
     colonna->addWidget(grid, 1);
     colonna->addWidget(StatusBar1);
@@ -183,6 +190,11 @@ frmEstratti::~frmEstratti() = default;
 QAction *frmEstratti::pulsante(const QString &chiave) const
 {
     return tb1->findChild<QAction *>(chiave);
+}
+
+frmGrafico *frmEstratti::ultimoGrafico() const
+{
+    return m_grafico;
 }
 
 QString frmEstratti::pannello(int i) const
@@ -775,6 +787,16 @@ void frmEstratti::impostaGrafico(frmGrafico *g, int serie)
     frmGrafico::mostraMenu(g->menutipo, true);
 }
 
+// A chart window of its own beside the table (a child of the table's frame would be drawn
+// over the grid).
+frmGrafico *frmEstratti::nuovoGrafico()
+{
+    auto *g = new frmGrafico;
+    g->setAttribute(Qt::WA_DeleteOnClose);
+    g->paginahelp = paginahelp;
+    return g;
+}
+
 void frmEstratti::graficoTabella()
 {
     if (!m_archivio || m_stat.celle.empty())
@@ -791,9 +813,7 @@ void frmEstratti::graficoTabella()
                       x.Sto < 1 ? 0.0 : double(x.Rc) / x.Sto, x.ICs, double(x.RP)});
         titoli << QString::number(n);
     }
-    auto *g = new frmGrafico(parentWidget());
-    g->setAttribute(Qt::WA_DeleteOnClose);
-    g->paginahelp = paginahelp;
+    auto *g = nuovoGrafico();
     QString titolo;
     if (m_gioco == kLotto) {
         g->setCaption(QStringLiteral("Estratti su ") + pannello(4));
@@ -813,9 +833,7 @@ void frmEstratti::graficoTop()
     DatiGrafico dati;
     for (int w = 1; w <= m_ruoteTop; ++w)
         dati.append({m_top[std::size_t(w)][0], m_top[std::size_t(w)][1], m_top[std::size_t(w)][2]});
-    auto *g = new frmGrafico(parentWidget());
-    g->setAttribute(Qt::WA_DeleteOnClose);
-    g->paginahelp = paginahelp;
+    auto *g = nuovoGrafico();
     const QString titolo = m_ruoteTop == 11 ? QStringLiteral("Top 11 Ritardatari") : QStringLiteral("Top 10 Ritardatari");
     g->setCaption(titolo);
     g->TracciaBarre(dati, m_etichetteTop, titolo);

@@ -9,6 +9,7 @@
 #include <stats/tables/statisticheestratti.h>
 
 #include <QList>
+#include <QPointer>
 #include <QStringList>
 
 #include <array>
@@ -62,7 +63,7 @@ public:
     void setPosizioniAttive(const QList<bool> &p) { m_posizioni = p; }
     [[nodiscard]] const TabelleEstratti::Statistiche &statistiche() const { return m_stat; }
     // The last chart opened (null before any).
-    [[nodiscard]] frmGrafico *ultimoGrafico() const { return m_grafico; }
+    [[nodiscard]] frmGrafico *ultimoGrafico() const;
     // What a drag from a cell carries ("number TAB wheels TAB Ambata"); empty when the cell
     // does not drag.
     [[nodiscard]] QString testoTrascinamento(int riga, int colonna) const;
@@ -77,6 +78,7 @@ private:
     bool intervalloAttivo();
     void pannelloIntervallo();
     void coloraMisure(int primaColonna);
+    [[nodiscard]] frmGrafico *nuovoGrafico();
     void impostaGrafico(frmGrafico *g, int serie);
     void scegliParametri();
     void scegliPosizioni();
@@ -108,5 +110,5 @@ private:
     QStringList m_etichetteTop;
     int m_ruoteTop = 10;
     std::array<QLabel *, 4> m_pannelli{};
-    frmGrafico *m_grafico = nullptr;
+    QPointer<frmGrafico> m_grafico; // a window of its own: it may be closed first
 };
