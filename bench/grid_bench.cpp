@@ -5,6 +5,8 @@
 #include <platform/progress.h>
 
 #ifdef CERULVANE_BENCH_UI
+#include "applicazionebench.h"
+
 #include <platform/flexgrid.h>
 
 #include <QApplication>
@@ -84,18 +86,7 @@ void BM_BiffExportPairs(benchmark::State &state)
 BENCHMARK(BM_BiffExportPairs)->Unit(benchmark::kMillisecond);
 
 #ifdef CERULVANE_BENCH_UI
-QApplication &app()
-{
-    static int argc = 1;
-    static char name[] = "cerulvane_bench";
-    static char *argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Never destroyed: a static application would be torn down after the platform's own
-    // statics at exit and crash there.
-    static QApplication *a = new QApplication(argc, argv);
-    return *a;
-}
+QApplication &app() { return applicazioneBench(); }
 
 // Through the grid control, as a statistics window fills it: hidden, then shown.
 void BM_FlexGridFillTriples(benchmark::State &state)

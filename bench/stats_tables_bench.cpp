@@ -1,7 +1,8 @@
 // The statistics pass of the table of drawn numbers over the whole real Lotto archive,
 // eleven wheels and all 90 numbers (current, record and position delays, frequencies,
 // dates, then the latest delays), next to its limit: one plain pass over the draws that
-// touches each drawn number once.
+// touches each drawn number once. The pass is timed warm (buffers of an earlier pass
+// reused) and as the first pass of a thread, each with its ratio to the plain pass.
 #include "../tests/engine/stats/tables/archivireali.h"
 
 #include <stats/tables/statisticheestratti.h>
@@ -9,6 +10,11 @@
 #include <benchmark/benchmark.h>
 
 #include <QTemporaryDir>
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -42,6 +48,46 @@ LottoReale &reale()
     return r;
 }
 
+// The limit: each drawn number of each active draw touched once (a frequency count).
+void passoUnico(const cl_archivio &a, const Archivi::MatriceEstrazioni &m, std::vector<int> &fre)
+{
+    std::fill(fre.begin(), fre.end(), 0);
+    for (int e = a.iniric; e <= a.finric; ++e) {
+        if (!a.getEstrProc(e))
+            continue;
+        const std::uint8_t *r = m.riga(e);
+        for (int w = 0; w < 11; ++w)
+            for (int p = 0; p < 5; ++p)
+                ++fre[std::size_t((w + 1) * 91 + r[w * 5 + p])];
+    }
+    benchmark::DoNotOptimize(fre.data());
+}
+
+// Seconds of the plain pass: the best of a few runs.
+double secondiPassoUnico(const cl_archivio &a)
+{
+    const Archivi::MatriceEstrazioni m = a.getMatriceEstr();
+    std::vector<int> fre(12 * 91);
+    double migliore = 1e9;
+    for (int i = 0; i < 50; ++i) {
+        const auto t0 = std::chrono::steady_clock::now();
+        passoUnico(a, m, fre);
+        const std::chrono::duration<double> d = std::chrono::steady_clock::now() - t0;
+        migliore = std::min(migliore, d.count());
+    }
+    return migliore;
+}
+
+// The goal: the statistics pass within ten plain passes. "x_plain" is the pass over the
+// plain pass (the best run of each, against the loaded machine's noise), "goal_x" the goal.
+void rapporto(benchmark::State &state, const cl_archivio &a, double migliore)
+{
+    state.counters["x_plain"] = migliore / secondiPassoUnico(a);
+    state.counters["goal_x"] = 10;
+    state.counters["best_ms"] = migliore * 1e3;
+}
+
+// The pass as a window repeats it: the scratch buffers of the earlier pass are reused.
 void BM_StatisticheEstrattiLotto(benchmark::State &state)
 {
     cl_00_archivioita *a = reale().lotto.get();
@@ -51,15 +97,47 @@ void BM_StatisticheEstrattiLotto(benchmark::State &state)
     }
     TabelleEstratti::Opzioni o;
     TabelleEstratti::Statistiche s;
+    TabelleEstratti::Calcola(*a, o, s);
+    double migliore = 1e9;
     for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
         benchmark::DoNotOptimize(TabelleEstratti::Calcola(*a, o, s));
         benchmark::DoNotOptimize(s.celle.data());
+        const std::chrono::duration<double> d = std::chrono::steady_clock::now() - t0;
+        migliore = std::min(migliore, d.count());
     }
     state.counters["draws"] = a->NumeroEstrazioni;
+    rapporto(state, *a, migliore);
 }
 BENCHMARK(BM_StatisticheEstrattiLotto)->Unit(benchmark::kMillisecond);
 
-// The limit: each drawn number of each active draw touched once (a frequency count).
+// The first pass of a window: on a thread of its own, with no buffers from an earlier pass
+// (the time is the pass alone, not the thread's start).
+void BM_StatisticheEstrattiLotto_PrimoPasso(benchmark::State &state)
+{
+    cl_00_archivioita *a = reale().lotto.get();
+    if (!a) {
+        state.SkipWithError("lotto-storico.txt missing");
+        return;
+    }
+    double migliore = 1e9;
+    for (auto _ : state) {
+        double secondi = 0;
+        std::thread t([&] {
+            TabelleEstratti::Statistiche s;
+            const auto t0 = std::chrono::steady_clock::now();
+            benchmark::DoNotOptimize(TabelleEstratti::Calcola(*a, {}, s));
+            benchmark::DoNotOptimize(s.celle.data());
+            secondi = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        });
+        t.join();
+        state.SetIterationTime(secondi);
+        migliore = std::min(migliore, secondi);
+    }
+    rapporto(state, *a, migliore);
+}
+BENCHMARK(BM_StatisticheEstrattiLotto_PrimoPasso)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 void BM_StatisticheEstrattiLotto_PassoUnico(benchmark::State &state)
 {
     cl_00_archivioita *a = reale().lotto.get();
@@ -69,18 +147,8 @@ void BM_StatisticheEstrattiLotto_PassoUnico(benchmark::State &state)
     }
     const Archivi::MatriceEstrazioni m = a->getMatriceEstr();
     std::vector<int> fre(12 * 91);
-    for (auto _ : state) {
-        std::fill(fre.begin(), fre.end(), 0);
-        for (int e = a->iniric; e <= a->finric; ++e) {
-            if (!a->getEstrProc(e))
-                continue;
-            const std::uint8_t *r = m.riga(e);
-            for (int w = 0; w < 11; ++w)
-                for (int p = 0; p < 5; ++p)
-                    ++fre[std::size_t((w + 1) * 91 + r[w * 5 + p])];
-        }
-        benchmark::DoNotOptimize(fre.data());
-    }
+    for (auto _ : state)
+        passoUnico(*a, m, fre);
 }
 BENCHMARK(BM_StatisticheEstrattiLotto_PassoUnico)->Unit(benchmark::kMillisecond);
 

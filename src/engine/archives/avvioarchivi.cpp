@@ -9,7 +9,6 @@
 #include "cl_06_winforlife.h"
 #include "cl_07_mid.h"
 
-#include <core/combinatoria.h>
 #include <core/principale.h>
 
 #include <memory>
@@ -35,7 +34,6 @@ void crea(int gioco, Args &&...args)
 void CreaArchivi()
 {
     RilasciaArchivi();
-    Principale::CreaIndiceTerni();
     crea<cl_00_archivioita>(0);
     archivi()[0]->LeggiArchivio();
     crea<cl_01SuperEnalotto>(1);

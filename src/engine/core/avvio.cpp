@@ -1,6 +1,5 @@
 #include "avvio.h"
 
-#include "combinatoria.h"
 #include "cspeedstring.h"
 #include "impostazioni.h"
 #include "modlanguage.h"
@@ -18,7 +17,6 @@ void PreparaStatoComune(const QString &cartellaDati)
     Principale::LeggiGiochiAttivi();
     Principale::LeggiPoste();
     Principale::BufferTesto().Reset();
-    Principale::CreaIndiceTerni();
     Principale::ImpostaRitStorico(int(Vb::Val(Principale::LeggiIni(
         QStringLiteral("Archivio"), QStringLiteral("RitStorico"), QStringLiteral("1")))));
     Principale::ImpostaFasiLuna(Vb::Val(Principale::LeggiIni(

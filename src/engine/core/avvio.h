@@ -6,8 +6,9 @@
 
 namespace Avvio {
 
-// Sets the data folder and the language file, reads the enabled games and the stakes, builds
-// the triple index table and reads the delay offset and the moon flag, in this order.
+// Sets the data folder and the language file, reads the enabled games and the stakes and
+// reads the delay offset and the moon flag, in this order (the triple index table is built
+// on its first use).
 void PreparaStatoComune(const QString &cartellaDati);
 
 } // namespace Avvio

@@ -22,10 +22,11 @@ namespace Principale {
 [[nodiscard]] std::int32_t IndiceTerno(const QList<std::int16_t> &t);
 [[nodiscard]] std::int32_t IndiceTerno(int t1, int t2, int t3);
 
-// Builds the triple index table once (start-up); later calls do nothing.
+// Builds the triple index table once; later calls do nothing. IndiceTerni builds it on its
+// first use, so the start-up does not pay for it.
 void CreaIndiceTerni();
 // The index 1..117480 of the unordered triple (a, b, c) of 1..90, the same for all six
-// orders; 0 for a repeated number or a number outside 1..90. Needs CreaIndiceTerni().
+// orders; 0 for a repeated number or a number outside 1..90.
 [[nodiscard]] inline std::int32_t IndiceTerni(int a, int b, int c);
 // The index from the closed form, without the table.
 [[nodiscard]] std::int32_t IndiceTerniCalcolato(int a, int b, int c);
@@ -56,8 +57,10 @@ void riempiTabellaTerni(std::int32_t *t);
 
 inline std::int32_t IndiceTerni(int a, int b, int c)
 {
-    if (a < 1 || a > 90 || b < 1 || b > 90 || c < 1 || c > 90 || !Detail::tabellaTerni)
+    if (a < 1 || a > 90 || b < 1 || b > 90 || c < 1 || c > 90)
         return 0;
+    if (!Detail::tabellaTerni) [[unlikely]]
+        CreaIndiceTerni();
     return Detail::tabellaTerni[(a * 91 + b) * 91 + c];
 }
 

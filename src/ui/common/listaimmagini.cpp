@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QIconEngine>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -284,12 +285,54 @@ QPixmap disegna(const Disegno &d, int lato)
     return pm;
 }
 
+// A picture of the list drawn when it is first shown (at 16 and 32 pixels, as the list
+// holds it), not when the list is made: most menus and buttons are never opened in a run.
+class MotoreDisegno final : public QIconEngine
+{
+public:
+    explicit MotoreDisegno(const Disegno &d) : m_disegno(d) {}
+
+    void paint(QPainter *p, const QRect &r, QIcon::Mode m, QIcon::State s) override
+    {
+        disegnata().paint(p, r, Qt::AlignCenter, m, s);
+    }
+    QPixmap pixmap(const QSize &dim, QIcon::Mode m, QIcon::State s) override
+    {
+        return disegnata().pixmap(dim, m, s);
+    }
+    QPixmap scaledPixmap(const QSize &dim, QIcon::Mode m, QIcon::State s, qreal scala) override
+    {
+        return disegnata().pixmap(dim, scala, m, s);
+    }
+    QSize actualSize(const QSize &dim, QIcon::Mode m, QIcon::State s) override
+    {
+        return disegnata().actualSize(dim, m, s);
+    }
+    QList<QSize> availableSizes(QIcon::Mode m, QIcon::State s) override
+    {
+        return disegnata().availableSizes(m, s);
+    }
+    bool isNull() override { return false; }
+    QIconEngine *clone() const override { return new MotoreDisegno(*this); }
+    QString key() const override { return QStringLiteral("MotoreDisegno"); }
+
+private:
+    const QIcon &disegnata()
+    {
+        if (m_icona.isNull()) {
+            m_icona.addPixmap(disegna(m_disegno, 16));
+            m_icona.addPixmap(disegna(m_disegno, 32));
+        }
+        return m_icona;
+    }
+
+    Disegno m_disegno;
+    QIcon m_icona;
+};
+
 QIcon icona(const Disegno &d)
 {
-    QIcon i;
-    i.addPixmap(disegna(d, 16));
-    i.addPixmap(disegna(d, 32));
-    return i;
+    return QIcon(new MotoreDisegno(d));
 }
 
 ImageList costruisci()

@@ -20,6 +20,7 @@
 #include <shell/strumentidesktop.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QLocale>
 #include <QTimer>
@@ -40,6 +41,7 @@
 #include <stats/tables/frmestratti.h>
 #include <usertables/cl_tabelle.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -77,26 +79,30 @@ void collegaBarra(kvmain *finestra)
 }
 
 // Stage 2: the dialogs' hooks, the archives and user tables, the interface settings and the
-// tools of the main window, with the splash up; the caption.
-void avvioProgramma(kvmain &finestra)
+// tools of the main window, with the splash up.
+void avvioProgramma(kvmain &finestra, frmsplashw &splash)
 {
     DialogoModale::impostaApriPagina([](const QString &pagina) { Principale::ApriPaginaAiuto(pagina); });
     DialoghiArchivio::InstallaDialoghiArchivio();
     InstallaFinestreArchivio();
     collegaBarra(&finestra);
     AvvioArchivi::CreaArchivi();
-    frmsplashw *splash = frmsplashw::avvia();
-    splash->stato(1506);
+    splash.stato(1506);
     AvvioTabelle::CreaTabelle();
-    splash->stato(1507);
+    splash.stato(1507);
     finestra.applicaImpostazioniInterfaccia();
     InstallaConfigurazione(finestra);
     InstallaPalette(finestra);
     InstallaStrumenti(finestra);
     InstallaStrumentiDesktop(finestra);
     finestra.DisegnaSfondo();
-    // The splash stays a moment longer, then closes before the rest of the start-up.
-    attendi(1500);
+}
+
+// The end of stage 2 once the splash has shown long enough: the caption, the splash closed,
+// the print engine and the default printer.
+void chiudiSplash(kvmain &finestra, frmsplashw *splash, const QElapsedTimer &mostrato, int minimo)
+{
+    attendi(int(std::max<qint64>(0, minimo - mostrato.elapsed())));
     finestra.setWindowTitle(Principale::TitoloProgramma());
     splash->close();
     StampaQt::installa();
@@ -125,6 +131,68 @@ void mostraFinestra(kvmain &finestra)
 
 } // namespace
 
+Sessione::Sessione() = default;
+Sessione::~Sessione() = default;
+
+std::unique_ptr<Sessione> avvia(int splashMinimo)
+{
+    // Stage 1: data folder, enabled games, language file, the checks of the files and of a
+    // second running copy, each of which ends the program at once.
+    const QString cartella = CartellaDatiSetup::percorsoPredefinito();
+    QString errore;
+    if (!CartellaDatiSetup::preparaCartella(cartella, CartellaDatiSetup::cartellaModello(), &errore)) {
+        QMessageBox::critical(nullptr, QLatin1String(AvvioShell::kTitoloAvvioImpossibile), errore);
+        return nullptr;
+    }
+    Principale::ImpostaCartellaDati(cartella);
+    modLanguage::ImpostaFileLingua(Principale::CartellaDati() + QLatin1String("lang.ita"));
+    if (const auto g = AvvioShell::archivioMancante(Principale::CartellaDati())) {
+        fine(AvvioShell::testoArchivioMancante(*g), false);
+        return nullptr;
+    }
+    auto sessione = std::make_unique<Sessione>();
+    const bool riavvio = QApplication::arguments().mid(1).contains(QStringLiteral("--riavvio"));
+    // A restarted copy waits a little for the old one to end.
+    BloccoCopia::Esito copia = BloccoCopia::prendi(Principale::CartellaDati(), riavvio ? 10000 : 0);
+    if (!copia.blocco) {
+        if (copia.erroreCartella.isEmpty())
+            fine(AvvioShell::testoSecondaCopia(), true);
+        else
+            fine(copia.erroreCartella, false);
+        return nullptr;
+    }
+    sessione->blocco = std::move(copia.blocco);
+    if (!AvvioShell::tabellePresenti(Principale::CartellaDati())) {
+        fine(AvvioShell::testoTabelleMancanti(), true);
+        return nullptr;
+    }
+    // The splash shows first; the shared tables, the main window, the archives, the user
+    // tables and the interface are prepared while it is up.
+    frmsplashw *splash = frmsplashw::avvia();
+    QElapsedTimer mostrato;
+    mostrato.start();
+    Avvio::PreparaStatoComune(cartella);
+    modCvDialog::ImpostaUltimaCartella(Principale::CartellaDati());
+    sessione->finestra = std::make_unique<kvmain>();
+    avvioProgramma(*sessione->finestra, *splash);
+    chiudiSplash(*sessione->finestra, splash, mostrato, splashMinimo);
+    mostraFinestra(*sessione->finestra);
+    return sessione;
+}
+
+bool chiudi(std::unique_ptr<Sessione> sessione)
+{
+    if (!sessione)
+        return false;
+    const bool riavviare = sessione->finestra && sessione->finestra->restartKV;
+    collegaBarra(nullptr);
+    AvvioTabelle::RilasciaTabelle();
+    AvvioArchivi::RilasciaArchivi();
+    // Then the main window, then the lock.
+    sessione.reset();
+    return riavviare;
+}
+
 int esegui(int argc, char **argv)
 {
     QApplication app(argc, argv);
@@ -136,51 +204,11 @@ int esegui(int argc, char **argv)
     AmbienteQt::prepara();
     modCvDialog::InstallaAvvisi();
 
-    // Stage 1: data folder, enabled games, language file, the checks of the files and of a
-    // second running copy, each of which ends the program at once.
-    const QString cartella = CartellaDatiSetup::percorsoPredefinito();
-    QString errore;
-    if (!CartellaDatiSetup::preparaCartella(cartella, CartellaDatiSetup::cartellaModello(), &errore)) {
-        QMessageBox::critical(nullptr, QLatin1String(AvvioShell::kTitoloAvvioImpossibile), errore);
+    std::unique_ptr<Sessione> sessione = avvia(kSplashMinimo);
+    if (!sessione)
         return 1;
-    }
-    Principale::ImpostaCartellaDati(cartella);
-    modLanguage::ImpostaFileLingua(Principale::CartellaDati() + QLatin1String("lang.ita"));
-    if (const auto g = AvvioShell::archivioMancante(Principale::CartellaDati())) {
-        fine(AvvioShell::testoArchivioMancante(*g), false);
-        return 1;
-    }
-    const bool riavvio = QApplication::arguments().mid(1).contains(QStringLiteral("--riavvio"));
-    // A restarted copy waits a little for the old one to end.
-    BloccoCopia::Esito copia = BloccoCopia::prendi(Principale::CartellaDati(), riavvio ? 10000 : 0);
-    if (!copia.blocco) {
-        if (copia.erroreCartella.isEmpty())
-            fine(AvvioShell::testoSecondaCopia(), true);
-        else
-            fine(copia.erroreCartella, false);
-        return 1;
-    }
-    std::unique_ptr<QLockFile> lock = std::move(copia.blocco);
-    if (!AvvioShell::tabellePresenti(Principale::CartellaDati())) {
-        fine(AvvioShell::testoTabelleMancanti(), true);
-        return 1;
-    }
-    Avvio::PreparaStatoComune(cartella);
-    modCvDialog::ImpostaUltimaCartella(Principale::CartellaDati());
-
-    int codice = 0;
-    bool riavviare = false;
-    {
-        kvmain finestra;
-        avvioProgramma(finestra);
-        mostraFinestra(finestra);
-        codice = app.exec();
-        riavviare = finestra.restartKV;
-        collegaBarra(nullptr);
-        AvvioTabelle::RilasciaTabelle();
-        AvvioArchivi::RilasciaArchivi();
-    }
-    lock.reset();
+    const int codice = app.exec();
+    const bool riavviare = chiudi(std::move(sessione));
     if (riavviare) {
         Principale::ScriviIni(QStringLiteral("Generale"), QStringLiteral("consentiMI"), QStringLiteral("1"));
         QProcess::startDetached(QApplication::applicationFilePath(), {QStringLiteral("--riavvio")});

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <utility>
 
 namespace TabelleEstratti {
 
@@ -109,17 +110,26 @@ struct Numero
 class Ruota
 {
 public:
-    // nn numbers, at most massimo counted draws, at most colpi numbers hit in one draw.
-    Ruota(int nn, int massimo, int colpi)
-        : numeri(std::size_t(nn) + 1), diversi(std::size_t(colpi)), prima(std::size_t(colpi)),
-          ripartenza(std::make_unique_for_overwrite<int[]>(std::size_t(massimo) + 1)),
-          storpGruppo(std::make_unique_for_overwrite<int[]>(std::size_t(massimo) + 1)),
-          estrazioneDi(std::make_unique_for_overwrite<int[]>(std::size_t(massimo) + 1))
+    // Ready for a pass over nn numbers, at most massimo counted draws, at most colpi numbers
+    // hit in one draw. The buffers of an earlier pass are kept when large enough.
+    void prepara(int nn, int massimo, int colpi)
     {
+        numeri.assign(std::size_t(nn) + 1, Numero{});
+        if (diversi.size() < std::size_t(colpi)) {
+            diversi.resize(std::size_t(colpi));
+            prima.resize(std::size_t(colpi));
+        }
+        if (gruppi < massimo + 1) {
+            gruppi = massimo + 1;
+            ripartenza = std::make_unique_for_overwrite<int[]>(std::size_t(gruppi));
+            storpGruppo = std::make_unique_for_overwrite<int[]>(std::size_t(gruppi));
+            estrazioneDi = std::make_unique_for_overwrite<int[]>(std::size_t(gruppi));
+        }
         // Group 0 (never hit) never runs: it completes no position delay.
         ripartenza[0] = 0;
         storpGruppo[0] = 0;
         estrazioneDi[0] = 0;
+        soglia = 0;
     }
 
     // One counted draw: counter c, draw e, the numbers hit (a number may repeat: the draw
@@ -203,8 +213,28 @@ private:
     std::unique_ptr<int[]> ripartenza;   // group t: counter of its last restart while running
     std::unique_ptr<int[]> storpGruppo;  // group t: longest position delay completed since t
     std::unique_ptr<int[]> estrazioneDi; // counter -> draw
+    int gruppi = 0;                      // groups the three buffers hold
     // Threshold of the last counted draw: the groups 0 < t <= soglia are running.
     int soglia = 0;
+};
+
+// The wheels' buffers, kept by each thread from one pass to the next: a pass borrows them
+// and gives them back at its end (a pass started while another runs, from its progress
+// report, finds none and makes its own).
+struct SpazioPrestato
+{
+    std::vector<Ruota> ruote;
+
+    SpazioPrestato() : ruote(std::move(riserva())) {}
+    ~SpazioPrestato() { riserva() = std::move(ruote); }
+    SpazioPrestato(const SpazioPrestato &) = delete;
+    SpazioPrestato &operator=(const SpazioPrestato &) = delete;
+
+    static std::vector<Ruota> &riserva()
+    {
+        thread_local std::vector<Ruota> r;
+        return r;
+    }
 };
 
 // The numbers hit on wheel w (Lotto), appended to colpi; their count.
@@ -279,10 +309,12 @@ bool Calcola(const cl_archivio &a, const Opzioni &opzioni, Statistiche &s, Progr
     const int ultima = std::min(int(pos.size()) - 1, m.ultimaPosizione());
     // The hits of one draw: every position of the game, or 11 x 5 on the Lotto.
     std::vector<int> colpi(std::size_t(std::max(55, ultima + 1)), 0);
-    std::vector<Ruota> ruote;
-    ruote.reserve(std::size_t(s.ruote));
+    SpazioPrestato prestito;
+    std::vector<Ruota> &ruote = prestito.ruote;
+    if (ruote.size() < std::size_t(s.ruote))
+        ruote.resize(std::size_t(s.ruote));
     for (int w = 0; w < s.ruote; ++w)
-        ruote.emplace_back(s.nn, std::max(0, fin - ini + 1), int(colpi.size()));
+        ruote[std::size_t(w)].prepara(s.nn, std::max(0, fin - ini + 1), int(colpi.size()));
     for (int e = ini; e <= fin; ++e) {
         if (e % passo == 0 && progresso.doPercent(a.iniric, a.finric, e))
             return false;

@@ -13,6 +13,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <tuple>
+#include <utility>
 #include <numeric>
 #include <random>
 
@@ -268,6 +271,53 @@ TEST_F(StatisticheCasuali, SuperEnalottoWithTheSuperStarAgreesWithThePlainPass)
     Generatore g{std::mt19937(1213)};
     for (int caso = 0; caso < 60; ++caso)
         confronta<cl_01SuperEnalotto>(g, 1, QStringLiteral("archivio_sup.db"), superEnalottoCasuale(g, g.tra(1, 80)), caso);
+}
+
+// A pass started from the progress report of another one (the window repaints while the
+// pass runs) must not share its working buffers: both give what each gives alone.
+class PassoAnnidato final : public Progress
+{
+public:
+    std::function<void()> dentro;
+    void msgShow(const QString &) override {}
+    bool doPercent(double, double, double) override
+    {
+        if (auto f = std::exchange(dentro, nullptr))
+            f();
+        return false;
+    }
+    void msgHide() override {}
+};
+
+TEST_F(StatisticheCasuali, APassInsideAnotherKeepsItsOwnBuffers)
+{
+    Generatore g{std::mt19937(77)};
+    ASSERT_TRUE(ArchiviReali::scriviArchivio(Principale::CartellaDati(), 0, QStringLiteral("archivio_ita.db"),
+                                             lottoCasuale(g, 400)));
+    auto grande = ArchiviReali::leggi<cl_00_archivioita>();
+    ASSERT_TRUE(ArchiviReali::scriviArchivio(Principale::CartellaDati(), 1, QStringLiteral("archivio_sup.db"),
+                                             superEnalottoCasuale(g, 300)));
+    auto piccolo = ArchiviReali::leggi<cl_01SuperEnalotto>();
+    ASSERT_TRUE(grande && piccolo);
+    Statistiche soloGrande, soloPiccolo, esterno, interno;
+    ASSERT_TRUE(Calcola(*grande, {}, soloGrande));
+    ASSERT_TRUE(Calcola(*piccolo, {}, soloPiccolo));
+    PassoAnnidato p;
+    p.dentro = [&] { ASSERT_TRUE(Calcola(*piccolo, {}, interno)); };
+    ASSERT_TRUE(Calcola(*grande, {}, esterno, p));
+    ASSERT_FALSE(p.dentro); // the inner pass ran
+    auto uguali = [](const Statistiche &a, const Statistiche &b) {
+        for (std::size_t i = 0; i < a.celle.size(); ++i) {
+            const Cella &x = a.celle[i];
+            const Cella &y = b.celle[i];
+            if (std::tie(x.Rc, x.Sto, x.Fre, x.UR, x.RP, x.StoRP, x.estrazioneUltima, x.estrazioneStorico)
+                != std::tie(y.Rc, y.Sto, y.Fre, y.UR, y.RP, y.StoRP, y.estrazioneUltima, y.estrazioneStorico))
+                return false;
+        }
+        return a.celle.size() == b.celle.size() && a.contatore == b.contatore;
+    };
+    EXPECT_TRUE(uguali(esterno, soloGrande));
+    EXPECT_TRUE(uguali(interno, soloPiccolo));
 }
 
 // A number drawn twice in one draw (the SuperStar equal to a number) is one hit for its

@@ -1,0 +1,71 @@
+// The start-up of the program on a data folder laid from the template, offscreen: the splash
+// shows while the archives are read and closes before the main window is shown; the end of
+// the session releases the archives.
+#include "support/tempdatafolder.h"
+
+#include <archives/cl_archivio.h>
+#include <core/principale.h>
+#include <shell/applicazione.h>
+#include <shell/kvmain.h>
+
+#include <QApplication>
+#include <QEvent>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+bool splashVisibile()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("frmsplashw") && w->isVisible())
+            return true;
+    return false;
+}
+
+// Notes whether the splash was up when the main window got its first event (its children
+// added while it is built).
+class Sonda : public QObject
+{
+public:
+    bool vista = false;
+    bool splashAllaCostruzione = false;
+
+    bool eventFilter(QObject *o, QEvent *) override
+    {
+        if (!vista && o->objectName() == QLatin1String("kvmain")) {
+            vista = true;
+            splashAllaCostruzione = splashVisibile();
+        }
+        return false;
+    }
+};
+
+TEST(Avvio, TheSplashShowsWhileTheArchivesAreReadThenTheMainWindowShows)
+{
+    TempDataFolder cartella;
+    const QByteArray prima = qgetenv("CERULVANE_DATA");
+    qputenv("CERULVANE_DATA", cartella.path().toLocal8Bit());
+    // The main window is built, and the archives read after it, with the splash up.
+    Sonda sonda;
+    QApplication::instance()->installEventFilter(&sonda);
+    auto sessione = Applicazione::avvia(0);
+    QApplication::instance()->removeEventFilter(&sonda);
+    ASSERT_TRUE(sessione);
+    EXPECT_TRUE(sonda.vista);
+    EXPECT_TRUE(sonda.splashAllaCostruzione);
+    EXPECT_FALSE(splashVisibile());
+    EXPECT_TRUE(sessione->finestra->isVisible());
+    EXPECT_EQ(sessione->finestra->windowTitle(), Principale::TitoloProgramma());
+    ASSERT_NE(Principale::ArchivioGioco(0), nullptr);
+    EXPECT_GT(Principale::ArchivioGioco(0)->NumeroEstrazioni, 0);
+    EXPECT_FALSE(Applicazione::chiudi(std::move(sessione)));
+    EXPECT_EQ(Principale::ArchivioGioco(0), nullptr);
+    if (prima.isNull())
+        qunsetenv("CERULVANE_DATA");
+    else
+        qputenv("CERULVANE_DATA", prima);
+}
+
+} // namespace
