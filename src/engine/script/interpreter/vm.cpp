@@ -1063,7 +1063,7 @@ bool Runtime::recover(Frame &f, ScriptError &e, Instr *&resume)
     // The evaluation stack of the frame: whatever the failing instruction left there, up to
     // the most the procedure uses (the area its call reserved), or what a callee left.
     Value *stackBase = f.base + p->nlocals;
-    Value *top = std::min(std::max(m_sp, stackBase + p->maxStack + 16), m_stackEnd);
+    Value *top = std::min(std::max(m_sp, stackBase + p->maxStack + 16), m_stack.ready());
     for (Value *v = stackBase; v < top; ++v)
         *v = Value();
     Value *sp = stackBase;
