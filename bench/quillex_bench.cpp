@@ -1,7 +1,8 @@
-// Quillex against Lua 5.4 and Debian's CPython 3 (/usr/bin/python3), in process: the same small programs (nested loops, array reads
-// and writes, string building, function calls, a sieve) timed side by side in CPU time. Each benchmark
-// times Quillex (manual time) and reports the peers' own timings and the ratios
-// x_lua = Quillex / Lua and x_python = Quillex / Python (below 1 means Quillex is faster).
+// Quillex against Lua 5.4 and Debian's CPython 3 (/usr/bin/python3), in process: the same
+// small programs (nested loops, array reads and writes, string building, function calls, a
+// sieve) timed side by side in CPU time. Each benchmark times Quillex (manual time) and
+// reports the peers' own timings and the ratios x_lua = Quillex / Lua and
+// x_python = Quillex / Python (below 1 means Quillex is faster).
 #include <script/interpreter/scriptapi.h>
 
 #include <QDir>
