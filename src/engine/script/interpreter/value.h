@@ -145,6 +145,7 @@ public:
     void overwriteInteger(std::int16_t i) noexcept { m_type = Type::Integer; m_u.cy = i; }
     void overwriteLong(std::int32_t l) noexcept { m_type = Type::Long; m_u.cy = l; }
     void overwriteBoolean(bool b) noexcept { m_type = Type::Boolean; m_u.cy = b ? 1 : 0; }
+    void overwriteDouble(double d) noexcept { m_type = Type::Double; m_u.d = d; }
     void overwriteEmpty() noexcept { m_type = Type::Empty; m_u.p = nullptr; }
     void initFrom(const Value &o) noexcept
     {

@@ -40,6 +40,21 @@ inline long long intOf(const Value &v)
     return v.type() == Type::Integer ? v.rawInt() : v.rawLong();
 }
 
+// Integer, Long and Double: the subtypes whose arithmetic the loop does inline (a Double
+// result when one of them is a Double, as the general operators give).
+constexpr unsigned kInlineNumbers = (1u << unsigned(Type::Integer)) | (1u << unsigned(Type::Long))
+    | (1u << unsigned(Type::Double));
+
+inline bool inlineNumbers(Type a, Type b)
+{
+    return (((1u << unsigned(a)) | (1u << unsigned(b))) & ~kInlineNumbers) == 0;
+}
+
+inline double dblOf(const Value &v)
+{
+    return v.type() == Type::Double ? v.rawDouble() : double(intOf(v));
+}
+
 // Quotient and remainder of two whole numbers of the Long range, divisor neither 0 nor -1:
 // a 32-bit division costs a fraction of a 64-bit one.
 inline long long quot32(long long x, long long y) { return std::int32_t(x) / std::int32_t(y); }
@@ -68,8 +83,8 @@ template <typename Whole, typename Real, typename General>
         (--sp)->overwriteEmpty();
         return;
     }
-    if (a.type() == Type::Double && b.type() == Type::Double) {
-        a = Value::dbl(real(a.rawDouble(), b.rawDouble()));
+    if (inlineNumbers(a.type(), b.type())) {
+        a.overwriteDouble(real(dblOf(a), dblOf(b)));
         (--sp)->overwriteEmpty();
         return;
     }
@@ -435,7 +450,18 @@ Value Runtime::run(Frame &f, Instr *start)
             binaryArith(sp, std::multiplies<long long>(), std::multiplies<double>(), [](const Value &x, const Value &y) { return opMul(x, y); });
             QX_NEXT;
         }
-        QX_CASE(Div) sp[-2] = opDiv(sp[-2], sp[-1]); *--sp = Value(); break;
+        QX_CASE(Div) {
+            Value &a = sp[-2];
+            const Value &b = sp[-1];
+            if (inlineNumbers(a.type(), b.type()) && dblOf(b) != 0.0) {
+                a.overwriteDouble(dblOf(a) / dblOf(b));
+                (--sp)->overwriteEmpty();
+                QX_NEXT;
+            }
+            a = opDiv(a, b);
+            *--sp = Value();
+            QX_NEXT;
+        }
         QX_CASE(IntDiv) {
             Value &a = sp[-2];
             const Value &b = sp[-1];
@@ -506,8 +532,8 @@ Value Runtime::run(Frame &f, Instr *start)
                 a.overwriteBoolean(r);
                 (--sp)->overwriteEmpty();
                 QX_NEXT;
-            } else if (a.type() == Type::Double && b.type() == Type::Double) {
-                const double x = a.rawDouble(), y = b.rawDouble();
+            } else if (inlineNumbers(a.type(), b.type())) {
+                const double x = dblOf(a), y = dblOf(b);
                 c = x < y ? -1 : (x > y ? 1 : 0);
             } else {
                 c = compareValues(a, b, in->b);
@@ -581,9 +607,10 @@ Value Runtime::run(Frame &f, Instr *start)
                 setWhole(v, r, v.type(), x.type());
                 (--sp)->overwriteEmpty();
                 QX_NEXT;
-            } else if (v.type() == Type::Double && x.type() == Type::Double) {
-                v = Value::dbl(in->op == Op::AddLocal ? v.rawDouble() + x.rawDouble()
-                                                     : v.rawDouble() - x.rawDouble());
+            } else if (inlineNumbers(v.type(), x.type())) {
+                v.overwriteDouble(in->op == Op::AddLocal ? dblOf(v) + dblOf(x) : dblOf(v) - dblOf(x));
+                (--sp)->overwriteEmpty();
+                QX_NEXT;
             } else {
                 v = in->op == Op::AddLocal ? opAdd(v, x) : opSub(v, x);
             }
@@ -608,6 +635,10 @@ Value Runtime::run(Frame &f, Instr *start)
                 default: r = (k == -1) ? -x : quot32(x, k); break;
                 }
                 setWhole(v, r, v.type(), Type::Integer);
+                QX_NEXT;
+            } else if (v.type() == Type::Double && in->op <= Op::MulK) {
+                const double x = v.rawDouble();
+                v.overwriteDouble(in->op == Op::AddK ? x + double(k) : in->op == Op::SubK ? x - double(k) : x * double(k));
                 QX_NEXT;
             } else {
                 const Value kv = Value::integer(std::int16_t(k));
@@ -807,6 +838,12 @@ Value Runtime::run(Frame &f, Instr *start)
                 const int g = findGlobal(name);
                 if (g < 0)
                     raiseUndefinedCall(name);
+                // A name keeps its global slot: a procedure found is called through its slot
+                // from now on (CallProc still looks at what the slot holds).
+                if (m_globals[size_t(g)].kind == GlobalKind::Proc) {
+                    in->op = Op::CallProc;
+                    in->a = g;
+                }
                 result = callGlobal(g, args, argc);
                 break;
             }
