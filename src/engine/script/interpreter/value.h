@@ -103,6 +103,7 @@ public:
     static Value currency(std::int64_t c) { Value v; v.m_type = Type::Currency; v.m_u.cy = c; return v; }
     static Value date(double d) { Value v; v.m_type = Type::Date; v.m_u.d = d; return v; }
     static Value string(const QString &s);
+    static Value string(QString &&s);
     static Value ref(Value *target) { Value v; v.m_type = Type::Ref; v.m_u.r = target; return v; }
     static Value array(ArrayObj *a);
     static Value object(Object *o); // null pointer gives Nothing

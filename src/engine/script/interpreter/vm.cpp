@@ -568,13 +568,10 @@ Value Runtime::run(Frame &f, Instr *start)
             Value &s = base[in->a];
             Value x = std::move(*--sp);
             if (s.isString() && s.stringObj()->m_refs == 1 && !x.isNull()) {
-                if (s.rawString().size() + (x.isString() ? x.rawString().size() : 0)
-                    > s_maxStringLength)
+                const TextOf t(x);
+                if (s.rawString().size() + t.view().size() > s_maxStringLength)
                     raiseError(14);
-                if (x.isString())
-                    s.stringObj()->m_text += x.rawString();
-                else
-                    s.stringObj()->m_text += toString(x);
+                s.stringObj()->m_text.append(t.view());
             } else {
                 s = opConcat(s, x);
             }
