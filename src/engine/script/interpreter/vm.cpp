@@ -92,6 +92,28 @@ template <typename Whole, typename Real, typename General>
     *--sp = Value();
 }
 
+// The element at whole-number indices (Integer or Long) of an array of as many dimensions,
+// error 9 when one is out of range; nullptr when an index is of another subtype or the count
+// differs, for the general path to decide.
+[[gnu::always_inline]] inline Value *wholeElement(ArrayObj *arr, const Value *idx, int n)
+{
+    if (n == 0 || n != int(arr->m_dims.size()))
+        return nullptr;
+    const ArrayObj::Dim *dim = arr->m_dims.data();
+    long long flat = 0;
+    bool inside = true;
+    for (int i = 0; i < n; ++i) {
+        if (!isIntLike(idx[i].type()))
+            return nullptr;
+        const long long off = intOf(idx[i]) - dim[i].lower;
+        inside = inside && off >= 0 && off < dim[i].count;
+        flat = flat * dim[i].count + off;
+    }
+    if (!inside)
+        raiseError(ErrSubscript);
+    return &arr->m_data[size_t(flat)];
+}
+
 inline bool truth(const Value &v)
 {
     if (v.type() == Type::Boolean)
@@ -884,20 +906,20 @@ Value Runtime::run(Frame &f, Instr *start)
             break;
         }
         QX_CASE(IndexLocal) {
-            // a(i) on a local one-dimensional array: the element replaces the index.
+            // a(i, ...) on a local array with whole-number indices: the element replaces them.
             Value &h = base[in->a].deref();
-            Value &ix = sp[-1];
-            if (in->b == 1 && h.isArray() && isIntLike(ix.type()) && h.rawArray()->m_dims.size() == 1) {
-                const ArrayObj *arr = h.rawArray();
-                const long long k = intOf(ix) - arr->m_dims[0].lower;
-                if (k < 0 || k >= arr->m_dims[0].count)
-                    raiseError(ErrSubscript);
-                ix.initFrom(arr->m_data[size_t(k)]);
-                QX_NEXT;
+            const int n = in->b;
+            Value *args = sp - n;
+            if (h.isArray()) {
+                if (const Value *e = wholeElement(h.rawArray(), args, n)) {
+                    for (Value *v = args + 1; v < sp; ++v)
+                        v->overwriteEmpty();
+                    args->initFrom(*e);
+                    sp = args + 1;
+                    QX_NEXT;
+                }
             }
             {
-                const int n = in->b;
-                Value *args = sp - n;
                 Value r = indexValue(*this, h, args, n);
                 for (Value *v = args; v < sp; ++v)
                     *v = Value();
@@ -909,43 +931,32 @@ Value Runtime::run(Frame &f, Instr *start)
         QX_CASE(IndexGlobal) {
             const int n = in->b;
             Value *args = sp - n;
-            Value r;
-            if (in->op == Op::IndexGlobal) {
-                Global &g = m_globals[size_t(in->a)];
-                if (g.kind == GlobalKind::Variable || g.kind == GlobalKind::HostObject)
-                    r = indexValue(*this, g.value, args, n);
-                else
-                    r = callGlobal(in->a, args, n);
-            } else {
-                const Value &h = base[in->a].deref();
-                if (n == 1 && h.isArray() && isIntLike(args[0].type())
-                    && h.rawArray()->m_dims.size() == 1) {
-                    const ArrayObj *arr = h.rawArray();
-                    const long long k = intOf(args[0]) - arr->m_dims[0].lower;
-                    if (k < 0 || k >= arr->m_dims[0].count)
-                        raiseError(ErrSubscript);
-                    r = arr->m_data[size_t(k)];
-                } else {
-                    r = indexValue(*this, h, args, n);
+            Global &g = m_globals[size_t(in->a)];
+            if (g.kind == GlobalKind::Variable && g.value.isArray()) {
+                if (const Value *e = wholeElement(g.value.rawArray(), args, n)) {
+                    for (Value *v = args + 1; v < sp; ++v)
+                        v->overwriteEmpty();
+                    args->initFrom(*e);
+                    sp = args + 1;
+                    QX_NEXT;
                 }
             }
+            Value r = g.kind == GlobalKind::Variable || g.kind == GlobalKind::HostObject
+                ? indexValue(*this, g.value, args, n)
+                : callGlobal(in->a, args, n);
             for (Value *v = args; v < sp; ++v)
                 *v = Value();
             sp = args;
             *sp++ = std::move(r);
-            break;
+            QX_NEXT;
         }
         QX_CASE(StoreIndex) {
             const int n = in->b & kCountMask;
             Value *idx = sp - n;
             Value &holder = idx[-1].deref();
-            if (n == 1 && holder.isArray() && isIntLike(idx[0].type())
-                && holder.rawArray()->m_dims.size() == 1) {
-                ArrayObj *arr = holder.arrayForWrite();
-                const long long k = intOf(idx[0]) - arr->m_dims[0].lower;
-                if (k < 0 || k >= arr->m_dims[0].count)
-                    raiseError(ErrSubscript);
-                arr->m_data[size_t(k)] = std::move(idx[-2]);
+            Value *e = holder.isArray() ? wholeElement(holder.arrayForWrite(), idx, n) : nullptr;
+            if (e) {
+                *e = std::move(idx[-2]);
             } else {
                 storeIndexed(holder, idx, n, idx[-2]);
             }
@@ -959,14 +970,11 @@ Value Runtime::run(Frame &f, Instr *start)
             const int n = in->b;
             Value *idx = sp - n;
             Value &holder = base[in->a].deref();
-            if (n == 1 && holder.isArray() && isIntLike(idx[0].type())
-                && holder.rawArray()->m_dims.size() == 1) {
-                ArrayObj *arr = holder.arrayForWrite();
-                const long long k = intOf(idx[0]) - arr->m_dims[0].lower;
-                if (k < 0 || k >= arr->m_dims[0].count)
-                    raiseError(ErrSubscript);
-                arr->m_data[size_t(k)] = std::move(idx[-1]);
-                idx[0].overwriteEmpty();
+            Value *e = holder.isArray() ? wholeElement(holder.arrayForWrite(), idx, n) : nullptr;
+            if (e) {
+                *e = std::move(idx[-1]);
+                for (Value *v = idx; v < sp; ++v)
+                    v->overwriteEmpty();
                 sp = idx - 1;
                 QX_NEXT;
             }
