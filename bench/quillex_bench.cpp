@@ -1,7 +1,8 @@
-// Quillex against Lua 5.4 and CPython 3: the same small programs (nested loops, array reads
-// and writes, string building, function calls, a sieve) timed side by side in CPU time. Each benchmark
-// times Quillex (manual time) and reports the peers' own timings and the ratios
-// x_lua = Quillex / Lua and x_python = Quillex / Python (below 1 means Quillex is faster).
+// Quillex against Lua 5.4 and Debian's CPython 3 (/usr/bin/python3), in process: the same
+// small programs (nested loops, array reads and writes, string building, function calls, a
+// sieve) timed side by side in CPU time. Each benchmark times Quillex (manual time) and
+// reports the peers' own timings and the ratios x_lua = Quillex / Lua and
+// x_python = Quillex / Python (below 1 means Quillex is faster).
 #include <script/interpreter/scriptapi.h>
 
 #include <QDir>
@@ -146,7 +147,7 @@ void BM_QuillexVsPeers(benchmark::State &state, const Program &prog)
     }
     QString luaAnswer, pyAnswer;
     const double lua = peerSeconds(QStringLiteral("lua5.4"), QString::fromLatin1(prog.name) + QStringLiteral(".lua"), &luaAnswer);
-    const double py = peerSeconds(QStringLiteral("python3"), QString::fromLatin1(prog.name) + QStringLiteral(".py"), &pyAnswer);
+    const double py = peerSeconds(QStringLiteral("/usr/bin/python3"), QString::fromLatin1(prog.name) + QStringLiteral(".py"), &pyAnswer);
     if ((lua >= 0 && luaAnswer != answer) || (py >= 0 && pyAnswer != answer))
         state.SkipWithError("the programs disagree on the answer");
     state.counters["quillex_s"] = best;

@@ -1,7 +1,9 @@
--- String building by repeated concatenation.
+-- String building in Lua's idiom: the pieces gathered in a table and joined (table.concat),
+-- as Quillex appends to its text in place.
 local t0 = os.clock()
-local s = ""
+local parts = {}
 for i = 1, 20000 do
-  s = s .. "ab" .. (i % 10)
+  parts[#parts + 1] = "ab" .. (i % 10)
 end
+local s = table.concat(parts)
 print(#s, os.clock() - t0)

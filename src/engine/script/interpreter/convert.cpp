@@ -454,6 +454,28 @@ QString toString(const Value &v)
     raiseError(ErrTypeMismatch);
 }
 
+TextOf::TextOf(const Value &v)
+{
+    if (v.isString()) {
+        m_view = v.rawString();
+    } else if (v.type() == Type::Integer || v.type() == Type::Long) {
+        const std::int32_t n = v.type() == Type::Integer ? v.rawInt() : v.rawLong();
+        std::uint32_t a = n < 0 ? 0u - std::uint32_t(n) : std::uint32_t(n);
+        char16_t *const end = m_digits + 12;
+        char16_t *p = end;
+        do {
+            *--p = char16_t(u'0' + a % 10);
+            a /= 10;
+        } while (a);
+        if (n < 0)
+            *--p = u'-';
+        m_view = QStringView(p, end);
+    } else {
+        m_owned = toString(v);
+        m_view = m_owned;
+    }
+}
+
 bool toBool(const Value &v)
 {
     switch (v.type()) {

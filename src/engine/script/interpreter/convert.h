@@ -44,6 +44,22 @@ std::int64_t toCurrency(const Value &v);
 double toDate(const Value &v);
 float toSingle(const Value &v);
 
+// The text of a value joined by &: a string as it stands, a whole number written into a
+// buffer of its own, anything else through toString; no copy of a string is made.
+class TextOf
+{
+public:
+    explicit TextOf(const Value &v);
+    TextOf(const TextOf &) = delete;
+    TextOf &operator=(const TextOf &) = delete;
+    QStringView view() const { return m_view; }
+
+private:
+    QString m_owned;
+    char16_t m_digits[12];
+    QStringView m_view;
+};
+
 // A number value of the given subtype, overflow checked (CInt, CLng ...).
 Value convertTo(const Value &v, Type t);
 

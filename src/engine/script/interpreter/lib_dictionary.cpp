@@ -34,34 +34,32 @@ public:
         switch (member) {
         case Item: {
             need(1);
-            const QString k = keyOf(args[0]);
-            const auto it = m_index.constFind(k);
-            if (it != m_index.constEnd())
-                return m_items[size_t(*it)];
+            const IndexKey k = keyOf(args[0]);
+            const int pos = find(k);
+            if (pos >= 0)
+                return m_items[size_t(pos)];
             // Reading a missing key adds it with an empty item.
             add(k, args[0], Value());
             return Value();
         }
         case Add: {
             need(2);
-            const QString k = keyOf(args[0]);
-            if (m_index.contains(k))
+            const IndexKey k = keyOf(args[0]);
+            if (find(k) >= 0)
                 raiseError(ErrKeyExists);
             add(k, args[0], args[1]);
             return Value();
         }
-        case Exists: need(1); return Value::boolean(m_index.contains(keyOf(args[0])));
+        case Exists: need(1); return Value::boolean(find(keyOf(args[0])) >= 0);
         case Items: need(0); return listOf(m_items);
         case Keys: need(0); return listOf(m_keys);
         case Remove: {
             need(1);
-            const QString k = keyOf(args[0]);
-            const auto it = m_index.constFind(k);
-            if (it == m_index.constEnd())
+            const int pos = find(keyOf(args[0]));
+            if (pos < 0)
                 raiseError(ErrElementNotFound);
-            const size_t pos = size_t(*it);
-            m_keys.erase(m_keys.begin() + long(pos));
-            m_items.erase(m_items.begin() + long(pos));
+            m_keys.erase(m_keys.begin() + pos);
+            m_items.erase(m_items.begin() + pos);
             reindex();
             return Value();
         }
@@ -69,7 +67,8 @@ public:
             need(0);
             m_keys.clear();
             m_items.clear();
-            m_index.clear();
+            m_texts.clear();
+            m_others.clear();
             return Value();
         case Count: need(0); return Value::lng(std::int32_t(m_keys.size()));
         case CompareMode: need(0); return Value::lng(m_textCompare ? 1 : 0);
@@ -83,10 +82,10 @@ public:
         case Item: {
             if (args.size() != 1)
                 raiseError(ErrWrongArgCount);
-            const QString k = keyOf(args[0]);
-            const auto it = m_index.constFind(k);
-            if (it != m_index.constEnd())
-                m_items[size_t(*it)] = value;
+            const IndexKey k = keyOf(args[0]);
+            const int pos = find(k);
+            if (pos >= 0)
+                m_items[size_t(pos)] = value;
             else
                 add(k, args[0], value);
             return;
@@ -94,14 +93,12 @@ public:
         case Key: {
             if (args.size() != 1)
                 raiseError(ErrWrongArgCount);
-            const QString oldKey = keyOf(args[0]);
-            const auto it = m_index.constFind(oldKey);
-            if (it == m_index.constEnd())
+            const int pos = find(keyOf(args[0]));
+            if (pos < 0)
                 raiseError(ErrElementNotFound);
-            const QString newKey = keyOf(value);
-            if (m_index.contains(newKey))
+            if (find(keyOf(value)) >= 0)
                 raiseError(ErrKeyExists);
-            m_keys[size_t(*it)] = value;
+            m_keys[size_t(pos)] = value;
             reindex();
             return;
         }
@@ -125,30 +122,47 @@ public:
     }
 
 private:
-    QString keyOf(const Value &v) const
+    // A key as its index holds it: a text key under its own text (lower-cased in the text
+    // compare mode) in m_texts, any other key under a tagged text in m_others, so that the
+    // two kinds never meet (the text "1" and the number 1 are two keys).
+    struct IndexKey {
+        bool isText;
+        QString text;
+    };
+
+    IndexKey keyOf(const Value &v) const
     {
         switch (v.type()) {
-        case Type::String:
-            return QLatin1Char('s') + (m_textCompare ? v.rawString().toLower() : v.rawString());
-        case Type::Object:
-            return QStringLiteral("o%1").arg(quintptr(v.rawObject()));
-        case Type::Empty: return QStringLiteral("e");
-        case Type::Null: return QStringLiteral("n");
+        case Type::String: return {true, m_textCompare ? v.rawString().toLower() : v.rawString()};
+        case Type::Object: return {false, QStringLiteral("o%1").arg(quintptr(v.rawObject()))};
+        case Type::Empty: return {false, QStringLiteral("e")};
+        case Type::Null: return {false, QStringLiteral("n")};
         case Type::Array: raiseError(ErrTypeMismatch);
-        default: return QLatin1Char('d') + QString::number(toDouble(v), 'g', 17);
+        default: return {false, QLatin1Char('d') + QString::number(toDouble(v), 'g', 17)};
         }
     }
-    void add(const QString &k, const Value &key, const Value &item)
+    QHash<QString, int> &indexOf(const IndexKey &k) { return k.isText ? m_texts : m_others; }
+    // Position of the key, or -1.
+    int find(const IndexKey &k)
     {
-        m_index.insert(k, int(m_keys.size()));
-        m_keys.push_back(key.isObject() ? key : key);
+        const QHash<QString, int> &index = indexOf(k);
+        const auto it = index.constFind(k.text);
+        return it == index.constEnd() ? -1 : *it;
+    }
+    void add(const IndexKey &k, const Value &key, const Value &item)
+    {
+        indexOf(k).insert(k.text, int(m_keys.size()));
+        m_keys.push_back(key);
         m_items.push_back(item);
     }
     void reindex()
     {
-        m_index.clear();
-        for (size_t i = 0; i < m_keys.size(); ++i)
-            m_index.insert(keyOf(m_keys[i]), int(i));
+        m_texts.clear();
+        m_others.clear();
+        for (size_t i = 0; i < m_keys.size(); ++i) {
+            const IndexKey k = keyOf(m_keys[i]);
+            indexOf(k).insert(k.text, int(i));
+        }
     }
     static Value listOf(const std::vector<Value> &v)
     {
@@ -160,7 +174,8 @@ private:
 
     std::vector<Value> m_keys;
     std::vector<Value> m_items;
-    QHash<QString, int> m_index;
+    QHash<QString, int> m_texts;
+    QHash<QString, int> m_others;
     bool m_textCompare = false;
 };
 

@@ -77,7 +77,7 @@ public:
     Value invoke(int, const CallArgs &args) override
     {
         Value *base = m_rt.m_sp;
-        if (base + args.size() + 8 > m_rt.m_stackEnd)
+        if (!m_rt.m_stack.reserve(base + args.size() + 8))
             raiseError(ErrStackOverflow);
         for (int i = 0; i < args.size(); ++i)
             base[i] = Value::ref(&args[i]);

@@ -14,11 +14,9 @@ namespace {
 constexpr size_t kStackSize = 1 << 17;
 } // namespace
 
-Runtime::Runtime(Engine *engine) : m_engine(engine)
+Runtime::Runtime(Engine *engine) : m_engine(engine), m_stack(kStackSize)
 {
-    m_stack.reset(new Value[kStackSize]);
-    m_stackEnd = m_stack.get() + kStackSize;
-    m_sp = m_stack.get();
+    m_sp = m_stack.begin();
     m_clock.start();
 }
 
@@ -153,7 +151,7 @@ int ClassInstance::findMember(const QString &lowerName)
 Value ClassInstance::invoke(int member, const CallArgs &args)
 {
     Value *base = m_rt->m_sp;
-    if (base + args.size() + 8 > m_rt->m_stackEnd)
+    if (!m_rt->m_stack.reserve(base + args.size() + 8))
         raiseError(ErrStackOverflow);
     for (int i = 0; i < args.size(); ++i)
         base[i] = Value::ref(&args[i]);
@@ -203,7 +201,7 @@ void ClassInstance::assign(int member, const CallArgs &args, const Value &value,
         raiseError(m.get || m.method ? ErrWrongArgCount : ErrNoSuchMember);
     Value *base = m_rt->m_sp;
     const int n = args.size() + 1;
-    if (base + n + 8 > m_rt->m_stackEnd)
+    if (!m_rt->m_stack.reserve(base + n + 8))
         raiseError(ErrStackOverflow);
     for (int i = 0; i < args.size(); ++i)
         base[i] = Value::ref(&args[i]);
@@ -250,7 +248,7 @@ int HostObjectRef::findMember(const QString &lowerName)
 Value HostObjectRef::invoke(int member, const CallArgs &args)
 {
     Value *base = m_rt->m_sp;
-    if (base + args.size() + 8 > m_rt->m_stackEnd)
+    if (!m_rt->m_stack.reserve(base + args.size() + 8))
         raiseError(ErrStackOverflow);
     for (int i = 0; i < args.size(); ++i)
         base[i] = Value::ref(&args[i]);
@@ -324,7 +322,7 @@ Value Runtime::callProcedure(Proto *p, ClassInstance *me, Value *args, int argc)
     if (m_depth >= m_maxDepth)
         raiseError(ErrStackOverflow);
     Value *end = args + p->nlocals + p->maxStack + 16;
-    if (end > m_stackEnd)
+    if (!m_stack.reserve(end))
         raiseError(ErrStackOverflow);
     for (int i = 0; i < argc; ++i) {
         if (p->byVal[size_t(i)] && args[i].isRef()) {
@@ -393,7 +391,7 @@ void Runtime::runChunk(const QString &code, Frame *scope)
     Program prog = parseProgram(code);
     Proto *body = compileChunk(*this, prog, scope);
     Value *base = m_sp;
-    if (base + body->nlocals + body->maxStack + 16 > m_stackEnd)
+    if (!m_stack.reserve(base + body->nlocals + body->maxStack + 16))
         raiseError(ErrStackOverflow);
     Frame fr;
     fr.proto = body;
@@ -430,7 +428,7 @@ Value Runtime::evalExpression(const QString &code, Frame *scope)
     ExprPtr e = parseExpression(code);
     Proto *p = compileEval(*this, *e, scope);
     Value *base = m_sp;
-    if (base + p->nlocals + p->maxStack + 16 > m_stackEnd)
+    if (!m_stack.reserve(base + p->nlocals + p->maxStack + 16))
         raiseError(ErrStackOverflow);
     Frame fr;
     fr.proto = p;

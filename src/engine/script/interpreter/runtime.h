@@ -7,6 +7,7 @@
 #include "opcodes.h"
 #include "scriptapi.h"
 #include "value.h"
+#include "valuestack.h"
 
 #include <QElapsedTimer>
 #include <QHash>
@@ -212,8 +213,7 @@ public:
     bool m_optionExplicit = false;
     int m_chunkCount = 0;
 
-    std::unique_ptr<Value[]> m_stack;
-    Value *m_stackEnd = nullptr;
+    ValueStack m_stack;
     Value *m_sp = nullptr;
     std::vector<Value> m_pins; // arrays and objects kept alive while references into them live
     Frame *m_frame = nullptr;

@@ -151,7 +151,7 @@ bool guarded(Runtime &rt, F &&f)
             if (pin.isArray())
                 --pin.rawArray()->m_locks;
         rt.m_pins.clear();
-        rt.m_sp = rt.m_stack.get();
+        rt.m_sp = rt.m_stack.begin();
     }
     ++rt.m_runLevel;
     bool ok = true;
@@ -267,7 +267,7 @@ bool Engine::run(const QString &procedure, std::vector<Value> args, Value *resul
                                   + QLatin1Char('\''),
                               QString(), 0, false};
         Value *base = rt.m_sp;
-        if (base + args.size() + 16 > rt.m_stackEnd)
+        if (!rt.m_stack.reserve(base + args.size() + 16))
             raiseError(ErrStackOverflow);
         for (size_t i = 0; i < args.size(); ++i)
             base[i] = std::move(args[i]);

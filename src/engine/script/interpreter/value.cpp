@@ -19,6 +19,16 @@ Value Value::string(const QString &s)
     return v;
 }
 
+Value Value::string(QString &&s)
+{
+    Value v;
+    v.m_type = Type::String;
+    auto *o = new StringObj(std::move(s));
+    o->m_refs = 1;
+    v.m_u.p = o;
+    return v;
+}
+
 Value Value::array(ArrayObj *a)
 {
     Value v;

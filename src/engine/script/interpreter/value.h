@@ -103,6 +103,7 @@ public:
     static Value currency(std::int64_t c) { Value v; v.m_type = Type::Currency; v.m_u.cy = c; return v; }
     static Value date(double d) { Value v; v.m_type = Type::Date; v.m_u.d = d; return v; }
     static Value string(const QString &s);
+    static Value string(QString &&s);
     static Value ref(Value *target) { Value v; v.m_type = Type::Ref; v.m_u.r = target; return v; }
     static Value array(ArrayObj *a);
     static Value object(Object *o); // null pointer gives Nothing
@@ -145,6 +146,7 @@ public:
     void overwriteInteger(std::int16_t i) noexcept { m_type = Type::Integer; m_u.cy = i; }
     void overwriteLong(std::int32_t l) noexcept { m_type = Type::Long; m_u.cy = l; }
     void overwriteBoolean(bool b) noexcept { m_type = Type::Boolean; m_u.cy = b ? 1 : 0; }
+    void overwriteDouble(double d) noexcept { m_type = Type::Double; m_u.d = d; }
     void overwriteEmpty() noexcept { m_type = Type::Empty; m_u.p = nullptr; }
     void initFrom(const Value &o) noexcept
     {

@@ -234,11 +234,14 @@ Value opConcat(const Value &x, const Value &y)
         return Value::string(toString(b));
     if (b.isNull())
         return Value::string(toString(a));
-    const QString l = a.isString() ? a.rawString() : toString(a);
-    const QString r = b.isString() ? b.rawString() : toString(b);
-    if (l.size() + r.size() > Runtime::s_maxStringLength)
+    const TextOf l(a);
+    const TextOf r(b);
+    if (l.view().size() + r.view().size() > Runtime::s_maxStringLength)
         raiseError(14);
-    return Value::string(l + r);
+    QString joined;
+    joined.reserve(l.view().size() + r.view().size());
+    joined.append(l.view()).append(r.view());
+    return Value::string(std::move(joined));
 }
 
 Value opNeg(const Value &x)

@@ -40,6 +40,21 @@ inline long long intOf(const Value &v)
     return v.type() == Type::Integer ? v.rawInt() : v.rawLong();
 }
 
+// Integer, Long and Double: the subtypes whose arithmetic the loop does inline (a Double
+// result when one of them is a Double, as the general operators give).
+constexpr unsigned kInlineNumbers = (1u << unsigned(Type::Integer)) | (1u << unsigned(Type::Long))
+    | (1u << unsigned(Type::Double));
+
+inline bool inlineNumbers(Type a, Type b)
+{
+    return (((1u << unsigned(a)) | (1u << unsigned(b))) & ~kInlineNumbers) == 0;
+}
+
+inline double dblOf(const Value &v)
+{
+    return v.type() == Type::Double ? v.rawDouble() : double(intOf(v));
+}
+
 // Quotient and remainder of two whole numbers of the Long range, divisor neither 0 nor -1:
 // a 32-bit division costs a fraction of a 64-bit one.
 inline long long quot32(long long x, long long y) { return std::int32_t(x) / std::int32_t(y); }
@@ -68,13 +83,35 @@ template <typename Whole, typename Real, typename General>
         (--sp)->overwriteEmpty();
         return;
     }
-    if (a.type() == Type::Double && b.type() == Type::Double) {
-        a = Value::dbl(real(a.rawDouble(), b.rawDouble()));
+    if (inlineNumbers(a.type(), b.type())) {
+        a.overwriteDouble(real(dblOf(a), dblOf(b)));
         (--sp)->overwriteEmpty();
         return;
     }
     a = general(a, b);
     *--sp = Value();
+}
+
+// The element at whole-number indices (Integer or Long) of an array of as many dimensions,
+// error 9 when one is out of range; nullptr when an index is of another subtype or the count
+// differs, for the general path to decide.
+[[gnu::always_inline]] inline Value *wholeElement(ArrayObj *arr, const Value *idx, int n)
+{
+    if (n == 0 || n != int(arr->m_dims.size()))
+        return nullptr;
+    const ArrayObj::Dim *dim = arr->m_dims.data();
+    long long flat = 0;
+    bool inside = true;
+    for (int i = 0; i < n; ++i) {
+        if (!isIntLike(idx[i].type()))
+            return nullptr;
+        const long long off = intOf(idx[i]) - dim[i].lower;
+        inside = inside && off >= 0 && off < dim[i].count;
+        flat = flat * dim[i].count + off;
+    }
+    if (!inside)
+        raiseError(ErrSubscript);
+    return &arr->m_data[size_t(flat)];
 }
 
 inline bool truth(const Value &v)
@@ -435,7 +472,18 @@ Value Runtime::run(Frame &f, Instr *start)
             binaryArith(sp, std::multiplies<long long>(), std::multiplies<double>(), [](const Value &x, const Value &y) { return opMul(x, y); });
             QX_NEXT;
         }
-        QX_CASE(Div) sp[-2] = opDiv(sp[-2], sp[-1]); *--sp = Value(); break;
+        QX_CASE(Div) {
+            Value &a = sp[-2];
+            const Value &b = sp[-1];
+            if (inlineNumbers(a.type(), b.type()) && dblOf(b) != 0.0) {
+                a.overwriteDouble(dblOf(a) / dblOf(b));
+                (--sp)->overwriteEmpty();
+                QX_NEXT;
+            }
+            a = opDiv(a, b);
+            *--sp = Value();
+            QX_NEXT;
+        }
         QX_CASE(IntDiv) {
             Value &a = sp[-2];
             const Value &b = sp[-1];
@@ -506,8 +554,8 @@ Value Runtime::run(Frame &f, Instr *start)
                 a.overwriteBoolean(r);
                 (--sp)->overwriteEmpty();
                 QX_NEXT;
-            } else if (a.type() == Type::Double && b.type() == Type::Double) {
-                const double x = a.rawDouble(), y = b.rawDouble();
+            } else if (inlineNumbers(a.type(), b.type())) {
+                const double x = dblOf(a), y = dblOf(b);
                 c = x < y ? -1 : (x > y ? 1 : 0);
             } else {
                 c = compareValues(a, b, in->b);
@@ -542,13 +590,10 @@ Value Runtime::run(Frame &f, Instr *start)
             Value &s = base[in->a];
             Value x = std::move(*--sp);
             if (s.isString() && s.stringObj()->m_refs == 1 && !x.isNull()) {
-                if (s.rawString().size() + (x.isString() ? x.rawString().size() : 0)
-                    > s_maxStringLength)
+                const TextOf t(x);
+                if (s.rawString().size() + t.view().size() > s_maxStringLength)
                     raiseError(14);
-                if (x.isString())
-                    s.stringObj()->m_text += x.rawString();
-                else
-                    s.stringObj()->m_text += toString(x);
+                s.stringObj()->m_text.append(t.view());
             } else {
                 s = opConcat(s, x);
             }
@@ -581,9 +626,10 @@ Value Runtime::run(Frame &f, Instr *start)
                 setWhole(v, r, v.type(), x.type());
                 (--sp)->overwriteEmpty();
                 QX_NEXT;
-            } else if (v.type() == Type::Double && x.type() == Type::Double) {
-                v = Value::dbl(in->op == Op::AddLocal ? v.rawDouble() + x.rawDouble()
-                                                     : v.rawDouble() - x.rawDouble());
+            } else if (inlineNumbers(v.type(), x.type())) {
+                v.overwriteDouble(in->op == Op::AddLocal ? dblOf(v) + dblOf(x) : dblOf(v) - dblOf(x));
+                (--sp)->overwriteEmpty();
+                QX_NEXT;
             } else {
                 v = in->op == Op::AddLocal ? opAdd(v, x) : opSub(v, x);
             }
@@ -608,6 +654,10 @@ Value Runtime::run(Frame &f, Instr *start)
                 default: r = (k == -1) ? -x : quot32(x, k); break;
                 }
                 setWhole(v, r, v.type(), Type::Integer);
+                QX_NEXT;
+            } else if (v.type() == Type::Double && in->op <= Op::MulK) {
+                const double x = v.rawDouble();
+                v.overwriteDouble(in->op == Op::AddK ? x + double(k) : in->op == Op::SubK ? x - double(k) : x * double(k));
                 QX_NEXT;
             } else {
                 const Value kv = Value::integer(std::int16_t(k));
@@ -812,6 +862,12 @@ Value Runtime::run(Frame &f, Instr *start)
                 const int g = findGlobal(name);
                 if (g < 0)
                     raiseUndefinedCall(name);
+                // A name keeps its global slot: a procedure found is called through its slot
+                // from now on (CallProc still looks at what the slot holds).
+                if (m_globals[size_t(g)].kind == GlobalKind::Proc) {
+                    in->op = Op::CallProc;
+                    in->a = g;
+                }
                 result = callGlobal(g, args, argc);
                 break;
             }
@@ -855,20 +911,20 @@ Value Runtime::run(Frame &f, Instr *start)
             break;
         }
         QX_CASE(IndexLocal) {
-            // a(i) on a local one-dimensional array: the element replaces the index.
+            // a(i, ...) on a local array with whole-number indices: the element replaces them.
             Value &h = base[in->a].deref();
-            Value &ix = sp[-1];
-            if (in->b == 1 && h.isArray() && isIntLike(ix.type()) && h.rawArray()->m_dims.size() == 1) {
-                const ArrayObj *arr = h.rawArray();
-                const long long k = intOf(ix) - arr->m_dims[0].lower;
-                if (k < 0 || k >= arr->m_dims[0].count)
-                    raiseError(ErrSubscript);
-                ix.initFrom(arr->m_data[size_t(k)]);
-                QX_NEXT;
+            const int n = in->b;
+            Value *args = sp - n;
+            if (h.isArray()) {
+                if (const Value *e = wholeElement(h.rawArray(), args, n)) {
+                    for (Value *v = args + 1; v < sp; ++v)
+                        v->overwriteEmpty();
+                    args->initFrom(*e);
+                    sp = args + 1;
+                    QX_NEXT;
+                }
             }
             {
-                const int n = in->b;
-                Value *args = sp - n;
                 Value r = indexValue(*this, h, args, n);
                 for (Value *v = args; v < sp; ++v)
                     *v = Value();
@@ -880,43 +936,32 @@ Value Runtime::run(Frame &f, Instr *start)
         QX_CASE(IndexGlobal) {
             const int n = in->b;
             Value *args = sp - n;
-            Value r;
-            if (in->op == Op::IndexGlobal) {
-                Global &g = m_globals[size_t(in->a)];
-                if (g.kind == GlobalKind::Variable || g.kind == GlobalKind::HostObject)
-                    r = indexValue(*this, g.value, args, n);
-                else
-                    r = callGlobal(in->a, args, n);
-            } else {
-                const Value &h = base[in->a].deref();
-                if (n == 1 && h.isArray() && isIntLike(args[0].type())
-                    && h.rawArray()->m_dims.size() == 1) {
-                    const ArrayObj *arr = h.rawArray();
-                    const long long k = intOf(args[0]) - arr->m_dims[0].lower;
-                    if (k < 0 || k >= arr->m_dims[0].count)
-                        raiseError(ErrSubscript);
-                    r = arr->m_data[size_t(k)];
-                } else {
-                    r = indexValue(*this, h, args, n);
+            Global &g = m_globals[size_t(in->a)];
+            if (g.kind == GlobalKind::Variable && g.value.isArray()) {
+                if (const Value *e = wholeElement(g.value.rawArray(), args, n)) {
+                    for (Value *v = args + 1; v < sp; ++v)
+                        v->overwriteEmpty();
+                    args->initFrom(*e);
+                    sp = args + 1;
+                    QX_NEXT;
                 }
             }
+            Value r = g.kind == GlobalKind::Variable || g.kind == GlobalKind::HostObject
+                ? indexValue(*this, g.value, args, n)
+                : callGlobal(in->a, args, n);
             for (Value *v = args; v < sp; ++v)
                 *v = Value();
             sp = args;
             *sp++ = std::move(r);
-            break;
+            QX_NEXT;
         }
         QX_CASE(StoreIndex) {
             const int n = in->b & kCountMask;
             Value *idx = sp - n;
             Value &holder = idx[-1].deref();
-            if (n == 1 && holder.isArray() && isIntLike(idx[0].type())
-                && holder.rawArray()->m_dims.size() == 1) {
-                ArrayObj *arr = holder.arrayForWrite();
-                const long long k = intOf(idx[0]) - arr->m_dims[0].lower;
-                if (k < 0 || k >= arr->m_dims[0].count)
-                    raiseError(ErrSubscript);
-                arr->m_data[size_t(k)] = std::move(idx[-2]);
+            Value *e = holder.isArray() ? wholeElement(holder.arrayForWrite(), idx, n) : nullptr;
+            if (e) {
+                *e = std::move(idx[-2]);
             } else {
                 storeIndexed(holder, idx, n, idx[-2]);
             }
@@ -930,14 +975,11 @@ Value Runtime::run(Frame &f, Instr *start)
             const int n = in->b;
             Value *idx = sp - n;
             Value &holder = base[in->a].deref();
-            if (n == 1 && holder.isArray() && isIntLike(idx[0].type())
-                && holder.rawArray()->m_dims.size() == 1) {
-                ArrayObj *arr = holder.arrayForWrite();
-                const long long k = intOf(idx[0]) - arr->m_dims[0].lower;
-                if (k < 0 || k >= arr->m_dims[0].count)
-                    raiseError(ErrSubscript);
-                arr->m_data[size_t(k)] = std::move(idx[-1]);
-                idx[0].overwriteEmpty();
+            Value *e = holder.isArray() ? wholeElement(holder.arrayForWrite(), idx, n) : nullptr;
+            if (e) {
+                *e = std::move(idx[-1]);
+                for (Value *v = idx; v < sp; ++v)
+                    v->overwriteEmpty();
                 sp = idx - 1;
                 QX_NEXT;
             }
@@ -1068,7 +1110,7 @@ bool Runtime::recover(Frame &f, ScriptError &e, Instr *&resume)
     // The evaluation stack of the frame: whatever the failing instruction left there, up to
     // the most the procedure uses (the area its call reserved), or what a callee left.
     Value *stackBase = f.base + p->nlocals;
-    Value *top = std::min(std::max(m_sp, stackBase + p->maxStack + 16), m_stackEnd);
+    Value *top = std::min(std::max(m_sp, stackBase + p->maxStack + 16), m_stack.ready());
     for (Value *v = stackBase; v < top; ++v)
         *v = Value();
     Value *sp = stackBase;

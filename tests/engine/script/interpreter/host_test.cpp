@@ -175,6 +175,33 @@ TEST(QuillexHost, DeepRecursionEndsInError28)
     EXPECT_EQ(f.eval("1 + 1"), "Integer:2");
 }
 
+// The value stack is made as deep as the scripts reach: frames far apart keep their own
+// values, and a procedure whose locals outgrow the whole stack ends in error 28.
+TEST(QuillexHost, ValueStackDeepensAndEndsInError28)
+{
+    QxFixture f;
+    // 900 frames of 40 locals each, every one checked on the way back.
+    QString locals, sets, sums;
+    for (int i = 0; i < 40; ++i) {
+        locals += QStringLiteral("Dim v%1\n").arg(i);
+        sets += QStringLiteral("v%1 = \"n\" & n & \"_%1\"\n").arg(i);
+        sums += QStringLiteral("If v%1 <> \"n\" & n & \"_%1\" Then D = -1000000\n").arg(i);
+    }
+    const QString deep = QStringLiteral("Function D(n)\n") + locals + sets
+        + QStringLiteral("If n > 1 Then D = D(n - 1) + 1 Else D = 1\n") + sums + QStringLiteral("End Function\n");
+    EXPECT_EQ(f.run(deep + QStringLiteral("Sub Main()\nScrivi D(900)\nScrivi D(3)\nEnd Sub")), "900|3");
+
+    // 400 locals a frame: the stack is exhausted before the call depth limit.
+    QString wide;
+    for (int i = 0; i < 400; ++i)
+        wide += QStringLiteral("Dim w%1\n").arg(i);
+    QxFixture g;
+    EXPECT_EQ(g.run(QStringLiteral("Function W(n)\n") + wide + QStringLiteral("w1 = n\nW = W(n + 1)\nEnd Function\n")
+                    + QStringLiteral("Sub Main()\nScrivi W(1)\nEnd Sub")),
+              "ERR 28@403");
+    EXPECT_EQ(g.eval("1 + 1"), "Integer:2");
+}
+
 TEST(QuillexHost, RunawayShapesEndInErrorsNotCrashes)
 {
     QxFixture f;

@@ -1,0 +1,144 @@
+// Quillex against Lua 5.4 and Debian's CPython 3 as whole processes: each program of
+// peers/ (NAME.qx, NAME.lua, NAME.py) runs in its own process, Quillex through the qxrun
+// tool, and is timed by the CPU time (user + system) the process used, start-up included;
+// best of three runs each. The three must print the same answer. Each benchmark reports
+// the ratios x_lua = Quillex / Lua and x_python = Quillex / CPython beside their goals
+// (goal_lua 2: within twice Lua's time; goal_python 1: faster than CPython). The runner
+// can be swapped through the environment (CERULVANE_QXRUN=path) to compare two builds.
+#include <script/interpreter/scriptapi.h>
+
+#include <QDir>
+#include <QStandardPaths>
+
+#include <benchmark/benchmark.h>
+
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <limits>
+#include <string>
+
+extern char **environ;
+
+namespace {
+
+constexpr int kRuns = 3;
+
+struct ProcessRun {
+    double cpuSeconds = -1; // -1: the program is missing or failed
+    QString answer;
+};
+
+// Runs `program file` once; CPU time of the whole process and its trimmed output.
+ProcessRun runOnce(const QString &program, const QString &file)
+{
+    ProcessRun r;
+    int out[2];
+    if (pipe(out) != 0)
+        return r;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    const QByteArray exe = program.toLocal8Bit();
+    const QByteArray arg = file.toLocal8Bit();
+    char *argv[] = {const_cast<char *>(exe.constData()), const_cast<char *>(arg.constData()), nullptr};
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, exe.constData(), &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    QByteArray text;
+    char buf[4096];
+    for (ssize_t n; spawned == 0 && (n = read(out[0], buf, sizeof buf)) > 0;)
+        text.append(buf, n);
+    close(out[0]);
+    if (spawned != 0)
+        return r;
+    int status = 0;
+    rusage usage{};
+    if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return r;
+    auto secs = [](const timeval &t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
+    r.cpuSeconds = secs(usage.ru_utime) + secs(usage.ru_stime);
+    r.answer = QString::fromLocal8Bit(text).trimmed();
+    return r;
+}
+
+// Best of kRuns; -1 when the interpreter is missing or a run fails.
+ProcessRun bestOf(const QString &program, const QString &file)
+{
+    ProcessRun best;
+    if (program.isEmpty())
+        return best;
+    for (int i = 0; i < kRuns; ++i) {
+        const ProcessRun r = runOnce(program, file);
+        if (r.cpuSeconds < 0)
+            return r;
+        if (best.cpuSeconds < 0 || r.cpuSeconds < best.cpuSeconds)
+            best = r;
+    }
+    return best;
+}
+
+QString peerFile(const char *name, const char *ext)
+{
+    return QDir(QStringLiteral(CERULVANE_BENCH_PEERS_DIR)).filePath(QString::fromLatin1(name) + QLatin1String(ext));
+}
+
+void BM_QuillexProcess(benchmark::State &state, const char *name)
+{
+    // CERULVANE_QXRUN may name another build of the runner (an earlier version, to compare).
+    const QString qxrun = qEnvironmentVariableIsSet("CERULVANE_QXRUN") ? qEnvironmentVariable("CERULVANE_QXRUN")
+                                                                         : QStringLiteral(CERULVANE_BENCH_QXRUN);
+    ProcessRun quillex;
+    for (auto _ : state) {
+        const ProcessRun r = runOnce(qxrun, peerFile(name, ".qx"));
+        if (r.cpuSeconds < 0) {
+            state.SkipWithError("the Quillex script failed");
+            return;
+        }
+        state.SetIterationTime(r.cpuSeconds);
+        if (quillex.cpuSeconds < 0 || r.cpuSeconds < quillex.cpuSeconds)
+            quillex = r;
+    }
+    const ProcessRun lua = bestOf(QStandardPaths::findExecutable(QStringLiteral("lua5.4")), peerFile(name, ".lua"));
+    const ProcessRun py = bestOf(QStringLiteral("/usr/bin/python3"), peerFile(name, ".py"));
+    if ((lua.cpuSeconds >= 0 && lua.answer != quillex.answer) || (py.cpuSeconds >= 0 && py.answer != quillex.answer))
+        state.SkipWithError("the programs disagree on the answer");
+    state.SetLabel("whole process, CPU time");
+    state.counters["quillex_s"] = quillex.cpuSeconds;
+    if (lua.cpuSeconds > 0) {
+        state.counters["lua_s"] = lua.cpuSeconds;
+        state.counters["x_lua"] = quillex.cpuSeconds / lua.cpuSeconds;
+        state.counters["goal_lua"] = 2;
+    }
+    if (py.cpuSeconds > 0) {
+        state.counters["python_s"] = py.cpuSeconds;
+        state.counters["x_python"] = quillex.cpuSeconds / py.cpuSeconds;
+        state.counters["goal_python"] = 1;
+    }
+}
+
+#define QX_PROCESS_BENCH(name) \
+    BENCHMARK_CAPTURE(BM_QuillexProcess, name, #name)->UseManualTime()->Iterations(kRuns)->Unit(benchmark::kMillisecond)
+QX_PROCESS_BENCH(fib);
+QX_PROCESS_BENCH(wordcount);
+QX_PROCESS_BENCH(doubles);
+QX_PROCESS_BENCH(grid);
+QX_PROCESS_BENCH(concat);
+QX_PROCESS_BENCH(empty);
+
+// Creating and dropping an engine, in process (goal: under 1 ms).
+void BM_QuillexEngineCreate(benchmark::State &state)
+{
+    for (auto _ : state) {
+        Quillex::Engine engine;
+        benchmark::DoNotOptimize(&engine);
+    }
+    state.counters["goal_ms"] = 1;
+}
+BENCHMARK(BM_QuillexEngineCreate)->Unit(benchmark::kMicrosecond);
+
+} // namespace
