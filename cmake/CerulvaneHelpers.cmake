@@ -20,3 +20,23 @@ function(cerulvane_forbid_gui_includes target dir)
         message(FATAL_ERROR "The computing core includes a GUI header")
     endif()
 endfunction()
+
+# Build speed. The headers every file of a library parses again (Qt, the standard library,
+# GoogleTest) are compiled once per library (cmake/pch), and the files of each test program
+# are compiled a few at a time as one unit. Both can be turned off to check that every file
+# includes what it uses.
+option(CERULVANE_PCH "Precompile the common headers" ON)
+option(CERULVANE_UNITY_TESTS "Compile the test files a few at a time" ON)
+
+# kind: core, gui, test_core or test_gui (cmake/pch/<kind>.h).
+function(cerulvane_precompile target kind)
+    if(CERULVANE_PCH)
+        target_precompile_headers(${target} PRIVATE ${CMAKE_SOURCE_DIR}/cmake/pch/${kind}.h)
+    endif()
+endfunction()
+
+# A faster linker when one is installed (mold, from scripts/setup.sh).
+find_program(CERULVANE_MOLD mold)
+if(CERULVANE_MOLD)
+    add_link_options(-fuse-ld=mold)
+endif()

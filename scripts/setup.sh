@@ -3,7 +3,7 @@
 set -euo pipefail
 
 PACKAGES=(
-    build-essential cmake ninja-build ccache pkg-config
+    build-essential cmake ninja-build ccache pkg-config mold
     qt6-base-dev qt6-charts-dev qt6-speech-dev qt6-declarative-dev
     qt6-speech-speechd-plugin qt6-speech-flite-plugin speech-dispatcher-espeak-ng
     libzip-dev libgif-dev
