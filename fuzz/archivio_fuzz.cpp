@@ -47,14 +47,18 @@ void statisticheEstrazione(Archivi::ArchivioBase &a, int d)
     (void)StatisticheLotto::analisiEstrazione(a, d);
     for (int tipo = 0; tipo <= 2; ++tipo)
         (void)StatisticheLotto::tabellaSDD(a, d, tipo, true);
-    (void)StatisticheLotto::numeriSortiti(a, d, 1, true, true);
-    (void)StatisticheLotto::numeriSortiti(a, d, 3, false, false);
     std::array<bool, 12> tutte{};
     tutte.fill(true);
     (void)StatisticheLotto::numeriNonSortiti(a, d, tutte);
+    (void)StatisticheLotto::statisticheRuote(a, d, 0);
+    // The tabs that scan the draws before the shown one: for the latest draws only, so that a
+    // run stays short.
+    if (d + 3 <= a.NumeroEstrazioni)
+        return;
+    (void)StatisticheLotto::numeriSortiti(a, d, 1, true, true);
+    (void)StatisticheLotto::numeriSortiti(a, d, 3, false, false);
     for (int w = 1; w <= 11; ++w)
         (void)StatisticheLotto::statisticheAmbi(a, d, w);
-    (void)StatisticheLotto::statisticheRuote(a, d, 0);
 }
 
 void contatori(cl_archivio &a)

@@ -11,7 +11,10 @@ namespace CartellaFuzz {
 
 const QString &cartella()
 {
-    static QTemporaryDir dir;
+    // In memory when the system has it: every refused file is copied aside, every write synced.
+    static QTemporaryDir dir(QDir(QStringLiteral("/dev/shm")).exists()
+                                 ? QStringLiteral("/dev/shm/cerulvane-fuzz-XXXXXX")
+                                 : QDir::tempPath() + QStringLiteral("/cerulvane-fuzz-XXXXXX"));
     static const QString percorso = [] {
         QDir(dir.path()).mkpath(QStringLiteral("Archivi"));
         Principale::ImpostaCartellaDati(dir.path());

@@ -190,6 +190,13 @@ bool ArchivioBase::scriviFile(const FormatoArchivi::DatiArchivio &dati, bool bac
                                      "non viene sovrascritto."));
         return false;
     }
+    if (!datiValidi(dati)) {
+        // What the reader would refuse is never written: the file would be lost at the next start.
+        avvisoRifiuto(unisci(lingua("impossibilescrivere", "archivio"), Principale::NomeGioco(m_g.gioco)) +
+                      QStringLiteral("\r\n") +
+                      QStringLiteral("L'archivio contiene numeri o date non validi: il file non viene scritto."));
+        return false;
+    }
     if (dati.estrazioni() > kMassimoEstrazioni) {
         // The file keeps the count in 16 bits: such an archive could not be read back.
         avvisoRifiuto(unisci(lingua("troppeestrazioni", "archivio"), QString::number(kMassimoEstrazioni)));

@@ -238,7 +238,8 @@ protected:
     void sostituisciDati(FormatoArchivi::DatiArchivio &&dati);
     [[nodiscard]] FormatoArchivi::DatiArchivio datiCorrenti() const;
     // Writes the data as the archive file (through a temporary file; with the backup copy
-    // when backup is set). False, with the message shown, when it could not be written.
+    // when backup is set). False, with the message shown, when it could not be written, or
+    // when the data hold what the reader would refuse.
     bool scriviFile(const FormatoArchivi::DatiArchivio &dati, bool backup, bool soloSeEsiste = false);
     // The read-failure message of the game, with a detail on a line of its own.
     void avvisoLettura(const QString &dettaglio = QString()) const;

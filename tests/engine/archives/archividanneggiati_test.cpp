@@ -191,6 +191,26 @@ TEST(ArchivioDanneggiato, WithoutACopyTheRefusedFileIsNeverWritten)
     EXPECT_TRUE(a->ScriviArchivio());
 }
 
+TEST(ArchivioDanneggiato, WhatTheReaderWouldRefuseIsNeverWritten)
+{
+    TempDataFolder c;
+    const QString p = percorso(c, 0);
+    ASSERT_TRUE(SafeFile::save(p, FormatoArchivi::codifica(0, archivio(0, 6))));
+    cl_00_archivioita l;
+    ASSERT_TRUE(l.LeggiArchivio());
+    const QByteArray prima = byte(p);
+    Messaggi m;
+    // A script leaves the Nazionale of draw 6 drawn in part.
+    for (int pos = 2; pos <= 5; ++pos)
+        l.setEstratto(6, 11, pos, 0);
+    EXPECT_FALSE(l.scrivi());
+    EXPECT_FALSE(l.ScriviArchivio());
+    EXPECT_EQ(m.quanti(), 2);
+    EXPECT_EQ(byte(p), prima);
+    l.setEstratto(6, 11, 1, 0); // now the wheel is not drawn at all
+    EXPECT_TRUE(l.ScriviArchivio());
+}
+
 // ---- The real archives ---------------------------------------------------------------------
 
 // A text file of the shared data as rows of tab-separated fields.
