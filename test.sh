@@ -15,6 +15,13 @@ if ! FUZZ_TIME=${FUZZ_TIME:-30} scripts/fuzz.sh > build-fuzz.log 2>&1; then
     exit 1
 fi
 tail -n 1 build-fuzz.log
+# The file readers (archives of every game, user tables, settings), a few seconds each.
+echo "Fuzzing the file readers for ${FUZZ_TIME_LETTURE:-6} s each..."
+if ! FUZZ_TIME_LETTURE=${FUZZ_TIME_LETTURE:-6} scripts/fuzzletture.sh > build-fuzz-letture.log 2>&1; then
+    tail -n 60 build-fuzz-letture.log
+    echo "A file-reader fuzzer found a failure (see build-fuzz-letture.log)." >&2
+    exit 1
+fi
 export QT_QPA_PLATFORM=offscreen
 cd "$BUILD_DIR"
 ctest --output-on-failure --parallel "$(nproc)" --timeout 600

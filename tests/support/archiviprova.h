@@ -59,7 +59,7 @@ inline FormatoArchivi::DatiArchivio archivio(int gioco, int n)
         case 4: for (int p = 1; p <= 5; ++p) metti(p, p * 6 + e); break;
         case 5: for (int p = 1; p <= 5; ++p) metti(p, p * 8 + e); metti(6, e); metti(7, e + 1); break;
         case 6: metti(0, e); for (int p = 1; p <= 10; ++p) metti(p, 2 * p - (e % 2)); metti(11, e); break;
-        case 7: for (int p = 1; p <= 5; ++p) metti(p, p * 10 + e); break;
+        case 7: for (int p = 1; p <= 5; ++p) metti(p, (p * 10 + e - 1) % 55 + 1); break;
         }
         if (gioco == 1)
             d.quote[std::size_t(e)].nvincite[1] = 500 + e;

@@ -154,4 +154,22 @@ double dataProposta(double riferimento, const QString &giorni)
     return d;
 }
 
+double dataProssima(const cl_archivio &archivio, int dopo)
+{
+    const int riferimento = dopo > 0 ? dopo : archivio.NumeroEstrazioni;
+    const double d = archivio.getData(riferimento);
+    if (riferimento < 1 || !Vb::isDateSerial(d))
+        return 0.0;
+    if (archivio.gioco() != 6)
+        return dataProposta(d, archivio.getdays());
+    // WinForLife: hourly from 7:00 to 23:00.
+    const QDateTime t = Vb::toDateTime(d);
+    const int ora = t.time().hour();
+    if (ora < 7)
+        return Vb::fromDate(t.date()) + 7.0 / 24.0;
+    if (ora < 23)
+        return Vb::fromDate(t.date()) + (ora + 1) / 24.0;
+    return Vb::fromDate(t.date().addDays(1)) + 7.0 / 24.0;
+}
+
 } // namespace Archivi

@@ -40,4 +40,9 @@ bool leggiWinForLifeDaTesto(const cl_archivio &archivio, const QString &testo, E
 // Empty giorni: the next day.
 [[nodiscard]] double dataProposta(double riferimento, const QString &giorni);
 
+// The moment proposed for a new draw after draw dopo of the archive (0: after the last):
+// WinForLife the next hourly draw (7:00 .. 23:00), the other games dataProposta with their
+// draw days. 0 when the archive has no such draw.
+[[nodiscard]] double dataProssima(const cl_archivio &archivio, int dopo = 0);
+
 } // namespace Archivi

@@ -7,6 +7,7 @@
 #include <core/nomi.h>
 #include <core/principale.h>
 #include <core/stringtable.h>
+#include <platform/copiadanneggiata.h>
 #include <platform/safefile.h>
 
 #include <QDate>
@@ -62,11 +63,13 @@ QString ArchivioBase::percorsoBackup() const
     return Principale::CartellaDati() + QStringLiteral("Archivi/Backup_") + getNomeArcFile();
 }
 
-void ArchivioBase::avvisoLettura() const
+void ArchivioBase::avvisoLettura(const QString &dettaglio) const
 {
     const QString nome = Principale::NomeGioco(m_g.gioco);
-    Avvisi::mostra(lingua("errore", "dialog"), unisci(lingua("impossibileleggere", "archivio"), nome),
-                   Avvisi::Icona::Avvertenza);
+    QString testo = unisci(lingua("impossibileleggere", "archivio"), nome);
+    if (!dettaglio.isEmpty())
+        testo += QStringLiteral("\r\n") + dettaglio;
+    Avvisi::mostra(lingua("errore", "dialog"), testo, Avvisi::Icona::Avvertenza);
 }
 
 void ArchivioBase::avvisoRifiuto(const QString &testo) const
@@ -74,7 +77,51 @@ void ArchivioBase::avvisoRifiuto(const QString &testo) const
     Avvisi::mostra(lingua("errore", "dialog"), testo, Avvisi::Icona::Informazione, GetPaginaHelp());
 }
 
-bool ArchivioBase::caricaFile(FormatoArchivi::DatiArchivio *d) const
+bool ArchivioBase::ruotaLottoValida(const std::uint8_t *r)
+{
+    if (std::all_of(r, r + 5, [](std::uint8_t v) { return v == 0; }))
+        return true; // a wheel not drawn
+    for (int p = 0; p < 5; ++p) {
+        if (r[p] < 1 || r[p] > 90 || std::find(r, r + p, r[p]) != r + p)
+            return false;
+    }
+    return true;
+}
+
+bool ArchivioBase::datiValidi(const FormatoArchivi::DatiArchivio &d) const
+{
+    const int n = d.estrazioni();
+    if (int(d.date.size()) <= n)
+        return false;
+    const int prima = d.estratti.primaPosizione();
+    for (int e = 1; e <= n; ++e) {
+        if (!dataValida(d.date[std::size_t(e)]))
+            return false;
+        const std::uint8_t *riga = d.estratti.riga(e);
+        if (m_g.gioco == 0) {
+            for (int w = 1; w <= d.estratti.ruote(); ++w) {
+                if (!ruotaLottoValida(riga + (w - 1) * 5))
+                    return false;
+            }
+            continue;
+        }
+        QString motivo;
+        if (!controllaNumeri(riga - prima, &motivo))
+            return false;
+    }
+    return true;
+}
+
+void ArchivioBase::conservaDanneggiato(const QByteArray &byte)
+{
+    QString errore;
+    const QString copia = CopiaDanneggiata::conserva(percorsoArchivio(), byte, &errore);
+    // Without a copy the file itself is what is left of its draws: it is never written.
+    m_fileDanneggiato = copia.isEmpty();
+    avvisoLettura(CopiaDanneggiata::avviso(copia, errore));
+}
+
+bool ArchivioBase::caricaFile(FormatoArchivi::DatiArchivio *d)
 {
     const QString percorso = percorsoArchivio();
     QByteArray byte;
@@ -83,10 +130,12 @@ bool ArchivioBase::caricaFile(FormatoArchivi::DatiArchivio *d) const
         return false;
     }
     FormatoArchivi::DatiArchivio letti;
-    if (FormatoArchivi::decodifica(m_g.gioco, byte, &letti) != FormatoArchivi::Esito::Ok) {
-        avvisoLettura();
+    // Every number and date is checked before any table is built from them.
+    if (FormatoArchivi::decodifica(m_g.gioco, byte, &letti) != FormatoArchivi::Esito::Ok || !datiValidi(letti)) {
+        conservaDanneggiato(byte);
         return false;
     }
+    m_fileDanneggiato = false;
     // Only the most recent draws are kept beyond the game's limit.
     const int n = letti.estrazioni();
     if (n > m_g.limite) {
@@ -136,6 +185,20 @@ bool ArchivioBase::scriviFile(const FormatoArchivi::DatiArchivio &dati, bool bac
     const QString percorso = percorsoArchivio();
     if (soloSeEsiste && !QFile::exists(percorso))
         return false;
+    if (m_fileDanneggiato) {
+        avvisoRifiuto(unisci(lingua("impossibilescrivere", "archivio"), Principale::NomeGioco(m_g.gioco)) +
+                      QStringLiteral("\r\n") +
+                      QStringLiteral("Il file dell'archivio è danneggiato e non ne è stata conservata una copia: "
+                                     "non viene sovrascritto."));
+        return false;
+    }
+    if (!datiValidi(dati)) {
+        // What the reader would refuse is never written: the file would be lost at the next start.
+        avvisoRifiuto(unisci(lingua("impossibilescrivere", "archivio"), Principale::NomeGioco(m_g.gioco)) +
+                      QStringLiteral("\r\n") +
+                      QStringLiteral("L'archivio contiene numeri o date non validi: il file non viene scritto."));
+        return false;
+    }
     if (dati.estrazioni() > kMassimoEstrazioni) {
         // The file keeps the count in 16 bits: such an archive could not be read back.
         avvisoRifiuto(unisci(lingua("troppeestrazioni", "archivio"), QString::number(kMassimoEstrazioni)));
@@ -428,9 +491,10 @@ int ArchivioBase::getNearest(double datain) const
         return 1;
     if (i == 0)
         return nValide();
-    const qint64 giorno = Vb::toDate(datain).toJulianDay();
-    const qint64 d1 = giorno - Vb::toDate(m_date[std::size_t(i - 1)]).toJulianDay();
-    const qint64 d2 = Vb::toDate(m_date[std::size_t(i)]).toJulianDay() - giorno;
+    // Whole days apart, counted on the serials: no date conversion can overflow here.
+    const double giorno = std::trunc(datain);
+    const double d1 = giorno - std::trunc(m_date[std::size_t(i - 1)]);
+    const double d2 = std::trunc(m_date[std::size_t(i)]) - giorno;
     return d1 > d2 ? i : i - 1;
 }
 

@@ -43,6 +43,8 @@ struct DatiGioco
     StileTesto testo = StileTesto::Semplice;
     // Dates carry the hour; draws have an ordinal within their day in column 0.
     bool orario = false;
+    // More than one draw a day: a new draw may share the day of the one before it.
+    bool piuAlGiorno = false;
     // Most draws kept in memory; with scorrevole an insertion drops the oldest draws
     // beyond it instead of being refused.
     int limite = kMassimoEstrazioni;
@@ -236,14 +238,19 @@ protected:
     void sostituisciDati(FormatoArchivi::DatiArchivio &&dati);
     [[nodiscard]] FormatoArchivi::DatiArchivio datiCorrenti() const;
     // Writes the data as the archive file (through a temporary file; with the backup copy
-    // when backup is set). False, with the message shown, when it could not be written.
+    // when backup is set). False, with the message shown, when it could not be written, or
+    // when the data hold what the reader would refuse.
     bool scriviFile(const FormatoArchivi::DatiArchivio &dati, bool backup, bool soloSeEsiste = false);
-    // The read-failure message of the game.
-    void avvisoLettura() const;
+    // The read-failure message of the game, with a detail on a line of its own.
+    void avvisoLettura(const QString &dettaglio = QString()) const;
     // A refusal message of an update or insertion.
     void avvisoRifiuto(const QString &testo) const;
-    // Reads the file into d; false (with the message) when it is missing or damaged.
-    bool caricaFile(FormatoArchivi::DatiArchivio *d) const;
+    // Reads the file into d; false (with the message) when it is missing or damaged. A damaged
+    // file (short, long, or holding a number or a date the game cannot have) is copied aside
+    // first and the message says where.
+    bool caricaFile(FormatoArchivi::DatiArchivio *d);
+    // True when every draw of the data has a real date and numbers the game's rules allow.
+    [[nodiscard]] bool datiValidi(const FormatoArchivi::DatiArchivio &d) const;
 
     // Calendar ordinals, monthly maximum, WinForLife day ordinals and active flags.
     void costruisciIndici();
@@ -254,6 +261,12 @@ protected:
     // of a refusal in *motivo.
     bool controllaNumeri(const std::uint8_t *riga, QString *motivo) const;
     [[nodiscard]] static bool dataValida(double d);
+
+public:
+    // A Lotto wheel as a file may hold it: five zeros (not drawn) or five distinct 1..90.
+    [[nodiscard]] static bool ruotaLottoValida(const std::uint8_t *r);
+
+protected:
 
     // The draws every table covers: NumeroEstrazioni, unless a caller changed it without
     // giving the tables to match.
@@ -289,6 +302,10 @@ protected:
     std::vector<bool> m_numeriSel;
 
 private:
+    // Copies a damaged file aside and tells where; without a copy the file is never written.
+    void conservaDanneggiato(const QByteArray &byte);
+    bool m_fileDanneggiato = false;
+
     // Tables of the games without wheels (Lotto: its own).
     struct CellaAmbo
     {

@@ -641,12 +641,10 @@ int cl_00_archivioita::aggiornaArchivio(const QString &stringaagg)
             if (vuota)
                 continue;
             qualcuna = true;
-            for (int p = 0; p < kPos; ++p) {
-                if (r[p] < 1 || r[p] > 90 || std::find(r, r + p, r[p]) != r + p) {
-                    refuseAggiornamento(QStringLiteral("Estrazione del %1, ruota di %2: numeri non validi.")
-                                            .arg(quando, Principale::NomeRuota(w)));
-                    return 0;
-                }
+            if (!ruotaLottoValida(r)) {
+                refuseAggiornamento(QStringLiteral("Estrazione del %1, ruota di %2: numeri non validi.")
+                                        .arg(quando, Principale::NomeRuota(w)));
+                return 0;
             }
         }
         if (!qualcuna) {

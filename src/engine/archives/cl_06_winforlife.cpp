@@ -24,6 +24,7 @@ Archivi::DatiGioco datiGioco()
     g.kPosEst = g.kPosEstBonus = g.kCorrJolly = 11;
     g.testo = Archivi::StileTesto::ConExtra;
     g.orario = true;
+    g.piuAlGiorno = true;
     g.limite = cl_06_winforlife::kMassimoEstrazioni;
     g.scorrevole = true;
     return g;

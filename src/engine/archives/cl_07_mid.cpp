@@ -14,6 +14,7 @@ Archivi::DatiGioco datiGioco()
     g.sortemax = 5;
     g.days = "1234567";
     g.file = "archivio_mid.db";
+    g.piuAlGiorno = true;
     g.posContate = 5;
     g.kPosizione = g.kPosEst = g.kPosEstBonus = g.kCorr = g.kCorrJolly = 5;
     return g;

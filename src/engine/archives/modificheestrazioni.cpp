@@ -30,6 +30,15 @@ bool rifiuta(const cl_archivio &a, const QString &motivo, QString *errore)
 
 bool dataReale(double d) { return std::isfinite(d) && d >= 2.0 && d < 2958466.0; }
 
+// A new draw comes after the one it follows: on a later day, or later the same day for a
+// game with more than one draw a day.
+bool dopoLaPrecedente(bool piuAlGiorno, double precedente, double nuova)
+{
+    if (piuAlGiorno)
+        return nuova > precedente;
+    return std::trunc(nuova) > std::trunc(precedente);
+}
+
 // WinForLife: column 0 holds the ordinal of the draw within its day, as the reader rebuilds
 // it, so that the file written equals the file a later write of the same archive gives.
 void ordinaliGiorno(FormatoArchivi::DatiArchivio &d)
@@ -192,6 +201,16 @@ bool ModificheEstrazioni::inserisci(ArchivioBase &a, int dopo, const EstrazioneN
     const QString motivo = controllaEstrazione(a, e);
     if (!motivo.isEmpty())
         return rifiuta(a, motivo, errore);
+    if (dopo >= 1 && !dopoLaPrecedente(a.m_g.piuAlGiorno, a.m_date[std::size_t(dopo)], e.data)) {
+        const double prima = a.m_date[std::size_t(dopo)];
+        const QString quando = Vb::toDateTime(prima).toString(a.m_g.piuAlGiorno ? QStringLiteral("dd.MM.yyyy HH:mm")
+                                                                                : QStringLiteral("dd.MM.yyyy"));
+        return rifiuta(a,
+                       testo("datanonsuccessiva",
+                             "La data dell'estrazione deve essere successiva a quella dell'estrazione precedente:") +
+                           QLatin1Char(' ') + quando + QLatin1Char('.'),
+                       errore);
+    }
     std::vector<int> perm(std::size_t(n) + 2, 0);
     for (int i = 1; i <= n + 1; ++i)
         perm[std::size_t(i)] = i <= dopo ? i : (i == dopo + 1 ? 0 : i - 1);

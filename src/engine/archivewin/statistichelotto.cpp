@@ -177,8 +177,9 @@ Analisi analisiEstrazione(cl_archivio &a, int d)
             ++r.ruoteEstratte;
         const QString sigla = Principale::SiglaRuota(w);
         for (int p = 1; p <= 5; ++p) {
+            // Only a number of 1..90 counts: the pair table below is indexed by it.
             const int n = a.getEstratto(d, w, p);
-            if (n <= 0)
+            if (n < 1 || n > 90)
                 continue;
             r.somma += n;
             if (n < r.minimo) {
@@ -196,14 +197,14 @@ Analisi analisiEstrazione(cl_archivio &a, int d)
             r.sommaRitardi += a.getRitardiEstr(d, w, p);
             for (int q = p + 1; q <= 5; ++q) {
                 const int m = a.getEstratto(d, w, q);
-                if (m <= 0)
+                if (m < 1 || m > 90)
                     continue;
                 const int id = Principale::IndiceAmbo(n, m);
                 ++ambi[std::size_t(id)];
                 ruoteAmbi[std::size_t(id)] += sigla + QLatin1Char(' ');
                 for (int s = q + 1; s <= 5; ++s) {
                     const int o = a.getEstratto(d, w, s);
-                    if (o <= 0)
+                    if (o < 1 || o > 90)
                         continue;
                     QList<std::int16_t> t{std::int16_t(n), std::int16_t(m), std::int16_t(o)};
                     Principale::OrdinaNumeri(t);

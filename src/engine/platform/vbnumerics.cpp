@@ -269,7 +269,16 @@ double fromCurrency(Currency c) { return double(c) / double(kCurrencyScale); }
 namespace {
 const QDate kEpoch(1899, 12, 30);
 constexpr double kMsPerDay = 86400000.0;
+// 1 January 100 and the day after 31 December 9999.
+constexpr double kPrimoGiorno = -657434.0;
+constexpr double kDopoUltimoGiorno = 2958466.0;
 } // namespace
+
+bool isDateSerial(double serial)
+{
+    // Negative serials count their fraction forward: -657434.5 is still 1 January 100.
+    return std::isfinite(serial) && serial > kPrimoGiorno - 1.0 && serial < kDopoUltimoGiorno;
+}
 
 double fromDate(const QDate &d) { return double(kEpoch.daysTo(d)); }
 
@@ -282,6 +291,8 @@ double fromDateTime(const QDateTime &dt)
 
 QDateTime toDateTime(double serial)
 {
+    if (!isDateSerial(serial))
+        return {};
     const double day = std::trunc(serial);
     double frac = std::fabs(serial - day);
     qint64 ms = qint64(roundHalfEven(frac * kMsPerDay));
@@ -293,6 +304,11 @@ QDateTime toDateTime(double serial)
     return QDateTime(d, QTime::fromMSecsSinceStartOfDay(int(ms)));
 }
 
-QDate toDate(double serial) { return kEpoch.addDays(qint64(std::trunc(serial))); }
+QDate toDate(double serial)
+{
+    if (!isDateSerial(serial))
+        return {};
+    return kEpoch.addDays(qint64(std::trunc(serial)));
+}
 
 } // namespace Vb

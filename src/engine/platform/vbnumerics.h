@@ -57,10 +57,14 @@ constexpr Currency kCurrencyScale = 10000;
 
 // Dates as reals: days since 1899-12-30, the time as the fraction of the day. Days before
 // the epoch are negative with the fraction still counting forward (-1.25 = 1899-12-29 06:00).
+// The range is VB's, 1 January 100 .. 31 December 9999: a serial outside it (or not finite)
+// converts to an invalid date.
 [[nodiscard]] double fromDateTime(const QDateTime &dt);
 [[nodiscard]] double fromDate(const QDate &d);
 [[nodiscard]] QDateTime toDateTime(double serial);
 [[nodiscard]] QDate toDate(double serial);
+// True for a finite serial within 1 January 100 .. 31 December 9999 23:59:59.
+[[nodiscard]] bool isDateSerial(double serial);
 
 // Colours stored as 0x00BBGGRR (red in the low byte).
 [[nodiscard]] constexpr std::uint32_t RGB(int r, int g, int b)

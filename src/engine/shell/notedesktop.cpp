@@ -1,6 +1,7 @@
 #include "notedesktop.h"
 
 #include <platform/ansicodec.h>
+#include <platform/copiadanneggiata.h>
 #include <platform/recordio.h>
 #include <platform/safefile.h>
 #include <platform/vbnumerics.h>
@@ -67,7 +68,8 @@ bool decodifica(const QByteArray &dati, QList<NotaDesktop> *note)
         x.larghezza = r.f32();
         x.altezza = r.f32();
         x.id = r.i32();
-        if (!r.ok())
+        // A moment that is no date (not finite, beyond 9999) is damage like a short record.
+        if (!r.ok() || !Vb::isDateSerial(x.dataCreazione) || !Vb::isDateSerial(x.dataAllarme))
             return false;
         note->append(x);
     }
@@ -102,6 +104,7 @@ NotaDesktop *ElencoNote::trovaModificabile(std::int32_t id)
 bool ElencoNote::leggi(QString *errore)
 {
     m_note.clear();
+    m_fileDanneggiato = false;
     if (m_percorso.isEmpty() || !QFileInfo::exists(m_percorso))
         return true;
     QByteArray dati;
@@ -113,12 +116,16 @@ bool ElencoNote::leggi(QString *errore)
     }
     if (NoteDesktop::decodifica(dati, &m_note))
         return true;
-    // Keep the damaged bytes apart: the list is written again at the first change.
-    SafeFile::save(m_percorso + QStringLiteral(".danneggiato"), dati);
+    // Keep the damaged bytes apart: the list is written again at the first change. Without a
+    // copy nothing is written over the file.
+    QString motivo;
+    const QString copia = CopiaDanneggiata::conserva(m_percorso, dati, &motivo);
+    m_fileDanneggiato = copia.isEmpty();
     if (errore)
         *errore = QStringLiteral("Il file delle note \"%1\" è danneggiato: sono state recuperate %2 note.")
                       .arg(QFileInfo(m_percorso).fileName())
-                      .arg(m_note.size());
+                      .arg(m_note.size())
+                  + QStringLiteral("\r\n") + CopiaDanneggiata::avviso(copia, motivo);
     return false;
 }
 
@@ -126,6 +133,13 @@ bool ElencoNote::salva(QString *errore) const
 {
     if (m_percorso.isEmpty())
         return true;
+    if (m_fileDanneggiato) {
+        if (errore)
+            *errore = QStringLiteral("Il file delle note \"%1\" è danneggiato e non ne è stata conservata una copia: "
+                                     "non viene sovrascritto.")
+                          .arg(QFileInfo(m_percorso).fileName());
+        return false;
+    }
     return SafeFile::save(m_percorso, NoteDesktop::codifica(m_note), errore);
 }
 

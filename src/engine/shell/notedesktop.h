@@ -42,8 +42,9 @@ inline constexpr int kLunghezzaMassima = 32767;
 // longer than kLunghezzaMassima is cut there.
 [[nodiscard]] QByteArray codifica(const QList<NotaDesktop> &note);
 
-// Reads the file's bytes. Returns false when the bytes end before the count says or hold a
-// negative count; *note then keeps the records read whole before the damage.
+// Reads the file's bytes. Returns false when the bytes end before the count says, hold a
+// negative count or a moment that is no date; *note then keeps the records read whole
+// before the damage.
 bool decodifica(const QByteArray &dati, QList<NotaDesktop> *note);
 
 // "dd.mm.yyyy hh:nn:ss" of a moment.
@@ -66,10 +67,12 @@ public:
     // The first note with the id; nullptr when none.
     [[nodiscard]] const NotaDesktop *trova(std::int32_t id) const;
 
-    // Reads the file. A missing file gives no notes and true. A damaged file keeps the notes
-    // read whole before the damage, is copied beside itself as "note.dat.danneggiato"
-    // (so that the next save does not destroy what could still be recovered) and gives false
-    // with *errore.
+    // Reads the file. A missing file gives no notes and true. A damaged file (short, or with a
+    // moment that is no date) keeps the notes read whole before the damage, is copied beside
+    // itself as "note.dat.danneggiato" (or ".danneggiato2", ..., never over an earlier copy)
+    // so that the next save does not destroy what could still be recovered, and gives false
+    // with *errore saying where the copy is; when no copy could be made the file is never
+    // written over.
     bool leggi(QString *errore = nullptr);
     // Writes the whole list (temporary file and rename; the old file stays on failure).
     bool salva(QString *errore = nullptr) const;
@@ -106,4 +109,5 @@ private:
     QList<NotaDesktop> m_note;
     QString m_errore;
     bool m_automatico = true;
+    bool m_fileDanneggiato = false;
 };

@@ -7,6 +7,7 @@
 #include <core/notifiche.h>
 #include <core/principale.h>
 #include <platform/ansicodec.h>
+#include <platform/copiadanneggiata.h>
 #include <platform/safefile.h>
 #include <platform/vbnumerics.h>
 
@@ -131,8 +132,13 @@ bool leggiTabelle(const QByteArray &dati, qsizetype &pos, int quante, QList<Tabe
                 int k = 0;
                 if (!leggiU8(dati, pos, k) || k == 0 || pos + k > dati.size())
                     return false;
-                for (int j = 0; j < k; ++j)
-                    s.numeri << std::uint8_t(dati[pos + j]);
+                for (int j = 0; j < k; ++j) {
+                    // A number no formation can hold is damage, not a number.
+                    const auto n = std::uint8_t(dati[pos + j]);
+                    if (n < 1 || n > kMassimoNumero)
+                        return false;
+                    s.numeri << n;
+                }
                 pos += k;
                 fo.gruppi << s;
             }
@@ -446,11 +452,22 @@ void cl_tabelle::LetturaTabelle()
     m_tabelle.clear();
     numTabelle = 0;
     QByteArray dati;
-    bool ok = SafeFile::load(percorsoFile(), &dati);
+    const bool caricato = SafeFile::load(percorsoFile(), &dati);
+    bool ok = caricato;
     FileTabelle::Letto letto;
     if (ok) {
         letto = FileTabelle::decodifica(dati);
         ok = letto.ok;
+    }
+    m_fileDanneggiato = false;
+    QString dettaglio;
+    if (caricato && !ok) {
+        // The damaged bytes are kept aside before any rewrite replaces them; without a copy
+        // the file is never written.
+        QString errore;
+        const QString copia = CopiaDanneggiata::conserva(percorsoFile(), dati, &errore);
+        m_fileDanneggiato = copia.isEmpty();
+        dettaglio = QStringLiteral("\r\n") + CopiaDanneggiata::avviso(copia, errore);
     }
     m_tabelle = letto.tabelle;
     for (int i = 20; i <= m_tabelle.size(); i += 20)
@@ -463,7 +480,8 @@ void cl_tabelle::LetturaTabelle()
         p.msgHide();
         Avvisi::mostra(titoloErrore(),
                        QStringLiteral("Errore nella lettura del file delle tabelle: il file potrebbe essere corrotto. "
-                                      "Ripristinare un file di tabelle integro o reinstallare il programma."),
+                                      "Ripristinare un file di tabelle integro o reinstallare il programma.")
+                           + dettaglio,
                        Avvisi::Icona::Avvertenza);
     }
     numTabelle = int(m_tabelle.size());
@@ -473,6 +491,14 @@ void cl_tabelle::LetturaTabelle()
 bool cl_tabelle::ScriviTabelle()
 {
     numTabelle = int(m_tabelle.size());
+    if (m_fileDanneggiato) {
+        Avvisi::mostra(titoloErrore(),
+                       QStringLiteral("Il file delle tabelle %1 è danneggiato e non ne è stata conservata una copia: "
+                                      "non viene sovrascritto.")
+                           .arg(m_nomeFile),
+                       Avvisi::Icona::Errore);
+        return false;
+    }
     QString errore;
     if (SafeFile::save(percorsoFile(), FileTabelle::codifica(m_tabelle), &errore, percorsoBackup()))
         return true;

@@ -62,6 +62,8 @@ constexpr int kMassimoFormazioni = 32767;
 constexpr int kMassimoGruppi = 255;
 constexpr int kMassimaLunghezzaNome = 255;
 constexpr int kMassimaLunghezzaNota = 40;
+// Numbers of a formation are 1..90 in every set.
+constexpr int kMassimoNumero = 90;
 
 // One table record: Byte name length, name, Int16 formation count, per formation Byte note
 // length, note, Byte group count, per group Byte number count and the numbers.
@@ -72,7 +74,8 @@ void scriviTabella(QByteArray &out, const TabellaUtente &t);
 [[nodiscard]] QByteArray codificaScambio(int tipoTabella, const QList<TabellaUtente> &tabelle);
 
 // Reads `quante` table records from `dati` at `pos`. Every table read completely is appended
-// to `tabelle`; false at the first fault (a short file, a group or number count of 0).
+// to `tabelle`; false at the first fault (a short file, a group or number count of 0, a
+// number outside 1..kMassimoNumero).
 bool leggiTabelle(const QByteArray &dati, qsizetype &pos, int quante, QList<TabellaUtente> &tabelle);
 
 struct Letto
@@ -120,6 +123,8 @@ public:
     void TABscambiaFormaz(int nt, int f1, int f2);
     [[nodiscard]] QString getFormazione(int ntabella, int nriga, int nsottof) const;
     bool TabEditaForm(int ng, int nf, const QString &formazione);
+    // Reads the file. A damaged file keeps the tables read whole before the damage and is
+    // copied aside ("tabelle90.kvb.danneggiato", ...) before anything is written over it.
     void LetturaTabelle();
     // Rewrites the whole file (backup first, then a temporary file renamed over it); false,
     // with the live file untouched, when it cannot be written.
@@ -143,6 +148,8 @@ private:
     QList<TabellaUtente> m_tabelle; // index 0 is table 1
     QString m_nomeFile;
     int m_numeri = 0;
+    // The file was found damaged and could not be copied aside: it is never written.
+    bool m_fileDanneggiato = false;
 };
 
 // The start-up of the five stores.

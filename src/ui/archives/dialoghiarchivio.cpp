@@ -125,6 +125,10 @@ bool inserisciEstrazione(cl_archivio &archivio, bool fondo, int puntodiinser, bo
     f->initArchivio(&archivio);
     f->inserimentofondo = fondo;
     f->puntodiinser = puntodiinser;
+    // The date offered is the next draw day after the draw the new one follows.
+    const double prossima = Archivi::dataProssima(archivio, fondo ? 0 : puntodiinser);
+    if (prossima > 0)
+        f->DTPicker1->setDate(Vb::toDate(prossima));
     if (fondo)
         f->setWindowTitle(QStringLiteral("Lotto Italiano - Estrazione numero ") +
                           QString::number(archivio.NumeroEstrazioni + 1));
@@ -157,11 +161,6 @@ bool addEstrazione(cl_archivio &archivio, int dopoestr, bool incolla, bool silen
     irishnew f;
     f.setGioco(g, dopoestr);
     f.setWindowTitle(f.windowTitle() + QStringLiteral(" - Estraz. ") + QString::number(dopoestr + 1));
-    if (g == 6 && dopoestr > 0 && dopoestr < archivio.NumeroEstrazioni) {
-        const double d = archivio.getData(dopoestr);
-        f.DTPicker1->setDateTime(Vb::toDateTime(d));
-        f.DTPicker2->setTime(Vb::toDateTime(d + 1.0 / 24).time());
-    }
     for (;;) {
         ui.esegui(f);
         if (!f.GetRisposta())

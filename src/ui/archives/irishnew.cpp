@@ -148,9 +148,12 @@ void irishnew::setGioco(int codice, int numeroestrprecedente)
         m_nb = m_arc->getNB();
         m_nx = m_arc->getNX();
         m_nnx = m_arc->getNNX();
-        const double rif = m_arc->getData(numeroestrprecedente != 0 ? numeroestrprecedente : m_arc->NumeroEstrazioni);
-        if (rif > 0)
-            DTPicker1->setDateTime(Vb::toDateTime(Archivi::dataProposta(rif, m_arc->getdays())));
+        // The next draw after the one the new draw follows (WinForLife: its hour too).
+        const double prossima = Archivi::dataProssima(*m_arc, numeroestrprecedente);
+        if (prossima > 0) {
+            DTPicker1->setDateTime(Vb::toDateTime(prossima));
+            DTPicker2->setTime(Vb::toDateTime(prossima).time());
+        }
     }
     DTPicker2->setVisible(codice == 6);
     Image1->setPixmap(Risorse::iconaGioco(codice, true).pixmap(24, 24));

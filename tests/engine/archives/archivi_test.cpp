@@ -100,6 +100,25 @@ DatiArchivio casuale(int gioco, int n, std::uint32_t seme, double passo = 2.0)
     return d;
 }
 
+// Ten numbers of 1..20 and a Numerone in every WinForLife draw of d that has none.
+void valideWinForLife(DatiArchivio &w)
+{
+    for (int e = 1; e <= w.estrazioni(); ++e) {
+        for (int p = 1; p <= 10; ++p)
+            w.estratti.set(e, p, std::uint8_t(2 * p - (e % 2)));
+        w.estratti.set(e, 11, std::uint8_t(e % 20 + 1));
+    }
+}
+
+// True when number n is on wheel w of Lotto draw e.
+bool suRuota(const DatiArchivio &d, int e, int w, int n)
+{
+    for (int p = 1; p <= 5; ++p)
+        if (d.estratti.at(e, w, p) == n)
+            return true;
+    return false;
+}
+
 void scrivi(const TempDataFolder &c, int gioco, const DatiArchivio &d)
 {
     ASSERT_TRUE(SafeFile::save(c.file(QStringLiteral("Archivi/") + QLatin1String(kFile[gioco])),
@@ -386,7 +405,7 @@ TEST_F(Piccolo, DrawAccessAndTextsOfEveryGame)
     s.date = {0, giorno(2010, 1, 5), giorno(2010, 1, 7)};
     s.quote.resize(3);
     const int se1[] = {90, 3, 48, 11, 67, 25, 14, 52};
-    const int se2[] = {1, 2, 3, 4, 5, 6, 0, 0};
+    const int se2[] = {1, 2, 3, 4, 5, 6, 7, 0};
     for (int p = 1; p <= 8; ++p) {
         s.estratti.set(1, p, std::uint8_t(se1[p - 1]));
         s.estratti.set(2, p, std::uint8_t(se2[p - 1]));
@@ -397,7 +416,7 @@ TEST_F(Piccolo, DrawAccessAndTextsOfEveryGame)
     EXPECT_EQ(a.StringaEstr(1), QStringLiteral("03.11.25.48.67.90 [14] (52)"));
     EXPECT_EQ(a.StringaEstr(1, true, false, false), QStringLiteral("03.11.25.48.67.90"));
     EXPECT_EQ(a.StringaEstr(1, false, true, false), QStringLiteral("90.03.48.11.67.25 [14] (52)"));
-    EXPECT_EQ(a.StringaEstr(2), QStringLiteral("Non calcolabile"));
+    EXPECT_EQ(a.StringaEstr(2), QStringLiteral("01.02.03.04.05.06 [07] (00)")); // no SuperStar yet
     EXPECT_EQ(a.StringaEstr(2, true, false, false), QStringLiteral("01.02.03.04.05.06"));
     EXPECT_EQ(a.StringaEstr(3), QString());
     EXPECT_EQ(a.getPosizione(52, 1), 8);
@@ -497,6 +516,7 @@ TEST_F(Piccolo, DrawsByDate)
     DatiArchivio w;
     w.estratti = FormatoArchivi::matriceVuota(6, 3);
     w.date = {0, giorno(2020, 3, 3, 23), giorno(2020, 3, 5, 8), giorno(2020, 3, 5, 9)};
+    valideWinForLife(w);
     scrivi(c, 6, w);
     cl_06_winforlife wf;
     EXPECT_EQ(wf.getNearest(giorno(2020, 3, 5)), 2);
@@ -541,6 +561,7 @@ TEST_F(Piccolo, CalendarOrdinalsAndTheDayOrdinalFilter)
     for (int e = 1; e <= 26; ++e)
         w.date[std::size_t(e)] = giorno(2020, 5, 1) + (e - 1) / 26.0;
     w.date[27] = giorno(2020, 5, 2, 8);
+    valideWinForLife(w);
     scrivi(c, 6, w);
     cl_06_winforlife wf;
     EXPECT_EQ(wf.getEstratto(25, 0), 25);
@@ -672,11 +693,15 @@ TEST_F(Piccolo, CountersOfSmallArchivesAndTheirReset)
         d.estratti.set(20, 1, p, std::uint8_t(bari[p - 1]));
         d.estratti.set(20, 2, p, std::uint8_t(cagliari[p - 1]));
     }
-    for (int e = 1; e <= 20; ++e) // keep 1 and 2 out of every other place
+    for (int e = 1; e <= 20; ++e) // keep 1 and 2 out of every other place, each wheel still valid
         for (int w = (e == 20 ? 3 : 1); w <= 11; ++w)
             for (int p = 1; p <= 5; ++p)
-                if (d.estratti.at(e, w, p) == 1 || d.estratti.at(e, w, p) == 2)
-                    d.estratti.set(e, w, p, std::uint8_t(d.estratti.at(e, w, p) + 88));
+                if (d.estratti.at(e, w, p) == 1 || d.estratti.at(e, w, p) == 2) {
+                    int libero = 90;
+                    while (suRuota(d, e, w, libero))
+                        --libero;
+                    d.estratti.set(e, w, p, std::uint8_t(libero));
+                }
     scrivi(c, 0, d);
     cl_00_archivioita l;
     l.LeggiArchivio();
@@ -1159,6 +1184,8 @@ TEST(LottoModifiche, BackupWriteAndMatrixReplacementStayInsideTheTables)
     EXPECT_EQ(l.getEstratto(9, 1, 1), 6);
     l.setEstratto(9, 11, 1, 91); // out of range: ignored
     l.setEstratto(9, 11, 1, 44);
+    for (int p = 2; p <= 5; ++p) // the rest of the wheel, so that the file reads back
+        l.setEstratto(9, 11, p, 44 + p);
     l.setData(9, date.back() + 1);
     l.setMatriceEstr(Archivi::MatriceEstrazioni(3, 0, 1, 5)); // not a Lotto shape: ignored
     ASSERT_TRUE(l.scrivi());

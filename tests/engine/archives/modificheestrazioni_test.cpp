@@ -23,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+
 #include <memory>
 
 using namespace Archivi;
@@ -205,7 +207,69 @@ TEST_P(Modifiche, TheLastRemainingDrawIsNeverDeleted)
     coerente(*a);
 }
 
+TEST_P(Modifiche, ADrawNotLaterThanTheOneItFollowsIsRefused)
+{
+    const int g = GetParam();
+    // WinForLife and MillionDay draw more than once a day.
+    const bool piuAlGiorno = g == 6 || g == 7;
+    auto a = fresco(g);
+    const QByteArray prima = byte(g);
+    const double ultima = a->getData(6);
+    struct Caso { const char *cosa; int dopo; double data; bool ammessa; };
+    const Caso casi[] = {
+        {"two days before the last (19/08 after 21/08)", 6, ultima - 2.0, false},
+        {"the day before the last", 6, ultima - 1.0, false},
+        {"the moment of the last", 6, ultima, false},
+        {"an hour before the last", 6, ultima - 1.0 / 24, false},
+        {"before the draw it follows", 2, a->getData(2) - 1.0, false},
+        {"an hour after the last, the same day", 6, ultima + 1.0 / 24, piuAlGiorno},
+    };
+    for (const Caso &c : casi) {
+        messaggi.clear();
+        QString errore;
+        const bool fatto = ModificheEstrazioni::inserisci(*a, c.dopo, valida(g, 30, c.data), &errore);
+        EXPECT_EQ(fatto, c.ammessa) << c.cosa;
+        if (fatto) {
+            ASSERT_TRUE(ModificheEstrazioni::elimina(*a, c.dopo + 1));
+            continue;
+        }
+        EXPECT_TRUE(errore.contains(QStringLiteral("successiva"))) << c.cosa << ": " << errore.toStdString();
+        EXPECT_EQ(byte(g), prima) << c.cosa;
+    }
+    EXPECT_EQ(a->NumeroEstrazioni, 6);
+    // The next day is always later; the message is shown when no text is asked for.
+    EXPECT_FALSE(ModificheEstrazioni::inserisci(*a, 6, valida(g, 30, ultima - 1.0)));
+    EXPECT_EQ(messaggi.size(), 1);
+    ASSERT_TRUE(ModificheEstrazioni::inserisci(*a, 6, valida(g, 30, ultima + 1.0)));
+    EXPECT_EQ(a->NumeroEstrazioni, 7);
+}
+
 INSTANTIATE_TEST_SUITE_P(Giochi, Modifiche, ::testing::ValuesIn(kGiochi));
+
+TEST(DataProssima, TheNextDrawAfterTheLastOrAfterAGivenDraw)
+{
+    TempDataFolder dati;
+    for (int g : {0, 5, 6}) {
+        auto d = archivio(g, 6);
+        if (g == 6) { // the last draw at 23:00 of 5 January 2024
+            for (int e = 1; e <= 6; ++e)
+                d.date[std::size_t(e)] = giorno(2024, 1, 5, 17 + e);
+        }
+        ASSERT_TRUE(SafeFile::save(dati.file(QStringLiteral("Archivi/") + QLatin1String(kFile[g])),
+                                   FormatoArchivi::codifica(g, d)));
+    }
+    auto lotto = fresco(0); // every other day from Tuesday 2 to Friday 12 January 2024
+    auto euro = fresco(5);  // the same days; it draws on Tuesday and Friday
+    auto wfl = fresco(6);
+    EXPECT_EQ(Vb::toDate(dataProssima(*lotto)), QDate(2024, 1, 13));     // Saturday
+    EXPECT_EQ(Vb::toDate(dataProssima(*lotto, 2)), QDate(2024, 1, 6));   // after Thursday 4: Saturday
+    EXPECT_EQ(Vb::toDate(dataProssima(*euro)), QDate(2024, 1, 16));
+    EXPECT_EQ(Vb::toDateTime(dataProssima(*wfl)), QDateTime(QDate(2024, 1, 6), QTime(7, 0)));
+    EXPECT_EQ(Vb::toDateTime(dataProssima(*wfl, 3)), QDateTime(QDate(2024, 1, 5), QTime(21, 0)));
+    QFile::remove(dati.file(QStringLiteral("Archivi/archivio_svt.db")));
+    cl_03svt vuoto; // no file: nothing to follow
+    EXPECT_EQ(dataProssima(vuoto), 0.0);
+}
 
 TEST(ModificheLotto, ActiveFlagsSetByAScriptTravelWithTheirDraws)
 {

@@ -219,4 +219,32 @@ TEST(StatisticheLotto, SmallRules)
     EXPECT_EQ(StatisticheLotto::coloreSortito(0, 4), Vb::RGB(255, 255, 255));
 }
 
+TEST(StatisticheLotto, AnalysisCountsOnlyNumbersOfTheGame)
+{
+    // A draw that reached memory with 91 on Bari (matrices can be replaced whole): the pair
+    // table of the analysis is never indexed by it, and it counts in no figure.
+    TempDataFolder cartella;
+    AvvioArchivi::CreaArchivi();
+    cl_archivio *a = Principale::ArchivioGioco(0);
+    ASSERT_NE(a, nullptr);
+    const int d = a->NumeroEstrazioni;
+    ASSERT_GT(d, 0);
+    Archivi::MatriceEstrazioni m = a->getMatriceEstr();
+    for (int p = 1; p <= 5; ++p)
+        m.set(d, 1, p, std::uint8_t(85 + p)); // 86 .. 90
+    m.set(d, 2, 1, 91);
+    m.set(d, 2, 2, 255);
+    a->setMatriceEstr(m);
+    const StatisticheLotto::Analisi r = StatisticheLotto::analisiEstrazione(*a, d);
+    EXPECT_EQ(r.massimo, 90);
+    int somma = 0;
+    for (int w = 1; w <= 10; ++w)
+        for (int p = 1; p <= 5; ++p) {
+            const int n = a->getEstratto(d, w, p);
+            somma += (n >= 1 && n <= 90) ? n : 0;
+        }
+    EXPECT_EQ(r.somma, somma);
+    AvvioArchivi::RilasciaArchivi();
+}
+
 } // namespace

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 TEST(VbNumerics, WholeNumbersRoundHalvesToEven)
@@ -120,6 +122,23 @@ TEST(VbNumerics, DatesAreDaysSince1899)
     const QDateTime wfl(QDate(2013, 1, 21), QTime(23, 0));
     EXPECT_EQ(Vb::toDateTime(Vb::fromDateTime(wfl)), wfl);
     EXPECT_EQ(Vb::toDate(46255.99), QDate(2026, 8, 21));
+}
+
+TEST(VbNumerics, SerialsOutsideTheDateRangeGiveNoDate)
+{
+    // 1 January 100 .. 31 December 9999, as VB.
+    EXPECT_EQ(Vb::toDate(-657434.0), QDate(100, 1, 1));
+    EXPECT_EQ(Vb::toDate(-657434.5), QDate(100, 1, 1)); // the fraction counts forward
+    EXPECT_EQ(Vb::toDate(2958465.5), QDate(9999, 12, 31));
+    EXPECT_TRUE(Vb::isDateSerial(2958465.99));
+    const double fuori[] = {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+                            -std::numeric_limits<double>::infinity(), 2958466.0, -657435.0, 1e300, -1e300,
+                            9.3e18, -9.3e18};
+    for (double x : fuori) {
+        EXPECT_FALSE(Vb::isDateSerial(x)) << x;
+        EXPECT_FALSE(Vb::toDate(x).isValid()) << x;
+        EXPECT_FALSE(Vb::toDateTime(x).isValid()) << x;
+    }
 }
 
 TEST(VbNumerics, ColoursKeepRedInTheLowByte)

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 QByteArray leggiFile(const QString &p)
@@ -124,6 +126,37 @@ TEST_F(FileNote, DamagedFileKeepsWholeRecordsAndIsSetAside)
     QList<NotaDesktop> note;
     EXPECT_FALSE(NoteDesktop::decodifica(QByteArray("\xff\xff\xff\xff", 4), &note));
     EXPECT_TRUE(note.isEmpty());
+}
+
+TEST_F(FileNote, ADamagedFileNeverReplacesAnEarlierCopy)
+{
+    const QByteArray intero = fileDiTreNote();
+    const QByteArray primo = intero.left(intero.size() - 10);
+    const QByteArray secondo = intero.left(intero.size() - 20);
+    scriviFile(percorso(), primo);
+    ElencoNote elenco(percorso());
+    QString errore;
+    EXPECT_FALSE(elenco.leggi(&errore));
+    scriviFile(percorso(), secondo);
+    EXPECT_FALSE(elenco.leggi(&errore));
+    const QString copia = percorso() + QStringLiteral(".danneggiato");
+    EXPECT_TRUE(errore.contains(QDir::toNativeSeparators(copia + QLatin1Char('2')))) << errore.toStdString();
+    EXPECT_EQ(leggiFile(copia), primo);
+    EXPECT_EQ(leggiFile(copia + QLatin1Char('2')), secondo);
+}
+
+TEST_F(FileNote, MomentsThatAreNoDatesAreDamage)
+{
+    for (double cattiva : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+                           2958466.0, -1e300}) {
+        RecordWriter n;
+        n.i32(2);
+        const QByteArray b = n.data() + record("buona", 46000.5, 0, 0, 46000.5, "", "", 0, 0, 10, 10, 1) +
+                             record("cattiva", 46000.5, 0, -1, cattiva, "", "", 0, 0, 10, 10, 2);
+        QList<NotaDesktop> note;
+        EXPECT_FALSE(NoteDesktop::decodifica(b, &note)) << cattiva;
+        EXPECT_EQ(note.size(), 1) << cattiva;
+    }
 }
 
 TEST_F(FileNote, EveryChangeIsWrittenAtOnceThroughARename)

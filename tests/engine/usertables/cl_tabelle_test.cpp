@@ -10,6 +10,7 @@
 #include "support/qtprinters.h"
 #include "support/tempdatafolder.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -249,6 +250,63 @@ TEST_F(Tabelle, AFaultyFileKeepsTheTablesReadBeforeAndStillRewritesReadably)
     riletta.LetturaTabelle();
     EXPECT_EQ(c.messaggi.size(), 1) << "the rewritten file reads back";
     EXPECT_EQ(riletta.numTabelle, 2);
+}
+
+TEST_F(Tabelle, AFileDamagedInItsSecondTableIsCopiedAsideBeforeTheRewrites)
+{
+    // Three tables; the second is cut short, so the second and the third are not read.
+    const QByteArray intera = hex("0300" "0141" "0100" "00" "01" "01" "09"
+                                  "0142" "0100" "00" "01" "02" "0a0b"
+                                  "0143" "0100" "00" "01" "01" "0c");
+    const QByteArray rotta = intera.left(intera.size() - 9);
+    ASSERT_TRUE(SafeFile::save(t.percorsoFile(), rotta));
+    t.LetturaTabelle();
+    ASSERT_EQ(c.messaggi.size(), 1);
+    const QString copia = t.percorsoFile() + QStringLiteral(".danneggiato");
+    EXPECT_TRUE(c.messaggi[0].contains(QDir::toNativeSeparators(copia))) << c.messaggi[0].toStdString();
+    EXPECT_EQ(leggi(copia), rotta);
+    // The next two saves write the file, then its backup: the lost tables stay in the copy.
+    ASSERT_TRUE(t.ScriviTabelle());
+    ASSERT_TRUE(t.ScriviTabelle());
+    EXPECT_EQ(leggi(copia), rotta);
+    // Damaged again: a copy of its own, the first one untouched.
+    const QByteArray fuori = hex("0100" "0141" "0100" "00" "01" "02" "095b"); // 91 in a formation
+    ASSERT_TRUE(SafeFile::save(t.percorsoFile(), fuori));
+    c.messaggi.clear();
+    t.LetturaTabelle();
+    ASSERT_EQ(c.messaggi.size(), 1);
+    EXPECT_EQ(leggi(copia + QLatin1Char('2')), fuori);
+    EXPECT_EQ(leggi(copia), rotta);
+    // A missing file is no damage: nothing is copied.
+    QFile::remove(t.percorsoFile());
+    t.LetturaTabelle();
+    EXPECT_FALSE(QFile::exists(copia + QLatin1Char('3')));
+}
+
+TEST_F(Tabelle, WithoutACopyTheDamagedFileIsNeverWritten)
+{
+    for (int i = 1; i <= 999; ++i)
+        ASSERT_TRUE(SafeFile::save(t.percorsoFile() + QStringLiteral(".danneggiato") +
+                                       (i == 1 ? QString() : QString::number(i)),
+                                   "x"));
+    const QByteArray rotta = hex("02000141010000010109");
+    ASSERT_TRUE(SafeFile::save(t.percorsoFile(), rotta));
+    t.LetturaTabelle();
+    ASSERT_EQ(c.messaggi.size(), 1);
+    EXPECT_TRUE(c.messaggi[0].contains(QStringLiteral("non verrà sovrascritto")));
+    EXPECT_FALSE(t.ScriviTabelle());
+    EXPECT_EQ(leggi(t.percorsoFile()), rotta);
+}
+
+TEST(FileTabelle, NumbersNoFormationCanHoldAreDamage)
+{
+    // One table, one formation, one group of two numbers: 9 and the number under test.
+    for (int n : {0, 91, 255}) {
+        QByteArray f = hex("0100014101000001020900");
+        f[f.size() - 1] = char(n);
+        EXPECT_FALSE(FileTabelle::decodifica(f).ok) << n;
+    }
+    EXPECT_TRUE(FileTabelle::decodifica(hex("010001410100000102095a")).ok);
 }
 
 TEST_F(Tabelle, ExportAndImportOfExchangeFiles)

@@ -240,7 +240,9 @@ TEST_F(Dialoghi, NewDrawDialogProposesTheNextDrawDayAndCountsTypedNumbers)
     irishnew w;
     w.setGioco(6, 0);
     EXPECT_TRUE(w.DTPicker2->isVisibleTo(&w));
-    EXPECT_EQ(w.DTPicker1->dateTime(), Vb::toDateTime(arc(6).getData(6) + 1));
+    // WinForLife: the next hourly draw after the last one.
+    EXPECT_EQ(w.DTPicker1->dateTime(), Vb::toDateTime(arc(6).getData(6) + 1.0 / 24));
+    EXPECT_EQ(w.DTPicker2->time(), Vb::toDateTime(arc(6).getData(6) + 1.0 / 24).time());
     EXPECT_EQ(w.grid->rowCount(), 2);
 }
 
@@ -305,6 +307,8 @@ TEST_F(Dialoghi, LottoDrawPastedAndInsertedSurvivesARestartAndDerivesThe10eLotto
     azioni.push_back([&](QDialog *d) {
         auto *f = static_cast<inserimento *>(d);
         EXPECT_EQ(f->windowTitle(), QStringLiteral("Lotto Italiano - Estrazione numero 7"));
+        // Offered: the draw day after the last draw (Friday 12 January 2024), Saturday 13.
+        EXPECT_EQ(f->DTPicker1->date(), QDate(2024, 1, 13));
         clicca(f->CmdPaste);
         EXPECT_EQ(f->DTPicker1->date(), QDate(2025, 5, 12));
         EXPECT_EQ(f->Text4[1]->text(), QStringLiteral("01"));
@@ -330,7 +334,9 @@ TEST_F(Dialoghi, LottoDrawPastedAndInsertedSurvivesARestartAndDerivesThe10eLotto
             QTest::keyClick(f->Text4[std::size_t(i)], Qt::Key_Return);
         }
         EXPECT_EQ(f->corrente(), 1);
-        f->DTPicker1->setDate(QDate(2024, 1, 3));
+        // Offered: the draw day after draw 2 (Thursday 4 January 2024), Saturday 6.
+        EXPECT_EQ(f->DTPicker1->date(), QDate(2024, 1, 6));
+        f->DTPicker1->setDate(QDate(2024, 1, 5));
         clicca(f->CmdInserisci);
     });
     ASSERT_TRUE(arc(0).inserisciEstrazione(false, 2, false));
@@ -384,6 +390,20 @@ TEST_F(Dialoghi, BadLottoDrawsGetTheirMessageAndLeaveTheFile)
         EXPECT_TRUE(messaggi.last().contains(QString::fromUtf8(c.messaggio))) << messaggi.last().toStdString();
         EXPECT_EQ(byte(0), prima);
     }
+    // A draw dated before the last one: refused, the file as it was.
+    messaggi.clear();
+    appunti = lottoAppunti(0);
+    azioni.push_back([&](QDialog *d) {
+        auto *f = static_cast<inserimento *>(d);
+        f->DTPicker1->setDate(Vb::toDate(arc(0).getData(6)).addDays(-1));
+        clicca(f->CmdInserisci);
+        EXPECT_FALSE(f->risposta);
+        clicca(f->CmdAnnulla);
+    });
+    EXPECT_FALSE(arc(0).inserisciEstrazione(true, 0, true));
+    ASSERT_FALSE(messaggi.isEmpty());
+    EXPECT_TRUE(messaggi.last().contains(QStringLiteral("successiva"))) << messaggi.last().toStdString();
+    EXPECT_EQ(byte(0), prima);
     // A clipboard without a draw: the dialog is not shown.
     appunti = QStringLiteral("1 2 2025 3 4");
     EXPECT_FALSE(arc(0).inserisciEstrazione(true, 0, true));

@@ -316,7 +316,8 @@ TEST_F(ComandiArchivio, LottoWindowDeletesMovesExchangesAndInsertsFromItsToolbar
         EXPECT_EQ(f->windowTitle(), QStringLiteral("Inserimento estrazione dopo la n. 2"));
         for (int i = 1; i <= 55; ++i)
             f->Text4[std::size_t(i)]->setText(QString::number((i * 7) % 90 + 1));
-        f->DTPicker1->setDate(QDate(2024, 1, 5));
+        // After the shown draw, now the one of 6 January: a later day.
+        f->DTPicker1->setDate(QDate(2024, 1, 7));
         QTest::mouseClick(f->CmdInserisci, Qt::LeftButton);
     });
     w.azInserisci->trigger();
@@ -335,7 +336,7 @@ TEST_F(ComandiArchivio, LottoWindowDeletesMovesExchangesAndInsertsFromItsToolbar
             if (i == 3) {
                 for (int k = 1; k <= 55; ++k)
                     dopo.estratti.set(3, (k - 1) / 5 + 1, (k - 1) % 5 + 1, std::uint8_t((k * 7) % 90 + 1));
-                dopo.date[3] = Vb::fromDate(QDate(2024, 1, 5));
+                dopo.date[3] = Vb::fromDate(QDate(2024, 1, 7));
                 continue;
             }
             std::copy_n(prima.estratti.riga(da), prima.estratti.larghezza(), dopo.estratti.riga(i));
