@@ -140,6 +140,8 @@ private:
     }
     void add(const QString &k, const Value &key, const Value &item)
     {
+        if ((long long)m_keys.size() >= Runtime::s_maxDictionaryItems)
+            raiseError(ErrOutOfMemory);
         m_index.insert(k, int(m_keys.size()));
         m_keys.push_back(key.isObject() ? key : key);
         m_items.push_back(item);

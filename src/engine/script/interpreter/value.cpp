@@ -4,6 +4,7 @@
 #include "errors.h"
 #include "object.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -62,10 +63,71 @@ bool Value::isNumeric() const
     return m_type >= Type::Boolean && m_type <= Type::Date;
 }
 
+// Cells whose count fell to zero while another cell was being freed wait here, so that freeing
+// a deep structure (an array nested 200,000 times, a long chain of objects) is a loop, not a
+// recursion that would overflow the stack. The cells one cell held are freed in their order,
+// each with its own content before the next (as a recursion would), and Class_Terminate code
+// frees what it drops at once (ReleaseScope).
+namespace {
+
+struct PendingCells {
+    std::vector<RefCounted *> cells;
+    size_t floor = 0;      // cells below belong to an outer release loop
+    bool releasing = false;
+};
+
+thread_local PendingCells t_pending;
+
+void freeCell(RefCounted *cell) noexcept
+{
+    PendingCells &pending = t_pending;
+    if (pending.releasing) {
+        try {
+            pending.cells.push_back(cell);
+            return;
+        } catch (...) {
+            // No memory for the list: free it here (a recursion only out of memory).
+        }
+        delete cell;
+        return;
+    }
+    pending.releasing = true;
+    for (;;) {
+        const size_t mark = pending.cells.size();
+        delete cell;
+        // The cells it held, the first of them on top.
+        std::reverse(pending.cells.begin() + std::ptrdiff_t(mark), pending.cells.end());
+        if (pending.cells.size() <= pending.floor)
+            break;
+        cell = pending.cells.back();
+        pending.cells.pop_back();
+    }
+    pending.releasing = false;
+}
+
+} // namespace
+
+ReleaseScope::ReleaseScope() noexcept
+    : m_floor(t_pending.floor), m_releasing(t_pending.releasing)
+{
+    t_pending.floor = t_pending.cells.size();
+    t_pending.releasing = false;
+}
+
+ReleaseScope::~ReleaseScope()
+{
+    t_pending.floor = m_floor;
+    t_pending.releasing = m_releasing;
+}
+
 void Value::destroy() noexcept
 {
-    delete m_u.p;
+    RefCounted *cell = m_u.p;
     m_u.p = nullptr;
+    if (m_type == Type::String)
+        delete cell; // holds no values
+    else
+        freeCell(cell);
 }
 
 ArrayObj *Value::arrayForWrite()
