@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 
 namespace Quillex {
@@ -70,39 +71,56 @@ bool Value::isNumeric() const
 // frees what it drops at once (ReleaseScope).
 namespace {
 
+// Trivially destructible, so that it outlives every static value freed at exit; the list's
+// memory is given back whenever the outermost release ends.
 struct PendingCells {
-    std::vector<RefCounted *> cells;
-    size_t floor = 0;      // cells below belong to an outer release loop
-    bool releasing = false;
+    RefCounted **cells;
+    size_t size;
+    size_t capacity;
+    size_t floor; // cells below belong to a release loop further out
+    bool releasing;
+
+    bool push(RefCounted *cell) noexcept
+    {
+        if (size == capacity) {
+            const size_t grown = capacity ? capacity * 2 : 64;
+            void *p = std::realloc(cells, grown * sizeof *cells);
+            if (!p)
+                return false;
+            cells = static_cast<RefCounted **>(p);
+            capacity = grown;
+        }
+        cells[size++] = cell;
+        return true;
+    }
 };
 
-thread_local PendingCells t_pending;
+thread_local PendingCells t_pending{};
 
 void freeCell(RefCounted *cell) noexcept
 {
     PendingCells &pending = t_pending;
     if (pending.releasing) {
-        try {
-            pending.cells.push_back(cell);
-            return;
-        } catch (...) {
-            // No memory for the list: free it here (a recursion only out of memory).
-        }
-        delete cell;
+        if (!pending.push(cell))
+            delete cell; // no memory for the list: a recursion, only then
         return;
     }
     pending.releasing = true;
     for (;;) {
-        const size_t mark = pending.cells.size();
+        const size_t mark = pending.size;
         delete cell;
         // The cells it held, the first of them on top.
-        std::reverse(pending.cells.begin() + std::ptrdiff_t(mark), pending.cells.end());
-        if (pending.cells.size() <= pending.floor)
+        std::reverse(pending.cells + mark, pending.cells + pending.size);
+        if (pending.size <= pending.floor)
             break;
-        cell = pending.cells.back();
-        pending.cells.pop_back();
+        cell = pending.cells[--pending.size];
     }
     pending.releasing = false;
+    if (pending.floor == 0 && pending.cells) {
+        std::free(pending.cells);
+        pending.cells = nullptr;
+        pending.capacity = 0;
+    }
 }
 
 } // namespace
@@ -110,7 +128,7 @@ void freeCell(RefCounted *cell) noexcept
 ReleaseScope::ReleaseScope() noexcept
     : m_floor(t_pending.floor), m_releasing(t_pending.releasing)
 {
-    t_pending.floor = t_pending.cells.size();
+    t_pending.floor = t_pending.size;
     t_pending.releasing = false;
 }
 
