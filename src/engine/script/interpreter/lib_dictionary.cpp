@@ -124,6 +124,16 @@ public:
         return true;
     }
 
+    void takeValues(std::vector<Value> &out) override
+    {
+        for (std::vector<Value> *list : {&m_keys, &m_items})
+            for (Value &v : *list)
+                out.push_back(std::move(v));
+        m_keys.clear();
+        m_items.clear();
+        m_index.clear();
+    }
+
 private:
     QString keyOf(const Value &v) const
     {
@@ -166,11 +176,14 @@ private:
     bool m_textCompare = false;
 };
 
-Value fnCreateObject(Runtime &, Value *a, int)
+Value fnCreateObject(Runtime &rt, Value *a, int)
 {
     const QString progId = toString(a[0]);
-    if (progId.compare(QLatin1String("Scripting.Dictionary"), Qt::CaseInsensitive) == 0)
-        return Value::object(new Dictionary);
+    if (progId.compare(QLatin1String("Scripting.Dictionary"), Qt::CaseInsensitive) == 0) {
+        auto *d = new Dictionary;
+        d->listIn(rt.m_listed);
+        return Value::object(d);
+    }
     raiseError(ErrCantCreateObject,
                errorDescription(ErrCantCreateObject) + QStringLiteral(": '") + progId + QLatin1Char('\''));
 }

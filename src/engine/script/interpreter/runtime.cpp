@@ -30,6 +30,7 @@ Runtime::~Runtime()
 {
     m_shuttingDown = true;
     m_globals.clear();
+    freeListed(true);
 }
 
 void Runtime::reset()
@@ -38,6 +39,7 @@ void Runtime::reset()
     m_globals.clear();
     m_globalIndex.clear();
     m_hosts.clear();
+    freeListed(false);
     m_shuttingDown = false;
     ++m_generation;
     // Procedures and classes stay allocated while objects may still point at them; they
@@ -120,8 +122,19 @@ void redimArray(Value &target, const std::vector<std::int32_t> &uppers, bool pre
 
 // --- class instances ----------------------------------------------------------------------
 
+void Runtime::freeListed(bool unlist)
+{
+    std::vector<Value> held;
+    for (Object *o = m_listed; o; o = o->nextListed())
+        o->takeValues(held);
+    held.clear();
+    while (unlist && m_listed)
+        m_listed->unlist();
+}
+
 ClassInstance::ClassInstance(Runtime *rt, ClassInfo *cls) : m_rt(rt), m_cls(cls)
 {
+    listIn(rt->m_listed);
     m_fields.resize(size_t(cls->fieldCount));
     for (const ArrayInit &ai : cls->fieldArrays) {
         ArrayObj *a = newArray(ai.uppers);
@@ -148,6 +161,12 @@ ClassInstance::~ClassInstance()
 }
 
 QString ClassInstance::typeName() const { return m_cls->raw; }
+
+void ClassInstance::takeValues(std::vector<Value> &out)
+{
+    for (Value &v : m_fields)
+        out.push_back(std::move(v));
+}
 
 int ClassInstance::findMember(const QString &lowerName)
 {

@@ -98,6 +98,7 @@ public:
     Value invoke(int member, const CallArgs &args) override;
     void assign(int member, const CallArgs &args, const Value &value, bool isSet) override;
     int defaultMember() const override { return m_cls->defaultMember; }
+    void takeValues(std::vector<Value> &out) override;
 
     Runtime *m_rt;
     ClassInfo *m_cls;
@@ -195,6 +196,9 @@ public:
     // the next call, loop step or at the end of the run.
     void deferError(int number) noexcept;
     void raiseDeferred();
+    // Frees objects that only hold each other; with unlist, objects the host still holds are
+    // no longer linked to this engine.
+    void freeListed(bool unlist);
     [[noreturn]] void raiseUndefined(const QString &name);
 
     Engine *m_engine;
@@ -217,6 +221,7 @@ public:
     int m_runLevel = 0;
     bool m_shuttingDown = false;
     int m_deferredError = 0;
+    Object *m_listed = nullptr; // class instances and dictionaries alive (Object::listIn)
     ScriptStack m_scriptStack;
 
     // Limits of arrays (elements) and texts (characters): beyond them error 7 and 14.

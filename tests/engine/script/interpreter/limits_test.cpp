@@ -187,3 +187,19 @@ TEST(QuillexLimits, DictionaryBeyondItsLimitEndsInError7)
 }
 
 } // namespace
+
+namespace {
+
+TEST(QuillexLimits, ObjectsHoldingEachOtherAreFreedWhenTheEngineDropsItsVariables)
+{
+    QxFixture f;
+    ASSERT_TRUE(f.engine.addCode("Class N\nPublic Succ\nEnd Class\nDim a, b, d\nSet a = New N\nSet b = New N\n"
+                                 "Set a.Succ = b\nSet b.Succ = a\nSet a = Nothing\n"
+                                 "Set d = CreateObject(\"Scripting.Dictionary\")\nd.Add \"io\", d\nd.Add 1, b\n"));
+    EXPECT_NE(f.engine.runtime().m_listed, nullptr);
+    f.engine.reset();
+    EXPECT_EQ(f.engine.runtime().m_listed, nullptr);
+    EXPECT_EQ(f.eval("1 + 1"), "Integer:2");
+}
+
+} // namespace
