@@ -29,6 +29,40 @@ thread_local const char *t_limit = nullptr;
 // The reserve below the deepest call level: an eighth of the stack.
 size_t reserveOf(size_t size) { return size / 8; }
 
+// The stack of the last engine that ended on this thread, kept for the next one: reserving
+// and giving back 64 MiB costs more than a short evaluation.
+struct SpareStack {
+    char *memory = nullptr;
+    size_t size = 0;
+    ~SpareStack()
+    {
+        if (memory)
+            munmap(memory, size);
+    }
+};
+thread_local SpareStack t_spare;
+
+char *reserveStack(size_t size)
+{
+    if (t_spare.memory && t_spare.size == size)
+        return std::exchange(t_spare.memory, nullptr);
+    void *p = mmap(nullptr, size, PROT_READ | PROT_WRITE,
+                   MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE | MAP_STACK, -1, 0);
+    if (p == MAP_FAILED)
+        throw std::bad_alloc();
+    return static_cast<char *>(p);
+}
+
+void giveBackStack(char *memory, size_t size)
+{
+    if (!t_spare.memory) {
+        t_spare.memory = memory;
+        t_spare.size = size;
+        return;
+    }
+    munmap(memory, size);
+}
+
 void startSwitch(void **fakeStack, const void *bottom, size_t size)
 {
 #ifdef QX_ASAN
@@ -65,7 +99,7 @@ ScriptStack::ScriptStack(size_t size) : m_size(size) {}
 ScriptStack::~ScriptStack()
 {
     if (m_memory)
-        munmap(m_memory, m_size);
+        giveBackStack(m_memory, m_size);
 }
 
 bool ScriptStack::nearEnd() noexcept
@@ -77,12 +111,8 @@ bool ScriptStack::nearEnd() noexcept
 void ScriptStack::runTask(void (*fn)(void *), void *task)
 {
     if (!m_memory) {
-        void *p = mmap(nullptr, m_size, PROT_READ | PROT_WRITE,
-                       MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE | MAP_STACK, -1, 0);
-        if (p == MAP_FAILED)
-            throw std::bad_alloc();
-        m_memory = static_cast<char *>(p);
         m_switch = std::make_unique<Switch>();
+        m_memory = reserveStack(m_size);
     }
     Switch &s = *m_switch;
     s.fn = fn;
