@@ -4,6 +4,17 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/setup.sh
+# SANITIZE=1 ./test.sh: every test built with AddressSanitizer and UndefinedBehaviorSanitizer
+# in build-asan/ and run there (slow: not part of the regular run, no fuzzing).
+if [ "${SANITIZE:-0}" = 1 ]; then
+    SAN_FLAGS="-O1 -g -fno-omit-frame-pointer -fsanitize=address,undefined -fno-sanitize-recover=undefined"
+    BUILD_DIR=build-asan BUILD_TYPE=RelWithDebInfo scripts/build.sh -DCERULVANE_BUILD_TESTS=ON \
+        -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$SAN_FLAGS -DNDEBUG" \
+        -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=address,undefined"
+    export QT_QPA_PLATFORM=offscreen UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+    cd build-asan
+    exec ctest --output-on-failure --parallel "$(nproc)" --timeout 1800
+fi
 # The tests build in their own folder with light optimisation and no debug information: about
 # half the compile time of the program's own build, which matters on a small CI machine.
 export BUILD_DIR=${BUILD_DIR:-build-tests}

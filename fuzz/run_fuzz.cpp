@@ -19,6 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     engine.setMaxCallDepth(100);
     Quillex::Runtime::s_maxArrayElements = 100000;
     Quillex::Runtime::s_maxStringLength = 1 << 20;
+    Quillex::Runtime::s_maxDictionaryItems = 100000;
     if (engine.addCode(source) && engine.hasProcedure(QStringLiteral("main")))
         engine.run(QStringLiteral("main"));
     Quillex::Value v;

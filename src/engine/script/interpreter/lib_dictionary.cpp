@@ -121,6 +121,17 @@ public:
         return true;
     }
 
+    void takeValues(std::vector<Value> &out) override
+    {
+        for (std::vector<Value> *list : {&m_keys, &m_items})
+            for (Value &v : *list)
+                out.push_back(std::move(v));
+        m_keys.clear();
+        m_items.clear();
+        m_texts.clear();
+        m_others.clear();
+    }
+
 private:
     // A key as its index holds it: a text key under its own text (lower-cased in the text
     // compare mode) in m_texts, any other key under a tagged text in m_others, so that the
@@ -151,6 +162,8 @@ private:
     }
     void add(const IndexKey &k, const Value &key, const Value &item)
     {
+        if ((long long)m_keys.size() >= Runtime::s_maxDictionaryItems)
+            raiseError(ErrOutOfMemory);
         indexOf(k).insert(k.text, int(m_keys.size()));
         m_keys.push_back(key);
         m_items.push_back(item);
@@ -179,11 +192,14 @@ private:
     bool m_textCompare = false;
 };
 
-Value fnCreateObject(Runtime &, Value *a, int)
+Value fnCreateObject(Runtime &rt, Value *a, int)
 {
     const QString progId = toString(a[0]);
-    if (progId.compare(QLatin1String("Scripting.Dictionary"), Qt::CaseInsensitive) == 0)
-        return Value::object(new Dictionary);
+    if (progId.compare(QLatin1String("Scripting.Dictionary"), Qt::CaseInsensitive) == 0) {
+        auto *d = new Dictionary;
+        d->listIn(rt.m_listed);
+        return Value::object(d);
+    }
     raiseError(ErrCantCreateObject,
                errorDescription(ErrCantCreateObject) + QStringLiteral(": '") + progId + QLatin1Char('\''));
 }

@@ -36,6 +36,39 @@ public:
     virtual int defaultMember() const { return kNoMember; }
     // For Each: the items, or false when the object is no collection.
     virtual bool items(std::vector<Value> &out) { (void)out; return false; }
+
+    // Objects that hold values are listed in their engine, so that objects holding each other
+    // (Set a.b = a) are freed when the engine drops its variables: takeValues then moves out
+    // all the values the object holds.
+    ~Object() override { unlist(); }
+    virtual void takeValues(std::vector<Value> &out) { (void)out; }
+    void listIn(Object *&head)
+    {
+        m_head = &head;
+        m_next = head;
+        if (head)
+            head->m_prev = this;
+        head = this;
+    }
+    Object *nextListed() const { return m_next; }
+    void unlist()
+    {
+        if (!m_head)
+            return;
+        if (m_prev)
+            m_prev->m_next = m_next;
+        else
+            *m_head = m_next;
+        if (m_next)
+            m_next->m_prev = m_prev;
+        m_head = nullptr;
+        m_prev = m_next = nullptr;
+    }
+
+private:
+    Object **m_head = nullptr;
+    Object *m_prev = nullptr;
+    Object *m_next = nullptr;
 };
 
 } // namespace Quillex

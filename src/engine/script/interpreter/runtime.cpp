@@ -7,6 +7,8 @@
 #include "parser.h"
 
 #include <algorithm>
+#include <new>
+#include <utility>
 
 namespace Quillex {
 
@@ -18,12 +20,15 @@ Runtime::Runtime(Engine *engine) : m_engine(engine), m_stack(kStackSize)
 {
     m_sp = m_stack.begin();
     m_clock.start();
+    // The error texts are made now: reporting a lack of memory later must not allocate.
+    (void)errorDescription(ErrOutOfMemory);
 }
 
 Runtime::~Runtime()
 {
     m_shuttingDown = true;
     m_globals.clear();
+    freeListed(true);
 }
 
 void Runtime::reset()
@@ -32,6 +37,7 @@ void Runtime::reset()
     m_globals.clear();
     m_globalIndex.clear();
     m_hosts.clear();
+    freeListed(false);
     m_shuttingDown = false;
     ++m_generation;
     // Procedures and classes stay allocated while objects may still point at them; they
@@ -114,8 +120,19 @@ void redimArray(Value &target, const std::vector<std::int32_t> &uppers, bool pre
 
 // --- class instances ----------------------------------------------------------------------
 
+void Runtime::freeListed(bool unlist)
+{
+    std::vector<Value> held;
+    for (Object *o = m_listed; o; o = o->nextListed())
+        o->takeValues(held);
+    held.clear();
+    while (unlist && m_listed)
+        m_listed->unlist();
+}
+
 ClassInstance::ClassInstance(Runtime *rt, ClassInfo *cls) : m_rt(rt), m_cls(cls)
 {
+    listIn(rt->m_listed);
     m_fields.resize(size_t(cls->fieldCount));
     for (const ArrayInit &ai : cls->fieldArrays) {
         ArrayObj *a = newArray(ai.uppers);
@@ -127,14 +144,27 @@ ClassInstance::~ClassInstance()
 {
     if (m_cls->terminate && m_rt && !m_rt->m_shuttingDown && m_rt->m_frame) {
         m_refs = 1000000; // the object must not be freed again from inside Terminate
+        ReleaseScope scope; // what Terminate drops goes at once
+        // Its errors stay inside it, but for running out of stack or memory: they stop the run.
         try {
             m_rt->callProcedure(m_cls->terminate, this, m_rt->m_sp, 0);
-        } catch (const ScriptError &) {
+        } catch (const ScriptError &e) {
+            if (e.number == ErrStackOverflow || e.number == ErrOutOfMemory)
+                m_rt->deferError(e.number);
+        } catch (const std::bad_alloc &) {
+            m_rt->deferError(ErrOutOfMemory);
+        } catch (...) {
         }
     }
 }
 
 QString ClassInstance::typeName() const { return m_cls->raw; }
+
+void ClassInstance::takeValues(std::vector<Value> &out)
+{
+    for (Value &v : m_fields)
+        out.push_back(std::move(v));
+}
 
 int ClassInstance::findMember(const QString &lowerName)
 {
@@ -319,11 +349,10 @@ Value Runtime::callProcedure(Proto *p, ClassInstance *me, Value *args, int argc)
 {
     if (argc != p->nparams)
         raiseError(ErrWrongArgCount);
-    if (m_depth >= m_maxDepth)
-        raiseError(ErrStackOverflow);
     Value *end = args + p->nlocals + p->maxStack + 16;
     if (!m_stack.reserve(end))
         raiseError(ErrStackOverflow);
+    CallLevel level(*this);
     for (int i = 0; i < argc; ++i) {
         if (p->byVal[size_t(i)] && args[i].isRef()) {
             Value v = args[i].deref();
@@ -335,7 +364,6 @@ Value Runtime::callProcedure(Proto *p, ClassInstance *me, Value *args, int argc)
     fr.base = args;
     fr.me = me;
     Value keepMe = me ? Value::object(me) : Value();
-    ++m_depth;
     Value r;
     try {
         for (const ArrayInit &ai : p->arrayInits) {
@@ -345,12 +373,10 @@ Value Runtime::callProcedure(Proto *p, ClassInstance *me, Value *args, int argc)
         }
         r = execute(fr);
     } catch (...) {
-        --m_depth;
         for (Value *v = args; v < args + p->nlocals; ++v)
             *v = Value();
         throw;
     }
-    --m_depth;
     for (Value *v = args; v < args + p->nlocals; ++v)
         *v = Value();
     return r;
@@ -388,6 +414,7 @@ void Runtime::raiseUndefinedCall(const QString &name)
 
 void Runtime::runChunk(const QString &code, Frame *scope)
 {
+    CallLevel level(*this); // Execute of Execute... nests like calls
     Program prog = parseProgram(code);
     Proto *body = compileChunk(*this, prog, scope);
     Value *base = m_sp;
@@ -425,6 +452,7 @@ void Runtime::runChunk(const QString &code, Frame *scope)
 
 Value Runtime::evalExpression(const QString &code, Frame *scope)
 {
+    CallLevel level(*this);
     ExprPtr e = parseExpression(code);
     Proto *p = compileEval(*this, *e, scope);
     Value *base = m_sp;
@@ -455,9 +483,32 @@ Value Runtime::evalExpression(const QString &code, Frame *scope)
 
 // --- time-out and stop ----------------------------------------------------------------------
 
+void Runtime::enterLevel()
+{
+    if (m_depth >= m_maxDepth || ScriptStack::nearEnd())
+        raiseError(ErrStackOverflow);
+    if (m_deferredError)
+        raiseDeferred();
+    ++m_depth;
+}
+
+void Runtime::deferError(int number) noexcept
+{
+    if (!m_deferredError)
+        m_deferredError = number;
+    m_budget = 0; // the next loop step or call polls
+}
+
+void Runtime::raiseDeferred()
+{
+    raiseError(std::exchange(m_deferredError, 0));
+}
+
 void Runtime::pollInterrupt()
 {
     m_budget = 2048;
+    if (m_deferredError)
+        raiseDeferred();
     if (m_stopFlag && m_stopFlag->load(std::memory_order_relaxed))
         throw ScriptError{ErrInterrupted, errorDescription(ErrInterrupted), QString(), -1, true};
     const qint64 now = m_clock.elapsed();

@@ -6,6 +6,7 @@
 #include "object.h"
 #include "opcodes.h"
 #include "scriptapi.h"
+#include "scriptstack.h"
 #include "value.h"
 #include "valuestack.h"
 
@@ -101,6 +102,7 @@ public:
     Value invoke(int member, const CallArgs &args) override;
     void assign(int member, const CallArgs &args, const Value &value, bool isSet) override;
     int defaultMember() const override { return m_cls->defaultMember; }
+    void takeValues(std::vector<Value> &out) override;
 
     Runtime *m_rt;
     ClassInfo *m_cls;
@@ -201,6 +203,16 @@ public:
 
     void checkInterrupt();
     void pollInterrupt();
+    // One more level of calls (a procedure, Execute or Eval): error 28 beyond the deepest
+    // nesting allowed or when the script stack is nearly used up. See CallLevel.
+    void enterLevel();
+    // An error that arose where it could not be thrown (inside Class_Terminate): thrown at
+    // the next call, loop step or at the end of the run.
+    void deferError(int number) noexcept;
+    void raiseDeferred();
+    // Frees objects that only hold each other; with unlist, objects the host still holds are
+    // no longer linked to this engine.
+    void freeListed(bool unlist);
     [[noreturn]] void raiseUndefined(const QString &name);
 
     Engine *m_engine;
@@ -221,10 +233,16 @@ public:
     int m_maxDepth = 1000;
     int m_runLevel = 0;
     bool m_shuttingDown = false;
+    int m_deferredError = 0;
+    Object *m_listed = nullptr; // class instances and dictionaries alive (Object::listIn)
+    ScriptStack m_scriptStack;
 
     // Limits of arrays (elements) and texts (characters): beyond them error 7 and 14.
     static inline long long s_maxArrayElements = 50'000'000;
     static inline qsizetype s_maxStringLength = qsizetype(1) << 28;
+    // Items of one Dictionary (each about 150 bytes with its key): beyond, error 7 before
+    // the memory runs out.
+    static inline long long s_maxDictionaryItems = 10'000'000;
 
     ErrState m_err;
     Value m_errObject; // the Err object, made on first use
@@ -245,6 +263,19 @@ public:
     // Random numbers (Rnd, Randomize)
     std::uint32_t m_rndSeed = 0x50000;
     double m_lastRnd = 0;
+};
+
+// A call level for the length of a scope.
+class CallLevel
+{
+public:
+    explicit CallLevel(Runtime &rt) : m_rt(rt) { rt.enterLevel(); }
+    ~CallLevel() { --m_rt.m_depth; }
+    CallLevel(const CallLevel &) = delete;
+    CallLevel &operator=(const CallLevel &) = delete;
+
+private:
+    Runtime &m_rt;
 };
 
 // Builtins (lib_init.cpp)

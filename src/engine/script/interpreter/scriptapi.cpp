@@ -152,11 +152,21 @@ bool guarded(Runtime &rt, F &&f)
                 --pin.rawArray()->m_locks;
         rt.m_pins.clear();
         rt.m_sp = rt.m_stack.begin();
+        rt.m_deferredError = 0;
     }
     ++rt.m_runLevel;
     bool ok = true;
     try {
-        f();
+        // The outermost entry moves to the engine's own stack; the ones it makes stay there.
+        auto body = [&] {
+            f();
+            if (outer && rt.m_deferredError)
+                rt.raiseDeferred();
+        };
+        if (outer)
+            rt.m_scriptStack.run(body);
+        else
+            body();
     } catch (const ScriptError &e) {
         rt.m_lastError.number = e.number;
         rt.m_lastError.description = e.description;

@@ -4,7 +4,9 @@
 #include "errors.h"
 #include "object.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 
 namespace Quillex {
@@ -72,10 +74,88 @@ bool Value::isNumeric() const
     return m_type >= Type::Boolean && m_type <= Type::Date;
 }
 
+// Cells whose count fell to zero while another cell was being freed wait here, so that freeing
+// a deep structure (an array nested 200,000 times, a long chain of objects) is a loop, not a
+// recursion that would overflow the stack. The cells one cell held are freed in their order,
+// each with its own content before the next (as a recursion would), and Class_Terminate code
+// frees what it drops at once (ReleaseScope).
+namespace {
+
+// Trivially destructible, so that it outlives every static value freed at exit; the list's
+// memory is given back whenever the outermost release ends.
+struct PendingCells {
+    RefCounted **cells;
+    size_t size;
+    size_t capacity;
+    size_t floor; // cells below belong to a release loop further out
+    bool releasing;
+
+    bool push(RefCounted *cell) noexcept
+    {
+        if (size == capacity) {
+            const size_t grown = capacity ? capacity * 2 : 64;
+            void *p = std::realloc(cells, grown * sizeof *cells);
+            if (!p)
+                return false;
+            cells = static_cast<RefCounted **>(p);
+            capacity = grown;
+        }
+        cells[size++] = cell;
+        return true;
+    }
+};
+
+thread_local PendingCells t_pending{};
+
+void freeCell(RefCounted *cell) noexcept
+{
+    PendingCells &pending = t_pending;
+    if (pending.releasing) {
+        if (!pending.push(cell))
+            delete cell; // no memory for the list: a recursion, only then
+        return;
+    }
+    pending.releasing = true;
+    for (;;) {
+        const size_t mark = pending.size;
+        delete cell;
+        // The cells it held, the first of them on top.
+        std::reverse(pending.cells + mark, pending.cells + pending.size);
+        if (pending.size <= pending.floor)
+            break;
+        cell = pending.cells[--pending.size];
+    }
+    pending.releasing = false;
+    if (pending.floor == 0 && pending.cells) {
+        std::free(pending.cells);
+        pending.cells = nullptr;
+        pending.capacity = 0;
+    }
+}
+
+} // namespace
+
+ReleaseScope::ReleaseScope() noexcept
+    : m_floor(t_pending.floor), m_releasing(t_pending.releasing)
+{
+    t_pending.floor = t_pending.size;
+    t_pending.releasing = false;
+}
+
+ReleaseScope::~ReleaseScope()
+{
+    t_pending.floor = m_floor;
+    t_pending.releasing = m_releasing;
+}
+
 void Value::destroy() noexcept
 {
-    delete m_u.p;
+    RefCounted *cell = m_u.p;
     m_u.p = nullptr;
+    if (m_type == Type::String)
+        delete cell; // holds no values
+    else
+        freeCell(cell);
 }
 
 ArrayObj *Value::arrayForWrite()

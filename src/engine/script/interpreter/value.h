@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <utility>
@@ -49,6 +50,21 @@ enum class Type : std::uint8_t {
 
 class ArrayObj;
 class Object;
+
+// While one lives, cells that script code drops are freed at once, not queued behind the
+// release that runs around it (Class_Terminate runs inside the release of its object).
+class ReleaseScope
+{
+public:
+    ReleaseScope() noexcept;
+    ~ReleaseScope();
+    ReleaseScope(const ReleaseScope &) = delete;
+    ReleaseScope &operator=(const ReleaseScope &) = delete;
+
+private:
+    size_t m_floor;
+    bool m_releasing;
+};
 
 class Value
 {

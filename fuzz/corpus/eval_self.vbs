@@ -1,0 +1,2 @@
+s = "x = Eval(s)"
+x = Eval(s)

@@ -1,0 +1,4 @@
+Sub P()
+ExecuteGlobal "P"
+End Sub
+P

@@ -1,0 +1,205 @@
+// Scripts that run out of stack or memory: unbounded Execute and Eval, Class_Terminate making
+// its own class, deep recursion, very deep structures freed at once and a Dictionary without
+// end all end in a run-time error (28 or 7) and leave the engine usable, never in a crash.
+#include "qxtest.h"
+
+#include "support/qtprinters.h"
+
+#include <script/interpreter/runtime.h>
+
+#include <gtest/gtest.h>
+
+#include <new>
+
+using namespace Quillex;
+
+namespace {
+
+// Sets a process-wide limit for the length of a test.
+template <typename T>
+class LimitFor
+{
+public:
+    LimitFor(T &limit, T value) : m_limit(limit), m_saved(limit) { m_limit = value; }
+    ~LimitFor() { m_limit = m_saved; }
+
+private:
+    T &m_limit;
+    T m_saved;
+};
+
+TEST(QuillexLimits, UnboundedExecuteAndEvalEndInError28)
+{
+    const struct {
+        const char *code;
+        const char *expected;
+    } cases[] = {
+        // Text that executes or evaluates itself, at module level and inside a procedure.
+        {"Dim s\ns = \"Execute s\"\nExecute s\n", "ERR 28@1"},
+        {"Dim s\ns = \"ExecuteGlobal s\"\nExecuteGlobal s\n", "ERR 28@1"},
+        {"Dim s, x\ns = \"Eval(s)\"\nx = Eval(s)\n", "ERR 28@1"},
+        {"Dim s\nSub Main()\ns = \"Execute s\"\nExecute s\nEnd Sub", "ERR 28@1"},
+        {"Dim s\nSub Main()\nDim x\ns = \"x = Eval(s)\"\nExecute s\nEnd Sub", "ERR 28@1"},
+        // Execute and a procedure calling each other.
+        {"Sub P()\nExecute \"P\"\nEnd Sub\nSub Main()\nP\nEnd Sub", "ERR 28@2"},
+        // The error is caught like any other.
+        {"Dim s\nSub Main()\nOn Error Resume Next\ns = \"Execute s\"\nExecute s\nScrivi Err.Number\nEnd Sub",
+         "28"},
+    };
+    for (const auto &c : cases) {
+        QxFixture f;
+        EXPECT_EQ(f.run(QString::fromLatin1(c.code)), QString::fromLatin1(c.expected)) << c.code;
+        EXPECT_EQ(f.eval("1 + 1"), "Integer:2") << c.code;
+    }
+}
+
+TEST(QuillexLimits, RecursionIsBoundedByTheScriptStackWhateverTheDepthAllowed)
+{
+    const char *cases[] = {
+        "Function R(n)\nR = R(n + 1)\nEnd Function\nSub Main()\nScrivi R(1)\nEnd Sub",
+        "Dim s\nSub Main()\ns = \"Execute s\"\nExecute s\nEnd Sub",
+        "Class C\nPublic Function F(n)\nF = Me.F(n + 1)\nEnd Function\nEnd Class\n"
+        "Sub Main()\nDim o\nSet o = New C\nScrivi o.F(1)\nEnd Sub",
+    };
+    for (const char *code : cases) {
+        QxFixture f;
+        f.engine.setMaxCallDepth(100'000'000);
+        EXPECT_TRUE(f.run(QString::fromLatin1(code)).startsWith(QLatin1String("ERR 28@"))) << code;
+        EXPECT_EQ(f.eval("1 + 1"), "Integer:2") << code;
+    }
+    // Within the stack, deep recursion still works.
+    QxFixture f;
+    f.engine.setMaxCallDepth(100'000'000);
+    EXPECT_EQ(f.run("Function S(n)\nIf n = 0 Then\nS = 0\nElse\nS = n + S(n - 1)\nEnd If\nEnd Function\n"
+                    "Sub Main()\nScrivi S(900)\nEnd Sub"),
+              "405450");
+}
+
+TEST(QuillexLimits, ClassTerminateMakingItsOwnClassEndsInError28)
+{
+    const char *cls = "Class C\nSub Class_Terminate()\nDim x\nSet x = New C\nEnd Sub\nEnd Class\n";
+    QxFixture f;
+    EXPECT_EQ(f.run(QString::fromLatin1(cls)
+                    + "Sub Main()\nDim o\nSet o = New C\nSet o = Nothing\nDim i\nFor i = 1 To 2\nNext\nEnd Sub"),
+              "ERR 28@12");
+    EXPECT_EQ(f.eval("1 + 1"), "Integer:2");
+    // At the end of the run when nothing else follows.
+    QxFixture g;
+    EXPECT_EQ(g.run(QString::fromLatin1(cls) + "Sub Main()\nDim o\nSet o = New C\nSet o = Nothing\nEnd Sub"),
+              "ERR 28@0");
+    // Other errors inside Class_Terminate stay there.
+    QxFixture h;
+    EXPECT_EQ(h.run("Class D\nSub Class_Terminate()\nDim x\nx = 1 / 0\nEnd Sub\nEnd Class\n"
+                    "Sub Main()\nDim o\nSet o = New D\nSet o = Nothing\nScrivi \"dopo\"\nEnd Sub"),
+              "dopo");
+}
+
+TEST(QuillexLimits, OutOfMemoryInsideClassTerminateStopsTheRun)
+{
+    QxFixture f;
+    auto memory = std::make_shared<HostObject>(QStringLiteral("Memoria"));
+    memory->addMember(QStringLiteral("Esaurisci"), {}, [](HostCall &) -> Value { throw std::bad_alloc(); });
+    f.engine.addObject(QStringLiteral("Memoria"), memory, true);
+    EXPECT_EQ(f.run("Class D\nSub Class_Terminate()\nEsaurisci\nEnd Sub\nEnd Class\n"
+                    "Sub Main()\nDim o\nSet o = New D\nSet o = Nothing\nScrivi \"dopo\"\nEnd Sub"),
+              "ERR 7@10");
+    EXPECT_EQ(f.engine.error().description, QStringLiteral("Memoria esaurita"));
+    EXPECT_EQ(f.eval("1 + 1"), "Integer:2");
+}
+
+TEST(QuillexLimits, DeepStructuresAreFreedWithoutRecursion)
+{
+    const struct {
+        const char *code;
+        const char *expected;
+    } cases[] = {
+        // 200,000 arrays, each inside the next.
+        {"Sub Main()\nDim a, i\na = Array()\nFor i = 1 To 200000\na = Array(a)\nNext\na = Empty\n"
+         "Scrivi \"ok\"\nEnd Sub",
+         "ok"},
+        // A chain of 200,000 objects, dropped from its head.
+        {"Class Nodo\nPublic Succ\nEnd Class\n"
+         "Sub Main()\nDim t, n, i\nSet t = Nothing\nFor i = 1 To 200000\nSet n = New Nodo\n"
+         "Set n.Succ = t\nSet t = n\nNext\nSet n = Nothing\nSet t = Nothing\nScrivi \"ok\"\nEnd Sub",
+         "ok"},
+        // The same with Class_Terminate: each runs once.
+        {"Dim conta\nClass Nodo\nPublic Succ\nSub Class_Terminate()\nconta = conta + 1\nEnd Sub\nEnd Class\n"
+         "Sub Main()\nDim t, n, i\nSet t = Nothing\nFor i = 1 To 200000\nSet n = New Nodo\n"
+         "Set n.Succ = t\nSet t = n\nNext\nSet n = Nothing\nSet t = Nothing\nScrivi conta\nEnd Sub",
+         "200000"},
+        // Dictionaries each holding the next, freed when the engine drops its variables.
+        {"Dim d\nSub Main()\nDim e, i, n\nSet d = CreateObject(\"Scripting.Dictionary\")\nSet e = d\n"
+         "For i = 1 To 200000\nSet n = CreateObject(\"Scripting.Dictionary\")\ne.Add 1, n\nSet e = n\n"
+         "Next\nScrivi \"ok\"\nEnd Sub",
+         "ok"},
+    };
+    for (const auto &c : cases) {
+        QxFixture f;
+        EXPECT_EQ(f.run(QString::fromLatin1(c.code)), QString::fromLatin1(c.expected)) << c.code;
+        f.engine.reset();
+    }
+    // A deep array the host holds, let go outside any run.
+    QxFixture f;
+    Value v;
+    ASSERT_TRUE(f.engine.addCode("Dim a, i\na = Array()\nFor i = 1 To 200000\na = Array(a)\nNext"));
+    ASSERT_TRUE(f.engine.eval("a", &v));
+    f.engine.reset();
+    v = Value();
+    EXPECT_EQ(f.eval("1 + 1"), "Integer:2");
+}
+
+TEST(QuillexLimits, ClassTerminateRunsInTheOrderOfARecursiveRelease)
+{
+    QxFixture f;
+    // Each object's Terminate, then what it held, field by field, depth first; what a
+    // Terminate drops is freed at once.
+    EXPECT_EQ(f.run("Class N\nPublic Nome, A, B\nSub Class_Terminate()\nScrivi Nome\nIf Nome = \"b\" Then\n"
+                    "Set A = Nothing\nScrivi \"b fine\"\nEnd If\nEnd Sub\nEnd Class\n"
+                    "Function Fa(nome)\nSet Fa = New N\nFa.Nome = nome\nEnd Function\n"
+                    "Sub Main()\nDim r\nSet r = Fa(\"r\")\nSet r.A = Fa(\"a\")\nSet r.A.A = Fa(\"a1\")\n"
+                    "Set r.A.B = Fa(\"a2\")\nSet r.B = Fa(\"b\")\nSet r.B.A = Fa(\"b1\")\n"
+                    "Set r.B.B = Fa(\"b2\")\nSet r = Nothing\nEnd Sub"),
+              "r|a|a1|a2|b|b1|b fine|b2");
+}
+
+TEST(QuillexLimits, DictionaryBeyondItsLimitEndsInError7)
+{
+    const LimitFor<long long> limit(Runtime::s_maxDictionaryItems, 1000);
+    const char *cases[] = {
+        "Sub Main()\nDim d, i\nSet d = CreateObject(\"Scripting.Dictionary\")\nDo\nd.Add i, Space(10)\n"
+        "i = i + 1\nLoop\nEnd Sub",
+        "Sub Main()\nDim d, i\nSet d = CreateObject(\"Scripting.Dictionary\")\nDo\nd(i) = i\n"
+        "i = i + 1\nLoop\nEnd Sub",
+        "Sub Main()\nDim d, i, x\nSet d = CreateObject(\"Scripting.Dictionary\")\nDo\nx = d(i)\n"
+        "i = i + 1\nLoop\nEnd Sub",
+    };
+    for (const char *code : cases) {
+        QxFixture f;
+        EXPECT_EQ(f.run(QString::fromLatin1(code)), "ERR 7@5") << code;
+        EXPECT_EQ(f.engine.error().description, QStringLiteral("Memoria esaurita"));
+        EXPECT_EQ(f.eval("1 + 1"), "Integer:2");
+    }
+    // Up to the limit all goes in.
+    QxFixture f;
+    EXPECT_EQ(f.run("Sub Main()\nDim d, i\nSet d = CreateObject(\"Scripting.Dictionary\")\n"
+                    "For i = 1 To 1000\nd.Add i, i\nNext\nScrivi d.Count\nEnd Sub"),
+              "1000");
+}
+
+} // namespace
+
+namespace {
+
+TEST(QuillexLimits, ObjectsHoldingEachOtherAreFreedWhenTheEngineDropsItsVariables)
+{
+    QxFixture f;
+    ASSERT_TRUE(f.engine.addCode("Class N\nPublic Succ\nEnd Class\nDim a, b, d\nSet a = New N\nSet b = New N\n"
+                                 "Set a.Succ = b\nSet b.Succ = a\nSet a = Nothing\n"
+                                 "Set d = CreateObject(\"Scripting.Dictionary\")\nd.Add \"io\", d\nd.Add 1, b\n"));
+    EXPECT_NE(f.engine.runtime().m_listed, nullptr);
+    f.engine.reset();
+    EXPECT_EQ(f.engine.runtime().m_listed, nullptr);
+    EXPECT_EQ(f.eval("1 + 1"), "Integer:2");
+}
+
+} // namespace
