@@ -22,11 +22,9 @@ function(cerulvane_forbid_gui_includes target dir)
 endfunction()
 
 # Build speed. The headers every file of a library parses again (Qt, the standard library,
-# GoogleTest) are compiled once per library (cmake/pch), and the files of each test program
-# are compiled a few at a time as one unit. Both can be turned off to check that every file
+# GoogleTest) are compiled once per library (cmake/pch). Turn it off to check that every file
 # includes what it uses.
 option(CERULVANE_PCH "Precompile the common headers" ON)
-option(CERULVANE_UNITY_TESTS "Compile the test files a few at a time" ON)
 
 # kind: core, gui, test_core or test_gui (cmake/pch/<kind>.h).
 function(cerulvane_precompile target kind)
