@@ -946,13 +946,15 @@ Value Runtime::run(Frame &f, Instr *start)
                     QX_NEXT;
                 }
             }
-            Value r = g.kind == GlobalKind::Variable || g.kind == GlobalKind::HostObject
-                ? indexValue(*this, g.value, args, n)
-                : callGlobal(in->a, args, n);
-            for (Value *v = args; v < sp; ++v)
-                *v = Value();
-            sp = args;
-            *sp++ = std::move(r);
+            {
+                Value r = g.kind == GlobalKind::Variable || g.kind == GlobalKind::HostObject
+                    ? indexValue(*this, g.value, args, n)
+                    : callGlobal(in->a, args, n);
+                for (Value *v = args; v < sp; ++v)
+                    *v = Value();
+                sp = args;
+                *sp++ = std::move(r);
+            }
             QX_NEXT;
         }
         QX_CASE(StoreIndex) {
