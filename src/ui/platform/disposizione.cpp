@@ -139,4 +139,20 @@ void portaDentro(QMdiSubWindow &s)
         s.setGeometry(g);
 }
 
+void accanto(QMdiSubWindow &s, const QMdiSubWindow &rif)
+{
+    const QMdiArea *area = s.mdiArea();
+    if (!area || area != rif.mdiArea() || s.isMinimized() || s.isMaximized())
+        return;
+    const QRect r = area->viewport()->rect();
+    const QRect g = rif.geometry();
+    for (const QPoint &p : {QPoint(g.right() + 1, g.top()), QPoint(g.left(), g.bottom() + 1)}) {
+        const QRect posto(p, s.size());
+        if (r.contains(posto)) {
+            s.move(p);
+            return;
+        }
+    }
+}
+
 } // namespace Disposizione

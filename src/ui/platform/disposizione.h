@@ -32,4 +32,8 @@ void chiudiTutte(QMdiArea &area);
 // Puts a child window inside its area (after it was placed or sized there).
 void portaDentro(QMdiSubWindow &s);
 
+// Places s beside rif, to its right or else below it, where the area has room for it
+// whole; without room it stays where it is.
+void accanto(QMdiSubWindow &s, const QMdiSubWindow &rif);
+
 } // namespace Disposizione

@@ -203,8 +203,9 @@ TEST_F(Impaginazione, NoControlIsCutOffAtTheDefaultSize)
         QApplication::processEvents();
         // The caption is written whole; a dialog has a fixed size (no resize handle).
         EXPECT_GE(w->width(), LarghezzaTitolo::minima(*w)) << f.nome;
-        if (qobject_cast<QDialog *>(w.get()))
+        if (qobject_cast<QDialog *>(w.get())) {
             EXPECT_EQ(w->minimumSize(), w->maximumSize()) << f.nome;
+        }
         perOgniScheda(*w, [&](const QString &scheda) {
             const QString nome = QLatin1String(f.nome) + scheda;
             fotografa(*w, QString(nome).replace(QLatin1Char(' '), QLatin1Char('_')).replace(QLatin1Char(':'), QLatin1Char('_')));
@@ -293,6 +294,13 @@ TEST_F(Impaginazione, TheTablesChartOpensBesideTheTableInTheArea)
     ASSERT_NE(g->subWindow(), nullptr);
     EXPECT_TRUE(w.area()->subWindowList().contains(g->subWindow()));
     EXPECT_TRUE(w.area()->viewport()->rect().contains(g->subWindow()->geometry()));
+    // Where the area has room, the chart hides no part of the table.
+    const QRect tabella = f->subWindow()->geometry();
+    const QRect area = w.area()->viewport()->rect();
+    if (area.width() >= tabella.right() + 1 + g->subWindow()->width()
+        || area.height() >= tabella.bottom() + 1 + g->subWindow()->height()) {
+        EXPECT_FALSE(g->subWindow()->geometry().intersects(tabella));
+    }
     fotografa(w, QStringLiteral("Tabella_Estratti_grafico"));
     g->subWindow()->close();
     QApplication::processEvents();

@@ -15,6 +15,7 @@
 #include <core/principale.h>
 #include <platform/barraintera.h>
 #include <platform/chartcontrol.h>
+#include <platform/disposizione.h>
 #include <platform/flexgrid.h>
 #include <platform/frecciaordinamento.h>
 #include <platform/serviziui.h>
@@ -826,6 +827,8 @@ void frmEstratti::graficoTabella()
     impostaGrafico(g, 6);
     m_grafico = g;
     g->Show();
+    if (g->subWindow() && subWindow())
+        Disposizione::accanto(*g->subWindow(), *subWindow());
 }
 
 void frmEstratti::graficoTop()
@@ -842,4 +845,6 @@ void frmEstratti::graficoTop()
         g->mnudati[k]->setVisible(false);
     m_grafico = g;
     g->Show();
+    if (g->subWindow() && subWindow())
+        Disposizione::accanto(*g->subWindow(), *subWindow());
 }
