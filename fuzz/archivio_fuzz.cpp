@@ -5,6 +5,7 @@
 #include "cartellafuzz.h"
 
 #include <archivewin/statistichelotto.h>
+#include <archives/avvioarchivi.h>
 #include <archives/cl_00_archivioita.h>
 #include <archives/cl_01superenalotto.h>
 #include <archives/cl_02_10elotto.h>
@@ -21,19 +22,6 @@
 #include <memory>
 
 namespace {
-
-std::unique_ptr<Archivi::ArchivioBase> nuovo()
-{
-    switch (GIOCO) {
-    case 0: return std::make_unique<cl_00_archivioita>();
-    case 1: return std::make_unique<cl_01SuperEnalotto>();
-    case 3: return std::make_unique<cl_03svt>();
-    case 4: return std::make_unique<cl_04_vca>();
-    case 5: return std::make_unique<cl_05_eurojackpot>();
-    case 6: return std::make_unique<cl_06_winforlife>();
-    default: return std::make_unique<cl_07_mid>();
-    }
-}
 
 // What the archive window shows of one draw, and the texts of its list.
 void statisticheEstrazione(Archivi::ArchivioBase &a, int d)
@@ -80,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     static const QString file = QStringLiteral("Archivi/") + QLatin1String(nomi[GIOCO]);
     (void)CartellaFuzz::cartella();
     CartellaFuzz::scrivi(file, QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)));
-    static std::unique_ptr<Archivi::ArchivioBase> a = nuovo();
+    static std::unique_ptr<Archivi::ArchivioBase> a = AvvioArchivi::NuovoArchivio(GIOCO);
     const bool letto = a->LeggiArchivio();
     CartellaFuzz::togliCopie();
     a->iniric = 1;

@@ -5,6 +5,7 @@
 
 #include "support/tempdatafolder.h"
 
+#include <archives/avvioarchivi.h>
 #include <archives/cl_00_archivioita.h>
 #include <archives/cl_01superenalotto.h>
 #include <archives/cl_03svt.h>
@@ -70,19 +71,7 @@ inline FormatoArchivi::DatiArchivio archivio(int gioco, int n)
 // A new reader of the game's archive file, as the program makes at start-up.
 inline std::unique_ptr<Archivi::ArchivioBase> fresco(int gioco)
 {
-    switch (gioco) {
-    case 0: {
-        auto l = std::make_unique<cl_00_archivioita>();
-        l->LeggiArchivio();
-        return l;
-    }
-    case 1: return std::make_unique<cl_01SuperEnalotto>();
-    case 3: return std::make_unique<cl_03svt>();
-    case 4: return std::make_unique<cl_04_vca>();
-    case 5: return std::make_unique<cl_05_eurojackpot>();
-    case 6: return std::make_unique<cl_06_winforlife>();
-    default: return std::make_unique<cl_07_mid>();
-    }
+    return AvvioArchivi::NuovoArchivio(gioco);
 }
 
 // A fresh data folder with the games' archive files in it (written by the test).

@@ -22,27 +22,42 @@ std::array<std::unique_ptr<cl_archivio>, Principale::kGiochi> &archivi()
     return a;
 }
 
-template <typename T, typename... Args>
-void crea(int gioco, Args &&...args)
+void registra(int gioco, std::unique_ptr<cl_archivio> a)
 {
-    archivi()[std::size_t(gioco)] = std::make_unique<T>(std::forward<Args>(args)...);
+    archivi()[std::size_t(gioco)] = std::move(a);
     Principale::ImpostaArchivio(gioco, archivi()[std::size_t(gioco)].get());
 }
 
 } // namespace
 
+std::unique_ptr<Archivi::ArchivioBase> NuovoArchivio(int gioco)
+{
+    switch (gioco) {
+    case 0: {
+        // The Lotto reads its file on request, the other games in their constructors.
+        auto lotto = std::make_unique<cl_00_archivioita>();
+        lotto->LeggiArchivio();
+        return lotto;
+    }
+    case 1: return std::make_unique<cl_01SuperEnalotto>();
+    case 3: return std::make_unique<cl_03svt>();
+    case 4: return std::make_unique<cl_04_vca>();
+    case 5: return std::make_unique<cl_05_eurojackpot>();
+    case 6: return std::make_unique<cl_06_winforlife>();
+    case 7: return std::make_unique<cl_07_mid>();
+    default: return nullptr;
+    }
+}
+
 void CreaArchivi()
 {
     RilasciaArchivi();
-    crea<cl_00_archivioita>(0);
-    archivi()[0]->LeggiArchivio();
-    crea<cl_01SuperEnalotto>(1);
-    crea<cl_02_10elotto>(2, archivi()[0].get());
-    crea<cl_03svt>(3);
-    crea<cl_04_vca>(4);
-    crea<cl_05_eurojackpot>(5);
-    crea<cl_06_winforlife>(6);
-    crea<cl_07_mid>(7);
+    for (int g = 0; g < Principale::kGiochi; ++g) {
+        if (g == 2)
+            registra(g, std::make_unique<cl_02_10elotto>(archivi()[0].get()));
+        else
+            registra(g, NuovoArchivio(g));
+    }
 }
 
 void RilasciaArchivi()

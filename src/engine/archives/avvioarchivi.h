@@ -5,7 +5,17 @@
 // damaged has shown its message and stays empty and usable.
 #pragma once
 
+#include <memory>
+
+namespace Archivi {
+class ArchivioBase;
+}
+
 namespace AvvioArchivi {
+
+// A new archive of a game with a file of its own (every game but the 10eLotto, which is
+// derived from the Lotto), its file read as at start-up; not registered.
+[[nodiscard]] std::unique_ptr<Archivi::ArchivioBase> NuovoArchivio(int gioco);
 
 // Creates and registers the eight archives (after the data folder is set). Calling it
 // again releases the previous ones first.
