@@ -10,6 +10,7 @@
 #include <core/documenti.h>
 #include <core/modlanguage.h>
 #include <platform/disposizione.h>
+#include <platform/larghezzatitolo.h>
 #include <platform/twips.h>
 #include <platform/vbnumerics.h>
 #include <shell/programmiesterni.h>
@@ -131,6 +132,7 @@ void colloca(PaletteStrumenti &p, const GestorePalette &g)
     const QRect schermo = s ? s->availableGeometry() : QRect();
     constexpr int kDistacco = 8;
     QRect r(p.pos(), p.frameGeometry().size());
+    bool spostata = false;
     for (std::size_t giro = 0; giro < g.aperte.size(); ++giro) {
         const PaletteStrumenti *sotto = nullptr;
         for (const QPointer<PaletteStrumenti> &altra : g.aperte) {
@@ -139,12 +141,25 @@ void colloca(PaletteStrumenti &p, const GestorePalette &g)
         }
         if (!sotto)
             break;
+        spostata = true;
         r.moveTop(sotto->frameGeometry().bottom() + 1 + kDistacco);
         if (!schermo.isEmpty() && r.bottom() > schermo.bottom())
             r.moveTopLeft(QPoint(sotto->frameGeometry().right() + 1 + kDistacco, sotto->frameGeometry().top()));
     }
     // A place beyond the screen's edges moves back so that the palette fits.
-    p.move(Disposizione::dentro(r, schermo).topLeft());
+    QPoint posto = Disposizione::dentro(r, schermo).topLeft();
+    // A window not shown yet has no frame: the window manager adds its title bar above the
+    // place given, so a place below another palette is lowered by the title bar of a palette
+    // already framed.
+    if (spostata && !p.isVisible()) {
+        for (const QPointer<PaletteStrumenti> &altra : g.aperte) {
+            if (altra && altra != &p && altra->isVisible()) {
+                posto.ry() += altra->geometry().top() - altra->frameGeometry().top();
+                break;
+            }
+        }
+    }
+    p.move(posto);
 }
 
 } // namespace
@@ -221,7 +236,9 @@ PaletteStrumenti::PaletteStrumenti(Tipo tipo, kvmain &principale)
     setMinimumWidth(m_barra->cella().width());
 
     // Load: the first place, then the saved one where it reads as a number.
-    resize(std::max(minimumWidth(), Twips::toPixelsX(d.width)), Twips::toPixelsY(d.height));
+    // Wide enough for the window manager to write the caption whole.
+    resize(std::max({minimumWidth(), Twips::toPixelsX(d.width), LarghezzaTitolo::minima(*this)}),
+           Twips::toPixelsY(d.height));
     const TabellePalette::Posizione p = TabellePalette::leggiPosizione(tipo);
     move(Twips::toPixelsX(p.left), Twips::toPixelsY(p.top));
 }
