@@ -8,12 +8,17 @@
 namespace BarraIntera {
 namespace {
 
+// The name that marks the bar's keeper (a class without its own meta-object cannot be found
+// by type).
+const QString kNome = QStringLiteral("BarraIntera");
+
 // The width the bar needs to show every shown action, recomputed at each change of them.
 class Larghezza : public QObject
 {
 public:
     explicit Larghezza(QToolBar &barra) : QObject(&barra), m_barra(barra)
     {
+        setObjectName(kNome);
         barra.installEventFilter(this);
         aggiorna();
     }
@@ -53,7 +58,7 @@ private:
 
 void mantieni(QToolBar &barra)
 {
-    if (!barra.findChild<Larghezza *>(QString(), Qt::FindDirectChildrenOnly))
+    if (!barra.findChild<QObject *>(kNome, Qt::FindDirectChildrenOnly))
         new Larghezza(barra);
 }
 

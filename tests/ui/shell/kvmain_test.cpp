@@ -156,7 +156,8 @@ TEST_F(Shell, StripShowsTheDefaultTextFillsAndStopsOnEsc)
 // answer is closed by force (it would otherwise wait for ever) and *rimasta is set.
 void rispondiMessaggio(std::function<void(QMessageBox *)> azione, bool *rimasta)
 {
-    auto *timer = new QTimer;
+    // Owned by the application, so that a timer still waiting at the end is freed too.
+    auto *timer = new QTimer(QCoreApplication::instance());
     timer->setInterval(10);
     auto fatto = std::make_shared<bool>(false);
     auto giri = std::make_shared<int>(0);
