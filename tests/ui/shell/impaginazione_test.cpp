@@ -160,6 +160,16 @@ struct Finestra
     std::function<QWidget *()> crea;
 };
 
+// The window made, shown at its default size and laid out; kept when it is closed.
+std::unique_ptr<QWidget> mostrata(const Finestra &f)
+{
+    std::unique_ptr<QWidget> w(f.crea());
+    w->setAttribute(Qt::WA_DeleteOnClose, false);
+    w->show();
+    QApplication::processEvents();
+    return w;
+}
+
 TEST_F(Impaginazione, NoControlIsCutOffAtTheDefaultSize)
 {
     const Finestra finestre[] = {
@@ -197,10 +207,7 @@ TEST_F(Impaginazione, NoControlIsCutOffAtTheDefaultSize)
         {"Tabelle Utente", [] { return new frmTabelleUtente; }},
     };
     for (const Finestra &f : finestre) {
-        std::unique_ptr<QWidget> w(f.crea());
-        w->setAttribute(Qt::WA_DeleteOnClose, false);
-        w->show();
-        QApplication::processEvents();
+        std::unique_ptr<QWidget> w = mostrata(f);
         // The caption is written whole; a dialog has a fixed size (no resize handle).
         EXPECT_GE(w->width(), LarghezzaTitolo::minima(*w)) << f.nome;
         if (qobject_cast<QDialog *>(w.get())) {
@@ -236,10 +243,7 @@ TEST_F(Impaginazione, EveryToolbarCommandIsOnItsBarAtTheDefaultSize)
         {"Principale", [] { return new kvmain; }},
     };
     for (const Finestra &f : finestre) {
-        std::unique_ptr<QWidget> w(f.crea());
-        w->setAttribute(Qt::WA_DeleteOnClose, false);
-        w->show();
-        QApplication::processEvents();
+        std::unique_ptr<QWidget> w = mostrata(f);
         EXPECT_EQ(comandiNascosti(*w), QStringList()) << f.nome;
     }
 }
