@@ -55,6 +55,15 @@ CartellaReale &cartellaReale()
     return c;
 }
 
+// Skips a benchmark, with the reason, when the real archives are not there.
+bool senzaArchivi(benchmark::State &state)
+{
+    if (cartellaReale().pronta)
+        return false;
+    state.SkipWithError("real archives missing");
+    return true;
+}
+
 // Until the window has taken its place and painted.
 void disegna(QWidget &w)
 {
@@ -101,10 +110,8 @@ const bool figlioRegistrato = [] {
 // The whole start-up, each time in a new process (fonts, styles and pictures made afresh).
 void BM_Avvio(benchmark::State &state)
 {
-    if (!cartellaReale().pronta) {
-        state.SkipWithError("real archives missing");
+    if (senzaArchivi(state))
         return;
-    }
     double migliore = 1e9;
     double cpu = 0;
     for (auto _ : state) {
@@ -139,10 +146,8 @@ BENCHMARK(BM_Avvio)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(
 // A start-up again in the same process (what is made once per process already there).
 void BM_Avvio_Ripetuto(benchmark::State &state)
 {
-    if (!cartellaReale().pronta) {
-        state.SkipWithError("real archives missing");
+    if (senzaArchivi(state))
         return;
-    }
     for (auto _ : state) {
         auto sessione = Applicazione::avvia(0);
         if (!sessione) {
@@ -160,10 +165,8 @@ BENCHMARK(BM_Avvio_Ripetuto)->Unit(benchmark::kMillisecond)->Iterations(5);
 // The parts: the shared tables, the archives, the user tables, the main window built.
 void BM_Avvio_StatoComune(benchmark::State &state)
 {
-    if (!cartellaReale().pronta) {
-        state.SkipWithError("real archives missing");
+    if (senzaArchivi(state))
         return;
-    }
     const QString c = Principale::CartellaDati();
     for (auto _ : state)
         Avvio::PreparaStatoComune(c);
@@ -172,10 +175,8 @@ BENCHMARK(BM_Avvio_StatoComune)->Unit(benchmark::kMillisecond);
 
 void BM_Avvio_Archivi(benchmark::State &state)
 {
-    if (!cartellaReale().pronta) {
-        state.SkipWithError("real archives missing");
+    if (senzaArchivi(state))
         return;
-    }
     for (auto _ : state)
         AvvioArchivi::CreaArchivi();
     AvvioArchivi::RilasciaArchivi();
@@ -184,10 +185,8 @@ BENCHMARK(BM_Avvio_Archivi)->Unit(benchmark::kMillisecond);
 
 void BM_Avvio_Tabelle(benchmark::State &state)
 {
-    if (!cartellaReale().pronta) {
-        state.SkipWithError("real archives missing");
+    if (senzaArchivi(state))
         return;
-    }
     for (auto _ : state)
         AvvioTabelle::CreaTabelle();
     AvvioTabelle::RilasciaTabelle();
@@ -196,10 +195,8 @@ BENCHMARK(BM_Avvio_Tabelle)->Unit(benchmark::kMillisecond);
 
 void BM_Avvio_FinestraPrincipale(benchmark::State &state)
 {
-    if (!cartellaReale().pronta) {
-        state.SkipWithError("real archives missing");
+    if (senzaArchivi(state))
         return;
-    }
     AvvioArchivi::CreaArchivi();
     for (auto _ : state)
         kvmain finestra;
