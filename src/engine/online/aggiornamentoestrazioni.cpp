@@ -1,0 +1,308 @@
+#include "aggiornamentoestrazioni.h"
+
+#include "controllonumeri.h"
+#include "richiesteaggiornamento.h"
+
+#include <archives/cl_archivio.h>
+#include <core/modlanguage.h>
+#include <core/principale.h>
+#include <platform/vbnumerics.h>
+
+#include <QDate>
+#include <QDateTime>
+#include <QStringList>
+#include <QTime>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace AggiornamentoEstrazioni {
+namespace {
+
+QString testo(const char *chiave, const char *sezione, const char *predefinito)
+{
+    const QString t = modLanguage::TestoLingua(QString::fromLatin1(chiave), QString::fromLatin1(sezione));
+    return t.isEmpty() ? QString::fromUtf8(predefinito) : t;
+}
+
+QString nessunDato() { return testo("nessundato", "dialog", "Nessun dato"); }
+
+Esito fallito(const QString &motivo, const QString &stato = QString())
+{
+    return Esito{-1, stato, false, motivo};
+}
+
+Esito nienteDiNuovo() { return Esito{0, nessunDato(), false, {}}; }
+
+// One draw read from a line.
+struct Riga
+{
+    double data = 0;
+    std::vector<int> numeri;           // positions 1..n (element 0 unused)
+    Archivi::QuoteConcorso quote;      // the SuperEnalotto only
+};
+
+// A whole number written plainly (blanks around it allowed).
+bool intero(const QString &campo, qint64 *v)
+{
+    bool ok = false;
+    *v = campo.trimmed().toLongLong(&ok, 10);
+    return ok;
+}
+
+// A winners count, "." being a thousands separator.
+bool vincitori(const QString &campo, std::int32_t *v)
+{
+    qint64 n = 0;
+    if (!intero(QString(campo).remove(QLatin1Char('.')), &n) || n < 0 || n > INT32_MAX)
+        return false;
+    *v = std::int32_t(n);
+    return true;
+}
+
+// An amount in euros, "." being the decimal point.
+bool importo(const QString &campo, Vb::Currency *v)
+{
+    bool ok = false;
+    const double d = campo.trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(d) || d < 0 || d > 9.0e14)
+        return false;
+    *v = Vb::toCurrency(d);
+    return true;
+}
+
+class Lettore
+{
+public:
+    explicit Lettore(const cl_archivio &a) : m_a(a) {}
+
+    // Reads one line; false with *motivo when a field cannot be read or is out of range.
+    bool leggi(const QString &linea, Riga *r, QString *motivo) const
+    {
+        const QStringList c = linea.split(QLatin1Char(','));
+        const bool orario = m_a.gioco() == 6;
+        const int primoNumero = orario ? 3 : 2;
+        const int n = m_a.getNE() + m_a.getNB() + m_a.getNX();
+        const int campi = primoNumero + n + (m_a.gioco() == 1 ? 27 : 0);
+        if (c.size() < campi) {
+            *motivo = QStringLiteral("riga incompleta: \"%1\"").arg(linea.left(80));
+            return false;
+        }
+        if (!data(c, orario, &r->data)) {
+            *motivo = QStringLiteral("data non valida: \"%1\"").arg(linea.left(80));
+            return false;
+        }
+        r->numeri.assign(std::size_t(n) + 1, 0);
+        for (int p = 1; p <= n; ++p) {
+            qint64 v = 0;
+            if (!intero(c[primoNumero + p - 1], &v) || v < 0 || v > 255) {
+                *motivo = QStringLiteral("numero non valido: \"%1\"").arg(c[primoNumero + p - 1].left(20));
+                return false;
+            }
+            r->numeri[std::size_t(p)] = int(v);
+        }
+        if (!ControlloNumeri::estrazioneValida(m_a, r->numeri.data(), motivo))
+            return false;
+        if (m_a.gioco() == 1 && !quote(c, primoNumero + n, &r->quote)) {
+            *motivo = QStringLiteral("quote non valide: \"%1\"").arg(linea.left(80));
+            return false;
+        }
+        return true;
+    }
+
+private:
+    static bool data(const QStringList &c, bool orario, double *d)
+    {
+        const QDate giorno = QDate::fromString(c[1].trimmed(), QLatin1String(RichiesteAggiornamento::kFormatoDataRiga));
+        if (!giorno.isValid() || giorno.year() < 1900)
+            return false;
+        if (!orario) {
+            *d = Vb::fromDate(giorno);
+            return true;
+        }
+        const QTime ora = QTime::fromString(c[2].trimmed(), QLatin1String(RichiesteAggiornamento::kFormatoOraRiga));
+        if (!ora.isValid())
+            return false;
+        *d = Vb::fromDateTime(QDateTime(giorno, ora));
+        return true;
+    }
+
+    static bool quote(const QStringList &c, int da, Archivi::QuoteConcorso *q)
+    {
+        for (int k = 0; k < 6; ++k) {
+            Vb::Currency ss = 0;
+            if (!vincitori(c[da + k], &q->nvincite[std::size_t(k)]) || !importo(c[da + 6 + k], &q->vincite[std::size_t(k)])
+                || !vincitori(c[da + 12 + k], &q->nvincitess[std::size_t(k)]) || !importo(c[da + 18 + k], &ss))
+                return false;
+            q->vincitess[std::size_t(k)] = std::int32_t(std::min<Vb::Currency>(ss / Vb::kCurrencyScale, INT32_MAX));
+        }
+        return importo(c[da + 24], &q->montepconc) && importo(c[da + 25], &q->ripjackpot)
+            && importo(c[da + 26], &q->montepulter);
+    }
+
+    const cl_archivio &m_a;
+};
+
+// The body of a reply: after "0.", blanks removed at both ends. Nothing for a reply that is
+// not one.
+bool corpo(const QString &risposta, int minimo, QString *c)
+{
+    if (risposta.size() < minimo || RichiesteAggiornamento::paginaErrore(risposta)
+        || !risposta.startsWith(QLatin1String("0.")))
+        return false;
+    *c = risposta.mid(2).trimmed();
+    return true;
+}
+
+QString inserite(int n) { return QString::number(n) + QLatin1Char(' ') + testo("estrinserite", "operazioni", "estrazioni inserite"); }
+
+Esito lotto(cl_archivio &a, const QString &risposta)
+{
+    QString c;
+    if (!corpo(risposta, 2, &c))
+        return fallito(QStringLiteral("risposta del server non valida"));
+    const int n = a.aggiornaArchivio(c);
+    if (n > 0)
+        return Esito{n, inserite(n), false, {}};
+    return nienteDiNuovo();
+}
+
+// Draws of the archive dated on its last draw's day (date-only games).
+int nelGiornoUltima(const cl_archivio &a)
+{
+    const int n = a.NumeroEstrazioni;
+    const QDate ultimo = Vb::toDate(a.getData(n));
+    int k = 0;
+    for (int e = n; e >= 1 && Vb::toDate(a.getData(e)) == ultimo; --e)
+        ++k;
+    return k;
+}
+
+// The lines of the reply that are new for the archive, in order; false with an Esito to
+// return when the reply is refused or says the archive is behind.
+bool nuove(const cl_archivio &a, const QStringList &pezzi, std::vector<Riga> *righe, Esito *esito)
+{
+    const Lettore lettore(a);
+    const bool orario = a.gioco() == 6;
+    const double ultima = a.NumeroEstrazioni > 0 ? a.getData(a.NumeroEstrazioni) : 0;
+    const QDate giornoUltima = Vb::toDate(ultima);
+    int daSaltare = a.NumeroEstrazioni > 0 ? nelGiornoUltima(a) : 0;
+    bool trovata = !orario || a.NumeroEstrazioni == 0;
+    for (int i = 0; i < pezzi.size(); ++i) {
+        if (pezzi[i].trimmed().isEmpty())
+            continue;
+        Riga r;
+        QString motivo;
+        if (!lettore.leggi(pezzi[i], &r, &motivo)) {
+            *esito = fallito(motivo);
+            return false;
+        }
+        if (i == 0 && !orario && a.NumeroEstrazioni > 0 && Vb::toDate(r.data) > giornoUltima) {
+            *esito = Esito{a.gioco() == 1 ? -1 : 0, QString(), true, {}};
+            return false;
+        }
+        if (orario) {
+            // WinForLife: new are the lines after the one of the archive's last draw.
+            if (!trovata) {
+                trovata = std::abs(r.data - ultima) < 1.0 / (24 * 60 * 2);
+                continue;
+            }
+            if (a.NumeroEstrazioni > 0 && r.data <= ultima + 1.0 / (24 * 60 * 2))
+                continue;
+        } else {
+            const QDate g = Vb::toDate(r.data);
+            if (a.NumeroEstrazioni > 0 && g < giornoUltima)
+                continue;
+            if (a.NumeroEstrazioni > 0 && g == giornoUltima && daSaltare > 0) {
+                --daSaltare; // already in the archive
+                continue;
+            }
+        }
+        if (!righe->empty() && r.data < righe->back().data) {
+            *esito = fallito(QStringLiteral("estrazioni non in ordine di data"));
+            return false;
+        }
+        righe->push_back(std::move(r));
+    }
+    if (!trovata) {
+        *esito = nienteDiNuovo();
+        return false;
+    }
+    return true;
+}
+
+Esito altroGioco(cl_archivio &a, const QString &risposta)
+{
+    if (risposta == QLatin1String("0."))
+        return nienteDiNuovo();
+    QString c;
+    if (!corpo(risposta, 8, &c) || c.isEmpty())
+        return fallito(QStringLiteral("risposta del server non valida"));
+    std::vector<Riga> righe;
+    Esito esito;
+    if (!nuove(a, c.split(QLatin1String("<br />")), &righe, &esito))
+        return esito;
+    if (righe.empty())
+        return nienteDiNuovo();
+    const int n = int(righe.size());
+    const int posizioni = a.getNE() + a.getNB() + a.getNX();
+    Archivi::Matrice2<std::uint8_t> numeri(0, posizioni, 1, n);
+    std::vector<double> date(std::size_t(n) + 1, 0.0);
+    for (int i = 1; i <= n; ++i) {
+        const Riga &r = righe[std::size_t(i - 1)];
+        date[std::size_t(i)] = r.data;
+        for (int p = 1; p <= posizioni; ++p)
+            numeri.set(p, i, std::uint8_t(r.numeri[std::size_t(p)]));
+    }
+    bool ok = false;
+    if (a.gioco() == 1) {
+        Archivi::Matrice2<std::int32_t> nv(0, 5, 1, n), nvss(0, 5, 1, n);
+        Archivi::Matrice2<Vb::Currency> vi(0, 5, 1, n), viss(0, 5, 1, n);
+        std::vector<Vb::Currency> ripj(std::size_t(n) + 1), montepc(std::size_t(n) + 1), monteulter(std::size_t(n) + 1);
+        for (int i = 1; i <= n; ++i) {
+            const Archivi::QuoteConcorso &q = righe[std::size_t(i - 1)].quote;
+            for (int k = 0; k < 6; ++k) {
+                nv.set(k, i, q.nvincite[std::size_t(k)]);
+                vi.set(k, i, q.vincite[std::size_t(k)]);
+                nvss.set(k, i, q.nvincitess[std::size_t(k)]);
+                viss.set(k, i, Vb::Currency(q.vincitess[std::size_t(k)]) * Vb::kCurrencyScale);
+            }
+            ripj[std::size_t(i)] = q.ripjackpot;
+            montepc[std::size_t(i)] = q.montepconc;
+            monteulter[std::size_t(i)] = q.montepulter;
+        }
+        ok = a.addEstrazioniSil(n, numeri, date, nv, vi, nvss, viss, ripj, montepc, monteulter);
+    } else {
+        ok = a.addEstrazioniSil(n, numeri, date, a.NumeroEstrazioni);
+    }
+    if (!ok)
+        return Esito{0, QString(), false, QStringLiteral("l'archivio ha rifiutato le estrazioni")};
+    return Esito{n, inserite(n), false, {}};
+}
+
+} // namespace
+
+Esito applica(cl_archivio &archivio, const QString &risposta)
+{
+    if (archivio.gioco() == 0) {
+        if (risposta == QLatin1String("0."))
+            return nienteDiNuovo();
+        return lotto(archivio, risposta);
+    }
+    return altroGioco(archivio, risposta);
+}
+
+void lottoCambiato()
+{
+    if (cl_archivio *lotto = Principale::ArchivioGioco(0)) {
+        lotto->LeggiArchivio();
+        lotto->resettaAmbiTerni();
+    }
+    if (cl_archivio *dieci = Principale::ArchivioGioco(2)) {
+        dieci->calcola();
+        dieci->finric = dieci->NumeroEstrazioni;
+    }
+}
+
+} // namespace AggiornamentoEstrazioni

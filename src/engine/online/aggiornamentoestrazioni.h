@@ -1,0 +1,40 @@
+// The draws published after an archive's last draw, read from the server's reply and handed
+// to the game's archive: the Lotto's reply as its update text (aggiornaArchivio), the other
+// games' replies as draws (addEstrazioniSil). The reply is checked whole before anything is
+// stored: a date that cannot be read, a number out of the game's range or repeated in a
+// draw, or draws out of order refuse the game's update and leave its archive as it was; a
+// draw not later than the archive's last is never added again.
+//
+// Reply lines of the games without wheels, separated by "<br />", fields by ",", field 0
+// not read: date (RichiesteAggiornamento::kFormatoDataRiga), then the numbers in position
+// order; WinForLife date and time (kFormatoOraRiga), then the ten numbers and the Numerone;
+// the SuperEnalotto six numbers, Jolly, SuperStar (0: none), then winners (6), prizes (6),
+// SuperStar winners (6), SuperStar prizes (6), pool, jackpot carried over, further pool.
+#pragma once
+
+#include <QString>
+
+class cl_archivio;
+
+namespace AggiornamentoEstrazioni {
+
+struct Esito
+{
+    // Draws added (> 0), 0 when none, -1 on failure.
+    int risultato = 0;
+    // The status shown in the game's row: "<n> estrazioni inserite", "Nessun dato" or empty.
+    QString stato;
+    // The server no longer sends draws that the archive lacks (the "agg2" warning).
+    bool archivioIndietro = false;
+    // Why the reply was refused (Italian), for the failure message; may be empty.
+    QString motivo;
+};
+
+// Applies one game's reply to its archive.
+[[nodiscard]] Esito applica(cl_archivio &archivio, const QString &risposta);
+
+// After the Lotto changed: its file read again, its pair and triple tables dropped, the
+// 10eLotto derived again with its range to the end.
+void lottoCambiato();
+
+} // namespace AggiornamentoEstrazioni

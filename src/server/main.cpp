@@ -1,0 +1,51 @@
+// cerulvane-updateserver --draws <folder> --port <n> [--publish <folder>] [--host <address>]
+// Serves the program's update requests from a folder of draw texts.
+#include "archiviserver.h"
+#include "serveraggiornamenti.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QHostAddress>
+#include <QTextStream>
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("cerulvane-updateserver"));
+    QCommandLineParser p;
+    p.setApplicationDescription(QStringLiteral("Server degli aggiornamenti di Cerulvane"));
+    p.addHelpOption();
+    const QCommandLineOption estrazioni(QStringLiteral("draws"), QStringLiteral("Cartella dei testi delle estrazioni."),
+                                        QStringLiteral("cartella"));
+    const QCommandLineOption porta(QStringLiteral("port"), QStringLiteral("Porta (0: una libera)."),
+                                   QStringLiteral("n"), QStringLiteral("8080"));
+    const QCommandLineOption pubblica(QStringLiteral("publish"), QStringLiteral("Cartella dei file pubblicati."),
+                                      QStringLiteral("cartella"));
+    const QCommandLineOption host(QStringLiteral("host"), QStringLiteral("Indirizzo di ascolto."),
+                                  QStringLiteral("indirizzo"), QStringLiteral("127.0.0.1"));
+    const QCommandLineOption tronca(QStringLiteral("truncate-downloads"),
+                                    QStringLiteral("Prova: interrompe ogni trasferimento di file a metà."));
+    p.addOptions({estrazioni, porta, pubblica, host, tronca});
+    p.process(app);
+    QTextStream err(stderr), out(stdout);
+    if (!p.isSet(estrazioni)) {
+        err << "Indicare la cartella delle estrazioni con --draws.\n";
+        return 2;
+    }
+    ArchiviServer archivi;
+    QString errore;
+    if (!archivi.carica(p.value(estrazioni), &errore)) {
+        err << errore << '\n';
+        return 1;
+    }
+    ServerAggiornamenti server(archivi, p.value(pubblica));
+    server.impostaTroncamento(p.isSet(tronca));
+    const quint16 n = server.listen(QHostAddress(p.value(host)), quint16(p.value(porta).toUInt()));
+    if (n == 0) {
+        err << "Impossibile ascoltare sulla porta " << p.value(porta) << ".\n";
+        return 1;
+    }
+    out << "In ascolto su http://" << p.value(host) << ':' << n << "/\n";
+    out.flush();
+    return app.exec();
+}
