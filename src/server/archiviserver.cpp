@@ -11,9 +11,9 @@
 
 #include <zip.h>
 
-bool ArchiviServer::carica(const QString &cartella, QString *errore)
+bool ArchiviServer::carica(const QString &cartella, const QString &impostazioni, QString *errore)
 {
-    const QString ini = QDir(cartella).filePath(QLatin1String(kFileImpostazioni));
+    const QString ini = impostazioni.isEmpty() ? QDir(cartella).filePath(QLatin1String(kFileImpostazioni)) : impostazioni;
     for (int g : RichiesteAggiornamento::kGiochi) {
         const QString testo = QDir(cartella).filePath(TestiEstrazioni::nomeFile(g));
         if (!QFile::exists(testo))

@@ -17,8 +17,9 @@ public:
     static constexpr char kFileImpostazioni[] = "cerulvane-updateserver.ini";
 
     // Reads every game's text in the folder; a game without its text publishes nothing.
-    // False with *errore when a text that is there cannot be read.
-    bool carica(const QString &cartella, QString *errore);
+    // impostazioni: the settings file (empty: kFileImpostazioni in the folder). False with
+    // *errore when a text that is there cannot be read.
+    bool carica(const QString &cartella, const QString &impostazioni, QString *errore);
 
     [[nodiscard]] bool presente(int gioco) const;
     [[nodiscard]] const FormatoArchivi::DatiArchivio &dati(int gioco) const;

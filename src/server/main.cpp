@@ -1,4 +1,5 @@
 // cerulvane-updateserver --draws <folder> --port <n> [--publish <folder>] [--host <address>]
+//                        [--settings <file>] [--truncate-downloads]
 // Serves the program's update requests from a folder of draw texts.
 #include "archiviserver.h"
 #include "serveraggiornamenti.h"
@@ -23,9 +24,12 @@ int main(int argc, char **argv)
                                       QStringLiteral("cartella"));
     const QCommandLineOption host(QStringLiteral("host"), QStringLiteral("Indirizzo di ascolto."),
                                   QStringLiteral("indirizzo"), QStringLiteral("127.0.0.1"));
+    const QCommandLineOption impostazioni(QStringLiteral("settings"),
+                                          QStringLiteral("File delle impostazioni (revisioni degli archivi)."),
+                                          QStringLiteral("file"));
     const QCommandLineOption tronca(QStringLiteral("truncate-downloads"),
                                     QStringLiteral("Prova: interrompe ogni trasferimento di file a metà."));
-    p.addOptions({estrazioni, porta, pubblica, host, tronca});
+    p.addOptions({estrazioni, porta, pubblica, host, impostazioni, tronca});
     p.process(app);
     QTextStream err(stderr), out(stdout);
     if (!p.isSet(estrazioni)) {
@@ -34,7 +38,7 @@ int main(int argc, char **argv)
     }
     ArchiviServer archivi;
     QString errore;
-    if (!archivi.carica(p.value(estrazioni), &errore)) {
+    if (!archivi.carica(p.value(estrazioni), p.value(impostazioni), &errore)) {
         err << errore << '\n';
         return 1;
     }

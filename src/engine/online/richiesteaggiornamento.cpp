@@ -31,12 +31,15 @@ bool schemaWeb(const QUrl &u)
 
 QString indirizzoBase()
 {
-    QString s = Principale::LeggiIni(QLatin1String(kSezione), QLatin1String(kChiave),
-                                     QStringLiteral("https://aggiornamenti.cerulvane.it/"))
-                    .trimmed();
-    if (!s.endsWith(QLatin1Char('/')))
+    QString s = Principale::LeggiIni(QLatin1String(kSezione), QLatin1String(kChiave), QString()).trimmed();
+    if (!s.isEmpty() && !s.endsWith(QLatin1Char('/')))
         s += QLatin1Char('/');
     return s;
+}
+
+bool serverImpostato()
+{
+    return !indirizzoBase().isEmpty();
 }
 
 QString codiceGioco(int gioco)

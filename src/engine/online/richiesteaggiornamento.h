@@ -27,10 +27,12 @@ inline constexpr char kFormatoDataRiga[] = "dd/MM/yyyy";
 inline constexpr char kFormatoOraRiga[] = "HH:mm";
 
 // The setting that holds the server's base address ([Generale] "IndirizzoAggiornamenti"),
-// and the base address itself, ending with "/".
+// and the base address itself, ending with "/". Without the setting there is no server:
+// the program asks nothing of the network.
 inline constexpr char kSezione[] = "Generale";
 inline constexpr char kChiave[] = "IndirizzoAggiornamenti";
 [[nodiscard]] QString indirizzoBase();
+[[nodiscard]] bool serverImpostato();
 
 // The lower-case game code sent to the server ("ita", "sup", ...); empty for the 10eLotto.
 [[nodiscard]] QString codiceGioco(int gioco);

@@ -10,6 +10,7 @@
 #include <core/nomi.h>
 #include <platform/vbnumerics.h>
 
+#include <QTimer>
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -29,6 +30,12 @@ using Archivi::lingua;
 const QString kPaginaLotto = QStringLiteral("article/archivio-estrazioni-lotto-italiano");
 
 } // namespace
+
+std::function<void()> &inserimento::apriAggiornamento()
+{
+    static std::function<void()> f;
+    return f;
+}
 
 inserimento::inserimento(QWidget *parent) : DialogoModale(parent)
 {
@@ -99,8 +106,17 @@ inserimento::inserimento(QWidget *parent) : DialogoModale(parent)
     p2->addWidget(CmdInserisci);
     colonna->addLayout(p1);
     colonna->addLayout(p2);
-    // The online update window belongs to the updater; without it the button is not shown.
-    Command6->hide();
+    // The online update window belongs to the updater: without its opener the button is not
+    // shown; with it the dialog closes and the update window opens.
+    Command6->setVisible(bool(apriAggiornamento()));
+    connect(Command6, &vqButtons_H::Click, this, [this] {
+        annulla();
+        // Once the dialog's own run has ended.
+        QTimer::singleShot(0, [] {
+            if (apriAggiornamento())
+                apriAggiornamento()();
+        });
+    });
 
     connect(CmdPaste, &vqButtons_H::Click, this, [this] { incolla(); });
     connect(cmdAzzera, &vqButtons_H::Click, this, &inserimento::azzera);

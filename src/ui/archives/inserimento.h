@@ -3,6 +3,8 @@
 // of the archive or after a given draw.
 #pragma once
 
+#include <functional>
+
 #include <common/dialogomodale.h>
 
 #include <array>
@@ -39,6 +41,9 @@ public:
     vqButtons_H *CmdPaste = nullptr;
     vqButtons_H *cmdAzzera = nullptr;
     vqButtons_H *Command6 = nullptr;
+
+    // Opens the online archive update (installed by the main window).
+    static std::function<void()> &apriAggiornamento();
     vqButtons_H *CmdAnnulla = nullptr;
     [[nodiscard]] int corrente() const { return m_corrente; }
 

@@ -31,11 +31,14 @@
 
 #include <archives/avvioarchivi.h>
 #include <archives/dialoghiarchivio.h>
+#include <archives/inserimento.h>
 #include <archivewin/aprifinestrearchivio.h>
 #include <archivewin/archivio2.h>
 #include <archivewin/irish.h>
 #include <common/dialogomodale.h>
 #include <core/documenti.h>
+#include <online/aggiornamentoprogramma.h>
+#include <online/richiesteaggiornamento.h>
 #include <print/stampantecorrente.h>
 #include <print/stampaqt.h>
 #include <stats/tables/frmestratti.h>
@@ -74,6 +77,10 @@ void collegaBarra(kvmain *finestra)
     if (finestra)
         barra = [finestra](int gioco) { finestra->mostraBarra(gioco); };
     irish::mostraBarra() = barra;
+    if (finestra)
+        inserimento::apriAggiornamento() = [finestra] { finestra->ApriAggiornamentoArchivi(); };
+    else
+        inserimento::apriAggiornamento() = nullptr;
     archivio2::mostraBarra() = barra;
     frmEstratti::mostraBarra() = barra;
 }
@@ -117,13 +124,16 @@ void mostraFinestra(kvmain &finestra)
     // A script or system file on the command line (AvvioShell::classificaRigaComando) has no
     // window to open it in this version.
     finestra.aggiornaPulsRuote();
-    // The archive-age prompt (kvmain::ControllaArchivi) offers the online update window,
-    // which this version does not have: it is not shown.
     finestra.applicaCollocazione();
     RipristinaPalette(finestra);
     finestra.impostaGiocoIniziale();
     finestra.show();
     finestra.activateWindow();
+    // The archive-age prompt offers the online update window: only with an update server.
+    if (RichiesteAggiornamento::serverImpostato()
+        && Principale::LeggiIni(QStringLiteral("Archivio"), QStringLiteral("TestAgg"), QStringLiteral("1"))
+               == QLatin1String("1"))
+        finestra.ControllaArchivi();
     AvviaStrumentiDesktop(finestra);
     RipristinaLente(finestra);
     RipristinaPaletteSistemi(finestra);
@@ -174,6 +184,11 @@ std::unique_ptr<Sessione> avvia(int splashMinimo)
     Avvio::PreparaStatoComune(cartella);
     modCvDialog::ImpostaUltimaCartella(Principale::CartellaDati());
     sessione->finestra = std::make_unique<kvmain>();
+    // Leftover update packages, then the program update check (at most 10 s, and only with
+    // an update server), before the archives exist.
+    AggiornamentoProgramma::RimuoviFileAggiornamento(nullptr);
+    if (RichiesteAggiornamento::serverImpostato())
+        AggiornamentoProgramma::CercaAggiornamenti(sessione->finestra.get());
     avvioProgramma(*sessione->finestra, *splash);
     chiudiSplash(*sessione->finestra, splash, mostrato, splashMinimo);
     mostraFinestra(*sessione->finestra);

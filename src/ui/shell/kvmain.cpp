@@ -8,6 +8,7 @@
 #include "strisciaprogresso.h"
 
 #include <archives/cl_archivio.h>
+#include <online/agg.h>
 #include <common/listaimmagini.h>
 #include <common/risorse.h>
 #include <common/tipog.h>
@@ -289,6 +290,7 @@ void kvmain::creaMenu()
     voce(QStringLiteral("mnuarchivio(14)"))->setVisible(false);
     voce(QStringLiteral("mnuarchivio(17)"))->setVisible(false);
     attiva(QStringLiteral("mnuarchivio(21)"), [this] { close(); });
+    attiva(QStringLiteral("mnuarchivio(15)"), [this] { ApriAggiornamentoArchivi(); });
     // Archive windows: Lotto, then the other games by their menu order.
     const std::pair<int, int> archivi[] = {{0, 0}, {2, 2}, {3, 1}, {4, 7}, {5, 5}, {6, 4}, {7, 3}, {8, 6}};
     for (const auto &[indice, gioco] : archivi) {
@@ -682,6 +684,7 @@ void kvmain::creaToolbar()
     // The insertion button stays visible: without the online archive update it is the
     // user's way to keep the archives current.
     m_pulsanti.value(QStringLiteral("inserimento"))->setEnabled(true);
+    m_pulsanti.value(QStringLiteral("agg"))->setEnabled(true);
     // The help button is kept but never shown.
     for (QAction *a : m_toolbar->actions()) {
         if (a->objectName() == QLatin1String("azione_help"))
@@ -703,6 +706,8 @@ void kvmain::comandoPulsante(const QString &chiave)
             aggGrafEstremi();
     } else if (chiave == QLatin1String("inserimento")) {
         InserisciEstrazione();
+    } else if (chiave == QLatin1String("agg")) {
+        ApriAggiornamentoArchivi();
     }
 }
 
@@ -1351,10 +1356,18 @@ void kvmain::ControllaArchivi()
         const int r = modMsgBox::MsgBoxPulsanti(this, testo("attenzione", "dialog"),
                                                 AvvioShell::testoControlloArchivi(nomi), 32 + 3,
                                                 QStringLiteral("Si"), QStringLiteral("No"), QStringLiteral("Aiuto"));
+        if (r == modMsgBox::Primo)
+            ApriAggiornamentoArchivi();
         if (r != modMsgBox::Terzo)
-            return; // "Si" would open the archive update, which the program does not have yet
+            return;
         Principale::ApriPaginaAiuto(QLatin1String(AvvioShell::kPaginaAggiornamento));
     }
+}
+
+agg *kvmain::ApriAggiornamentoArchivi()
+{
+    agg::soloMessaggio() = [this](const QString &testo) { SoloMessaggio(testo, true); };
+    return agg::Apri();
 }
 
 // ---- Background and exit ----------------------------------------------------------------------

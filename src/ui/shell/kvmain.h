@@ -8,6 +8,7 @@
 #include <QPointer>
 
 class BarraEstrazioni;
+class agg;
 class BarraRuote;
 class FlexGrid;
 class IconeMenu;
@@ -68,6 +69,8 @@ public:
     void impostaGiocoIniziale();
     // The archive-age prompt.
     void ControllaArchivi();
+    // A new archive update window (menu, toolbar, the archive-age prompt, the Lotto insert dialog).
+    agg *ApriAggiornamentoArchivi();
     // The settings dialog; a restart it asks for closes the window and starts the program
     // again (cfgform.cpp).
     void ApriConfigurazione();

@@ -1,0 +1,293 @@
+#include "agg.h"
+
+#include "aggiornamentoarchivi.h"
+#include "frmaggtutto.h"
+#include "internetfile.h"
+
+#include <archivewin/aprifinestrearchivio.h>
+#include <archives/cl_archivio.h>
+#include <common/listaimmagini.h>
+#include <controls/vqbuttons_h.h>
+#include <core/avvisi.h>
+#include <core/documenti.h>
+#include <core/modlanguage.h>
+#include <core/nomi.h>
+#include <core/notifiche.h>
+#include <core/preparaform.h>
+#include <core/principale.h>
+#include <online/richiesteaggiornamento.h>
+#include <platform/vbnumerics.h>
+
+#include <QCloseEvent>
+#include <QDate>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLocale>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr char kPagina[] = "guida-in-linea-cerulvane/archivi/aggiornamento-archivi-18";
+
+QString lingua(const char *chiave, const char *sezione)
+{
+    return modLanguage::TestoLingua(QString::fromLatin1(chiave), QString::fromLatin1(sezione));
+}
+
+void avviso(const QString &titolo, const QString &testo, Avvisi::Icona icona)
+{
+    Avvisi::mostra(titolo, testo, icona, QLatin1String(kPagina));
+}
+
+// Raises a flag for its lifetime.
+struct Occupata
+{
+    explicit Occupata(bool &f) : flag(f) { flag = true; }
+    ~Occupata() { flag = false; }
+    bool &flag;
+};
+
+} // namespace
+
+std::function<void(const QString &)> &agg::soloMessaggio()
+{
+    static std::function<void(const QString &)> f;
+    return f;
+}
+
+agg::agg(QWidget *parent) : FinestraFiglia(parent)
+{
+    setObjectName(QStringLiteral("agg"));
+    setProperty("Tag", QStringLiteral("agg"));
+    paginahelp = QLatin1String(kPagina);
+    setCaption(lingua("agg1", "conn"));
+    auto *v = new QVBoxLayout(this);
+    m_lista = new QTreeWidget(this);
+    m_lista->setObjectName(QStringLiteral("ListView1"));
+    m_lista->setRootIsDecorated(false);
+    // Rows alternate grey and white, starting with grey.
+    m_lista->setAlternatingRowColors(true);
+    QPalette pal = m_lista->palette();
+    pal.setColor(QPalette::Base, QColor(233, 233, 233));
+    pal.setColor(QPalette::AlternateBase, Qt::white);
+    m_lista->setPalette(pal);
+    m_lista->setFont(QFont(QStringLiteral("Tahoma"), 8));
+    m_lista->setHeaderLabels({QStringLiteral("Archivio"), QStringLiteral("Data Ultima Estrazione"),
+                              QStringLiteral("Estrazioni"), QString()});
+    m_lista->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_lista->setMinimumSize(620, 190);
+    connect(m_lista, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem *i) { aperturaArchivio(i); });
+    v->addWidget(m_lista);
+    auto *riga = new QHBoxLayout;
+    m_guida = new vqButtons_H(lingua("guida", "operazioni"), this);
+    m_guida->setObjectName(QStringLiteral("cmdGuida"));
+    m_guida->setPictureId(2409);
+    m_guida->setToolTip(lingua("mostraguida", "operazioni"));
+    connect(m_guida, &QPushButton::clicked, this, [] { Principale::ApriPaginaAiuto(QLatin1String(kPagina)); });
+    m_aggiorna = new vqButtons_H(lingua("aggarch", "operazioni"), this);
+    m_aggiorna->setObjectName(QStringLiteral("cmdAggiornaDB"));
+    m_aggiorna->setPictureId(2419);
+    m_aggiorna->setToolTip(lingua("aggarch", "operazioni"));
+    m_aggiorna->setEnabled(Principale::InternetConnesso());
+    connect(m_aggiorna, &QPushButton::clicked, this, &agg::AggiornaEstrazioni);
+    riga->addWidget(m_guida);
+    riga->addStretch();
+    riga->addWidget(m_aggiorna);
+    v->addLayout(riga);
+    m_timer = new QTimer(this);
+    m_timer->setObjectName(QStringLiteral("Timer1"));
+    m_timer->setInterval(200);
+    connect(m_timer, &QTimer::timeout, this, [this] { m_aggiorna->setEnabled(!m_occupata); });
+    m_timer->start();
+    m_if1 = new InternetFile(this);
+    m_if1->setObjectName(QStringLiteral("if1"));
+    connect(m_if1, &InternetFile::DownloadProgress, this, [this](qint64 letti) {
+        if (soloMessaggio())
+            soloMessaggio()(QStringLiteral("Download in corso %1: %2 bytes scaricati...")
+                                .arg(Principale::NomeGioco(m_giocoInDownload))
+                                .arg(letti));
+    });
+    for (int g : RichiesteAggiornamento::kGiochi) {
+        auto *item = new QTreeWidgetItem(m_lista, {Principale::NomeGioco(g), QString(), QString(), QString()});
+        item->setIcon(0, ImmaginiProgramma::lista().immagine(RichiesteAggiornamento::codiceGioco(g)));
+        item->setData(0, Qt::UserRole, g);
+    }
+    scriviStatoArchivi();
+}
+
+agg *agg::Apri()
+{
+    auto *w = new agg;
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->carica();
+    Principale::PreparaForm(*w, true);
+    if (w->VerificaRevisioni())
+        avviso(lingua("agg1", "conn"), lingua("agg5", "conn"), Avvisi::Icona::Informazione);
+    w->Show();
+    return w;
+}
+
+void agg::scriviStatoArchivi()
+{
+    const QDate oggi = QDate::currentDate();
+    for (int g : RichiesteAggiornamento::kGiochi) {
+        QTreeWidgetItem *item = m_lista->topLevelItem(riga(g));
+        const cl_archivio *a = Principale::ArchivioGioco(g);
+        if (!item || !a)
+            continue;
+        const QDate d = Vb::toDate(a->getData(a->NumeroEstrazioni));
+        item->setText(1, a->NumeroEstrazioni > 0 ? QLocale().toString(d, QStringLiteral("dd/MM/yyyy dddd")) : QString());
+        item->setText(2, QString::number(a->NumeroEstrazioni));
+        item->setForeground(1, d == oggi ? QBrush(QColor(0, 0, 255)) : m_lista->palette().text());
+    }
+}
+
+QString agg::stato(int gioco) const
+{
+    const QTreeWidgetItem *item = m_lista->topLevelItem(riga(gioco));
+    return item ? item->text(3) : QString();
+}
+
+void agg::impostaStato(int gioco, const QString &testo)
+{
+    if (QTreeWidgetItem *item = m_lista->topLevelItem(riga(gioco)))
+        item->setText(3, testo);
+}
+
+bool agg::VerificaRevisioni()
+{
+    if (m_occupata)
+        return false;
+    Occupata occupata(m_occupata);
+    m_aggiorna->setEnabled(false);
+    const AggiornamentoArchivi::Revisioni r = AggiornamentoArchivi::verificaRevisioni(RichiesteAggiornamento::indirizzoBase());
+    if (r.erroreConnessione) {
+        Avvisi::mostra(QStringLiteral("Errore A01"),
+                       QStringLiteral("Errore di connessione nella verifica aggiornamento archivi."),
+                       Avvisi::Icona::Errore, QLatin1String(kPagina));
+        return false;
+    }
+    if (r.giochi.empty())
+        return false;
+    for (int g : RichiesteAggiornamento::kGiochi)
+        impostaStato(g, QString());
+    frmaggtutto dialogo(this);
+    for (std::size_t i = 0; i < r.giochi.size(); ++i) {
+        const cl_archivio *a = Principale::ArchivioGioco(r.giochi[i]);
+        dialogo.aggiungi(r.giochi[i], a->NumeroEstrazioni,
+                         QLocale().toString(Vb::toDate(a->getData(a->NumeroEstrazioni)), QStringLiteral("ddd dd.MM.yyyy")),
+                         a->indiceRevArchivio, QString::number(r.remote[i]));
+    }
+    dialogo.exec();
+    if (!dialogo.risposta)
+        return false;
+    const std::vector<int> scelti = dialogo.scelti();
+    int installati = 0;
+    Progress &p = Notifiche::progresso();
+    p.msgShow(lingua("connincorso", "conn"));
+    for (std::size_t i = 0; i < scelti.size(); ++i) {
+        const int g = scelti[i];
+        m_giocoInDownload = g;
+        QString errore;
+        if (AggiornamentoArchivi::scaricaArchivioCompleto(RichiesteAggiornamento::indirizzoBase(), g, *m_if1, &errore)) {
+            ++installati;
+            cl_archivio *a = Principale::ArchivioGioco(g);
+            if (g == 0)
+                AggiornamentoEstrazioni::lottoCambiato();
+            else
+                a->LeggiArchivio();
+            impostaStato(g, lingua("agg1", "aggestrazioni"));
+        } else {
+            impostaStato(g, lingua("agg2", "aggestrazioni"));
+            Avvisi::mostra(lingua("errore", "dialog"),
+                           lingua("agg6", "conn").replace(QLatin1String("%1"), Principale::NomeGioco(g))
+                               + QStringLiteral("\r\n") + QStringLiteral("Motivo: ") + errore,
+                           Avvisi::Icona::Informazione, QLatin1String(kPagina));
+        }
+        (void)p.doPercent(1, double(scelti.size()), double(i + 1));
+    }
+    if (installati > 0) {
+        Notifiche::aggiornaFinestre();
+        scriviStatoArchivi();
+    }
+    p.msgHide();
+    return installati > 0;
+}
+
+void agg::AggiornaEstrazioni()
+{
+    if (m_occupata)
+        return;
+    if (!RichiesteAggiornamento::serverImpostato()) {
+        Avvisi::mostra(lingua("agg1", "conn"),
+                       QStringLiteral("L'indirizzo del server degli aggiornamenti non è impostato (chiave \"%1\" "
+                                      "della sezione [%2] del file delle impostazioni).")
+                           .arg(QLatin1String(RichiesteAggiornamento::kChiave), QLatin1String(RichiesteAggiornamento::kSezione)),
+                       Avvisi::Icona::Informazione, QLatin1String(kPagina));
+        return;
+    }
+    Occupata occupata(m_occupata);
+    m_aggiorna->setEnabled(false);
+    Progress &p = Notifiche::progresso();
+    p.msgShow(QString());
+    for (int g : RichiesteAggiornamento::kGiochi)
+        impostaStato(g, QString());
+    bool cambiato = false;
+    const QString base = RichiesteAggiornamento::indirizzoBase();
+    int passo = 0;
+    for (int g : RichiesteAggiornamento::kGiochi) {
+        if (soloMessaggio())
+            soloMessaggio()(lingua("aggestr", "aggestrazioni") + QLatin1Char(' ') + Principale::NomeGioco(g));
+        const AggiornamentoEstrazioni::Esito e = AggiornamentoArchivi::aggiornaGioco(base, g);
+        if (e.risultato > 0) {
+            cambiato = true;
+            if (g == 0)
+                AggiornamentoEstrazioni::lottoCambiato();
+        }
+        if (e.archivioIndietro)
+            Avvisi::mostra(lingua(g == 1 ? "errore" : "agg3", g == 1 ? "dialog" : "conn"),
+                           Principale::NomeGioco(g) + QStringLiteral("\r\n") + lingua("agg2", "conn"),
+                           Avvisi::Icona::Avvertenza, QLatin1String(kPagina));
+        if (e.risultato < 0) {
+            QString testo = lingua("agg7", "conn") + Principale::NomeGioco(g) + QStringLiteral("\r\n")
+                + QStringLiteral("Aggiornamento da internet non riuscito. Per ulteriori informazioni premere il "
+                                 "pulsante 'Help' e consultare la guida in linea.");
+            if (!e.motivo.isEmpty())
+                testo += QStringLiteral("\r\nMotivo: ") + e.motivo;
+            Avvisi::mostra(lingua("errore", "dialog"), testo, Avvisi::Icona::Errore, QLatin1String(kPagina));
+        }
+        impostaStato(g, e.stato);
+        (void)p.doPercent(1, 7, ++passo);
+    }
+    if (cambiato) {
+        Notifiche::aggiornaFinestre();
+        scriviStatoArchivi();
+    }
+    p.msgHide();
+}
+
+void agg::aperturaArchivio(QTreeWidgetItem *item)
+{
+    if (item)
+        ApriArchivio(item->data(0, Qt::UserRole).toInt());
+}
+
+void agg::closeEvent(QCloseEvent *event)
+{
+    if (m_occupata && !m_daCodice) {
+        Avvisi::mostra(lingua("agg1", "conn"), lingua("agg9", "conn"), Avvisi::Icona::Informazione);
+        event->ignore();
+        return;
+    }
+    FinestraFiglia::closeEvent(event);
+}
+
+void agg::Unload()
+{
+    m_daCodice = true;
+    cornice()->close();
+    m_daCodice = false;
+}

@@ -1,0 +1,103 @@
+#include "aggiornamentoarchivi.h"
+
+#include "internetfile.h"
+#include "richiestahttp.h"
+
+#include <archives/cl_archivio.h>
+#include <core/principale.h>
+#include <online/installazionearchivio.h>
+#include <online/richiesteaggiornamento.h>
+#include <online/rispostarevisioni.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+
+namespace AggiornamentoArchivi {
+
+Revisioni verificaRevisioni(const QString &base)
+{
+    Revisioni r;
+    const QString risposta = RichiestaHttp::testo(RichiesteAggiornamento::revisioni(base, Principale::VersioneProgramma()));
+    if (risposta.isEmpty())
+        return r;
+    if (RichiesteAggiornamento::paginaErrore(risposta)) {
+        r.erroreConnessione = true;
+        return r;
+    }
+    const auto server = RispostaRevisioni::leggi(risposta);
+    if (!server)
+        return r;
+    r.giochi = RispostaRevisioni::daAggiornare(*server, [](int g) {
+        const cl_archivio *a = Principale::ArchivioGioco(g);
+        return a ? a->indiceRevArchivio : INT32_MAX;
+    });
+    for (int g : r.giochi) {
+        const auto i = std::find(RichiesteAggiornamento::kGiochi.begin(), RichiesteAggiornamento::kGiochi.end(), g)
+            - RichiesteAggiornamento::kGiochi.begin();
+        r.remote.push_back((*server)[std::size_t(i)]);
+    }
+    return r;
+}
+
+bool scaricaArchivioCompleto(const QString &base, int gioco, InternetFile &downloader, QString *errore)
+{
+    const cl_archivio *a = Principale::ArchivioGioco(gioco);
+    if (!a) {
+        *errore = QStringLiteral("archivio non disponibile");
+        return false;
+    }
+    const QString risposta =
+        RichiestaHttp::testo(RichiesteAggiornamento::zipArchivio(base, gioco, Principale::VersioneProgramma())).trimmed();
+    if (risposta.isEmpty()) {
+        *errore = QStringLiteral("il server non ha indicato l'indirizzo dell'archivio");
+        return false;
+    }
+    const QUrl zip(risposta);
+    if (!RichiesteAggiornamento::sulServer(zip, base)) {
+        *errore = QStringLiteral("l'indirizzo dell'archivio non è sul server degli aggiornamenti");
+        return false;
+    }
+    // The zip goes to a folder of its own that disappears with everything in it.
+    QTemporaryDir temporanea(Principale::CartellaDati() + QStringLiteral("Archivi/scaricamento-XXXXXX"));
+    if (!temporanea.isValid()) {
+        *errore = QStringLiteral("impossibile creare un file temporaneo nella cartella degli archivi");
+        return false;
+    }
+    const QString locale = QDir(temporanea.path()).filePath(InstallazioneArchivio::nomeZip(a->getNomeArcFile()));
+    QString erroreDownload;
+    const auto c = QObject::connect(&downloader, &InternetFile::DownloadError, &downloader,
+                                    [&](const QString &e) { erroreDownload = e; });
+    bool annullato = false;
+    const auto d = QObject::connect(&downloader, &InternetFile::DownloadCancelled, &downloader,
+                                    [&](qint64) { annullato = true; });
+    downloader.ConnectType = 2;
+    downloader.Url = zip.toString();
+    downloader.RequestInformation();
+    downloader.LocalFile = locale;
+    const bool partito = downloader.StartDownload();
+    QObject::disconnect(c);
+    QObject::disconnect(d);
+    if (!partito || annullato || !erroreDownload.isEmpty()) {
+        *errore = annullato ? QStringLiteral("scaricamento annullato")
+                            : QStringLiteral("scaricamento non riuscito (%1)").arg(erroreDownload.isEmpty()
+                                                                                       ? QStringLiteral("già in corso")
+                                                                                       : erroreDownload);
+        return false;
+    }
+    return InstallazioneArchivio::installa(locale, *a, errore);
+}
+
+AggiornamentoEstrazioni::Esito aggiornaGioco(const QString &base, int gioco)
+{
+    cl_archivio *a = Principale::ArchivioGioco(gioco);
+    if (!a)
+        return {-1, QString(), false, QStringLiteral("archivio non disponibile")};
+    const double ultima = a->NumeroEstrazioni > 0 ? a->getData(a->NumeroEstrazioni) : 0;
+    const RichiestaHttp::Risposta r = RichiestaHttp::get(
+        RichiesteAggiornamento::estrazioni(base, ultima, gioco, Principale::VersioneProgramma()));
+    if (!r.ok)
+        return {-1, QString(), false, r.errore};
+    return AggiornamentoEstrazioni::applica(*a, r.testo);
+}
+
+} // namespace AggiornamentoArchivi

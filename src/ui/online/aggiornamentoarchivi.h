@@ -1,0 +1,39 @@
+// The archive requests of the update window, over the network: the revision check, the
+// download and install of a whole archive, and the draws update of one game. Every
+// downloaded byte is checked before an archive changes (InstallazioneArchivio,
+// AggiornamentoEstrazioni); a zip comes only from the server's own host, into a temporary
+// file that is always removed.
+#pragma once
+
+#include <online/aggiornamentoestrazioni.h>
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+class InternetFile;
+
+namespace AggiornamentoArchivi {
+
+struct Revisioni
+{
+    bool erroreConnessione = false;  // the server's error page ("Errore A01")
+    std::vector<int> giochi;         // the games the server holds newer, in order
+    std::vector<std::int32_t> remote; // their server revisions
+};
+
+// The revision check: nothing offered when the request fails or the reply has the wrong
+// shape.
+[[nodiscard]] Revisioni verificaRevisioni(const QString &base);
+
+// Downloads the game's whole archive with the downloader and installs it; false with
+// *errore (Italian) when anything is refused, the archive in use then unchanged.
+bool scaricaArchivioCompleto(const QString &base, int gioco, InternetFile &downloader, QString *errore);
+
+// One game's draws update (request and reply); the Lotto's follow-up (10eLotto) is the
+// caller's.
+[[nodiscard]] AggiornamentoEstrazioni::Esito aggiornaGioco(const QString &base, int gioco);
+
+} // namespace AggiornamentoArchivi

@@ -1,0 +1,176 @@
+#include "internetfile.h"
+
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QNetworkAccessManager>
+#include <QNetworkProxy>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+bool indirizzoWeb(const QUrl &u)
+{
+    const QString s = u.scheme().toLower();
+    return u.isValid() && !u.host().isEmpty() && (s == QLatin1String("http") || s == QLatin1String("https"));
+}
+
+QNetworkRequest richiesta(const QUrl &u)
+{
+    QNetworkRequest r(u);
+    r.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    r.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
+    r.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    return r;
+}
+
+} // namespace
+
+InternetFile::InternetFile(QObject *parent) : QObject(parent), m_rete(new QNetworkAccessManager(this)) {}
+
+InternetFile::~InternetFile() = default;
+
+bool InternetFile::preparaRete()
+{
+    switch (ConnectType) {
+    case 0: m_rete->setProxy(QNetworkProxy(QNetworkProxy::DefaultProxy)); return true;
+    case 1: m_rete->setProxy(QNetworkProxy(QNetworkProxy::HttpProxy, ProxyServer, quint16(ProxyPort))); return true;
+    case 2: m_rete->setProxy(QNetworkProxy(QNetworkProxy::NoProxy)); return true;
+    default: return false;
+    }
+}
+
+void InternetFile::RequestInformation()
+{
+    const QUrl u(Url);
+    if (m_inCorso || !preparaRete() || !indirizzoWeb(u))
+        return;
+    QUrl conUtente = u;
+    if (!SiteUser.isEmpty()) {
+        conUtente.setUserName(SiteUser);
+        conUtente.setPassword(SitePassword);
+    }
+    std::unique_ptr<QNetworkReply> r(m_rete->head(richiesta(conUtente)));
+    QEventLoop attesa;
+    QTimer::singleShot(Attesa, &attesa, [&] { r->abort(); });
+    connect(r.get(), &QNetworkReply::finished, &attesa, &QEventLoop::quit);
+    if (!r->isFinished())
+        attesa.exec();
+    const int stato = r->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (stato == 0)
+        return; // no reply: the values stay as they were
+    m_fileExists = stato == 200;
+    const QByteArray data = r->rawHeader("Last-Modified");
+    m_lastModified = data.isEmpty() ? QStringLiteral("Not Available") : QString::fromLatin1(data);
+    bool ok = false;
+    const qint64 n = r->rawHeader("Content-Length").trimmed().toLongLong(&ok);
+    m_fileSize = ok && n >= 0 && stato == 200 ? n : -1;
+}
+
+bool InternetFile::StartDownload() { return scarica(0); }
+
+bool InternetFile::ResumeDownload()
+{
+    const QFileInfo f(LocalFile);
+    return scarica(f.isFile() ? f.size() : 0);
+}
+
+bool InternetFile::scarica(qint64 inizio)
+{
+    if (m_inCorso)
+        return false;
+    m_inCorso = true;
+    m_annulla = false;
+    struct Fine
+    {
+        bool &f;
+        ~Fine() { f = false; }
+    } fine{m_inCorso};
+
+    const QUrl u(Url);
+    if (!preparaRete() || !indirizzoWeb(u) || LocalFile.isEmpty()) {
+        emit DownloadError(QStringLiteral("Could not find Url"));
+        return true;
+    }
+    QNetworkRequest req = richiesta(u);
+    if (inizio > 0)
+        req.setRawHeader("Range", "bytes=" + QByteArray::number(inizio) + '-');
+    std::unique_ptr<QNetworkReply> r(m_rete->get(req));
+    QEventLoop attesa;
+    QTimer silenzio;
+    silenzio.setSingleShot(true);
+    connect(&silenzio, &QTimer::timeout, r.get(), &QNetworkReply::abort);
+    connect(r.get(), &QNetworkReply::readyRead, &attesa, &QEventLoop::quit);
+    connect(r.get(), &QNetworkReply::finished, &attesa, &QEventLoop::quit);
+
+    QFile file(LocalFile);
+    bool aperto = false;
+    qint64 conta = inizio;
+    auto chiudi = [&] {
+        r->abort();
+        file.close();
+    };
+    for (;;) {
+        silenzio.start(Attesa);
+        if (!r->isFinished() && r->bytesAvailable() < kBlocco)
+            attesa.exec();
+        const int stato = r->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        if (!aperto && stato != 0) {
+            // The file is touched only once the server has answered with the file itself.
+            const bool parte = inizio > 0 && stato == 206;
+            if (stato != 200 && !parte) {
+                chiudi();
+                emit DownloadError(QStringLiteral("Could not find Url"));
+                return true;
+            }
+            if (!parte)
+                conta = 0;
+            if (!file.open(parte ? QIODevice::Append : (QIODevice::WriteOnly | QIODevice::Truncate))) {
+                chiudi();
+                emit DownloadError(QStringLiteral("Could not find Url"));
+                return true;
+            }
+            aperto = true;
+        }
+        const bool finita = r->isFinished();
+        if (finita && r->error() != QNetworkReply::NoError) {
+            chiudi();
+            emit DownloadError(QString::fromLatin1(aperto ? "Could not read Url" : "Could not find Url"));
+            return true;
+        }
+        if (!aperto)
+            continue;
+        // Whole blocks as they come; the rest once the transfer is over.
+        while (r->bytesAvailable() >= kBlocco || (finita && r->bytesAvailable() > 0)) {
+            const QByteArray blocco = r->read(kBlocco);
+            if (file.write(blocco) != blocco.size() || conta + blocco.size() > MassimoByte) {
+                chiudi();
+                emit DownloadError(QStringLiteral("Could not read Url"));
+                return true;
+            }
+            conta += blocco.size();
+            emit DownloadProgress(conta);
+            if (m_annulla) {
+                emit DownloadCancelled(conta);
+                chiudi();
+                return true;
+            }
+        }
+        if (finita)
+            break;
+    }
+    // The last, empty read.
+    emit DownloadProgress(conta);
+    if (m_annulla) {
+        emit DownloadCancelled(conta);
+        chiudi();
+        return true;
+    }
+    file.close();
+    emit DownloadComplete();
+    return true;
+}

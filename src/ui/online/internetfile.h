@@ -1,0 +1,70 @@
+// InternetFile: fetches one file over HTTP(S) into a local file, in blocks of 2,048 bytes,
+// with an event after every block and one at the end (complete, error or cancelled). The
+// transfer runs inside the call that starts it while the message loop runs, so a handler
+// may cancel it. RequestInformation asks the server (HEAD) for the file's size, date and
+// existence; ResumeDownload continues a partial file with a byte range.
+//
+// Only status 200 (206 for a range) is a file: anything else raises "Could not find Url"
+// and leaves the local file alone. StartDownload writes the file from its first byte and
+// shortens it; a second transfer is refused while one runs; passwords are never stored.
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+
+class InternetFile : public QObject
+{
+    Q_OBJECT
+public:
+    explicit InternetFile(QObject *parent = nullptr);
+    ~InternetFile() override;
+
+    static constexpr int kBlocco = 2048;
+
+    // 0 the system's settings, 1 through ProxyServer:ProxyPort, 2 direct; any other value
+    // reaches nothing.
+    int ConnectType = 0;
+    QString Url;
+    QString LocalFile;
+    int Port = 80;
+    QString ProxyServer;
+    int ProxyPort = 8080;
+    QString SiteUser;
+    // Kept in memory for the HEAD request only; never written anywhere.
+    QString SitePassword;
+    // Largest file accepted; a longer transfer stops with "Could not read Url".
+    qint64 MassimoByte = 512LL * 1024 * 1024;
+    // Milliseconds without any data after which a transfer stops with an error.
+    int Attesa = 30000;
+
+    [[nodiscard]] qint64 FileSize() const { return m_fileSize; }
+    [[nodiscard]] QString LastModified() const { return m_lastModified; }
+    [[nodiscard]] bool FileExists() const { return m_fileExists; }
+    [[nodiscard]] bool inCorso() const { return m_inCorso; }
+
+    void RequestInformation();
+    // False when refused (a transfer is running); the outcome comes as an event.
+    bool StartDownload();
+    bool ResumeDownload();
+    void CancelDownload() { m_annulla = true; }
+
+signals:
+    void DownloadComplete();
+    void DownloadProgress(qint64 lBytesRead);
+    void DownloadError(const QString &sErrorDescription);
+    void DownloadCancelled(qint64 lBytesRead);
+
+private:
+    bool scarica(qint64 inizio);
+    [[nodiscard]] bool preparaRete();
+
+    QNetworkAccessManager *m_rete = nullptr;
+    qint64 m_fileSize = 0;
+    QString m_lastModified;
+    bool m_fileExists = false;
+    bool m_inCorso = false;
+    bool m_annulla = false;
+};

@@ -1,0 +1,72 @@
+#include "richiestahttp.h"
+
+#include <platform/ansicodec.h>
+
+#include <QEventLoop>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QTimer>
+
+namespace RichiestaHttp {
+
+Risposta get(const QUrl &url, int attesaMs)
+{
+    Risposta r;
+    const QString schema = url.scheme().toLower();
+    if (!url.isValid() || (schema != QLatin1String("http") && schema != QLatin1String("https"))) {
+        r.errore = QStringLiteral("Indirizzo non valido: %1").arg(url.toString().left(200));
+        return r;
+    }
+    QNetworkAccessManager rete;
+    QNetworkRequest richiesta(url);
+    richiesta.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    richiesta.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
+    richiesta.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    QNetworkReply *risposta = rete.get(richiesta);
+    QEventLoop attesa;
+    QTimer timer;
+    timer.setSingleShot(true);
+    bool troppo = false;
+    QObject::connect(&timer, &QTimer::timeout, &attesa, [&] {
+        r.scaduta = true;
+        risposta->abort();
+    });
+    QObject::connect(risposta, &QNetworkReply::downloadProgress, &attesa, [&](qint64 ricevuti, qint64) {
+        if (ricevuti > kMassimo && !troppo) {
+            troppo = true;
+            risposta->abort();
+        }
+    });
+    QObject::connect(risposta, &QNetworkReply::finished, &attesa, &QEventLoop::quit);
+    timer.start(attesaMs);
+    if (!risposta->isFinished())
+        attesa.exec();
+    timer.stop();
+    r.stato = risposta->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (r.scaduta) {
+        r.errore = QStringLiteral("Il server non ha risposto in tempo.");
+    } else if (troppo) {
+        r.errore = QStringLiteral("La risposta del server è troppo lunga.");
+    } else if (risposta->error() != QNetworkReply::NoError && r.stato != 200) {
+        r.errore = r.stato ? QStringLiteral("Il server ha risposto con lo stato %1.").arg(r.stato)
+                           : QStringLiteral("Connessione non riuscita: %1").arg(risposta->errorString());
+    } else if (risposta->error() != QNetworkReply::NoError) {
+        r.errore = QStringLiteral("Risposta interrotta: %1").arg(risposta->errorString());
+    } else if (r.stato != 200) {
+        r.errore = QStringLiteral("Il server ha risposto con lo stato %1.").arg(r.stato);
+    } else {
+        r.ok = true;
+        r.testo = Ansi::decode(risposta->readAll());
+    }
+    delete risposta;
+    return r;
+}
+
+QString testo(const QUrl &url, int attesaMs)
+{
+    const Risposta r = get(url, attesaMs);
+    return r.ok ? r.testo : QString();
+}
+
+} // namespace RichiestaHttp

@@ -1,0 +1,30 @@
+// The text requests to the update server: an HTTP GET that waits for its reply while the
+// message loop runs. Only http and https addresses are sent; only status 200 is a reply;
+// nothing comes from a cache; redirections are not followed; the body is cut off at a cap.
+#pragma once
+
+#include <QString>
+#include <QUrl>
+
+namespace RichiestaHttp {
+
+// Longest reply body read (a larger one is a failure).
+inline constexpr qint64 kMassimo = 32 * 1024 * 1024;
+
+struct Risposta
+{
+    bool ok = false;       // status 200 and the whole body read
+    bool scaduta = false;  // no reply within the wait
+    int stato = 0;         // the HTTP status, 0 without one
+    QString testo;         // the body (Windows-1252) when ok
+    QString errore;        // why not, in Italian
+};
+
+// The wait of a request, milliseconds.
+inline constexpr int kAttesaPredefinita = 30000;
+
+[[nodiscard]] Risposta get(const QUrl &url, int attesaMs = kAttesaPredefinita);
+// The body of a reply, empty for any failure (the archive requests).
+[[nodiscard]] QString testo(const QUrl &url, int attesaMs = kAttesaPredefinita);
+
+} // namespace RichiestaHttp

@@ -1,0 +1,242 @@
+// The draws reply of every game applied to small archives: new draws appended, known ones
+// never again, and a reply that cannot be read whole leaving the archive file as it was.
+#include "support/archiviprova.h"
+
+#include <archives/avvioarchivi.h>
+#include <core/avvisi.h>
+#include <core/principale.h>
+#include <online/aggiornamentoestrazioni.h>
+
+#include <QDate>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+namespace aggiornamentoestrazioni_test {
+
+using namespace ArchiviProva;
+using AggiornamentoEstrazioni::applica;
+
+// A reply line written here, independently of the server: index, date, numbers.
+QString linea(const QDate &d, const std::vector<int> &numeri, const QString &ora = QString())
+{
+    QStringList c{QStringLiteral("0"), d.toString(QStringLiteral("dd/MM/yyyy"))};
+    if (!ora.isEmpty())
+        c << ora;
+    for (int n : numeri)
+        c << QString::number(n);
+    return c.join(QLatin1Char(','));
+}
+
+QString risposta(const QStringList &linee) { return QStringLiteral("0.") + linee.join(QStringLiteral("<br />")); }
+
+// The SuperEnalotto's eight numbers followed by 27 prize fields of 0.
+std::vector<int> superEnalotto(std::vector<int> numeri)
+{
+    numeri.insert(numeri.end(), 27, 0);
+    return numeri;
+}
+
+QDate ultimaData(int e) { return QDate(2024, 1, 2).addDays(2 * (e - 1)); }
+
+class Estrazioni : public ::testing::Test, public CartellaArchivi
+{
+protected:
+    void SetUp() override
+    {
+        for (int g : kGiochi)
+            ASSERT_TRUE(SafeFile::save(file(g), FormatoArchivi::codifica(g, archivio(g, 6))));
+        m_avvisi = Avvisi::imposta([this](const Avvisi::Messaggio &m) { messaggi << m.testo; });
+        AvvioArchivi::CreaArchivi();
+    }
+    void TearDown() override
+    {
+        AvvioArchivi::RilasciaArchivi();
+        Avvisi::imposta(m_avvisi);
+    }
+    cl_archivio &arc(int g) { return *Principale::ArchivioGioco(g); }
+    // The reply is refused and the file is untouched.
+    void rifiutata(int g, const QString &r, const char *caso)
+    {
+        const QByteArray prima = byte(g);
+        const auto e = applica(arc(g), r);
+        EXPECT_LE(e.risultato, 0) << caso;
+        EXPECT_EQ(arc(g).NumeroEstrazioni, 6) << caso;
+        EXPECT_EQ(byte(g), prima) << caso;
+    }
+    QStringList messaggi;
+    Avvisi::Gestore m_avvisi;
+};
+
+TEST_F(Estrazioni, NessunaNovita)
+{
+    for (int g : kGiochi) {
+        const QByteArray prima = byte(g);
+        const auto e = applica(arc(g), QStringLiteral("0."));
+        EXPECT_EQ(e.risultato, 0) << g;
+        EXPECT_EQ(e.stato, QStringLiteral("Nessun dato")) << g;
+        EXPECT_EQ(byte(g), prima) << g;
+    }
+}
+
+TEST_F(Estrazioni, SuperEnalottoConVincitoriAlMigliaio)
+{
+    std::vector<int> nuova = {3, 9, 17, 44, 58, 71, 80, 5};
+    std::vector<int> campi = nuova;
+    campi.insert(campi.end(), 27, 0);
+    QString riga = linea(ultimaData(7), campi);
+    QStringList c = riga.split(QLatin1Char(','));
+    c[10] = QStringLiteral("1.234"); // winners of the first category, with a thousands point
+    c[16] = QStringLiteral("1500000.50");
+    riga = c.join(QLatin1Char(','));
+    std::vector<int> nota;
+    for (int p = 1; p <= 8; ++p)
+        nota.push_back(arc(1).getEstratto(6, p));
+    nota.insert(nota.end(), 27, 0);
+    const auto e = applica(arc(1), risposta({linea(ultimaData(6), nota), riga}));
+    ASSERT_EQ(e.risultato, 1) << e.motivo.toStdString();
+    EXPECT_EQ(e.stato, QStringLiteral("1 estrazioni inserite"));
+    EXPECT_EQ(arc(1).NumeroEstrazioni, 7);
+    for (int p = 1; p <= 8; ++p)
+        EXPECT_EQ(arc(1).getEstratto(7, p), nuova[std::size_t(p - 1)]);
+    std::array<std::int32_t, 6> nv{}, nvss{};
+    std::array<Vb::Currency, 6> vi{}, viss{};
+    Vb::Currency a = 0, b = 0, c2 = 0;
+    ASSERT_TRUE(arc(1).getQuote(7, nv, vi, nvss, viss, a, b, c2));
+    EXPECT_EQ(nv[0], 1234);
+    EXPECT_EQ(vi[0], Vb::Currency(15000005000));
+    coerente(arc(1));
+}
+
+TEST_F(Estrazioni, GiochiSempliciAggiungonoSoloLeNuove)
+{
+    const struct
+    {
+        int gioco;
+        std::vector<int> nuova;
+    } casi[] = {{3, {1, 2, 3, 4, 5, 90}}, {4, {1, 12, 23, 34, 40}}, {5, {1, 2, 3, 4, 50, 1, 12}}, {7, {55, 1, 2, 3, 4}}};
+    for (const auto &c : casi) {
+        cl_archivio &a = arc(c.gioco);
+        const int n = a.getNE() + a.getNB() + a.getNX();
+        std::vector<int> nota;
+        for (int p = 1; p <= n; ++p)
+            nota.push_back(a.getEstratto(6, p));
+        // The known draw twice (a repeated reply), then two new ones.
+        const auto e = applica(a, risposta({linea(ultimaData(6), nota), linea(ultimaData(7), c.nuova),
+                                            linea(ultimaData(8), c.nuova)}));
+        EXPECT_EQ(e.risultato, 2) << c.gioco << " " << e.motivo.toStdString();
+        EXPECT_EQ(a.NumeroEstrazioni, 8) << c.gioco;
+        for (int p = 1; p <= n; ++p)
+            EXPECT_EQ(a.getEstratto(8, p), c.nuova[std::size_t(p - 1)]) << c.gioco;
+        coerente(a);
+        // The same reply again adds nothing.
+        EXPECT_EQ(applica(a, risposta({linea(ultimaData(8), c.nuova)})).risultato, 0) << c.gioco;
+        EXPECT_EQ(a.NumeroEstrazioni, 8) << c.gioco;
+    }
+}
+
+TEST_F(Estrazioni, RisposteRifiutateInteramente)
+{
+    const QString nota4 = linea(ultimaData(6), {arc(4).getEstratto(6, 1), arc(4).getEstratto(6, 2),
+                                                arc(4).getEstratto(6, 3), arc(4).getEstratto(6, 4),
+                                                arc(4).getEstratto(6, 5)});
+    std::vector<int> sup;
+    for (int p = 1; p <= 8; ++p)
+        sup.push_back(arc(1).getEstratto(6, p));
+    const QString notaSup = linea(ultimaData(6), superEnalotto(sup));
+    const struct
+    {
+        const char *caso;
+        int gioco;
+        QString r;
+    } casi[] = {
+        {"numero 0", 5, risposta({linea(ultimaData(6), {1, 2, 3, 4, 5, 1, 2}), linea(ultimaData(7), {1, 2, 0, 4, 5, 1, 2})})},
+        {"fuori intervallo", 4, risposta({nota4, linea(ultimaData(7), {1, 2, 3, 4, 41})})},
+        {"ripetuto", 4, risposta({nota4, linea(ultimaData(7), {1, 2, 3, 4, 4})})},
+        {"oltre 255", 4, risposta({nota4, linea(ultimaData(7), {1, 2, 3, 4, 257})})},
+        {"data illeggibile", 4, risposta({nota4, QStringLiteral("0,32/01/2024,1,2,3,4,5")})},
+        {"riga corta", 4, risposta({nota4, QStringLiteral("0,14/01/2024,1,2,3")})},
+        {"numero non intero", 4, risposta({nota4, QStringLiteral("0,14/01/2024,1,2,3,4,5x")})},
+        // A bad line after a good one: nothing of the reply is stored.
+        {"seconda riga errata", 4, risposta({nota4, linea(ultimaData(7), {1, 2, 3, 4, 5}), linea(ultimaData(8), {1, 2, 3, 4, 99})})},
+        {"fuori ordine", 4, risposta({nota4, linea(ultimaData(8), {1, 2, 3, 4, 5}), linea(ultimaData(7), {1, 2, 3, 4, 6})})},
+        {"pagina di errore", 4, QStringLiteral("0.<h1>404 Not Found</h1>")},
+        {"senza 0.", 4, QStringLiteral("1.") + nota4},
+        {"Jolly tra i sei", 1, risposta({notaSup, linea(ultimaData(7), superEnalotto({1, 2, 3, 4, 5, 6, 6, 0}))})},
+        {"SuperEnalotto senza quote", 1, risposta({notaSup, linea(ultimaData(7), {1, 2, 3, 4, 5, 6, 7, 0})})},
+    };
+    for (const auto &c : casi)
+        rifiutata(c.gioco, c.r, c.caso);
+}
+
+TEST_F(Estrazioni, PrimaRigaSuccessivaAllUltima)
+{
+    const auto e = applica(arc(4), risposta({linea(ultimaData(8), {1, 2, 3, 4, 5}), linea(ultimaData(9), {1, 2, 3, 4, 6})}));
+    EXPECT_TRUE(e.archivioIndietro);
+    EXPECT_EQ(e.risultato, 0);
+    EXPECT_EQ(arc(4).NumeroEstrazioni, 6);
+    const auto s = applica(arc(1), risposta({linea(ultimaData(8), superEnalotto({1, 2, 3, 4, 5, 6, 7, 8}))}));
+    EXPECT_TRUE(s.archivioIndietro);
+    EXPECT_EQ(s.risultato, -1);
+}
+
+TEST_F(Estrazioni, WinForLifeDopoLUltimaOra)
+{
+    // The archive ends at 13:00 of 5 January 2024; the reply starts at 07:00 of that day.
+    QStringList l;
+    const std::vector<int> numeri = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 20};
+    for (int ora = 7; ora <= 15; ++ora)
+        l << linea(QDate(2024, 1, 5), numeri, QStringLiteral("%1:00").arg(ora, 2, 10, QLatin1Char('0')));
+    const auto e = applica(arc(6), risposta(l));
+    ASSERT_EQ(e.risultato, 2) << e.motivo.toStdString();
+    EXPECT_EQ(arc(6).NumeroEstrazioni, 8);
+    EXPECT_EQ(Vb::toDateTime(arc(6).getData(8)), QDateTime(QDate(2024, 1, 5), QTime(15, 0)));
+    EXPECT_EQ(fresco(6)->NumeroEstrazioni, 8);
+    // A reply without the archive's last draw adds nothing.
+    const auto n = applica(arc(6), risposta({linea(QDate(2024, 1, 6), numeri, QStringLiteral("07:00"))}));
+    EXPECT_EQ(n.risultato, 0);
+    EXPECT_EQ(arc(6).NumeroEstrazioni, 8);
+}
+
+TEST_F(Estrazioni, MillionDayDueAlGiornoMaiDueVolte)
+{
+    // The last two draws share a day, as MillionDay's 13:00 and 20:30 draws do.
+    FormatoArchivi::DatiArchivio d = archivio(7, 6);
+    d.date[6] = d.date[5];
+    ASSERT_TRUE(SafeFile::save(file(7), FormatoArchivi::codifica(7, d)));
+    ASSERT_TRUE(arc(7).LeggiArchivio());
+    auto estr = [&](int e) {
+        std::vector<int> v;
+        for (int p = 1; p <= 5; ++p)
+            v.push_back(d.estratti.at(e, p));
+        return v;
+    };
+    const QDate giorno = Vb::toDate(d.date[5]);
+    const auto e = applica(arc(7), risposta({linea(giorno, estr(5)), linea(giorno, estr(6)),
+                                             linea(giorno.addDays(1), {9, 8, 7, 6, 5})}));
+    ASSERT_EQ(e.risultato, 1) << e.motivo.toStdString();
+    EXPECT_EQ(arc(7).NumeroEstrazioni, 7);
+    EXPECT_EQ(arc(7).getEstratto(7, 1), 9);
+}
+
+TEST_F(Estrazioni, LottoTestoDiAggiornamento)
+{
+    auto testo = [&](const QDate &g, int base) {
+        QStringList v{QString::number(g.day()), QString::number(g.month()), QString::number(g.year())};
+        for (int w = 1; w <= 11; ++w)
+            for (int p = 1; p <= 5; ++p)
+                v << QString::number((w * 5 + p + base) % 90 + 1);
+        return v.join(QLatin1Char(','));
+    };
+    // The known draw alone: nothing added.
+    const auto noto = applica(arc(0), QStringLiteral("0.") + testo(ultimaData(6), 0) + QLatin1Char(','));
+    EXPECT_EQ(noto.risultato, 0);
+    EXPECT_EQ(noto.stato, QStringLiteral("Nessun dato"));
+    const auto e = applica(arc(0), QStringLiteral("0.") + testo(ultimaData(6), 0) + QLatin1Char(',')
+                                       + testo(ultimaData(7), 3) + QLatin1Char(','));
+    EXPECT_EQ(e.risultato, 1);
+    EXPECT_EQ(arc(0).NumeroEstrazioni, 7);
+    rifiutata(4, QStringLiteral("x"), "troppo corta");
+}
+
+} // namespace aggiornamentoestrazioni_test

@@ -1,0 +1,138 @@
+// A downloaded archive zip is installed only when it holds exactly the game's own archive
+// file, whole and valid; every refusal leaves the archive in use byte for byte as it was.
+#include "support/archiviprova.h"
+
+#include <archives/avvioarchivi.h>
+#include <core/avvisi.h>
+#include <core/principale.h>
+#include <online/installazionearchivio.h>
+
+#include <QFile>
+
+#include <zip.h>
+
+#include <gtest/gtest.h>
+
+namespace installazionearchivio_test {
+
+using namespace ArchiviProva;
+
+// A zip of the given entries, written with libzip in the test itself.
+QByteArray zipDi(const std::vector<std::pair<QByteArray, QByteArray>> &voci)
+{
+    zip_error_t err;
+    zip_error_init(&err);
+    zip_source_t *mem = zip_source_buffer_create(nullptr, 0, 0, &err);
+    zip_source_keep(mem);
+    zip_t *z = zip_open_from_source(mem, ZIP_TRUNCATE, &err);
+    std::vector<QByteArray> tenuti;
+    for (const auto &[nome, dati] : voci) {
+        tenuti.push_back(dati);
+        zip_source_t *s = zip_source_buffer(z, tenuti.back().constData(), zip_uint64_t(dati.size()), 0);
+        zip_file_add(z, nome.constData(), s, ZIP_FL_ENC_RAW);
+    }
+    zip_close(z);
+    zip_source_open(mem);
+    zip_source_seek(mem, 0, SEEK_END);
+    const zip_int64_t n = zip_source_tell(mem);
+    zip_source_seek(mem, 0, SEEK_SET);
+    QByteArray out(qsizetype(n), '\0');
+    zip_source_read(mem, out.data(), zip_uint64_t(n));
+    zip_source_close(mem);
+    zip_source_free(mem);
+    return out;
+}
+
+class Installazione : public ::testing::Test, public CartellaArchivi
+{
+protected:
+    void SetUp() override
+    {
+        for (int g : kGiochi)
+            ASSERT_TRUE(SafeFile::save(file(g), FormatoArchivi::codifica(g, archivio(g, 6))));
+        m_avvisi = Avvisi::imposta([this](const Avvisi::Messaggio &m) { messaggi << m.testo; });
+        AvvioArchivi::CreaArchivi();
+    }
+    void TearDown() override
+    {
+        AvvioArchivi::RilasciaArchivi();
+        Avvisi::imposta(m_avvisi);
+    }
+    QString zip(const QByteArray &byte)
+    {
+        const QString p = m_dati.file(QStringLiteral("scaricato.zip"));
+        QFile f(p);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(byte);
+        return p;
+    }
+    bool installa(int g, const QByteArray &byte, QString *errore)
+    {
+        return InstallazioneArchivio::installa(zip(byte), *Principale::ArchivioGioco(g), errore);
+    }
+    QStringList messaggi;
+    Avvisi::Gestore m_avvisi;
+};
+
+TEST_F(Installazione, ArchivioValidoSostituitoConCopiaDiSicurezza)
+{
+    for (int g : kGiochi) {
+        const QByteArray vecchio = byte(g);
+        FormatoArchivi::DatiArchivio nuovo = archivio(g, 9);
+        nuovo.revisione = 12;
+        const QByteArray atteso = FormatoArchivi::codifica(g, nuovo);
+        QString errore;
+        ASSERT_TRUE(installa(g, zipDi({{QByteArray(kFile[g]), atteso}}), &errore)) << g << errore.toStdString();
+        EXPECT_EQ(byte(g), atteso) << g;
+        QByteArray backup;
+        ASSERT_TRUE(SafeFile::load(m_dati.file(QStringLiteral("Archivi/Backup_") + QLatin1String(kFile[g])), &backup));
+        EXPECT_EQ(backup, vecchio) << g;
+    }
+}
+
+TEST_F(Installazione, RifiutiLascianoLArchivioComEra)
+{
+    const QByteArray lotto = FormatoArchivi::codifica(0, archivio(0, 9));
+    FormatoArchivi::DatiArchivio fuori = archivio(0, 9);
+    fuori.estratti.set(3, 2, 4, 91); // a number out of range, still decodable
+    const QByteArray valido = zipDi({{"archivio_ita.db", lotto}});
+    QByteArray corrotto = valido;
+    corrotto[corrotto.size() / 2] = char(corrotto[corrotto.size() / 2] ^ 0x5A);
+    corrotto[40] = char(corrotto[40] ^ 0x5A);
+    const struct
+    {
+        const char *caso;
+        QByteArray byte;
+    } casi[] = {
+        {"29 byte", valido.left(29)},
+        {"zip troncato", valido.left(valido.size() - 40)},
+        {"zip corrotto", corrotto},
+        {"non uno zip", QByteArray(4000, 'A')},
+        {"un'altra voce", zipDi({{"leggimi.txt", lotto}})},
+        {"due voci", zipDi({{"archivio_ita.db", lotto}, {"altro.db", lotto}})},
+        {"percorso ../", zipDi({{"../archivio_ita.db", lotto}})},
+        {"in una cartella", zipDi({{"Archivi/archivio_ita.db", lotto}})},
+        {"l'archivio di un altro gioco", zipDi({{"archivio_sup.db", FormatoArchivi::codifica(1, archivio(1, 9))}})},
+        {"decodificabile ma di un altro gioco",
+         zipDi({{"archivio_ita.db", FormatoArchivi::codifica(1, archivio(1, 9))}})},
+        {"numeri fuori intervallo", zipDi({{"archivio_ita.db", FormatoArchivi::codifica(0, fuori)}})},
+        {"archivio troncato", zipDi({{"archivio_ita.db", lotto.left(lotto.size() - 70)}})},
+    };
+    const QByteArray prima = byte(0);
+    for (const auto &c : casi) {
+        QString errore;
+        EXPECT_FALSE(installa(0, c.byte, &errore)) << c.caso;
+        EXPECT_FALSE(errore.isEmpty()) << c.caso;
+        EXPECT_EQ(byte(0), prima) << c.caso;
+        EXPECT_FALSE(QFile::exists(m_dati.file(QStringLiteral("Archivi/Backup_archivio_ita.db")))) << c.caso;
+        EXPECT_FALSE(QFile::exists(m_dati.file(QStringLiteral("archivio_ita.db")))) << c.caso;
+    }
+    EXPECT_TRUE(QFile::exists(m_dati.file(QStringLiteral("scaricato.zip"))));
+}
+
+TEST_F(Installazione, NomeDelloZip)
+{
+    EXPECT_EQ(InstallazioneArchivio::nomeZip(QStringLiteral("archivio_ita.db")), QStringLiteral("archivio_ita.zip"));
+}
+
+} // namespace installazionearchivio_test

@@ -1,0 +1,313 @@
+// The archive update window against the project's update server on 127.0.0.1, over the real
+// draw texts: revision check, whole-archive install and the draws update of every game; and
+// the downloads the server (or a stand-in) spoils, each refused with the archive unchanged.
+#include "serverprova.h"
+
+#include "support/tempdatafolder.h"
+#include "support/testpaths.h"
+
+#include <archives/avvioarchivi.h>
+#include <archives/cl_archivio.h>
+#include <archives/formatoarchivi.h>
+#include <core/avvio.h>
+#include <core/avvisi.h>
+#include <core/impostazioni.h>
+#include <core/nomi.h>
+#include <core/principale.h>
+#include <online/agg.h>
+#include <online/aggiornamentoarchivi.h>
+#include <online/frmaggtutto.h>
+#include <online/internetfile.h>
+#include <platform/inifile.h>
+#include <platform/safefile.h>
+
+#include <QDir>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace agg_test {
+
+using namespace serverprova;
+
+constexpr int kGiochi[] = {0, 1, 3, 4, 5, 6, 7};
+
+QString nomeFile(int g) { return QString::fromLatin1(ArchiviServer::nomeArchivio(g)); }
+
+// The first n - taglio draws of an archive.
+FormatoArchivi::DatiArchivio taglia(int g, const FormatoArchivi::DatiArchivio &d, int taglio)
+{
+    const int n = d.estrazioni() - taglio;
+    FormatoArchivi::DatiArchivio t;
+    t.estratti = FormatoArchivi::matriceVuota(g, n);
+    t.date.assign(d.date.begin(), d.date.begin() + n + 1);
+    if (!d.quote.empty())
+        t.quote.assign(d.quote.begin(), d.quote.begin() + n + 1);
+    for (int e = 1; e <= n; ++e)
+        std::copy_n(d.estratti.riga(e), t.estratti.larghezza(), t.estratti.riga(e));
+    t.revisione = d.revisione;
+    return t;
+}
+
+// The server's archives built in the test process, with the revisions of a settings file.
+const ArchiviServer &riferimento(const QString &impostazioni)
+{
+    static std::map<QString, std::unique_ptr<ArchiviServer>> cache;
+    auto &a = cache[impostazioni];
+    if (!a) {
+        a = std::make_unique<ArchiviServer>();
+        QString errore;
+        EXPECT_TRUE(a->carica(TestPaths::sharedData(), impostazioni, &errore)) << errore.toStdString();
+    }
+    return *a;
+}
+
+// On the next frmaggtutto: the names it lists, then the buttons clicked in order.
+void alDialogo(QStringList &elencati, const QStringList &pulsanti)
+{
+    auto *t = new QTimer;
+    t->setInterval(10);
+    QObject::connect(t, &QTimer::timeout, [t, &elencati, pulsanti] {
+        auto *d = qobject_cast<frmaggtutto *>(QApplication::activeModalWidget());
+        if (!d)
+            return;
+        t->stop();
+        t->deleteLater();
+        const auto *l = d->findChild<QTreeWidget *>(QStringLiteral("ListView1"));
+        for (int i = 0; l && i < l->topLevelItemCount(); ++i)
+            elencati << l->topLevelItem(i)->text(0);
+        for (const QString &p : pulsanti) {
+            auto *b = d->findChild<QPushButton *>(p);
+            EXPECT_TRUE(b) << p.toStdString();
+            if (b)
+                b->click();
+        }
+    });
+    t->start();
+}
+
+class Aggiornamenti : public ::testing::Test
+{
+protected:
+    // Settings of the revised server: the Lotto and the SuperEnalotto at revision 2.
+    static QString revisionato()
+    {
+        static QTemporaryDir d;
+        const QString f = d.filePath(QStringLiteral("rev.ini"));
+        if (!QFile::exists(f)) {
+            IniFile::write(f, u"Revisioni", u"ita", u"2");
+            IniFile::write(f, u"Revisioni", u"sup", u"2");
+        }
+        return f;
+    }
+    static ServerProva *server(int quale)
+    {
+        static std::unique_ptr<ServerProva> s[3];
+        if (!s[quale]) {
+            s[quale] = std::make_unique<ServerProva>();
+            QStringList altri;
+            if (quale == 1)
+                altri << QStringLiteral("--settings") << revisionato();
+            if (quale == 2)
+                altri << QStringLiteral("--truncate-downloads");
+            QString errore;
+            if (!s[quale]->avvia(altri, &errore)) {
+                ADD_FAILURE() << "the update server did not start: " << errore.toStdString();
+                s[quale].reset();
+            }
+        }
+        return s[quale].get();
+    }
+
+    void SetUp() override
+    {
+        if (TestPaths::sharedData().isEmpty())
+            GTEST_SKIP() << "real archives not found in ../shared/data: test skipped";
+        Avvio::PreparaStatoComune(m_dati.path());
+        m_avvisi = Avvisi::imposta([this](const Avvisi::Messaggio &m) { messaggi << m.testo; });
+    }
+    void TearDown() override
+    {
+        AvvioArchivi::RilasciaArchivi();
+        Avvisi::imposta(m_avvisi);
+    }
+    // The local archives: the server's, each cut short by taglio[g] draws; then the objects.
+    void prepara(const std::map<int, int> &taglio, const QString &base)
+    {
+        const ArchiviServer &r = riferimento(QString());
+        for (int g : kGiochi) {
+            const auto t = taglio.count(g) ? taglio.at(g) : 0;
+            ASSERT_TRUE(SafeFile::save(file(g), FormatoArchivi::codifica(g, taglia(g, r.dati(g), t))));
+        }
+        AvvioArchivi::CreaArchivi();
+        Principale::ScriviIni(QStringLiteral("Generale"), QStringLiteral("IndirizzoAggiornamenti"), base);
+    }
+    QString file(int g) const { return m_dati.file(QStringLiteral("Archivi/") + nomeFile(g)); }
+    QByteArray byte(int g) const
+    {
+        QByteArray b;
+        SafeFile::load(file(g), &b);
+        return b;
+    }
+    QStringList restiTemporanei() const
+    {
+        return QDir(m_dati.file(QStringLiteral("Archivi"))).entryList({QStringLiteral("scaricamento-*")}, QDir::AllEntries);
+    }
+
+    TempDataFolder m_dati;
+    QStringList messaggi;
+    Avvisi::Gestore m_avvisi;
+};
+
+TEST_F(Aggiornamenti, RevisioniUgualiNonOffronoNulla)
+{
+    ServerProva *s = server(0);
+    ASSERT_TRUE(s);
+    prepara({}, s->base());
+    GuardiaModali guardia;
+    agg *w = agg::Apri();
+    EXPECT_TRUE(guardia.viste.isEmpty()) << guardia.viste.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(messaggi.isEmpty()) << messaggi.join(QLatin1Char('|')).toStdString();
+    for (int g : kGiochi)
+        EXPECT_TRUE(w->stato(g).isEmpty());
+    w->Unload();
+}
+
+TEST_F(Aggiornamenti, RevisioneSuperioreSelezNessunoNonInstalla)
+{
+    ServerProva *s = server(1);
+    ASSERT_TRUE(s);
+    prepara({}, s->base());
+    std::map<int, QByteArray> prima;
+    for (int g : kGiochi)
+        prima[g] = byte(g);
+    QStringList elencati;
+    alDialogo(elencati, {QStringLiteral("cmdseltuttoness(1)"), QStringLiteral("CmdOk")});
+    agg *w = agg::Apri();
+    EXPECT_EQ(elencati, (QStringList{Principale::NomeGioco(0), Principale::NomeGioco(1)}));
+    EXPECT_TRUE(messaggi.isEmpty()) << messaggi.join(QLatin1Char('|')).toStdString();
+    for (int g : kGiochi) {
+        EXPECT_EQ(byte(g), prima[g]) << g;
+        EXPECT_TRUE(w->stato(g).isEmpty()) << g;
+    }
+    w->Unload();
+}
+
+TEST_F(Aggiornamenti, ArchiviCorrettiInstallatiUgualiAQuelliDelServer)
+{
+    ServerProva *s = server(1);
+    ASSERT_TRUE(s);
+    prepara({{0, 300}, {1, 10}}, s->base());
+    const QByteArray lottoPrima = byte(0);
+    QStringList elencati;
+    alDialogo(elencati, {QStringLiteral("CmdOk")});
+    agg *w = agg::Apri();
+    const ArchiviServer &r = riferimento(revisionato());
+    for (int g : {0, 1}) {
+        EXPECT_EQ(byte(g), r.archivio(g)) << g;
+        EXPECT_EQ(w->stato(g), QStringLiteral("Archivio installato")) << g;
+        EXPECT_EQ(Principale::ArchivioGioco(g)->indiceRevArchivio, 2);
+        EXPECT_EQ(Principale::ArchivioGioco(g)->NumeroEstrazioni, r.dati(g).estrazioni());
+    }
+    QByteArray backup;
+    ASSERT_TRUE(SafeFile::load(m_dati.file(QStringLiteral("Archivi/Backup_archivio_ita.db")), &backup));
+    EXPECT_EQ(backup, lottoPrima);
+    // The 10eLotto follows the reinstalled Lotto.
+    EXPECT_EQ(Principale::ArchivioGioco(2)->NumeroEstrazioni, r.dati(0).estrazioni());
+    EXPECT_EQ(Principale::ArchivioGioco(2)->finric, r.dati(0).estrazioni());
+    ASSERT_EQ(messaggi.size(), 1);
+    EXPECT_TRUE(messaggi[0].contains(QStringLiteral("installati")));
+    EXPECT_TRUE(restiTemporanei().isEmpty());
+    w->Unload();
+}
+
+TEST_F(Aggiornamenti, OgniGiocoRaggiungeLeEstrazioniDelServer)
+{
+    ServerProva *s = server(0);
+    ASSERT_TRUE(s);
+    // The Lotto 1,200 draws behind (steps of 500); MillionDay cut between the two draws of a day.
+    const std::map<int, int> taglio = {{0, 1200}, {1, 20}, {3, 10}, {4, 15}, {5, 12}, {6, 40}, {7, 7}};
+    prepara(taglio, s->base());
+    GuardiaModali guardia;
+    agg *w = agg::Apri();
+    w->AggiornaEstrazioni();
+    EXPECT_EQ(w->stato(0), QStringLiteral("500 estrazioni inserite"));
+    for (int g : {1, 3, 4, 5, 6, 7})
+        EXPECT_EQ(w->stato(g), QStringLiteral("%1 estrazioni inserite").arg(taglio.at(g))) << g;
+    w->AggiornaEstrazioni();
+    EXPECT_EQ(w->stato(0), QStringLiteral("500 estrazioni inserite"));
+    EXPECT_EQ(w->stato(1), QStringLiteral("Nessun dato"));
+    w->AggiornaEstrazioni();
+    EXPECT_EQ(w->stato(0), QStringLiteral("200 estrazioni inserite"));
+    w->AggiornaEstrazioni();
+    const ArchiviServer &r = riferimento(QString());
+    for (int g : kGiochi) {
+        EXPECT_EQ(w->stato(g), QStringLiteral("Nessun dato")) << g;
+        EXPECT_EQ(Principale::ArchivioGioco(g)->NumeroEstrazioni, r.dati(g).estrazioni()) << g;
+        EXPECT_EQ(byte(g), r.archivio(g)) << "game " << g << " differs from the server's archive";
+    }
+    EXPECT_EQ(Principale::ArchivioGioco(2)->NumeroEstrazioni, r.dati(0).estrazioni());
+    EXPECT_TRUE(messaggi.isEmpty()) << messaggi.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(guardia.viste.isEmpty());
+    EXPECT_FALSE(w->aggiornamentoInCorso());
+    w->Unload();
+}
+
+TEST_F(Aggiornamenti, DownloadGuastiRifiutatiSenzaToccareLArchivio)
+{
+    ServerProva *tronca = server(2);
+    ASSERT_TRUE(tronca);
+    ServerFinto finto;
+    prepara({}, finto.base());
+    const QByteArray lotto = riferimento(QString()).archivio(0);
+    const QByteArray zip = ArchiviServer::comprimi(QStringLiteral("archivio_ita.db"), lotto);
+    QByteArray corrotto = zip;
+    for (qsizetype i = 100; i < corrotto.size(); i += 997)
+        corrotto[i] = char(corrotto[i] ^ 0x55);
+    const QByteArray sup = riferimento(QString()).archivio(1);
+    const struct
+    {
+        const char *caso;
+        ServerFinto::Risposta zip;
+        QString indirizzo; // the zip's address the server names (empty: the stand-in's own)
+    } casi[] = {
+        {"HTTP 404", {404, zip, 0}, {}},
+        {"HTTP 500", {500, zip, 0}, {}},
+        {"29 byte", {200, zip.left(29), 0}, {}},
+        {"zip corrotto", {200, corrotto, 0}, {}},
+        {"un'altra voce", {200, ArchiviServer::comprimi(QStringLiteral("leggimi.txt"), lotto), 0}, {}},
+        {"percorso ../", {200, ArchiviServer::comprimi(QStringLiteral("../archivio_ita.db"), lotto), 0}, {}},
+        {"l'archivio di un altro gioco", {200, ArchiviServer::comprimi(QStringLiteral("archivio_sup.db"), sup), 0}, {}},
+        {"decodificabile ma di un altro gioco", {200, ArchiviServer::comprimi(QStringLiteral("archivio_ita.db"), sup), 0}, {}},
+        {"indirizzo su un altro host", {200, zip, 0}, QStringLiteral("http://localhost:%1/archivi/archivio_ita.zip").arg(finto.serverPort())},
+    };
+    const QByteArray prima = byte(0);
+    InternetFile downloader;
+    for (const auto &c : casi) {
+        finto.imposta(QStringLiteral("/cerulvane_aggzip.php"),
+                      {200, (c.indirizzo.isEmpty() ? finto.base() + QStringLiteral("archivi/archivio_ita.zip") : c.indirizzo).toLatin1(), 0});
+        finto.imposta(QStringLiteral("/archivi/archivio_ita.zip"), c.zip);
+        QString errore;
+        EXPECT_FALSE(AggiornamentoArchivi::scaricaArchivioCompleto(finto.base(), 0, downloader, &errore)) << c.caso;
+        EXPECT_FALSE(errore.isEmpty()) << c.caso;
+        EXPECT_EQ(byte(0), prima) << c.caso;
+        EXPECT_FALSE(QFile::exists(m_dati.file(QStringLiteral("Archivi/Backup_archivio_ita.db")))) << c.caso;
+        EXPECT_TRUE(restiTemporanei().isEmpty()) << c.caso;
+    }
+    // A transfer the server cuts short.
+    QString errore;
+    const QByteArray supPrima = byte(1);
+    EXPECT_FALSE(AggiornamentoArchivi::scaricaArchivioCompleto(tronca->base(), 1, downloader, &errore));
+    EXPECT_EQ(byte(1), supPrima);
+    EXPECT_TRUE(restiTemporanei().isEmpty());
+    // The same download from a sound server installs.
+    finto.imposta(QStringLiteral("/archivi/archivio_ita.zip"), {200, zip, 0});
+    EXPECT_TRUE(AggiornamentoArchivi::scaricaArchivioCompleto(finto.base(), 0, downloader, &errore)) << errore.toStdString();
+    EXPECT_EQ(byte(0), lotto);
+}
+
+} // namespace agg_test

@@ -1,0 +1,226 @@
+// The program update at start-up against a stand-in server: the replies of the update check,
+// the package downloaded and verified but never run, a checksum mismatch refused, the news
+// window, and the offer to delete leftover packages.
+#include "serverprova.h"
+
+#include "support/tempdatafolder.h"
+
+#include <core/avvio.h>
+#include <core/avvisi.h>
+#include <core/documenti.h>
+#include <core/impostazioni.h>
+#include <core/principale.h>
+#include <online/aggiornamentoprogramma.h>
+#include <online/frmmsgchild.h>
+#include <online/frmupdate.h>
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTextBrowser>
+
+#include <gtest/gtest.h>
+
+namespace aggiornamentoprogramma_test {
+
+using namespace serverprova;
+
+// A package that, were it ever run, would leave a mark beside itself.
+QByteArray pacchetto(const QString &segno)
+{
+    return "#!/bin/sh\ntouch '" + segno.toUtf8() + "'\n" + QByteArray(3000, '#') + '\n';
+}
+
+class Programma : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Avvio::PreparaStatoComune(m_dati.path());
+        Principale::ScriviIni(QStringLiteral("Generale"), QStringLiteral("IndirizzoAggiornamenti"), finto.base());
+        m_avvisi = Avvisi::imposta([this](const Avvisi::Messaggio &m) { messaggi << m.titolo + QLatin1Char(':') + m.testo; });
+        m_apri = frmUpdate::apriCartella();
+        frmUpdate::apriCartella() = [this](const QString &c) { cartelleAperte << c; };
+        segno = m_dati.file(QStringLiteral("eseguito"));
+        const QByteArray p = pacchetto(segno);
+        finto.imposta(QStringLiteral("/pubblica/cerulvaneupdate-9.0.0.sh"), {200, p, 0});
+        finto.imposta(QStringLiteral("/pubblica/cerulvaneupdate-9.0.0.sh.sha256"),
+                      {200, QCryptographicHash::hash(p, QCryptographicHash::Sha256).toHex() + "  cerulvaneupdate-9.0.0.sh\n", 0});
+        finto.imposta(QStringLiteral("/pubblica/note.rtf"),
+                      {200, "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 Novit\\'e0 della 9.0\\par Correzioni}", 0});
+        finto.imposta(QStringLiteral("/pubblica/notizie.html"), {200, "<html><body><p>Notizia del giorno</p></body></html>", 0});
+    }
+    void TearDown() override
+    {
+        frmUpdate::apriCartella() = m_apri;
+        Avvisi::imposta(m_avvisi);
+        AggiornamentoProgramma::attesa() = 10000;
+    }
+    void risposta(const QByteArray &r, int ritardo = 0)
+    {
+        finto.imposta(QStringLiteral("/cerulvaneupdate.php"), {200, r, ritardo});
+    }
+    QByteArray offerta(const QByteArray &notizie = QByteArray())
+    {
+        return "9.0.0#pubblica#cerulvaneupdate-9.0.0.sh#" + finto.base().toLatin1() + "pubblica/note.rtf#" + notizie;
+    }
+    // On the next frmUpdate: its labels and notes, then the button clicked.
+    void allaFinestra(const QString &pulsante)
+    {
+        auto *t = new QTimer;
+        t->setInterval(10);
+        QObject::connect(t, &QTimer::timeout, [this, t, pulsante] {
+            auto *w = qobject_cast<frmUpdate *>(QApplication::activeModalWidget());
+            if (!w)
+                return;
+            t->stop();
+            t->deleteLater();
+            vista = w->lblvernuova->text() + QLatin1Char('|') + w->findChild<QTextBrowser *>(QStringLiteral("txtnovita"))->toPlainText();
+            finestra = w->grab();
+            w->findChild<QPushButton *>(pulsante)->click();
+        });
+        t->start();
+    }
+    QList<QWidget *> notizie() const
+    {
+        QList<QWidget *> l;
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (w->findChild<frmmsgchild *>() || qobject_cast<frmmsgchild *>(w))
+                l << w;
+        }
+        return l;
+    }
+
+    TempDataFolder m_dati;
+    ServerFinto finto;
+    QStringList messaggi, cartelleAperte;
+    QString segno, vista;
+    QPixmap finestra;
+    Avvisi::Gestore m_avvisi;
+    std::function<void(const QString &)> m_apri;
+};
+
+TEST_F(Programma, PacchettoScaricatoVerificatoMaiEseguito)
+{
+    risposta(offerta());
+    allaFinestra(QStringLiteral("cmdOk"));
+    AggiornamentoProgramma::CercaAggiornamenti(nullptr);
+    EXPECT_EQ(vista, QStringLiteral("Versione disponibile: 9.0.0|Novità della 9.0\nCorrezioni"));
+    const QString p = m_dati.file(QStringLiteral("cerulvaneupdate-9.0.0.sh"));
+    QFile f(p);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), pacchetto(segno));
+    EXPECT_FALSE(QFile::exists(p + QStringLiteral(".sha256")));
+    EXPECT_FALSE(QFile::exists(segno)) << "the package was run";
+    EXPECT_FALSE(QFileInfo(p).isExecutable());
+    EXPECT_EQ(cartelleAperte, QStringList{Principale::CartellaDati()});
+    ASSERT_EQ(messaggi.size(), 1);
+    EXPECT_TRUE(messaggi[0].startsWith(QStringLiteral("Download completato:"))) << messaggi[0].toStdString();
+    // The release notes went to a temporary file: nothing named after the address is left.
+    EXPECT_FALSE(QFile::exists(m_dati.file(QStringLiteral("note.rtf"))));
+    if (!qEnvironmentVariableIsEmpty("CERULVANE_SCREENSHOTS"))
+        finestra.save(qEnvironmentVariable("CERULVANE_SCREENSHOTS") + QStringLiteral("/frmUpdate.png"));
+}
+
+TEST_F(Programma, ImprontaDiversaRifiutata)
+{
+    finto.imposta(QStringLiteral("/pubblica/cerulvaneupdate-9.0.0.sh.sha256"), {200, QByteArray(64, 'a'), 0});
+    risposta(offerta());
+    allaFinestra(QStringLiteral("cmdOk"));
+    AggiornamentoProgramma::CercaAggiornamenti(nullptr);
+    EXPECT_FALSE(QFile::exists(m_dati.file(QStringLiteral("cerulvaneupdate-9.0.0.sh"))));
+    EXPECT_FALSE(QFile::exists(segno));
+    EXPECT_TRUE(cartelleAperte.isEmpty());
+    ASSERT_EQ(messaggi.size(), 1);
+    EXPECT_TRUE(messaggi[0].contains(QStringLiteral("codice di controllo"))) << messaggi[0].toStdString();
+}
+
+TEST_F(Programma, RisposteSenzaFinestra)
+{
+    const struct
+    {
+        const char *caso;
+        QByteArray r;
+        int ritardo;
+    } casi[] = {
+        {"sei campi", offerta() + "#in piu", 0},
+        {"vuota", "", 0},
+        {"pagina 404", "<h1>404 Not Found</h1>", 0},
+        {"T: nessuna risposta in tempo", offerta(), 3000},
+    };
+    AggiornamentoProgramma::attesa() = 300;
+    for (const auto &c : casi) {
+        risposta(c.r, c.ritardo);
+        GuardiaModali guardia;
+        AggiornamentoProgramma::CercaAggiornamenti(nullptr);
+        EXPECT_TRUE(guardia.viste.isEmpty()) << c.caso;
+        EXPECT_TRUE(messaggi.isEmpty()) << c.caso;
+        EXPECT_TRUE(notizie().isEmpty()) << c.caso;
+    }
+    risposta(offerta(), 3000);
+    EXPECT_EQ(AggiornamentoProgramma::RichiestaHttp(QUrl(finto.base() + QStringLiteral("cerulvaneupdate.php"))),
+              QStringLiteral("T"));
+}
+
+TEST_F(Programma, SoloNotizie)
+{
+    risposta("####" + finto.base().toLatin1() + "pubblica/notizie.html");
+    GuardiaModali guardia;
+    AggiornamentoProgramma::CercaAggiornamenti(nullptr);
+    EXPECT_TRUE(guardia.viste.isEmpty());
+    const QList<QWidget *> n = notizie();
+    if (!Principale::InternetConnesso()) {
+        EXPECT_TRUE(n.isEmpty());
+        return;
+    }
+    ASSERT_EQ(n.size(), 1);
+    auto *wb1 = n[0]->findChild<QTextBrowser *>(QStringLiteral("wb1"));
+    ASSERT_TRUE(wb1);
+    EXPECT_TRUE(wb1->toPlainText().contains(QStringLiteral("Notizia del giorno")));
+    EXPECT_EQ(wb1->contextMenuPolicy(), Qt::NoContextMenu);
+    delete n[0];
+}
+
+TEST_F(Programma, AnnullaProsegue)
+{
+    risposta(offerta());
+    allaFinestra(QStringLiteral("CmdAnnulla"));
+    AggiornamentoProgramma::CercaAggiornamenti(nullptr);
+    EXPECT_FALSE(QFile::exists(m_dati.file(QStringLiteral("cerulvaneupdate-9.0.0.sh"))));
+    EXPECT_TRUE(messaggi.isEmpty());
+    EXPECT_FALSE(finto.richieste.contains(QStringLiteral("GET /pubblica/cerulvaneupdate-9.0.0.sh")));
+}
+
+TEST_F(Programma, PacchettiRimastiUnaDomandaCiascuno)
+{
+    for (const char *n : {"cerulvaneupdate-1.sh", "cerulvaneupdate-2.sh"}) {
+        QFile f(m_dati.file(QString::fromLatin1(n)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("x");
+    }
+    // No to the first, Yes to the second.
+    QStringList risposte = {QStringLiteral("No"), QStringLiteral("Sì")};
+    QStringList domande;
+    QTimer t;
+    t.setInterval(10);
+    QObject::connect(&t, &QTimer::timeout, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || risposte.isEmpty())
+            return;
+        domande << box->text();
+        const QString r = risposte.takeFirst();
+        for (QAbstractButton *b : box->buttons()) {
+            if (b->text().remove(QLatin1Char('&')) == r)
+                b->click();
+        }
+    });
+    t.start();
+    AggiornamentoProgramma::RimuoviFileAggiornamento(nullptr);
+    ASSERT_EQ(domande.size(), 2);
+    EXPECT_TRUE(domande[0].contains(QStringLiteral("cerulvaneupdate-1.sh")));
+    EXPECT_TRUE(QFile::exists(m_dati.file(QStringLiteral("cerulvaneupdate-1.sh"))));
+    EXPECT_FALSE(QFile::exists(m_dati.file(QStringLiteral("cerulvaneupdate-2.sh"))));
+}
+
+} // namespace aggiornamentoprogramma_test

@@ -1,0 +1,160 @@
+// The downloader: blocks of 2,048 bytes with their events, HEAD, cancel, resume by a byte
+// range, and the file left alone when the server does not send the file.
+#include "serverprova.h"
+
+#include <online/internetfile.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace internetfile_test {
+
+using namespace serverprova;
+
+struct Eventi
+{
+    explicit Eventi(InternetFile &f)
+    {
+        QObject::connect(&f, &InternetFile::DownloadProgress, &f, [this](qint64 n) { progressi.push_back(n); });
+        QObject::connect(&f, &InternetFile::DownloadComplete, &f, [this] { ++completi; });
+        QObject::connect(&f, &InternetFile::DownloadError, &f, [this](const QString &e) { errori << e; });
+        QObject::connect(&f, &InternetFile::DownloadCancelled, &f, [this](qint64 n) { annullati.push_back(n); });
+    }
+    std::vector<qint64> progressi, annullati;
+    int completi = 0;
+    QStringList errori;
+};
+
+QByteArray dati(int n)
+{
+    QByteArray b(n, '\0');
+    for (int i = 0; i < n; ++i)
+        b[i] = char((i * 7 + 3) % 251);
+    return b;
+}
+
+QByteArray letto(const QString &p)
+{
+    QFile f(p);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<assente>");
+}
+
+class Scaricamento : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        for (int n : {0, 2048, 5000})
+            finto.imposta(QStringLiteral("/f%1").arg(n), {200, dati(n), 0});
+        f.ConnectType = 2;
+        f.LocalFile = d.filePath(QStringLiteral("locale.bin"));
+    }
+    void url(const QString &percorso) { f.Url = finto.base() + percorso.mid(1); }
+    ServerFinto finto;
+    QTemporaryDir d;
+    InternetFile f;
+};
+
+TEST_F(Scaricamento, BlocchiDi2048Byte)
+{
+    const struct
+    {
+        int n;
+        std::vector<qint64> attesi;
+    } casi[] = {{0, {0}}, {2048, {2048, 2048}}, {5000, {2048, 4096, 5000, 5000}}};
+    for (const auto &c : casi) {
+        Eventi e(f);
+        url(QStringLiteral("/f%1").arg(c.n));
+        f.RequestInformation();
+        EXPECT_TRUE(f.FileExists());
+        EXPECT_EQ(f.FileSize(), c.n);
+        // A longer file already there is shortened.
+        QFile vecchio(f.LocalFile);
+        ASSERT_TRUE(vecchio.open(QIODevice::WriteOnly));
+        vecchio.write(QByteArray(9000, 'v'));
+        vecchio.close();
+        EXPECT_TRUE(f.StartDownload());
+        EXPECT_EQ(e.progressi, c.attesi) << c.n;
+        EXPECT_EQ(e.completi, 1) << c.n;
+        EXPECT_TRUE(e.errori.isEmpty()) << c.n;
+        EXPECT_EQ(letto(f.LocalFile), dati(c.n)) << c.n;
+        QObject::disconnect(&f, nullptr, &f, nullptr);
+    }
+}
+
+TEST_F(Scaricamento, AnnullaDalProgresso)
+{
+    Eventi e(f);
+    QObject::connect(&f, &InternetFile::DownloadProgress, &f, [this] { f.CancelDownload(); });
+    url(QStringLiteral("/f5000"));
+    f.StartDownload();
+    EXPECT_EQ(e.progressi, std::vector<qint64>{2048});
+    EXPECT_EQ(e.annullati, std::vector<qint64>{2048});
+    EXPECT_EQ(e.completi, 0);
+    EXPECT_EQ(letto(f.LocalFile), dati(5000).left(2048));
+}
+
+TEST_F(Scaricamento, UnSecondoTrasferimentoERifiutato)
+{
+    Eventi e(f);
+    bool secondo = true;
+    QObject::connect(&f, &InternetFile::DownloadProgress, &f, [&] { secondo = f.StartDownload(); });
+    url(QStringLiteral("/f5000"));
+    EXPECT_TRUE(f.StartDownload());
+    EXPECT_FALSE(secondo);
+    EXPECT_EQ(e.completi, 1);
+    EXPECT_EQ(letto(f.LocalFile), dati(5000));
+}
+
+TEST_F(Scaricamento, SoloLoStato200EUnFile)
+{
+    for (int stato : {404, 500, 301}) {
+        finto.imposta(QStringLiteral("/errore"), {stato, "pagina di errore del server", 0});
+        Eventi e(f);
+        QFile vecchio(f.LocalFile);
+        ASSERT_TRUE(vecchio.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        vecchio.write("contenuto precedente");
+        vecchio.close();
+        url(QStringLiteral("/errore"));
+        f.RequestInformation();
+        EXPECT_FALSE(f.FileExists()) << stato;
+        f.StartDownload();
+        EXPECT_EQ(e.errori, QStringList{QStringLiteral("Could not find Url")}) << stato;
+        EXPECT_EQ(e.completi, 0);
+        EXPECT_EQ(letto(f.LocalFile), QByteArray("contenuto precedente")) << stato;
+        QObject::disconnect(&f, nullptr, &f, nullptr);
+    }
+    // Only http and https, and a known connection type.
+    Eventi e(f);
+    f.Url = QStringLiteral("file:///etc/passwd");
+    f.StartDownload();
+    f.ConnectType = 5;
+    url(QStringLiteral("/f5000"));
+    f.StartDownload();
+    EXPECT_EQ(e.errori.size(), 2);
+    EXPECT_EQ(e.completi, 0);
+}
+
+TEST_F(Scaricamento, RipresaConIntervallo)
+{
+    QFile parte(f.LocalFile);
+    ASSERT_TRUE(parte.open(QIODevice::WriteOnly));
+    parte.write(dati(5000).left(1000));
+    parte.close();
+    Eventi e(f);
+    url(QStringLiteral("/f5000"));
+    EXPECT_TRUE(f.ResumeDownload());
+    EXPECT_EQ(finto.range.back(), QByteArray("bytes=1000-"));
+    EXPECT_EQ(e.completi, 1);
+    EXPECT_EQ(e.progressi.front(), 3048);
+    EXPECT_EQ(letto(f.LocalFile), dati(5000));
+    // Without a local file the resume is a start.
+    QFile::remove(f.LocalFile);
+    EXPECT_TRUE(f.ResumeDownload());
+    EXPECT_EQ(finto.range.back(), QByteArray());
+    EXPECT_EQ(letto(f.LocalFile), dati(5000));
+}
+
+} // namespace internetfile_test
