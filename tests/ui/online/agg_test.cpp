@@ -247,8 +247,20 @@ TEST_F(Aggiornamenti, OgniGiocoRaggiungeLeEstrazioniDelServer)
     const ArchiviServer &r = riferimento(QString());
     for (int g : kGiochi) {
         EXPECT_EQ(w->stato(g), QStringLiteral("Nessun dato")) << g;
+        if (g == 6)
+            continue;
         EXPECT_EQ(Principale::ArchivioGioco(g)->NumeroEstrazioni, r.dati(g).estrazioni()) << g;
         EXPECT_EQ(byte(g), r.archivio(g)) << "game " << g << " differs from the server's archive";
+    }
+    // WinForLife keeps its own most recent draws: they are the server's last ones.
+    const cl_archivio &wfl = *Principale::ArchivioGioco(6);
+    const FormatoArchivi::DatiArchivio &server = r.dati(6);
+    const int via = server.estrazioni() - wfl.NumeroEstrazioni;
+    ASSERT_GE(via, 0);
+    for (int e = 1; e <= wfl.NumeroEstrazioni; ++e) {
+        ASSERT_EQ(wfl.getData(e), server.date[std::size_t(e + via)]) << e;
+        for (int p = 1; p <= 11; ++p)
+            ASSERT_EQ(wfl.getEstratto(e, p), server.estratti.at(e + via, p)) << e << " " << p;
     }
     EXPECT_EQ(Principale::ArchivioGioco(2)->NumeroEstrazioni, r.dati(0).estrazioni());
     EXPECT_TRUE(messaggi.isEmpty()) << messaggi.join(QLatin1Char('|')).toStdString();
@@ -305,6 +317,7 @@ TEST_F(Aggiornamenti, DownloadGuastiRifiutatiSenzaToccareLArchivio)
     EXPECT_EQ(byte(1), supPrima);
     EXPECT_TRUE(restiTemporanei().isEmpty());
     // The same download from a sound server installs.
+    finto.imposta(QStringLiteral("/cerulvane_aggzip.php"), {200, (finto.base() + QStringLiteral("archivi/archivio_ita.zip")).toLatin1(), 0});
     finto.imposta(QStringLiteral("/archivi/archivio_ita.zip"), {200, zip, 0});
     EXPECT_TRUE(AggiornamentoArchivi::scaricaArchivioCompleto(finto.base(), 0, downloader, &errore)) << errore.toStdString();
     EXPECT_EQ(byte(0), lotto);

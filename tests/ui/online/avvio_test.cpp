@@ -88,21 +88,16 @@ TEST(AggiornamentoAllAvvio, ControlloPrimaDegliArchivi)
     }
     const QByteArray prima = qgetenv("CERULVANE_DATA");
     qputenv("CERULVANE_DATA", dati.path().toLocal8Bit());
-    bool archiviAllaFinestra = true;
-    auto *t = new QTimer;
-    t->setInterval(5);
-    QObject::connect(t, &QTimer::timeout, [&] {
-        if (qobject_cast<QDialog *>(QApplication::activeModalWidget())
-            && QApplication::activeModalWidget()->objectName() == QLatin1String("frmUpdate"))
-            archiviAllaFinestra = Principale::ArchivioGioco(0) != nullptr;
-    });
-    t->start();
+    int archiviAllaFinestra = -1; // seen: 0 before the archives, 1 after
     GuardiaModali guardia; // "No" to the leftover package, "Procedi senza aggiornare"
+    guardia.osserva = [&](QWidget *m) {
+        if (m->objectName() == QLatin1String("frmUpdate"))
+            archiviAllaFinestra = Principale::ArchivioGioco(0) != nullptr;
+    };
     auto sessione = Applicazione::avvia(0);
-    delete t;
     ASSERT_TRUE(sessione);
     EXPECT_TRUE(guardia.viste.contains(QStringLiteral("frmUpdate"))) << guardia.viste.join(QLatin1Char('|')).toStdString();
-    EXPECT_FALSE(archiviAllaFinestra) << "the update window showed after the archives were made";
+    EXPECT_EQ(archiviAllaFinestra, 0) << "the update window showed after the archives were made";
     EXPECT_TRUE(std::any_of(guardia.viste.begin(), guardia.viste.end(),
                             [](const QString &v) { return v.contains(QStringLiteral("cerulvaneupdate-1.0.0.sh")); }));
     EXPECT_TRUE(QFile::exists(dati.file(QStringLiteral("cerulvaneupdate-1.0.0.sh"))));

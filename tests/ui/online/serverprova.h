@@ -143,6 +143,8 @@ public:
             QWidget *m = QApplication::activeModalWidget();
             if (!m)
                 return;
+            if (osserva)
+                osserva(m);
             if (auto *box = qobject_cast<QMessageBox *>(m)) {
                 viste << box->text();
                 for (QAbstractButton *b : box->buttons()) {
@@ -163,6 +165,8 @@ public:
         m_timer.start();
     }
     QStringList viste;
+    // Called with each modal window before it is answered.
+    std::function<void(QWidget *)> osserva;
 
 private:
     QString m_pulsante;
