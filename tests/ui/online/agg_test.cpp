@@ -324,3 +324,33 @@ TEST_F(Aggiornamenti, DownloadGuastiRifiutatiSenzaToccareLArchivio)
 }
 
 } // namespace agg_test
+
+namespace agg_test {
+
+TEST_F(Aggiornamenti, ChiusuraRifiutataDuranteLAggiornamento)
+{
+    ServerFinto finto; // every draws request fails: one message per game
+    prepara({}, finto.base());
+    GuardiaModali guardia;
+    agg *w = agg::Apri();
+    bool occupata = false;
+    bool rifiutata = false;
+    int chiusure = 0;
+    Avvisi::imposta([&](const Avvisi::Messaggio &m) {
+        messaggi << m.testo;
+        if (chiusure++ == 0) {
+            occupata = w->aggiornamentoInCorso();
+            rifiutata = !w->cornice()->close();
+        }
+    });
+    w->AggiornaEstrazioni();
+    EXPECT_TRUE(occupata);
+    EXPECT_TRUE(rifiutata);
+    EXPECT_TRUE(messaggi.contains(QStringLiteral("Aggiornamento in corso: attendere la fine prima di chiudere la finestra.")));
+    EXPECT_FALSE(w->aggiornamentoInCorso());
+    for (int g : kGiochi)
+        EXPECT_TRUE(w->stato(g).isEmpty()) << g;
+    w->Unload();
+}
+
+} // namespace agg_test

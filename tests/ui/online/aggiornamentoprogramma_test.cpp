@@ -158,6 +158,15 @@ TEST_F(Programma, RisposteSenzaFinestra)
         EXPECT_TRUE(messaggi.isEmpty()) << c.caso;
         EXPECT_TRUE(notizie().isEmpty()) << c.caso;
     }
+    // Offline (nothing listens at the address): no error box either.
+    Principale::ScriviIni(QStringLiteral("Generale"), QStringLiteral("IndirizzoAggiornamenti"),
+                          QStringLiteral("http://127.0.0.1:1/"));
+    {
+        GuardiaModali guardia;
+        AggiornamentoProgramma::CercaAggiornamenti(nullptr);
+        EXPECT_TRUE(guardia.viste.isEmpty());
+        EXPECT_TRUE(messaggi.isEmpty());
+    }
     risposta(offerta(), 3000);
     EXPECT_EQ(AggiornamentoProgramma::RichiestaHttp(QUrl(finto.base() + QStringLiteral("cerulvaneupdate.php"))),
               QStringLiteral("T"));

@@ -272,13 +272,14 @@ TEST_F(Shell, ItemsOfMissingWindowsAreDisabledAndGamesHideTheirItems)
     Principale::LeggiGiochiAttivi();
     kvmain w;
     // Windows of later subsystems: shown, not enabled.
-    for (const char *n : {"mnuarchivio(15)", "mnustatistica(0)", "mnusist(1)", "mnuQX(1)", "mnuutility(2)",
+    for (const char *n : {"mnustatistica(0)", "mnusist(1)", "mnuQX(1)", "mnuutility(2)",
                           "mnuhelp(12)", "mnuopzioni(12)"}) {
         QAction *a = w.voce(QLatin1String(n));
         ASSERT_NE(a, nullptr) << n;
         EXPECT_FALSE(a->isEnabled()) << n;
     }
-    for (const char *n : {"mnuarchivio(21)", "mnutstampa(1)", "mnutstampa(2)", "mnucapture(3)", "menuruo(1)"})
+    for (const char *n : {"mnuarchivio(15)", "mnuarchivio(21)", "mnutstampa(1)", "mnutstampa(2)", "mnucapture(3)",
+                          "menuruo(1)"})
         EXPECT_TRUE(w.voce(QLatin1String(n))->isEnabled()) << n;
     // With every game set to "0" only the Lotto is enabled.
     EXPECT_TRUE(w.voce(QStringLiteral("mnuarchivio(0)"))->isVisible());
