@@ -79,7 +79,7 @@ struct VoceSorte
 {
     std::int64_t fre = 0;  // hits credited
     std::int64_t pre = 0;  // presence draws
-    int rit = 0;           // after the scan: the current delay
+    int rit = 0;           // counted draws at the last presence (current delay: contate - rit)
     int sto = 0;           // record delay between presences
     int ultima = 0;        // draw of the last presence, 0 none
     int dataSto = 0;       // draw of the presence that closed the record, 0 none
@@ -139,8 +139,8 @@ struct Risultato
             return 0;
         return presenzeNumeri[std::size_t(e - iniric) * std::size_t(nn + 1) + std::size_t(n)];
     }
-    // Current delay of a sorte after the scan.
-    [[nodiscard]] const VoceSorte &sorteTab(int k) const { return sorti[std::size_t(k)]; }
+    // Current delay of a sorte, in counted draws.
+    [[nodiscard]] int ritardoSorte(int k) const { return estrazioniContate - sorti[std::size_t(k)].rit; }
 };
 
 // The outcome of the checks: empty message when the search may run.

@@ -3,48 +3,17 @@
 // checks with their messages.
 #include <stats/search/ricercaformazioni.h>
 
-#include <archives/cl_00_archivioita.h>
-#include <platform/vbnumerics.h>
+#include "lottopiccolo.h"
 
 #include "support/tempdatafolder.h"
 
 #include <gtest/gtest.h>
 
-#include <QDate>
-
 using namespace RicercaArchivio;
 
 namespace ricercaformazioni_esempi_test {
 
-// Draws of wheel 1 (and wheel 11, 0 = not drawn), one a week from 2 January 2020.
-struct Estrazione
-{
-    std::array<int, 5> bari{};
-    std::array<int, 5> nazionale{};
-};
-
-std::unique_ptr<cl_00_archivioita> archivio(const std::vector<Estrazione> &estrazioni)
-{
-    auto a = std::make_unique<cl_00_archivioita>();
-    const int n = int(estrazioni.size());
-    Archivi::MatriceEstrazioni m(n, 11, 1, 5);
-    std::vector<double> date(std::size_t(n) + 1, 0.0);
-    for (int e = 1; e <= n; ++e) {
-        const Estrazione &x = estrazioni[std::size_t(e - 1)];
-        for (int p = 1; p <= 5; ++p) {
-            m.set(e, 1, p, std::uint8_t(x.bari[std::size_t(p - 1)]));
-            m.set(e, 11, p, std::uint8_t(x.nazionale[std::size_t(p - 1)]));
-        }
-        date[std::size_t(e)] = Vb::fromDate(QDate(2020, 1, 2).addDays(7 * (e - 1)));
-    }
-    a->NumeroEstrazioni = n;
-    a->setMatriceEstr(m);
-    a->setMatriceDate(date);
-    a->attivaTutte();
-    a->iniric = 1;
-    a->finric = n;
-    return a;
-}
+using LottoPiccolo::archivio;
 
 Parametri parametri(const QString &testo, int sorte, std::initializer_list<int> ruote = {1})
 {
