@@ -38,6 +38,7 @@
 #include <core/documenti.h>
 #include <print/stampantecorrente.h>
 #include <print/stampaqt.h>
+#include <stats/search/ricerca.h>
 #include <stats/tables/frmestratti.h>
 #include <usertables/cl_tabelle.h>
 
@@ -76,6 +77,7 @@ void collegaBarra(kvmain *finestra)
     irish::mostraBarra() = barra;
     archivio2::mostraBarra() = barra;
     frmEstratti::mostraBarra() = barra;
+    ricerca::mostraBarra() = barra;
 }
 
 // Stage 2: the dialogs' hooks, the archives and user tables, the interface settings and the

@@ -57,7 +57,8 @@ void righeParametri(GrigliaRisultato &g, const cl_archivio &a, const Risultato &
     g.celle.resize(nf + 1, 2);
     g.larghezze = {2200, 6700};
     g.allineamenti = {1, 1};
-    g.celle.setMergeCells(GridSnapshot::MergeRestrictRows);
+    // Only the rows that ask for it merge (the title rows): free merging, row by row.
+    g.celle.setMergeCells(GridSnapshot::MergeFree);
     QString gioco = nomeGioco(r.gioco).toUpper();
     if (r.modoExtra)
         gioco += QStringLiteral(" (") + Principale::NomeExtra(r.gioco) + QLatin1Char(')');
