@@ -3,6 +3,7 @@
 #include "../mostragriglia.h"
 
 #include <archives/cl_archivio.h>
+#include <common/frmgrafico.h>
 #include <common/frmselnum.h>
 #include <common/tipog.h>
 #include <core/avvisi.h>
@@ -13,12 +14,14 @@
 #include <core/nomi.h>
 #include <core/notifiche.h>
 #include <core/principale.h>
+#include <platform/chartcontrol.h>
 #include <platform/colorevb.h>
 #include <platform/flexgrid.h>
 #include <platform/frecciaordinamento.h>
 #include <platform/serviziui.h>
 #include <platform/vbnumerics.h>
 #include <stats/search/dettagliricerca.h>
+#include <stats/search/graficiricerca.h>
 #include <stats/search/rapportoricerca.h>
 #include <stats/search/ricercacicli.h>
 
@@ -31,6 +34,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
@@ -48,6 +52,11 @@ constexpr int kLotto = 0;
 const QString kSezione = QStringLiteral("Ricerca Statistica");
 // The option boxes kept in the settings: index of chkForm and its key (its Tag).
 constexpr std::pair<int, const char *> kOpzioniTenute[] = {{2, "ElencoRit"}};
+// The chart boxes and their keys.
+constexpr const char *kGrafici[] = {"grafRit", "grafFreRit", "grafFreMesi", "grafRitNumeri", "grafPreCicli",
+                                    "grafFreRuote"};
+constexpr const char *kTitoliGrafici[] = {"Ritardi alla sortita", "Frequenza Ritardi", "Frequenza Mesi",
+                                          "Ritardi medi singoli numeri", "Presenze nei cicli", "Frequenza Ruote"};
 
 QString testoAvviso(const char *chiave, const char *predefinito)
 {
@@ -195,6 +204,15 @@ QWidget *ricerca::paginaParametri()
     f->addWidget(frameCicli, 6, 1);
     f->setRowStretch(7, 1);
 
+    FrameGrafici = nominato(new QGroupBox(QStringLiteral("Grafici")), QStringLiteral("FrameGrafici"));
+    auto *fg = new QVBoxLayout(FrameGrafici);
+    for (int i = 0; i < 6; ++i) {
+        chkgraf[std::size_t(i)] = nominato(new QCheckBox(QString::fromLatin1(kTitoliGrafici[i])), indicato("chkgraf", i));
+        fg->addWidget(chkgraf[std::size_t(i)]);
+    }
+    fg->addStretch(1);
+    f->addWidget(FrameGrafici, 3, 3, 4, 1);
+
     g->addWidget(fra, 1, 0, 1, 3);
     CmdElabora = nominato(new QPushButton(QStringLiteral("Elabora")), QStringLiteral("CmdElabora"));
     connect(CmdElabora, &QPushButton::clicked, this, [this] { Elabora(); });
@@ -320,6 +338,9 @@ void ricerca::leggiImpostazioni()
     for (const auto &[i, chiave] : kOpzioniTenute)
         chkForm[std::size_t(i)]->setChecked(
             Vb::Val(Principale::LeggiIni(kSezione, QString::fromLatin1(chiave), QStringLiteral("0"))) != 0);
+    for (std::size_t i = 0; i < 6; ++i)
+        chkgraf[i]->setChecked(
+            Vb::Val(Principale::LeggiIni(kSezione, QString::fromLatin1(kGrafici[i]), QStringLiteral("0"))) != 0);
 }
 
 void ricerca::scriviImpostazioni()
@@ -327,6 +348,9 @@ void ricerca::scriviImpostazioni()
     for (const auto &[i, chiave] : kOpzioniTenute)
         Principale::ScriviIni(kSezione, QString::fromLatin1(chiave),
                               chkForm[std::size_t(i)]->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    for (std::size_t i = 0; i < 6; ++i)
+        Principale::ScriviIni(kSezione, QString::fromLatin1(kGrafici[i]),
+                              chkgraf[i]->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
     for (int i = 1; i <= 11; ++i)
         Principale::ScriviIni(QStringLiteral("Colori"), QStringLiteral("Ricerca") + QString::number(i),
                               QString::number(m_colori[std::size_t(i - 1)]));
@@ -449,8 +473,27 @@ bool ricerca::ricercaFormazioni()
         mostraCicli(*a);
     Combo2->insertItem(0, m_risultato.testo);
     Combo2->setCurrentIndex(0);
+    grafici(*a);
     if (chkForm[2]->isChecked())
         scriviRitardi(*a);
+    if (chkgraf[3]->isChecked() && m_risultato.formazioni.size() == 1) {
+        frmGrafico *g = nuovoGrafico(QStringLiteral("# Ritardi medi dei singoli numeri"));
+        const DatiGraficoRicerca d = DatiRitardiMediNumeri(m_risultato);
+        g->MSChart1->setChartType(ChartControl::XYTipo);
+        g->MSChart1->setChartData(d);
+        g->MSChart1->setAxisTitle(0, QStringLiteral("Estrazioni"));
+        g->MSChart1->setAxisTitle(1, QStringLiteral("Ritardo"));
+        frmGrafico::mostraMenu(g->menulinee, false);
+        int i = 1;
+        for (int n = 1; n <= m_risultato.nn; ++n)
+            if (m_risultato.formazioni.front().numeri.contiene(n)) {
+                g->MSChart1->setSeriesPenWidth(2 * i - 1, 1);
+                g->MSChart1->setColumnLabel(2 * i - 1, QString::number(n));
+                ++i;
+            }
+        g->MSChart1->setShowLegend(true);
+        g->Show();
+    }
     return true;
 }
 
@@ -463,9 +506,71 @@ void ricerca::mostraRisultati(const cl_archivio &a)
     MostraGriglia(*gridris[4], DettaglioSorti(a, m_risultato));
 }
 
+frmGrafico *ricerca::nuovoGrafico(const QString &titolo)
+{
+    auto *g = new frmGrafico;
+    g->setAttribute(Qt::WA_DeleteOnClose);
+    g->paginahelp = paginaAiuto();
+    g->setCaption(titolo);
+    return g;
+}
+
+void ricerca::grafici(const cl_archivio &a)
+{
+    const Risultato &r = m_risultato;
+    const QString sotto = SottotitoloGrafico(a, r);
+    if (chkgraf[4]->isChecked() && r.cicli.attivi) {
+        frmGrafico *g = nuovoGrafico(QStringLiteral("# Frequenza nei cicli"));
+        g->graphxy(DatiFrequenzaCicli(m_frequenzeCicli), QStringLiteral("# Frequenza nei cicli"), sotto,
+                   QStringLiteral("Cicli"), QStringLiteral("Frequenza"));
+        g->Show();
+    }
+    if (chkgraf[0]->isChecked()) {
+        frmGrafico *g = nuovoGrafico(QStringLiteral("# Ritardi alla sortita"));
+        g->graphxy(DatiRitardiSortita(r.uscite, r.inizioScansione, r.finric, r.ritardoAttuale),
+                   QStringLiteral("# Ritardi alla sortita"), sotto, QStringLiteral("Estrazioni"),
+                   QStringLiteral("Ritardi"));
+        g->Show();
+    }
+    if (chkgraf[2]->isChecked()) {
+        frmGrafico *g = nuovoGrafico(QStringLiteral("# Frequenza Mesi"));
+        QStringList mesi;
+        for (int m = 1; m <= 12; ++m) {
+            const QString t = QLocale().standaloneMonthName(m);
+            mesi << t.left(1).toUpper() + t.mid(1);
+        }
+        g->TracciaBarre(DatiFrequenzaMesi(r), mesi, QStringLiteral("Frequenza Mesi"));
+        g->Show();
+    }
+    if (chkgraf[5]->isChecked() && r.nn == 90) {
+        frmGrafico *g = nuovoGrafico(QStringLiteral("# Frequenza Ruote"));
+        QStringList ruote;
+        for (int w = 1; w <= 11; ++w)
+            ruote << Principale::NomeRuota(w);
+        g->TracciaBarre(DatiFrequenzaRuote(r), ruote, QStringLiteral("Frequenze Ruote"));
+        g->Show();
+    }
+    const DatiGraficoRicerca ritardi = DatiFrequenzaRitardi(a, r);
+    if (chkgraf[1]->isChecked() && !ritardi.isEmpty()) {
+        frmGrafico *g = nuovoGrafico(QStringLiteral("# Frequenza Ritardi"));
+        g->graphxy(ritardi, QStringLiteral("# Frequenza Ritardi"), QString(), QStringLiteral("Ritardi"),
+                   QStringLiteral("Fre"));
+        g->MSChart1->setColumnLabel(1, QStringLiteral("Reale"));
+        if (ritardi.front().size() == 4) {
+            g->MSChart1->setSeriesColor(3, 0x000000FF);
+            g->MSChart1->setSeriesPenWidth(3, 1);
+            g->MSChart1->setColumnLabel(3, QStringLiteral("Teorico"));
+        }
+        g->MSChart1->setShowLegend(true);
+        g->Show();
+    }
+}
+
 void ricerca::mostraCicli(const cl_archivio &a)
 {
-    const auto g = GriglieCicli(a, m_risultato, CalcolaCicli(m_risultato));
+    const Cicli c = CalcolaCicli(m_risultato);
+    m_frequenzeCicli = c.frequenza;
+    const auto g = GriglieCicli(a, m_risultato, c);
     for (std::size_t i = 0; i < 4; ++i)
         MostraGriglia(*gridcicli[i], g[i]);
     SSTab1->setTabEnabled(3, true);

@@ -22,6 +22,7 @@ class QRadioButton;
 class QTabWidget;
 class QToolButton;
 class cl_archivio;
+class frmGrafico;
 class tipog;
 
 class ricerca : public FinestraFiglia
@@ -65,6 +66,10 @@ public:
     QComboBox *Combo5 = nullptr; // current position in the cycle
     QComboBox *Combo1 = nullptr; // spy number
     QComboBox *Combo7 = nullptr; // spy cycle length
+    QGroupBox *FrameGrafici = nullptr;
+    // 0 "Ritardi alla sortita", 1 "Frequenza Ritardi", 2 "Frequenza Mesi",
+    // 3 "Ritardi medi singoli numeri", 4 "Presenze nei cicli", 5 "Frequenza Ruote"
+    std::array<QCheckBox *, 6> chkgraf{};
     QPushButton *CmdElabora = nullptr;
     FlexGrid *gridLista = nullptr;
     FlexGrid *dettaglio = nullptr;
@@ -93,6 +98,8 @@ private:
     void mostraRisultati(const cl_archivio &a);
     void mostraCicli(const cl_archivio &a);
     void scriviRitardi(const cl_archivio &a);
+    void grafici(const cl_archivio &a);
+    frmGrafico *nuovoGrafico(const QString &titolo);
     void messaggio(const QString &titolo, const QString &testo, int icona);
     void menuTabella(const QPoint &pos);
     void ordina(FlexGrid *g, int colonna);
@@ -101,4 +108,5 @@ private:
     RicercaArchivio::Risultato m_risultato;
     RicercaArchivio::ColoriEvidenza m_colori{};
     bool m_ordineDiscendente = false;
+    std::vector<std::int64_t> m_frequenzeCicli;
 };

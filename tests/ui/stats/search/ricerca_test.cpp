@@ -5,6 +5,7 @@
 // user-tables window opens a search on a formation.
 #include "engine/stats/tables/archivireali.h"
 
+#include <common/frmgrafico.h>
 #include <common/tipog.h>
 #include <core/avvisi.h>
 #include <core/impostazioni.h>
@@ -165,6 +166,37 @@ TEST_F(FinestraRicerca, AFormationSearchFillsTheListReportDetailsAndDrawDetail)
     f->SSTab1->setCurrentIndex(2);
     f->Option1[2]->setChecked(true);
     fotografa(QStringLiteral("ritardi"));
+}
+
+TEST_F(FinestraRicerca, TheChartBoxesOpenTheirCharts)
+{
+    f->Combo2->setEditText(QStringLiteral("7.77"));
+    f->Combo3->setCurrentIndex(0);
+    f->chkForm[6]->setChecked(true);
+    for (QCheckBox *c : f->chkgraf)
+        c->setChecked(true);
+    f->CmdElabora->click();
+    ASSERT_TRUE(messaggi.isEmpty()) << messaggi.join(QLatin1Char('\n')).toStdString();
+    QStringList titoli;
+    QList<frmGrafico *> grafici;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *g = qobject_cast<frmGrafico *>(w)) {
+            titoli << g->Caption();
+            grafici << g;
+        }
+    titoli.sort();
+    EXPECT_EQ(titoli, (QStringList{QStringLiteral("# Frequenza Mesi"), QStringLiteral("# Frequenza Ritardi"),
+                                   QStringLiteral("# Frequenza Ruote"), QStringLiteral("# Frequenza nei cicli"),
+                                   QStringLiteral("# Ritardi alla sortita"),
+                                   QStringLiteral("# Ritardi medi dei singoli numeri")}));
+    for (frmGrafico *g : grafici) {
+        if (g->Caption() == QStringLiteral("# Ritardi alla sortita")) {
+            g->resize(900, 500);
+            QApplication::processEvents();
+            g->grab().save(QDir::tempPath() + QStringLiteral("/ric_grafico.png"));
+        }
+        delete g;
+    }
 }
 
 TEST_F(FinestraRicerca, TheCycleOptionFillsTheCycleTab)
