@@ -20,6 +20,7 @@
 #include <platform/frecciaordinamento.h>
 #include <platform/serviziui.h>
 #include <platform/vbnumerics.h>
+#include <stats/search/combinazioniricerca.h>
 #include <stats/search/dettagliricerca.h>
 #include <stats/search/graficiricerca.h>
 #include <stats/search/rapportoricerca.h>
@@ -51,7 +52,8 @@ namespace {
 constexpr int kLotto = 0;
 const QString kSezione = QStringLiteral("Ricerca Statistica");
 // The option boxes kept in the settings: index of chkForm and its key (its Tag).
-constexpr std::pair<int, const char *> kOpzioniTenute[] = {{2, "ElencoRit"}};
+constexpr std::pair<int, const char *> kOpzioniTenute[] = {
+    {0, "DettRuote"}, {1, "AbbRit"}, {2, "ElencoRit"}, {3, "EsplodiComb"}};
 // The chart boxes and their keys.
 constexpr const char *kGrafici[] = {"grafRit", "grafFreRit", "grafFreMesi", "grafRitNumeri", "grafPreCicli",
                                     "grafFreRuote"};
@@ -171,9 +173,15 @@ QWidget *ricerca::paginaParametri()
     tn->addStretch(1);
     f->addLayout(tn, 3, 2);
 
-    chkForm[2] = nominato(new QCheckBox(QStringLiteral("Elenco ordinato ritardi")), indicato("chkForm", 2));
+    const char *opzioni[] = {"Dettaglio Ruote", "Abbinamenti Ritardati", "Elenco ordinato ritardi",
+                             "Esplosione combinazioni"};
+    auto *caselle = new QGridLayout;
+    for (int i = 0; i < 4; ++i) {
+        chkForm[std::size_t(i)] = nominato(new QCheckBox(QString::fromLatin1(opzioni[i])), indicato("chkForm", i));
+        caselle->addWidget(chkForm[std::size_t(i)], i / 2, i % 2);
+    }
+    f->addLayout(caselle, 4, 1);
     chkForm[6] = nominato(new QCheckBox(QStringLiteral("Ricerca per Cicli")), indicato("chkForm", 6));
-    f->addWidget(chkForm[2], 4, 1);
     f->addWidget(chkForm[6], 5, 1);
     connect(chkForm[6], &QCheckBox::toggled, this, &ricerca::regolaCicli);
 
@@ -216,7 +224,8 @@ QWidget *ricerca::paginaParametri()
     g->addWidget(fra, 1, 0, 1, 3);
     CmdElabora = nominato(new QPushButton(QStringLiteral("Elabora")), QStringLiteral("CmdElabora"));
     connect(CmdElabora, &QPushButton::clicked, this, [this] { Elabora(); });
-    g->addWidget(CmdElabora, 2, 2);
+    CmdElabora->setMinimumWidth(160);
+    g->addWidget(CmdElabora, 2, 2, Qt::AlignRight);
     g->setColumnStretch(2, 1);
     g->setRowStretch(1, 1);
     return p;
@@ -389,6 +398,7 @@ void ricerca::setGioco(int nuovogioco)
         Combo3->addItem(Principale::NomeSorte(7).value_or(QStringLiteral("Ambetto")));
     Combo3->setCurrentIndex(std::max(sorti.selezionata, 0));
     riempiNumeri(Combo1, a->getNN(), 1, 0);
+    chkForm[0]->setEnabled(m_gioco == kLotto);
     if (tipog1->gioco() != m_gioco)
         tipog1->setGioco(m_gioco);
 }
@@ -432,7 +442,7 @@ bool ricerca::Elabora()
 {
     SSTab1->setTabEnabled(3, false);
     for (int i = 0; i < 7; ++i)
-        Option1[std::size_t(i)]->setEnabled(i == 0 || i == 1 || i == 2 || i == 4);
+        Option1[std::size_t(i)]->setEnabled(i <= 5 && i != 3);
     for (FlexGrid *g : gridris)
         g->setSnapshot(GridSnapshot());
     for (FlexGrid *g : gridcicli)
@@ -504,6 +514,21 @@ void ricerca::mostraRisultati(const cl_archivio &a)
     MostraGriglia(*gridris[1], FrequenzaRuoteMesi(m_risultato));
     MostraGriglia(*gridris[2], DettaglioRitardi(a, m_risultato, Notifiche::progresso()));
     MostraGriglia(*gridris[4], DettaglioSorti(a, m_risultato));
+    if (chkForm[1]->isChecked()) {
+        MostraGriglia(*gridris[6], GrigliaAbbinamenti(a, m_risultato, Notifiche::progresso()));
+        Option1[6]->setEnabled(true);
+    }
+    Option1[5]->setEnabled(chkForm[3]->isChecked());
+    if (chkForm[3]->isChecked()) {
+        QString troppe;
+        MostraGriglia(*gridris[5], GrigliaEsplosione(a, m_risultato, Notifiche::progresso(), &troppe));
+        if (!troppe.isEmpty())
+            messaggio(testoAvviso("avvertenza", "Avvertenza"), troppe, 64);
+    }
+    if (m_risultato.gioco == kLotto && chkForm[0]->isChecked()) {
+        MostraGriglia(*gridris[3], DettaglioRuote(a, m_risultato, Notifiche::progresso()));
+        Option1[3]->setEnabled(true);
+    }
 }
 
 frmGrafico *ricerca::nuovoGrafico(const QString &titolo)

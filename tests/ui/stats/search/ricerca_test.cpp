@@ -122,6 +122,9 @@ TEST_F(FinestraRicerca, AFormationSearchFillsTheListReportDetailsAndDrawDetail)
     EXPECT_EQ(f->Combo3->itemText(5), QStringLiteral("Ambetto"));
     f->Combo2->setEditText(QStringLiteral("1.2.3;45.67"));
     f->Combo3->setCurrentIndex(1); // Ambo
+    f->chkForm[6]->setChecked(true);
+    fotografa(QStringLiteral("parametri"));
+    f->chkForm[6]->setChecked(false);
     f->CmdElabora->click();
     ASSERT_TRUE(messaggi.isEmpty()) << messaggi.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(f->SSTab1->currentIndex(), 2);
@@ -197,6 +200,33 @@ TEST_F(FinestraRicerca, TheChartBoxesOpenTheirCharts)
         }
         delete g;
     }
+}
+
+TEST_F(FinestraRicerca, ExplosionPairingsAndWheelDetailFillTheirTabs)
+{
+    f->Combo2->setEditText(QStringLiteral("5.12.33"));
+    f->Combo3->setCurrentIndex(1);
+    for (int i : {0, 1, 3})
+        f->chkForm[std::size_t(i)]->setChecked(true);
+    f->CmdElabora->click();
+    ASSERT_TRUE(messaggi.isEmpty()) << messaggi.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(f->gridris[3]->Rows(), 13);
+    EXPECT_EQ(f->gridris[3]->TextMatrix(11, 0), QStringLiteral("Tutte"));
+    ASSERT_EQ(f->gridris[5]->Rows(), 5);
+    EXPECT_EQ(f->gridris[5]->TextMatrix(1, 1), QStringLiteral("05.12"));
+    EXPECT_EQ(f->gridris[5]->TextMatrix(3, 1), QStringLiteral("12.33"));
+    EXPECT_EQ(f->gridris[5]->TextMatrix(4, 0), QStringLiteral("Tot"));
+    EXPECT_EQ(f->gridris[6]->Rows(), 88);
+    EXPECT_TRUE(f->Option1[6]->isEnabled());
+    EXPECT_TRUE(f->Option1[3]->isEnabled());
+    // The pairings are sorted by current delay, largest first.
+    EXPECT_GE(f->gridris[6]->TextMatrix(1, 2).toInt(), f->gridris[6]->TextMatrix(87, 2).toInt());
+    f->SSTab1->setCurrentIndex(2);
+    f->Option1[6]->setChecked(true);
+    fotografa(QStringLiteral("abbinamenti"));
+    // Not the Lotto: no wheel detail.
+    f->tipog1->setGioco(1);
+    EXPECT_FALSE(f->chkForm[0]->isEnabled());
 }
 
 TEST_F(FinestraRicerca, TheCycleOptionFillsTheCycleTab)
