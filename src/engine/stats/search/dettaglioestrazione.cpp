@@ -66,7 +66,7 @@ void evidenziaLotto(GrigliaRisultato &g, const cl_archivio &a, const Risultato &
     }
 }
 
-GrigliaRisultato lotto(const cl_archivio &a, const Risultato &r, int e, const ColoriEvidenza &colori)
+GrigliaRisultato lotto(const cl_archivio &a, int e)
 {
     GrigliaRisultato g;
     g.celle.resize(12, 6);
@@ -84,7 +84,6 @@ GrigliaRisultato lotto(const cl_archivio &a, const Risultato &r, int e, const Co
             g.celle.setText(w, p, QString::number(a.getEstratto(e, w, p)));
     }
     g.coloraRiga(11, Rgb(233, 233, 233));
-    evidenziaLotto(g, a, r, e, colori);
     return g;
 }
 
@@ -169,7 +168,25 @@ GrigliaRisultato DettaglioEstrazione(const cl_archivio &a, const Risultato &r, i
     if (indice < 0 || indice >= int(r.uscite.size()))
         return {};
     const int e = r.uscite[std::size_t(indice)].estrazione;
-    GrigliaRisultato g = r.gioco == kLotto ? lotto(a, r, e, colori) : altri(a, r, e, colori);
+    GrigliaRisultato g;
+    if (r.gioco == kLotto) {
+        g = lotto(a, e);
+        evidenziaLotto(g, a, r, e, colori);
+    } else {
+        g = altri(a, r, e, colori);
+    }
+    g.celle.setTag(QStringLiteral("Dettaglio Estrazione"));
+    return g;
+}
+
+GrigliaRisultato DettaglioEstrazioneData(const cl_archivio &lotto, const Uscita &u)
+{
+    GrigliaRisultato g = RicercaArchivio::lotto(lotto, u.estrazione);
+    for (int p = 1; p <= 5; ++p) {
+        const int n = lotto.getEstratto(u.estrazione, u.ruota, p);
+        if (n > 0 && (n == u.dati[0] || n == u.dati[1] || n == u.dati[2]))
+            g.celle.setBackColor(u.ruota, p, Rgb(255, 255, 0));
+    }
     g.celle.setTag(QStringLiteral("Dettaglio Estrazione"));
     return g;
 }

@@ -20,4 +20,8 @@ using ColoriEvidenza = std::array<std::uint32_t, 11>;
 [[nodiscard]] GrigliaRisultato DettaglioEstrazione(const cl_archivio &a, const Risultato &r, int indice,
                                                    const ColoriEvidenza &colori);
 
+// The Lotto draw of a date-number hit: on its wheel the numbers equal to one of the three
+// date numbers painted yellow.
+[[nodiscard]] GrigliaRisultato DettaglioEstrazioneData(const cl_archivio &lotto, const Uscita &u);
+
 } // namespace RicercaArchivio

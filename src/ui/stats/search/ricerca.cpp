@@ -34,6 +34,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
 #include <QPushButton>
@@ -128,11 +129,12 @@ QWidget *ricerca::paginaParametri()
     auto *p = new QWidget;
     auto *g = new QGridLayout(p);
     Combo9 = nominato(new QComboBox, QStringLiteral("Combo9"));
-    Combo9->addItem(QStringLiteral("Formazioni"));
+    Combo9->addItems({QStringLiteral("Formazioni"), QStringLiteral("Date")});
     g->addWidget(new QLabel(QStringLiteral("Tipo di Ricerca")), 0, 0);
     g->addWidget(Combo9, 0, 1);
 
     auto *fra = nominato(new QGroupBox(QStringLiteral("Formazioni")), indicato("fraTipo", 0));
+    fraTipo[0] = fra;
     auto *f = new QGridLayout(fra);
     Combo2 = nominato(new QComboBox, QStringLiteral("Combo2"));
     Combo2->setEditable(true);
@@ -222,6 +224,13 @@ QWidget *ricerca::paginaParametri()
     f->addWidget(FrameGrafici, 3, 3, 4, 1);
 
     g->addWidget(fra, 1, 0, 1, 3);
+    fraTipo[1] = frameDate();
+    g->addWidget(fraTipo[1], 1, 0, 1, 3);
+    fraTipo[1]->hide();
+    connect(Combo9, &QComboBox::currentIndexChanged, this, [this](int i) {
+        for (int k = 0; k < 2; ++k)
+            fraTipo[std::size_t(k)]->setVisible(k == i);
+    });
     CmdElabora = nominato(new QPushButton(QStringLiteral("Elabora")), QStringLiteral("CmdElabora"));
     connect(CmdElabora, &QPushButton::clicked, this, [this] { Elabora(); });
     CmdElabora->setMinimumWidth(160);
@@ -229,6 +238,30 @@ QWidget *ricerca::paginaParametri()
     g->setColumnStretch(2, 1);
     g->setRowStretch(1, 1);
     return p;
+}
+
+QGroupBox *ricerca::frameDate()
+{
+    auto *fra = nominato(new QGroupBox(QStringLiteral("Date")), indicato("fraTipo", 1));
+    auto *g = new QGridLayout(fra);
+    Combo8 = nominato(new QComboBox, QStringLiteral("Combo8"));
+    for (int s = 1; s <= 3; ++s)
+        Combo8->addItem(Principale::NomeSorte(s).value_or(QString::number(s)));
+    g->addWidget(new QLabel(QStringLiteral("Sorte")), 0, 0);
+    g->addWidget(Combo8, 0, 1);
+    g->addWidget(new QLabel(QStringLiteral("Sommare:")), 1, 2);
+    const char *nomi[] = {"Giorno", "Mese", "Anno (ultime due cifre)"};
+    for (int i = 0; i < 3; ++i) {
+        Check10[std::size_t(i)] = nominato(new QCheckBox(QString::fromLatin1(nomi[i])), indicato("Check10", i));
+        Text2[std::size_t(i)] = nominato(new QLineEdit(QStringLiteral("0")), indicato("Text2", i));
+        Text2[std::size_t(i)]->setMaximumWidth(80);
+        g->addWidget(Check10[std::size_t(i)], i + 2, 1);
+        g->addWidget(Text2[std::size_t(i)], i + 2, 2);
+    }
+    g->addWidget(new QLabel(QStringLiteral("Ai numeri ottenuti viene applicato automaticamente il fuori 90")), 5, 1, 1, 2);
+    g->setRowStretch(6, 1);
+    g->setColumnStretch(3, 1);
+    return fra;
 }
 
 QWidget *ricerca::paginaSerie()
@@ -451,8 +484,9 @@ bool ricerca::Elabora()
     gridLista->hide();
     bool esito = false;
     // No error of a search may end the program: it ends the search with a message.
+    m_tipoRicerca = Combo9->currentIndex();
     try {
-        esito = ricercaFormazioni();
+        esito = m_tipoRicerca == 1 ? ricercaDate() : ricercaFormazioni();
     } catch (const std::exception &e) {
         messaggio(testoAvviso("errore", "Errore"), QStringLiteral("Errore:\r\n") + QString::fromLocal8Bit(e.what()), 16);
         esito = false;
@@ -504,6 +538,36 @@ bool ricerca::ricercaFormazioni()
         g->MSChart1->setShowLegend(true);
         g->Show();
     }
+    return true;
+}
+
+bool ricerca::ricercaDate()
+{
+    const cl_archivio *lotto = Principale::ArchivioGioco(kLotto);
+    if (!lotto)
+        return false;
+    ParametriDate p;
+    p.sorte = Combo8->currentIndex() + 1;
+    for (std::size_t i = 0; i < 3; ++i) {
+        p.componenti[i] = Check10[i]->isChecked();
+        p.addendi[i] = AddendoData(Text2[i]->text());
+    }
+    for (int w = 1; w <= 11; ++w)
+        p.ruote[std::size_t(w)] = lotto->getRuotaSel(w);
+    RisultatoDate r;
+    const Verifica v = CercaDate(*lotto, p, r, Notifiche::progresso());
+    if (!v.ok) {
+        messaggio(v.titolo, v.messaggio, 64);
+        return false;
+    }
+    m_date = std::move(r);
+    MostraGriglia(*gridLista, ListaDate(*lotto, m_date));
+    MostraGriglia(*gridris[0], RapportoDate(*lotto, m_date));
+    MostraGriglia(*gridris[2], RitardiDate(m_date));
+    MostraGriglia(*gridris[3], RuoteDate(*lotto, m_date));
+    for (int i : {1, 4, 5, 6})
+        Option1[std::size_t(i)]->setEnabled(false);
+    Option1[3]->setEnabled(true);
     return true;
 }
 
@@ -616,6 +680,13 @@ void ricerca::scriviRitardi(const cl_archivio &a)
 
 void ricerca::MostraDettaglioEstrazione()
 {
+    if (m_tipoRicerca == 1) {
+        const cl_archivio *lotto = Principale::ArchivioGioco(kLotto);
+        const int i = gridLista->Row() - 1;
+        if (lotto && i >= 0 && i < int(m_date.uscite.size()))
+            MostraGriglia(*dettaglio, DettaglioEstrazioneData(*lotto, m_date.uscite[std::size_t(i)]));
+        return;
+    }
     const cl_archivio *a = Principale::ArchivioGioco(m_risultato.gioco);
     const int riga = gridLista->Row();
     if (!a || riga < 1)

@@ -7,6 +7,7 @@
 
 #include <platform/finestrafiglia.h>
 #include <stats/search/dettaglioestrazione.h>
+#include <stats/search/ricercadate.h>
 #include <stats/search/ricercaformazioni.h>
 
 #include <array>
@@ -16,6 +17,7 @@ class FlexGrid;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
+class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
@@ -47,6 +49,9 @@ public:
     void MostraDettaglioEstrazione();
 
     [[nodiscard]] const RicercaArchivio::Risultato &risultato() const { return m_risultato; }
+    [[nodiscard]] const RicercaArchivio::RisultatoDate &risultatoDate() const { return m_date; }
+    // Combo9.ListIndex at the last "Elabora": 0 formations, 1 date numbers.
+    [[nodiscard]] int tipoRicerca() const { return m_tipoRicerca; }
     [[nodiscard]] RicercaArchivio::ColoriEvidenza colori() const { return m_colori; }
 
     // Controls, found by these object names.
@@ -70,6 +75,11 @@ public:
     // 0 "Ritardi alla sortita", 1 "Frequenza Ritardi", 2 "Frequenza Mesi",
     // 3 "Ritardi medi singoli numeri", 4 "Presenze nei cicli", 5 "Frequenza Ruote"
     std::array<QCheckBox *, 6> chkgraf{};
+    // Date numbers.
+    std::array<QGroupBox *, 2> fraTipo{};
+    QComboBox *Combo8 = nullptr; // sorte 1..3
+    std::array<QCheckBox *, 3> Check10{};
+    std::array<QLineEdit *, 3> Text2{};
     QPushButton *CmdElabora = nullptr;
     FlexGrid *gridLista = nullptr;
     FlexGrid *dettaglio = nullptr;
@@ -95,6 +105,8 @@ private:
     void scegliNumeri();
     [[nodiscard]] RicercaArchivio::Parametri parametri() const;
     bool ricercaFormazioni();
+    bool ricercaDate();
+    QGroupBox *frameDate();
     void mostraRisultati(const cl_archivio &a);
     void mostraCicli(const cl_archivio &a);
     void scriviRitardi(const cl_archivio &a);
@@ -109,4 +121,6 @@ private:
     RicercaArchivio::ColoriEvidenza m_colori{};
     bool m_ordineDiscendente = false;
     std::vector<std::int64_t> m_frequenzeCicli;
+    RicercaArchivio::RisultatoDate m_date;
+    int m_tipoRicerca = 0;
 };

@@ -23,6 +23,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -227,6 +228,37 @@ TEST_F(FinestraRicerca, ExplosionPairingsAndWheelDetailFillTheirTabs)
     // Not the Lotto: no wheel detail.
     f->tipog1->setGioco(1);
     EXPECT_FALSE(f->chkForm[0]->isEnabled());
+}
+
+TEST_F(FinestraRicerca, ADateSearchWorksOnTheLottoWhateverTheWindowsGame)
+{
+    f->tipog1->setGioco(1);
+    f->Combo9->setCurrentIndex(1);
+    EXPECT_TRUE(f->fraTipo[0]->isHidden());
+    f->Combo8->setCurrentIndex(1);
+    f->Check10[0]->setChecked(true);
+    f->CmdElabora->click();
+    ASSERT_EQ(messaggi.size(), 1); // Ambo with one component: refused
+    EXPECT_FALSE(f->SSTab1->isTabEnabled(1));
+    messaggi.clear();
+    f->Check10[1]->setChecked(true);
+    f->Text2[1]->setText(QStringLiteral("3"));
+    f->CmdElabora->click();
+    ASSERT_TRUE(messaggi.isEmpty()) << messaggi.join(QLatin1Char('\n')).toStdString();
+    ASSERT_GT(f->gridLista->Rows(), 1);
+    EXPECT_EQ(f->gridLista->TextMatrix(0, 8), QStringLiteral("Trov"));
+    EXPECT_EQ(f->gridris[3]->TextMatrix(f->gridris[3]->Rows() - 1, 0), QStringLiteral("Unite"));
+    EXPECT_FALSE(f->Option1[4]->isEnabled());
+    f->gridLista->setRow(1);
+    f->MostraDettaglioEstrazione();
+    const RicercaArchivio::Uscita &u = f->risultatoDate().uscite.front();
+    int gialle = 0;
+    for (int c = 1; c <= 5; ++c)
+        gialle += f->dettaglio->snapshot().backColor(u.ruota, c) == 0x0000FFFFU;
+    EXPECT_GE(gialle, 2);
+    EXPECT_EQ(f->dettaglio->TextMatrix(1, 0), QStringLiteral("Bari")); // the Lotto layout
+    f->SSTab1->setCurrentIndex(1);
+    fotografa(QStringLiteral("date"));
 }
 
 TEST_F(FinestraRicerca, TheCycleOptionFillsTheCycleTab)
