@@ -90,7 +90,7 @@ Verifica CercaDate(const cl_archivio &lotto, const ParametriDate &p, RisultatoDa
             }
             colpo = true;
             const std::int64_t k = std::llround(Principale::Combinazioni(conta, p.sorte));
-            r.uscite.push_back({e, w, x.ritardo, 0, 0,
+            r.uscite.push_back({e, x.ritardo, 0, std::uint8_t(w), 0,
                                 {std::uint8_t(std::clamp(numeri[0], 0, 255)), std::uint8_t(std::clamp(numeri[1], 0, 255)),
                                  std::uint8_t(std::clamp(numeri[2], 0, 255)), 0}});
             r.credito.push_back(k);

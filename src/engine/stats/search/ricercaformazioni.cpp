@@ -54,48 +54,39 @@ void modoExtra(const cl_archivio &a, const QList<bool> &items, Risultato &r)
     }
 }
 
-// The numbers of draw e at the selected positions: one mask per wheel (the other games
-// use wheel 0), with the neighbour shifts the ambetto count needs.
-struct Estrazione
-{
-    Maschera90 d, prec, succ, precD, succD;
-    void imposta(const Maschera90 &m)
-    {
-        d = m;
-        prec = m.precedenti();
-        succ = m.successivi();
-        precD = prec & m;
-        succD = succ & m;
-    }
-};
-
-// Per formation: the numbers whose successor (predecessor) is outside it.
-struct FormazioneMaschere
-{
-    Maschera90 f, senzaSucc, senzaPrec;
-};
-
-FormazioneMaschere maschere(const Maschera90 &f)
-{
-    const Maschera90 fuori = f.complemento();
-    // x in f with x + 1 outside f: x in f and x in precedenti(fuori).
-    return {f, f & fuori.precedenti(), f & fuori.successivi()};
-}
-
-// Ambetti of a formation on a wheel with h hits: for every hit n and every drawn number m
-// outside the formation, the neighbours of m in the formation other than n.
-inline std::int64_t ambetti(const FormazioneMaschere &f, const Estrazione &e, int h)
-{
-    const int tocchi = ContaComuni(f.senzaSucc, e.prec) + ContaComuni(f.senzaPrec, e.succ);
-    if (tocchi == 0)
-        return 0;
-    const int propri = ContaComuni(f.senzaSucc, e.precD) + ContaComuni(f.senzaPrec, e.succD);
-    return std::int64_t(h) * tocchi - propri;
-}
-
+// C(n, k) for the hit counts of one draw (at most 22), from a table built once.
 std::int64_t binomiale(int n, int k)
 {
-    return std::llround(Principale::Combinazioni(n, k));
+    static const auto tabella = [] {
+        std::array<std::array<std::int64_t, kSorti>, kSorti> t{};
+        for (int i = 0; i < kSorti; ++i) {
+            t[std::size_t(i)][0] = 1;
+            for (int j = 1; j <= i; ++j)
+                t[std::size_t(i)][std::size_t(j)] =
+                    t[std::size_t(i - 1)][std::size_t(j - 1)] + (j < i ? t[std::size_t(i - 1)][std::size_t(j)] : 0);
+        }
+        return t;
+    }();
+    if (n < 0 || k < 0 || k > n)
+        return 0;
+    if (n >= kSorti)
+        return std::llround(Principale::Combinazioni(n, k));
+    return tabella[std::size_t(n)][std::size_t(k)];
+}
+
+// A formation as a table of flags by number (index 0, no number, is never set): the hits of
+// a wheel are five table reads, without any bit counting.
+struct Tabella
+{
+    std::array<std::uint8_t, 91> in{};
+};
+
+Tabella tabella(const Maschera90 &f)
+{
+    Tabella t;
+    for (int n = 1; n <= 90; ++n)
+        t.in[std::size_t(n)] = f.contiene(n) ? 1 : 0;
+    return t;
 }
 
 // The state of the scan that is not part of the result.
@@ -103,7 +94,8 @@ struct Scan
 {
     const cl_archivio &a;
     Risultato &r;
-    std::vector<FormazioneMaschere> f;
+    std::vector<Maschera90> f;
+    std::vector<Tabella> t;
     int L = 0;            // cycle length
     int numeroSpia = 0;
     int cicloNumero = 1;
@@ -171,22 +163,42 @@ void segnaPresenze(Risultato &r, int e, const Maschera90 &h)
             ++r.presenzeNumeri[base + std::size_t(n)];
 }
 
+// Ambetti of a formation on the five numbers of a wheel (0 where not searched): for every
+// number n of the formation and every other drawn number m outside it, the neighbours of
+// m in the formation other than n.
+inline std::int64_t ambettiRuota(const Tabella &t, const std::array<std::uint8_t, 5> &n)
+{
+    std::int64_t c = 0;
+    for (int p = 0; p < 5; ++p) {
+        const int x = n[std::size_t(p)];
+        if (!t.in[std::size_t(x)])
+            continue;
+        for (int q = 0; q < 5; ++q) {
+            const int m = n[std::size_t(q)];
+            if (m == 0 || t.in[std::size_t(m)])
+                continue;
+            const int giu = m == 1 ? 90 : m - 1, su = m == 90 ? 1 : m + 1;
+            c += int(t.in[std::size_t(giu)] && giu != x) + int(t.in[std::size_t(su)] && su != x);
+        }
+    }
+    return c;
+}
+
 // One Lotto draw; true when it was counted, with the presence flag.
 bool drawLotto(Scan &s, int e, int mese, bool &presente)
 {
     Risultato &r = s.r;
-    const int nf = int(s.f.size());
-    std::array<Estrazione, 12> est{};
+    const int nf = int(s.t.size());
+    std::array<std::array<std::uint8_t, 5>, 12> numeri{};
+    std::array<bool, 12> estratta{};
     bool contata = false;
     for (int w = 1; w <= 11; ++w) {
         if (!r.ruote[std::size_t(w)] || s.a.getEstratto(e, w, 1) == 0)
             continue;
-        contata = true;
-        Maschera90 m;
+        contata = estratta[std::size_t(w)] = true;
         for (int p = 1; p <= 5; ++p)
-            if (selezionata(r, p))
-                m.aggiungi(s.a.getEstratto(e, w, p));
-        est[std::size_t(w)].imposta(m);
+            numeri[std::size_t(w)][std::size_t(p - 1)] =
+                selezionata(r, p) ? std::uint8_t(s.a.getEstratto(e, w, p)) : std::uint8_t(0);
     }
     if (!contata)
         return false;
@@ -194,19 +206,21 @@ bool drawLotto(Scan &s, int e, int mese, bool &presente)
     int maxColpiti = 0;
     std::int64_t maxAmbetti = 0;
     for (int w = 1; w <= 11; ++w) {
-        if (!r.ruote[std::size_t(w)])
+        if (!estratta[std::size_t(w)])
             continue;
-        const Estrazione &d = est[std::size_t(w)];
-        if (d.d.vuota())
-            continue;
+        const std::array<std::uint8_t, 5> &n = numeri[std::size_t(w)];
         for (int i = 0; i < nf; ++i) {
-            const FormazioneMaschere &f = s.f[std::size_t(i)];
-            const int colpiti = ContaComuni(f.f, d.d);
+            const Tabella &t = s.t[std::size_t(i)];
+            const int colpiti = t.in[n[0]] + t.in[n[1]] + t.in[n[2]] + t.in[n[3]] + t.in[n[4]];
             if (colpiti == 0)
                 continue;
-            if (nf == 1)
-                segnaPresenze(r, e, f.f & d.d);
-            const std::int64_t amb = ambetti(f, d, colpiti);
+            if (nf == 1 && !r.presenzeNumeri.empty()) {
+                const std::size_t base = std::size_t(e - r.iniric) * std::size_t(r.nn + 1);
+                for (std::uint8_t x : n)
+                    if (t.in[x])
+                        ++r.presenzeNumeri[base + x];
+            }
+            const std::int64_t amb = ambettiRuota(t, n);
             maxColpiti = std::max(maxColpiti, colpiti);
             maxAmbetti = std::max(maxAmbetti, amb);
             for (int k = 1; k <= colpiti; ++k)
@@ -226,7 +240,7 @@ bool drawLotto(Scan &s, int e, int mese, bool &presente)
             r.frequenzaCumulata += x;
             r.ultimaPresenza = e;
             presente = true;
-            r.uscite.push_back({e, w, r.ritardoAttuale, x, 0, {}});
+            r.uscite.push_back({e, r.ritardoAttuale, std::int32_t(x), std::uint8_t(w), 0, {}});
         }
     }
     for (int k = 0; k <= std::min(maxColpiti, 10); ++k)
@@ -250,7 +264,7 @@ bool drawAltri(Scan &s, int e, int mese, bool &presente)
             m.aggiungi(s.a.getEstratto(e, p));
     const int nf = int(s.f.size());
     for (int i = 0; i < nf; ++i) {
-        const Maschera90 h = s.f[std::size_t(i)].f & m;
+        const Maschera90 h = s.f[std::size_t(i)] & m;
         const int colpiti = h.conta();
         if (nf == 1)
             segnaPresenze(r, e, h);
@@ -262,7 +276,7 @@ bool drawAltri(Scan &s, int e, int mese, bool &presente)
         r.frequenzaCumulata += 1;
         r.ultimaPresenza = e;
         presente = true;
-        r.uscite.push_back({e, kRuotaAltriGiochi, r.ritardoAttuale, 1, 0, {}});
+        r.uscite.push_back({e, r.ritardoAttuale, 1, std::uint8_t(kRuotaAltriGiochi), 0, {}});
     }
     if (presente)
         aggiornaSorte(r, r.sorte, e);
@@ -344,7 +358,11 @@ int PosizioniSelezionate(const Risultato &r)
 
 Verifica Prepara(const cl_archivio &a, const Parametri &p, Risultato &r)
 {
+    // A new result, keeping the room of the hit list of the last run.
+    std::vector<Uscita> uscite = std::move(r.uscite);
+    uscite.clear();
     r = Risultato{};
+    r.uscite = std::move(uscite);
     r.gioco = a.gioco();
     r.testo = p.testo;
     r.ruote = p.ruote;
@@ -407,9 +425,11 @@ Verifica Prepara(const cl_archivio &a, const Parametri &p, Risultato &r)
 void Scansione(const cl_archivio &a, Risultato &r, Progress &progresso)
 {
     ProgressRun corsa(progresso, QString());
-    Scan s{a, r, {}};
-    for (const Formazione &f : r.formazioni)
-        s.f.push_back(maschere(f.numeri));
+    Scan s{a, r, {}, {}};
+    for (const Formazione &f : r.formazioni) {
+        s.f.push_back(f.numeri);
+        s.t.push_back(tabella(f.numeri));
+    }
     r.ritardi.assign(std::size_t(std::max(r.estrazioniAttive, 0)) + 1, VoceRitardo{});
     if (r.formazioni.size() == 1 && r.finric >= r.iniric)
         r.presenzeNumeri.assign(std::size_t(r.finric - r.iniric + 1) * std::size_t(r.nn + 1), 0);

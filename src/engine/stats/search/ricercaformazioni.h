@@ -37,14 +37,15 @@ constexpr int kRigheLista = 10000;
 constexpr int kRuotaAltriGiochi = 13;
 
 // One hit (UscitaRicerca): estrazione, ruota, the delay closed, the hits credited, and
-// for the other searches a second wheel and four small data.
+// for the other searches a second wheel and four small data. Kept small: a search may
+// record millions of them.
 struct Uscita
 {
     std::int32_t estrazione = 0;
-    std::int32_t ruota = 0;
     std::int32_t ritardo = 0;
-    std::int64_t conteggio = 0;
-    std::int32_t ruota2 = 0;
+    std::int32_t conteggio = 0;
+    std::uint8_t ruota = 0;
+    std::uint8_t ruota2 = 0;
     std::array<std::uint8_t, 4> dati{};
 };
 
