@@ -361,6 +361,14 @@ bool FlexGrid::MergeCol(int c) const { return m_model->grid().mergeCol(c); }
 void FlexGrid::setMergeRow(int r, bool on) { m_model->grid().setMergeRow(r, on); changed(); }
 void FlexGrid::setMergeCol(int c, bool on) { m_model->grid().setMergeCol(c, on); changed(); }
 
+void FlexGrid::setSnapshot(const GridSnapshot &contenuto)
+{
+    m_model->grid() = contenuto;
+    m_row = m_rowSel = std::min(contenuto.fixedRows(), std::max(contenuto.rows() - 1, 0));
+    m_col = m_colSel = std::min(contenuto.fixedCols(), std::max(contenuto.cols() - 1, 0));
+    changed(true);
+}
+
 void FlexGrid::AddItem(const QString &line, int index)
 {
     m_model->grid().addItem(line, index);

@@ -113,6 +113,9 @@ public:
 
     // The content for exports and printing (up to date, no display needed).
     [[nodiscard]] const GridSnapshot &snapshot() const;
+    // Replaces the whole content (cells, formats, merges, Tag) at once; the current cell
+    // goes back to the first one.
+    void setSnapshot(const GridSnapshot &contenuto);
     // Publishes pending changes to the display now (otherwise done at the next event turn).
     void Refresh();
 

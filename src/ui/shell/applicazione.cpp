@@ -41,6 +41,7 @@
 #include <online/richiesteaggiornamento.h>
 #include <print/stampantecorrente.h>
 #include <print/stampaqt.h>
+#include <stats/search/ricerca.h>
 #include <stats/tables/frmestratti.h>
 #include <usertables/cl_tabelle.h>
 
@@ -83,6 +84,7 @@ void collegaBarra(kvmain *finestra)
         inserimento::apriAggiornamento() = nullptr;
     archivio2::mostraBarra() = barra;
     frmEstratti::mostraBarra() = barra;
+    ricerca::mostraBarra() = barra;
 }
 
 // Stage 2: the dialogs' hooks, the archives and user tables, the interface settings and the

@@ -41,6 +41,7 @@
 
 #include <archivewin/aprifinestrearchivio.h>
 #include <print/stampantecorrente.h>
+#include <stats/search/apriricerca.h>
 #include <stats/tables/apritabelle.h>
 #include <usertables/frmtabelleutente.h>
 
@@ -184,6 +185,7 @@ kvmain::kvmain(QWidget *parent) : QMainWindow(parent)
         return m && m->isEnabled();
     };
     s.apriAiuto = [](const QString &pagina) { Principale::ApriPaginaAiuto(pagina); };
+    s.apriRicerca = [this](int gioco, const QString &formazione) { ApriRicercaFormazione(m_area, gioco, formazione); };
     s.menuGrafico = [this](int quale, const QPoint &p) {
         if (QMenu *m = menu(quale == 2 ? QStringLiteral("menugrafico2") : QStringLiteral("menugrafico")))
             m->exec(p);
@@ -220,6 +222,7 @@ kvmain::~kvmain()
     s.menuTabella = nullptr;
     s.menuTabellaAbilitato = nullptr;
     s.menuGrafico = nullptr;
+    s.apriRicerca = nullptr;
     ServiziUi::imposta(s);
 }
 
@@ -338,6 +341,7 @@ void kvmain::creaMenu()
                                 {4, "&Numeri Spia", "Ctrl+G"}, {5, "Equilibrio &Instabile", ""},
                                 {6, "Statistiche a N Ru&ote", ""}, {7, "Formazioni Su&perfrequenti per Cicli", ""},
                                 {8, "&Gruppi Omogenei", "Ctrl+O"}, {9, "Ritar&di Recenti", ""}});
+    attiva(QStringLiteral("mnustatistica(0)"), [this] { ApriRicerca(m_area, giocobarra); });
     QMenu *sin = sottomenu(st, QStringLiteral("mnustatistica(10)"), QStringLiteral("&Sincronismo"));
     array(sin, "sincromenu", {{1, "&Sincrononi", ""}, {2, "Numeri &Isocroni", ""}, {3, "&Filtro Cinquine Sincrone", ""}});
     QMenu *est = sottomenu(st, QStringLiteral("mnustatistica(11)"), QStringLiteral("&Estratti"));

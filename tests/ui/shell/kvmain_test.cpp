@@ -272,7 +272,7 @@ TEST_F(Shell, ItemsOfMissingWindowsAreDisabledAndGamesHideTheirItems)
     Principale::LeggiGiochiAttivi();
     kvmain w;
     // Windows of later subsystems: shown, not enabled.
-    for (const char *n : {"mnustatistica(0)", "mnusist(1)", "mnuQX(1)", "mnuutility(2)",
+    for (const char *n : {"mnustatistica(2)", "mnusist(1)", "mnuQX(1)", "mnuutility(2)",
                           "mnuhelp(12)", "mnuopzioni(12)"}) {
         QAction *a = w.voce(QLatin1String(n));
         ASSERT_NE(a, nullptr) << n;
@@ -627,6 +627,14 @@ TEST_F(ShellReale, StatisticsAndUserTablesItemsOpenTheirWindows)
               QByteArray("frmEstratti"));
     EXPECT_TRUE(w.voce(QStringLiteral("mnutabut(0)"))->isEnabled());
     EXPECT_FALSE(w.voce(QStringLiteral("mnuestratti(2)"))->isEnabled()); // not built yet
+    // "&Ricerche su Archivi" (Ctrl+R): a new search window on the current game each time.
+    QAction *ricerca = w.voce(QStringLiteral("mnustatistica(0)"));
+    ASSERT_TRUE(ricerca->isEnabled());
+    EXPECT_EQ(ricerca->shortcut(), QKeySequence(QStringLiteral("Ctrl+R")));
+    ricerca->trigger();
+    ricerca->trigger();
+    ASSERT_EQ(w.area()->subWindowList().size(), 3);
+    EXPECT_EQ(w.area()->subWindowList().last()->widget()->metaObject()->className(), QByteArray("ricerca"));
 }
 
 } // namespace

@@ -239,11 +239,11 @@ TEST_F(Palette, ButtonsFollowTheMenuItemsAndCommandsTheyRun)
     EXPECT_TRUE(ambi->isEnabled());
     EXPECT_EQ(ambi->popupMode(), QToolButton::InstantPopup);
     EXPECT_EQ(ambi->menu(), w.menu(QStringLiteral("mnustatistica(12)")));
-    QToolButton *ricerca = p->pulsante(QStringLiteral("ricerca"));
+    QToolButton *ricerca = p->pulsante(QStringLiteral("classifica"));
     EXPECT_FALSE(ricerca->isEnabled());
 
     // Once its menu item is enabled the button follows at once and runs the item.
-    QAction *voce = w.voce(QStringLiteral("mnustatistica(0)"));
+    QAction *voce = w.voce(QStringLiteral("mnustatistica(2)"));
     int eseguita = 0;
     QObject::connect(voce, &QAction::triggered, &w, [&] { ++eseguita; });
     voce->setEnabled(true);
@@ -392,6 +392,10 @@ TEST_F(PaletteReale, TheStatisticsPaletteOpensTheTablesOfDrawnNumbersAsTheirMenu
     PaletteAperta(w, Tipo::Statistiche)->pulsante(QStringLiteral("estratti"))->click();
     ASSERT_EQ(w.area()->subWindowList().size(), 2);
     EXPECT_EQ(w.area()->subWindowList().first()->widget()->metaObject()->className(), QByteArray("frmEstratti"));
+    // "ricerca": the archive search window, as "&Ricerche su Archivi" opens it.
+    PaletteAperta(w, Tipo::Statistiche)->pulsante(QStringLiteral("ricerca"))->click();
+    ASSERT_EQ(w.area()->subWindowList().size(), 3);
+    EXPECT_EQ(w.area()->subWindowList().last()->widget()->metaObject()->className(), QByteArray("ricerca"));
 }
 
 } // namespace

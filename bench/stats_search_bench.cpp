@@ -1,0 +1,195 @@
+// The formation search over the whole real Lotto archive, eleven wheels: 100 seeded random
+// formations of 10 numbers at the Ambetto, next to its limit: a pass that counts each
+// formation's numbers on each drawn wheel with one mask operation.
+#include "../tests/engine/stats/tables/archivireali.h"
+
+#include <stats/search/combinazioniricerca.h>
+#include <stats/search/ricercaformazioni.h>
+
+#include <benchmark/benchmark.h>
+
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <chrono>
+#include <numeric>
+#include <random>
+#include <vector>
+
+namespace {
+
+struct LottoRicerca
+{
+    QTemporaryDir cartella;
+    std::unique_ptr<cl_00_archivioita> lotto;
+    RicercaArchivio::Parametri parametri;
+
+    LottoRicerca()
+    {
+        if (!cartella.isValid())
+            return;
+        const QString c = cartella.path() + QLatin1Char('/');
+        Principale::ImpostaCartellaDati(c);
+        const auto dati = ArchiviReali::datiLotto(QStringLiteral(CERULVANE_SHARED_DATA_DIR "/lotto-storico.txt"));
+        if (dati.estrazioni() == 0 || !ArchiviReali::scriviArchivio(c, 0, QStringLiteral("archivio_ita.db"), dati))
+            return;
+        lotto = ArchiviReali::leggi<cl_00_archivioita>();
+        std::mt19937 g(2026);
+        QStringList formazioni;
+        for (int f = 0; f < 100; ++f) {
+            std::vector<int> n(90);
+            std::iota(n.begin(), n.end(), 1);
+            std::shuffle(n.begin(), n.end(), g);
+            QStringList dieci;
+            for (int i = 0; i < 10; ++i)
+                dieci << QString::number(n[std::size_t(i)]);
+            formazioni << dieci.join(QLatin1Char('.'));
+        }
+        parametri.testo = formazioni.join(QLatin1Char(';'));
+        parametri.sorte = RicercaArchivio::kAmbetto;
+        parametri.posizioni = {true, true, true, true, true};
+        parametri.ruote.fill(true);
+        parametri.ruote[0] = false;
+    }
+};
+
+LottoRicerca &ricerca()
+{
+    static LottoRicerca r;
+    return r;
+}
+
+// The limit: for every active draw, every drawn wheel and every formation, the formation's
+// numbers on the wheel counted with one mask operation.
+long long passoMaschere(const cl_archivio &a, const Archivi::MatriceEstrazioni &m,
+                        const std::vector<Maschera90> &formazioni)
+{
+    long long totale = 0;
+    for (int e = a.iniric; e <= a.finric; ++e) {
+        if (!a.getEstrProc(e))
+            continue;
+        const std::uint8_t *r = m.riga(e);
+        for (int w = 0; w < 11; ++w) {
+            if (r[w * 5] == 0)
+                continue;
+            Maschera90 d;
+            for (int p = 0; p < 5; ++p)
+                d.aggiungi(r[w * 5 + p]);
+            for (const Maschera90 &f : formazioni)
+                totale += ContaComuni(f, d);
+        }
+    }
+    return totale;
+}
+
+double secondiMaschere(const cl_archivio &a, const RicercaArchivio::Risultato &r)
+{
+    const Archivi::MatriceEstrazioni m = a.getMatriceEstr();
+    std::vector<Maschera90> f;
+    for (const auto &x : r.formazioni)
+        f.push_back(x.numeri);
+    double migliore = 1e9;
+    for (int i = 0; i < 30; ++i) {
+        const auto t0 = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(passoMaschere(a, m, f));
+        migliore = std::min(migliore, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+    }
+    return migliore;
+}
+
+void BM_RicercaFormazioniAmbetto(benchmark::State &state)
+{
+    LottoRicerca &x = ricerca();
+    if (!x.lotto) {
+        state.SkipWithError("lotto-storico.txt missing");
+        return;
+    }
+    RicercaArchivio::Risultato r;
+    double migliore = 1e9;
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(RicercaArchivio::Cerca(*x.lotto, x.parametri, r).ok);
+        migliore = std::min(migliore, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+    }
+    state.counters["best_ms"] = migliore * 1e3;
+    state.counters["goal_ms"] = 15;
+    state.counters["x_masks"] = migliore / secondiMaschere(*x.lotto, r);
+    state.counters["goal_x"] = 4;
+    state.counters["hits"] = double(r.uscite.size());
+}
+BENCHMARK(BM_RicercaFormazioniAmbetto)->Unit(benchmark::kMillisecond);
+
+// The limit of the explosion and the pairings: one pass over the active draws touching each
+// drawn number once.
+double secondiPassoUnico(const cl_archivio &a)
+{
+    const Archivi::MatriceEstrazioni m = a.getMatriceEstr();
+    std::vector<int> fre(12 * 91);
+    double migliore = 1e9;
+    for (int i = 0; i < 30; ++i) {
+        const auto t0 = std::chrono::steady_clock::now();
+        std::fill(fre.begin(), fre.end(), 0);
+        for (int e = a.iniric; e <= a.finric; ++e) {
+            if (!a.getEstrProc(e))
+                continue;
+            const std::uint8_t *r = m.riga(e);
+            for (int w = 0; w < 11; ++w)
+                for (int p = 0; p < 5; ++p)
+                    ++fre[std::size_t((w + 1) * 91 + r[w * 5 + p])];
+        }
+        benchmark::DoNotOptimize(fre.data());
+        migliore = std::min(migliore, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+    }
+    return migliore;
+}
+
+template <typename Analisi>
+void analisi(benchmark::State &state, const QString &testo, int sorte, Analisi fai)
+{
+    LottoRicerca &x = ricerca();
+    if (!x.lotto) {
+        state.SkipWithError("lotto-storico.txt missing");
+        return;
+    }
+    RicercaArchivio::Parametri p = x.parametri;
+    p.testo = testo;
+    p.sorte = sorte;
+    RicercaArchivio::Risultato r;
+    if (!RicercaArchivio::Prepara(*x.lotto, p, r).ok) {
+        state.SkipWithError("formation refused");
+        return;
+    }
+    std::vector<RicercaArchivio::StatCombinazione> righe;
+    double migliore = 1e9;
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(fai(*x.lotto, r, righe));
+        migliore = std::min(migliore, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+    }
+    state.counters["best_ms"] = migliore * 1e3;
+    state.counters["x_plain"] = migliore / secondiPassoUnico(*x.lotto);
+    state.counters["goal_x"] = 5;
+    state.counters["rows"] = double(righe.size());
+}
+
+// A 20-number formation at Terno: 1,140 combinations.
+void BM_EsplosioneTerno20(benchmark::State &state)
+{
+    analisi(state, QStringLiteral("2.7.11.19.23.28.34.39.41.47.52.58.61.66.70.73.79.82.86.90"), 3,
+            [](const cl_archivio &a, const RicercaArchivio::Risultato &r, auto &righe) {
+                return RicercaArchivio::Esplodi(a, r, 0, righe);
+            });
+}
+BENCHMARK(BM_EsplosioneTerno20)->Unit(benchmark::kMillisecond);
+
+// A two-number formation at Ambo: 88 pairings.
+void BM_AbbinamentiAmbo(benchmark::State &state)
+{
+    analisi(state, QStringLiteral("5.12"), 2,
+            [](const cl_archivio &a, const RicercaArchivio::Risultato &r, auto &righe) {
+                return RicercaArchivio::Abbina(a, r, 0, righe);
+            });
+}
+BENCHMARK(BM_AbbinamentiAmbo)->Unit(benchmark::kMillisecond);
+
+} // namespace

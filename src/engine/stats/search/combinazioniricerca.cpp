@@ -1,0 +1,488 @@
+// Explosion, pairings and wheel detail in one pass each.
+#include "combinazioniricerca.h"
+
+#include <archives/cl_archivio.h>
+#include <core/combinatoria.h>
+#include <core/nomi.h>
+#include <core/principale.h>
+#include <core/testi.h>
+
+#include <QStringList>
+
+#include <algorithm>
+#include <bit>
+
+namespace RicercaArchivio {
+
+namespace {
+
+constexpr int kLotto = 0;
+const QString kTab = QStringLiteral("\t");
+
+// The running statistics of one combination.
+struct Accumulo
+{
+    int ultimo = 0;   // counted-draw ordinal of the last hit
+    int record = -1;
+    int dataSto = 0;
+    int dataUlt = 0;
+    int stamp = -1;   // ordinal of the draw whose hit is already recorded
+    std::int64_t fre = 0;
+
+    void colpo(int contate, int e, std::int64_t credito)
+    {
+        fre += credito;
+        if (stamp == contate)
+            return;
+        stamp = contate;
+        const int d = contate - ultimo - 1;
+        if (d > record) {
+            record = d;
+            dataSto = e;
+        }
+        ultimo = contate;
+        dataUlt = e;
+    }
+};
+
+StatCombinazione chiudi(const Accumulo &x, const Maschera90 &numeri, int contate)
+{
+    return {numeri, contate - x.ultimo, x.fre, std::max(x.record, 0) + Principale::RitStorico(), x.dataUlt, x.dataSto};
+}
+
+std::int64_t C(int n, int k)
+{
+    return std::llround(Principale::Combinazioni(n, k));
+}
+
+bool selezionata(const Risultato &r, int p)
+{
+    return p >= 1 && p < r.posizioni.size() && r.posizioni[p];
+}
+
+// The counted draws of the range with the masks of their selected positions: on the
+// Lotto one per selected wheel drawn, on the other games one (up to the first empty
+// selected position). visita(e, contate, maschere, quante). False when stopped.
+template <typename Visita>
+bool scorri(const cl_archivio &a, const Risultato &r, Progress &progresso, bool fermabile, Visita visita,
+            int &contate)
+{
+    ProgressRun corsa(progresso, QString());
+    const int passo = Principale::PassoAvanzamento(a.iniric, a.finric);
+    const int P = std::min(PosizioniGioco(a), 22);
+    std::array<Maschera90, 11> m{};
+    contate = 0;
+    for (int e = a.iniric; e <= a.finric; ++e) {
+        if (e % passo == 0 && corsa.step(a.iniric, a.finric, e) && fermabile)
+            return false;
+        if (!a.getEstrProc(e))
+            continue;
+        int quante = 0;
+        if (r.gioco == kLotto) {
+            for (int w = 1; w <= 11; ++w) {
+                if (!r.ruote[std::size_t(w)] || a.getEstratto(e, w, 1) == 0)
+                    continue;
+                Maschera90 d;
+                for (int p = 1; p <= 5; ++p)
+                    if (selezionata(r, p))
+                        d.aggiungi(a.getEstratto(e, w, p));
+                m[std::size_t(quante++)] = d;
+            }
+            if (quante == 0)
+                continue;
+        } else {
+            Maschera90 d;
+            for (int p = 1; p <= P; ++p) {
+                if (!selezionata(r, p))
+                    continue;
+                const int n = a.getEstratto(e, p);
+                if (n == 0)
+                    break;
+                d.aggiungi(n);
+            }
+            m[0] = d;
+            quante = 1;
+        }
+        ++contate;
+        visita(e, contate, m, quante);
+    }
+    return true;
+}
+
+std::vector<int> numeriDi(const Maschera90 &f)
+{
+    std::vector<int> v;
+    for (std::uint64_t b = f.lo; b; b &= b - 1)
+        v.push_back(std::countr_zero(b));
+    for (std::uint64_t b = f.hi; b; b &= b - 1)
+        v.push_back(64 + std::countr_zero(b));
+    return v;
+}
+
+bool ambettoLotto(const Risultato &r)
+{
+    return r.gioco == kLotto && r.sorte == kAmbetto;
+}
+
+// Lexicographic rank of k-subsets of n local indices.
+class Rango
+{
+public:
+    Rango(int n, int k) : m_n(n), m_k(k), m_p(std::size_t(k + 1) * std::size_t(n + 1), 0)
+    {
+        for (int j = 1; j <= k; ++j)
+            for (int i = 0; i < n; ++i)
+                m_p[idx(j, i + 1)] = m_p[idx(j, i)] + C(n - 1 - i, k - j);
+    }
+    [[nodiscard]] std::int64_t di(const int *indici) const
+    {
+        std::int64_t r = 0;
+        int prec = -1;
+        for (int j = 1; j <= m_k; ++j) {
+            const int i = indici[j - 1];
+            r += m_p[idx(j, i)] - m_p[idx(j, prec + 1)];
+            prec = i;
+        }
+        return r;
+    }
+
+private:
+    [[nodiscard]] std::size_t idx(int j, int i) const { return std::size_t(j) * std::size_t(m_n + 1) + std::size_t(i); }
+    int m_n, m_k;
+    std::vector<std::int64_t> m_p;
+};
+
+// Ambetti of a combination c on a drawn mask d (the neighbour rule).
+std::int64_t ambetti(const Maschera90 &c, const Maschera90 &d)
+{
+    const Maschera90 h = c & d;
+    const int quanti = h.conta();
+    if (quanti == 0)
+        return 0;
+    const Maschera90 fuori = d & c.complemento();
+    const int tocchi = ContaComuni(fuori.precedenti(), c) + ContaComuni(fuori.successivi(), c);
+    const int propri = ContaComuni(fuori.precedenti(), h) + ContaComuni(fuori.successivi(), h);
+    return std::int64_t(quanti) * tocchi - propri;
+}
+
+} // namespace
+
+bool Esplodi(const cl_archivio &a, const Risultato &r, int f, std::vector<StatCombinazione> &righe, Progress &progresso)
+{
+    righe.clear();
+    if (f < 0 || f >= int(r.formazioni.size()))
+        return true;
+    const bool ambetto = ambettoLotto(r);
+    const int k = ambetto ? 2 : r.sorte;
+    if (k < 1 || k > 5)
+        return true;
+    const std::vector<int> numeri = numeriDi(r.formazioni[std::size_t(f)].numeri);
+    const int n = int(numeri.size());
+    const std::int64_t totale = C(n, k);
+    if (totale <= 0 || totale > kMassimoCombinazioni)
+        return true;
+    std::array<int, 91> locale{};
+    locale.fill(-1);
+    for (int i = 0; i < n; ++i)
+        locale[std::size_t(numeri[std::size_t(i)])] = i;
+    const Rango rango(n, k);
+    std::vector<Accumulo> acc(static_cast<std::size_t>(totale));
+    const Maschera90 F = r.formazioni[std::size_t(f)].numeri;
+    const bool esatto = r.gioco == 2;
+    int contate = 0;
+    const auto visita = [&](int e, int c, const std::array<Maschera90, 11> &m, int quante) {
+        for (int w = 0; w < quante; ++w) {
+            const Maschera90 h = m[std::size_t(w)] & F;
+            if (ambetto) {
+                // Pair {x, b}: x drawn, b a neighbour of another drawn number y outside it.
+                for (int x : numeriDi(h))
+                    for (int y : numeriDi(m[std::size_t(w)])) {
+                        if (y == x)
+                            continue;
+                        for (int b : {y == 1 ? 90 : y - 1, y == 90 ? 1 : y + 1}) {
+                            if (b == x || !F.contiene(b))
+                                continue;
+                            int ij[2] = {std::min(locale[std::size_t(x)], locale[std::size_t(b)]),
+                                         std::max(locale[std::size_t(x)], locale[std::size_t(b)])};
+                            acc[std::size_t(rango.di(ij))].colpo(c, e, 1);
+                        }
+                    }
+                continue;
+            }
+            const std::vector<int> colpiti = numeriDi(h);
+            const int q = int(colpiti.size());
+            if (q < k)
+                continue;
+            // Every k-subset of the drawn numbers of the formation is all drawn: k hits.
+            std::array<int, 5> sel{};
+            for (int j = 0; j < k; ++j)
+                sel[std::size_t(j)] = j;
+            while (true) {
+                std::array<int, 5> ij{};
+                for (int j = 0; j < k; ++j)
+                    ij[std::size_t(j)] = locale[std::size_t(colpiti[std::size_t(sel[std::size_t(j)])])];
+                if (!esatto || k == r.sorte)
+                    acc[std::size_t(rango.di(ij.data()))].colpo(c, e, 1);
+                int j = k - 1;
+                while (j >= 0 && sel[std::size_t(j)] == q - k + j)
+                    --j;
+                if (j < 0)
+                    break;
+                ++sel[std::size_t(j)];
+                for (int t = j + 1; t < k; ++t)
+                    sel[std::size_t(t)] = sel[std::size_t(t - 1)] + 1;
+            }
+        }
+    };
+    if (!scorri(a, r, progresso, k >= 2, visita, contate))
+        return false;
+    // The combinations in lexicographic order: rank i is the i-th one.
+    righe.reserve(std::size_t(totale));
+    std::array<int, 5> sel{};
+    for (int j = 0; j < k; ++j)
+        sel[std::size_t(j)] = j;
+    for (std::int64_t i = 0; i < totale; ++i) {
+        Maschera90 c;
+        for (int j = 0; j < k; ++j)
+            c.aggiungi(numeri[std::size_t(sel[std::size_t(j)])]);
+        righe.push_back(chiudi(acc[std::size_t(i)], c, contate));
+        int j = k - 1;
+        while (j >= 0 && sel[std::size_t(j)] == n - k + j)
+            --j;
+        if (j < 0)
+            break;
+        ++sel[std::size_t(j)];
+        for (int t = j + 1; t < k; ++t)
+            sel[std::size_t(t)] = sel[std::size_t(t - 1)] + 1;
+    }
+    return true;
+}
+
+bool Abbina(const cl_archivio &a, const Risultato &r, int f, std::vector<StatCombinazione> &righe, Progress &progresso)
+{
+    righe.clear();
+    if (f < 0 || f >= int(r.formazioni.size()))
+        return true;
+    const Maschera90 F = r.formazioni[std::size_t(f)].numeri;
+    std::vector<int> candidati;
+    std::array<int, 91> slot{};
+    slot.fill(-1);
+    for (int n = 1; n <= r.nn; ++n)
+        if (!F.contiene(n)) {
+            slot[std::size_t(n)] = int(candidati.size());
+            candidati.push_back(n);
+        }
+    if (candidati.empty())
+        return true;
+    const bool ambetto = ambettoLotto(r);
+    const int k = r.sorte;
+    const bool esatto = r.gioco == 2;
+    const auto credito = [&](int colpi) -> std::int64_t {
+        if (esatto ? colpi != k : colpi < k)
+            return 0;
+        return C(colpi, k);
+    };
+    std::vector<Accumulo> acc(candidati.size());
+    std::vector<Maschera90> combinazioni(candidati.size(), F);
+    for (std::size_t i = 0; i < candidati.size(); ++i)
+        combinazioni[i].aggiungi(candidati[i]);
+    int contate = 0;
+    const auto visita = [&](int e, int c, const std::array<Maschera90, 11> &m, int quante) {
+        for (int w = 0; w < quante; ++w) {
+            const Maschera90 &d = m[std::size_t(w)];
+            if (ambetto) {
+                if (d.vuota())
+                    continue;
+                for (std::size_t i = 0; i < candidati.size(); ++i)
+                    if (const std::int64_t x = ambetti(combinazioni[i], d); x > 0)
+                        acc[i].colpo(c, e, x);
+                continue;
+            }
+            const int h = ContaComuni(d, F);
+            if (h >= k) {
+                for (std::size_t i = 0; i < candidati.size(); ++i)
+                    if (const std::int64_t x = credito(h + int(d.contiene(candidati[i]))); x > 0)
+                        acc[i].colpo(c, e, x);
+            } else if (h == k - 1) {
+                for (int n = 1; n <= r.nn; ++n)
+                    if (slot[std::size_t(n)] >= 0 && d.contiene(n))
+                        acc[std::size_t(slot[std::size_t(n)])].colpo(c, e, credito(k));
+            }
+        }
+    };
+    if (!scorri(a, r, progresso, true, visita, contate))
+        return false;
+    for (std::size_t i = 0; i < candidati.size(); ++i)
+        righe.push_back(chiudi(acc[i], combinazioni[i], contate));
+    return true;
+}
+
+GrigliaRisultato GrigliaEsplosione(const cl_archivio &a, const Risultato &r, Progress &progresso, QString *messaggio)
+{
+    GrigliaRisultato g;
+    g.celle.setTag(QStringLiteral("Combinazioni costituenti"));
+    const QStringList titoli = {QStringLiteral("Formazione"), QStringLiteral("Combinazione"), QStringLiteral("Rit."),
+                                QStringLiteral("Sto."), QStringLiteral("Fre."), QStringLiteral("Data Ult."),
+                                QStringLiteral("Data Sto.")};
+    g.celle.resize(1, 7);
+    g.celle.setFixedRows(1);
+    for (int c = 0; c < 7; ++c)
+        g.celle.setText(0, c, titoli[c]);
+    g.larghezze.assign(7, 1300);
+    g.allineamenti.assign(7, 4);
+    const auto data = [&a](int e) { return e < 1 ? QStringLiteral("-") : a.StrData(e); };
+    std::vector<StatCombinazione> righe;
+    for (int f = 0; f < int(r.formazioni.size()); ++f) {
+        const int k = ambettoLotto(r) ? 2 : r.sorte;
+        if (k >= 1 && k <= 5 && C(r.formazioni[std::size_t(f)].numeri.conta(), k) > kMassimoCombinazioni) {
+            if (messaggio)
+                *messaggio = QStringLiteral("La formazione %1 ha troppe combinazioni da esplodere (più di %2).")
+                                 .arg(f + 1)
+                                 .arg(kMassimoCombinazioni);
+            return g;
+        }
+        if (!Esplodi(a, r, f, righe, progresso))
+            return g; // stopped: the blocks listed so far, no blank rows
+        std::int64_t totale = 0;
+        for (const StatCombinazione &s : righe) {
+            QList<bool> flags(91, false);
+            for (int n = 1; n <= 90; ++n)
+                flags[n] = s.numeri.contiene(n);
+            totale += s.frequenza;
+            g.aggiungi(QStringList{QString::number(f + 1), Principale::StringaSelezionati(flags),
+                                   QString::number(s.ritardo), QString::number(s.storico),
+                                   QString::number(s.frequenza), data(s.dataultimo), data(s.datastorico)}
+                           .join(kTab));
+        }
+        const int tot = g.aggiungi(QStringLiteral("Tot"));
+        g.celle.setText(tot, 4, QString::number(totale));
+    }
+    g.coloraColonna(2, Principale::ColoreEvidenza1, 1);
+    g.coloraColonna(3, Principale::ColoreEvidenza2, 1);
+    g.coloraColonna(4, Principale::ColoreEvidenza3, 1);
+    return g;
+}
+
+GrigliaRisultato GrigliaAbbinamenti(const cl_archivio &a, const Risultato &r, Progress &progresso)
+{
+    GrigliaRisultato g;
+    QString tag = QStringLiteral("Abbinamenti");
+    if (r.gioco == kLotto)
+        tag += QStringLiteral("\r\nRuote: \t") + a.StringaRuoteSel();
+    g.celle.setTag(tag);
+    g.celle.resize(1, 5);
+    g.celle.setFixedRows(1);
+    const QStringList titoli = {QStringLiteral("Formaz. orig."), QStringLiteral("Abbinamento"), QStringLiteral("Rit"),
+                                QStringLiteral("Sto"), QStringLiteral("Fre")};
+    for (int c = 0; c < 5; ++c)
+        g.celle.setText(0, c, titoli[c]);
+    g.larghezze = {3000, 3000, 1000, 1000, 1000};
+    g.allineamenti.assign(5, 4);
+    std::vector<StatCombinazione> righe;
+    for (int f = 0; f < int(r.formazioni.size()); ++f) {
+        const bool completo = Abbina(a, r, f, righe, progresso);
+        QList<bool> flags(91, false);
+        for (int n = 1; n <= 90; ++n)
+            flags[n] = r.formazioni[std::size_t(f)].numeri.contiene(n);
+        const QString base = Principale::StringaSelezionati(flags);
+        // The exchange sort: equal delays never exchange.
+        for (std::size_t i = 0; i + 1 < righe.size(); ++i)
+            for (std::size_t j = i + 1; j < righe.size(); ++j)
+                if (righe[j].ritardo > righe[i].ritardo)
+                    std::swap(righe[i], righe[j]);
+        for (const StatCombinazione &s : righe) {
+            int n = 0;
+            for (int x = 1; x <= 90 && n == 0; ++x)
+                if (s.numeri.contiene(x) && !r.formazioni[std::size_t(f)].numeri.contiene(x))
+                    n = x;
+            g.aggiungi(QStringList{base, QStringLiteral("%1 + ").arg(n, 2, 10, QLatin1Char('0')) + base,
+                                   QString::number(s.ritardo), QString::number(s.storico), QString::number(s.frequenza)}
+                           .join(kTab));
+        }
+        if (!completo)
+            break;
+    }
+    g.coloraColonna(2, Principale::ColoreEvidenza1, 1);
+    g.coloraColonna(3, Principale::ColoreEvidenza2, 1);
+    g.coloraColonna(4, Principale::ColoreEvidenza3, 1);
+    return g;
+}
+
+GrigliaRisultato DettaglioRuote(const cl_archivio &a, const Risultato &r, Progress &progresso)
+{
+    GrigliaRisultato g;
+    g.celle.setTag(QStringLiteral("Dettaglio ruote"));
+    g.celle.resize(13, 6);
+    g.celle.setFixedRows(1);
+    const QStringList titoli = {QStringLiteral("Ruota"), QStringLiteral("Rit."), QStringLiteral("Sto."),
+                                QStringLiteral("Fre."), QStringLiteral("Data Ult."), QStringLiteral("Data Sto.")};
+    for (int c = 0; c < 6; ++c)
+        g.celle.setText(0, c, titoli[c]);
+    g.larghezze.assign(6, 1400);
+    g.allineamenti.assign(6, 4);
+    std::array<int, 12> contate{}, ultima{}, massimo{}, estrMassimo{}, estrUltima{};
+    std::array<std::int64_t, 12> frequenza{};
+    ProgressRun corsa(progresso, QStringLiteral("Dettaglio ruote..."));
+    const int passo = Principale::PassoAvanzamento(a.iniric, a.finric);
+    const auto colpo = [&](int x, int e) {
+        const int d = contate[std::size_t(x)] - ultima[std::size_t(x)] - 1;
+        if (d > massimo[std::size_t(x)]) {
+            massimo[std::size_t(x)] = d;
+            estrMassimo[std::size_t(x)] = e;
+        }
+        ultima[std::size_t(x)] = contate[std::size_t(x)];
+        estrUltima[std::size_t(x)] = e;
+    };
+    for (int e = a.iniric; e <= a.finric; ++e) {
+        if (e % passo == 0)
+            (void)corsa.step(a.iniric, a.finric, e);
+        if (!a.getEstrProc(e))
+            continue;
+        ++contate[0];
+        bool tutte = false;
+        for (int w = 1; w <= 11; ++w) {
+            if (a.getEstratto(e, w, 1) < 1)
+                continue;
+            ++contate[std::size_t(w)];
+            Maschera90 d;
+            for (int p = 1; p <= 5; ++p)
+                if (selezionata(r, p))
+                    d.aggiungi(a.getEstratto(e, w, p));
+            bool colpita = false;
+            for (const Formazione &f : r.formazioni) {
+                const int h = ContaComuni(d, f.numeri);
+                const std::int64_t x = r.sorte == kAmbetto ? ambetti(f.numeri, d) : (h >= r.sorte ? C(h, r.sorte) : 0);
+                if (x <= 0)
+                    continue;
+                colpita = true;
+                frequenza[std::size_t(w)] += x;
+                if (w <= 10)
+                    frequenza[0] += x;
+            }
+            if (!colpita)
+                continue;
+            if (w <= 10 && !tutte) {
+                colpo(0, e);
+                tutte = true;
+            }
+            colpo(w, e);
+        }
+    }
+    const auto data = [&a](int e) { return e < 1 ? QStringLiteral("-") : a.StrData(e); };
+    const int righe[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 0, 11};
+    for (int i = 0; i < 12; ++i) {
+        const std::size_t x = std::size_t(righe[i]);
+        const QStringList celle = {Principale::NomeRuota(righe[i]), QString::number(contate[x] - ultima[x]),
+                                   QString::number(massimo[x] + Principale::RitStorico()),
+                                   QString::number(frequenza[x]), data(estrUltima[x]), data(estrMassimo[x])};
+        for (int c = 0; c < 6; ++c)
+            g.celle.setText(i + 1, c, celle[c]);
+    }
+    g.coloraColonna(1, Principale::ColoreEvidenza1, 1);
+    g.coloraColonna(2, Principale::ColoreEvidenza2, 1);
+    g.coloraColonna(3, Principale::ColoreEvidenza3, 1);
+    g.coloraRiga(11, Rgb(222, 222, 244));
+    return g;
+}
+
+} // namespace RicercaArchivio

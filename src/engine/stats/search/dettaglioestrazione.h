@@ -1,0 +1,27 @@
+// The draw detail beside the hit list: the whole draw of a hit in a layout that suits the
+// game, with the numbers that make up the hit painted in the window's highlight colours.
+#pragma once
+
+#include <stats/search/grigliarisultato.h>
+#include <stats/search/ricercaformazioni.h>
+
+#include <array>
+#include <cstdint>
+
+class cl_archivio;
+
+namespace RicercaArchivio {
+
+// Highlight colours: element k - 1 for a hit of k numbers (k = 1..10), element 10 the Ambetto.
+using ColoriEvidenza = std::array<std::uint32_t, 11>;
+
+// The detail of hit indice (0-based) of a formation search; a is the archive of the
+// results' game. An index outside the hits gives an empty grid.
+[[nodiscard]] GrigliaRisultato DettaglioEstrazione(const cl_archivio &a, const Risultato &r, int indice,
+                                                   const ColoriEvidenza &colori);
+
+// The Lotto draw of a date-number hit: on its wheel the numbers equal to one of the three
+// date numbers painted yellow.
+[[nodiscard]] GrigliaRisultato DettaglioEstrazioneData(const cl_archivio &lotto, const Uscita &u);
+
+} // namespace RicercaArchivio

@@ -1,0 +1,41 @@
+// A result grid as the searches hand it to their windows: the cells (texts, colours, bold,
+// merged rows, title lines in the Tag) and the column widths and alignments to show them
+// with. The windows only copy it into a grid control.
+#pragma once
+
+#include <platform/gridsnapshot.h>
+
+#include <cstdint>
+#include <vector>
+
+struct GrigliaRisultato
+{
+    GridSnapshot celle;
+    std::vector<int> larghezze;   // twips per column; 0 keeps the default
+    std::vector<int> allineamenti; // the grid's ColAlignment per column; -1 keeps the default
+
+    // Appends a TAB-separated row and answers its index.
+    int aggiungi(const QString &riga)
+    {
+        celle.addItem(riga);
+        return celle.rows() - 1;
+    }
+    // Paints row r from column c on.
+    void coloraRiga(int r, std::uint32_t colore, int daColonna = 0)
+    {
+        for (int c = daColonna; c < celle.cols(); ++c)
+            celle.setBackColor(r, c, colore);
+    }
+    // Paints column c from row r on.
+    void coloraColonna(int c, std::uint32_t colore, int daRiga)
+    {
+        for (int r = daRiga; r < celle.rows(); ++r)
+            celle.setBackColor(r, c, colore);
+    }
+};
+
+// 0x00BBGGRR from red, green and blue.
+constexpr std::uint32_t Rgb(int r, int g, int b)
+{
+    return std::uint32_t(r) | (std::uint32_t(g) << 8) | (std::uint32_t(b) << 16);
+}

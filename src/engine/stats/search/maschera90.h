@@ -1,0 +1,65 @@
+// A set of the numbers 1..90 as two 64-bit words (bit n for number n), with the operations
+// the archive searches count with: intersection, population count and the circular
+// neighbour shifts (n - 1 and n + 1, where 1 and 90 touch).
+#pragma once
+
+#include <bit>
+#include <cstdint>
+
+struct Maschera90
+{
+    std::uint64_t lo = 0; // numbers 0..63
+    std::uint64_t hi = 0; // numbers 64..127
+
+    void aggiungi(int n)
+    {
+        if (n >= 1 && n <= 90) {
+            if (n < 64)
+                lo |= std::uint64_t(1) << n;
+            else
+                hi |= std::uint64_t(1) << (n - 64);
+        }
+    }
+    [[nodiscard]] bool contiene(int n) const
+    {
+        if (n < 1 || n > 90)
+            return false;
+        return n < 64 ? (lo >> n) & 1U : (hi >> (n - 64)) & 1U;
+    }
+    [[nodiscard]] bool vuota() const { return (lo | hi) == 0; }
+    [[nodiscard]] int conta() const { return std::popcount(lo) + std::popcount(hi); }
+
+    friend Maschera90 operator&(Maschera90 a, Maschera90 b) { return {a.lo & b.lo, a.hi & b.hi}; }
+    friend Maschera90 operator|(Maschera90 a, Maschera90 b) { return {a.lo | b.lo, a.hi | b.hi}; }
+    // The numbers of 1..90 not in the set.
+    [[nodiscard]] Maschera90 complemento() const
+    {
+        constexpr std::uint64_t kLo = ~std::uint64_t(1);                   // 1..63
+        constexpr std::uint64_t kHi = (std::uint64_t(1) << 27) - 1;        // 64..90
+        return {~lo & kLo, ~hi & kHi};
+    }
+    // { n - 1 : n in the set }, with 1 going to 90.
+    [[nodiscard]] Maschera90 precedenti() const
+    {
+        Maschera90 r{(lo >> 1) | (hi << 63), hi >> 1};
+        r.lo &= ~std::uint64_t(1);
+        if (contiene(1))
+            r.aggiungi(90);
+        return r;
+    }
+    // { n + 1 : n in the set }, with 90 going to 1.
+    [[nodiscard]] Maschera90 successivi() const
+    {
+        Maschera90 r{lo << 1, (hi << 1) | (lo >> 63)};
+        r.hi &= (std::uint64_t(1) << 27) - 1;
+        if (contiene(90))
+            r.aggiungi(1);
+        return r;
+    }
+};
+
+// Popcount of an intersection, the one operation of the inner loops.
+[[nodiscard]] inline int ContaComuni(const Maschera90 &a, const Maschera90 &b)
+{
+    return std::popcount(a.lo & b.lo) + std::popcount(a.hi & b.hi);
+}

@@ -1,0 +1,13 @@
+// Openers of the archive search window: the statistics menu "&Ricerche su Archivi", the
+// palette button "ricerca" and the windows that open a search on a formation.
+#pragma once
+
+#include <QString>
+
+class QMdiArea;
+class ricerca;
+
+// A new search window on the game, shown in the MDI area when given.
+ricerca *ApriRicerca(QMdiArea *area, int gioco);
+// A new search window on a game with a formation text (the user-tables result window).
+ricerca *ApriRicercaFormazione(QMdiArea *area, int gioco, const QString &formazione);

@@ -1,0 +1,338 @@
+// The archive search window driven through its controls on the real Lotto and SuperEnalotto
+// archives: a formation search fills the list, the report, the detail grids and the draw
+// detail as the core computes them; the cycle option fills the cycle tab; a refused search
+// shows its message and keeps the result tabs off; options and colours are kept; the
+// user-tables window opens a search on a formation.
+#include "engine/stats/tables/archivireali.h"
+
+#include <common/frmgrafico.h>
+#include <common/tipog.h>
+#include <core/avvisi.h>
+#include <core/impostazioni.h>
+#include <platform/flexgrid.h>
+#include <platform/serviziui.h>
+#include <stats/search/apriricerca.h>
+#include <stats/search/rapportoricerca.h>
+#include <stats/search/ricerca.h>
+
+#include "support/tempdatafolder.h"
+#include "support/testpaths.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+#include <gtest/gtest.h>
+
+namespace ricerca_test {
+
+struct Archivi
+{
+    std::unique_ptr<TempDataFolder> cartella;
+    std::unique_ptr<cl_00_archivioita> lotto;
+    std::unique_ptr<cl_01SuperEnalotto> superena;
+};
+
+class FinestraRicerca : public ::testing::Test
+{
+protected:
+    static Archivi &archivi()
+    {
+        static Archivi s;
+        return s;
+    }
+    static void TearDownTestSuite()
+    {
+        Principale::ImpostaArchivio(0, nullptr);
+        Principale::ImpostaArchivio(1, nullptr);
+        archivi().lotto.reset();
+        archivi().superena.reset();
+        archivi().cartella.reset();
+    }
+    void SetUp() override
+    {
+        REQUIRE_SHARED_DATA("lotto-storico.txt");
+        REQUIRE_SHARED_DATA("superenalotto.txt");
+        Archivi &s = archivi();
+        if (!s.cartella) {
+            s.cartella = std::make_unique<TempDataFolder>();
+            const QString c = s.cartella->path();
+            ArchiviReali::scriviArchivio(c, 0, QStringLiteral("archivio_ita.db"),
+                                         ArchiviReali::datiLotto(TestPaths::sharedDataFile(QStringLiteral("lotto-storico.txt"))));
+            ArchiviReali::scriviArchivio(c, 1, QStringLiteral("archivio_sup.db"),
+                                         ArchiviReali::datiSuperEnalotto(TestPaths::sharedDataFile(QStringLiteral("superenalotto.txt"))));
+            s.lotto = ArchiviReali::leggi<cl_00_archivioita>();
+            s.superena = ArchiviReali::leggi<cl_01SuperEnalotto>();
+        }
+        ASSERT_TRUE(s.lotto && s.superena);
+        Principale::ImpostaCartellaDati(s.cartella->path());
+        Principale::ImpostaArchivio(0, s.lotto.get());
+        Principale::ImpostaArchivio(1, s.superena.get());
+        for (cl_archivio *a : {static_cast<cl_archivio *>(s.lotto.get()), static_cast<cl_archivio *>(s.superena.get())}) {
+            a->attivaTutte();
+            a->iniric = 1;
+            a->finric = a->NumeroEstrazioni;
+        }
+        for (int w = 1; w <= 11; ++w)
+            s.lotto->setRuotaSel(w, w <= 10);
+        m_prima = Avvisi::imposta([this](const Avvisi::Messaggio &m) { messaggi << m.testo; });
+        f = ApriRicerca(nullptr, 0);
+        f->resize(1250, 760);
+    }
+    void TearDown() override
+    {
+        delete f;
+        Avvisi::imposta(m_prima);
+    }
+    void fotografa(const QString &nome)
+    {
+        f->show();
+        QApplication::processEvents();
+        f->grab().save(QDir::tempPath() + QStringLiteral("/ric_") + nome + QStringLiteral(".png"));
+    }
+    // The value of a report row of gridris(0).
+    QString valore(const QString &etichetta) const
+    {
+        const FlexGrid *g = f->gridris[0];
+        for (int r = 0; r < g->Rows(); ++r)
+            if (g->TextMatrix(r, 0) == etichetta)
+                return g->TextMatrix(r, 1);
+        return {};
+    }
+    ricerca *f = nullptr;
+    QStringList messaggi;
+    Avvisi::Gestore m_prima;
+};
+
+} // namespace ricerca_test
+
+using namespace ricerca_test;
+
+TEST_F(FinestraRicerca, AFormationSearchFillsTheListReportDetailsAndDrawDetail)
+{
+    EXPECT_EQ(f->Caption(), QStringLiteral("Ricerche su Archivi"));
+    EXPECT_FALSE(f->SSTab1->isTabEnabled(1));
+    ASSERT_EQ(f->Combo3->count(), 6);
+    EXPECT_EQ(f->Combo3->itemText(5), QStringLiteral("Ambetto"));
+    f->Combo2->setEditText(QStringLiteral("1.2.3;45.67"));
+    f->Combo3->setCurrentIndex(1); // Ambo
+    f->chkForm[6]->setChecked(true);
+    fotografa(QStringLiteral("parametri"));
+    f->chkForm[6]->setChecked(false);
+    f->CmdElabora->click();
+    ASSERT_TRUE(messaggi.isEmpty()) << messaggi.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(f->SSTab1->currentIndex(), 2);
+    EXPECT_TRUE(f->SSTab1->isTabEnabled(1));
+    EXPECT_FALSE(f->SSTab1->isTabEnabled(3));
+
+    // What the core computes is what the window shows.
+    RicercaArchivio::Parametri p;
+    p.testo = QStringLiteral("1.2.3;45.67");
+    p.sorte = 2;
+    p.posizioni = {true, true, true, true, true};
+    for (int w = 1; w <= 10; ++w)
+        p.ruote[std::size_t(w)] = true;
+    RicercaArchivio::Risultato r;
+    ASSERT_TRUE(RicercaArchivio::Cerca(*archivi().lotto, p, r).ok);
+    ASSERT_GT(r.uscite.size(), 10U);
+    EXPECT_EQ(f->gridLista->Rows(), int(r.uscite.size()) + 1);
+    EXPECT_EQ(valore(QStringLiteral("Frequenza:")), QString::number(r.frequenzaCumulata));
+    EXPECT_EQ(valore(QStringLiteral("Ritardo Attuale:")), QString::number(r.ritardoAttuale));
+    EXPECT_EQ(valore(QStringLiteral("Ruote:")), QStringLiteral("Tu"));
+    EXPECT_TRUE(f->gridLista->Tag().startsWith(QStringLiteral("Ricerca Statistica\r\nRicerca sulle estrazioni del Lotto")));
+    EXPECT_EQ(f->gridris[4]->Rows(), 7);
+    EXPECT_GT(f->gridris[2]->Rows(), 2);
+    EXPECT_EQ(f->Combo2->itemText(0), QStringLiteral("1.2.3;45.67"));
+    fotografa(QStringLiteral("rapporto"));
+
+    // The draw detail of a list row: the hit's wheel painted in the colour of two hits.
+    f->SSTab1->setCurrentIndex(1);
+    const int riga = int(r.uscite.size());
+    f->gridLista->setRow(riga);
+    f->MostraDettaglioEstrazione();
+    const RicercaArchivio::Uscita &u = r.uscite.back();
+    EXPECT_TRUE(f->dettaglio->TextMatrix(0, 0).startsWith(QStringLiteral("Estr. ") + QString::number(u.estrazione)));
+    int dipinte = 0;
+    for (int c = 1; c <= 5; ++c)
+        dipinte += f->dettaglio->snapshot().backColor(u.ruota, c) == f->colori()[1];
+    EXPECT_GE(dipinte, 2);
+    f->gridLista->setRow(riga);
+    fotografa(QStringLiteral("lista"));
+
+    // The header of "Dettaglio Ritardi" sorts descending at the first click.
+    f->SSTab1->setCurrentIndex(2);
+    f->Option1[2]->setChecked(true);
+    fotografa(QStringLiteral("ritardi"));
+}
+
+TEST_F(FinestraRicerca, TheChartBoxesOpenTheirCharts)
+{
+    f->Combo2->setEditText(QStringLiteral("7.77"));
+    f->Combo3->setCurrentIndex(0);
+    f->chkForm[6]->setChecked(true);
+    for (QCheckBox *c : f->chkgraf)
+        c->setChecked(true);
+    f->CmdElabora->click();
+    ASSERT_TRUE(messaggi.isEmpty()) << messaggi.join(QLatin1Char('\n')).toStdString();
+    QStringList titoli;
+    QList<frmGrafico *> grafici;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *g = qobject_cast<frmGrafico *>(w)) {
+            titoli << g->Caption();
+            grafici << g;
+        }
+    titoli.sort();
+    EXPECT_EQ(titoli, (QStringList{QStringLiteral("# Frequenza Mesi"), QStringLiteral("# Frequenza Ritardi"),
+                                   QStringLiteral("# Frequenza Ruote"), QStringLiteral("# Frequenza nei cicli"),
+                                   QStringLiteral("# Ritardi alla sortita"),
+                                   QStringLiteral("# Ritardi medi dei singoli numeri")}));
+    for (frmGrafico *g : grafici) {
+        if (g->Caption() == QStringLiteral("# Ritardi alla sortita")) {
+            g->resize(900, 500);
+            QApplication::processEvents();
+            g->grab().save(QDir::tempPath() + QStringLiteral("/ric_grafico.png"));
+        }
+        delete g;
+    }
+}
+
+TEST_F(FinestraRicerca, ExplosionPairingsAndWheelDetailFillTheirTabs)
+{
+    f->Combo2->setEditText(QStringLiteral("5.12.33"));
+    f->Combo3->setCurrentIndex(1);
+    for (int i : {0, 1, 3})
+        f->chkForm[std::size_t(i)]->setChecked(true);
+    f->CmdElabora->click();
+    ASSERT_TRUE(messaggi.isEmpty()) << messaggi.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(f->gridris[3]->Rows(), 13);
+    EXPECT_EQ(f->gridris[3]->TextMatrix(11, 0), QStringLiteral("Tutte"));
+    ASSERT_EQ(f->gridris[5]->Rows(), 5);
+    EXPECT_EQ(f->gridris[5]->TextMatrix(1, 1), QStringLiteral("05.12"));
+    EXPECT_EQ(f->gridris[5]->TextMatrix(3, 1), QStringLiteral("12.33"));
+    EXPECT_EQ(f->gridris[5]->TextMatrix(4, 0), QStringLiteral("Tot"));
+    EXPECT_EQ(f->gridris[6]->Rows(), 88);
+    EXPECT_TRUE(f->Option1[6]->isEnabled());
+    EXPECT_TRUE(f->Option1[3]->isEnabled());
+    // The pairings are sorted by current delay, largest first.
+    EXPECT_GE(f->gridris[6]->TextMatrix(1, 2).toInt(), f->gridris[6]->TextMatrix(87, 2).toInt());
+    f->SSTab1->setCurrentIndex(2);
+    f->Option1[6]->setChecked(true);
+    fotografa(QStringLiteral("abbinamenti"));
+    // Not the Lotto: no wheel detail.
+    f->tipog1->setGioco(1);
+    EXPECT_FALSE(f->chkForm[0]->isEnabled());
+}
+
+TEST_F(FinestraRicerca, ADateSearchWorksOnTheLottoWhateverTheWindowsGame)
+{
+    f->tipog1->setGioco(1);
+    f->Combo9->setCurrentIndex(1);
+    EXPECT_TRUE(f->fraTipo[0]->isHidden());
+    f->Combo8->setCurrentIndex(1);
+    f->Check10[0]->setChecked(true);
+    f->CmdElabora->click();
+    ASSERT_EQ(messaggi.size(), 1); // Ambo with one component: refused
+    EXPECT_FALSE(f->SSTab1->isTabEnabled(1));
+    messaggi.clear();
+    f->Check10[1]->setChecked(true);
+    f->Text2[1]->setText(QStringLiteral("3"));
+    f->CmdElabora->click();
+    ASSERT_TRUE(messaggi.isEmpty()) << messaggi.join(QLatin1Char('\n')).toStdString();
+    ASSERT_GT(f->gridLista->Rows(), 1);
+    EXPECT_EQ(f->gridLista->TextMatrix(0, 8), QStringLiteral("Trov"));
+    EXPECT_EQ(f->gridris[3]->TextMatrix(f->gridris[3]->Rows() - 1, 0), QStringLiteral("Unite"));
+    EXPECT_FALSE(f->Option1[4]->isEnabled());
+    f->gridLista->setRow(1);
+    f->MostraDettaglioEstrazione();
+    const RicercaArchivio::Uscita &u = f->risultatoDate().uscite.front();
+    int gialle = 0;
+    for (int c = 1; c <= 5; ++c)
+        gialle += f->dettaglio->snapshot().backColor(u.ruota, c) == 0x0000FFFFU;
+    EXPECT_GE(gialle, 2);
+    EXPECT_EQ(f->dettaglio->TextMatrix(1, 0), QStringLiteral("Bari")); // the Lotto layout
+    f->SSTab1->setCurrentIndex(1);
+    fotografa(QStringLiteral("date"));
+}
+
+TEST_F(FinestraRicerca, TheCycleOptionFillsTheCycleTab)
+{
+    f->Combo2->setEditText(QStringLiteral("7.77"));
+    f->Combo3->setCurrentIndex(0);
+    f->chkForm[6]->setChecked(true);
+    EXPECT_FALSE(f->frameCicli->isHidden());
+    f->Combo5->setCurrentIndex(3);
+    f->CmdElabora->click();
+    ASSERT_TRUE(messaggi.isEmpty()) << messaggi.join(QLatin1Char('\n')).toStdString();
+    ASSERT_TRUE(f->SSTab1->isTabEnabled(3));
+    const FlexGrid *g = f->gridcicli[0];
+    EXPECT_EQ(g->TextMatrix(0, 0), QStringLiteral("Ricerca per cicli continui"));
+    EXPECT_EQ(g->TextMatrix(1, 1), QStringLiteral("18"));
+    EXPECT_TRUE(g->TextMatrix(3, 1).endsWith(QStringLiteral(" (di cui uno in corso)")));
+    EXPECT_GT(f->gridcicli[3]->Rows(), 100);
+    f->SSTab1->setCurrentIndex(3);
+    f->Option3[3]->setChecked(true);
+    fotografa(QStringLiteral("cicli"));
+}
+
+TEST_F(FinestraRicerca, ARefusedSearchShowsItsMessageAndKeepsTheResultsOff)
+{
+    for (const QString &testo : {QString(), QStringLiteral("1.2 3"), QStringLiteral("1.95")}) {
+        messaggi.clear();
+        f->Combo2->setEditText(testo);
+        f->CmdElabora->click();
+        EXPECT_EQ(messaggi.size(), 1) << testo.toStdString();
+        EXPECT_FALSE(f->SSTab1->isTabEnabled(1));
+        EXPECT_FALSE(f->SSTab1->isTabEnabled(2));
+    }
+}
+
+TEST_F(FinestraRicerca, OtherGamesSearchTheirOwnArchiveWithExactHits)
+{
+    f->tipog1->setGioco(1);
+    EXPECT_EQ(f->gioco(), 1);
+    EXPECT_EQ(f->listpos->count(), 8);
+    f->Combo2->setEditText(QStringLiteral("5.17.33.48.61.77"));
+    f->Combo3->setCurrentIndex(f->Combo3->findText(QStringLiteral("2")));
+    f->CmdElabora->click();
+    ASSERT_TRUE(messaggi.isEmpty()) << messaggi.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(f->gridLista->TextMatrix(0, 3), QStringLiteral("Gioco"));
+    EXPECT_EQ(f->gridris[4]->Rows(), 2);
+    EXPECT_EQ(f->gridris[1]->Rows(), 3);
+    EXPECT_EQ(f->gridris[1]->TextMatrix(2, 13), QStringLiteral("100.0").replace(QLatin1Char('.'), QLocale().decimalPoint()));
+    f->gridLista->setRow(1);
+    f->MostraDettaglioEstrazione();
+    EXPECT_EQ(f->dettaglio->TextMatrix(0, 0), QStringLiteral("SUPERENALOTTO"));
+}
+
+TEST_F(FinestraRicerca, ColoursAndKeptOptionsSurviveTheWindow)
+{
+    Principale::ScriviIni(QStringLiteral("Colori"), QStringLiteral("Ricerca3"), QStringLiteral("255"));
+    Principale::ScriviIni(QStringLiteral("Ricerca Statistica"), QStringLiteral("ElencoRit"), QStringLiteral("1"));
+    delete f;
+    f = ApriRicerca(nullptr, 0);
+    EXPECT_EQ(f->colori()[2], 255U);
+    EXPECT_EQ(f->colori()[0], 0x00FFFF80U); // the default "&H00FFFF80&"
+    EXPECT_TRUE(f->chkForm[2]->isChecked());
+    f->chkForm[2]->setChecked(false);
+    f->close();
+    EXPECT_EQ(Principale::LeggiIni(QStringLiteral("Ricerca Statistica"), QStringLiteral("ElencoRit"), QString()),
+              QStringLiteral("0"));
+    EXPECT_EQ(Principale::LeggiIni(QStringLiteral("Colori"), QStringLiteral("Ricerca1"), QString()),
+              QString::number(0x00FFFF80));
+}
+
+TEST_F(FinestraRicerca, TheUserTablesWindowOpensASearchOnAFormation)
+{
+    ricerca *g = ApriRicercaFormazione(nullptr, 1, QStringLiteral("3.14.15"));
+    EXPECT_EQ(g->Combo2->currentText(), QStringLiteral("3.14.15"));
+    EXPECT_EQ(g->gioco(), 1);
+    EXPECT_EQ(g->tipog1->gioco(), 1);
+    delete g;
+}
