@@ -53,7 +53,7 @@
 #include <functional>
 #include <memory>
 
-namespace {
+namespace kvmain_test {
 
 QString &rispostaDialogo()
 {
@@ -608,9 +608,9 @@ TEST_F(ShellReale, Screenshot)
     }
 }
 
-} // namespace
+} // namespace kvmain_test
 
-namespace {
+namespace kvmain_test {
 
 TEST_F(ShellReale, StatisticsAndUserTablesItemsOpenTheirWindows)
 {
@@ -628,9 +628,9 @@ TEST_F(ShellReale, StatisticsAndUserTablesItemsOpenTheirWindows)
     EXPECT_FALSE(w.voce(QStringLiteral("mnuestratti(2)"))->isEnabled()); // not built yet
 }
 
-} // namespace
+} // namespace kvmain_test
 
-namespace {
+namespace kvmain_test {
 
 TEST_F(ShellReale, InsertionButtonAppendsToTheCurrentGame)
 {
@@ -652,4 +652,4 @@ TEST_F(ShellReale, InsertionButtonAppendsToTheCurrentGame)
     Archivi::impostaFinestre(prima);
 }
 
-} // namespace
+} // namespace kvmain_test

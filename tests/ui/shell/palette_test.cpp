@@ -30,7 +30,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace palette_test {
 
 using TabellePalette::Tipo;
 
@@ -394,4 +394,4 @@ TEST_F(PaletteReale, TheStatisticsPaletteOpensTheTablesOfDrawnNumbersAsTheirMenu
     EXPECT_EQ(w.area()->subWindowList().first()->widget()->metaObject()->className(), QByteArray("frmEstratti"));
 }
 
-} // namespace
+} // namespace palette_test
