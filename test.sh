@@ -33,6 +33,5 @@ if ! FUZZ_TIME_LETTURE=${FUZZ_TIME_LETTURE:-6} scripts/fuzzletture.sh > build-fu
     echo "A file-reader fuzzer found a failure (see build-fuzz-letture.log)." >&2
     exit 1
 fi
-export QT_QPA_PLATFORM=offscreen
-cd "$BUILD_DIR"
-ctest --output-on-failure --parallel "$(nproc)" --timeout 600
+# Each test program runs whole (ctest in the build folder runs the cases one at a time).
+scripts/runtests.sh

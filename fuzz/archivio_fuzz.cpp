@@ -1,7 +1,8 @@
-// Fuzz target: any bytes as the archive file of one game (GIOCO, set by the build) are read
-// by the game's own reader, then the archive window's statistics run on what it holds: a
+// The file-reader fuzz targets of the archives: any bytes as the archive file of one game are
+// read by the game's own reader, then the archive window's statistics run on what it holds: a
 // refused file leaves the draws read before, an accepted one must be safe to compute on.
 // Never a crash, a read or write out of bounds, or a leak.
+#include "archivio_fuzz.h"
 #include "cartellafuzz.h"
 
 #include <archivewin/statistichelotto.h>
@@ -17,20 +18,20 @@
 #include <archives/formatoarchivi.h>
 
 #include <array>
-#include <cstddef>
-#include <cstdint>
 #include <memory>
+
+namespace ArchivioFuzz {
 
 namespace {
 
 // What the archive window shows of one draw, and the texts of its list.
-void statisticheEstrazione(Archivi::ArchivioBase &a, int d)
+void statisticheEstrazione(Archivi::ArchivioBase &a, int gioco, int d)
 {
     (void)a.StringaEstr(d);
     (void)a.DataLunga(d);
     (void)a.StrData(d);
     (void)a.getNearest(a.getData(d));
-    if (GIOCO != 0)
+    if (gioco != 0)
         return;
     (void)StatisticheLotto::analisiEstrazione(a, d);
     for (int tipo = 0; tipo <= 2; ++tipo)
@@ -61,24 +62,24 @@ void contatori(cl_archivio &a)
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+int prova(int gioco, const std::uint8_t *data, std::size_t size)
 {
     static const char *const nomi[] = {"archivio_ita.db", "archivio_sup.db", "", "archivio_svt.db",
                                        "archivio_vca.db", "archivio_ejp.db", "archivio_wfl.db", "archivio_mid.db"};
-    static const QString file = QStringLiteral("Archivi/") + QLatin1String(nomi[GIOCO]);
+    static const QString file = QStringLiteral("Archivi/") + QLatin1String(nomi[gioco]);
     (void)CartellaFuzz::cartella();
     CartellaFuzz::scrivi(file, QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)));
-    static std::unique_ptr<Archivi::ArchivioBase> a = AvvioArchivi::NuovoArchivio(GIOCO);
+    static std::unique_ptr<Archivi::ArchivioBase> a = AvvioArchivi::NuovoArchivio(gioco);
     const bool letto = a->LeggiArchivio();
     CartellaFuzz::togliCopie();
     a->iniric = 1;
     a->finric = a->NumeroEstrazioni;
     for (int d = 1; d <= a->NumeroEstrazioni; ++d)
-        statisticheEstrazione(*a, d);
+        statisticheEstrazione(*a, gioco, d);
     if (!letto)
         return 0;
     contatori(*a);
-    if (GIOCO == 0) {
+    if (gioco == 0) {
         a->AggiornaRitEstr();
         cl_02_10elotto dieci(a.get());
         for (int d = 1; d <= dieci.NumeroEstrazioni; ++d)
@@ -87,3 +88,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
     return 0;
 }
+
+} // namespace ArchivioFuzz

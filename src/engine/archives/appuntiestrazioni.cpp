@@ -13,8 +13,6 @@ namespace Archivi {
 
 namespace {
 
-QString testo(const char *chiave, const char *predefinito) { return lingua(chiave, "modificaarchivio", predefinito); }
-
 // The leading numeric part of a text (digits with an optional sign and decimal point);
 // ok false when the text does not begin with a number.
 double numeroIniziale(const QString &s, bool *ok)
@@ -95,7 +93,7 @@ bool leggiWinForLifeDaTesto(const cl_archivio &archivio, const QString &t, Estra
                             QDate oggi)
 {
     const QStringList parti = t.trimmed().split(QRegularExpression(QStringLiteral("\\s+")));
-    const QString formato = testo("appuntiwfl", "La riga copiata non contiene un'estrazione WinForLife valida "
+    const QString formato = testoModifica("appuntiwfl", "La riga copiata non contiene un'estrazione WinForLife valida "
                                                 "(data, ora, dieci numeri e Numerone separati da spazi).");
     if (parti.size() != 13) {
         *errore = formato;

@@ -6,7 +6,7 @@
 
 namespace {
 
-Archivi::DatiGioco datiGioco()
+Archivi::DatiGioco datiSuperEnalotto()
 {
     Archivi::DatiGioco g;
     g.gioco = 1;
@@ -47,7 +47,7 @@ std::int32_t euroInteri(Vb::Currency c)
 
 } // namespace
 
-cl_01SuperEnalotto::cl_01SuperEnalotto() : ArchivioBase(datiGioco()) { avviaGiocoConFile(); }
+cl_01SuperEnalotto::cl_01SuperEnalotto() : ArchivioBase(datiSuperEnalotto()) { avviaGiocoConFile(); }
 
 int cl_01SuperEnalotto::getNestrDaData(double datain) const
 {

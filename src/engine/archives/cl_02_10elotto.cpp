@@ -4,7 +4,7 @@
 
 namespace {
 
-Archivi::DatiGioco datiGioco()
+Archivi::DatiGioco dati10eLotto()
 {
     Archivi::DatiGioco g;
     g.gioco = 2;
@@ -30,7 +30,7 @@ Archivi::DatiGioco datiGioco()
 
 } // namespace
 
-cl_02_10elotto::cl_02_10elotto(const cl_archivio *lotto) : ArchivioBase(datiGioco()), m_lotto(lotto)
+cl_02_10elotto::cl_02_10elotto(const cl_archivio *lotto) : ArchivioBase(dati10eLotto()), m_lotto(lotto)
 {
     calcola();
 }

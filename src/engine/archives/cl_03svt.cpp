@@ -2,7 +2,7 @@
 
 namespace {
 
-Archivi::DatiGioco datiGioco()
+Archivi::DatiGioco datiSiVinceTutto()
 {
     Archivi::DatiGioco g;
     g.gioco = 3;
@@ -21,4 +21,4 @@ Archivi::DatiGioco datiGioco()
 
 } // namespace
 
-cl_03svt::cl_03svt() : ArchivioBase(datiGioco()) { avviaGiocoConFile(); }
+cl_03svt::cl_03svt() : ArchivioBase(datiSiVinceTutto()) { avviaGiocoConFile(); }

@@ -2,7 +2,7 @@
 
 namespace {
 
-Archivi::DatiGioco datiGioco()
+Archivi::DatiGioco datiVinciCasa()
 {
     Archivi::DatiGioco g;
     g.gioco = 4;
@@ -21,4 +21,4 @@ Archivi::DatiGioco datiGioco()
 
 } // namespace
 
-cl_04_vca::cl_04_vca() : ArchivioBase(datiGioco()) { avviaGiocoConFile(); }
+cl_04_vca::cl_04_vca() : ArchivioBase(datiVinciCasa()) { avviaGiocoConFile(); }

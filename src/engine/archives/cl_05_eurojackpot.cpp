@@ -2,7 +2,7 @@
 
 namespace {
 
-Archivi::DatiGioco datiGioco()
+Archivi::DatiGioco datiEuroJackpot()
 {
     Archivi::DatiGioco g;
     g.gioco = 5;
@@ -25,4 +25,4 @@ Archivi::DatiGioco datiGioco()
 
 } // namespace
 
-cl_05_eurojackpot::cl_05_eurojackpot() : ArchivioBase(datiGioco()) { avviaGiocoConFile(); }
+cl_05_eurojackpot::cl_05_eurojackpot() : ArchivioBase(datiEuroJackpot()) { avviaGiocoConFile(); }

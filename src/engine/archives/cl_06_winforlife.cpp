@@ -2,7 +2,7 @@
 
 namespace {
 
-Archivi::DatiGioco datiGioco()
+Archivi::DatiGioco datiWinForLife()
 {
     Archivi::DatiGioco g;
     g.gioco = 6;
@@ -32,4 +32,4 @@ Archivi::DatiGioco datiGioco()
 
 } // namespace
 
-cl_06_winforlife::cl_06_winforlife() : ArchivioBase(datiGioco()) { avviaGiocoConFile(); }
+cl_06_winforlife::cl_06_winforlife() : ArchivioBase(datiWinForLife()) { avviaGiocoConFile(); }

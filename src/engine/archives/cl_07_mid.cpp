@@ -2,7 +2,7 @@
 
 namespace {
 
-Archivi::DatiGioco datiGioco()
+Archivi::DatiGioco datiMillionDay()
 {
     Archivi::DatiGioco g;
     g.gioco = 7;
@@ -22,4 +22,4 @@ Archivi::DatiGioco datiGioco()
 
 } // namespace
 
-cl_07_mid::cl_07_mid() : ArchivioBase(datiGioco()) { avviaGiocoConFile(); }
+cl_07_mid::cl_07_mid() : ArchivioBase(datiMillionDay()) { avviaGiocoConFile(); }

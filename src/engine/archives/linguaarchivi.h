@@ -15,4 +15,10 @@ namespace Archivi {
     return t.isEmpty() ? QString::fromUtf8(predefinito) : t;
 }
 
+// A text of the draw-editing messages (section "modificaarchivio").
+[[nodiscard]] inline QString testoModifica(const char *chiave, const char *predefinito)
+{
+    return lingua(chiave, "modificaarchivio", predefinito);
+}
+
 } // namespace Archivi

@@ -16,7 +16,7 @@ namespace Archivi {
 
 namespace {
 
-QString testo(const char *chiave, const char *predefinito) { return lingua(chiave, "modificaarchivio", predefinito); }
+QString testo(const char *chiave, const char *predefinito) { return testoModifica(chiave, predefinito); }
 
 bool rifiuta(const cl_archivio &a, const QString &motivo, QString *errore)
 {

@@ -36,7 +36,7 @@
 using namespace Riferimento;
 using FormatoArchivi::DatiArchivio;
 
-namespace {
+namespace archivi_test {
 
 using ArchiviProva::fresco;
 using ArchiviProva::giorno;
@@ -1115,9 +1115,9 @@ TEST_F(Piccolo, StartUpCreatesEveryArchiveInOrderAndEmptyOnesStayUsable)
         EXPECT_EQ(Principale::ArchivioGioco(g), nullptr);
 }
 
-} // namespace
+} // namespace archivi_test
 
-namespace {
+namespace archivi_test {
 
 TEST(ArchiviDimostrativi, TheTemplateArchivesAllLoadAtStartUp)
 {
@@ -1148,9 +1148,9 @@ TEST(ArchiviDimostrativi, TheTemplateArchivesAllLoadAtStartUp)
     AvvioArchivi::RilasciaArchivi();
 }
 
-} // namespace
+} // namespace archivi_test
 
-namespace {
+namespace archivi_test {
 
 TEST(LottoModifiche, BackupWriteAndMatrixReplacementStayInsideTheTables)
 {
@@ -1203,4 +1203,4 @@ TEST(LottoModifiche, BackupWriteAndMatrixReplacementStayInsideTheTables)
     EXPECT_FALSE(QFile::exists(backup));
 }
 
-} // namespace
+} // namespace archivi_test

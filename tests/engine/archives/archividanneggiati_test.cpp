@@ -30,7 +30,7 @@
 using namespace Riferimento;
 using FormatoArchivi::DatiArchivio;
 
-namespace {
+namespace archividanneggiati_test {
 
 using ArchiviProva::archivio;
 using ArchiviProva::fresco;
@@ -288,4 +288,4 @@ TEST(ArchivioReale, NoRealArchiveIsRefused)
     }
 }
 
-} // namespace
+} // namespace archividanneggiati_test

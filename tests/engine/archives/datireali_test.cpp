@@ -22,7 +22,7 @@
 
 using namespace Riferimento;
 
-namespace {
+namespace datireali_test {
 
 // Counts mismatches and keeps the first few, so that a wrong table fails once, readably.
 struct Differenze
@@ -486,4 +486,4 @@ TEST(SuperEnalottoReale, SilentInsertionLoadsTheArchiveAndCountersMatchTheRefere
     }
 }
 
-} // namespace
+} // namespace datireali_test

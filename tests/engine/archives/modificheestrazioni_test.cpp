@@ -30,7 +30,7 @@
 using namespace Archivi;
 using FormatoArchivi::DatiArchivio;
 
-namespace {
+namespace modificheestrazioni_test {
 
 using ArchiviProva::giorno;
 using ArchiviProva::kFile;
@@ -438,4 +438,4 @@ TEST(DataProposta, FirstDrawDayAfterTheReference)
     EXPECT_DOUBLE_EQ(dataProposta(giorno(2024, 1, 5, 19), QStringLiteral("1234567")), giorno(2024, 1, 6, 19));
 }
 
-} // namespace
+} // namespace modificheestrazioni_test

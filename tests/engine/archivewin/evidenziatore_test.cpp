@@ -11,7 +11,7 @@
 #include <map>
 #include <set>
 
-namespace {
+namespace evidenziatore_test {
 
 TEST(Evidenziatore, DefaultsAndTheHighlightRule)
 {
@@ -168,4 +168,4 @@ TEST(FiltriLotto, TriadsOfTwoWheelsColourTheirCells)
     EXPECT_FALSE(FiltriLotto::TriadeFabarri(18, 25, 43));
 }
 
-} // namespace
+} // namespace evidenziatore_test

@@ -18,7 +18,7 @@
 
 #include <memory>
 
-namespace {
+namespace statistichelotto_test {
 
 struct Reale
 {
@@ -247,4 +247,4 @@ TEST(StatisticheLotto, AnalysisCountsOnlyNumbersOfTheGame)
     AvvioArchivi::RilasciaArchivi();
 }
 
-} // namespace
+} // namespace statistichelotto_test

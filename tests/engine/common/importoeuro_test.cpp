@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace importoeuro_test {
 
 TEST(ImportoEuro, RoundingGoldenRows)
 {
@@ -35,4 +35,4 @@ TEST(ImportoEuro, TypedCharacters)
         EXPECT_FALSE(ImportoEuro::carattereAmmesso(c));
 }
 
-} // namespace
+} // namespace importoeuro_test

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace modellointervalli_test {
 
 const char kManca[] = "Inserire i valori per tutti gli intervalli attivi.";
 const char kOrdine[] = "I valori indicati come minimo non possono superare i valori indicati "
@@ -119,4 +119,4 @@ TEST(ModelloIntervalli, TypedCharacters)
         EXPECT_FALSE(ModelloIntervalli::carattereAmmesso(c)) << int(c.unicode());
 }
 
-} // namespace
+} // namespace modellointervalli_test

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace regoledialoghi_test {
 
 using namespace RegoleDialoghi;
 
@@ -39,4 +39,4 @@ TEST(RegoleDialoghi, SelectedDateText)
               QStringLiteral("Data selezionata: domenica 01 gennaio 1871"));
 }
 
-} // namespace
+} // namespace regoledialoghi_test

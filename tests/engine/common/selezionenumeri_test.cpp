@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace selezionenumeri_test {
 
 TEST(SelezioneNumeri, GoldenRows)
 {
@@ -98,4 +98,4 @@ TEST(SelezioneNumeri, RowAndColumnMarkers)
     EXPECT_FALSE(w.rigaCompleta(2));
 }
 
-} // namespace
+} // namespace selezionenumeri_test

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace selezioneruote_test {
 
 TEST(SelezioneRuote, StringaRuote)
 {
@@ -54,4 +54,4 @@ TEST(SelezioneRuote, VectorRoundTrip)
     EXPECT_EQ(s.getStringaRuote(), QStringLiteral("Ba"));
 }
 
-} // namespace
+} // namespace selezioneruote_test

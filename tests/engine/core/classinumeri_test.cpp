@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace classinumeri_test {
 
 using namespace Principale;
 
@@ -62,4 +62,4 @@ TEST(ClassiNumeri, OrdinaNumeriLeavesElementZero)
     EXPECT_EQ(a, (QList<std::int16_t>{9, 2, 17, 30}));
 }
 
-} // namespace
+} // namespace classinumeri_test

@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace combinatoria_test {
 
 using namespace Principale;
 
@@ -127,4 +127,4 @@ TEST(Combinatoria, NaturalAndTheoreticalDelays)
     EXPECT_EQ(MTMR(1000, 1, 1, 1, 5, 5), 0.0); // p = 1
 }
 
-} // namespace
+} // namespace combinatoria_test

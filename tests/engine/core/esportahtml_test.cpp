@@ -14,7 +14,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace esportahtml_test {
 
 using namespace Principale;
 
@@ -144,4 +144,4 @@ TEST(EsportaHtml, FileNameAndWriting)
     EXPECT_FALSE(errore.isEmpty());
 }
 
-} // namespace
+} // namespace esportahtml_test

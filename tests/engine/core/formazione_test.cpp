@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace formazione_test {
 
 using namespace Principale;
 using E = ErroreFormazione;
@@ -78,4 +78,4 @@ TEST(Formazione, MessagesAreShownUnlessSilent)
     modLanguage::ImpostaFileLingua(QString());
 }
 
-} // namespace
+} // namespace formazione_test

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace modmersenne_test {
 
 TEST(ModMersenne, MatchesTheReferenceSequence)
 {
@@ -70,4 +70,4 @@ TEST(EstraiNumeri, TooManyIsRefusedWithAMessage)
     Avvisi::imposta(previous);
 }
 
-} // namespace
+} // namespace modmersenne_test

@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace nomi_test {
 
 using namespace Principale;
 
@@ -122,4 +122,4 @@ TEST(Nomi, ExtraPositionsAloneOnly)
     modLanguage::ImpostaFileLingua(QString());
 }
 
-} // namespace
+} // namespace nomi_test

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace premi_test {
 
 using namespace Principale;
 
@@ -29,4 +29,4 @@ TEST(Premi, DieciLottoTables)
         EXPECT_DOUBLE_EQ(PremioDieciLotto(c.n, c.h, c.variant), c.prize) << c.n << "/" << c.h << "/" << c.variant;
 }
 
-} // namespace
+} // namespace premi_test

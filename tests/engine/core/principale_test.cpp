@@ -18,7 +18,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace principale_test {
 
 using namespace Principale;
 
@@ -171,9 +171,9 @@ TEST(CartellaDati, LaidFromTheTemplateOnceAndThenKept)
     EXPECT_FALSE(error.isEmpty());
 }
 
-} // namespace
+} // namespace principale_test
 
-namespace {
+namespace principale_test {
 
 TEST(Avvio, CommonStateFromAFreshDataFolder)
 {
@@ -189,9 +189,9 @@ TEST(Avvio, CommonStateFromAFreshDataFolder)
     modLanguage::ImpostaFileLingua(QString());
 }
 
-} // namespace
+} // namespace principale_test
 
-namespace {
+namespace principale_test {
 
 TEST(Modello, HoldsEmptyUserTableFiles)
 {
@@ -202,4 +202,4 @@ TEST(Modello, HoldsEmptyUserTableFiles)
     }
 }
 
-} // namespace
+} // namespace principale_test

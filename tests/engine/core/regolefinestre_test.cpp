@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace regolefinestre_test {
 
 using namespace RegoleFinestre;
 
@@ -46,4 +46,4 @@ TEST(RegoleFinestre, ClipboardPreview)
     EXPECT_EQ(anteprimaAppunti(cento + QLatin1Char('b')), cento + QStringLiteral("\r\n..."));
 }
 
-} // namespace
+} // namespace regolefinestre_test

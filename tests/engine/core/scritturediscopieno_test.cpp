@@ -24,7 +24,7 @@
 
 #include <functional>
 
-namespace {
+namespace scritturediscopieno_test {
 
 // Every file below the folder with its bytes.
 QMap<QString, QByteArray> istantanea(const QString &cartella)
@@ -163,4 +163,4 @@ TEST(ScrittureDiscoPieno, EveryWriterFailsAndLeavesTheDataFolderAsItWas)
     }
 }
 
-} // namespace
+} // namespace scritturediscopieno_test

@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace testi_test {
 
 using namespace Principale;
 
@@ -90,4 +90,4 @@ TEST(ClStrCount, CountsAndFinds)
     EXPECT_EQ(c->Conta(QStringLiteral("šŠ"), QStringLiteral("Š"), 1, true), 2);
 }
 
-} // namespace
+} // namespace testi_test

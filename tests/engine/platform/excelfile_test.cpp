@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace excelfile_test {
 
 QByteArray hex(const char *spaced)
 {
@@ -206,4 +206,4 @@ TEST_F(ExcelFileTest, SmallGridsAndFailedExports)
     EXPECT_EQ(readAll(path()), before) << "the earlier file stays whole";
 }
 
-} // namespace
+} // namespace excelfile_test

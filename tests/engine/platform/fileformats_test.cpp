@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace fileformats_test {
 
 TEST(AnsiCodec, RoundTripsEveryByte)
 {
@@ -103,4 +103,4 @@ TEST(SafeFile, UnwritablePlaceIsAnError)
     EXPECT_FALSE(error.isEmpty());
 }
 
-} // namespace
+} // namespace fileformats_test

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace gridsnapshot_test {
 
 QStringList column(const GridSnapshot &g, int c)
 {
@@ -193,4 +193,4 @@ TEST(GridSnapshotTest, TagLinesSplitAtCrLf)
     EXPECT_EQ(g.tagLines(), (QStringList{"Titolo", "Sotto"}));
 }
 
-} // namespace
+} // namespace gridsnapshot_test

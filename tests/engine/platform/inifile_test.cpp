@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace inifile_test {
 
 class IniFileTest : public ::testing::Test
 {
@@ -139,4 +139,4 @@ TEST_F(IniFileTest, WritesOnAFullDiskKeepEveryKey)
     EXPECT_EQ(raw(), before);
 }
 
-} // namespace
+} // namespace inifile_test

@@ -13,7 +13,7 @@
 
 #include <optional>
 
-namespace {
+namespace safefile_test {
 
 QByteArray bytes(qsizetype n, char seed)
 {
@@ -217,4 +217,4 @@ TEST(SafeFile, ReadingAFolderOrAMissingFileSaysWhy)
     EXPECT_TRUE(error.contains(QStringLiteral("non esiste"))) << error.toStdString();
 }
 
-} // namespace
+} // namespace safefile_test

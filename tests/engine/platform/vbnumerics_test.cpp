@@ -7,7 +7,7 @@
 
 #include <limits>
 
-namespace {
+namespace vbnumerics_test {
 
 TEST(VbNumerics, WholeNumbersRoundHalvesToEven)
 {
@@ -149,4 +149,4 @@ TEST(VbNumerics, ColoursKeepRedInTheLowByte)
     EXPECT_EQ(Vb::blueOf(16092588u), 245);
 }
 
-} // namespace
+} // namespace vbnumerics_test

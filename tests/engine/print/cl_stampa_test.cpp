@@ -15,7 +15,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace cl_stampa_test {
 
 const QString kStampa = QStringLiteral("Stampa");
 
@@ -430,4 +430,4 @@ TEST_F(StampaTest, CellChooser)
     }
 }
 
-} // namespace
+} // namespace cl_stampa_test

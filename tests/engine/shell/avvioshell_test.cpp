@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace avvioshell_test {
 
 using namespace AvvioShell;
 
@@ -151,4 +151,4 @@ TEST(AvvioShell, ExitWritesItsKeysAndOnlyTheConfiguredOnes)
     EXPECT_EQ(leggi("Archivio", "InizioITA"), QStringLiteral("5000"));
 }
 
-} // namespace
+} // namespace avvioshell_test

@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace bloccocopia_test {
 
 QString cartella(const QTemporaryDir &d) { return d.path() + QLatin1Char('/'); }
 
@@ -59,4 +59,4 @@ TEST(BloccoCopia, AReadOnlyDiskIsNamedAsSuch)
     EXPECT_TRUE(e.erroreCartella.contains(QDir::toNativeSeparators(dir.path())));
 }
 
-} // namespace
+} // namespace bloccocopia_test

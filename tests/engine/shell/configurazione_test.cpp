@@ -19,7 +19,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace configurazione_test {
 
 using Configurazione::Valori;
 
@@ -271,4 +271,4 @@ TEST(Preset, DatesAndTextsOfTheThreeGames)
     EXPECT_EQ(Configurazione::passoTacche(10450), 104); // 104.5 to even
 }
 
-} // namespace
+} // namespace configurazione_test

@@ -13,7 +13,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace faselunare_test {
 
 double momento(int y, int mo, int d, int h = 0, int mi = 0, int s = 0)
 {
@@ -145,4 +145,4 @@ TEST(LancetteOrologio, HandsPointWhereTheHoursSay)
     EXPECT_NEAR(areaChiusura().y() + 5, centroTacca(10).y(), 1e-6);
 }
 
-} // namespace
+} // namespace faselunare_test

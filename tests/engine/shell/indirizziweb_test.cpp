@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace indirizziweb_test {
 
 using namespace IndirizziWeb;
 
@@ -38,4 +38,4 @@ TEST(IndirizziWeb, OnlyWebAddressesAndExistingFilesMayBeOpened)
     EXPECT_EQ(classifica(QString()), Destinazione::Rifiutata);
 }
 
-} // namespace
+} // namespace indirizziweb_test

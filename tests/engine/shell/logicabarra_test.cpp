@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace logicabarra_test {
 
 using namespace LogicaBarra;
 
@@ -98,4 +98,4 @@ TEST(LogicaBarra, PresetTableHoldsThirteenDates)
     EXPECT_EQ(preset().last().gioco, 5);
 }
 
-} // namespace
+} // namespace logicabarra_test

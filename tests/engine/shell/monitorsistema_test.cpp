@@ -11,7 +11,7 @@
 
 namespace mss = modSystemMonitorSupport;
 
-namespace {
+namespace monitorsistema_test {
 
 constexpr std::int64_t kKiB = 1024;
 constexpr std::int64_t kGiB = 1024 * 1024 * 1024;
@@ -189,4 +189,4 @@ TEST(TestiMonitor, MegabytesWithItalianGroupingAndPercentWithTwoDecimals)
     EXPECT_EQ(mss::TestoPercento(-1), QStringLiteral("-1,00 %"));
 }
 
-} // namespace
+} // namespace monitorsistema_test

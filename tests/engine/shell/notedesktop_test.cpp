@@ -14,7 +14,7 @@
 
 #include <limits>
 
-namespace {
+namespace notedesktop_test {
 
 QByteArray leggiFile(const QString &p)
 {
@@ -277,4 +277,4 @@ TEST(AllarmiNote, TheDisarmedAlarmIsWrittenToTheFile)
     EXPECT_FALSE(riletto.note()[0].allarme);
 }
 
-} // namespace
+} // namespace notedesktop_test

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace striscia_test {
 
 TEST(Striscia, FirstCallOfARunColoursUpToTheRoundedEnd)
 {
@@ -51,4 +51,4 @@ TEST(Striscia, ANewRunStartsAtZeroAndKeepsTheLastFractionForTheMessageBar)
     EXPECT_EQ(s.avanza(0, 100, 10).prima, 0);
 }
 
-} // namespace
+} // namespace striscia_test

@@ -8,7 +8,7 @@
 
 #include <limits>
 
-namespace {
+namespace strumenti_test {
 
 TEST(Lente, SourceAreaFollowsThePointerAndStopsAtTheScreenEdges)
 {
@@ -76,4 +76,4 @@ TEST(Lettore, TestTextIsTheWheelAndTheNumbersWithTheirBlanks)
     EXPECT_EQ(Lettore::testoProva(QStringLiteral("Bari"), {}), QStringLiteral("Bari  0  0  0  0  0 "));
 }
 
-} // namespace
+} // namespace strumenti_test

@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace tabellepalette_test {
 
 using namespace TabellePalette;
 
@@ -122,4 +122,4 @@ TEST(TabellePalette, ScreenEdgeAndRowsOfButtons)
     EXPECT_EQ(righe(100, 28, 0), 0);
 }
 
-} // namespace
+} // namespace tabellepalette_test

@@ -14,7 +14,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace vocimenu_test {
 
 TEST(VociMenuTabella, HasEveryRowOnceWithAPictureAndTheGameRows)
 {
@@ -135,4 +135,4 @@ TEST(VociMenuEstrazione, DrawsDistinctSortedNumbersWithinTheSet)
               QStringLiteral("La formazione estratta è:\r\n\r\n07.12\r\n\r\nPremere 'Copia' per copiarla negli appunti."));
 }
 
-} // namespace
+} // namespace vocimenu_test

@@ -15,7 +15,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace cl_tabelle_test {
 
 QByteArray hex(const char *h) { return QByteArray::fromHex(h); }
 
@@ -397,4 +397,4 @@ TEST(AvvioTabelle, CreatesTheFiveStoresAndReadsThemWhenAsked)
     AvvioTabelle::RilasciaTabelle();
 }
 
-} // namespace
+} // namespace cl_tabelle_test

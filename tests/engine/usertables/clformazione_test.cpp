@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace clformazione_test {
 
 using Ruote = std::map<int, std::array<int, 5>>;
 
@@ -195,4 +195,4 @@ TEST(Formazione, TextsAndWheelNames)
     EXPECT_TRUE(f.getStatoRuota(5));
 }
 
-} // namespace
+} // namespace clformazione_test

@@ -56,7 +56,7 @@ using namespace DialoghiArchivio;
 using FormatoArchivi::DatiArchivio;
 using Modifica = Archivi::FinestreArchivio::Modifica;
 
-namespace {
+namespace dialoghiarchivio_test {
 
 using namespace ArchiviProva;
 
@@ -558,9 +558,9 @@ TEST_F(Dialoghi, SearchParametersFileRoundTrips)
     EXPECT_EQ(Archivi::ParametriRicerca::estensione(6), QStringLiteral("wflpar"));
 }
 
-} // namespace
+} // namespace dialoghiarchivio_test
 
-namespace {
+namespace dialoghiarchivio_test {
 
 TEST_F(Dialoghi, SearchParametersRangeFollowsPickersNumbersAndShifts)
 {
@@ -646,4 +646,4 @@ TEST_F(Dialoghi, WinForLifeDailyOrdinalsAreFilledAndReadBack)
     EXPECT_TRUE(w.getFiltroGiornalieri(7));
 }
 
-} // namespace
+} // namespace dialoghiarchivio_test

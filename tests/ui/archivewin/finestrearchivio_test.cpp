@@ -46,7 +46,7 @@
 
 #include <memory>
 
-namespace {
+namespace finestrearchivio_test {
 
 void foto(QWidget &w, const QString &nome)
 {
@@ -606,4 +606,4 @@ TEST_F(Finestre, GoToDateThroughTheDateDialogAndGoToNumber)
     EXPECT_EQ(conTitoli.numerorighe(), lavoro.numerorighe() + 6) << "subtitles, no table for the tab Estrazione";
 }
 
-} // namespace
+} // namespace finestrearchivio_test

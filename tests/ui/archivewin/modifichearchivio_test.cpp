@@ -52,7 +52,7 @@
 using namespace DialoghiArchivio;
 using FormatoArchivi::DatiArchivio;
 
-namespace {
+namespace modifichearchivio_test {
 
 using namespace ArchiviProva;
 
@@ -385,4 +385,4 @@ TEST_F(ComandiArchivio, AChangeInOneWindowRefreshesTheOtherOpenWindows)
     EXPECT_TRUE(messaggi.isEmpty()) << messaggi.join('|').toStdString();
 }
 
-} // namespace
+} // namespace modifichearchivio_test

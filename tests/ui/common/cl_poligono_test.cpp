@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace cl_poligono_test {
 
 TEST(ClPoligonoTest, FillsWithoutOutlineAndTruncatesPoints)
 {
@@ -46,4 +46,4 @@ TEST(ClPoligonoTest, SelfCrossingPolygonUsesNonZeroWinding)
     EXPECT_EQ(QColor(img.pixel(50, 55)), QColor(0, 0, 0));
 }
 
-} // namespace
+} // namespace cl_poligono_test

@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace ctlnumsel_test {
 
 struct Griglia
 {
@@ -138,4 +138,4 @@ TEST(ctlNumSel, SetdimSizesCellsButNotTheHeaders)
     EXPECT_TRUE(t.g->isVisible());
 }
 
-} // namespace
+} // namespace ctlnumsel_test

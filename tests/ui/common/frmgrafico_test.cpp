@@ -17,7 +17,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace frmgrafico_test {
 
 void settle()
 {
@@ -138,4 +138,4 @@ TEST(FrmGraficoTest, GraphXyWithLinesAndPopupActions)
     EXPECT_FALSE(printed.isNull());
 }
 
-} // namespace
+} // namespace frmgrafico_test

@@ -14,7 +14,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace frmgrid_test {
 
 // Mouse and key events sent straight to a widget (no QtTest in the test programs).
 void sendMouse(QWidget *w, QEvent::Type t, Qt::MouseButton b, const QPoint &pos)
@@ -188,7 +188,7 @@ TEST_F(FrmGridTest, KeepsItsSizeAndPlaceAndOpensHelp)
     EXPECT_EQ(s.aiuto, w->paginahelp);
 }
 
-} // namespace
+} // namespace frmgrid_test
 
 #include <common/frmgrafico.h>
 #include <platform/chartcontrol.h>
@@ -197,7 +197,7 @@ TEST_F(FrmGridTest, KeepsItsSizeAndPlaceAndOpensHelp)
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
-namespace {
+namespace frmgrid_test {
 
 TEST(RisultatiMdiTest, ResultWindowsBecomeChildrenOfTheMainWindow)
 {
@@ -229,4 +229,4 @@ TEST(RisultatiMdiTest, ResultWindowsBecomeChildrenOfTheMainWindow)
     EXPECT_EQ(main.area()->subWindowList().size(), 1);
 }
 
-} // namespace
+} // namespace frmgrid_test

@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace frminput_test {
 
 TEST(frminput, EnterConfirmsTheTypedText)
 {
@@ -68,4 +68,4 @@ TEST(frminput, F1OpensTheHelpPageAndOkButtonConfirms)
     EXPECT_EQ(aperte, QStringList{QStringLiteral("guida-in-linea-cerulvane/pagina-1")});
 }
 
-} // namespace
+} // namespace frminput_test

@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace frmmonth_test {
 
 TEST(frmmonth, CallerOrderAndDateText)
 {
@@ -70,4 +70,4 @@ TEST(frmmonth, AnnullaAnswersFalse)
     EXPECT_FALSE(f.risposta);
 }
 
-} // namespace
+} // namespace frmmonth_test

@@ -15,7 +15,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace frmmultitab_test {
 
 void settle()
 {
@@ -207,4 +207,4 @@ TEST(FrmMultiTabTest, HiddenTabStripAndTextLine)
     EXPECT_EQ(w.grid(0)->geometry().bottom(), w.height() - 1);
 }
 
-} // namespace
+} // namespace frmmultitab_test

@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace frmselnum_test {
 
 TEST(frmSelNum, GameDecidesGridSizeAndExtras)
 {
@@ -97,4 +97,4 @@ TEST(frmSelNum, UnreadableTextIsNotShown)
     EXPECT_EQ(amb.messaggi.size(), 1);
 }
 
-} // namespace
+} // namespace frmselnum_test

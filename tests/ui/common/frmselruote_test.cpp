@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace frmselruote_test {
 
 TEST(frmSelRuote, OkWithoutWheelsWarnsAndStaysOpen)
 {
@@ -50,4 +50,4 @@ TEST(frmSelRuote, AnnullaAnswersFalse)
     EXPECT_FALSE(f.risposta);
 }
 
-} // namespace
+} // namespace frmselruote_test

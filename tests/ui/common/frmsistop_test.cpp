@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace frmsistop_test {
 
 TEST(frmSistOp, Defaults)
 {
@@ -79,4 +79,4 @@ TEST(frmSistOp, OkAndAnnullaHideWithTheAnswer)
     EXPECT_FALSE(f.risposta);
 }
 
-} // namespace
+} // namespace frmsistop_test

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace listaspunte_test {
 
 TEST(ListaSpunte, TicksAreTheSelection)
 {
@@ -35,4 +35,4 @@ TEST(ListaSpunte, TicksAreTheSelection)
     EXPECT_EQ(l.ListCount(), 0);
 }
 
-} // namespace
+} // namespace listaspunte_test

@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace modgdipluslogo_test {
 
 TEST(ModGdiPlusLogoTest, AlignmentCodes)
 {
@@ -81,4 +81,4 @@ TEST(ModGdiPlusLogoTest, TextLandsWhereTheAlignmentSays)
     pb.Image().save(QDir::temp().filePath(QStringLiteral("res_logo.png")));
 }
 
-} // namespace
+} // namespace modgdipluslogo_test

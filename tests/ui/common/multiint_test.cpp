@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace multiint_test {
 
 QCheckBox *casella(MultiInt &m, int i)
 {
@@ -117,4 +117,4 @@ TEST(MultiInt, Picture)
     Prove::fotografa(&m, QStringLiteral("MultiInt"));
 }
 
-} // namespace
+} // namespace multiint_test

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace risorse_test {
 
 TEST(Risorse, IconsAndGamePictures)
 {
@@ -36,4 +36,4 @@ TEST(Risorse, LogosAtTheirLayoutSizes)
     EXPECT_TRUE(Risorse::immagineGif(999).isNull());
 }
 
-} // namespace
+} // namespace risorse_test

@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace selezruote_test {
 
 TEST(SelezRuote, BoxesTellTheirIndexWhenChangedByUserOrCode)
 {
@@ -68,4 +68,4 @@ TEST(SelezRuote, SearchParametersRoundTrip)
     Prove::fotografa(&s, QStringLiteral("SelezRuote"));
 }
 
-} // namespace
+} // namespace selezruote_test

@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace stdpictureex_test {
 
 TEST(StdPictureExTest, LoadsFromBytesFilesAndImages)
 {
@@ -35,4 +35,4 @@ TEST(StdPictureExTest, LoadsFromBytesFilesAndImages)
     EXPECT_TRUE(cLoadResPicture().LoadResPicture(99999).isNull());
 }
 
-} // namespace
+} // namespace stdpictureex_test

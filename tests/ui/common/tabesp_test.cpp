@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace tabesp_test {
 
 void riempi(tabesp &t)
 {
@@ -95,4 +95,4 @@ TEST(tabesp, ShownAgainKeepsTheTicks)
     EXPECT_EQ(t.List1->SelCount(), 1);
 }
 
-} // namespace
+} // namespace tabesp_test

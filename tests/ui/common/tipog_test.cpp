@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace tipog_test {
 
 struct Conta
 {
@@ -117,4 +117,4 @@ TEST(tipog, OffersTheGamesEnabledWhenCreated)
     EXPECT_FALSE(t.giocoattivo(1));
 }
 
-} // namespace
+} // namespace tipog_test

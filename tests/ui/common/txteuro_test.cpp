@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace txteuro_test {
 
 TEST(txteuro, EnterRoundsToFiveCentsAndRaisesChange)
 {
@@ -74,4 +74,4 @@ TEST(txteuro, DisabledBoxIsGrey)
     Prove::fotografa(&w, QStringLiteral("txteuro"));
 }
 
-} // namespace
+} // namespace txteuro_test

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace vqbuttons_h_test {
 
 // Press and release of one mouse button in the middle of a widget.
 void clicca(QWidget *w, Qt::MouseButton b)
@@ -29,8 +29,6 @@ struct ContaClick
     }
     int n = 0;
 };
-
-} // namespace
 
 TEST(vqButtons_H, CaptionTurnsDoubleBarIntoLineBreak)
 {
@@ -108,3 +106,5 @@ TEST(vqButtons_H, PictureFromResourceIdAndUnknownId)
     b.setPictureId(9999);
     EXPECT_TRUE(b.Picture().isNull());
 }
+
+} // namespace vqbuttons_h_test

@@ -16,7 +16,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace dialoghicomuni_test {
 
 QRect areaLavoro() { return QApplication::primaryScreen()->availableGeometry(); }
 
@@ -91,4 +91,4 @@ TEST_F(Collocazione, FontDialogAndFolderBrowserAreCentredOnceAskedAndCancelChang
     EXPECT_EQ(scelta, dati.path() + QStringLiteral("Documenti/"));
 }
 
-} // namespace
+} // namespace dialoghicomuni_test

@@ -20,7 +20,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace griglie_test {
 
 using namespace Principale;
 
@@ -122,9 +122,9 @@ TEST(Finestre, BulkClosingSparesTheUtilityWindowsAndMatchesCaptionsExactly)
     delete orologio;
 }
 
-} // namespace
+} // namespace griglie_test
 
-namespace {
+namespace griglie_test {
 
 TEST(Testi, AppendingGoesToTheEndWhateverTheCaret)
 {
@@ -139,4 +139,4 @@ TEST(Testi, AppendingGoesToTheEndWhateverTheCaret)
     EXPECT_EQ(e.toPlainText(), QStringLiteral("xy\nz"));
 }
 
-} // namespace
+} // namespace griglie_test

@@ -14,7 +14,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace modcvdialog_test {
 
 QStringList &aperti()
 {
@@ -136,14 +136,14 @@ TEST_F(Dialoghi, FileDialogsRememberTheLastFolderAndCancelEmptiesTheName)
     modCvDialog::ImpostaRispostaDialoghi(nullptr);
 }
 
-} // namespace
+} // namespace modcvdialog_test
 
 #include <core/esportazioni.h>
 #include <platform/flexgrid.h>
 
 #include <QFile>
 
-namespace {
+namespace modcvdialog_test {
 
 TEST_F(Dialoghi, HtmlExportThatCannotWriteSaysSoAndLeavesNoFile)
 {
@@ -169,4 +169,4 @@ TEST_F(Dialoghi, HtmlExportThatCannotWriteSaysSoAndLeavesNoFile)
     modCvDialog::ImpostaRispostaDialoghi(nullptr);
 }
 
-} // namespace
+} // namespace modcvdialog_test

@@ -16,7 +16,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace ambienteqt_test {
 
 TEST(AmbienteQt, EveryProgramFamilyResolvesToItselfOrItsMetricStandIn)
 {
@@ -79,4 +79,4 @@ TEST(AmbienteQt, QtTextsFollowTheSystemLanguageWhenTranslatedElseItalian)
     TraduzioniQt::installa();
 }
 
-} // namespace
+} // namespace ambienteqt_test

@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace chartcontrol_test {
 
 TEST(ChartDataTest, LinesOverTheFirstSeries)
 {
@@ -139,4 +139,4 @@ TEST(ChartControlTest, CrowdedCategoryLabelsAreThinnedNotCut)
     EXPECT_EQ(asse->categories(), (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}));
 }
 
-} // namespace
+} // namespace chartcontrol_test

@@ -13,7 +13,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace flexgrid_test {
 
 // Mouse and key events sent straight to a widget (no QtTest in the test programs).
 void sendMouse(QWidget *w, QEvent::Type t, Qt::MouseButton b, const QPoint &pos)
@@ -181,4 +181,4 @@ TEST(FlexGridTest, MergedHeaderAndColoursLookRight)
     img.save(QDir::temp().filePath(QStringLiteral("res_flexgrid.png")));
 }
 
-} // namespace
+} // namespace flexgrid_test

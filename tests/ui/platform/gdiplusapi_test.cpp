@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace gdiplusapi_test {
 
 QImage sample()
 {
@@ -99,4 +99,4 @@ TEST(SalvaImmagineTest, VbFilterBecomesQtFilter)
               QStringLiteral("Immagine JPEG (*.jpg);;Bitmap (*.bmp)"));
 }
 
-} // namespace
+} // namespace gdiplusapi_test

@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace picturebox_test {
 
 TEST(PictureBoxTest, KeepsDrawingsAndSizesItselfToItsPicture)
 {
@@ -52,4 +52,4 @@ TEST(ModGdiPlusResizeTest, FitCentresOrStretches)
     EXPECT_EQ(modGDIPlusResize::avviaGDIPlus(), 1);
 }
 
-} // namespace
+} // namespace picturebox_test

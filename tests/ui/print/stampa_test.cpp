@@ -45,7 +45,7 @@
 #include <cmath>
 #include <functional>
 
-namespace {
+namespace stampa_test {
 
 const QString kStampa = QStringLiteral("Stampa");
 
@@ -561,9 +561,9 @@ TEST_F(StampaUi, CurrentPrinterPaper)
     p.setPageOrientation(QPageLayout::Portrait);
 }
 
-} // namespace
+} // namespace stampa_test
 
-namespace {
+namespace stampa_test {
 
 void salvaAspetto(QWidget &w, const char *nome)
 {
@@ -633,9 +633,9 @@ TEST_F(StampaUi, DialogsAndBusyWindow)
     salvaAspetto(m, "frmmsg");
 }
 
-} // namespace
+} // namespace stampa_test
 
-namespace {
+namespace stampa_test {
 
 TEST_F(StampaUi, PageSetupTakesAndWritesTheMargins)
 {
@@ -695,9 +695,9 @@ TEST_F(StampaUi, ChartPictureHelperPrintsOnePage)
     EXPECT_EQ(modApiCommonDialog::StampanteCorrente().copyCount(), 1);
 }
 
-} // namespace
+} // namespace stampa_test
 
-namespace {
+namespace stampa_test {
 
 TEST_F(StampaUi, APrinterThatRefusesGivesAMessage)
 {
@@ -711,4 +711,4 @@ TEST_F(StampaUi, APrinterThatRefusesGivesAMessage)
     EXPECT_TRUE(avvisi[0].testo.contains(QStringLiteral("stampa.pdf")));
 }
 
-} // namespace
+} // namespace stampa_test

@@ -19,7 +19,7 @@
 
 #include <vector>
 
-namespace {
+namespace stampapdfdiscopieno_test {
 
 TEST(StampaPdfDiscoPieno, AnEarlierPdfStaysWholeAndTheMessageSaysSo)
 {
@@ -62,4 +62,4 @@ TEST(StampaPdfDiscoPieno, AnEarlierPdfStaysWholeAndTheMessageSaysSo)
     EXPECT_EQ(p.outputFileName(), pdf);
 }
 
-} // namespace
+} // namespace stampapdfdiscopieno_test

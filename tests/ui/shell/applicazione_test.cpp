@@ -14,7 +14,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace applicazione_test {
 
 bool splashVisibile()
 {
@@ -68,4 +68,4 @@ TEST(Avvio, TheSplashShowsWhileTheArchivesAreReadThenTheMainWindowShows)
         qputenv("CERULVANE_DATA", prima);
 }
 
-} // namespace
+} // namespace applicazione_test

@@ -52,7 +52,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace cfgform_test {
 
 QByteArray contenuto(const QString &percorso)
 {
@@ -575,4 +575,4 @@ TEST_F(Configurazione_, GrabOfTheDialogTabs)
     }
 }
 
-} // namespace
+} // namespace cfgform_test

@@ -29,7 +29,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace grafici_test {
 
 struct Dialogo
 {
@@ -275,4 +275,4 @@ TEST_F(Grafici, CaptureOfTheScreenTheActiveWindowAndItsInside)
     EXPECT_TRUE(scatole.viste.first().contains(QStringLiteral("Nessuna finestra è aperta oltre a quella principale.")));
 }
 
-} // namespace
+} // namespace grafici_test

@@ -55,7 +55,7 @@
 #include <functional>
 #include <memory>
 
-namespace {
+namespace impaginazione_test {
 
 void fotografa(QWidget &w, const QString &nome)
 {
@@ -360,4 +360,4 @@ TEST_F(Impaginazione, MoonPhaseDatesAreWrittenInFull)
     EXPECT_GE(g.width(), colonne);
 }
 
-} // namespace
+} // namespace impaginazione_test

@@ -53,7 +53,7 @@
 #include <functional>
 #include <memory>
 
-namespace {
+namespace kvmain_test {
 
 QString &rispostaDialogo()
 {
@@ -609,9 +609,9 @@ TEST_F(ShellReale, Screenshot)
     }
 }
 
-} // namespace
+} // namespace kvmain_test
 
-namespace {
+namespace kvmain_test {
 
 TEST_F(ShellReale, StatisticsAndUserTablesItemsOpenTheirWindows)
 {
@@ -637,9 +637,9 @@ TEST_F(ShellReale, StatisticsAndUserTablesItemsOpenTheirWindows)
     EXPECT_EQ(w.area()->subWindowList().last()->widget()->metaObject()->className(), QByteArray("ricerca"));
 }
 
-} // namespace
+} // namespace kvmain_test
 
-namespace {
+namespace kvmain_test {
 
 TEST_F(ShellReale, InsertionButtonAppendsToTheCurrentGame)
 {
@@ -661,4 +661,4 @@ TEST_F(ShellReale, InsertionButtonAppendsToTheCurrentGame)
     Archivi::impostaFinestre(prima);
 }
 
-} // namespace
+} // namespace kvmain_test

@@ -46,7 +46,7 @@
 
 #include <optional>
 
-namespace {
+namespace menuicone_test {
 
 using namespace ModaliProva;
 
@@ -592,4 +592,4 @@ TEST_F(MenuIcone, MainWindowWithAMenuOpenLooksRight)
     }
 }
 
-} // namespace
+} // namespace menuicone_test

@@ -30,7 +30,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace palette_test {
 
 using TabellePalette::Tipo;
 
@@ -398,4 +398,4 @@ TEST_F(PaletteReale, TheStatisticsPaletteOpensTheTablesOfDrawnNumbersAsTheirMenu
     EXPECT_EQ(w.area()->subWindowList().last()->widget()->metaObject()->className(), QByteArray("ricerca"));
 }
 
-} // namespace
+} // namespace palette_test

@@ -36,7 +36,7 @@
 
 #include <functional>
 
-namespace {
+namespace strumenti_test {
 
 namespace mss = modSystemMonitorSupport;
 
@@ -528,4 +528,4 @@ TEST_F(Lettore, OptionsMenuOpensTheSpeechSettingsModal)
     EXPECT_EQ(leggi("SpeakEngine", "Velocità"), QStringLiteral("170"));
 }
 
-} // namespace
+} // namespace strumenti_test

@@ -47,7 +47,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace strumentidesktop_test {
 
 using namespace ModaliProva;
 
@@ -538,4 +538,4 @@ TEST_F(Desktop, Screenshots)
     EXPECT_TRUE(finestra->grab().save(cartella + QStringLiteral("/principale.png")));
 }
 
-} // namespace
+} // namespace strumentidesktop_test

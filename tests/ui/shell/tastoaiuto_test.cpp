@@ -19,7 +19,7 @@
 
 #include <memory>
 
-namespace {
+namespace tastoaiuto_test {
 
 using ModaliProva::indirizziAperti;
 using ModaliProva::registraIndirizzo;
@@ -78,4 +78,4 @@ TEST_F(TastoAiutoProva, WithoutABrowserTheHelpKeySaysSo)
     EXPECT_TRUE(messaggi[0].startsWith(QStringLiteral("Impossibile aprire la pagina della guida")));
 }
 
-} // namespace
+} // namespace tastoaiuto_test

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace conformance_test {
 
 struct Case {
     const char *expr;
@@ -301,4 +301,4 @@ TEST(QuillexConformance, ObjectsAndErrors)
     });
 }
 
-} // namespace
+} // namespace conformance_test

@@ -11,7 +11,7 @@
 
 using namespace Quillex;
 
-namespace {
+namespace generated_test {
 
 // A small stand-in of the function library: 300 draws, draw n made on day n of 2020.
 struct StubLibrary {
@@ -237,4 +237,4 @@ TEST(QuillexGenerated, PerDrawFormulas)
     EXPECT_EQ(evaluate(QStringLiteral("Sconosciuta(n)"), 3), "ERR 13");
 }
 
-} // namespace
+} // namespace generated_test

@@ -8,7 +8,7 @@
 
 using namespace Quillex;
 
-namespace {
+namespace host_test {
 
 TEST(QuillexHost, MembersAreGlobalCaseInsensitiveAndUsableWithoutParentheses)
 {
@@ -269,4 +269,4 @@ TEST(QuillexHost, MessageAndInputBoxesGoThroughTheHost)
     EXPECT_EQ(f.eval("IsEmpty(InputBox(\"p\", \"t\", \"annulla\"))"), "Boolean:True");
 }
 
-} // namespace
+} // namespace host_test

@@ -13,7 +13,7 @@
 
 using namespace Quillex;
 
-namespace {
+namespace limits_test {
 
 // Sets a process-wide limit for the length of a test.
 template <typename T>
@@ -186,9 +186,9 @@ TEST(QuillexLimits, DictionaryBeyondItsLimitEndsInError7)
               "1000");
 }
 
-} // namespace
+} // namespace limits_test
 
-namespace {
+namespace limits_test {
 
 TEST(QuillexLimits, ObjectsHoldingEachOtherAreFreedWhenTheEngineDropsItsVariables)
 {
@@ -202,4 +202,4 @@ TEST(QuillexLimits, ObjectsHoldingEachOtherAreFreedWhenTheEngineDropsItsVariable
     EXPECT_EQ(f.eval("1 + 1"), "Integer:2");
 }
 
-} // namespace
+} // namespace limits_test

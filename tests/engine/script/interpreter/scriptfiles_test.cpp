@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace scriptfiles_test {
 
 QString scriptsDir() { return TestPaths::testSourceDir() + QStringLiteral("/engine/script/interpreter/scripts"); }
 
@@ -55,4 +55,4 @@ INSTANTIATE_TEST_SUITE_P(Quillex, ScriptFile, ::testing::ValuesIn(fixtures()),
                              return info.param.chopped(4).toStdString();
                          });
 
-} // namespace
+} // namespace scriptfiles_test

@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace vbscript_rules_test {
 
 struct Case {
     const char *code;
@@ -230,4 +230,4 @@ TEST(QuillexVbRules, ExecuteInsideAProcedureWorksOnItsLocals)
     });
 }
 
-} // namespace
+} // namespace vbscript_rules_test

@@ -21,7 +21,7 @@
 
 using namespace TabelleEstratti;
 
-namespace {
+namespace statisticheestratti_casuale_test {
 
 // ---- Reference: the plain pass ---------------------------------------------------------------
 
@@ -348,4 +348,4 @@ TEST_F(StatisticheCasuali, ANumberRepeatedInOneDrawIsOneHit)
     EXPECT_EQ(x.estrazioneUltima, 3);
 }
 
-} // namespace
+} // namespace statisticheestratti_casuale_test

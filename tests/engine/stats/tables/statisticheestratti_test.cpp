@@ -16,7 +16,7 @@
 
 using namespace TabelleEstratti;
 
-namespace {
+namespace statisticheestratti_test {
 
 // One row: the counted draws in order, with the numbers hit in each (repeats allowed).
 struct RigaRif
@@ -504,4 +504,4 @@ TEST_F(StatisticheReali, NoActiveDrawGivesNoTableAndEscStopsThePass)
     EXPECT_FALSE(CalcolaDeterminati(a, d, esc));
 }
 
-} // namespace
+} // namespace statisticheestratti_test

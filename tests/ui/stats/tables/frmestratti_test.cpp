@@ -31,7 +31,7 @@
 
 using namespace TabelleEstratti;
 
-namespace {
+namespace frmestratti_test {
 
 struct Archivi2
 {
@@ -356,4 +356,4 @@ TEST_F(FinestraEstratti, OtherGamesBuildTheClassicTableAndEmptyRangesGiveTheMess
     EXPECT_TRUE(f->grid->Tag().isEmpty());
 }
 
-} // namespace
+} // namespace frmestratti_test
