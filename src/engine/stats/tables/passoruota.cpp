@@ -1,6 +1,9 @@
 #include "passoruota.h"
 
+#include "vettori.h"
+
 #include <algorithm>
+#include <limits>
 
 namespace TabelleEstratti {
 
@@ -8,25 +11,76 @@ namespace {
 
 // The restart counter of a group that is not running: far enough ahead that its running
 // delay (c - 1 - kFermo) is negative and never counts.
-constexpr int kFermo = 1 << 30;
+template <typename T>
+constexpr T kFermo = std::numeric_limits<T>::max();
 
-// The groups da..a-1 stop running at counter c: their running delay is complete.
-void chiudi(int *__restrict r, int *__restrict g, int da, int a, int c)
+// Groups updated at every draw without a test: the groups from the threshold up, and from the
+// previous threshold up. Wider moves of the threshold are rare and finished one by one.
+constexpr int kFinestra = 64;
+
+// The lane numbers 0, 1, 2, ... of a vector.
+template <typename T>
+constexpr VettoreDi<T> corsie()
 {
-    for (int t = da; t < a; ++t) {
-        g[t] = std::max(g[t], c - 1 - r[t]);
-        r[t] = kFermo;
+    VettoreDi<T> v{};
+    for (int k = 0; k < kCorsie<T>; ++k)
+        v[k] = T(k);
+    return v;
+}
+
+// A draw with threshold m after one with threshold soglia, at counter c: the groups between
+// the two change. Going down, the groups above m stop running and their running delay is
+// complete; going up, the groups soglia < t <= m, which restarted at the previous draw, run
+// from now on. A stopped group's restart counter is kFermo, so its running delay is
+// negative and the same steps serve both ways.
+template <typename T>
+[[gnu::always_inline]] inline void spostaSoglia(T *__restrict r, T *__restrict g, int soglia, int m, int c)
+{
+    using V = VettoreDi<T>;
+    constexpr int L = kCorsie<T>;
+    const int da = std::min(soglia, m) + 1;
+    const int quante = std::abs(m - soglia);
+    const T nuova = m < soglia ? kFermo<T> : T(c - 1);
+    const V prima = V{} + T(c - 1);
+    const V valore = V{} + nuova;
+    // Whole aligned vectors, so that the next draw reads what this one wrote in one piece.
+    const int base = da & ~(L - 1);
+    const V primo = V{} + T(da - base);
+    const V limite = V{} + T(std::min(da - base + quante, kFinestra));
+    for (int k = 0; k < kFinestra; k += L) {
+        T *pr = r + base + k;
+        T *pg = g + base + k;
+        const V corsia = corsie<T>() + T(k);
+        const V dentro = (corsia >= primo) & (corsia < limite);
+        const V vr = carica(pr);
+        const V corso = (prima - vr) & dentro;
+        const V storp = carica(pg);
+        scrivi(pg, corso > storp ? corso : storp);
+        scrivi(pr, dentro ? valore : vr);
+    }
+    for (int t = base + kFinestra; t < da + quante; ++t) {
+        g[t] = std::max<T>(g[t], T(c - 1 - r[t]));
+        r[t] = nuova;
     }
 }
 
-// The groups da..a-1 restarted at the previous counted draw and run from counter c on.
-void apri(int *__restrict r, int da, int a, int c)
-{
-    for (int t = da; t < a; ++t)
-        r[t] = c - 1;
-}
-
 } // namespace
+
+template <typename T>
+void PassoRuota::Gruppi<T>::prepara(int massimo)
+{
+    // Room for the windows past the last group.
+    const int servono = massimo + 2 + kFinestra;
+    if (quanti < servono) {
+        quanti = servono;
+        ripartenza = std::make_unique_for_overwrite<T[]>(std::size_t(quanti));
+        storpGruppo = std::make_unique_for_overwrite<T[]>(std::size_t(quanti));
+    }
+    // Group 0 (never hit) never runs: it completes no position delay. The groups ahead are
+    // made ready one draw at a time.
+    std::fill(ripartenza.get(), ripartenza.get() + kFinestra + 1, kFermo<T>);
+    std::fill(storpGruppo.get(), storpGruppo.get() + kFinestra + 1, T(0));
+}
 
 void PassoRuota::prepara(int nn, int massimo, const std::vector<int> &posti, int prova)
 {
@@ -34,28 +88,26 @@ void PassoRuota::prepara(int nn, int massimo, const std::vector<int> &posti, int
     m_numeri.assign(std::size_t(nn) + 2, Numero{});
     m_posti = posti;
     m_prova = prova;
-    if (m_gruppi < massimo + 1) {
-        m_gruppi = massimo + 1;
-        m_ripartenza = std::make_unique_for_overwrite<int[]>(std::size_t(m_gruppi));
-        m_storpGruppo = std::make_unique_for_overwrite<int[]>(std::size_t(m_gruppi));
-        m_estrazioneDi = std::make_unique_for_overwrite<int[]>(std::size_t(m_gruppi));
-    }
-    // Group 0 (never hit) never runs: it completes no position delay.
-    m_ripartenza[0] = kFermo;
-    m_storpGruppo[0] = 0;
+    m_usaLunghi = massimo + kFinestra >= std::numeric_limits<std::int16_t>::max();
+    if (m_usaLunghi)
+        m_lunghi.prepara(massimo);
+    else
+        m_corti.prepara(massimo);
+    m_estrazioneDi.resize(std::size_t(massimo) + 1);
     m_estrazioneDi[0] = 0;
     m_c = 0;
     m_soglia = 0;
 }
 
-void PassoRuota::avanza(const EstrazioniContate &m, int da, int a)
+template <typename T, int N>
+void PassoRuota::avanzaCon(Gruppi<T> &gruppi, const EstrazioniContate &m, int da, int a)
 {
     Numero *__restrict num = m_numeri.data();
-    int *__restrict r = m_ripartenza.get();
-    int *__restrict g = m_storpGruppo.get();
-    int *__restrict estrazioneDi = m_estrazioneDi.get();
+    T *__restrict r = gruppi.ripartenza.get();
+    T *__restrict g = gruppi.storpGruppo.get();
+    int *__restrict estrazioneDi = m_estrazioneDi.data();
     const int *posti = m_posti.data();
-    const int quanti = int(m_posti.size());
+    const int quanti = N > 0 ? N : int(m_posti.size());
     const int prova = m_prova;
     Numero &spare = num[m_nn + 1];
     int c = m_c;
@@ -66,52 +118,61 @@ void PassoRuota::avanza(const EstrazioniContate &m, int da, int a)
         if (prova >= 0 && riga[prova] == 0)
             continue;
         ++c;
-        // The group formed now, not running yet; the spare slot reads as hit now, so that
-        // it changes neither the threshold nor any delay.
-        r[c] = kFermo;
-        g[c] = 0;
         estrazioneDi[c] = e;
+        // The group the windows reach first now; the spare slot reads as hit now, so that
+        // it changes neither the threshold nor any delay.
+        r[c + kFinestra] = kFermo<T>;
+        g[c + kFinestra] = 0;
         spare.rc = c;
         // With no number hit every group keeps running.
-        int soglia2 = c - 1;
+        int m2 = c - 1;
         for (int j = 0; j < quanti; ++j) {
             Numero &x = num[m.slot[riga[posti[j]]]];
             const int t = x.rc;
             x.rc = c;
             ++x.fre;
-            soglia2 = std::min(soglia2, t);
+            m2 = std::min(m2, t);
             // A number repeated in one draw is one hit for its delays.
             const int buco = c - 1 - t;
-            x.ur = t == c ? x.ur : buco;
+            x.ur = buco < 0 ? x.ur : buco;
             if (buco > x.sto) {
                 x.sto = buco;
                 x.estrSto = e;
             }
             // The delays its group completed, and the one it was running.
-            x.storp = std::max(x.storp, std::max(g[t], c - 1 - r[t]));
+            x.storp = std::max(x.storp, std::max<int>(g[t], c - 1 - r[t]));
         }
-        if (soglia2 < soglia)
-            chiudi(r, g, soglia2 + 1, soglia + 1, c);
-        else
-            apri(r, soglia + 1, soglia2 + 1, c);
-        soglia = soglia2;
+        spostaSoglia(r, g, soglia, m2, c);
+        soglia = m2;
     }
     m_c = c;
     m_soglia = soglia;
 }
 
+void PassoRuota::avanza(const EstrazioniContate &m, int da, int a)
+{
+    const bool cinque = m_posti.size() == 5;
+    if (m_usaLunghi)
+        cinque ? avanzaCon<std::int32_t, 5>(m_lunghi, m, da, a) : avanzaCon<std::int32_t, 0>(m_lunghi, m, da, a);
+    else
+        cinque ? avanzaCon<std::int16_t, 5>(m_corti, m, da, a) : avanzaCon<std::int16_t, 0>(m_corti, m, da, a);
+}
+
 void PassoRuota::finale(int n, Cella &x) const
 {
     const Numero &v = m_numeri[std::size_t(n)];
-    const std::size_t t = std::size_t(v.rc);
+    const int t = v.rc;
     x.Rc = m_c - v.rc;
     x.Sto = v.sto;
     x.Fre = v.fre;
     x.UR = v.ur;
-    x.estrazioneUltima = m_estrazioneDi[t];
+    x.estrazioneUltima = m_estrazioneDi[std::size_t(t)];
     x.estrazioneStorico = v.estrSto;
-    x.StoRP = std::max(v.storp, m_storpGruppo[t]);
-    x.RP = v.rc > 0 && v.rc <= m_soglia ? m_c - m_ripartenza[t] : 0;
+    const std::size_t i = std::size_t(t);
+    const int storp = m_usaLunghi ? m_lunghi.storpGruppo[i] : m_corti.storpGruppo[i];
+    const int rip = m_usaLunghi ? m_lunghi.ripartenza[i] : m_corti.ripartenza[i];
+    x.StoRP = std::max(v.storp, storp);
+    x.RP = t > 0 && t <= m_soglia ? m_c - rip : 0;
 }
 
 } // namespace TabelleEstratti

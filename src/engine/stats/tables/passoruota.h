@@ -19,6 +19,7 @@
 #include "estrazionicontate.h"
 #include "statisticheestratti.h"
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -39,7 +40,6 @@ public:
     // Rc, Sto, Fre, UR, RP, StoRP and the two dates of number n after the last draw.
     void finale(int n, Cella &x) const;
 
-private:
     struct Numero
     {
         int rc = 0;      // counter at the last hit, 0 = none
@@ -50,16 +50,30 @@ private:
         int storp = 0;   // longest position delay completed before the last hit
     };
 
-    std::vector<Numero> m_numeri;   // numbers 1..nn and the spare slot nn + 1
+    // The groups' counters, in T (16 bits when the counted draws fit).
+    template <typename T>
+    struct Gruppi
+    {
+        std::unique_ptr<T[]> ripartenza;  // group t: counter of its last restart, kFermo when not running
+        std::unique_ptr<T[]> storpGruppo; // group t: longest position delay completed since t
+        int quanti = 0;                   // groups the buffers hold
+        void prepara(int massimo);
+    };
+
+private:
+    template <typename T, int N>
+    void avanzaCon(Gruppi<T> &gruppi, const EstrazioniContate &m, int da, int a);
+
+    std::vector<Numero> m_numeri; // numbers 1..nn and the spare slot nn + 1
     std::vector<int> m_posti;
     int m_prova = -1;
     int m_nn = 0;
-    std::unique_ptr<int[]> m_ripartenza;   // group t: counter of its last restart, kFermo when not running
-    std::unique_ptr<int[]> m_storpGruppo;  // group t: longest position delay completed since t
-    std::unique_ptr<int[]> m_estrazioneDi; // counter -> draw
-    int m_gruppi = 0;                      // groups the three buffers hold
-    int m_c = 0;                           // counted draws so far
-    int m_soglia = 0;                      // the groups 0 < t <= m_soglia are running
+    Gruppi<std::int16_t> m_corti;
+    Gruppi<std::int32_t> m_lunghi;
+    bool m_usaLunghi = false;
+    std::vector<int> m_estrazioneDi; // counter -> draw
+    int m_c = 0;                     // counted draws so far
+    int m_soglia = 0;                // the groups 0 < t <= m_soglia are running
 };
 
 } // namespace TabelleEstratti

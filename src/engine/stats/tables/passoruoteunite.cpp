@@ -9,39 +9,59 @@ template <typename T>
 void PassoRuoteUnite::Campi<T>::prepara(int corsie, const std::vector<char> &sel)
 {
     const std::size_t n = std::size_t(corsie) / kCorsie;
-    // Any number byte may be marked; only the first corsie lanes are read.
-    segnati.assign(std::max<std::size_t>(n, 256 / kCorsie), V{});
-    scelti.assign(n, V{});
-    T *s = &scelti[0][0];
-    for (std::size_t i = 1; i < sel.size() && i < std::size_t(corsie); ++i)
-        s[i] = sel[i] ? T(-1) : T(0);
+    // A number that is not selected or out of range marks the lane past the last one.
+    for (int b = 0; b < 256; ++b)
+        lane[std::size_t(b)] = std::uint8_t(b < int(sel.size()) && b < corsie && sel[std::size_t(b)] ? b : corsie);
+    for (auto &v : segnati)
+        v.assign(n + 1, V{});
     for (auto *v : {&rc, &ur, &sto, &stoC, &rp, &storp})
         v->assign(n, V{});
 }
 
 template <typename T>
-void PassoRuoteUnite::Campi<T>::estrazione(const std::uint8_t *riga, const std::vector<int> &ruote,
-                                           const std::vector<int> &posti, int c)
+void PassoRuoteUnite::Campi<T>::segna(const std::uint8_t *riga, const std::vector<int> &ruote,
+                                      const std::vector<int> &posti, int quale)
 {
-    const std::size_t vettori = scelti.size();
-    V *__restrict hv = segnati.data();
-    std::fill(hv, hv + vettori, V{});
+    V *hv = segnati[quale].data();
+    std::fill(hv, hv + rc.size(), V{});
     T *h = &hv[0][0];
     for (const int w : ruote) {
         const std::uint8_t *r = riga + w;
         if (r[0] == 0)
             continue;
         for (const int p : posti)
-            h[r[p]] = T(-1);
+            h[lane[r[p]]] = T(-1);
     }
+}
 
-    const V *__restrict s = scelti.data();
+template <typename T>
+void PassoRuoteUnite::Campi<T>::avanza(const EstrazioniContate &m, const std::vector<int> &ruote,
+                                       const std::vector<int> &posti, int da, int a, int c)
+{
+    if (da >= a)
+        return;
+    segna(m.riga(m.estrazioni[std::size_t(da)]), ruote, posti, 0);
+    for (int i = da; i < a; ++i) {
+        const int quale = (i - da) & 1;
+        if (i + 1 < a)
+            segna(m.riga(m.estrazioni[std::size_t(i + 1)]), ruote, posti, quale ^ 1);
+        aggiorna(quale, ++c);
+    }
+}
+
+// Every field is a counter or a delay (0 or more), and c is above every counter so far: a
+// field that takes c, or the larger of two values, takes a max with the value masked to 0.
+template <typename T>
+void PassoRuoteUnite::Campi<T>::aggiorna(int quale, int c)
+{
+    const std::size_t vettori = rc.size();
+    const V *__restrict h = segnati[quale].data();
     V *__restrict vrc = rc.data();
     // The threshold: the oldest last hit among the numbers hit (c - 1 when none is).
-    V minimo = V{} + std::numeric_limits<T>::max();
+    const V alto = V{} + std::numeric_limits<T>::max();
+    V minimo = alto;
     for (std::size_t i = 0; i < vettori; ++i) {
-        const V colpito = hv[i] & s[i];
-        const V v = colpito ? vrc[i] : minimo;
+        const V v = vrc[i] | (~h[i] & alto);
         minimo = v < minimo ? v : minimo;
     }
     T soglia = T(c - 1);
@@ -57,21 +77,22 @@ void PassoRuoteUnite::Campi<T>::estrazione(const std::uint8_t *riga, const std::
     const V prima = V{} + T(c - 1);
     const V zero = V{};
     for (std::size_t i = 0; i < vettori; ++i) {
-        const V colpito = (hv[i] & s[i]) != zero;
+        const V colpito = h[i];
         const V t = vrc[i];
-        const V buco = prima - t;
+        const V buco = (prima - t) & colpito;
         vur[i] = colpito ? buco : vur[i];
-        const V record = colpito & (buco > vsto[i]);
+        const V record = buco > vsto[i];
         vsto[i] = record ? buco : vsto[i];
         vstoC[i] = record ? cc : vstoC[i];
-        const V ultimo = colpito ? cc : t;
+        const V nuovo = cc & colpito;
+        const V ultimo = nuovo > t ? nuovo : t;
         vrc[i] = ultimo;
         // Restarts: hit now, last hit after the threshold, or never hit.
         const V riparte = (ultimo > soglia) | (ultimo == zero);
-        const V corso = prima - vrp[i];
-        const V massimo = corso > vstorp[i] ? corso : vstorp[i];
-        vstorp[i] = riparte ? massimo : vstorp[i];
-        vrp[i] = riparte ? cc : vrp[i];
+        const V corso = (prima - vrp[i]) & riparte;
+        vstorp[i] = corso > vstorp[i] ? corso : vstorp[i];
+        const V adesso = cc & riparte;
+        vrp[i] = adesso > vrp[i] ? adesso : vrp[i];
     }
 }
 
@@ -106,14 +127,11 @@ void PassoRuoteUnite::prepara(int nn, int massimo, const std::vector<char> &sel,
 
 void PassoRuoteUnite::avanza(const EstrazioniContate &m, int da, int a)
 {
-    for (int i = da; i < a; ++i) {
-        const std::uint8_t *riga = m.riga(m.estrazioni[std::size_t(i)]);
-        ++m_c;
-        if (m_usaLunghi)
-            m_lunghi.estrazione(riga, m_ruote, m_posti, m_c);
-        else
-            m_corti.estrazione(riga, m_ruote, m_posti, m_c);
-    }
+    if (m_usaLunghi)
+        m_lunghi.avanza(m, m_ruote, m_posti, da, a, m_c);
+    else
+        m_corti.avanza(m, m_ruote, m_posti, da, a, m_c);
+    m_c += std::max(0, a - da);
 }
 
 void PassoRuoteUnite::finale(const EstrazioniContate &m, int n, Cella &x) const

@@ -10,25 +10,13 @@
 
 #include "estrazionicontate.h"
 #include "statisticheestratti.h"
+#include "vettori.h"
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
 namespace TabelleEstratti {
-
-// A 16-byte vector of T (the compiler's vector extension).
-template <typename T>
-struct Vettore16;
-template <>
-struct Vettore16<std::int16_t>
-{
-    typedef std::int16_t V __attribute__((vector_size(16)));
-};
-template <>
-struct Vettore16<std::int32_t>
-{
-    typedef std::int32_t V __attribute__((vector_size(16)));
-};
 
 class PassoRuoteUnite
 {
@@ -51,13 +39,18 @@ private:
     template <typename T>
     struct Campi
     {
-        using V = typename Vettore16<T>::V;
-        static constexpr int kCorsie = 16 / int(sizeof(T));
-        std::vector<V> segnati, scelti; // the draw's numbers, the selected numbers (-1 / 0)
+        using V = VettoreDi<T>;
+        static constexpr int kCorsie = TabelleEstratti::kCorsie<T>;
+        // The selected numbers hit in two draws (the next one is marked while this one is
+        // worked on), as lanes of -1 / 0; number byte -> its lane.
+        std::vector<V> segnati[2];
+        std::array<std::uint8_t, 256> lane{};
         std::vector<V> rc, ur, sto, stoC, rp, storp;
         void prepara(int corsie, const std::vector<char> &sel);
-        void estrazione(const std::uint8_t *riga, const std::vector<int> &ruote, const std::vector<int> &posti,
-                        int c);
+        void segna(const std::uint8_t *riga, const std::vector<int> &ruote, const std::vector<int> &posti, int quale);
+        void aggiorna(int quale, int c);
+        void avanza(const EstrazioniContate &m, const std::vector<int> &ruote, const std::vector<int> &posti, int da,
+                    int a, int c);
         void finale(const EstrazioniContate &m, int n, int c, Cella &x) const;
     };
 
