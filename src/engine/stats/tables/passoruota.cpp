@@ -88,7 +88,7 @@ void PassoRuota::prepara(int nn, int massimo, const std::vector<int> &posti, int
     m_numeri.assign(std::size_t(nn) + 2, Numero{});
     m_posti = posti;
     m_prova = prova;
-    m_usaLunghi = massimo + kFinestra >= std::numeric_limits<std::int16_t>::max();
+    m_usaLunghi = massimo > std::numeric_limits<std::int16_t>::max();
     if (m_usaLunghi)
         m_lunghi.prepara(massimo);
     else
