@@ -1,5 +1,9 @@
 #include "statisticheestratti.h"
 
+#include "estrazionicontate.h"
+#include "passoruota.h"
+#include "passoruoteunite.h"
+
 #include <archives/cl_archivio.h>
 
 #include <QLocale>
@@ -81,172 +85,80 @@ inline int offset(const Archivi::MatriceEstrazioni &m, int ruota, int posizione)
     return estratta;
 }
 
-// The working state of one wheel (or of one game, or of the Lotto wheels together).
-//
-// Per number: the counter value at its last hit (0 = none yet) and the other running
-// fields. The position delay of a number restarts at every counted draw in which its place
-// in the ranking of current delays changes: when it is drawn, when a number whose last hit
-// is older than its own is drawn, and at every draw while it was never drawn. So after a
-// draw with threshold m (the oldest last hit among the numbers drawn, before the update)
-// the numbers last hit at a counter t with 0 < t <= m keep running, all the others restart.
-//
-// The numbers last hit at the same counter t share their position delays from then on:
-// they form the group t, which carries the counter of its last restart and the longest
-// position delay completed since t. The groups that did not restart at the last counted
-// draw are exactly those with 0 < t <= soglia; a draw with a lower threshold closes the
-// running delays of the groups in between, one with a higher threshold opens theirs. The
-// work per draw is the numbers drawn and one straight loop over the counters between the
-// two thresholds, instead of the whole set of numbers.
-struct Numero
+// The working buffers of a pass, kept by each thread from one pass to the next: a pass
+// borrows them and gives them back at its end (a pass started while another runs, from its
+// progress report, finds none and makes its own).
+struct Spazio
 {
-    int rc = 0; // counter at the last hit, 0 = none
-    int fre = 0;
-    int ur = 0;
-    int sto = 0;
-    int ultSto = 0;
-    int storp = 0; // longest position delay completed before the last hit
+    EstrazioniContate contate;
+    PassoRuota ruota;
+    PassoRuoteUnite unite;
 };
 
-class Ruota
+class SpazioPrestato
 {
 public:
-    // Ready for a pass over nn numbers, at most massimo counted draws, at most colpi numbers
-    // hit in one draw. The buffers of an earlier pass are kept when large enough.
-    void prepara(int nn, int massimo, int colpi)
+    SpazioPrestato() : m_spazio(std::move(riserva()))
     {
-        numeri.assign(std::size_t(nn) + 1, Numero{});
-        if (diversi.size() < std::size_t(colpi)) {
-            diversi.resize(std::size_t(colpi));
-            prima.resize(std::size_t(colpi));
-        }
-        if (gruppi < massimo + 1) {
-            gruppi = massimo + 1;
-            ripartenza = std::make_unique_for_overwrite<int[]>(std::size_t(gruppi));
-            storpGruppo = std::make_unique_for_overwrite<int[]>(std::size_t(gruppi));
-            estrazioneDi = std::make_unique_for_overwrite<int[]>(std::size_t(gruppi));
-        }
-        // Group 0 (never hit) never runs: it completes no position delay.
-        ripartenza[0] = 0;
-        storpGruppo[0] = 0;
-        estrazioneDi[0] = 0;
-        soglia = 0;
+        if (!m_spazio)
+            m_spazio = std::make_unique<Spazio>();
     }
-
-    // One counted draw: counter c, draw e, the numbers hit (a number may repeat: the draw
-    // is one hit for the delays). With contaFre every occurrence adds to the frequency.
-    template <bool contaFre>
-    void estrazione(int c, int e, const int *__restrict colpi, int quanti)
-    {
-        int *__restrict r = ripartenza.get();
-        int *__restrict g = storpGruppo.get();
-        int *__restrict d = diversi.data();
-        int *__restrict t0 = prima.data();
-        Numero *__restrict num = numeri.data();
-        // The group formed now.
-        r[c] = c;
-        g[c] = 0;
-        estrazioneDi[c] = e;
-        // The distinct numbers hit with their last hit before this draw, and the threshold:
-        // with no number hit every group keeps running.
-        int k = 0;
-        int m = c - 1;
-        for (int i = 0; i < quanti; ++i) {
-            Numero &x = num[colpi[i]];
-            if constexpr (contaFre)
-                ++x.fre;
-            const int t = x.rc;
-            m = std::min(m, t);
-            d[k] = colpi[i];
-            t0[k] = t;
-            k += t != c ? 1 : 0;
-            x.rc = c;
-        }
-        const int precedente = soglia;
-        // The groups in (m, soglia] restart: their running delay is complete.
-        for (int t = m + 1; t <= precedente; ++t)
-            g[t] = std::max(g[t], c - 1 - r[t]);
-        // The groups in (soglia, m] restarted at the previous counted draw and keep running.
-        for (int t = precedente + 1; t <= m; ++t)
-            r[t] = c - 1;
-        soglia = m;
-
-        for (int i = 0; i < k; ++i) {
-            Numero &x = num[d[i]];
-            const int t = t0[i];
-            const int ur = c - t - 1;
-            x.ur = ur;
-            if (ur > x.sto) {
-                x.sto = ur;
-                x.ultSto = e;
-            }
-            // The running delay of its group, when the group was running (0 < t <= soglia).
-            const int inCorso = -int(unsigned(t - 1) < unsigned(precedente));
-            const int corrente = (c - 1 - r[t]) & inCorso;
-            x.storp = std::max(x.storp, std::max(g[t], corrente));
-        }
-    }
-
-    // Adds the frequencies of another wheel (the wheels together count every occurrence).
-    void sommaFrequenze(const Ruota &altra)
-    {
-        for (std::size_t n = 0; n < numeri.size(); ++n)
-            numeri[n].fre += altra.numeri[n].fre;
-    }
-
-    // The cell of number n after the last counted draw c.
-    void finale(int n, int c, Cella &x) const
-    {
-        const Numero &v = numeri[std::size_t(n)];
-        x.Rc = c - v.rc;
-        x.Sto = v.sto;
-        x.Fre = v.fre;
-        x.UR = v.ur;
-        x.estrazioneUltima = estrazioneDi[std::size_t(v.rc)];
-        x.estrazioneStorico = v.ultSto;
-        x.StoRP = std::max(v.storp, storpGruppo[std::size_t(v.rc)]);
-        x.RP = v.rc > 0 && v.rc <= soglia ? c - ripartenza[std::size_t(v.rc)] : 0;
-    }
-
-private:
-    std::vector<Numero> numeri;
-    std::vector<int> diversi, prima; // the distinct numbers hit in a draw, their last hit before it
-    std::unique_ptr<int[]> ripartenza;   // group t: counter of its last restart while running
-    std::unique_ptr<int[]> storpGruppo;  // group t: longest position delay completed since t
-    std::unique_ptr<int[]> estrazioneDi; // counter -> draw
-    int gruppi = 0;                      // groups the three buffers hold
-    // Threshold of the last counted draw: the groups 0 < t <= soglia are running.
-    int soglia = 0;
-};
-
-// The wheels' buffers, kept by each thread from one pass to the next: a pass borrows them
-// and gives them back at its end (a pass started while another runs, from its progress
-// report, finds none and makes its own).
-struct SpazioPrestato
-{
-    std::vector<Ruota> ruote;
-
-    SpazioPrestato() : ruote(std::move(riserva())) {}
-    ~SpazioPrestato() { riserva() = std::move(ruote); }
+    ~SpazioPrestato() { riserva() = std::move(m_spazio); }
     SpazioPrestato(const SpazioPrestato &) = delete;
     SpazioPrestato &operator=(const SpazioPrestato &) = delete;
+    Spazio &operator*() { return *m_spazio; }
 
-    static std::vector<Ruota> &riserva()
+private:
+    static std::unique_ptr<Spazio> &riserva()
     {
-        thread_local std::vector<Ruota> r;
+        thread_local std::unique_ptr<Spazio> r;
         return r;
     }
+    std::unique_ptr<Spazio> m_spazio;
 };
 
-// The numbers hit on wheel w (Lotto), appended to colpi; their count.
-inline int colpiLotto(const std::uint8_t *r, const char *pos, const char *sel, int nn, int *colpi)
+// The counted draws of iniric..finric: active, and on the Lotto with a selected wheel drawn.
+void contaEstrazioni(const cl_archivio &a, const Archivi::MatriceEstrazioni &m, const std::array<bool, 12> &ruoteSel,
+                     EstrazioniContate &c)
 {
-    int k = 0;
-    for (int p = 1; p <= 5; ++p) {
-        const int n = r[p - 1];
-        if (pos[p] && n > 0 && n <= nn && sel[n])
-            colpi[k++] = n;
+    c.estrazioni.clear();
+    c.dati = nullptr;
+    c.larghezza = std::size_t(m.larghezza());
+    const int ini = std::max(1, a.iniric);
+    const int fin = std::min(a.finric, a.NumeroEstrazioni);
+    const bool lotto = a.gioco() == kLotto;
+    for (int e = ini; e <= fin; ++e) {
+        if (!a.getEstrProc(e))
+            continue;
+        const std::uint8_t *riga = m.riga(e);
+        if (riga == nullptr || (lotto && !qualcheRuotaEstratta(m, riga, ruoteSel)))
+            continue;
+        c.dati = riga - std::size_t(e) * c.larghezza;
+        c.estrazioni.push_back(e);
     }
-    return k;
+}
+
+// Number bytes to slots: a selected number of 1..nn to itself, anything else to nn + 1.
+void slotNumeri(const std::vector<char> &sel, int nn, EstrazioniContate &c)
+{
+    for (int b = 0; b < 256; ++b)
+        c.slot[std::size_t(b)] = std::uint8_t(b >= 1 && b <= nn && sel[std::size_t(b)] ? b : nn + 1);
+}
+
+// Runs a row pass over the counted draws in parts, reporting after each; false when stopped.
+template <typename Passo>
+bool avanzaAParti(Passo &passo, const EstrazioniContate &c, int parti, Progress &progresso, int &fatte, int totale)
+{
+    const int n = c.quante();
+    const int lunga = std::max(1, (n + parti - 1) / std::max(1, parti));
+    for (int i = 0; i < n; i += lunga) {
+        const int fine = std::min(n, i + lunga);
+        passo.avanza(c, i, fine);
+        fatte += fine - i;
+        if (progresso.doPercent(0, totale, fatte))
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -297,65 +209,76 @@ bool Calcola(const cl_archivio &a, const Opzioni &opzioni, Statistiche &s, Progr
     if (s.attive == 0)
         return false;
 
+    const bool lotto = s.gioco == kLotto;
     const auto pos = flagsPosizioni(a, posizioni);
     const auto sel = numeriSelezionati(a, s.nn);
     const Archivi::MatriceEstrazioni m = a.getMatriceEstr();
-    const int ini = std::max(1, a.iniric);
-    const int fin = std::min(a.finric, a.NumeroEstrazioni);
-    const int passo = std::max(1, int(std::lround(double(fin - ini) / 80.0)));
     std::array<bool, 12> ruoteSel{};
     for (int w = 1; w <= 11; ++w)
-        ruoteSel[std::size_t(w)] = s.gioco == kLotto && a.getRuotaSel(w);
-    const int ultima = std::min(int(pos.size()) - 1, m.ultimaPosizione());
-    // The hits of one draw: every position of the game, or 11 x 5 on the Lotto.
-    std::vector<int> colpi(std::size_t(std::max(55, ultima + 1)), 0);
+        ruoteSel[std::size_t(w)] = lotto && a.getRuotaSel(w);
     SpazioPrestato prestito;
-    std::vector<Ruota> &ruote = prestito.ruote;
-    if (ruote.size() < std::size_t(s.ruote))
-        ruote.resize(std::size_t(s.ruote));
-    for (int w = 0; w < s.ruote; ++w)
-        ruote[std::size_t(w)].prepara(s.nn, std::max(0, fin - ini + 1), int(colpi.size()));
-    for (int e = ini; e <= fin; ++e) {
-        if (e % passo == 0 && progresso.doPercent(a.iniric, a.finric, e))
+    Spazio &spazio = *prestito;
+    EstrazioniContate &contate = spazio.contate;
+    contaEstrazioni(a, m, ruoteSel, contate);
+    slotNumeri(sel, s.nn, contate);
+    const int quante = contate.quante();
+
+    // The rows: the selected wheels, or the game's one; on the Lotto also the wheels together.
+    std::vector<int> righe;
+    for (int w = 1; w <= 11; ++w)
+        if (ruoteSel[std::size_t(w)])
+            righe.push_back(w);
+    if (!lotto)
+        righe.push_back(0);
+    const int totale = quante * (int(righe.size()) + (lotto ? 1 : 0));
+    const int parti = std::max(1, 80 / std::max(1, int(righe.size()) + (lotto ? 1 : 0)));
+    int fatte = 0;
+
+    // The active positions of a Lotto wheel, from its first byte; of another game, in its row.
+    const int ultima = std::min(int(pos.size()) - 1, m.ultimaPosizione());
+    std::vector<int> posti;
+    if (lotto) {
+        for (int p = 1; p <= 5; ++p)
+            if (p < int(pos.size()) && pos[std::size_t(p)])
+                posti.push_back(p - 1);
+    } else {
+        for (int p = std::max(1, m.primaPosizione()); p <= ultima; ++p)
+            if (pos[std::size_t(p)])
+                posti.push_back(offset(m, 0, p));
+    }
+    PassoRuota &ruota = spazio.ruota;
+    std::vector<int> inizio;
+    for (const int w : righe) {
+        std::vector<int> assoluti = posti;
+        const int prova = lotto ? offset(m, w, 1) : -1;
+        if (lotto) {
+            for (int &p : assoluti)
+                p += prova;
+            inizio.push_back(prova);
+        }
+        ruota.prepara(s.nn, quante, assoluti, prova);
+        if (!avanzaAParti(ruota, contate, parti, progresso, fatte, totale))
             return false;
-        if (!a.getEstrProc(e))
-            continue;
-        const std::uint8_t *riga = m.riga(e);
-        if (riga == nullptr)
-            continue;
-        if (s.gioco != kLotto) {
-            int k = 0;
-            for (int p = std::max(1, m.primaPosizione()); p <= ultima; ++p) {
-                const int n = riga[offset(m, 0, p)];
-                if (pos[std::size_t(p)] && n > 0 && n <= s.nn && sel[std::size_t(n)])
-                    colpi[std::size_t(k++)] = n;
-            }
-            ruote[0].estrazione<true>(++s.contatore[0], e, colpi.data(), k);
-            continue;
+        s.contatore[std::size_t(w)] = ruota.contatore();
+        for (int n = 1; n <= s.nn; ++n) {
+            ruota.finale(n, s.at(n, w));
+            s.at(n, 0).Fre += w > 0 ? s.at(n, w).Fre : 0;
         }
-        if (!qualcheRuotaEstratta(m, riga, ruoteSel))
-            continue;
-        int k = 0;
-        for (int w = 1; w <= 11; ++w) {
-            const std::uint8_t *r = riga + offset(m, w, 1);
-            if (!ruoteSel[std::size_t(w)] || r[0] == 0)
-                continue;
-            int *h = colpi.data() + k;
-            const int q = colpiLotto(r, pos.data(), sel.data(), s.nn, h);
-            ruote[std::size_t(w)].estrazione<true>(++s.contatore[std::size_t(w)], e, h, q);
-            k += q;
-        }
+    }
+    if (lotto) {
         // The wheels together: a number drawn on several wheels is one hit (its frequency is
         // the sum of the wheels' ones).
-        ruote[0].estrazione<false>(++s.contatore[0], e, colpi.data(), k);
+        PassoRuoteUnite &unite = spazio.unite;
+        unite.prepara(s.nn, quante, sel, inizio, posti);
+        if (!avanzaAParti(unite, contate, parti, progresso, fatte, totale))
+            return false;
+        s.contatore[0] = unite.contatore();
+        for (int n = 1; n <= s.nn; ++n)
+            unite.finale(contate, n, s.at(n, 0));
     }
-    for (int w = 1; w < s.ruote; ++w)
-        ruote[0].sommaFrequenze(ruote[std::size_t(w)]);
     for (int w = 0; w < s.ruote; ++w) {
-        const int c = s.contatore[std::size_t(w)];
         for (int n = 1; n <= s.nn; ++n) {
             Cella &x = s.at(n, w);
-            ruote[std::size_t(w)].finale(n, c, x);
             x.ICs = double(x.Fre) / double(s.attive) * double(x.Rc);
         }
     }

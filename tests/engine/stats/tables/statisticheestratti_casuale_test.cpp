@@ -214,6 +214,36 @@ QList<bool> scelte(Generatore &g, cl_archivio &a)
     return pos;
 }
 
+// Every field of every cell of the pass against the plain pass, for the archive as chosen.
+void verifica(const cl_archivio &a, const Opzioni &o, int giro)
+{
+    Statistiche s;
+    const bool fatto = Calcola(a, o, s);
+    ASSERT_EQ(fatto, a.estrAttive(0, 0) > 0);
+    if (!fatto)
+        return;
+    const Riferimento R = passoSemplice(a, o.posizioniAttive, s.nn);
+    int diverse = 0;
+    for (int w = 0; w < s.ruote; ++w) {
+        EXPECT_EQ(s.contatore[std::size_t(w)], R.contatore[std::size_t(w)]) << "ruota " << w;
+        for (int n = 1; n <= s.nn; ++n) {
+            const Cella &x = s.at(n, w);
+            const RifCella &r = R.celle[std::size_t(w * R.larg + n)];
+            const std::array<std::pair<int, int>, 8> coppie = {{{x.Rc, r.rc}, {x.Sto, r.sto}, {x.Fre, r.fre},
+                                                                 {x.UR, r.ur}, {x.RP, r.rp}, {x.StoRP, r.storp},
+                                                                 {x.estrazioneUltima, r.ult},
+                                                                 {x.estrazioneStorico, r.ultSto}}};
+            const char *campi[] = {"Rc", "Sto", "Fre", "UR", "RP", "StoRP", "ult", "estrSto"};
+            for (std::size_t i = 0; i < coppie.size(); ++i)
+                if (coppie[i].first != coppie[i].second && ++diverse <= 5)
+                    ADD_FAILURE() << "giro " << giro << " ruota " << w << " numero " << n << " " << campi[i]
+                                  << ": atteso " << coppie[i].second << ", ottenuto " << coppie[i].first;
+            EXPECT_DOUBLE_EQ(x.ICs, double(r.fre) / s.attive * r.rc);
+        }
+    }
+    ASSERT_EQ(diverse, 0);
+}
+
 template <typename Archivio>
 void confronta(Generatore &g, int gioco, const QString &nomeFile, const FormatoArchivi::DatiArchivio &dati, int caso)
 {
@@ -225,31 +255,7 @@ void confronta(Generatore &g, int gioco, const QString &nomeFile, const FormatoA
         Opzioni o;
         o.posizioniAttive = scelte(g, *a);
         o.k = g.tra(5, 12);
-        Statistiche s;
-        const bool fatto = Calcola(*a, o, s);
-        ASSERT_EQ(fatto, a->estrAttive(0, 0) > 0);
-        if (!fatto)
-            continue;
-        const Riferimento R = passoSemplice(*a, o.posizioniAttive, s.nn);
-        int diverse = 0;
-        for (int w = 0; w < s.ruote; ++w) {
-            EXPECT_EQ(s.contatore[std::size_t(w)], R.contatore[std::size_t(w)]) << "ruota " << w;
-            for (int n = 1; n <= s.nn; ++n) {
-                const Cella &x = s.at(n, w);
-                const RifCella &r = R.celle[std::size_t(w * R.larg + n)];
-                const std::array<std::pair<int, int>, 8> coppie = {{{x.Rc, r.rc}, {x.Sto, r.sto}, {x.Fre, r.fre},
-                                                                     {x.UR, r.ur}, {x.RP, r.rp}, {x.StoRP, r.storp},
-                                                                     {x.estrazioneUltima, r.ult},
-                                                                     {x.estrazioneStorico, r.ultSto}}};
-                const char *campi[] = {"Rc", "Sto", "Fre", "UR", "RP", "StoRP", "ult", "estrSto"};
-                for (std::size_t i = 0; i < coppie.size(); ++i)
-                    if (coppie[i].first != coppie[i].second && ++diverse <= 5)
-                        ADD_FAILURE() << "giro " << giro << " ruota " << w << " numero " << n << " " << campi[i]
-                                      << ": atteso " << coppie[i].second << ", ottenuto " << coppie[i].first;
-                EXPECT_DOUBLE_EQ(x.ICs, double(r.fre) / s.attive * r.rc);
-            }
-        }
-        ASSERT_EQ(diverse, 0);
+        verifica(*a, o, giro);
     }
 }
 
@@ -271,6 +277,43 @@ TEST_F(StatisticheCasuali, SuperEnalottoWithTheSuperStarAgreesWithThePlainPass)
     Generatore g{std::mt19937(1213)};
     for (int caso = 0; caso < 60; ++caso)
         confronta<cl_01SuperEnalotto>(g, 1, QStringLiteral("archivio_sup.db"), superEnalottoCasuale(g, g.tra(1, 80)), caso);
+}
+
+// The longest archives a file holds (32767 draws) take the pass's 16-bit counters to the top
+// of their range: the figures stay those of the plain pass.
+TEST_F(StatisticheCasuali, TheLongestArchivesAgreeWithThePlainPass)
+{
+    Generatore g{std::mt19937(32767)};
+    const int n = Archivi::kMassimoEstrazioni;
+    struct Caso
+    {
+        int gioco;
+        QString file;
+        FormatoArchivi::DatiArchivio dati;
+    };
+    Caso casi[] = {{0, QStringLiteral("archivio_ita.db"), lottoCasuale(g, n)},
+                   {1, QStringLiteral("archivio_sup.db"), superEnalottoCasuale(g, n)}};
+    for (Caso &k : casi) {
+        SCOPED_TRACE(k.gioco);
+        ASSERT_TRUE(ArchiviReali::scriviArchivio(Principale::CartellaDati(), k.gioco, k.file, k.dati));
+        std::unique_ptr<cl_archivio> a;
+        if (k.gioco == 0)
+            a = ArchiviReali::leggi<cl_00_archivioita>();
+        else
+            a = ArchiviReali::leggi<cl_01SuperEnalotto>();
+        ASSERT_TRUE(a);
+        ASSERT_EQ(a->NumeroEstrazioni, n);
+        a->attivaTutte();
+        a->iniric = 1;
+        a->finric = n;
+        for (int x = 1; x <= a->getNN(); ++x)
+            a->setNumero(x, x % 7 != 0);
+        for (int w = 1; w <= 11; ++w)
+            a->setRuotaSel(w, true);
+        Opzioni o;
+        o.posizioniAttive = PosizioniPredefinite(*a);
+        verifica(*a, o, 0);
+    }
 }
 
 // A pass started from the progress report of another one (the window repaints while the

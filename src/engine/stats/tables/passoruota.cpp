@@ -1,0 +1,178 @@
+#include "passoruota.h"
+
+#include "vettori.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace TabelleEstratti {
+
+namespace {
+
+// The restart counter of a group that is not running: far enough ahead that its running
+// delay (c - 1 - kFermo) is negative and never counts.
+template <typename T>
+constexpr T kFermo = std::numeric_limits<T>::max();
+
+// Groups updated at every draw without a test: the groups from the threshold up, and from the
+// previous threshold up. Wider moves of the threshold are rare and finished one by one.
+constexpr int kFinestra = 64;
+
+// The lane numbers 0, 1, 2, ... of a vector.
+template <typename T>
+constexpr VettoreDi<T> corsie()
+{
+    VettoreDi<T> v{};
+    for (int k = 0; k < kCorsie<T>; ++k)
+        v[k] = T(k);
+    return v;
+}
+
+// A draw with threshold m after one with threshold soglia, at counter c: the groups between
+// the two change. Going down, the groups above m stop running and their running delay is
+// complete; going up, the groups soglia < t <= m, which restarted at the previous draw, run
+// from now on. A stopped group's restart counter is kFermo, so its running delay is
+// negative and the same steps serve both ways.
+template <typename T>
+[[gnu::always_inline]] inline void spostaSoglia(T *__restrict r, T *__restrict g, int soglia, int m, int c)
+{
+    using V = VettoreDi<T>;
+    constexpr int L = kCorsie<T>;
+    const int da = std::min(soglia, m) + 1;
+    const int quante = std::abs(m - soglia);
+    const T nuova = m < soglia ? kFermo<T> : T(c - 1);
+    const V prima = V{} + T(c - 1);
+    const V valore = V{} + nuova;
+    // Whole aligned vectors, so that the next draw reads what this one wrote in one piece.
+    const int base = da & ~(L - 1);
+    const V primo = V{} + T(da - base);
+    const V limite = V{} + T(std::min(da - base + quante, kFinestra));
+    for (int k = 0; k < kFinestra; k += L) {
+        T *pr = r + base + k;
+        T *pg = g + base + k;
+        const V corsia = corsie<T>() + T(k);
+        const V dentro = (corsia >= primo) & (corsia < limite);
+        const V vr = carica(pr);
+        const V corso = (prima - vr) & dentro;
+        const V storp = carica(pg);
+        scrivi(pg, corso > storp ? corso : storp);
+        scrivi(pr, dentro ? valore : vr);
+    }
+    for (int t = base + kFinestra; t < da + quante; ++t) {
+        g[t] = std::max<T>(g[t], T(c - 1 - r[t]));
+        r[t] = nuova;
+    }
+}
+
+} // namespace
+
+template <typename T>
+void PassoRuota::Gruppi<T>::prepara(int massimo)
+{
+    // Room for the windows past the last group.
+    const int servono = massimo + 2 + kFinestra;
+    if (quanti < servono) {
+        quanti = servono;
+        ripartenza = std::make_unique_for_overwrite<T[]>(std::size_t(quanti));
+        storpGruppo = std::make_unique_for_overwrite<T[]>(std::size_t(quanti));
+    }
+    // Group 0 (never hit) never runs: it completes no position delay. The groups ahead are
+    // made ready one draw at a time.
+    std::fill(ripartenza.get(), ripartenza.get() + kFinestra + 1, kFermo<T>);
+    std::fill(storpGruppo.get(), storpGruppo.get() + kFinestra + 1, T(0));
+}
+
+void PassoRuota::prepara(int nn, int massimo, const std::vector<int> &posti, int prova)
+{
+    m_nn = nn;
+    m_numeri.assign(std::size_t(nn) + 2, Numero{});
+    m_posti = posti;
+    m_prova = prova;
+    m_usaLunghi = massimo > std::numeric_limits<std::int16_t>::max();
+    if (m_usaLunghi)
+        m_lunghi.prepara(massimo);
+    else
+        m_corti.prepara(massimo);
+    m_estrazioneDi.resize(std::size_t(massimo) + 1);
+    m_estrazioneDi[0] = 0;
+    m_c = 0;
+    m_soglia = 0;
+}
+
+template <typename T, int N>
+void PassoRuota::avanzaCon(Gruppi<T> &gruppi, const EstrazioniContate &m, int da, int a)
+{
+    Numero *__restrict num = m_numeri.data();
+    T *__restrict r = gruppi.ripartenza.get();
+    T *__restrict g = gruppi.storpGruppo.get();
+    int *__restrict estrazioneDi = m_estrazioneDi.data();
+    const int *posti = m_posti.data();
+    const int quanti = N > 0 ? N : int(m_posti.size());
+    const int prova = m_prova;
+    Numero &spare = num[m_nn + 1];
+    int c = m_c;
+    int soglia = m_soglia;
+    for (int i = da; i < a; ++i) {
+        const int e = m.estrazioni[std::size_t(i)];
+        const std::uint8_t *riga = m.riga(e);
+        if (prova >= 0 && riga[prova] == 0)
+            continue;
+        ++c;
+        estrazioneDi[c] = e;
+        // The group the windows reach first now; the spare slot reads as hit now, so that
+        // it changes neither the threshold nor any delay.
+        r[c + kFinestra] = kFermo<T>;
+        g[c + kFinestra] = 0;
+        spare.rc = c;
+        // With no number hit every group keeps running.
+        int m2 = c - 1;
+        for (int j = 0; j < quanti; ++j) {
+            Numero &x = num[m.slot[riga[posti[j]]]];
+            const int t = x.rc;
+            x.rc = c;
+            ++x.fre;
+            m2 = std::min(m2, t);
+            // A number repeated in one draw is one hit for its delays.
+            const int buco = c - 1 - t;
+            x.ur = buco < 0 ? x.ur : buco;
+            if (buco > x.sto) {
+                x.sto = buco;
+                x.estrSto = e;
+            }
+            // The delays its group completed, and the one it was running.
+            x.storp = std::max(x.storp, std::max<int>(g[t], c - 1 - r[t]));
+        }
+        spostaSoglia(r, g, soglia, m2, c);
+        soglia = m2;
+    }
+    m_c = c;
+    m_soglia = soglia;
+}
+
+void PassoRuota::avanza(const EstrazioniContate &m, int da, int a)
+{
+    const bool cinque = m_posti.size() == 5;
+    if (m_usaLunghi)
+        cinque ? avanzaCon<std::int32_t, 5>(m_lunghi, m, da, a) : avanzaCon<std::int32_t, 0>(m_lunghi, m, da, a);
+    else
+        cinque ? avanzaCon<std::int16_t, 5>(m_corti, m, da, a) : avanzaCon<std::int16_t, 0>(m_corti, m, da, a);
+}
+
+void PassoRuota::finale(int n, Cella &x) const
+{
+    const Numero &v = m_numeri[std::size_t(n)];
+    const int t = v.rc;
+    x.Rc = m_c - v.rc;
+    x.Sto = v.sto;
+    x.Fre = v.fre;
+    x.UR = v.ur;
+    x.estrazioneUltima = m_estrazioneDi[std::size_t(t)];
+    x.estrazioneStorico = v.estrSto;
+    const std::size_t i = std::size_t(t);
+    const int storp = m_usaLunghi ? m_lunghi.storpGruppo[i] : m_corti.storpGruppo[i];
+    const int rip = m_usaLunghi ? m_lunghi.ripartenza[i] : m_corti.ripartenza[i];
+    x.StoRP = std::max(v.storp, storp);
+    x.RP = t > 0 && t <= m_soglia ? m_c - rip : 0;
+}
+
+} // namespace TabelleEstratti

@@ -1,0 +1,80 @@
+// The statistics of one row of the table of drawn numbers (a Lotto wheel, or the single row
+// of another game) over its counted draws: delays, records, frequencies and position delays.
+//
+// Per number: the counter at its last hit (0 = none yet) and the other running fields. The
+// position delay of a number restarts at every counted draw in which its place in the
+// ranking of current delays changes: when it is drawn, when a number whose last hit is older
+// than its own is drawn, and at every draw while it was never drawn. So after a draw with
+// threshold m (the oldest last hit among the numbers drawn, before the update) the numbers
+// last hit at a counter t with 0 < t <= m keep running, all the others restart.
+//
+// The numbers last hit at the same counter t share their position delays from then on: they
+// form the group t, which carries the counter of its last restart while it runs and the
+// longest position delay completed since t. The groups running after a draw are exactly
+// those with 0 < t <= soglia; a draw with a lower threshold closes the running delays of the
+// groups in between, one with a higher threshold opens theirs. The work per draw is the
+// numbers drawn and one fixed window of vectors over the groups between the two thresholds
+// (the rare wider moves finish one group at a time), with no branch on the direction.
+#pragma once
+
+#include "estrazionicontate.h"
+#include "statisticheestratti.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace TabelleEstratti {
+
+class PassoRuota
+{
+public:
+    // Ready for a row of nn numbers over at most massimo counted draws: posti are the
+    // offsets of its numbers in a draw row, prova the offset of the byte that is 0 when the
+    // row was not drawn (-1: always drawn). The buffers of an earlier pass are reused.
+    void prepara(int nn, int massimo, const std::vector<int> &posti, int prova);
+    // The counted draws da..a-1 of the list, in order.
+    void avanza(const EstrazioniContate &m, int da, int a);
+
+    [[nodiscard]] int contatore() const { return m_c; }
+    [[nodiscard]] int frequenza(int n) const { return m_numeri[std::size_t(n)].fre; }
+    // Rc, Sto, Fre, UR, RP, StoRP and the two dates of number n after the last draw.
+    void finale(int n, Cella &x) const;
+
+    struct Numero
+    {
+        int rc = 0;      // counter at the last hit, 0 = none
+        int fre = 0;
+        int ur = 0;
+        int sto = 0;
+        int estrSto = 0; // draw that ended the longest delay
+        int storp = 0;   // longest position delay completed before the last hit
+    };
+
+    // The groups' counters, in T (16 bits when the counted draws fit).
+    template <typename T>
+    struct Gruppi
+    {
+        std::unique_ptr<T[]> ripartenza;  // group t: counter of its last restart, kFermo when not running
+        std::unique_ptr<T[]> storpGruppo; // group t: longest position delay completed since t
+        int quanti = 0;                   // groups the buffers hold
+        void prepara(int massimo);
+    };
+
+private:
+    template <typename T, int N>
+    void avanzaCon(Gruppi<T> &gruppi, const EstrazioniContate &m, int da, int a);
+
+    std::vector<Numero> m_numeri; // numbers 1..nn and the spare slot nn + 1
+    std::vector<int> m_posti;
+    int m_prova = -1;
+    int m_nn = 0;
+    Gruppi<std::int16_t> m_corti;
+    Gruppi<std::int32_t> m_lunghi;
+    bool m_usaLunghi = false;
+    std::vector<int> m_estrazioneDi; // counter -> draw
+    int m_c = 0;                     // counted draws so far
+    int m_soglia = 0;                // the groups 0 < t <= m_soglia are running
+};
+
+} // namespace TabelleEstratti
