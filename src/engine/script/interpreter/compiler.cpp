@@ -61,6 +61,18 @@ private:
         return int(m_p->code.size()) - 1;
     }
     int here() const { return int(m_p->code.size()); }
+    // The jump out of a condition just compiled from start: a comparison that ends it
+    // becomes one compare-and-jump (nothing jumps between the two).
+    int putJumpIfFalse(int start)
+    {
+        Instr &last = m_p->code.back();
+        if (here() - 1 > start && last.op >= Op::Eq && last.op <= Op::Ge) {
+            last.op = Op(int(Op::JumpUnlessEq) + (int(last.op) - int(Op::Eq)));
+            m_depth -= 1;
+            return here() - 1;
+        }
+        return put(Op::JumpIfFalse, 0, 0, -1);
+    }
     void patch(int at, int target) { m_p->code[at].a = target; }
     int constant(const Value &v)
     {
@@ -613,6 +625,7 @@ void Compiler::expr(Expr &e)
             case Tok::Star: k = Op::MulK; break;
             case Tok::Mod: k = Op::ModK; break;
             case Tok::Backslash: k = Op::IntDivK; break;
+            case Tok::Slash: k = e.b->lit.rawInt() != 0 ? Op::DivK : Op::Nop; break;
             default: break;
             }
             if (k != Op::Nop) {
@@ -626,6 +639,12 @@ void Compiler::expr(Expr &e)
         const int lb = localSlotOf(*e.b);
         if (la >= 0 && lb >= 0 && lb <= 0xFFFF) {
             m_line = e.line;
+            const Op fused = e.op == Tok::Plus ? Op::AddLL : e.op == Tok::Minus ? Op::SubLL
+                : e.op == Tok::Star ? Op::MulLL : Op::Nop;
+            if (fused != Op::Nop) {
+                put(fused, la, lb, 1);
+                return;
+            }
             put(Op::LoadLocal2, la, lb, 2);
         } else {
             expr(*e.a);
@@ -923,8 +942,9 @@ void Compiler::stmt(Stmt &s)
                 m_line = s.conds[i]->line;
                 m_p->statementStarts.push_back(here());
             }
+            const int start = here();
             expr(*s.conds[i]);
-            const int jf = put(Op::JumpIfFalse, 0, 0, -1);
+            const int jf = putJumpIfFalse(start);
             block(s.blocks[i]);
             if (i + 1 < s.conds.size() || s.hasElse)
                 ends.push_back(put(Op::Jump));
@@ -1059,7 +1079,7 @@ void Compiler::stmt(Stmt &s)
         int exitJump = -1;
         if (form == 1) {
             expr(*s.value);
-            exitJump = put(s.until ? Op::JumpIfTrue : Op::JumpIfFalse, 0, 0, -1);
+            exitJump = s.until ? put(Op::JumpIfTrue, 0, 0, -1) : putJumpIfFalse(top);
         }
         block(s.body);
         m_line = s.line;
