@@ -126,6 +126,16 @@ private:
     void exprRef(Expr &e);
     void call(Expr &e, bool discard);
     void args(std::vector<ExprPtr> &list, bool refs, const Proto *callee);
+    // The indices of an element of a local array (two locals pushed by one instruction).
+    void indexArgs(std::vector<ExprPtr> &list)
+    {
+        const int la = list.size() == 2 ? localSlotOf(*list[0]) : -1;
+        const int lb = la >= 0 ? localSlotOf(*list[1]) : -1;
+        if (lb >= 0 && lb <= 0xFFFF)
+            put(Op::LoadLocal2, la, lb, 2);
+        else
+            args(list, false, nullptr);
+    }
     void loadName(Expr &e, const Binding &b);
     void refVariable(const Binding &b, const QString &name, int line);
     bool hardTyped(const Expr &e);
@@ -511,7 +521,7 @@ void Compiler::call(Expr &e, bool discard)
                 put(Op::CallName, nameConst(callee.name), argc | disc, pushed - argc);
             return;
         case Binding::Local:
-            args(e.args, false, nullptr);
+            indexArgs(e.args);
             put(Op::IndexLocal, b.index, argc, 1 - argc);
             if (discard)
                 put(Op::Pop, 0, 0, -1);
@@ -646,6 +656,13 @@ void Compiler::expr(Expr &e)
                 return;
             }
             put(Op::LoadLocal2, la, lb, 2);
+        } else if (la >= 0 && (e.op == Tok::Plus || e.op == Tok::Minus || e.op == Tok::Star)
+                   && isPure(*e.b)) {
+            // The local is read after the right operand, which cannot change it.
+            expr(*e.b);
+            m_line = e.line;
+            put(e.op == Tok::Plus ? Op::LocalAdd : e.op == Tok::Minus ? Op::LocalSub : Op::LocalMul, la, 0, 0);
+            return;
         } else {
             expr(*e.a);
             expr(*e.b);
@@ -739,8 +756,7 @@ void Compiler::storeTo(Expr &target, bool isSet, int line)
         if (callee.kind == ExprKind::Name) {
             const Binding b = resolve(callee.name);
             if (b.kind == Binding::Local) {
-                for (ExprPtr &a : target.args)
-                    expr(*a);
+                indexArgs(target.args);
                 put(Op::StoreIndexLocal, b.index, argc, -1 - argc);
                 return;
             }

@@ -9,7 +9,7 @@ namespace {
 // ORDER OP
 const char *const kOpNames[] = {
     "Nop", "Extra", "PushConst", "PushInt", "PushEmpty", "PushMe", "Pop", "LoadLocal", "LoadLocal2",
-    "AddLL", "SubLL", "MulLL",
+    "AddLL", "SubLL", "MulLL", "LocalAdd", "LocalSub", "LocalMul",
     "StoreLocal", "LoadParam", "StoreParam", "LoadGlobal", "LoadGlobalChecked", "StoreGlobal",
     "StoreGlobalChecked", "LoadField", "StoreField", "LoadUp", "StoreUp", "LoadName", "StoreName",
     "RefLocal", "RefGlobal", "RefField", "RefUp", "RefName", "RefElem", "Deref", "CheckObject",

@@ -19,6 +19,9 @@ enum class Op : std::uint16_t {
     AddLL,        // a, b: slots; pushes local a + local b (LoadLocal2 and Add in one)
     SubLL,
     MulLL,
+    LocalAdd,     // a: slot; top = local a + top (the left operand a local, the right one
+    LocalSub,     //   an expression that cannot change it)
+    LocalMul,
     StoreLocal,   // a: slot (pops)
     LoadParam,    // a: slot; follows a reference
     StoreParam,   // a: slot

@@ -111,6 +111,29 @@ template <typename Whole, typename Real, typename General>
     ++sp;
 }
 
+// Add, Sub and Mul of a local (left) and the top of the stack (right), in place of the top.
+template <typename Whole, typename Real, typename General>
+[[gnu::always_inline]] inline void localLeftArith(Value *sp, const Value &a, Whole whole, Real real, General general)
+{
+    Value &b = sp[-1];
+    if (isIntLike(a.type()) && isIntLike(b.type())) {
+        setWhole(b, whole(intOf(a), intOf(b)), a.type(), b.type());
+        return;
+    }
+    if (inlineNumbers(a.type(), b.type())) {
+        b.overwriteDouble(real(dblOf(a), dblOf(b)));
+        return;
+    }
+    b = general(a, b);
+}
+
+// The array of v for writing (see Value::arrayForWrite), without a call when it is not shared.
+[[gnu::always_inline]] inline ArrayObj *writableArray(Value &v)
+{
+    ArrayObj *a = v.rawArray();
+    return a->m_refs > 1 ? v.arrayForWrite() : a;
+}
+
 // The element at whole-number indices (Integer or Long) of an array of as many dimensions,
 // error 9 when one is out of range; nullptr when an index is of another subtype or the count
 // differs, for the general path to decide.
@@ -356,7 +379,8 @@ Value Runtime::run(Frame &entry, Instr *start)
 #if QX_THREADED
     static void *const kLabels[] = {
         &&L_Nop, &&L_Extra, &&L_PushConst, &&L_PushInt, &&L_PushEmpty, &&L_PushMe, &&L_Pop,
-        &&L_LoadLocal, &&L_LoadLocal2, &&L_AddLL, &&L_SubLL, &&L_MulLL, &&L_StoreLocal, &&L_LoadParam, &&L_StoreParam,
+        &&L_LoadLocal, &&L_LoadLocal2, &&L_AddLL, &&L_SubLL, &&L_MulLL,
+        &&L_LocalAdd, &&L_LocalSub, &&L_LocalMul, &&L_StoreLocal, &&L_LoadParam, &&L_StoreParam,
         &&L_LoadGlobal, &&L_LoadGlobalChecked, &&L_StoreGlobal, &&L_StoreGlobalChecked, &&L_LoadField,
         &&L_StoreField, &&L_LoadUp, &&L_StoreUp, &&L_LoadName, &&L_StoreName, &&L_RefLocal,
         &&L_RefGlobal, &&L_RefField, &&L_RefUp, &&L_RefName, &&L_RefElem, &&L_Deref,
@@ -407,6 +431,18 @@ Value Runtime::run(Frame &entry, Instr *start)
         QX_CASE(MulLL)
             localsArith(sp, base[in->a], base[in->b], std::multiplies<long long>(), std::multiplies<double>(),
                         [](const Value &x, const Value &y) { return opMul(x, y); });
+            QX_NEXT;
+        QX_CASE(LocalAdd)
+            localLeftArith(sp, base[in->a], std::plus<long long>(), std::plus<double>(),
+                           [](const Value &x, const Value &y) { return opAdd(x, y); });
+            QX_NEXT;
+        QX_CASE(LocalSub)
+            localLeftArith(sp, base[in->a], std::minus<long long>(), std::minus<double>(),
+                           [](const Value &x, const Value &y) { return opSub(x, y); });
+            QX_NEXT;
+        QX_CASE(LocalMul)
+            localLeftArith(sp, base[in->a], std::multiplies<long long>(), std::multiplies<double>(),
+                           [](const Value &x, const Value &y) { return opMul(x, y); });
             QX_NEXT;
         QX_CASE(StoreLocal) base[in->a] = std::move(*--sp); QX_NEXT;
         QX_CASE(LoadParam) sp->initFrom(base[in->a].deref()); ++sp; QX_NEXT;
@@ -718,11 +754,23 @@ Value Runtime::run(Frame &entry, Instr *start)
             *--sp = Value();
             QX_NEXT;
         }
+        // The two most frequent on whole numbers without the group's choice of operator.
         QX_CASE(AddK)
+            if (isIntLike(sp[-1].type())) {
+                setWhole(sp[-1], intOf(sp[-1]) + in->a, sp[-1].type(), Type::Integer);
+                QX_NEXT;
+            }
+            goto wholeConstant;
         QX_CASE(SubK)
+            if (isIntLike(sp[-1].type())) {
+                setWhole(sp[-1], intOf(sp[-1]) - in->a, sp[-1].type(), Type::Integer);
+                QX_NEXT;
+            }
+            goto wholeConstant;
         QX_CASE(MulK)
         QX_CASE(ModK)
-        QX_CASE(IntDivK) {
+        QX_CASE(IntDivK)
+        wholeConstant: {
             Value &v = sp[-1];
             const long long k = in->a;
             if (isIntLike(v.type()) && (k != 0 || in->op < Op::ModK)) {
@@ -1108,7 +1156,7 @@ Value Runtime::run(Frame &entry, Instr *start)
             const int n = in->b & kCountMask;
             Value *idx = sp - n;
             Value &holder = idx[-1].deref();
-            Value *e = holder.isArray() ? wholeElement(holder.arrayForWrite(), idx, n) : nullptr;
+            Value *e = holder.isArray() ? wholeElement(writableArray(holder), idx, n) : nullptr;
             if (e) {
                 *e = std::move(idx[-2]);
             } else {
@@ -1124,7 +1172,7 @@ Value Runtime::run(Frame &entry, Instr *start)
             const int n = in->b;
             Value *idx = sp - n;
             Value &holder = base[in->a].deref();
-            Value *e = holder.isArray() ? wholeElement(holder.arrayForWrite(), idx, n) : nullptr;
+            Value *e = holder.isArray() ? wholeElement(writableArray(holder), idx, n) : nullptr;
             if (e) {
                 *e = std::move(idx[-1]);
                 for (Value *v = idx; v < sp; ++v)
