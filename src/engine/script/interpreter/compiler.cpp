@@ -61,19 +61,43 @@ private:
         return int(m_p->code.size()) - 1;
     }
     int here() const { return int(m_p->code.size()); }
+    // Pops the top of the stack into a local; an Add, Sub or Mul that made it stores there
+    // itself.
+    void storeLocal(int slot)
+    {
+        Instr &last = m_p->code.back();
+        if (canFuse() && (last.op == Op::Add || last.op == Op::Sub || last.op == Op::Mul)) {
+            last.op = last.op == Op::Add ? Op::AddToLocal : last.op == Op::Sub ? Op::SubToLocal : Op::MulToLocal;
+            last.a = slot;
+            m_depth -= 1;
+            return;
+        }
+        put(Op::StoreLocal, slot, 0, -1);
+    }
     // The jump out of a condition just compiled from start: a comparison that ends it
     // becomes one compare-and-jump (nothing jumps between the two).
     int putJumpIfFalse(int start)
     {
         Instr &last = m_p->code.back();
-        if (here() - 1 > start && last.op >= Op::Eq && last.op <= Op::Ge) {
+        if (canFuse() && here() - 1 > start && last.op >= Op::Eq && last.op <= Op::Ge) {
             last.op = Op(int(Op::JumpUnlessEq) + (int(last.op) - int(Op::Eq)));
             m_depth -= 1;
             return here() - 1;
         }
         return put(Op::JumpIfFalse, 0, 0, -1);
     }
-    void patch(int at, int target) { m_p->code[at].a = target; }
+    void patch(int at, int target)
+    {
+        m_p->code[at].a = target;
+        m_label = std::max(m_label, target);
+    }
+    // True when the last instruction may take the next one into itself: nothing jumps or
+    // resumes (a statement start) where the next one goes.
+    bool canFuse() const
+    {
+        return !m_p->code.empty() && m_label < here()
+            && (m_p->statementStarts.empty() || m_p->statementStarts.back() < here());
+    }
     int constant(const Value &v)
     {
         m_p->consts.push_back(v);
@@ -160,6 +184,7 @@ private:
     bool m_module = false;
     int m_line = 0;
     int m_depth = 0;
+    int m_label = -1; // the furthest jump target patched in
     std::vector<int> m_withSlots;
     std::vector<LoopInfo> m_loops;
 };
@@ -709,7 +734,7 @@ void Compiler::storeTo(Expr &target, bool isSet, int line)
         const Binding b = resolve(target.name);
         switch (b.kind) {
         case Binding::Local:
-        case Binding::Result: put(Op::StoreLocal, b.index, 0, -1); return;
+        case Binding::Result: storeLocal(b.index); return;
         case Binding::Param: put(Op::StoreParam, b.index, 0, -1); return;
         case Binding::Field: put(Op::StoreField, b.index, 0, -1); return;
         case Binding::Up: put(Op::StoreUp, b.index, 0, -1); return;

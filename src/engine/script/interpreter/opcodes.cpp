@@ -10,6 +10,7 @@ namespace {
 const char *const kOpNames[] = {
     "Nop", "Extra", "PushConst", "PushInt", "PushEmpty", "PushMe", "Pop", "LoadLocal", "LoadLocal2",
     "AddLL", "SubLL", "MulLL", "LocalAdd", "LocalSub", "LocalMul",
+    "AddToLocal", "SubToLocal", "MulToLocal",
     "StoreLocal", "LoadParam", "StoreParam", "LoadGlobal", "LoadGlobalChecked", "StoreGlobal",
     "StoreGlobalChecked", "LoadField", "StoreField", "LoadUp", "StoreUp", "LoadName", "StoreName",
     "RefLocal", "RefGlobal", "RefField", "RefUp", "RefName", "RefElem", "Deref", "CheckObject",

@@ -22,6 +22,9 @@ enum class Op : std::uint16_t {
     LocalAdd,     // a: slot; top = local a + top (the left operand a local, the right one
     LocalSub,     //   an expression that cannot change it)
     LocalMul,
+    AddToLocal,   // a: slot; local a = [x y] x + y (an Add and the StoreLocal after it)
+    SubToLocal,
+    MulToLocal,
     StoreLocal,   // a: slot (pops)
     LoadParam,    // a: slot; follows a reference
     StoreParam,   // a: slot

@@ -380,7 +380,7 @@ Value Runtime::run(Frame &entry, Instr *start)
     static void *const kLabels[] = {
         &&L_Nop, &&L_Extra, &&L_PushConst, &&L_PushInt, &&L_PushEmpty, &&L_PushMe, &&L_Pop,
         &&L_LoadLocal, &&L_LoadLocal2, &&L_AddLL, &&L_SubLL, &&L_MulLL,
-        &&L_LocalAdd, &&L_LocalSub, &&L_LocalMul, &&L_StoreLocal, &&L_LoadParam, &&L_StoreParam,
+        &&L_LocalAdd, &&L_LocalSub, &&L_LocalMul, &&L_AddToLocal, &&L_SubToLocal, &&L_MulToLocal, &&L_StoreLocal, &&L_LoadParam, &&L_StoreParam,
         &&L_LoadGlobal, &&L_LoadGlobalChecked, &&L_StoreGlobal, &&L_StoreGlobalChecked, &&L_LoadField,
         &&L_StoreField, &&L_LoadUp, &&L_StoreUp, &&L_LoadName, &&L_StoreName, &&L_RefLocal,
         &&L_RefGlobal, &&L_RefField, &&L_RefUp, &&L_RefName, &&L_RefElem, &&L_Deref,
@@ -443,6 +443,18 @@ Value Runtime::run(Frame &entry, Instr *start)
         QX_CASE(LocalMul)
             localLeftArith(sp, base[in->a], std::multiplies<long long>(), std::multiplies<double>(),
                            [](const Value &x, const Value &y) { return opMul(x, y); });
+            QX_NEXT;
+        QX_CASE(AddToLocal)
+            binaryArith(sp, std::plus<long long>(), std::plus<double>(), [](const Value &x, const Value &y) { return opAdd(x, y); });
+            base[in->a] = std::move(*--sp);
+            QX_NEXT;
+        QX_CASE(SubToLocal)
+            binaryArith(sp, std::minus<long long>(), std::minus<double>(), [](const Value &x, const Value &y) { return opSub(x, y); });
+            base[in->a] = std::move(*--sp);
+            QX_NEXT;
+        QX_CASE(MulToLocal)
+            binaryArith(sp, std::multiplies<long long>(), std::multiplies<double>(), [](const Value &x, const Value &y) { return opMul(x, y); });
+            base[in->a] = std::move(*--sp);
             QX_NEXT;
         QX_CASE(StoreLocal) base[in->a] = std::move(*--sp); QX_NEXT;
         QX_CASE(LoadParam) sp->initFrom(base[in->a].deref()); ++sp; QX_NEXT;
