@@ -2,11 +2,12 @@
 // Quillex against other interpreters process by process. The file's code is added to a new
 // engine (its statements run at once); the global "result", when the script sets it, is
 // printed on standard output. Exit code 1 on a script error, 2 on a usage or file error.
+// The file is read with the C library, not QFile: a runner that only starts an engine
+// should not load the file-engine machinery it does not use.
 #include <script/interpreter/scriptapi.h>
 
-#include <QFile>
-
 #include <cstdio>
+#include <string>
 
 int main(int argc, char **argv)
 {
@@ -14,12 +15,22 @@ int main(int argc, char **argv)
         std::fputs("usage: qxrun FILE\n", stderr);
         return 2;
     }
-    QFile file(QString::fromLocal8Bit(argv[1]));
-    if (!file.open(QIODevice::ReadOnly)) {
+    std::FILE *file = std::fopen(argv[1], "rb");
+    if (!file) {
         std::fprintf(stderr, "qxrun: cannot read %s\n", argv[1]);
         return 2;
     }
-    const QString code = QString::fromUtf8(file.readAll());
+    std::string bytes;
+    char buf[65536];
+    for (size_t n; (n = std::fread(buf, 1, sizeof buf, file)) > 0;)
+        bytes.append(buf, n);
+    const bool failed = std::ferror(file);
+    std::fclose(file);
+    if (failed) {
+        std::fprintf(stderr, "qxrun: cannot read %s\n", argv[1]);
+        return 2;
+    }
+    const QString code = QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
     Quillex::Engine engine;
     Quillex::Value result;
     if (!engine.addCode(code) || !engine.eval(QStringLiteral("result"), &result)) {

@@ -61,7 +61,43 @@ private:
         return int(m_p->code.size()) - 1;
     }
     int here() const { return int(m_p->code.size()); }
-    void patch(int at, int target) { m_p->code[at].a = target; }
+    // Pops the top of the stack into a local; an Add, Sub or Mul that made it stores there
+    // itself.
+    void storeLocal(int slot)
+    {
+        Instr &last = m_p->code.back();
+        if (canFuse() && (last.op == Op::Add || last.op == Op::Sub || last.op == Op::Mul)) {
+            last.op = last.op == Op::Add ? Op::AddToLocal : last.op == Op::Sub ? Op::SubToLocal : Op::MulToLocal;
+            last.a = slot;
+            m_depth -= 1;
+            return;
+        }
+        put(Op::StoreLocal, slot, 0, -1);
+    }
+    // The jump out of a condition just compiled from start: a comparison that ends it
+    // becomes one compare-and-jump (nothing jumps between the two).
+    int putJumpIfFalse(int start)
+    {
+        Instr &last = m_p->code.back();
+        if (canFuse() && here() - 1 > start && last.op >= Op::Eq && last.op <= Op::Ge) {
+            last.op = Op(int(Op::JumpUnlessEq) + (int(last.op) - int(Op::Eq)));
+            m_depth -= 1;
+            return here() - 1;
+        }
+        return put(Op::JumpIfFalse, 0, 0, -1);
+    }
+    void patch(int at, int target)
+    {
+        m_p->code[at].a = target;
+        m_label = std::max(m_label, target);
+    }
+    // True when the last instruction may take the next one into itself: nothing jumps or
+    // resumes (a statement start) where the next one goes.
+    bool canFuse() const
+    {
+        return !m_p->code.empty() && m_label < here()
+            && (m_p->statementStarts.empty() || m_p->statementStarts.back() < here());
+    }
     int constant(const Value &v)
     {
         m_p->consts.push_back(v);
@@ -114,6 +150,16 @@ private:
     void exprRef(Expr &e);
     void call(Expr &e, bool discard);
     void args(std::vector<ExprPtr> &list, bool refs, const Proto *callee);
+    // The indices of an element of a local array (two locals pushed by one instruction).
+    void indexArgs(std::vector<ExprPtr> &list)
+    {
+        const int la = list.size() == 2 ? localSlotOf(*list[0]) : -1;
+        const int lb = la >= 0 ? localSlotOf(*list[1]) : -1;
+        if (lb >= 0 && lb <= 0xFFFF)
+            put(Op::LoadLocal2, la, lb, 2);
+        else
+            args(list, false, nullptr);
+    }
     void loadName(Expr &e, const Binding &b);
     void refVariable(const Binding &b, const QString &name, int line);
     bool hardTyped(const Expr &e);
@@ -138,6 +184,7 @@ private:
     bool m_module = false;
     int m_line = 0;
     int m_depth = 0;
+    int m_label = -1; // the furthest jump target patched in
     std::vector<int> m_withSlots;
     std::vector<LoopInfo> m_loops;
 };
@@ -499,7 +546,7 @@ void Compiler::call(Expr &e, bool discard)
                 put(Op::CallName, nameConst(callee.name), argc | disc, pushed - argc);
             return;
         case Binding::Local:
-            args(e.args, false, nullptr);
+            indexArgs(e.args);
             put(Op::IndexLocal, b.index, argc, 1 - argc);
             if (discard)
                 put(Op::Pop, 0, 0, -1);
@@ -613,6 +660,7 @@ void Compiler::expr(Expr &e)
             case Tok::Star: k = Op::MulK; break;
             case Tok::Mod: k = Op::ModK; break;
             case Tok::Backslash: k = Op::IntDivK; break;
+            case Tok::Slash: k = e.b->lit.rawInt() != 0 ? Op::DivK : Op::Nop; break;
             default: break;
             }
             if (k != Op::Nop) {
@@ -626,7 +674,20 @@ void Compiler::expr(Expr &e)
         const int lb = localSlotOf(*e.b);
         if (la >= 0 && lb >= 0 && lb <= 0xFFFF) {
             m_line = e.line;
+            const Op fused = e.op == Tok::Plus ? Op::AddLL : e.op == Tok::Minus ? Op::SubLL
+                : e.op == Tok::Star ? Op::MulLL : Op::Nop;
+            if (fused != Op::Nop) {
+                put(fused, la, lb, 1);
+                return;
+            }
             put(Op::LoadLocal2, la, lb, 2);
+        } else if (la >= 0 && (e.op == Tok::Plus || e.op == Tok::Minus || e.op == Tok::Star)
+                   && isPure(*e.b)) {
+            // The local is read after the right operand, which cannot change it.
+            expr(*e.b);
+            m_line = e.line;
+            put(e.op == Tok::Plus ? Op::LocalAdd : e.op == Tok::Minus ? Op::LocalSub : Op::LocalMul, la, 0, 0);
+            return;
         } else {
             expr(*e.a);
             expr(*e.b);
@@ -673,7 +734,7 @@ void Compiler::storeTo(Expr &target, bool isSet, int line)
         const Binding b = resolve(target.name);
         switch (b.kind) {
         case Binding::Local:
-        case Binding::Result: put(Op::StoreLocal, b.index, 0, -1); return;
+        case Binding::Result: storeLocal(b.index); return;
         case Binding::Param: put(Op::StoreParam, b.index, 0, -1); return;
         case Binding::Field: put(Op::StoreField, b.index, 0, -1); return;
         case Binding::Up: put(Op::StoreUp, b.index, 0, -1); return;
@@ -720,8 +781,7 @@ void Compiler::storeTo(Expr &target, bool isSet, int line)
         if (callee.kind == ExprKind::Name) {
             const Binding b = resolve(callee.name);
             if (b.kind == Binding::Local) {
-                for (ExprPtr &a : target.args)
-                    expr(*a);
+                indexArgs(target.args);
                 put(Op::StoreIndexLocal, b.index, argc, -1 - argc);
                 return;
             }
@@ -923,8 +983,9 @@ void Compiler::stmt(Stmt &s)
                 m_line = s.conds[i]->line;
                 m_p->statementStarts.push_back(here());
             }
+            const int start = here();
             expr(*s.conds[i]);
-            const int jf = put(Op::JumpIfFalse, 0, 0, -1);
+            const int jf = putJumpIfFalse(start);
             block(s.blocks[i]);
             if (i + 1 < s.conds.size() || s.hasElse)
                 ends.push_back(put(Op::Jump));
@@ -1059,7 +1120,7 @@ void Compiler::stmt(Stmt &s)
         int exitJump = -1;
         if (form == 1) {
             expr(*s.value);
-            exitJump = put(s.until ? Op::JumpIfTrue : Op::JumpIfFalse, 0, 0, -1);
+            exitJump = s.until ? put(Op::JumpIfTrue, 0, 0, -1) : putJumpIfFalse(top);
         }
         block(s.body);
         m_line = s.line;

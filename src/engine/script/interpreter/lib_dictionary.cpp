@@ -34,10 +34,15 @@ public:
         switch (member) {
         case Item: {
             need(1);
+            const int last = lastPosition(args[0]);
+            if (last >= 0)
+                return m_items[size_t(last)];
             const IndexKey k = keyOf(args[0]);
             const int pos = find(k);
-            if (pos >= 0)
+            if (pos >= 0) {
+                remember(args[0], pos);
                 return m_items[size_t(pos)];
+            }
             // Reading a missing key adds it with an empty item.
             add(k, args[0], Value());
             return Value();
@@ -58,6 +63,7 @@ public:
             const int pos = find(keyOf(args[0]));
             if (pos < 0)
                 raiseError(ErrElementNotFound);
+            forget();
             m_keys.erase(m_keys.begin() + pos);
             m_items.erase(m_items.begin() + pos);
             reindex();
@@ -65,6 +71,7 @@ public:
         }
         case RemoveAll:
             need(0);
+            forget();
             m_keys.clear();
             m_items.clear();
             m_texts.clear();
@@ -82,12 +89,19 @@ public:
         case Item: {
             if (args.size() != 1)
                 raiseError(ErrWrongArgCount);
+            const int last = lastPosition(args[0]);
+            if (last >= 0) {
+                m_items[size_t(last)] = value;
+                return;
+            }
             const IndexKey k = keyOf(args[0]);
             const int pos = find(k);
-            if (pos >= 0)
+            if (pos >= 0) {
+                remember(args[0], pos);
                 m_items[size_t(pos)] = value;
-            else
+            } else {
                 add(k, args[0], value);
+            }
             return;
         }
         case Key: {
@@ -98,6 +112,7 @@ public:
                 raiseError(ErrElementNotFound);
             if (find(keyOf(value)) >= 0)
                 raiseError(ErrKeyExists);
+            forget();
             m_keys[size_t(pos)] = value;
             reindex();
             return;
@@ -123,6 +138,7 @@ public:
 
     void takeValues(std::vector<Value> &out) override
     {
+        forget();
         for (std::vector<Value> *list : {&m_keys, &m_items})
             for (Value &v : *list)
                 out.push_back(std::move(v));
@@ -167,6 +183,25 @@ private:
         indexOf(k).insert(k.text, int(m_keys.size()));
         m_keys.push_back(key);
         m_items.push_back(item);
+        remember(key, int(m_keys.size()) - 1);
+    }
+    // The last text key looked up, by its very text cell (d(w) = d(w) + 1 finds w once). The
+    // cell is held, so no other text takes its place and it is not appended to in place.
+    int lastPosition(const Value &key) const
+    {
+        return m_lastPos >= 0 && key.isString() && key.stringObj() == m_lastKey.stringObj() ? m_lastPos : -1;
+    }
+    void remember(const Value &key, int pos)
+    {
+        if (!key.isString())
+            return;
+        m_lastKey = key;
+        m_lastPos = pos;
+    }
+    void forget()
+    {
+        m_lastKey = Value();
+        m_lastPos = -1;
     }
     void reindex()
     {
@@ -190,6 +225,8 @@ private:
     QHash<QString, int> m_texts;
     QHash<QString, int> m_others;
     bool m_textCompare = false;
+    Value m_lastKey;
+    int m_lastPos = -1;
 };
 
 Value fnCreateObject(Runtime &rt, Value *a, int)

@@ -9,13 +9,16 @@ namespace {
 // ORDER OP
 const char *const kOpNames[] = {
     "Nop", "Extra", "PushConst", "PushInt", "PushEmpty", "PushMe", "Pop", "LoadLocal", "LoadLocal2",
+    "AddLL", "SubLL", "MulLL", "LocalAdd", "LocalSub", "LocalMul",
+    "AddToLocal", "SubToLocal", "MulToLocal",
     "StoreLocal", "LoadParam", "StoreParam", "LoadGlobal", "LoadGlobalChecked", "StoreGlobal",
     "StoreGlobalChecked", "LoadField", "StoreField", "LoadUp", "StoreUp", "LoadName", "StoreName",
     "RefLocal", "RefGlobal", "RefField", "RefUp", "RefName", "RefElem", "Deref", "CheckObject",
     "Add", "Sub", "Mul", "Div", "IntDiv", "Mod", "Pow", "Concat", "Neg", "Not", "And", "Or", "Xor",
-    "Eqv", "Imp", "Eq", "Ne", "Lt", "Gt", "Le", "Ge", "Is", "ConcatLocal", "AddLocalInt", "AddLocal", "SubLocal", "AddK", "SubK", "MulK", "ModK", "IntDivK",
+    "Eqv", "Imp", "Eq", "Ne", "Lt", "Gt", "Le", "Ge", "Is", "ConcatLocal", "AddLocalInt", "AddLocal", "SubLocal", "AddK", "SubK", "MulK", "ModK", "IntDivK", "DivK",
     "Jump",
-    "JumpIfFalse", "JumpIfTrue", "ForPrep", "ForNext", "ForEachPrep", "ForEachNext", "SelectCase",
+    "JumpIfFalse", "JumpIfTrue", "JumpUnlessEq", "JumpUnlessNe", "JumpUnlessLt", "JumpUnlessGt",
+    "JumpUnlessLe", "JumpUnlessGe", "ForPrep", "ForNext", "ForEachPrep", "ForEachNext", "SelectCase",
     "CallProc", "CallHost", "CallBuiltin", "CallName", "CallMethod", "CallMember", "Index",
     "IndexLocal", "IndexGlobal", "StoreIndex", "StoreIndexLocal", "StoreMember", "StoreNameIndex", "NewObject",
     "NewArray", "ReDim", "Erase", "OnErrorResumeNext", "OnErrorGoto0", "Return",

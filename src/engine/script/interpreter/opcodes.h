@@ -16,6 +16,15 @@ enum class Op : std::uint16_t {
     Pop,
     LoadLocal,    // a: slot
     LoadLocal2,   // a, b: slots; pushes both (the operands of a binary operator)
+    AddLL,        // a, b: slots; pushes local a + local b (LoadLocal2 and Add in one)
+    SubLL,
+    MulLL,
+    LocalAdd,     // a: slot; top = local a + top (the left operand a local, the right one
+    LocalSub,     //   an expression that cannot change it)
+    LocalMul,
+    AddToLocal,   // a: slot; local a = [x y] x + y (an Add and the StoreLocal after it)
+    SubToLocal,
+    MulToLocal,
     StoreLocal,   // a: slot (pops)
     LoadParam,    // a: slot; follows a reference
     StoreParam,   // a: slot
@@ -50,10 +59,14 @@ enum class Op : std::uint16_t {
     MulK,
     ModK,
     IntDivK,
+    DivK,         // a: Integer constant, not 0; top = top / a
     // control
     Jump,         // a: target
     JumpIfFalse,  // a: target (pops)
     JumpIfTrue,
+    // A comparison and the JumpIfFalse after it (ORDER as Eq..Ge): a: target, b: as Eq's b;
+    // pops both operands, jumps unless the comparison holds (Null included).
+    JumpUnlessEq, JumpUnlessNe, JumpUnlessLt, JumpUnlessGt, JumpUnlessLe, JumpUnlessGe,
     ForPrep,      // a: var, b: var kind; Extra a: hidden slots; Extra a: exit
     ForNext,      // a: var, b: var kind; Extra a: hidden slots; Extra a: body start
     ForEachPrep,  // a: hidden slots, Extra a: exit

@@ -137,6 +137,9 @@ struct Frame {
     Frame *parent = nullptr;
     Instr *current = nullptr; // the instruction running (for errors)
     bool resumeNext = false;
+    // Called by a CallProc of its parent inside the same instruction loop: its Return goes
+    // on with the parent there.
+    bool inlined = false;
     size_t pinBase = 0;
 
     // The procedure whose locals code run by Execute or Eval from this frame works on: this
@@ -197,6 +200,18 @@ public:
     Value run(Frame &f, Instr *start);
     void unpinFrom(Frame &f, Value *from);
     bool recover(Frame &f, ScriptError &e, Instr *&resume);
+    // After an error in m_frame: the innermost frame from there down to f that recovers
+    // (frames called inline that do not are dropped as a failed call is); nullptr if none.
+    Frame *unwind(Frame &f, ScriptError &e, Instr *&resume);
+    // Frames of procedures called inside the instruction loop, kept for reuse (LIFO).
+    // The next free one (not yet taken: ++m_inlineTop takes it).
+    Frame *nextInlineFrame()
+    {
+        if (m_inlineTop == m_inlineFrames.size())
+            m_inlineFrames.push_back(std::make_unique<Frame>());
+        return m_inlineFrames[m_inlineTop].get();
+    }
+    void popInlineFrame() noexcept { --m_inlineTop; }
     Value callGlobal(int g, Value *args, int argc);
     Value invokeMember(ClassInstance *inst, int member, Value *args, int argc);
     [[noreturn]] void raiseUndefinedCall(const QString &name);
@@ -229,6 +244,8 @@ public:
     Value *m_sp = nullptr;
     std::vector<Value> m_pins; // arrays and objects kept alive while references into them live
     Frame *m_frame = nullptr;
+    std::vector<std::unique_ptr<Frame>> m_inlineFrames;
+    size_t m_inlineTop = 0;
     int m_depth = 0;
     int m_maxDepth = 1000;
     int m_runLevel = 0;

@@ -147,6 +147,7 @@ bool guarded(Runtime &rt, F &&f)
         // Whatever an earlier failure left behind, a new run starts from a clean machine.
         rt.m_frame = nullptr;
         rt.m_depth = 0;
+        rt.m_inlineTop = 0;
         for (Value &pin : rt.m_pins)
             if (pin.isArray())
                 --pin.rawArray()->m_locks;

@@ -7,8 +7,9 @@
 namespace Quillex {
 
 namespace {
-// Values made at each step (64 KiB): the steps stay rare, the first one small.
-constexpr std::ptrdiff_t kStep = 4096;
+// Values made at the first step (one page); each further step doubles what is made, so that
+// the steps stay rare and a short script touches a single page.
+constexpr std::ptrdiff_t kFirstStep = 256;
 } // namespace
 
 ValueStack::ValueStack(std::size_t capacity)
@@ -29,7 +30,8 @@ bool ValueStack::grow(const Value *top)
 {
     if (top > m_end)
         return false;
-    Value *const target = std::min(m_end, std::max(m_begin + (top - m_begin), m_ready + kStep));
+    const std::ptrdiff_t step = std::max(kFirstStep, m_ready - m_begin);
+    Value *const target = std::min(m_end, std::max(m_begin + (top - m_begin), m_ready + step));
     std::uninitialized_default_construct(m_ready, target);
     m_ready = target;
     return true;

@@ -6,6 +6,7 @@
 
 #include <platform/vbnumerics.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -238,9 +239,11 @@ Value opConcat(const Value &x, const Value &y)
     const TextOf r(b);
     if (l.view().size() + r.view().size() > Runtime::s_maxStringLength)
         raiseError(14);
-    QString joined;
-    joined.reserve(l.view().size() + r.view().size());
-    joined.append(l.view()).append(r.view());
+    // Made at its final size and filled by copying: one allocation, no growth checks.
+    QString joined(l.view().size() + r.view().size(), Qt::Uninitialized);
+    QChar *out = joined.data();
+    out = std::copy(l.view().begin(), l.view().end(), out);
+    std::copy(r.view().begin(), r.view().end(), out);
     return Value::string(std::move(joined));
 }
 

@@ -19,7 +19,7 @@
 #define QX_NEXT                                                                                  \
     do {                                                                                         \
         in = ip++;                                                                               \
-        f.current = in;                                                                          \
+        fp->current = in;                                                                        \
         m_sp = sp;                                                                               \
         goto *kLabels[size_t(in->op)];                                                           \
     } while (0)
@@ -92,6 +92,48 @@ template <typename Whole, typename Real, typename General>
     *--sp = Value();
 }
 
+// Add, Sub and Mul of two locals, the result pushed (sp points at an Empty slot).
+template <typename Whole, typename Real, typename General>
+[[gnu::always_inline]] inline void localsArith(Value *&sp, const Value &a, const Value &b, Whole whole, Real real,
+                                              General general)
+{
+    if (isIntLike(a.type()) && isIntLike(b.type())) {
+        setWhole(*sp, whole(intOf(a), intOf(b)), a.type(), b.type());
+        ++sp;
+        return;
+    }
+    if (inlineNumbers(a.type(), b.type())) {
+        sp->overwriteDouble(real(dblOf(a), dblOf(b)));
+        ++sp;
+        return;
+    }
+    *sp = general(a, b);
+    ++sp;
+}
+
+// Add, Sub and Mul of a local (left) and the top of the stack (right), in place of the top.
+template <typename Whole, typename Real, typename General>
+[[gnu::always_inline]] inline void localLeftArith(Value *sp, const Value &a, Whole whole, Real real, General general)
+{
+    Value &b = sp[-1];
+    if (isIntLike(a.type()) && isIntLike(b.type())) {
+        setWhole(b, whole(intOf(a), intOf(b)), a.type(), b.type());
+        return;
+    }
+    if (inlineNumbers(a.type(), b.type())) {
+        b.overwriteDouble(real(dblOf(a), dblOf(b)));
+        return;
+    }
+    b = general(a, b);
+}
+
+// The array of v for writing (see Value::arrayForWrite), without a call when it is not shared.
+[[gnu::always_inline]] inline ArrayObj *writableArray(Value &v)
+{
+    ArrayObj *a = v.rawArray();
+    return a->m_refs > 1 ? v.arrayForWrite() : a;
+}
+
 // The element at whole-number indices (Integer or Long) of an array of as many dimensions,
 // error 9 when one is out of range; nullptr when an index is of another subtype or the count
 // differs, for the general path to decide.
@@ -112,6 +154,35 @@ template <typename Whole, typename Real, typename General>
     if (!inside)
         raiseError(ErrSubscript);
     return &arr->m_data[size_t(flat)];
+}
+
+// The comparison of the top two stack values for a compare-and-jump (rel applied to the
+// order -1, 0, 1 of the operands; false when a Null takes part); pops both.
+template <typename Rel>
+[[gnu::always_inline]] inline bool compareAndPop(Value *&sp, Rel rel, int hard)
+{
+    Value &a = sp[-2];
+    Value &b = sp[-1];
+    if (isIntLike(a.type()) && isIntLike(b.type())) {
+        const bool r = rel(intOf(a), intOf(b));
+        a.overwriteEmpty();
+        b.overwriteEmpty();
+        sp -= 2;
+        return r;
+    }
+    int c;
+    if (inlineNumbers(a.type(), b.type())) {
+        const double x = dblOf(a), y = dblOf(b);
+        c = x < y ? -1 : (x > y ? 1 : 0);
+        a.overwriteEmpty();
+        b.overwriteEmpty();
+    } else {
+        c = compareValues(a, b, hard);
+        a = Value();
+        b = Value();
+    }
+    sp -= 2;
+    return c != 2 && rel(c, 0);
 }
 
 inline bool truth(const Value &v)
@@ -250,20 +321,40 @@ Value Runtime::execute(Frame &f)
     f.parent = m_frame;
     m_frame = &f;
     f.pinBase = m_pins.size();
+    Frame *cur = &f;
     Instr *resume = f.proto->code.data();
     for (;;) {
         try {
-            return run(f, resume);
+            return run(*cur, resume);
         } catch (ScriptError &e) {
-            if (recover(f, e, resume))
+            cur = unwind(f, e, resume);
+            if (cur)
                 continue;
             throw;
         } catch (const std::bad_alloc &) {
             ScriptError e{ErrOutOfMemory, errorDescription(ErrOutOfMemory), QString(), -1, false};
-            if (recover(f, e, resume))
+            cur = unwind(f, e, resume);
+            if (cur)
                 continue;
             throw e;
         }
+    }
+}
+
+Frame *Runtime::unwind(Frame &f, ScriptError &e, Instr *&resume)
+{
+    for (Frame *fr = m_frame;;) {
+        if (recover(*fr, e, resume))
+            return fr;
+        if (fr == &f || !fr->inlined)
+            return nullptr;
+        // What a failed call does: the callee's locals go, its call level ends.
+        Frame *caller = fr->parent;
+        for (Value *v = fr->base; v < fr->base + fr->proto->nlocals; ++v)
+            *v = Value();
+        --m_depth;
+        popInlineFrame();
+        fr = caller;
     }
 }
 
@@ -275,11 +366,12 @@ Value Runtime::execute(Frame &f)
 // depend on where the linker happens to place the function.
 __attribute__((aligned(64)))
 #endif
-Value Runtime::run(Frame &f, Instr *start)
+Value Runtime::run(Frame &entry, Instr *start)
 {
-    Proto *p = f.proto;
+    Frame *fp = &entry; // the frame running: entry, or a procedure it called inline
+    Proto *p = fp->proto;
     Instr *code = p->code.data();
-    Value *base = f.base;
+    Value *base = fp->base;
     Value *stackBase = base + p->nlocals;
     Value *sp = stackBase;
     Instr *ip = start; // the next instruction
@@ -287,15 +379,17 @@ Value Runtime::run(Frame &f, Instr *start)
 #if QX_THREADED
     static void *const kLabels[] = {
         &&L_Nop, &&L_Extra, &&L_PushConst, &&L_PushInt, &&L_PushEmpty, &&L_PushMe, &&L_Pop,
-        &&L_LoadLocal, &&L_LoadLocal2, &&L_StoreLocal, &&L_LoadParam, &&L_StoreParam,
+        &&L_LoadLocal, &&L_LoadLocal2, &&L_AddLL, &&L_SubLL, &&L_MulLL,
+        &&L_LocalAdd, &&L_LocalSub, &&L_LocalMul, &&L_AddToLocal, &&L_SubToLocal, &&L_MulToLocal, &&L_StoreLocal, &&L_LoadParam, &&L_StoreParam,
         &&L_LoadGlobal, &&L_LoadGlobalChecked, &&L_StoreGlobal, &&L_StoreGlobalChecked, &&L_LoadField,
         &&L_StoreField, &&L_LoadUp, &&L_StoreUp, &&L_LoadName, &&L_StoreName, &&L_RefLocal,
         &&L_RefGlobal, &&L_RefField, &&L_RefUp, &&L_RefName, &&L_RefElem, &&L_Deref,
         &&L_CheckObject, &&L_Add, &&L_Sub, &&L_Mul, &&L_Div, &&L_IntDiv, &&L_Mod, &&L_Pow,
         &&L_Concat, &&L_Neg, &&L_Not, &&L_And, &&L_Or, &&L_Xor, &&L_Eqv, &&L_Imp, &&L_Eq, &&L_Ne,
         &&L_Lt, &&L_Gt, &&L_Le, &&L_Ge, &&L_Is, &&L_ConcatLocal, &&L_AddLocalInt, &&L_AddLocal,
-        &&L_SubLocal, &&L_AddK, &&L_SubK, &&L_MulK, &&L_ModK, &&L_IntDivK, &&L_Jump,
-        &&L_JumpIfFalse, &&L_JumpIfTrue, &&L_ForPrep, &&L_ForNext, &&L_ForEachPrep, &&L_ForEachNext,
+        &&L_SubLocal, &&L_AddK, &&L_SubK, &&L_MulK, &&L_ModK, &&L_IntDivK, &&L_DivK, &&L_Jump,
+        &&L_JumpIfFalse, &&L_JumpIfTrue, &&L_JumpUnlessEq, &&L_JumpUnlessNe, &&L_JumpUnlessLt,
+        &&L_JumpUnlessGt, &&L_JumpUnlessLe, &&L_JumpUnlessGe, &&L_ForPrep, &&L_ForNext, &&L_ForEachPrep, &&L_ForEachNext,
         &&L_SelectCase, &&L_CallProc, &&L_CallHost, &&L_CallBuiltin, &&L_CallName, &&L_CallMethod,
         &&L_CallMember, &&L_Index, &&L_IndexLocal, &&L_IndexGlobal, &&L_StoreIndex,
         &&L_StoreIndexLocal, &&L_StoreMember, &&L_StoreNameIndex, &&L_NewObject, &&L_NewArray,
@@ -307,7 +401,7 @@ Value Runtime::run(Frame &f, Instr *start)
 
     for (;;) {
         in = ip++;
-        f.current = in;
+        fp->current = in;
         m_sp = sp;
 #if QX_THREADED
         goto *kLabels[size_t(in->op)];
@@ -318,13 +412,49 @@ Value Runtime::run(Frame &f, Instr *start)
         QX_CASE(PushConst) sp->initFrom(p->consts[size_t(in->a)]); ++sp; QX_NEXT;
         QX_CASE(PushInt) sp->overwriteInteger(std::int16_t(in->a)); ++sp; QX_NEXT;
         QX_CASE(PushEmpty) *sp++ = Value(); break;
-        QX_CASE(PushMe) *sp++ = Value::object(f.me); break;
+        QX_CASE(PushMe) *sp++ = Value::object(fp->me); break;
         QX_CASE(Pop) *--sp = Value(); break;
         QX_CASE(LoadLocal) sp->initFrom(base[in->a]); ++sp; QX_NEXT;
         QX_CASE(LoadLocal2)
             sp[0].initFrom(base[in->a]);
             sp[1].initFrom(base[in->b]);
             sp += 2;
+            QX_NEXT;
+        QX_CASE(AddLL)
+            localsArith(sp, base[in->a], base[in->b], std::plus<long long>(), std::plus<double>(),
+                        [](const Value &x, const Value &y) { return opAdd(x, y); });
+            QX_NEXT;
+        QX_CASE(SubLL)
+            localsArith(sp, base[in->a], base[in->b], std::minus<long long>(), std::minus<double>(),
+                        [](const Value &x, const Value &y) { return opSub(x, y); });
+            QX_NEXT;
+        QX_CASE(MulLL)
+            localsArith(sp, base[in->a], base[in->b], std::multiplies<long long>(), std::multiplies<double>(),
+                        [](const Value &x, const Value &y) { return opMul(x, y); });
+            QX_NEXT;
+        QX_CASE(LocalAdd)
+            localLeftArith(sp, base[in->a], std::plus<long long>(), std::plus<double>(),
+                           [](const Value &x, const Value &y) { return opAdd(x, y); });
+            QX_NEXT;
+        QX_CASE(LocalSub)
+            localLeftArith(sp, base[in->a], std::minus<long long>(), std::minus<double>(),
+                           [](const Value &x, const Value &y) { return opSub(x, y); });
+            QX_NEXT;
+        QX_CASE(LocalMul)
+            localLeftArith(sp, base[in->a], std::multiplies<long long>(), std::multiplies<double>(),
+                           [](const Value &x, const Value &y) { return opMul(x, y); });
+            QX_NEXT;
+        QX_CASE(AddToLocal)
+            binaryArith(sp, std::plus<long long>(), std::plus<double>(), [](const Value &x, const Value &y) { return opAdd(x, y); });
+            base[in->a] = std::move(*--sp);
+            QX_NEXT;
+        QX_CASE(SubToLocal)
+            binaryArith(sp, std::minus<long long>(), std::minus<double>(), [](const Value &x, const Value &y) { return opSub(x, y); });
+            base[in->a] = std::move(*--sp);
+            QX_NEXT;
+        QX_CASE(MulToLocal)
+            binaryArith(sp, std::multiplies<long long>(), std::multiplies<double>(), [](const Value &x, const Value &y) { return opMul(x, y); });
+            base[in->a] = std::move(*--sp);
             QX_NEXT;
         QX_CASE(StoreLocal) base[in->a] = std::move(*--sp); QX_NEXT;
         QX_CASE(LoadParam) sp->initFrom(base[in->a].deref()); ++sp; QX_NEXT;
@@ -352,10 +482,10 @@ Value Runtime::run(Frame &f, Instr *start)
             g.value = std::move(*--sp);
             break;
         }
-        QX_CASE(LoadField) *sp++ = f.me->m_fields[size_t(in->a)]; break;
-        QX_CASE(StoreField) f.me->m_fields[size_t(in->a)] = std::move(*--sp); break;
-        QX_CASE(LoadUp) *sp++ = f.upBase[in->a].deref(); break;
-        QX_CASE(StoreUp) f.upBase[in->a].deref() = std::move(*--sp); break;
+        QX_CASE(LoadField) *sp++ = fp->me->m_fields[size_t(in->a)]; break;
+        QX_CASE(StoreField) fp->me->m_fields[size_t(in->a)] = std::move(*--sp); break;
+        QX_CASE(LoadUp) *sp++ = fp->upBase[in->a].deref(); break;
+        QX_CASE(StoreUp) fp->upBase[in->a].deref() = std::move(*--sp); break;
         QX_CASE(LoadName)
         QX_CASE(StoreName)
         QX_CASE(RefName) {
@@ -422,8 +552,8 @@ Value Runtime::run(Frame &f, Instr *start)
             break;
         }
         QX_CASE(RefGlobal) *sp++ = Value::ref(&m_globals[size_t(in->a)].value); break;
-        QX_CASE(RefField) *sp++ = Value::ref(&f.me->m_fields[size_t(in->a)]); break;
-        QX_CASE(RefUp) *sp++ = Value::ref(&f.upBase[in->a].deref()); break;
+        QX_CASE(RefField) *sp++ = Value::ref(&fp->me->m_fields[size_t(in->a)]); break;
+        QX_CASE(RefUp) *sp++ = Value::ref(&fp->upBase[in->a].deref()); break;
         QX_CASE(RefElem) {
             const int n = in->b;
             Value *args = sp - n;
@@ -636,11 +766,23 @@ Value Runtime::run(Frame &f, Instr *start)
             *--sp = Value();
             QX_NEXT;
         }
+        // The two most frequent on whole numbers without the group's choice of operator.
         QX_CASE(AddK)
+            if (isIntLike(sp[-1].type())) {
+                setWhole(sp[-1], intOf(sp[-1]) + in->a, sp[-1].type(), Type::Integer);
+                QX_NEXT;
+            }
+            goto wholeConstant;
         QX_CASE(SubK)
+            if (isIntLike(sp[-1].type())) {
+                setWhole(sp[-1], intOf(sp[-1]) - in->a, sp[-1].type(), Type::Integer);
+                QX_NEXT;
+            }
+            goto wholeConstant;
         QX_CASE(MulK)
         QX_CASE(ModK)
-        QX_CASE(IntDivK) {
+        QX_CASE(IntDivK)
+        wholeConstant: {
             Value &v = sp[-1];
             const long long k = in->a;
             if (isIntLike(v.type()) && (k != 0 || in->op < Op::ModK)) {
@@ -671,6 +813,30 @@ Value Runtime::run(Frame &f, Instr *start)
             }
             QX_NEXT;
         }
+        QX_CASE(DivK) {
+            Value &x = sp[-1];
+            if (inlineNumbers(x.type(), x.type())) {
+                x.overwriteDouble(dblOf(x) / double(in->a));
+                QX_NEXT;
+            }
+            x = opDiv(x, Value::integer(std::int16_t(in->a)));
+            QX_NEXT;
+        }
+#define QX_JUMP_UNLESS(name, rel)                                                                \
+    QX_CASE(name)                                                                                \
+        if (!compareAndPop(sp, rel, in->b)) {                                                    \
+            if (in->a <= in - code && --m_budget <= 0)                                           \
+                pollInterrupt();                                                                 \
+            ip = code + in->a;                                                                   \
+        }                                                                                        \
+        QX_NEXT;
+        QX_JUMP_UNLESS(JumpUnlessEq, std::equal_to<>())
+        QX_JUMP_UNLESS(JumpUnlessNe, std::not_equal_to<>())
+        QX_JUMP_UNLESS(JumpUnlessLt, std::less<>())
+        QX_JUMP_UNLESS(JumpUnlessGt, std::greater<>())
+        QX_JUMP_UNLESS(JumpUnlessLe, std::less_equal<>())
+        QX_JUMP_UNLESS(JumpUnlessGe, std::greater_equal<>())
+#undef QX_JUMP_UNLESS
         QX_CASE(Jump)
             if (in->a <= in - code && --m_budget <= 0)
                 pollInterrupt();
@@ -724,7 +890,7 @@ Value Runtime::run(Frame &f, Instr *start)
             const double s = toDouble(step);
             const bool done = s >= 0 ? toDouble(start) > toDouble(limit)
                                      : toDouble(start) < toDouble(limit);
-            *varOf(f, m_globals, VarKind(in->b), in->a) = start;
+            *varOf(*fp, m_globals, VarKind(in->b), in->a) = start;
             base[h] = std::move(limit);
             base[h + 1] = std::move(step);
             if (done)
@@ -736,7 +902,7 @@ Value Runtime::run(Frame &f, Instr *start)
             const int bodyPc = ip[1].a;
             ip += 2;
             Value *var = VarKind(in->b) == VarKind::Local ? &base[in->a]
-                                                          : varOf(f, m_globals, VarKind(in->b), in->a);
+                                                          : varOf(*fp, m_globals, VarKind(in->b), in->a);
             const Value &limit = base[h];
             const Value &step = base[h + 1];
             bool more;
@@ -819,7 +985,48 @@ Value Runtime::run(Frame &f, Instr *start)
         }
         QX_CASE(SelectCase)
         QX_CASE(NewArray) break;
-        QX_CASE(CallProc)
+        QX_CASE(CallProc) {
+            // A script procedure runs in this loop: its frame takes the arguments as its
+            // first locals, and its Return goes on here with the caller.
+            const Global &g = m_globals[size_t(in->a)];
+            Proto *q = g.proc;
+            const int argc = in->b & kCountMask;
+            if (g.kind == GlobalKind::Proc && argc == q->nparams && q->arrayInits.empty()) {
+                if (--m_budget <= 0)
+                    pollInterrupt();
+                Value *args = sp - argc;
+                if (!m_stack.reserve(args + q->nlocals + q->maxStack + 16))
+                    raiseError(ErrStackOverflow);
+                Frame *callee = nextInlineFrame();
+                if (m_depth >= m_maxDepth || m_deferredError)
+                    enterLevel(); // raises the error (the script stack does not deepen here)
+                else
+                    ++m_depth;
+                for (int i = 0; i < argc; ++i) {
+                    if (q->byVal[size_t(i)] && args[i].isRef()) {
+                        Value val = args[i].deref();
+                        args[i] = std::move(val);
+                    }
+                }
+                ++m_inlineTop;
+                *callee = Frame();
+                callee->proto = q;
+                callee->base = args;
+                callee->parent = fp;
+                callee->inlined = true;
+                callee->pinBase = m_pins.size();
+                m_frame = callee;
+                fp = callee;
+                p = q;
+                code = p->code.data();
+                base = args;
+                stackBase = base + p->nlocals;
+                sp = stackBase;
+                ip = code;
+                QX_NEXT;
+            }
+            [[fallthrough]];
+        }
         QX_CASE(CallHost)
         QX_CASE(CallBuiltin)
         QX_CASE(CallName)
@@ -872,7 +1079,7 @@ Value Runtime::run(Frame &f, Instr *start)
                 break;
             }
             case Op::CallMethod:
-                result = invokeMember(f.me, in->a, args, argc);
+                result = invokeMember(fp->me, in->a, args, argc);
                 break;
             default: { // CallMember
                 Value objv = args[-1].deref();
@@ -894,8 +1101,8 @@ Value Runtime::run(Frame &f, Instr *start)
             for (Value *v = args; v < sp; ++v)
                 *v = Value();
             sp = args;
-            if (m_pins.size() > f.pinBase)
-                unpinFrom(f, args);
+            if (m_pins.size() > fp->pinBase)
+                unpinFrom(*fp, args);
             if (!(in->b & kDiscard))
                 *sp++ = std::move(result);
             break;
@@ -961,7 +1168,7 @@ Value Runtime::run(Frame &f, Instr *start)
             const int n = in->b & kCountMask;
             Value *idx = sp - n;
             Value &holder = idx[-1].deref();
-            Value *e = holder.isArray() ? wholeElement(holder.arrayForWrite(), idx, n) : nullptr;
+            Value *e = holder.isArray() ? wholeElement(writableArray(holder), idx, n) : nullptr;
             if (e) {
                 *e = std::move(idx[-2]);
             } else {
@@ -977,7 +1184,7 @@ Value Runtime::run(Frame &f, Instr *start)
             const int n = in->b;
             Value *idx = sp - n;
             Value &holder = base[in->a].deref();
-            Value *e = holder.isArray() ? wholeElement(holder.arrayForWrite(), idx, n) : nullptr;
+            Value *e = holder.isArray() ? wholeElement(writableArray(holder), idx, n) : nullptr;
             if (e) {
                 *e = std::move(idx[-1]);
                 for (Value *v = idx; v < sp; ++v)
@@ -1079,24 +1286,48 @@ Value Runtime::run(Frame &f, Instr *start)
             break;
         }
         QX_CASE(OnErrorResumeNext)
-            f.resumeNext = true;
+            fp->resumeNext = true;
             m_err = ErrState();
             break;
         QX_CASE(OnErrorGoto0)
-            f.resumeNext = false;
+            fp->resumeNext = false;
             m_err = ErrState();
             break;
         QX_CASE(Return) {
-            Value r;
-            if (p->kind == ProcKindRt::Eval && sp > stackBase)
-                r = std::move(*--sp);
-            else if (p->resultSlot >= 0)
-                r = std::move(base[p->resultSlot]);
-            for (Value *v = stackBase; v < sp; ++v)
-                *v = Value();
-            m_frame = f.parent;
-            m_sp = stackBase;
-            return r;
+            {
+                Value r;
+                if (p->kind == ProcKindRt::Eval && sp > stackBase)
+                    r = std::move(*--sp);
+                else if (p->resultSlot >= 0)
+                    r = std::move(base[p->resultSlot]);
+                for (Value *v = stackBase; v < sp; ++v)
+                    *v = Value();
+                if (!fp->inlined) {
+                    m_frame = fp->parent;
+                    m_sp = stackBase;
+                    return r;
+                }
+                // Back to the caller's CallProc, as after a call through callProcedure.
+                Value *args = base;
+                for (Value *v = base; v < stackBase; ++v)
+                    *v = Value();
+                --m_depth;
+                popInlineFrame();
+                fp = fp->parent;
+                m_frame = fp;
+                p = fp->proto;
+                code = p->code.data();
+                base = fp->base;
+                stackBase = base + p->nlocals;
+                in = fp->current;
+                ip = in + 1;
+                sp = args;
+                if (m_pins.size() > fp->pinBase)
+                    unpinFrom(*fp, args);
+                if (!(in->b & kDiscard))
+                    *sp++ = std::move(r);
+            }
+            QX_NEXT;
         }
         QX_CASE(Count) break;
         }
