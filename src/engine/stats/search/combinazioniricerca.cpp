@@ -16,8 +16,6 @@ namespace RicercaArchivio {
 
 namespace {
 
-constexpr int kLotto = 0;
-const QString kTab = QStringLiteral("\t");
 
 // The running statistics of one combination.
 struct Accumulo
@@ -53,11 +51,6 @@ StatCombinazione chiudi(const Accumulo &x, const Maschera90 &numeri, int contate
 std::int64_t C(int n, int k)
 {
     return std::llround(Principale::Combinazioni(n, k));
-}
-
-bool selezionata(const Risultato &r, int p)
-{
-    return p >= 1 && p < r.posizioni.size() && r.posizioni[p];
 }
 
 // The counted draws of the range with the masks of their selected positions: on the

@@ -13,7 +13,6 @@ namespace RicercaArchivio {
 
 namespace {
 
-constexpr int kLotto = 0;
 
 void riempiRiga(GrigliaRisultato &g, int riga, const QString &testo)
 {

@@ -17,8 +17,6 @@ namespace RicercaArchivio {
 
 namespace {
 
-constexpr int kLotto = 0;
-const QString kTab = QStringLiteral("\t");
 
 // A number with d decimals without digit grouping.
 QString semplice(double v, int d)

@@ -19,11 +19,9 @@ namespace RicercaArchivio {
 
 namespace {
 
-constexpr int kLotto = 0;
 constexpr std::uint32_t kGrigio = Rgb(177, 177, 177);
 constexpr std::uint32_t kBianco = Rgb(255, 255, 255);
 constexpr std::uint32_t kVerdino = Rgb(233, 255, 233);
-const QString kTab = QStringLiteral("\t");
 
 QString nomeGioco(int gioco)
 {

@@ -13,7 +13,6 @@ namespace RicercaArchivio {
 
 namespace {
 
-const QString kTab = QStringLiteral("\t");
 constexpr std::uint32_t kLavanda = Rgb(200, 200, 222);
 
 bool inCorso(const Risultato &r)

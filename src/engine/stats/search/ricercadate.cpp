@@ -21,7 +21,6 @@ namespace RicercaArchivio {
 
 namespace {
 
-const QString kTab = QStringLiteral("\t");
 const char kLettere[] = {'G', 'M', 'A'};
 
 void chiudi(ContatoriData &c, int e)

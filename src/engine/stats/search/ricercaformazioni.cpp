@@ -19,7 +19,6 @@ namespace RicercaArchivio {
 
 namespace {
 
-constexpr int kLotto = 0;
 
 QString titoloAvvertenza()
 {
@@ -30,11 +29,6 @@ QString titoloAvvertenza()
 Verifica rifiuto(const QString &messaggio, QString titolo = {})
 {
     return {false, titolo.isEmpty() ? titoloAvvertenza() : titolo, messaggio};
-}
-
-bool selezionata(const Risultato &r, int p)
-{
-    return p >= 1 && p < r.posizioni.size() && r.posizioni[p];
 }
 
 // The extra-numbers mode and the numbers of the run (step 1 of the search).

@@ -25,6 +25,12 @@ class cl_archivio;
 
 namespace RicercaArchivio {
 
+// The game number of the Lotto, the only game with wheels and the Ambetto.
+inline constexpr int kLotto = 0;
+
+// The column separator of the texts of the search tables.
+inline const QString kTab = QStringLiteral("\t");
+
 // The Lotto's sorte of the ambetto (sorte 1..5 are Ambata..Cinquina).
 constexpr int kAmbetto = 6;
 // Slots of the per-sorte tables: every hit count a game allows (10eLotto 22 positions).
@@ -143,6 +149,12 @@ struct Risultato
     // Current delay of a sorte, in counted draws.
     [[nodiscard]] int ritardoSorte(int k) const { return estrazioniContate - sorti[std::size_t(k)].rit; }
 };
+
+// True when position p (1-based) is among the positions of the search.
+inline bool selezionata(const Risultato &r, int p)
+{
+    return p >= 1 && p < r.posizioni.size() && r.posizioni[p];
+}
 
 // The outcome of the checks: empty message when the search may run.
 struct Verifica

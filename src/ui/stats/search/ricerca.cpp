@@ -50,7 +50,6 @@ using namespace RicercaArchivio;
 
 namespace {
 
-constexpr int kLotto = 0;
 const QString kSezione = QStringLiteral("Ricerca Statistica");
 // The option boxes kept in the settings: index of chkForm and its key (its Tag).
 constexpr std::pair<int, const char *> kOpzioniTenute[] = {

@@ -133,7 +133,7 @@ const std::vector<int> kTutte = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
 
 } // namespace combinazioniricerca_test
 
-using namespace combinazioniricerca_test;
+namespace combinazioniricerca_test {
 
 TEST_F(CombinazioniReali, ExplosionAgreesWithEachCombinationsStatistics)
 {
@@ -252,3 +252,5 @@ TEST_F(CombinazioniReali, WheelDetailAgreesWithPlainLoops)
         EXPECT_EQ(g.celle.text(riga, 5), estrMax ? a.StrData(estrMax) : QStringLiteral("-"));
     }
 }
+
+} // namespace combinazioniricerca_test

@@ -61,7 +61,7 @@ protected:
 
 } // namespace rapportoricerca_test
 
-using namespace rapportoricerca_test;
+namespace rapportoricerca_test {
 
 TEST_F(Rapporto, SeriesOfTheDelayFollowTheExample)
 {
@@ -213,3 +213,5 @@ TEST_F(Rapporto, CyclesFollowTheirRulesAndNeverDivideByZero)
     EXPECT_EQ(c.estrazioni[std::size_t(c.numeroCicli)], 2);
     EXPECT_TRUE(g[3].celle.text(c.numeroCicli, 4).endsWith(QStringLiteral(" (in corso)")));
 }
+
+} // namespace rapportoricerca_test

@@ -113,7 +113,7 @@ ParametriDate parametri(int sorte, std::array<bool, 3> componenti, std::array<in
 
 } // namespace ricercadate_test
 
-using namespace ricercadate_test;
+namespace ricercadate_test {
 
 TEST(RicercaDate, AgreesWithThePlainRulesOnTheRealLotto)
 {
@@ -187,3 +187,5 @@ TEST(RicercaDate, ExamplesAndRefusal)
     EXPECT_EQ(AddendoData(QStringLiteral("2.5")), 2);
     EXPECT_EQ(AddendoData(QStringLiteral("x")), 0);
 }
+
+} // namespace ricercadate_test

@@ -28,7 +28,7 @@ Parametri parametri(const QString &testo, int sorte, std::initializer_list<int> 
 
 } // namespace ricercaformazioni_esempi_test
 
-using namespace ricercaformazioni_esempi_test;
+namespace ricercaformazioni_esempi_test {
 
 TEST(RicercaEsempi, AmbettoCountsFollowTheNeighbourRule)
 {
@@ -143,3 +143,5 @@ TEST(RicercaEsempi, NaturalDelayAddsTheFormationsProbabilities)
     ASSERT_TRUE(Cerca(*a, parametri(QStringLiteral("1;2"), 1), r).ok);
     EXPECT_NEAR(r.ritardoNaturale, 9.0, 1e-9);
 }
+
+} // namespace ricercaformazioni_esempi_test

@@ -487,7 +487,7 @@ OpzioniCicli cicliSpia(int durata, int numero)
 
 } // namespace ricercaformazioni_test
 
-using namespace ricercaformazioni_test;
+namespace ricercaformazioni_test {
 
 TEST_F(RicercaReale, LottoSearchesAgreeWithThePlainRules)
 {
@@ -521,3 +521,5 @@ TEST_F(RicercaReale, SuperEnalottoSearchesAgreeWithThePlainRules)
         confronta(*s->superena, d);
     }
 }
+
+} // namespace ricercaformazioni_test

@@ -113,7 +113,7 @@ protected:
 
 } // namespace ricerca_test
 
-using namespace ricerca_test;
+namespace ricerca_test {
 
 TEST_F(FinestraRicerca, AFormationSearchFillsTheListReportDetailsAndDrawDetail)
 {
@@ -336,3 +336,5 @@ TEST_F(FinestraRicerca, TheUserTablesWindowOpensASearchOnAFormation)
     EXPECT_EQ(g->tipog1->gioco(), 1);
     delete g;
 }
+
+} // namespace ricerca_test
