@@ -71,6 +71,8 @@ public:
         return m_matrice.at(e, ruota, posizione);
     }
     [[nodiscard]] const cl_archivio &archivio() const { return m_archivio; }
+    // The archive still holds the draws of the copy (none changed, added or removed).
+    [[nodiscard]] bool copiaAggiornata() const { return m_archivio.getMatriceEstr() == m_matrice; }
 
 private:
     // One row of a wheel; passo is the absolute id of the walk step of its draw.
