@@ -1,5 +1,7 @@
 // The text board of a small archive, byte by byte: three draws, two wheels selected, the
 // Nazionale never drawn; both row orders and the per-position title.
+#include "engine/stats/tables/archivireali.h"
+
 #include <archives/cl_00_archivioita.h>
 #include <core/modlanguage.h>
 #include <core/principale.h>
@@ -14,28 +16,25 @@
 
 namespace testotabellone_test {
 
-// Draws 1..3 on 2026/01/01, 03, 06; wheel w position p holds (w * 7 + p * 3 + e) % 90 + 1,
+// Draws 1..3 on 2026/01/01, 03, 06 (an archive file read back); wheel w position p holds (w * 7 + p * 3 + e) % 90 + 1,
 // except that Bari repeats at draw 3 two numbers of draw 1.
-std::unique_ptr<cl_00_archivioita> piccolo()
+std::unique_ptr<cl_00_archivioita> piccolo(const TempDataFolder &cartella)
 {
-    auto a = std::make_unique<cl_00_archivioita>();
-    Archivi::MatriceEstrazioni m(3, 11, 1, 5);
-    std::vector<double> date(4, 0.0);
+    std::vector<LottoStorico::Estrazione> estrazioni(3);
     const QDate giorni[] = {QDate(2026, 1, 1), QDate(2026, 1, 3), QDate(2026, 1, 6)};
     for (int e = 1; e <= 3; ++e) {
-        date[std::size_t(e)] = Vb::fromDate(giorni[e - 1]);
+        LottoStorico::Estrazione &x = estrazioni[std::size_t(e - 1)];
+        x.data = giorni[e - 1];
         for (int w = 1; w <= 10; ++w)
             for (int p = 1; p <= 5; ++p)
-                m.set(e, w, p, std::uint8_t((w * 7 + p * 3 + e * 20) % 90 + 1));
+                x.n[std::size_t(w)][std::size_t(p)] = (w * 7 + p * 3 + e * 20) % 90 + 1;
     }
-    m.set(3, 1, 2, m.at(1, 1, 4)); // 4th number of draw 1 again at position 2 of draw 3
-    m.set(3, 1, 5, m.at(1, 1, 1));
-    a->setMatriceEstr(m);
-    a->setMatriceDate(date);
-    a->NumeroEstrazioni = 3;
-    a->iniric = 1;
-    a->finric = 3;
-    a->attivaTutte();
+    auto &terza = estrazioni[2].n[1];
+    terza[2] = estrazioni[0].n[1][4]; // 4th number of draw 1 again at position 2 of draw 3
+    terza[5] = estrazioni[0].n[1][1];
+    ArchiviReali::scriviArchivio(cartella.path(), 0, QStringLiteral("archivio_ita.db"),
+                                 LottoStorico::datiArchivio(estrazioni));
+    auto a = ArchiviReali::leggi<cl_00_archivioita>();
     for (int w = 1; w <= 11; ++w)
         a->setRuotaSel(w, w == 1 || w == 10);
     return a;
@@ -45,7 +44,8 @@ TEST(TestoTabellone, SmallBoardAsExpectedBytes)
 {
     TempDataFolder cartella;
     modLanguage::ImpostaFileLingua(cartella.file(QStringLiteral("lang.ita")));
-    auto a = piccolo();
+    auto a = piccolo(cartella);
+    ASSERT_TRUE(a);
     cl_tabellone t(*a);
     t.generaTab(3, false);
     // Rows written out by hand from the matrix above.
