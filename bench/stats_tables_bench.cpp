@@ -3,79 +3,23 @@
 // dates, then the latest delays), next to its limit: one plain pass over the draws that
 // touches each drawn number once. The pass is timed warm (buffers of an earlier pass
 // reused) and as the first pass of a thread, each with its ratio to the plain pass.
-#include "../tests/engine/stats/tables/archivireali.h"
+#include "lottoreale.h"
 
 #include <stats/tables/statisticheestratti.h>
 
 #include <benchmark/benchmark.h>
 
-#include <QTemporaryDir>
-
-#include <algorithm>
 #include <chrono>
 #include <thread>
 #include <vector>
 
 namespace {
 
-struct LottoReale
-{
-    QTemporaryDir cartella;
-    std::unique_ptr<cl_00_archivioita> lotto;
+using LottoBench::reale;
 
-    LottoReale()
-    {
-        if (!cartella.isValid())
-            return;
-        const QString c = cartella.path() + QLatin1Char('/');
-        Principale::ImpostaCartellaDati(c);
-        const auto dati = ArchiviReali::datiLotto(QStringLiteral(CERULVANE_SHARED_DATA_DIR "/lotto-storico.txt"));
-        if (dati.estrazioni() == 0 || !ArchiviReali::scriviArchivio(c, 0, QStringLiteral("archivio_ita.db"), dati))
-            return;
-        lotto = ArchiviReali::leggi<cl_00_archivioita>();
-        if (!lotto)
-            return;
-        for (int w = 1; w <= 11; ++w)
-            lotto->setRuotaSel(w, true);
-        for (int n = 1; n <= 90; ++n)
-            lotto->setNumero(n, true);
-    }
-};
-
-LottoReale &reale()
-{
-    static LottoReale r;
-    return r;
-}
-
-// The limit: each drawn number of each active draw touched once (a frequency count).
-void passoUnico(const cl_archivio &a, const Archivi::MatriceEstrazioni &m, std::vector<int> &fre)
-{
-    std::fill(fre.begin(), fre.end(), 0);
-    for (int e = a.iniric; e <= a.finric; ++e) {
-        if (!a.getEstrProc(e))
-            continue;
-        const std::uint8_t *r = m.riga(e);
-        for (int w = 0; w < 11; ++w)
-            for (int p = 0; p < 5; ++p)
-                ++fre[std::size_t((w + 1) * 91 + r[w * 5 + p])];
-    }
-    benchmark::DoNotOptimize(fre.data());
-}
-
-// Seconds of the plain pass: the best of a few runs.
 double secondiPassoUnico(const cl_archivio &a)
 {
-    const Archivi::MatriceEstrazioni m = a.getMatriceEstr();
-    std::vector<int> fre(12 * 91);
-    double migliore = 1e9;
-    for (int i = 0; i < 50; ++i) {
-        const auto t0 = std::chrono::steady_clock::now();
-        passoUnico(a, m, fre);
-        const std::chrono::duration<double> d = std::chrono::steady_clock::now() - t0;
-        migliore = std::min(migliore, d.count());
-    }
-    return migliore;
+    return LottoBench::secondiPassoUnico(a, a.iniric, a.finric);
 }
 
 // The goal: the statistics pass within ten plain passes. "x_plain" is the pass over the
@@ -148,7 +92,7 @@ void BM_StatisticheEstrattiLotto_PassoUnico(benchmark::State &state)
     const Archivi::MatriceEstrazioni m = a->getMatriceEstr();
     std::vector<int> fre(12 * 91);
     for (auto _ : state)
-        passoUnico(*a, m, fre);
+        LottoBench::passoUnico(*a, m, fre, a->iniric, a->finric);
 }
 BENCHMARK(BM_StatisticheEstrattiLotto_PassoUnico)->Unit(benchmark::kMillisecond);
 

@@ -44,6 +44,12 @@ void mostraMenuTabella(const QPoint &globalPos)
         stato().menuTabella(globalPos);
 }
 
+void mostraMenuRuote(const QPoint &globalPos)
+{
+    if (stato().menuRuote)
+        stato().menuRuote(globalPos);
+}
+
 void mostraMenuGrafico(QWidget *bersaglio, int menu, const QPoint &globalPos)
 {
     controllo() = bersaglio;

@@ -29,6 +29,8 @@ struct Gestori
     // Pops up a chart menu of the main window at a global position: 1 kvmain.menugrafico
     // (target a picture box), 2 kvmain.menugrafico2 (target a chart control).
     std::function<void(int menu, const QPoint &globalPos)> menuGrafico;
+    // Pops up the main window's wheel menu ("R&uote" of "&Opzioni") at a global position.
+    std::function<void(const QPoint &globalPos)> menuRuote;
 };
 
 // Installs the handlers; returns the previous ones.
@@ -43,6 +45,7 @@ void ImpostaControlloMenu(QWidget *controllo);
 void apriAiuto(const QString &pagina);
 void mostraMenuTabella(const QPoint &globalPos);
 [[nodiscard]] bool menuTabellaAbilitato();
+void mostraMenuRuote(const QPoint &globalPos);
 // Sets the popup target and opens the main window's chart menu for it (1 for a picture box
 // whose Tag names the picture, 2 for a chart control); without a main window the target is
 // simply cleared.

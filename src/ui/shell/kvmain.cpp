@@ -42,6 +42,7 @@
 #include <archivewin/aprifinestrearchivio.h>
 #include <print/stampantecorrente.h>
 #include <stats/search/apriricerca.h>
+#include <stats/boards/apritabellone.h>
 #include <stats/tables/apritabelle.h>
 #include <usertables/frmtabelleutente.h>
 
@@ -186,6 +187,10 @@ kvmain::kvmain(QWidget *parent) : QMainWindow(parent)
     };
     s.apriAiuto = [](const QString &pagina) { Principale::ApriPaginaAiuto(pagina); };
     s.apriRicerca = [this](int gioco, const QString &formazione) { ApriRicercaFormazione(m_area, gioco, formazione); };
+    s.menuRuote = [this](const QPoint &p) {
+        if (QMenu *m = menu(QStringLiteral("mnuopzioni(5)")))
+            m->exec(p);
+    };
     s.menuGrafico = [this](int quale, const QPoint &p) {
         if (QMenu *m = menu(quale == 2 ? QStringLiteral("menugrafico2") : QStringLiteral("menugrafico")))
             m->exec(p);
@@ -223,6 +228,7 @@ kvmain::~kvmain()
     s.menuTabellaAbilitato = nullptr;
     s.menuGrafico = nullptr;
     s.apriRicerca = nullptr;
+    s.menuRuote = nullptr;
     ServiziUi::imposta(s);
 }
 
@@ -367,6 +373,14 @@ void kvmain::creaMenu()
                                {6, "Analisi &Colonne", ""}, {7, "Posti &Determinati", ""},
                                {8, "Analisi Livelli di &Sincronismo", ""}, {9, "Tabellone Analitico Universale", ""},
                                {10, "&Fasce di Ritardo", ""}, {11, "&Statistiche Primi Ritardatari", ""}});
+    // The board of the other games is not built: "&Tabellone Analitico" serves the Lotto only
+    // and follows the current game (mostraBarra).
+    attiva(QStringLiteral("mnustat_tab(0)"), [this] {
+        if (giocobarra == 0)
+            ApriTabelloneAnalitico(m_area);
+    });
+    attiva(QStringLiteral("mnustat_tab(1)"), [this] { TabelloneTestualeLotto(this); });
+    attiva(QStringLiteral("mnustat_tab(2)"), [this] { TabelloneSuRuotaLotto(this); });
     array(st, "mnustatistica", {{15, "-", ""}});
     QMenu *tut = sottomenu(st, QStringLiteral("mnustatistica(16)"), QStringLiteral("Tabelle &Utente"));
     array(tut, "mnutabut", {{0, "&Tabelle Utente", "F11"}, {1, "&Ritardi Tabelle", ""}, {2, "Report &Formazione", ""},
@@ -797,6 +811,7 @@ void kvmain::mostraBarra(int tipogioco)
 {
     m_ruote->abilitaRuote(tipogioco == 0);
     giocobarra = tipogioco;
+    voce(QStringLiteral("mnustat_tab(0)"))->setEnabled(tipogioco == 0);
     m_barra->tipog1->setGioco(tipogioco);
 }
 

@@ -637,6 +637,29 @@ TEST_F(ShellReale, StatisticsAndUserTablesItemsOpenTheirWindows)
     EXPECT_EQ(w.area()->subWindowList().last()->widget()->metaObject()->className(), QByteArray("ricerca"));
 }
 
+TEST_F(ShellReale, TheAnalyticBoardItemOpensTheLottoBoardAndFollowsTheGame)
+{
+    kvmain w;
+    w.resize(1200, 700);
+    w.show();
+    w.mostraBarra(0);
+    QAction *tab = w.voce(QStringLiteral("mnustat_tab(0)"));
+    EXPECT_EQ(tab->shortcut(), QKeySequence(QStringLiteral("F4")));
+    ASSERT_TRUE(tab->isEnabled());
+    tab->trigger();
+    ASSERT_EQ(w.area()->subWindowList().size(), 1);
+    EXPECT_EQ(w.area()->subWindowList().first()->widget()->metaObject()->className(),
+              QByteArray("frmTabAnalitico"));
+    EXPECT_TRUE(w.voce(QStringLiteral("mnustat_tab(1)"))->isEnabled());
+    EXPECT_TRUE(w.voce(QStringLiteral("mnustat_tab(2)"))->isEnabled());
+    EXPECT_FALSE(w.voce(QStringLiteral("mnustat_tab(3)"))->isEnabled()); // not built yet
+    // The board of the other games is not built: the item waits for the Lotto.
+    w.mostraBarra(1);
+    EXPECT_FALSE(tab->isEnabled());
+    w.mostraBarra(0);
+    EXPECT_TRUE(tab->isEnabled());
+}
+
 } // namespace kvmain_test
 
 namespace kvmain_test {

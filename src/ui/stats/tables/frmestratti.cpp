@@ -1,5 +1,7 @@
 #include "frmestratti.h"
 
+#include <stats/finestrestatistiche.h>
+
 #include <archives/cl_archivio.h>
 #include <common/frmgrafico.h>
 #include <common/listaspunte.h>
@@ -24,12 +26,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QDrag>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
-#include <QMimeData>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -77,8 +77,7 @@ QString sigleTutte()
 
 std::function<void(int)> &frmEstratti::mostraBarra()
 {
-    static std::function<void(int)> f;
-    return f;
+    return FinestreStatistiche::gestoreBarra();
 }
 
 QString frmEstratti::paginaAiuto()
@@ -741,14 +740,7 @@ QString frmEstratti::testoTrascinamento(int riga, int colonna) const
 
 void frmEstratti::trascinaNumero(int riga, int colonna)
 {
-    const QString t = testoTrascinamento(riga, colonna);
-    if (t.isEmpty())
-        return;
-    auto *drag = new QDrag(grid);
-    auto *mime = new QMimeData;
-    mime->setText(t);
-    drag->setMimeData(mime);
-    drag->exec(Qt::CopyAction);
+    FinestreStatistiche::trascina(grid, testoTrascinamento(riga, colonna));
 }
 
 void frmEstratti::gridMouseDown(int button, int shift, double /*x*/, double /*y*/)

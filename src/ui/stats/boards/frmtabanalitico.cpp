@@ -1,0 +1,722 @@
+#include "frmtabanalitico.h"
+
+#include "apritabellone.h"
+
+#include <archives/cl_archivio.h>
+#include <archivewin/cl_evidenziatore.h>
+#include <archivewin/archivio2.h>
+#include <common/frminput.h>
+#include <common/frmmultitab.h>
+#include <common/listaimmagini.h>
+#include <common/frmmonth.h>
+#include <common/selezruote.h>
+#include <core/avvisi.h>
+#include <core/griglie.h>
+#include <core/impostazioni.h>
+#include <core/modcvdialog.h>
+#include <core/modlanguage.h>
+#include <core/nomi.h>
+#include <core/notifiche.h>
+#include <core/principale.h>
+#include <core/stringtable.h>
+#include <core/esportazioni.h>
+#include <platform/flexgrid.h>
+#include <platform/frecciaordinamento.h>
+#include <platform/serviziui.h>
+#include <platform/vbnumerics.h>
+#include <print/cl_stampa.h>
+#include <stats/boards/accumuloposizionale.h>
+#include <stats/boards/cl_tabellone.h>
+#include <stats/tables/statisticheestratti.h>
+#include <stats/finestrestatistiche.h>
+
+#include <QAction>
+#include <QActionGroup>
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLocale>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+constexpr std::uint32_t rgb(int r, int g, int b) { return std::uint32_t(r | (g << 8) | (b << 16)); }
+
+QColor colore(std::uint32_t c) { return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)); }
+
+// A colour button: its back colour is the colour, changed through the colour dialog.
+QPushButton *pulsanteColore(QWidget *owner, const QString &nome, std::uint32_t c)
+{
+    auto *b = new QPushButton(owner);
+    b->setObjectName(nome);
+    b->setFixedSize(22, 18);
+    b->setStyleSheet(QStringLiteral("background-color: %1").arg(colore(c).name()));
+    b->setProperty("colore", c);
+    QObject::connect(b, &QPushButton::clicked, owner, [b, owner] {
+        std::uint32_t x = b->property("colore").toUInt();
+        if (modCvDialog::ScegliColore(x, true, true, false, owner)) {
+            b->setProperty("colore", x);
+            b->setStyleSheet(QStringLiteral("background-color: %1").arg(colore(x).name()));
+        }
+    });
+    return b;
+}
+
+std::uint32_t coloreDi(const QPushButton *b) { return b->property("colore").toUInt(); }
+
+QComboBox *lista(QWidget *owner, const QString &nome, int da, int a, const QString &prefisso = QString())
+{
+    auto *c = new QComboBox(owner);
+    c->setObjectName(nome);
+    for (int i = da; i <= a; ++i)
+        c->addItem(prefisso + QString::number(i));
+    return c;
+}
+
+} // namespace
+
+QString frmTabAnalitico::paginaAiuto()
+{
+    return QStringLiteral("guida-in-linea-cerulvane/statistiche/tabellone-analitico-202");
+}
+
+frmTabAnalitico::frmTabAnalitico(QWidget *parent)
+    : FinestraFiglia(parent), m_evidenziatore(std::make_unique<cl_evidenziatore>())
+{
+    setObjectName(QStringLiteral("frmTabAnalitico"));
+    setCaption(QStringLiteral("Tabellone Analitico Lotto Italiano"));
+    paginahelp = paginaAiuto();
+    m_lotto = Principale::ArchivioGioco(0);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->setSpacing(2);
+    creaToolbar();
+    layout->addWidget(Toolbar1);
+    lbltitolo = new QLabel(this);
+    lbltitolo->setObjectName(QStringLiteral("lbltitolo"));
+    layout->addWidget(lbltitolo);
+
+    SSTab1 = new QTabWidget(this);
+    SSTab1->setObjectName(QStringLiteral("SSTab1"));
+    grid = new FlexGrid(SSTab1);
+    grid->setObjectName(QStringLiteral("grid"));
+    SSTab1->addTab(grid, QStringLiteral("Tradizionale"));
+    auto *avanzato = new QWidget(SSTab1);
+    SSTab1->addTab(avanzato, QStringLiteral("Avanzato"));
+    SSTab1->setTabEnabled(1, false); // the advanced board is not built
+    SSTab1->addTab(creaOpzioni(), QStringLiteral("Opzioni Evidenziatore (tabellone tradizionale)"));
+    layout->addWidget(SSTab1, 1);
+    connect(SSTab1, &QTabWidget::currentChanged, this, [this](int tab) {
+        pulsante(QStringLiteral("stampa"))->setEnabled(tab != 2);
+    });
+
+    connect(grid, &FlexGrid::MouseDown, this, &frmTabAnalitico::gridMouseDown);
+    connect(grid, &FlexGrid::MouseUp, this, &frmTabAnalitico::gridMouseUp);
+    connect(grid, &FlexGrid::DblClick, this, &frmTabAnalitico::gridDblClick);
+
+    if (m_lotto) {
+        m_tabellone = std::make_unique<cl_tabellone>(*m_lotto);
+        m_evidenziatore->tipogioco(0);
+        if (Principale::LeggiIni(QStringLiteral("Default"), QStringLiteral("RuoteTabAnalitico"), QStringLiteral("1")).toDouble() > 0)
+            m_lotto->setRuotaSel(-1, true);
+        estrazioneTab = m_lotto->finric;
+        compila();
+    }
+    font(3);
+    setWidth(11000);
+    setHeight(6500);
+}
+
+frmTabAnalitico::~frmTabAnalitico() = default;
+
+// ---- Layout ------------------------------------------------------------------------------
+
+void frmTabAnalitico::creaToolbar()
+{
+    Toolbar1 = new QToolBar(this);
+    Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
+    Toolbar1->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    enum Tipo { Pulsante, Spunta, Gruppo };
+    struct Voce { const char *chiave, *caption, *tip; Tipo tipo; };
+    const Voce voci[] = {
+        {"ind", "<", "Estrazione Attiva Precedente", Pulsante},
+        {"av", ">", "Estrazione Attiva Successiva", Pulsante},
+        {"fine", ">|", "Ultima Estrazione in Archivio", Pulsante},
+        {nullptr, nullptr, nullptr, Pulsante},
+        {"vaia", "N.", "Vai all'estrazione numero...", Pulsante},
+        {"vaiadata", "Data", "Vai all'estrazione della data...", Pulsante},
+        {"ricompila", "Ricompila", "Ricompila", Pulsante},
+        {nullptr, nullptr, nullptr, Pulsante},
+        {"tutto", "Num", "Analisi numero selezionato", Pulsante},
+        {"acc", "Acc", "Accumulo Posizionale", Pulsante},
+        {"grafav", "Graf", "Grafico CNE-CNET", Pulsante},
+        {nullptr, nullptr, nullptr, Pulsante},
+        {"testo", "Testo", "Solo Testo", Pulsante},
+        {"storiasinc", "Storia", "Storia Sincronone", Pulsante},
+        {nullptr, nullptr, nullptr, Pulsante},
+        {"font1", "A-", "Carattere piccolo", Gruppo},
+        {"font2", "A", "Carattere medio", Gruppo},
+        {"font3", "A+", "Carattere grande", Gruppo},
+        {nullptr, nullptr, nullptr, Pulsante},
+        {"succ", "Succ", "Evidenzia estratti estrazione successiva", Spunta},
+        {"nasc", "Estr", "Mostra i numeri già estratti", Spunta},
+        {"griglia", "Griglia", "Griglia", Spunta},
+        {"comp", "Comp", "Visualizzazione compatta", Spunta},
+        {"stats", "Stat", "Statistiche colonne", Pulsante},
+        {"edet", "E.D.", "Tabellone Estratto Determinato", Spunta},
+        {nullptr, nullptr, nullptr, Pulsante},
+        {"penna", "Penna", "Penna (evidenzia le caselle)", Spunta},
+        {"gomma", "Gomma", "Cancella colorazione", Spunta},
+        {"colore", "Colore", "Colore per la penna", Pulsante},
+        {nullptr, nullptr, nullptr, Pulsante},
+        {"evid", "Evid", "Evidenziatore", Pulsante},
+        {nullptr, nullptr, nullptr, Pulsante},
+    };
+    auto *fonts = new QActionGroup(this);
+    for (const Voce &v : voci) {
+        if (!v.chiave) {
+            Toolbar1->addSeparator();
+            continue;
+        }
+        const QString chiave = QString::fromLatin1(v.chiave);
+        QAction *a = Toolbar1->addAction(QString::fromUtf8(v.caption));
+        a->setObjectName(chiave);
+        a->setToolTip(QString::fromUtf8(v.tip));
+        a->setCheckable(v.tipo != Pulsante);
+        if (v.tipo == Gruppo)
+            fonts->addAction(a);
+        m_pulsanti.insert(chiave, a);
+        connect(a, &QAction::triggered, this, [this, chiave] { comando(chiave); });
+    }
+    // "stampa": the print button with its menu ("Esporta come pagina Html").
+    auto *stampa = new QAction(QStringLiteral("Stampa"), this);
+    stampa->setObjectName(QStringLiteral("stampa"));
+    stampa->setToolTip(QStringLiteral("Stampa il tabellone"));
+    auto *menu = new QMenu(this);
+    QAction *html = menu->addAction(QStringLiteral("Esporta come pagina Html"));
+    html->setObjectName(QStringLiteral("esphtml"));
+    connect(html, &QAction::triggered, this, [this] { comando(QStringLiteral("esphtml")); });
+    stampa->setMenu(menu);
+    connect(stampa, &QAction::triggered, this, [this] { comando(QStringLiteral("stampa")); });
+    Toolbar1->addAction(stampa);
+    if (auto *b = qobject_cast<QToolButton *>(Toolbar1->widgetForAction(stampa)))
+        b->setPopupMode(QToolButton::MenuButtonPopup);
+    m_pulsanti.insert(QStringLiteral("stampa"), stampa);
+    m_pulsanti.insert(QStringLiteral("esphtml"), html);
+    CmdAltri = new QPushButton(QStringLiteral("Altri Giochi"), Toolbar1);
+    CmdAltri->setObjectName(QStringLiteral("CmdAltri"));
+    CmdAltri->setEnabled(false); // the board of the other games is not built
+    Toolbar1->addWidget(CmdAltri);
+
+    pulsante(QStringLiteral("griglia"))->setChecked(true);
+    // Windows and statistics not built yet.
+    for (const char *k : {"tutto", "grafav", "storiasinc", "stats"})
+        pulsante(QString::fromLatin1(k))->setEnabled(false);
+}
+
+QWidget *frmTabAnalitico::creaOpzioni()
+{
+    auto *pagina = new QWidget(SSTab1);
+    auto *g = new QGridLayout(pagina);
+
+    auto *sincroni = new QGroupBox(QStringLiteral("Sincroni"), pagina);
+    auto *ls = new QGridLayout(sincroni);
+    const std::uint32_t livelli[] = {rgb(192, 192, 255), rgb(255, 192, 128), rgb(0, 192, 192), rgb(255, 255, 0),
+                                     rgb(255, 0, 255)};
+    for (int i = 0; i < 5; ++i) {
+        Check1[std::size_t(i)] = new QCheckBox(QStringLiteral("liv. %1").arg(i + 1), sincroni);
+        Check1[std::size_t(i)]->setObjectName(QStringLiteral("Check1_%1").arg(i));
+        CmdColSincr[std::size_t(i)] = pulsanteColore(this, QStringLiteral("CmdColSincr_%1").arg(i), livelli[i]);
+        ls->addWidget(Check1[std::size_t(i)], i, 0);
+        ls->addWidget(CmdColSincr[std::size_t(i)], i, 1);
+    }
+    g->addWidget(sincroni, 0, 0, 2, 1);
+
+    auto *relazioni = new QGroupBox(QStringLiteral("Relazioni numeriche"), pagina);
+    auto *lr = new QGridLayout(relazioni);
+    Check4[0] = new QCheckBox(QStringLiteral("Distanza"), relazioni);
+    Check4[1] = new QCheckBox(QStringLiteral("Somma"), relazioni);
+    Check4[0]->setObjectName(QStringLiteral("Check4_0"));
+    Check4[1]->setObjectName(QStringLiteral("Check4_1"));
+    Combo3 = lista(relazioni, QStringLiteral("Combo3"), 1, 45);
+    Combo1 = lista(relazioni, QStringLiteral("Combo1"), 3, 179);
+    Check5 = new QCheckBox(QStringLiteral("Applica il fuori 90"), relazioni);
+    Check5->setObjectName(QStringLiteral("Check5"));
+    CmdColore[3] = pulsanteColore(this, QStringLiteral("CmdColore_3"), rgb(128, 255, 128));
+    CmdColore[4] = pulsanteColore(this, QStringLiteral("CmdColore_4"), rgb(255, 192, 192));
+    lr->addWidget(Check4[0], 0, 0);
+    lr->addWidget(Combo3, 0, 1);
+    lr->addWidget(CmdColore[3], 0, 2);
+    lr->addWidget(Check4[1], 1, 0);
+    lr->addWidget(Combo1, 1, 1);
+    lr->addWidget(CmdColore[4], 1, 2);
+    lr->addWidget(Check5, 2, 0, 1, 3);
+    g->addWidget(relazioni, 0, 1);
+    auto aggiornaRelazioni = [this] {
+        Combo3->setEnabled(Check4[0]->isChecked());
+        Combo1->setEnabled(Check4[1]->isChecked());
+        Check5->setEnabled(Check4[1]->isChecked());
+    };
+    connect(Check4[0], &QCheckBox::toggled, this, aggiornaRelazioni);
+    connect(Check4[1], &QCheckBox::toggled, this, aggiornaRelazioni);
+    aggiornaRelazioni();
+    connect(Check5, &QCheckBox::toggled, this, [this](bool fuori90) {
+        Combo1->clear();
+        for (int i = fuori90 ? 1 : 3; i <= (fuori90 ? 90 : 179); ++i)
+            Combo1->addItem(QString::number(i));
+    });
+
+    auto *evid = new QGroupBox(QStringLiteral("Evidenziatore"), pagina);
+    auto *le = new QVBoxLayout(evid);
+    Check3 = new QCheckBox(QStringLiteral("Nascondi numeri non evidenziati"), evid);
+    Check3->setObjectName(QStringLiteral("Check3"));
+    le->addWidget(Check3);
+    g->addWidget(evid, 1, 1);
+
+    const std::uint32_t eccessi[] = {rgb(253, 98, 98), rgb(145, 107, 254), rgb(254, 152, 152), rgb(210, 196, 255)};
+    const char *titoli[] = {"Fasce con eccesso/carenza numeri", "Colonne con eccesso/carenza numeri"};
+    for (int f = 0; f < 2; ++f) {
+        auto *box = new QGroupBox(QString::fromUtf8(titoli[f]), pagina);
+        box->setObjectName(QStringLiteral("Frame2_%1").arg(f));
+        auto *lf = new QGridLayout(box);
+        for (int j = 0; j < 2; ++j) {
+            const int i = 2 * f + j;
+            chkano[std::size_t(i)] = new QCheckBox(j == 0 ? QStringLiteral("Eccesso") : QStringLiteral("Carenza"), box);
+            chkano[std::size_t(i)]->setObjectName(QStringLiteral("chkano_%1").arg(i));
+            CmdColSincr[std::size_t(5 + i)] = pulsanteColore(this, QStringLiteral("CmdColSincr_%1").arg(5 + i), eccessi[i]);
+            lf->addWidget(chkano[std::size_t(i)], j, 0);
+            lf->addWidget(CmdColSincr[std::size_t(5 + i)], j, 1);
+        }
+        Combo4[std::size_t(2 * f)] = lista(box, QStringLiteral("Combo4_%1").arg(2 * f), 1, 15);
+        Combo4[std::size_t(2 * f + 1)] = lista(box, QStringLiteral("Combo4_%1").arg(2 * f + 1), 1, 15, QStringLiteral(">="));
+        lf->addWidget(new QLabel(QStringLiteral("Ampiezza"), box), 0, 2);
+        lf->addWidget(Combo4[std::size_t(2 * f)], 0, 3);
+        lf->addWidget(new QLabel(QStringLiteral("Scarto"), box), 1, 2);
+        lf->addWidget(Combo4[std::size_t(2 * f + 1)], 1, 3);
+        g->addWidget(box, 2, f);
+    }
+    SelezRuote1 = new SelezRuote(pagina);
+    SelezRuote1->setObjectName(QStringLiteral("SelezRuote1"));
+    SelezRuote1->selTutte(true);
+    SelezRuote1->setSelected(10, true);
+    g->addWidget(SelezRuote1, 0, 2, 3, 1);
+    g->setRowStretch(3, 1);
+    g->setColumnStretch(3, 1);
+    return pagina;
+}
+
+QAction *frmTabAnalitico::pulsante(const QString &chiave) const { return m_pulsanti.value(chiave); }
+
+// ---- Compiling ---------------------------------------------------------------------------
+
+cl_tabellone &frmTabAnalitico::motore()
+{
+    if (!m_tabellone->copiaAggiornata())
+        m_tabellone = std::make_unique<cl_tabellone>(*m_lotto);
+    return *m_tabellone;
+}
+
+GrigliaTabellone::Opzioni frmTabAnalitico::leggiOpzioni() const
+{
+    GrigliaTabellone::Opzioni o;
+    auto premuto = [this](const char *k) { return pulsante(QString::fromLatin1(k))->isChecked(); };
+    o.estrattoDet = premuto("edet");
+    o.compatta = premuto("comp");
+    o.mostraEstratti = premuto("nasc");
+    o.successiva = premuto("succ");
+    for (int l = 1; l <= 5; ++l) {
+        o.livelli[std::size_t(l)] = Check1[std::size_t(l - 1)]->isChecked();
+        o.coloriLivelli[std::size_t(l)] = coloreDi(CmdColSincr[std::size_t(l - 1)]);
+    }
+    o.distanza = Check4[0]->isChecked();
+    o.valoreDistanza = Combo3->currentIndex() + 1;
+    o.coloreDistanza = coloreDi(CmdColore[3]);
+    o.somma = Check4[1]->isChecked();
+    o.fuori90 = Check5->isChecked();
+    o.valoreSomma = Combo1->currentIndex() + (o.fuori90 ? 1 : 3);
+    o.coloreSomma = coloreDi(CmdColore[4]);
+    o.nascondi = Check3->isChecked();
+    for (int w = 1; w <= 11; ++w)
+        o.ruoteRelazioni[std::size_t(w)] = SelezRuote1->Selected(w - 1);
+    auto eccessi = [this](int i) {
+        GrigliaTabellone::EccessiCarenze e;
+        e.eccesso = chkano[std::size_t(i)]->isChecked();
+        e.carenza = chkano[std::size_t(i + 1)]->isChecked();
+        e.ampiezza = Combo4[std::size_t(i)]->currentIndex() + 1;
+        e.scarto = Combo4[std::size_t(i + 1)]->currentIndex() + 1;
+        e.coloreEccesso = coloreDi(CmdColSincr[std::size_t(5 + i)]);
+        e.coloreCarenza = coloreDi(CmdColSincr[std::size_t(6 + i)]);
+        return e;
+    };
+    o.fasce = eccessi(0);
+    o.colonne = eccessi(2);
+    return o;
+}
+
+bool frmTabAnalitico::compila()
+{
+    if (!m_lotto || m_lotto->ErroreRuoteSel())
+        return false;
+    const GrigliaTabellone::Opzioni o = leggiOpzioni();
+    GrigliaTabellone::Griglia g;
+    Progress &p = Notifiche::progresso();
+    {
+        ProgressRun run(p, StringTable::testo(7168).value_or(QStringLiteral("Completamento tabella...")));
+        GrigliaTabellone::Calcola(motore(), estrazioneTab, *m_evidenziatore, o, g, NullProgress::instance());
+        if (o.fasce.eccesso || o.fasce.carenza || o.colonne.eccesso || o.colonne.carenza)
+            GrigliaTabellone::ColoraEccessiCarenze(g, *m_tabellone, o);
+    }
+    disegna(g);
+    aggiornaTitolo();
+    const int n = m_lotto->NumeroEstrazioni;
+    pulsante(QStringLiteral("av"))->setEnabled(estrazioneTab < n);
+    pulsante(QStringLiteral("fine"))->setEnabled(estrazioneTab < n);
+    pulsante(QStringLiteral("ind"))->setEnabled(estrazioneTab > 1);
+    return true;
+}
+
+void frmTabAnalitico::disegna(const GrigliaTabellone::Griglia &g)
+{
+    const int w = int(g.ruote.size());
+    const int primaRiga = grid->Row();
+    m_blocchi = w;
+    m_blocchiLarghi = {};
+    grid->setUpdatesEnabled(false);
+    grid->Clear();
+    grid->setRows(2 + int(g.righe.size()));
+    grid->setCols(6 * w + 3);
+    grid->setFixedRows(2);
+    grid->setFixedCols(1);
+    grid->setMergeCells(2);
+    grid->setMergeRow(0, true);
+    grid->setTextMatrix(1, 0, QStringLiteral("Rit"));
+    for (int k = 0; k < w; ++k)
+        for (int p = 1; p <= 5; ++p) {
+            grid->setTextMatrix(0, 6 * k + p, Principale::NomeRuota(g.ruote[std::size_t(k)]));
+            grid->setTextMatrix(1, 6 * k + p, QString::number(p));
+        }
+    const int num = 6 * w + 1;
+    grid->setTextMatrix(0, num, QStringLiteral("Num"));
+    const QString data = modLanguage::TestoLingua(QStringLiteral("dataU1"), QStringLiteral("singlewords"));
+    grid->setTextMatrix(0, num + 1, data.isEmpty() ? QStringLiteral("Data") : data);
+    for (int i = 0; i < int(g.righe.size()); ++i) {
+        const GrigliaTabellone::Riga &r = g.righe[std::size_t(i)];
+        const int riga = i + 2;
+        grid->setTextMatrix(riga, 0, QString::number(r.ritardo));
+        for (int k = 0; k < w; ++k)
+            for (int p = 1; p <= 5; ++p) {
+                const GrigliaTabellone::Cella &c = r.celle[std::size_t(k * 5 + p - 1)];
+                const int col = 6 * k + p;
+                grid->setTextMatrix(riga, col, c.testo);
+                grid->setRow(riga);
+                grid->setCol(col);
+                grid->setCellBackColor(c.sfondo);
+                if (c.colore != GrigliaTabellone::kNero)
+                    grid->setCellForeColor(c.colore);
+            }
+        grid->setTextMatrix(riga, num, QString::number(r.num));
+        grid->setTextMatrix(riga, num + 1, Vb::toDate(r.data).toString(QStringLiteral("dd/MM/yyyy")));
+    }
+    Principale::ColoraColonna(*grid, num, 0xFFFF00, 2);
+    Principale::ColoraColonna(*grid, num + 1, rgb(222, 244, 222), 2);
+    Principale::CentraColonne(*grid);
+    font(pulsante(QStringLiteral("font1"))->isChecked() ? 1 : pulsante(QStringLiteral("font2"))->isChecked() ? 2 : 3);
+    grid->setRow(std::clamp(primaRiga, 2, std::max(2, grid->Rows() - 1)));
+    grid->setCol(1);
+    grid->setTag(QStringLiteral("Tabellone Analitico\r\n") + lbltitolo->text());
+    grid->setUpdatesEnabled(true);
+}
+
+void frmTabAnalitico::aggiornaTitolo()
+{
+    const QLocale it(QLocale::Italian, QLocale::Italy);
+    const QDate d = Vb::toDate(m_lotto->getData(estrazioneTab));
+    lbltitolo->setText(QStringLiteral("Estrazione n. %1 / %2 di %3")
+                           .arg(estrazioneTab)
+                           .arg(m_lotto->NumeroEstrazioni)
+                           .arg(it.toString(d, QStringLiteral("dddd dd.MM.yyyy"))));
+    setCaption(QStringLiteral("Tabellone Analitico Lotto Italiano")
+               + (m_tabellone->modoEstrattoDet() ? QStringLiteral(" (Estratto Determinato)") : QString()));
+    grid->setTag(QStringLiteral("Tabellone Analitico\r\n") + lbltitolo->text());
+}
+
+// ---- Commands ----------------------------------------------------------------------------
+
+void frmTabAnalitico::comando(const QString &chiave)
+{
+    if (!m_lotto)
+        return;
+    if (chiave == QLatin1String("ind") || chiave == QLatin1String("av")) {
+        naviga(chiave == QLatin1String("ind") ? -1 : 1);
+    } else if (chiave == QLatin1String("fine")) {
+        estrazioneTab = m_lotto->NumeroEstrazioni;
+        compila();
+    } else if (chiave == QLatin1String("vaia")) {
+        vaiaNumero();
+    } else if (chiave == QLatin1String("vaiadata")) {
+        vaiaData(QDate());
+    } else if (chiave == QLatin1String("ricompila")) {
+        compila();
+        if (SSTab1->currentIndex() == 2)
+            SSTab1->setCurrentIndex(0);
+    } else if (chiave == QLatin1String("acc")) {
+        accumuloPosizionale();
+    } else if (chiave == QLatin1String("testo")) {
+        esportaTesto();
+    } else if (chiave.startsWith(QLatin1String("font"))) {
+        pulsante(chiave)->setChecked(true);
+        font(chiave.right(1).toInt());
+    } else if (chiave == QLatin1String("succ") || chiave == QLatin1String("nasc") || chiave == QLatin1String("edet")
+               || chiave == QLatin1String("comp")) {
+        compila();
+    } else if (chiave == QLatin1String("griglia")) {
+        grid->setGridLines(pulsante(chiave)->isChecked());
+    } else if (chiave == QLatin1String("penna") || chiave == QLatin1String("gomma")) {
+        strumento(chiave);
+    } else if (chiave == QLatin1String("colore")) {
+        std::uint32_t c = m_colorePenna;
+        if (modCvDialog::ScegliColore(c, true, true, false, this))
+            m_colorePenna = c;
+    } else if (chiave == QLatin1String("evid")) {
+        if (m_evidenziatore->editColors())
+            compila();
+    } else if (chiave == QLatin1String("stampa")) {
+        cl_stampa lavoro;
+        if (lavoro.setGrid(grid->snapshot(), false))
+            lavoro.StampaSub(QStringLiteral("tabellone analitico"), paginaAiuto(), false);
+    } else if (chiave == QLatin1String("esphtml")) {
+        Principale::EsportaHtml(*grid, QStringLiteral("Tabellone Analitico"), QString(), this);
+    }
+}
+
+void frmTabAnalitico::naviga(int verso)
+{
+    const int n = m_lotto->NumeroEstrazioni;
+    int e = estrazioneTab;
+    if ((verso < 0 && e <= 1) || (verso > 0 && e >= n))
+        return;
+    do
+        e += verso;
+    while (e > 1 && e < n && !m_lotto->getEstrProc(e));
+    if (!m_lotto->getEstrProc(e))
+        return;
+    estrazioneTab = e;
+    compila();
+}
+
+void frmTabAnalitico::vaiaNumero()
+{
+    QString risposta;
+    if (!Principale::InputTesto(QString(), QStringLiteral("Vai all'estrazione..."),
+                    QStringLiteral("Inserire il numero dell'estrazione alla quale calcolare il tabellone analitico."),
+                    risposta, paginaAiuto(), this))
+        return;
+    const double v = Vb::Val(risposta);
+    if (v < 1 || v > m_lotto->NumeroEstrazioni) {
+        Avvisi::mostra(modLanguage::TestoLingua(QStringLiteral("errore"), QStringLiteral("dialog")),
+                       QStringLiteral("Inserire un valore compreso tra 1 e l'ultima estrazione di archivio."),
+                       Avvisi::Icona::Informazione, paginaAiuto());
+        return;
+    }
+    estrazioneTab = std::int32_t(std::nearbyint(v));
+    compila();
+}
+
+void frmTabAnalitico::vaiaData(const QDate &datavai)
+{
+    QDate richiesta = datavai;
+    if (!richiesta.isValid()) {
+        frmmonth f(this);
+        f.paginahelp = paginaAiuto();
+        const QDate attuale = Vb::toDate(m_lotto->getData(std::max(1, estrazioneTab)));
+        f.Combo1->setCurrentIndex(std::max(0, attuale.year() - 1871));
+        f.setValue(attuale);
+        f.scrividata();
+        f.exec();
+        if (!f.risposta)
+            return;
+        richiesta = f.Value();
+    }
+    const int e = archivio2::trovaData(*m_lotto, richiesta);
+    if (e < 1) {
+        Avvisi::mostra(modLanguage::TestoLingua(QStringLiteral("errore"), QStringLiteral("dialog")),
+                       QStringLiteral("Estrazione non trovata.\r\nVerificare che la data indicata rientri nei "
+                                      "limiti temporali dell'archivio storico."),
+                       Avvisi::Icona::Informazione, paginaAiuto());
+        return;
+    }
+    estrazioneTab = e;
+    compila();
+}
+
+void frmTabAnalitico::font(int quale)
+{
+    static const struct { const char *nome; int punti, larghezza; } fonti[] = {
+        {"Small Fonts", 5, 200}, {"Small Fonts", 6, 220}, {"Tahoma", 7, 240}};
+    const auto &f = fonti[std::clamp(quale, 1, 3) - 1];
+    pulsante(QStringLiteral("font%1").arg(std::clamp(quale, 1, 3)))->setChecked(true);
+    QFont carattere(QString::fromLatin1(f.nome), f.punti);
+    carattere.setBold(false);
+    grid->setFont(carattere);
+    m_larghezzaColonna = f.larghezza;
+    grid->setColWidth(0, f.larghezza + 160);
+    for (int c = 1; c <= 6 * m_blocchi - 1; ++c)
+        grid->setColWidth(c, c % 6 == 0 ? 8 : f.larghezza);
+    for (int k = 1; k <= m_blocchi; ++k)
+        grid->setColWidth(6 * k, 8);
+    grid->setColWidth(6 * m_blocchi + 1, 400);
+    m_blocchiLarghi = {};
+}
+
+void frmTabAnalitico::strumento(const QString &chiave)
+{
+    QAction *questo = pulsante(chiave);
+    QAction *altro = pulsante(chiave == QLatin1String("penna") ? QStringLiteral("gomma") : QStringLiteral("penna"));
+    if (questo->isChecked())
+        altro->setChecked(false);
+    grid->viewport()->setCursor(questo->isChecked() ? Qt::UpArrowCursor : Qt::ArrowCursor);
+}
+
+void frmTabAnalitico::esportaTesto()
+{
+    ApriTabelloneTestuale(*m_tabellone, this);
+}
+
+// ---- Mouse -------------------------------------------------------------------------------
+
+QString frmTabAnalitico::testoTrascinamento(int riga, int colonna) const
+{
+    if (riga < 2 || colonna < 1 || colonna >= 6 * m_blocchi || colonna % 6 == 0)
+        return {};
+    bool numero = false;
+    grid->TextMatrix(riga, 0).toInt(&numero);
+    const QString t = grid->TextMatrix(riga, colonna);
+    if (!numero || t.isEmpty())
+        return {};
+    const QString nome = grid->TextMatrix(0, colonna);
+    for (int w = 1; w <= 11; ++w)
+        if (Principale::NomeRuota(w) == nome)
+            return Principale::SiglaRuota(w) + QLatin1Char('\t') + t;
+    return {};
+}
+
+void frmTabAnalitico::gridMouseDown(int button, int /*shift*/, double, double)
+{
+    if (button == 2) {
+        ServiziUi::mostraMenuRuote(QCursor::pos());
+        return;
+    }
+    if (button != 1 || pulsante(QStringLiteral("penna"))->isChecked() || pulsante(QStringLiteral("gomma"))->isChecked())
+        return;
+    FinestreStatistiche::trascina(grid, testoTrascinamento(grid->MouseRow(), grid->MouseCol()));
+}
+
+void frmTabAnalitico::gridMouseUp(int, int, double, double)
+{
+    if (pulsante(QStringLiteral("penna"))->isChecked())
+        grid->setCellBackColor(m_colorePenna);
+    else if (pulsante(QStringLiteral("gomma"))->isChecked())
+        grid->setCellBackColor(0xFFFFFF);
+}
+
+void frmTabAnalitico::gridDblClick()
+{
+    const int r = grid->Row();
+    const int c = grid->Col();
+    bool numero = false;
+    grid->TextMatrix(r, 0).toInt(&numero);
+    if (r < 2 || !numero || c < 1 || c >= 6 * m_blocchi || c % 6 == 0)
+        return;
+    const int k = (c - 1) / 6 + 1;
+    bool &largo = m_blocchiLarghi[std::size_t(k)];
+    for (int p = 1; p <= 5; ++p)
+        grid->setColWidth(6 * (k - 1) + p, largo ? m_larghezzaColonna : 440);
+    largo = !largo;
+}
+
+// ---- Window events -----------------------------------------------------------------------
+
+void frmTabAnalitico::changeEvent(QEvent *event)
+{
+    FinestraFiglia::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        FinestreStatistiche::mostraBarra(0);
+}
+
+void frmTabAnalitico::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_F1) {
+        ServiziUi::apriAiuto(paginaAiuto());
+        return;
+    }
+    FinestraFiglia::keyPressEvent(event);
+}
+
+// ---- Positional accumulation -------------------------------------------------------------
+
+frmMultiTab *frmTabAnalitico::accumuloPosizionale()
+{
+    const AccumuloPosizionale::Risultato x = AccumuloPosizionale::Calcola(*m_tabellone, m_lotto->NumeroEstrazioni);
+    auto *f = new frmMultiTab;
+    f->setAttribute(Qt::WA_DeleteOnClose);
+    f->setTabs(1, {lbltitolo->text()});
+    f->setCaption(QStringLiteral("Accumulo Posizionale Tabellone Analitico ")
+                  + StringTable::testo(1000).value_or(QStringLiteral("Lotto Italiano"))
+                  + (m_tabellone->modoEstrattoDet() ? QStringLiteral(" (Estratto Determinato)") : QString()));
+    f->Tag = QStringLiteral("accpos");
+    f->setWindowIcon(ImmaginiProgramma::lista().immagine(QStringLiteral("acc")));
+    f->paginahelp = paginaAiuto();
+    FlexGrid &g = *f->grid(0);
+    Principale::ImpostaGriglia(g, true, 92, 11, 2, 0);
+    for (int c = 0; c < 11; ++c)
+        g.setColWidth(c, 900);
+    g.setMergeCells(2);
+    g.setMergeRow(0, true);
+    for (int p = 1; p <= 5; ++p) {
+        g.setTextMatrix(0, p, QStringLiteral("Pres. Posizioni"));
+        g.setTextMatrix(1, p, QString::number(p) + QLatin1Char('^'));
+    }
+    const QString numero = modLanguage::TestoLingua(QStringLiteral("numeroU1"), QStringLiteral("singlewords"));
+    const QStringList titoli = {numero.isEmpty() ? QStringLiteral("Numero") : numero, QString(), QString(), QString(),
+                                QString(), QString(), QStringLiteral("Pos"), QStringLiteral("Pre"),
+                                QStringLiteral("Rc Min"), QStringLiteral("Rc Max"), QStringLiteral("Rc medio")};
+    g.setTextMatrix(0, 6, QStringLiteral("Max"));
+    g.setTextMatrix(0, 7, QStringLiteral("Max"));
+    for (int c : {0, 6, 7, 8, 9, 10})
+        g.setTextMatrix(1, c, titoli[c]);
+    for (int n = 1; n <= 90; ++n) {
+        const AccumuloPosizionale::Numero &y = x[std::size_t(n)];
+        g.setTextMatrix(n + 1, 0, QString::number(n));
+        for (int p = 1; p <= 5; ++p)
+            g.setTextMatrix(n + 1, p, QString::number(y.presenze[std::size_t(p)]));
+        g.setTextMatrix(n + 1, 6, QString::number(y.posizioneMax));
+        g.setTextMatrix(n + 1, 7, QString::number(y.presenzeMax));
+        g.setTextMatrix(n + 1, 8, QString::number(y.ritardoMin));
+        g.setTextMatrix(n + 1, 9, QString::number(y.ritardoMax));
+        g.setTextMatrix(n + 1, 10, TabelleEstratti::Decimali(y.medio(), 1));
+    }
+    Principale::ColoraColonna(g, 0, rgb(220, 255, 255), 2);
+    for (int p = 1; p <= 5; ++p)
+        Principale::ColoraColonna(g, p, rgb(200, 244, 233), 2);
+    for (int c : {8, 9, 10})
+        Principale::ColoraColonna(g, c, rgb(255, 220, 220), 2);
+    g.setTag(QStringLiteral("Accumulo Posizionale\r\nTabella elaborata alla data ")
+             + m_lotto->DataLunga(m_tabellone->estrazione));
+    Principale::FrecciaOrdinamento(g, 1, 0, true);
+    f->setTop(400);
+    f->setWindowState(0);
+    f->Show();
+    return f;
+}

@@ -1,0 +1,255 @@
+// The Lotto board window driven offscreen on the real archive: the grid against the engine,
+// navigation and its limits, going to a date, the drag label, marks, widening a block, the
+// one-wheel board, and a picture of the window for a look.
+#include "engine/stats/tables/archivireali.h"
+
+#include <common/frmgrid.h>
+#include <common/frmmultitab.h>
+#include <core/avvisi.h>
+#include <core/modlanguage.h>
+#include <core/nomi.h>
+#include <core/principale.h>
+#include <platform/flexgrid.h>
+#include <stats/boards/apritabellone.h>
+#include <stats/boards/cl_tabellone.h>
+#include <stats/boards/frmtabanalitico.h>
+
+#include "support/tempdatafolder.h"
+#include "support/testpaths.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QLocale>
+#include <QTabWidget>
+
+#include <gtest/gtest.h>
+
+namespace frmtabanalitico_test {
+
+struct Stato
+{
+    std::unique_ptr<TempDataFolder> cartella;
+    std::unique_ptr<cl_00_archivioita> lotto;
+};
+
+class FinestraTabellone : public ::testing::Test
+{
+protected:
+    static Stato &stato()
+    {
+        static Stato s;
+        return s;
+    }
+    static void TearDownTestSuite()
+    {
+        Principale::ImpostaArchivio(0, nullptr);
+        stato().lotto.reset();
+        stato().cartella.reset();
+    }
+    void SetUp() override
+    {
+        REQUIRE_SHARED_DATA("lotto-storico.txt");
+        Stato &s = stato();
+        if (!s.cartella) {
+            s.cartella = std::make_unique<TempDataFolder>();
+            ArchiviReali::scriviArchivio(s.cartella->path(), 0, QStringLiteral("archivio_ita.db"),
+                                         ArchiviReali::datiLotto(TestPaths::sharedDataFile(QStringLiteral("lotto-storico.txt"))));
+            s.lotto = ArchiviReali::leggi<cl_00_archivioita>();
+        }
+        ASSERT_TRUE(s.lotto);
+        Principale::ImpostaCartellaDati(s.cartella->path());
+        modLanguage::ImpostaFileLingua(s.cartella->file(QStringLiteral("lang.ita")));
+        Principale::ImpostaArchivio(0, s.lotto.get());
+        a = s.lotto.get();
+        a->attivaTutte();
+        a->iniric = 1;
+        a->finric = a->NumeroEstrazioni;
+        for (int w = 1; w <= 11; ++w)
+            a->setRuotaSel(w, true);
+        m_prima = Avvisi::imposta([this](const Avvisi::Messaggio &m) { messaggi << m.testo; });
+        f = ApriTabelloneAnalitico(nullptr);
+    }
+    void TearDown() override
+    {
+        delete f;
+        Avvisi::imposta(m_prima);
+        modLanguage::ImpostaFileLingua(QString());
+    }
+    void fotografa(QWidget *w, const QString &nome)
+    {
+        w->show();
+        QApplication::processEvents();
+        w->grab().save(QDir::tempPath() + QStringLiteral("/tabellone_") + nome + QStringLiteral(".png"));
+    }
+    cl_00_archivioita *a = nullptr;
+    frmTabAnalitico *f = nullptr;
+    QStringList messaggi;
+    Avvisi::Gestore m_prima;
+};
+
+TEST_F(FinestraTabellone, ElevenWheelsShowTheEngineBoardAtTheLastDraw)
+{
+    FlexGrid &g = *f->grid;
+    const int n = a->NumeroEstrazioni;
+    EXPECT_EQ(f->estrazioneTab, n);
+    EXPECT_EQ(g.Cols(), 69);
+    EXPECT_EQ(f->Caption(), QStringLiteral("Tabellone Analitico Lotto Italiano"));
+    EXPECT_TRUE(f->lbltitolo->text().startsWith(QStringLiteral("Estrazione n. %1 / %1 di ").arg(n)));
+    cl_tabellone t(*a);
+    t.generaTab(n, false);
+    ASSERT_EQ(g.Rows(), 2 + t.getMaxRitRuoteSel() + 1);
+    EXPECT_EQ(g.TextMatrix(0, 1), QStringLiteral("Bari"));
+    EXPECT_EQ(g.TextMatrix(0, 61), QStringLiteral("Nazionale"));
+    EXPECT_EQ(g.TextMatrix(1, 0), QStringLiteral("Rit"));
+    EXPECT_EQ(g.TextMatrix(0, 67), QStringLiteral("Num"));
+    for (int r = 0; r <= t.getMaxRitRuoteSel(); ++r) {
+        int num = 0;
+        for (int w = 1; w <= 11; ++w)
+            for (int p = 1; p <= 5; ++p) {
+                const int x = t.getEstratto(r, w, p);
+                num += x > 0;
+                ASSERT_EQ(g.TextMatrix(r + 2, 6 * (w - 1) + p), x > 0 ? QString::number(x) : QString());
+            }
+        ASSERT_EQ(g.TextMatrix(r + 2, 67).toInt(), num);
+    }
+    EXPECT_FALSE(f->pulsante(QStringLiteral("av"))->isEnabled());
+    EXPECT_FALSE(f->pulsante(QStringLiteral("fine"))->isEnabled());
+    EXPECT_TRUE(f->pulsante(QStringLiteral("ind"))->isEnabled());
+    EXPECT_TRUE(f->pulsante(QStringLiteral("font3"))->isChecked());
+    EXPECT_EQ(f->larghezzaColonna(), 240);
+    f->resize(1400, 800);
+    fotografa(f, QStringLiteral("undici_ruote"));
+}
+
+TEST_F(FinestraTabellone, NavigationSkipsInactiveDrawsAndStopsAtTheEnds)
+{
+    const int n = a->NumeroEstrazioni;
+    a->setEstrProc(n - 1, false);
+    f->comando(QStringLiteral("ind"));
+    EXPECT_EQ(f->estrazioneTab, n - 2);
+    f->comando(QStringLiteral("av"));
+    EXPECT_EQ(f->estrazioneTab, n);
+    // Draw 1: one row, "ind" off.
+    f->estrazioneTab = 1;
+    f->compila();
+    EXPECT_FALSE(f->pulsante(QStringLiteral("ind"))->isEnabled());
+    EXPECT_EQ(f->grid->Rows(), 3);
+    f->comando(QStringLiteral("fine"));
+    EXPECT_EQ(f->estrazioneTab, n);
+    // Going to a date: a Sunday finds the Saturday draw; a date before the archive nothing.
+    f->vaiaData(QDate(2005, 5, 8));
+    EXPECT_EQ(Vb::toDate(a->getData(f->estrazioneTab)), QDate(2005, 5, 7));
+    f->vaiaData(QDate(1900, 1, 1));
+    EXPECT_EQ(Vb::toDate(a->getData(f->estrazioneTab)), QDate(2005, 5, 7));
+    ASSERT_EQ(messaggi.size(), 1);
+    EXPECT_TRUE(messaggi[0].startsWith(QStringLiteral("Estrazione non trovata.")));
+}
+
+TEST_F(FinestraTabellone, AfterTheArchiveChangesTheBoardTakesAFreshEngine)
+{
+    const int n = a->NumeroEstrazioni;
+    const int prima = a->getEstratto(n, 1, 1);
+    const int altro = prima == 90 ? 1 : prima + 1;
+    a->setEstratto(n, 1, 1, altro);
+    f->compila();
+    a->setEstratto(n, 1, 1, prima);
+    EXPECT_EQ(f->grid->TextMatrix(2, 1), QString::number(altro));
+    f->compila();
+    EXPECT_EQ(f->grid->TextMatrix(2, 1), QString::number(prima));
+}
+
+TEST_F(FinestraTabellone, DragLabelMarksAndWidening)
+{
+    for (int w = 1; w <= 11; ++w)
+        a->setRuotaSel(w, w == 3 || w == 8);
+    f->compila();
+    FlexGrid &g = *f->grid;
+    EXPECT_EQ(g.Cols(), 15);
+    EXPECT_EQ(f->testoTrascinamento(2, 8), QStringLiteral("Ro\t") + g.TextMatrix(2, 8));
+    EXPECT_EQ(f->testoTrascinamento(2, 6), QString());
+    EXPECT_EQ(f->testoTrascinamento(1, 2), QString());
+    // Pen and eraser exclude each other; a release paints the current cell.
+    f->pulsante(QStringLiteral("penna"))->trigger();
+    EXPECT_TRUE(f->pulsante(QStringLiteral("penna"))->isChecked());
+    g.setRow(3);
+    g.setCol(2);
+    emit g.MouseUp(1, 0, 0, 0);
+    EXPECT_EQ(g.CellBackColor(), f->colorePenna());
+    f->pulsante(QStringLiteral("gomma"))->trigger();
+    EXPECT_FALSE(f->pulsante(QStringLiteral("penna"))->isChecked());
+    emit g.MouseUp(1, 0, 0, 0);
+    EXPECT_EQ(g.CellBackColor(), 0xFFFFFFu);
+    // Double click widens a block and restores it.
+    emit g.DblClick();
+    EXPECT_EQ(g.ColWidth(1), 440);
+    emit g.DblClick();
+    EXPECT_EQ(g.ColWidth(1), 240);
+}
+
+TEST_F(FinestraTabellone, OptionsColourTheGridAndBandsCanBeShown)
+{
+    f->Check1[1]->setChecked(true);
+    f->chkano[0]->setChecked(true);
+    f->chkano[1]->setChecked(true);
+    f->pulsante(QStringLiteral("succ"))->trigger();
+    f->comando(QStringLiteral("ind"));
+    f->SSTab1->setCurrentIndex(2);
+    f->comando(QStringLiteral("ricompila"));
+    EXPECT_EQ(f->SSTab1->currentIndex(), 0);
+    int colorate = 0;
+    for (int r = 2; r < f->grid->Rows(); ++r) {
+        f->grid->setRow(r);
+        f->grid->setCol(1);
+        colorate += f->grid->CellBackColor() != 0xFFFFFFu;
+    }
+    EXPECT_GT(colorate, 0);
+    f->grid->setRow(2);
+    f->grid->scrollToTop();
+    f->resize(1400, 800);
+    fotografa(f, QStringLiteral("fasce"));
+}
+
+TEST_F(FinestraTabellone, PositionalAccumulationCoversEveryWheel)
+{
+    for (int w = 1; w <= 11; ++w)
+        a->setRuotaSel(w, w == 1);
+    f->compila();
+    frmMultiTab *m = f->accumuloPosizionale();
+    ASSERT_TRUE(m);
+    FlexGrid &g = *m->grid(0);
+    EXPECT_EQ(m->Tag, QStringLiteral("accpos"));
+    EXPECT_EQ(g.Rows(), 92);
+    EXPECT_EQ(g.Cols(), 11);
+    EXPECT_EQ(g.TextMatrix(1, 10), QStringLiteral("Rc medio"));
+    for (int n = 1; n <= 90; ++n) {
+        int somma = 0;
+        for (int p = 1; p <= 5; ++p)
+            somma += g.TextMatrix(n + 1, p).toInt();
+        ASSERT_EQ(somma, 11) << n; // one cell per wheel, all eleven wheels
+    }
+    fotografa(m, QStringLiteral("accumulo"));
+    delete m;
+}
+
+TEST_F(FinestraTabellone, OneWheelBoard)
+{
+    cl_tabellone t(*a);
+    t.generaTab(a->NumeroEstrazioni, false);
+    frmgrid *w = ApriTabelloneSuRuota(t, 11, nullptr);
+    ASSERT_TRUE(w);
+    FlexGrid &g = *w->grid;
+    EXPECT_EQ(w->Caption(), QStringLiteral("Tabellone analitico su Nazionale"));
+    EXPECT_EQ(g.TextMatrix(0, 0), QStringLiteral("Ruota Nazionale"));
+    EXPECT_EQ(g.TextMatrix(2, 7), QStringLiteral("NET"));
+    ASSERT_EQ(g.Rows(), 3 + t.getMaxRit(11) + 1);
+    EXPECT_EQ(g.TextMatrix(3, 6), QStringLiteral("5"));
+    EXPECT_EQ(g.TextMatrix(3, 7), QLocale().toString(5.00, 'f', 2));
+    EXPECT_EQ(g.TextMatrix(4, 7), QLocale().toString(4.72, 'f', 2));
+    EXPECT_EQ(g.TextMatrix(5, 7), QLocale().toString(4.46, 'f', 2));
+    fotografa(w, QStringLiteral("ruota"));
+    delete w;
+}
+
+} // namespace frmtabanalitico_test
