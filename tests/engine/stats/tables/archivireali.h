@@ -62,6 +62,33 @@ inline FormatoArchivi::DatiArchivio datiSuperEnalotto(const QString &percorso)
     return d;
 }
 
+// A game without wheels whose text file holds k numbers after the date (EuroJackpot 7):
+// positions 1..k in the order of the fields.
+inline FormatoArchivi::DatiArchivio datiSemplici(int gioco, const QString &percorso, int k)
+{
+    QFile f(percorso);
+    FormatoArchivi::DatiArchivio d;
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        return d;
+    std::vector<QStringList> righe;
+    QTextStream in(&f);
+    while (!in.atEnd()) {
+        const QStringList c = in.readLine().split(QLatin1Char('\t'));
+        if (c.size() > k && data(c[0]).isValid())
+            righe.push_back(c);
+    }
+    const int n = int(righe.size());
+    d.estratti = FormatoArchivi::matriceVuota(gioco, n);
+    d.date.assign(std::size_t(n) + 1, 0.0);
+    for (int e = 1; e <= n; ++e) {
+        const QStringList &c = righe[std::size_t(e - 1)];
+        d.date[std::size_t(e)] = Vb::fromDate(data(c[0]));
+        for (int p = 1; p <= k; ++p)
+            d.estratti.set(e, p, std::uint8_t(c[p].toInt()));
+    }
+    return d;
+}
+
 // Writes the archive file of a game into cartella + "Archivi/" (cartella ends with "/").
 inline bool scriviArchivio(const QString &cartella, int gioco, const QString &nome,
                            const FormatoArchivi::DatiArchivio &d)
