@@ -39,6 +39,7 @@
 #include <print/stampantecorrente.h>
 #include <print/stampaqt.h>
 #include <stats/tables/frmestratti.h>
+#include <stats/tables/frmambi.h>
 #include <usertables/cl_tabelle.h>
 
 #include <algorithm>
@@ -76,6 +77,7 @@ void collegaBarra(kvmain *finestra)
     irish::mostraBarra() = barra;
     archivio2::mostraBarra() = barra;
     frmEstratti::mostraBarra() = barra;
+    frmAmbi::mostraBarra() = barra;
 }
 
 // Stage 2: the dialogs' hooks, the archives and user tables, the interface settings and the

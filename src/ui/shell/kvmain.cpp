@@ -351,6 +351,7 @@ void kvmain::creaMenu()
     array(amb, "mnuTabAmbi", {{1, "&Tabelle Ambi", "F7"}, {2, "Ta&bellone Analitico Ambi", ""},
                               {3, "Trian&golo degli Ambi", ""}, {4, "Ambi &Freddi", ""},
                               {5, "Ambi &Bi-Trivalenti", ""}, {6, "Esporta &dati Ambi", ""}});
+    attiva(QStringLiteral("mnuTabAmbi(1)"), [this] { ApriFrmAmbi(m_area, giocobarra); });
     QMenu *ter = sottomenu(st, QStringLiteral("mnustatistica(13)"), QStringLiteral("&Terni"));
     array(ter, "mnuterni", {{1, "Terni Vergini", ""}, {2, "Terni Vergini per Ambo", ""},
                             {3, "Tabellone Analitico Terni", ""}, {4, "Es&porta dati Terni", ""}});

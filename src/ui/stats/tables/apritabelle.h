@@ -2,8 +2,11 @@
 #pragma once
 
 class QMdiArea;
+class frmAmbi;
 class frmEstratti;
 
 // Statistics menu "&Estratti" and the palette button "estratti": a new table of drawn
 // numbers on the game (the main window's current game), shown in the MDI area when given.
 frmEstratti *ApriFrmEstratti(QMdiArea *area, int gioco);
+// Statistics menu "&Tabelle Ambi" and the palette button "ambi": new pair tables.
+frmAmbi *ApriFrmAmbi(QMdiArea *area, int gioco);
