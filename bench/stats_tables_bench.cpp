@@ -3,13 +3,11 @@
 // dates, then the latest delays), next to its limit: one plain pass over the draws that
 // touches each drawn number once. The pass is timed warm (buffers of an earlier pass
 // reused) and as the first pass of a thread, each with its ratio to the plain pass.
-#include "../tests/engine/stats/tables/archivireali.h"
+#include "lottoreale.h"
 
 #include <stats/tables/statisticheestratti.h>
 
 #include <benchmark/benchmark.h>
-
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <chrono>
@@ -18,35 +16,7 @@
 
 namespace {
 
-struct LottoReale
-{
-    QTemporaryDir cartella;
-    std::unique_ptr<cl_00_archivioita> lotto;
-
-    LottoReale()
-    {
-        if (!cartella.isValid())
-            return;
-        const QString c = cartella.path() + QLatin1Char('/');
-        Principale::ImpostaCartellaDati(c);
-        const auto dati = ArchiviReali::datiLotto(QStringLiteral(CERULVANE_SHARED_DATA_DIR "/lotto-storico.txt"));
-        if (dati.estrazioni() == 0 || !ArchiviReali::scriviArchivio(c, 0, QStringLiteral("archivio_ita.db"), dati))
-            return;
-        lotto = ArchiviReali::leggi<cl_00_archivioita>();
-        if (!lotto)
-            return;
-        for (int w = 1; w <= 11; ++w)
-            lotto->setRuotaSel(w, true);
-        for (int n = 1; n <= 90; ++n)
-            lotto->setNumero(n, true);
-    }
-};
-
-LottoReale &reale()
-{
-    static LottoReale r;
-    return r;
-}
+using BenchLotto::reale;
 
 // The limit: each drawn number of each active draw touched once (a frequency count).
 void passoUnico(const cl_archivio &a, const Archivi::MatriceEstrazioni &m, std::vector<int> &fre)

@@ -352,6 +352,7 @@ void kvmain::creaMenu()
                               {3, "Trian&golo degli Ambi", ""}, {4, "Ambi &Freddi", ""},
                               {5, "Ambi &Bi-Trivalenti", ""}, {6, "Esporta &dati Ambi", ""}});
     attiva(QStringLiteral("mnuTabAmbi(1)"), [this] { ApriFrmAmbi(m_area, giocobarra); });
+    attiva(QStringLiteral("mnuTabAmbi(3)"), [this] { ApriTriangoloAmbi(m_area, giocobarra); });
     QMenu *ter = sottomenu(st, QStringLiteral("mnustatistica(13)"), QStringLiteral("&Terni"));
     array(ter, "mnuterni", {{1, "Terni Vergini", ""}, {2, "Terni Vergini per Ambo", ""},
                             {3, "Tabellone Analitico Terni", ""}, {4, "Es&porta dati Terni", ""}});

@@ -2,19 +2,18 @@
 
 #include "frmambi.h"
 #include "frmestratti.h"
+#include "frmspinaci.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
 namespace {
 
-// A new window on the game, shown at the top left of the MDI area when given.
+// Shows a new window at the top left of the MDI area when given.
 template <typename Finestra>
-Finestra *apri(QMdiArea *area, int gioco)
+Finestra *mostra(QMdiArea *area, Finestra *f)
 {
-    auto *f = new Finestra;
     f->setAttribute(Qt::WA_DeleteOnClose);
-    f->setGioco(gioco);
     if (area && FinestraFiglia::areaMdi() != area) {
         QMdiSubWindow *s = area->addSubWindow(f);
         s->setAttribute(Qt::WA_DeleteOnClose);
@@ -32,10 +31,21 @@ Finestra *apri(QMdiArea *area, int gioco)
 
 frmEstratti *ApriFrmEstratti(QMdiArea *area, int gioco)
 {
-    return apri<frmEstratti>(area, gioco);
+    auto *f = new frmEstratti;
+    f->setGioco(gioco);
+    return mostra(area, f);
 }
 
 frmAmbi *ApriFrmAmbi(QMdiArea *area, int gioco)
 {
-    return apri<frmAmbi>(area, gioco);
+    auto *f = new frmAmbi;
+    f->setGioco(gioco);
+    return mostra(area, f);
+}
+
+frmspinaci *ApriTriangoloAmbi(QMdiArea *area, int gioco)
+{
+    auto *f = new frmspinaci;
+    f->impostaGioco(gioco);
+    return mostra(area, f);
 }

@@ -5,7 +5,6 @@
 // Also the grouped position delay against the plain pass on small random archives.
 #include "archivireali.h"
 
-#include <archives/cl_05_eurojackpot.h>
 #include <stats/tables/tabelleambi.h>
 
 #include "support/tempdatafolder.h"
@@ -61,20 +60,18 @@ std::vector<std::pair<int, int>> colpiDi(const std::vector<int> &x, const std::v
     return h;
 }
 
-// The plain pass of the combined table over a stream.
-std::map<std::pair<int, int>, RifAmbo> passoSemplice(const Flusso &f, int nn, int &c)
+// The plain pass of the combined table over a stream; pair (a, b) at a * 91 + b.
+std::vector<RifAmbo> passoSemplice(const Flusso &f, int nn, int &c, bool conRP = true)
 {
-    std::map<std::pair<int, int>, RifAmbo> t;
-    for (int a = 1; a < nn; ++a)
-        for (int b = a + 1; b <= nn; ++b)
-            t[{a, b}] = RifAmbo{};
+    std::vector<RifAmbo> t(91 * 91);
+    auto at = [&](std::pair<int, int> ab) -> RifAmbo & { return t[std::size_t(ab.first * 91 + ab.second)]; };
     c = 0;
     for (std::size_t i = 0; i < f.estrazioni.size(); ++i) {
         ++c;
         const int e = f.estrazioni[i];
         int minLast = 1 << 30;
         for (const auto &ab : f.colpi[i]) {
-            RifAmbo &x = t[ab];
+            RifAmbo &x = at(ab);
             const int gap = c - x.last - 1;
             if (gap > x.rec) {
                 x.rec = gap;
@@ -85,15 +82,27 @@ std::map<std::pair<int, int>, RifAmbo> passoSemplice(const Flusso &f, int nn, in
             x.idLast = e;
             ++x.fre;
         }
-        for (auto &[ab, x] : t)
-            if (x.last > minLast)
-                x.rp = c;
+        for (int a = 1; a < nn && conRP; ++a)
+            for (int b = a + 1; b <= nn; ++b)
+                if (at({a, b}).last > minLast)
+                    at({a, b}).rp = c;
     }
-    for (auto &[ab, x] : t) {
-        x.last = c - x.last;
-        x.rp = c - x.rp;
-    }
+    for (int a = 1; a < nn; ++a)
+        for (int b = a + 1; b <= nn; ++b) {
+            at({a, b}).last = c - at({a, b}).last;
+            at({a, b}).rp = c - at({a, b}).rp;
+        }
     return t;
+}
+
+// The pairs a < b of nn numbers in order.
+std::vector<std::pair<int, int>> coppie(int nn)
+{
+    std::vector<std::pair<int, int>> v;
+    for (int a = 1; a < nn; ++a)
+        for (int b = a + 1; b <= nn; ++b)
+            v.emplace_back(a, b);
+    return v;
 }
 
 struct Differenze
@@ -115,8 +124,8 @@ void confrontaCombinata(const TabellaCombinata &t, const Flusso &f, const std::v
     EXPECT_EQ(t.contatore, c);
     Differenze d;
     std::size_t i = 0;
-    for (const auto &[ab, x] : rif) {
-        const auto [a, b] = ab;
+    for (const auto &[a, b] : coppie(t.nn)) {
+        const RifAmbo &x = rif[std::size_t(a * 91 + b)];
         if (!sel[std::size_t(a)] || !sel[std::size_t(b)] || !InFiltro(a, b, filtro, t.nn))
             continue;
         ASSERT_LT(i, t.ambi.size());
@@ -135,33 +144,6 @@ void confrontaCombinata(const TabellaCombinata &t, const Flusso &f, const std::v
 }
 
 // ---- Real archives ---------------------------------------------------------------------------
-
-struct Stato
-{
-    std::unique_ptr<TempDataFolder> cartella;
-    std::unique_ptr<cl_00_archivioita> lotto;
-    std::unique_ptr<cl_01SuperEnalotto> superena;
-    std::unique_ptr<cl_05_eurojackpot> euro;
-};
-
-Stato &stato()
-{
-    static Stato s;
-    if (!s.cartella) {
-        s.cartella = std::make_unique<TempDataFolder>();
-        const QString c = s.cartella->path();
-        ArchiviReali::scriviArchivio(c, 0, QStringLiteral("archivio_ita.db"),
-                                     ArchiviReali::datiLotto(TestPaths::sharedDataFile(QStringLiteral("lotto-storico.txt"))));
-        ArchiviReali::scriviArchivio(c, 1, QStringLiteral("archivio_sup.db"),
-                                     ArchiviReali::datiSuperEnalotto(TestPaths::sharedDataFile(QStringLiteral("superenalotto.txt"))));
-        ArchiviReali::scriviArchivio(c, 5, QStringLiteral("archivio_ejp.db"),
-                                     ArchiviReali::datiSemplici(5, TestPaths::sharedDataFile(QStringLiteral("eurojackpot.txt")), 7));
-        s.lotto = ArchiviReali::leggi<cl_00_archivioita>();
-        s.superena = ArchiviReali::leggi<cl_01SuperEnalotto>();
-        s.euro = ArchiviReali::leggi<cl_05_eurojackpot>();
-    }
-    return s;
-}
 
 struct Caso
 {
@@ -262,11 +244,10 @@ protected:
         REQUIRE_SHARED_DATA("lotto-storico.txt");
         REQUIRE_SHARED_DATA("superenalotto.txt");
         REQUIRE_SHARED_DATA("eurojackpot.txt");
-        s = &stato();
+        s = &ArchiviReali::caricati();
         ASSERT_TRUE(s->lotto && s->superena && s->euro);
-        Principale::ImpostaCartellaDati(s->cartella->path());
     }
-    Stato *s = nullptr;
+    ArchiviReali::Caricati *s = nullptr;
 };
 
 const std::set<int> kTutte = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
@@ -355,10 +336,11 @@ TEST_F(AmbiReali, LottoTableByWheelMatchesTheReference)
         Differenze d;
         for (int w = 0; w <= 11; ++w) {
             int c = 0;
-            const auto rif = passoSemplice(f[std::size_t(w)], 90, c);
+            const auto rif = passoSemplice(f[std::size_t(w)], 90, c, false);
             EXPECT_EQ(t.contatore[std::size_t(w)], c) << w;
             std::size_t i = 0;
-            for (const auto &[ab, x] : rif) {
+            for (const auto &ab : coppie(90)) {
+                const RifAmbo &x = rif[std::size_t(ab.first * 91 + ab.second)];
                 if (!sel[std::size_t(ab.first)] || !sel[std::size_t(ab.second)] || !InFiltro(ab.first, ab.second, k.filtro, 90))
                     continue;
                 ASSERT_LT(i, t.ambi.size());
