@@ -40,6 +40,7 @@
 #include <print/stampaqt.h>
 #include <stats/tables/frmestratti.h>
 #include <stats/tables/frmambi.h>
+#include <stats/tables/frmnruote.h>
 #include <stats/tables/frmspinaci.h>
 #include <usertables/cl_tabelle.h>
 
@@ -80,6 +81,7 @@ void collegaBarra(kvmain *finestra)
     frmEstratti::mostraBarra() = barra;
     frmAmbi::mostraBarra() = barra;
     frmspinaci::mostraBarra() = barra;
+    frmNRuote::mostraBarra() = barra;
 }
 
 // Stage 2: the dialogs' hooks, the archives and user tables, the interface settings and the

@@ -625,7 +625,7 @@ TEST_F(ShellReale, StatisticsAndUserTablesItemsOpenTheirWindows)
     EXPECT_EQ(w.area()->subWindowList().first()->widget()->metaObject()->className(),
               QByteArray("frmEstratti"));
     struct Voce { const char *voce; const char *finestra; };
-    for (const Voce &v : {Voce{"mnuTabAmbi(1)", "frmAmbi"}, Voce{"mnuTabAmbi(3)", "frmspinaci"}}) {
+    for (const Voce &v : {Voce{"mnuTabAmbi(1)", "frmAmbi"}, Voce{"mnuTabAmbi(3)", "frmspinaci"}, Voce{"mnustatistica(6)", "frmNRuote"}}) {
         QAction *a = w.voce(QLatin1String(v.voce));
         ASSERT_TRUE(a->isEnabled()) << v.voce;
         a->trigger();

@@ -2,6 +2,7 @@
 
 #include "frmambi.h"
 #include "frmestratti.h"
+#include "frmnruote.h"
 #include "frmspinaci.h"
 
 #include <QMdiArea>
@@ -48,4 +49,9 @@ frmspinaci *ApriTriangoloAmbi(QMdiArea *area, int gioco)
     auto *f = new frmspinaci;
     f->impostaGioco(gioco);
     return mostra(area, f);
+}
+
+frmNRuote *ApriNRuote(QMdiArea *area)
+{
+    return mostra(area, new frmNRuote);
 }

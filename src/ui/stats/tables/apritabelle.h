@@ -4,6 +4,7 @@
 class QMdiArea;
 class frmAmbi;
 class frmEstratti;
+class frmNRuote;
 class frmspinaci;
 
 // Statistics menu "&Estratti" and the palette button "estratti": a new table of drawn
@@ -13,3 +14,5 @@ frmEstratti *ApriFrmEstratti(QMdiArea *area, int gioco);
 frmAmbi *ApriFrmAmbi(QMdiArea *area, int gioco);
 // Statistics menu "Trian&golo degli Ambi": a new triangle of pairs.
 frmspinaci *ApriTriangoloAmbi(QMdiArea *area, int gioco);
+// Statistics menu "Statistiche a N Ru&ote": new statistics over N wheels (Lotto).
+frmNRuote *ApriNRuote(QMdiArea *area);
