@@ -4,6 +4,7 @@
 // "goal_ms") and its ratio to the limit ("x_plain", goal "goal_x").
 #include "lottoreale.h"
 
+#include <stats/tables/statistichenruote.h>
 #include <stats/tables/tabelleambi.h>
 #include <stats/tables/triangoloambi.h>
 
@@ -109,5 +110,22 @@ void BM_TriangoloAmbiLotto(benchmark::State &state)
     });
 }
 BENCHMARK(BM_TriangoloAmbiLotto)->Unit(benchmark::kMillisecond);
+
+// Statistics over N wheels for the delays of pairs, eleven wheels, once the archive's pair
+// tables are current (ContaAmbi has run).
+void BM_NRuoteAmbiLotto(benchmark::State &state)
+{
+    if (cl_00_archivioita *a = reale().lotto.get(); a && !a->modoambi) {
+        a->attivaTutte();
+        a->iniric = 1;
+        a->finric = a->NumeroEstrazioni;
+        a->ContaAmbi(NullProgress::instance());
+    }
+    misura(state, 5, 4, [](const cl_archivio &a) {
+        NRuote::Risultato r;
+        benchmark::DoNotOptimize(NRuote::Calcola(const_cast<cl_archivio &>(a), NRuote::Ambo, NRuote::Ritardi, true, r));
+    });
+}
+BENCHMARK(BM_NRuoteAmbiLotto)->Unit(benchmark::kMillisecond);
 
 } // namespace

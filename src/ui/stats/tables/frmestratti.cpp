@@ -20,18 +20,15 @@
 #include <platform/disposizione.h>
 #include <platform/flexgrid.h>
 #include <platform/frecciaordinamento.h>
-#include <platform/serviziui.h>
 #include <platform/twips.h>
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QDrag>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
-#include <QMimeData>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QVBoxLayout>
