@@ -43,6 +43,9 @@
 #include <print/stampaqt.h>
 #include <stats/search/ricerca.h>
 #include <stats/tables/frmestratti.h>
+#include <stats/tables/frmambi.h>
+#include <stats/tables/frmnruote.h>
+#include <stats/tables/frmspinaci.h>
 #include <usertables/cl_tabelle.h>
 
 #include <algorithm>
@@ -85,6 +88,9 @@ void collegaBarra(kvmain *finestra)
     archivio2::mostraBarra() = barra;
     frmEstratti::mostraBarra() = barra;
     ricerca::mostraBarra() = barra;
+    frmAmbi::mostraBarra() = barra;
+    frmspinaci::mostraBarra() = barra;
+    frmNRuote::mostraBarra() = barra;
 }
 
 // Stage 2: the dialogs' hooks, the archives and user tables, the interface settings and the

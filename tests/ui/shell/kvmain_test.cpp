@@ -625,6 +625,14 @@ TEST_F(ShellReale, StatisticsAndUserTablesItemsOpenTheirWindows)
     ASSERT_EQ(w.area()->subWindowList().size(), 1);
     EXPECT_EQ(w.area()->subWindowList().first()->widget()->metaObject()->className(),
               QByteArray("frmEstratti"));
+    struct Voce { const char *voce; const char *finestra; };
+    for (const Voce &v : {Voce{"mnuTabAmbi(1)", "frmAmbi"}, Voce{"mnuTabAmbi(3)", "frmspinaci"}, Voce{"mnustatistica(6)", "frmNRuote"}}) {
+        QAction *a = w.voce(QLatin1String(v.voce));
+        ASSERT_TRUE(a->isEnabled()) << v.voce;
+        a->trigger();
+        ASSERT_NE(w.area()->activeSubWindow(), nullptr) << v.voce;
+        EXPECT_EQ(w.area()->subWindowList().last()->widget()->metaObject()->className(), QByteArray(v.finestra));
+    }
     EXPECT_TRUE(w.voce(QStringLiteral("mnutabut(0)"))->isEnabled());
     EXPECT_FALSE(w.voce(QStringLiteral("mnuestratti(2)"))->isEnabled()); // not built yet
     // "&Ricerche su Archivi" (Ctrl+R): a new search window on the current game each time.

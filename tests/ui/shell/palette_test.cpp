@@ -234,11 +234,15 @@ TEST_F(Palette, ButtonsFollowTheMenuItemsAndCommandsTheyRun)
     EXPECT_TRUE(estratti->isEnabled());
     EXPECT_EQ(estratti->popupMode(), QToolButton::MenuButtonPopup);
     EXPECT_EQ(estratti->menu(), w.menu(QStringLiteral("mnustatistica(11)")));
-    // A window not built: the button only opens its submenu; without a submenu it is off.
     QToolButton *ambi = p->pulsante(QStringLiteral("ambi"));
     EXPECT_TRUE(ambi->isEnabled());
-    EXPECT_EQ(ambi->popupMode(), QToolButton::InstantPopup);
+    EXPECT_EQ(ambi->popupMode(), QToolButton::MenuButtonPopup);
     EXPECT_EQ(ambi->menu(), w.menu(QStringLiteral("mnustatistica(12)")));
+    // A window not built: the button only opens its submenu; without a submenu it is off.
+    QToolButton *sincro = p->pulsante(QStringLiteral("sincro"));
+    EXPECT_TRUE(sincro->isEnabled());
+    EXPECT_EQ(sincro->popupMode(), QToolButton::InstantPopup);
+    EXPECT_EQ(sincro->menu(), w.menu(QStringLiteral("mnustatistica(10)")));
     QToolButton *ricerca = p->pulsante(QStringLiteral("classifica"));
     EXPECT_FALSE(ricerca->isEnabled());
 

@@ -1,6 +1,7 @@
 #include "statisticheestratti.h"
 
 #include "estrazionicontate.h"
+#include "regolaestrazioni.h"
 #include "passoruota.h"
 #include "passoruoteunite.h"
 
@@ -44,46 +45,6 @@ constexpr VociMisura kVoci[kMisure + 1] = {
     {"DataUlt", "Data ultima sortita"},
     {"DataSto", "Data del ritardo storico"},
 };
-
-// Positions of the game, 1-based flags; missing entries read as off.
-std::vector<char> flagsPosizioni(const cl_archivio &a, const QList<bool> &posizioni)
-{
-    const int totale = a.getNE() + a.getNB() + a.getNX();
-    std::vector<char> f(std::size_t(totale) + 1, 0);
-    if (posizioni.isEmpty()) {
-        for (int p = 1; p <= a.getNE(); ++p)
-            f[std::size_t(p)] = 1;
-    } else {
-        for (int p = 1; p <= totale && p < posizioni.size(); ++p)
-            f[std::size_t(p)] = posizioni[p] ? 1 : 0;
-    }
-    return f;
-}
-
-std::vector<char> numeriSelezionati(const cl_archivio &a, int nn)
-{
-    std::vector<char> sel(std::size_t(nn) + 1, 0);
-    for (int n = 1; n <= nn; ++n)
-        sel[std::size_t(n)] = a.getNumero(n) ? 1 : 0;
-    return sel;
-}
-
-// Where position p of wheel w (Lotto) or position p (other games) sits in a draw row.
-inline int offset(const Archivi::MatriceEstrazioni &m, int ruota, int posizione)
-{
-    const int posizioni = m.ultimaPosizione() - m.primaPosizione() + 1;
-    return (m.ruote() > 0 ? (ruota - 1) * posizioni : 0) + posizione - m.primaPosizione();
-}
-
-// True when at least one selected wheel was drawn in this Lotto draw row.
-[[gnu::always_inline]] inline bool qualcheRuotaEstratta(const Archivi::MatriceEstrazioni &m, const std::uint8_t *riga,
-                                 const std::array<bool, 12> &ruoteSel)
-{
-    bool estratta = false;
-    for (int w = 1; w <= 11; ++w)
-        estratta |= ruoteSel[std::size_t(w)] && riga[offset(m, w, 1)] != 0;
-    return estratta;
-}
 
 // The working buffers of a pass, kept by each thread from one pass to the next: a pass
 // borrows them and gives them back at its end (a pass started while another runs, from its

@@ -1,15 +1,20 @@
 #include "apritabelle.h"
 
+#include "frmambi.h"
 #include "frmestratti.h"
+#include "frmnruote.h"
+#include "frmspinaci.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
-frmEstratti *ApriFrmEstratti(QMdiArea *area, int gioco)
+namespace {
+
+// Shows a new window at the top left of the MDI area when given.
+template <typename Finestra>
+Finestra *mostra(QMdiArea *area, Finestra *f)
 {
-    auto *f = new frmEstratti;
     f->setAttribute(Qt::WA_DeleteOnClose);
-    f->setGioco(gioco);
     if (area && FinestraFiglia::areaMdi() != area) {
         QMdiSubWindow *s = area->addSubWindow(f);
         s->setAttribute(Qt::WA_DeleteOnClose);
@@ -21,4 +26,32 @@ frmEstratti *ApriFrmEstratti(QMdiArea *area, int gioco)
             f->cornice()->move(0, 0);
     }
     return f;
+}
+
+} // namespace
+
+frmEstratti *ApriFrmEstratti(QMdiArea *area, int gioco)
+{
+    auto *f = new frmEstratti;
+    f->setGioco(gioco);
+    return mostra(area, f);
+}
+
+frmAmbi *ApriFrmAmbi(QMdiArea *area, int gioco)
+{
+    auto *f = new frmAmbi;
+    f->setGioco(gioco);
+    return mostra(area, f);
+}
+
+frmspinaci *ApriTriangoloAmbi(QMdiArea *area, int gioco)
+{
+    auto *f = new frmspinaci;
+    f->impostaGioco(gioco);
+    return mostra(area, f);
+}
+
+frmNRuote *ApriNRuote(QMdiArea *area)
+{
+    return mostra(area, new frmNRuote);
 }

@@ -2,8 +2,17 @@
 #pragma once
 
 class QMdiArea;
+class frmAmbi;
 class frmEstratti;
+class frmNRuote;
+class frmspinaci;
 
 // Statistics menu "&Estratti" and the palette button "estratti": a new table of drawn
 // numbers on the game (the main window's current game), shown in the MDI area when given.
 frmEstratti *ApriFrmEstratti(QMdiArea *area, int gioco);
+// Statistics menu "&Tabelle Ambi" and the palette button "ambi": new pair tables.
+frmAmbi *ApriFrmAmbi(QMdiArea *area, int gioco);
+// Statistics menu "Trian&golo degli Ambi": a new triangle of pairs.
+frmspinaci *ApriTriangoloAmbi(QMdiArea *area, int gioco);
+// Statistics menu "Statistiche a N Ru&ote": new statistics over N wheels (Lotto).
+frmNRuote *ApriNRuote(QMdiArea *area);

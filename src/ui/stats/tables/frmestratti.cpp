@@ -1,6 +1,7 @@
 #include "frmestratti.h"
 
 #include <stats/finestrestatistiche.h>
+#include "strumentitabelle.h"
 
 #include <archives/cl_archivio.h>
 #include <common/frmgrafico.h>
@@ -20,7 +21,6 @@
 #include <platform/disposizione.h>
 #include <platform/flexgrid.h>
 #include <platform/frecciaordinamento.h>
-#include <platform/serviziui.h>
 #include <platform/twips.h>
 
 #include <QAction>
@@ -305,11 +305,7 @@ void frmEstratti::comando(const QString &chiave)
         else
             graficoTabella();
     } else if (chiave == QLatin1String("tabella")) {
-        grid->setFocus();
-        ServiziUi::ImpostaControlloMenu(grid);
-        QWidget *b = tb1->widgetForAction(pulsante(chiave));
-        if (b)
-            ServiziUi::mostraMenuTabella(b->mapToGlobal(QPoint(0, b->height())));
+        StrumentiTabelle::MenuTabellaSotto(*grid, tb1->widgetForAction(pulsante(chiave)));
     } else if (chiave == QLatin1String("pos")) {
         scegliPosizioni();
     }
@@ -337,29 +333,10 @@ void frmEstratti::scegliParametri()
 
 void frmEstratti::scegliPosizioni()
 {
-    tabesp d(this);
-    d.setWindowTitle(testo("titolopos", "Posizioni attive") + QLatin1Char(' ') + Principale::NomeGioco(tipog1->gioco()));
-    d.Label1->setText(testo("etichettapos", "Selezionare le posizioni attive per l'elaborazione"));
-    d.CmdEsporta->setCaption(QStringLiteral("Ok"));
-    d.paginahelp = paginahelp;
-    const Principale::VociPosizioni v = Principale::VociPosizioniGioco(m_gioco, m_ne, m_nb, m_nx);
-    for (int i = 0; i < v.voci.size(); ++i) {
-        d.List1->AddItem(v.voci[i]);
-        d.List1->setSelected(i, i + 1 < m_posizioni.size() && m_posizioni[i + 1]);
-    }
-    for (;;) {
-        d.exec();
-        if (!d.risposta)
-            return;
-        QList<bool> sel;
-        for (int i = 0; i < d.List1->ListCount(); ++i)
-            sel << d.List1->Selected(i);
-        if (!Principale::ControllaPosizioniExtra(sel, m_gioco))
-            continue;
-        for (int i = 1; i < m_posizioni.size() && i - 1 < sel.size(); ++i)
-            m_posizioni[i] = sel[i - 1];
-        return;
-    }
+    StrumentiTabelle::ScegliPosizioni(
+        this, testo("titolopos", "Posizioni attive") + QLatin1Char(' ') + Principale::NomeGioco(tipog1->gioco()),
+        testo("etichettapos", "Selezionare le posizioni attive per l'elaborazione"), m_gioco, m_ne, m_nb, m_nx,
+        paginahelp, m_posizioni);
 }
 
 bool frmEstratti::intervalloAttivo()
@@ -651,15 +628,9 @@ bool frmEstratti::elaboraDeterminati()
     return true;
 }
 
-// Shows the grid from its first data row.
 void frmEstratti::mostraInizio()
 {
-    if (grid->Rows() > grid->FixedRows()) {
-        grid->setRow(grid->FixedRows());
-        grid->setCol(0);
-    }
-    grid->setVisible(true);
-    grid->scrollToTop();
+    StrumentiTabelle::MostraInizio(*grid);
 }
 
 void frmEstratti::ordinaTab(int col)
@@ -748,10 +719,7 @@ void frmEstratti::gridMouseDown(int button, int shift, double /*x*/, double /*y*
     const int r = grid->MouseRow();
     const int c = grid->MouseCol();
     if (button == 2) {
-        if (ServiziUi::menuTabellaAbilitato()) {
-            ServiziUi::ImpostaControlloMenu(nullptr);
-            ServiziUi::mostraMenuTabella(QCursor::pos());
-        }
+        StrumentiTabelle::MenuTabellaAlMouse();
         return;
     }
     if (button != 1 || shift != 0 || r < 0 || c < 0)

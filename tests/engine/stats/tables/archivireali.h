@@ -5,9 +5,12 @@
 #pragma once
 
 #include "support/lottostorico.h"
+#include "support/tempdatafolder.h"
+#include "support/testpaths.h"
 
 #include <archives/cl_00_archivioita.h>
 #include <archives/cl_01superenalotto.h>
+#include <archives/cl_05_eurojackpot.h>
 #include <archives/formatoarchivi.h>
 #include <core/principale.h>
 #include <platform/safefile.h>
@@ -62,6 +65,33 @@ inline FormatoArchivi::DatiArchivio datiSuperEnalotto(const QString &percorso)
     return d;
 }
 
+// A game without wheels whose text file holds k numbers after the date (EuroJackpot 7):
+// positions 1..k in the order of the fields.
+inline FormatoArchivi::DatiArchivio datiSemplici(int gioco, const QString &percorso, int k)
+{
+    QFile f(percorso);
+    FormatoArchivi::DatiArchivio d;
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        return d;
+    std::vector<QStringList> righe;
+    QTextStream in(&f);
+    while (!in.atEnd()) {
+        const QStringList c = in.readLine().split(QLatin1Char('\t'));
+        if (c.size() > k && data(c[0]).isValid())
+            righe.push_back(c);
+    }
+    const int n = int(righe.size());
+    d.estratti = FormatoArchivi::matriceVuota(gioco, n);
+    d.date.assign(std::size_t(n) + 1, 0.0);
+    for (int e = 1; e <= n; ++e) {
+        const QStringList &c = righe[std::size_t(e - 1)];
+        d.date[std::size_t(e)] = Vb::fromDate(data(c[0]));
+        for (int p = 1; p <= k; ++p)
+            d.estratti.set(e, p, std::uint8_t(c[p].toInt()));
+    }
+    return d;
+}
+
 // Writes the archive file of a game into cartella + "Archivi/" (cartella ends with "/").
 inline bool scriviArchivio(const QString &cartella, int gioco, const QString &nome,
                            const FormatoArchivi::DatiArchivio &d)
@@ -82,6 +112,36 @@ std::unique_ptr<T> leggi()
     a->finric = a->NumeroEstrazioni;
     a->attivaTutte();
     return a;
+}
+
+// The real Lotto, SuperEnalotto and EuroJackpot archives, laid in a data folder of their
+// own once per test program and kept to its end.
+struct Caricati
+{
+    std::unique_ptr<TempDataFolder> cartella;
+    std::unique_ptr<cl_00_archivioita> lotto;
+    std::unique_ptr<cl_01SuperEnalotto> superena;
+    std::unique_ptr<cl_05_eurojackpot> euro;
+};
+
+inline Caricati &caricati()
+{
+    static Caricati s;
+    if (!s.cartella) {
+        s.cartella = std::make_unique<TempDataFolder>();
+        const QString c = s.cartella->path();
+        scriviArchivio(c, 0, QStringLiteral("archivio_ita.db"),
+                       datiLotto(TestPaths::sharedDataFile(QStringLiteral("lotto-storico.txt"))));
+        scriviArchivio(c, 1, QStringLiteral("archivio_sup.db"),
+                       datiSuperEnalotto(TestPaths::sharedDataFile(QStringLiteral("superenalotto.txt"))));
+        scriviArchivio(c, 5, QStringLiteral("archivio_ejp.db"),
+                       datiSemplici(5, TestPaths::sharedDataFile(QStringLiteral("eurojackpot.txt")), 7));
+        s.lotto = leggi<cl_00_archivioita>();
+        s.superena = leggi<cl_01SuperEnalotto>();
+        s.euro = leggi<cl_05_eurojackpot>();
+    }
+    Principale::ImpostaCartellaDati(s.cartella->path());
+    return s;
 }
 
 } // namespace ArchiviReali

@@ -1,0 +1,240 @@
+// The pair tables driven through their controls on the real Lotto and SuperEnalotto
+// archives: the combined and by-wheel tables, the filters, the refusals, sorting, dragging,
+// the status bar, the grid's title lines and the chart.
+#include "engine/stats/tables/archivireali.h"
+
+#include <common/frmgrafico.h>
+#include <core/avvisi.h>
+#include <core/nomi.h>
+#include <core/principale.h>
+#include <platform/chartcontrol.h>
+#include <platform/flexgrid.h>
+#include <stats/tables/apritabelle.h>
+#include <stats/tables/frmambi.h>
+#include <stats/tables/tabelleambi.h>
+
+#include "support/tempdatafolder.h"
+#include "support/testpaths.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace frmambi_test {
+
+struct Archivi
+{
+    std::unique_ptr<TempDataFolder> cartella;
+    std::unique_ptr<cl_00_archivioita> lotto;
+    std::unique_ptr<cl_01SuperEnalotto> superena;
+};
+
+class FinestraAmbi : public ::testing::Test
+{
+protected:
+    static Archivi &archivi()
+    {
+        static Archivi s;
+        return s;
+    }
+    static void TearDownTestSuite()
+    {
+        Principale::ImpostaArchivio(0, nullptr);
+        Principale::ImpostaArchivio(1, nullptr);
+        archivi().lotto.reset();
+        archivi().superena.reset();
+        archivi().cartella.reset();
+    }
+    void SetUp() override
+    {
+        REQUIRE_SHARED_DATA("lotto-storico.txt");
+        REQUIRE_SHARED_DATA("superenalotto.txt");
+        Archivi &s = archivi();
+        if (!s.cartella) {
+            s.cartella = std::make_unique<TempDataFolder>();
+            const QString c = s.cartella->path();
+            ArchiviReali::scriviArchivio(c, 0, QStringLiteral("archivio_ita.db"),
+                                         ArchiviReali::datiLotto(TestPaths::sharedDataFile(QStringLiteral("lotto-storico.txt"))));
+            ArchiviReali::scriviArchivio(c, 1, QStringLiteral("archivio_sup.db"),
+                                         ArchiviReali::datiSuperEnalotto(TestPaths::sharedDataFile(QStringLiteral("superenalotto.txt"))));
+            s.lotto = ArchiviReali::leggi<cl_00_archivioita>();
+            s.superena = ArchiviReali::leggi<cl_01SuperEnalotto>();
+        }
+        ASSERT_TRUE(s.lotto && s.superena);
+        Principale::ImpostaCartellaDati(s.cartella->path());
+        Principale::ImpostaArchivio(0, s.lotto.get());
+        Principale::ImpostaArchivio(1, s.superena.get());
+        a = s.lotto.get();
+        for (cl_archivio *x : {static_cast<cl_archivio *>(s.lotto.get()), static_cast<cl_archivio *>(s.superena.get())}) {
+            x->attivaTutte();
+            x->iniric = 1;
+            x->finric = x->NumeroEstrazioni;
+            for (int n = 1; n <= 90; ++n)
+                x->setNumero(n, true);
+        }
+        for (int w = 1; w <= 11; ++w)
+            a->setRuotaSel(w, true);
+        m_prima = Avvisi::imposta([this](const Avvisi::Messaggio &m) { messaggi << m.testo; });
+        f = ApriFrmAmbi(nullptr, 0);
+        f->resize(1000, 650);
+    }
+    void TearDown() override
+    {
+        delete f;
+        Avvisi::imposta(m_prima);
+    }
+    void fotografa(const QString &nome)
+    {
+        f->show();
+        QApplication::processEvents();
+        f->grid->Refresh();
+        QApplication::processEvents();
+        f->grab().save(QDir::tempPath() + QStringLiteral("/ambi_") + nome + QStringLiteral(".png"));
+    }
+    cl_00_archivioita *a = nullptr;
+    frmAmbi *f = nullptr;
+    QStringList messaggi;
+    Avvisi::Gestore m_prima;
+};
+
+TEST_F(FinestraAmbi, CombinedTableOfTheSelectedWheelsShowsThePairsOfTheHeadNumber)
+{
+    EXPECT_FALSE(f->CmdTabella->isEnabled());
+    EXPECT_EQ(f->Combo2->currentText(), QStringLiteral("Capogioco 1"));
+    EXPECT_EQ(f->Combo2->count(), 94);
+    f->Check1->setChecked(true);
+    EXPECT_FALSE(f->Combo1->isEnabled());
+    f->CmdElabora->click();
+    ASSERT_TRUE(messaggi.isEmpty()) << messaggi.join(QLatin1Char('\n')).toStdString();
+    FlexGrid &g = *f->grid;
+    ASSERT_EQ(g.Rows(), 90);
+    EXPECT_EQ(g.TextMatrix(0, 5), QStringLiteral("Id / Data Ultima"));
+    // The same figures as the computation, written as the table writes them.
+    TabelleAmbi::Opzioni o;
+    o.filtro = 1;
+    TabelleAmbi::TabellaCombinata t;
+    ASSERT_EQ(TabelleAmbi::CalcolaCombinata(*a, o, t), TabelleAmbi::Esito::Ok);
+    ASSERT_EQ(t.ambi.size(), 89u);
+    for (int r = 1; r <= 89; ++r) {
+        const TabelleAmbi::DatiAmbo &x = t.ambi[std::size_t(r - 1)];
+        ASSERT_EQ(g.TextMatrix(r, 0), QStringLiteral("01.%1").arg(r + 1, 2, 10, QLatin1Char('0')));
+        ASSERT_EQ(g.TextMatrix(r, 1), QString::number(x.Rc));
+        ASSERT_EQ(g.TextMatrix(r, 2), QString::number(x.RP));
+        ASSERT_EQ(g.TextMatrix(r, 3), QString::number(x.Sto));
+        ASSERT_EQ(g.TextMatrix(r, 4), QString::number(x.Fre));
+        ASSERT_EQ(g.TextMatrix(r, 5), QString::number(x.estrazioneUltima) + QStringLiteral("  [") + a->StrData(x.estrazioneUltima) + "]");
+    }
+    EXPECT_EQ(f->pannello(1), QStringLiteral("Ruote: ") + a->StringaRuoteSel());
+    EXPECT_EQ(f->pannello(2), QStringLiteral("Capogioco 1 [89 ambi elencati]"));
+    EXPECT_EQ(f->pannello(3), QStringLiteral("Sorte: Ambo"));
+    EXPECT_TRUE(f->pannello(4).startsWith(QStringLiteral("Posizioni: ")));
+    EXPECT_EQ(f->pannello(5), a->stringaEstremi());
+    EXPECT_EQ(g.Tag(), QStringList({f->pannello(2), f->pannello(1), f->pannello(3), f->pannello(4), f->pannello(5), ""})
+                           .join(QStringLiteral("\r\n")));
+    EXPECT_EQ(f->Caption(), QStringLiteral("Tabelle Ambi ") + Principale::NomeGioco(0));
+    EXPECT_TRUE(f->CmdTabella->isEnabled());
+    EXPECT_TRUE(f->CmdGrafico->isEnabled());
+    EXPECT_EQ(f->testoTrascinamento(3, 1), QStringLiteral("01.04\t") + a->StringaRuoteSel());
+    fotografa(QStringLiteral("combinata"));
+
+    // The chart of 90 rows asks nothing: current delay and the record beyond it, stacked.
+    f->CmdGrafico->click();
+    ASSERT_NE(f->ultimoGrafico(), nullptr);
+    const DatiGrafico &d = f->ultimoGrafico()->MSChart1->chartData();
+    ASSERT_EQ(d.size(), 89);
+    const TabelleAmbi::DatiAmbo &x = t.ambi[0];
+    EXPECT_EQ(d[0][0].toDouble(), x.Rc);
+    EXPECT_EQ(d[0][1].toDouble(), std::max(0, x.Sto - x.Rc));
+    EXPECT_TRUE(f->ultimoGrafico()->MSChart1->Stacking());
+    delete f->ultimoGrafico();
+}
+
+TEST_F(FinestraAmbi, TableByWheelCarriesTheWheelOfTheColumn)
+{
+    f->Combo2->setCurrentIndex(0);
+    f->Combo1->setCurrentIndex(2); // Fre
+    f->CmdElabora->click();
+    FlexGrid &g = *f->grid;
+    ASSERT_EQ(g.Rows(), 4006);
+    ASSERT_EQ(g.Cols(), 13);
+    EXPECT_EQ(g.TextMatrix(0, 1), QStringLiteral("Ba"));
+    EXPECT_EQ(g.TextMatrix(0, 11), QStringLiteral("Tu"));
+    EXPECT_EQ(g.TextMatrix(0, 12), QStringLiteral("Nz"));
+    EXPECT_EQ(f->pannello(1), QStringLiteral("Frequenza"));
+    EXPECT_EQ(f->pannello(2), QStringLiteral("Tutti gli ambi [4005 ambi elencati]"));
+    EXPECT_FALSE(f->CmdGrafico->isEnabled());
+    // The all-wheels column is the sum of the ten regional wheels.
+    for (int r : {1, 777, 4005}) {
+        int somma = 0;
+        for (int c = 1; c <= 10; ++c)
+            somma += g.TextMatrix(r, c).toInt();
+        EXPECT_EQ(g.TextMatrix(r, 11).toInt(), somma) << r;
+    }
+    EXPECT_EQ(f->testoTrascinamento(1, 12), QStringLiteral("01.02\tNz"));
+    EXPECT_EQ(f->testoTrascinamento(1, 11), QStringLiteral("01.02\tTu"));
+    EXPECT_EQ(f->testoTrascinamento(1, 0), QStringLiteral("01.02\tTu"));
+    EXPECT_EQ(f->testoTrascinamento(1, 3), QStringLiteral("01.02\tFi"));
+    EXPECT_TRUE(f->testoTrascinamento(0, 3).isEmpty());
+    fotografa(QStringLiteral("ruote"));
+
+    // Sorting: the first click descending, the next (another column) ascending, pairs as text.
+    f->ordina(5);
+    for (int r = 2; r < g.Rows(); r += 97)
+        ASSERT_GE(g.TextMatrix(r - 1, 5).toInt(), g.TextMatrix(r, 5).toInt());
+    f->ordina(0);
+    EXPECT_EQ(g.TextMatrix(1, 0), QStringLiteral("01.02"));
+    EXPECT_EQ(g.TextMatrix(4005, 0), QStringLiteral("89.90"));
+}
+
+TEST_F(FinestraAmbi, RefusalsKeepThePreviousTable)
+{
+    f->Check1->setChecked(true);
+    f->CmdElabora->click();
+    ASSERT_EQ(f->grid->Rows(), 90);
+    // Head number not selected.
+    a->setNumero(1, false);
+    f->CmdElabora->click();
+    ASSERT_EQ(messaggi.size(), 1);
+    EXPECT_TRUE(messaggi[0].startsWith(QStringLiteral("Il numero selezionato come capogioco")));
+    EXPECT_EQ(f->grid->Rows(), 90);
+    EXPECT_TRUE(f->grid->Tag().isEmpty());
+    EXPECT_FALSE(f->CmdTabella->isEnabled());
+    // Fewer than two selected numbers.
+    for (int n = 1; n <= 90; ++n)
+        a->setNumero(n, n == 5);
+    f->CmdElabora->click();
+    ASSERT_EQ(messaggi.size(), 2);
+    EXPECT_TRUE(messaggi[1].startsWith(QStringLiteral("Per fare uso di questa funzione")));
+    EXPECT_EQ(f->grid->Rows(), 90);
+    // Fewer than two positions.
+    QList<bool> p = f->posizioniAttive();
+    for (int i = 2; i < p.size(); ++i)
+        p[i] = false;
+    f->setPosizioniAttive(p);
+    f->CmdElabora->click();
+    ASSERT_EQ(messaggi.size(), 3);
+    EXPECT_EQ(messaggi[2], QStringLiteral("Selezionare almeno due posizioni per l'elaborazione degli ambi."));
+}
+
+TEST_F(FinestraAmbi, SuperEnalottoWithTheJollyListsTwinPairs)
+{
+    f->setGioco(1);
+    EXPECT_FALSE(f->Check1->isVisible());
+    QList<bool> p = f->posizioniAttive();
+    p[7] = true; // the Jolly
+    f->setPosizioniAttive(p);
+    f->Combo2->setCurrentIndex(92); // twins
+    f->CmdElabora->click();
+    ASSERT_TRUE(messaggi.isEmpty()) << messaggi.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(f->grid->Rows(), 29);
+    EXPECT_EQ(f->pannello(2), QStringLiteral("Ambi Gemelli [28 ambi elencati]"));
+    EXPECT_EQ(f->pannello(1), Principale::NomeGioco(1));
+    EXPECT_EQ(f->testoTrascinamento(1, 0), QStringLiteral("11.22\t") + Principale::SiglaGioco(1));
+    EXPECT_FALSE(f->CmdGrafico->isEnabled());
+}
+
+} // namespace frmambi_test

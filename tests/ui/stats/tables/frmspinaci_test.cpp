@@ -1,0 +1,116 @@
+// The triangle of pairs driven through its controls on the real Lotto archive: the layout,
+// the measures against the computation, the title lines and the two highlights.
+#include "engine/stats/tables/archivireali.h"
+
+#include <core/avvisi.h>
+#include <core/nomi.h>
+#include <core/principale.h>
+#include <platform/flexgrid.h>
+#include <stats/tables/apritabelle.h>
+#include <stats/tables/frmspinaci.h>
+#include <stats/tables/tabelleambi.h>
+#include <stats/tables/triangoloambi.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace frmspinaci_test {
+
+class FinestraTriangolo : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        REQUIRE_SHARED_DATA("lotto-storico.txt");
+        REQUIRE_SHARED_DATA("superenalotto.txt");
+        REQUIRE_SHARED_DATA("eurojackpot.txt");
+        ArchiviReali::Caricati &s = ArchiviReali::caricati();
+        ASSERT_TRUE(s.lotto && s.superena);
+        Principale::ImpostaArchivio(0, s.lotto.get());
+        Principale::ImpostaArchivio(1, s.superena.get());
+        a = s.lotto.get();
+        a->attivaTutte();
+        a->iniric = 1;
+        a->finric = a->NumeroEstrazioni;
+        m_prima = Avvisi::imposta([this](const Avvisi::Messaggio &m) { messaggi << m.testo; });
+        f = ApriTriangoloAmbi(nullptr, 0);
+        f->resize(1100, 700);
+    }
+    void TearDown() override
+    {
+        delete f;
+        Avvisi::imposta(m_prima);
+        Principale::ImpostaArchivio(0, nullptr);
+        Principale::ImpostaArchivio(1, nullptr);
+    }
+    cl_00_archivioita *a = nullptr;
+    frmspinaci *f = nullptr;
+    QStringList messaggi;
+    Avvisi::Gestore m_prima;
+};
+
+TEST_F(FinestraTriangolo, RecordDelaysOfTheNazionaleFillTheUpperLeftTriangle)
+{
+    EXPECT_FALSE(f->CmdTabella->isEnabled());
+    EXPECT_FALSE(f->chkjolly->isVisible());
+    f->Combo1->setCurrentIndex(10); // Nazionale
+    f->Combo2->setCurrentIndex(1);  // record
+    f->CmdElabora->click();
+    FlexGrid &g = *f->grid;
+    ASSERT_EQ(g.Rows(), 91);
+    ASSERT_EQ(g.Cols(), 91);
+    EXPECT_EQ(g.TextMatrix(0, 1), QStringLiteral("90"));
+    EXPECT_EQ(g.TextMatrix(0, 90), QStringLiteral("1"));
+    EXPECT_EQ(g.TextMatrix(90, 0), QStringLiteral("90"));
+    TabelleAmbi::Triangolo t;
+    TabelleAmbi::CalcolaTriangolo(*a, 11, TabelleAmbi::Ambo, false, t);
+    const int rs = Principale::RitStorico();
+    for (int x = 1; x < 90; ++x)
+        for (int y = x + 1; y <= 90; ++y)
+            ASSERT_EQ(g.TextMatrix(x, 91 - y), QString::number(t.Sto[std::size_t(TabelleAmbi::Rango(x, y, 90))] + rs));
+    EXPECT_TRUE(g.TextMatrix(90, 1).isEmpty());
+    EXPECT_TRUE(g.TextMatrix(5, 90).isEmpty()); // column of 1: no pair (5, 1) above the diagonal
+    const QString titolo = QStringLiteral("Lotto Italiano - Ritardo Storico (Sorte di Ambo) su Nazionale");
+    EXPECT_EQ(f->lbltitolo->text(), titolo);
+    EXPECT_EQ(g.Tag(), QStringLiteral("Triangolo degli Ambi\r\n") + titolo + QStringLiteral("\r\n") + a->stringaEstremi());
+    EXPECT_TRUE(f->CmdEvidenzia->isEnabled());
+
+    // Threshold: at least the value; then the numbers 1.2.3 repaint their rows.
+    const QString v = g.TextMatrix(1, 89); // pair 1.2
+    f->evidenziaValori(v.toInt());
+    g.setRow(1);
+    g.setCol(89);
+    EXPECT_EQ(g.CellBackColor(), 0x0000FFFFu);
+    f->evidenziaNumeri(QStringLiteral("1.2.3"));
+    g.setRow(1);
+    g.setCol(89);
+    EXPECT_EQ(g.CellBackColor(), 0x00A6DEA6u);
+    g.setRow(1);
+    g.setCol(1); // pair 1.90
+    EXPECT_EQ(g.CellBackColor(), 0x00FFFFFFu);
+    f->show();
+    QApplication::processEvents();
+    f->grab().save(QDir::tempPath() + QStringLiteral("/triangolo.png"));
+}
+
+TEST_F(FinestraTriangolo, SuperEnalottoCountsTheJollyWhenTicked)
+{
+    f->impostaGioco(1);
+    EXPECT_TRUE(f->chkjolly->isVisibleTo(f));
+    EXPECT_FALSE(f->Combo1->isVisibleTo(f));
+    f->Combo2->setCurrentIndex(2); // frequency
+    f->chkjolly->setChecked(true);
+    f->CmdElabora->click();
+    TabelleAmbi::Triangolo t;
+    TabelleAmbi::CalcolaTriangolo(*Principale::ArchivioGioco(1), 0, TabelleAmbi::Ambo, true, t);
+    EXPECT_EQ(f->grid->TextMatrix(1, 89), QString::number(t.Fre[1]));
+    EXPECT_EQ(f->lbltitolo->text(), Principale::NomeGioco(1) + QStringLiteral(" - Frequenza (Sorte di Ambo)"));
+}
+
+} // namespace frmspinaci_test
