@@ -3,6 +3,7 @@
 #include <archives/cl_archivio.h>
 #include <archives/statistichearchivio.h>
 #include <core/principale.h>
+#include <platform/vbnumerics.h>
 
 #include <algorithm>
 #include <cmath>
@@ -61,6 +62,15 @@ void calcola(int tipo, int gioco, const std::array<bool, 12> &ruote, bool senzaJ
         valori[std::size_t(n)] = std::int16_t(std::clamp<std::int32_t>(v, std::numeric_limits<std::int16_t>::min(),
                                                                          std::numeric_limits<std::int16_t>::max()));
     }
+}
+
+bool pesoDigitato(const QString &testo, std::int16_t *peso)
+{
+    const double v = std::floor(Vb::Val(testo));
+    if (!(v >= 0 && v <= 1000))
+        return false;
+    *peso = std::int16_t(v);
+    return true;
 }
 
 } // namespace PesiStatistici

@@ -30,4 +30,8 @@ void calcola(int tipo, int gioco, const std::array<bool, 12> &ruote, bool senzaJ
 [[nodiscard]] std::int32_t valore(int tipo, std::int32_t ritardo, std::int32_t storico, std::int32_t frequenza,
                                   std::int32_t ea);
 
+// A weight typed in the weights window: the number at the start of the text (a text that is
+// no number reads 0); true, with its integer part in *peso, when that lies in 0..1000.
+bool pesoDigitato(const QString &testo, std::int16_t *peso);
+
 } // namespace PesiStatistici

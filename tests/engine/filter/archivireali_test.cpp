@@ -286,6 +286,15 @@ TEST(PesiFiltro, IcsIsClampedNotWrapped)
     EXPECT_EQ(PesiStatistici::valore(PesoICs, 5000, 0, 600, 100), 300000);
     cl_filtro f;
     EXPECT_EQ(f.getValorePeso(5, 0), 0);
+    // A typed weight: its integer part when that lies in 0..1000; a text that is no number is 0.
+    const std::pair<const char *, int> digitati[] = {{"1000.7", 1000}, {"12", 12}, {"abc", 0}, {"7,5", 7},
+                                                     {"1001", -1}, {"-1", -1}, {"-0.5", -1}};
+    for (auto [testo, atteso] : digitati) {
+        std::int16_t peso = -1;
+        EXPECT_EQ(PesiStatistici::pesoDigitato(QString::fromLatin1(testo), &peso), atteso >= 0) << testo;
+        if (atteso >= 0)
+            EXPECT_EQ(peso, atteso) << testo;
+    }
     EXPECT_EQ(f.getNomePeso(1), QString());
 }
 
