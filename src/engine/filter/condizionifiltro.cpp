@@ -2,8 +2,6 @@
 
 #include "presenzeripetizioni.h"
 
-#include <core/classinumeri.h>
-
 #include <cmath>
 #include <cstdlib>
 
@@ -48,11 +46,20 @@ void valoriAttivi(const Contesto &x, const CondizioneFiltro &c, Valori &out)
 {
     const std::int16_t *pesi = tabellaPesi(x, c);
     const int k = std::min<int>(int(x.formazione.size()), kPosizioniFiltro);
-    out.n = 0;
-    for (int i = 1; i <= k; ++i) {
-        if (c.PosizioniAttive[std::size_t(i)])
-            out.v[std::size_t(out.n++)] = valoreIn(x, pesi, i);
+    const std::int16_t *numeri = x.formazione.data();
+    int n = 0;
+    if (pesi) {
+        for (int i = 1; i <= k; ++i) {
+            if (c.PosizioniAttive[std::size_t(i)])
+                out.v[std::size_t(n++)] = valore(pesi, numeri[i - 1]);
+        }
+    } else {
+        for (int i = 1; i <= k; ++i) {
+            if (c.PosizioniAttive[std::size_t(i)])
+                out.v[std::size_t(n++)] = numeri[i - 1];
+        }
     }
+    out.n = n;
 }
 
 // The numbers themselves at the active positions (kinds 1 and 4 read the chosen numbers).
@@ -139,11 +146,13 @@ inline bool esitoTabella(const CondizioneFiltro &c, Contatori &cont, int misura)
     return p == Tristato::Ammesso;
 }
 
-inline int fuori90(int v) { return Principale::Fuori90(v, 90); }
+// Fuori90 without a call: a value above 90 brought into 1..90, any other left as it is.
+inline int fuori90(int v) { return v > 90 ? (v - 1) % 90 + 1 : v; }
 
-inline int divisioneIntera(int a, int b) // VB Int(a / b): towards minus infinity
+inline int divisioneIntera(int a, int b) // VB Int(a / b) for b > 0: towards minus infinity
 {
-    return int(std::floor(double(a) / double(b)));
+    const int q = a / b;
+    return (a % b != 0 && a < 0) ? q - 1 : q;
 }
 
 // ---- The tests --------------------------------------------------------------------------
@@ -225,7 +234,8 @@ bool TestSomma(const Contesto &x, const CondizioneFiltro &c, Contatori &cont)
 
 bool TestResti(const Contesto &x, const CondizioneFiltro &c, Contatori &cont)
 {
-    const double d0 = std::nearbyint(c.IntervalliMin[1]);
+    const double d0 = c.IntervalliMin[1] == std::floor(c.IntervalliMin[1]) ? c.IntervalliMin[1]
+                                                                           : std::nearbyint(c.IntervalliMin[1]);
     if (!(d0 >= 1) || d0 > 32767)
         return false;
     const int d = int(d0);
@@ -358,24 +368,29 @@ bool TestUgualiDistinte(const Contesto &x, const CondizioneFiltro &c, Contatori 
         if (classe >= 0 && classe <= 10)
             ++classi[std::size_t(classe)];
     };
-    for (int i = 0; i < v.n; ++i) {
-        const int g = v.v[std::size_t(i)];
-        switch (c.ClasseUD()) {
-        case 0:
+    const auto perOgni = [&](auto &&classe) {
+        for (int i = 0; i < v.n; ++i)
+            classe(v.v[std::size_t(i)]);
+    };
+    switch (c.ClasseUD()) {
+    case 0:
+        perOgni([&](int g) {
             if (g != 0)
                 conta(DecinaNaturale(g));
-            break;
-        case 1: conta(DecinaCabalistica(g)); break;
-        case 2: conta(fuori90(g) % 10); break;
-        case 3: conta(g % 9 == 0 ? 9 : g % 9); break;
-        case 4:
+        });
+        break;
+    case 1: perOgni([&](int g) { conta(DecinaCabalistica(g)); }); break;
+    case 2: perOgni([&](int g) { conta(fuori90(g) % 10); }); break;
+    case 3: perOgni([&](int g) { conta(g % 9 == 0 ? 9 : g % 9); }); break;
+    case 4:
+        perOgni([&](int g) {
             if (const int r = fuori90(g); r >= 0) {
                 conta(r % 10);
                 conta(r / 10);
             }
-            break;
-        default: break;
-        }
+        });
+        break;
+    default: break;
     }
     int misura = 0;
     if (c.ModoUD() == 0) {

@@ -69,7 +69,9 @@ frmPesi::frmPesi(QWidget *parent) : DialogoModale(parent)
     Label3->setWordWrap(true);
     grid = new FlexGrid(Frame1);
     grid->setObjectName(QStringLiteral("grid"));
-    grid->setMinimumSize(Twips::toPixelsX(2900), Twips::toPixelsY(3600));
+    // The two columns (400 and 2000 twips), the frame and the vertical scroll bar.
+    grid->setFixedWidth(Twips::toPixelsX(2400) + 24);
+    grid->setMinimumHeight(Twips::toPixelsY(3600));
     auto *sinistra = new QVBoxLayout;
     sinistra->addWidget(Combo1);
     sinistra->addWidget(tipog1);
