@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <numeric>
 #include <random>
+#include <thread>
 
 namespace valutazione_test {
 
@@ -418,6 +419,34 @@ TEST(ValutazioneFiltro, RandomFiltersAgreeWithTheReference)
     // Both verdicts occur often enough for the comparison to mean something.
     EXPECT_GT(passate, totale / 20);
     EXPECT_LT(passate, totale - totale / 20);
+}
+
+TEST(ValutazioneFiltro, SeveralThreadsOnOneFilterAgree)
+{
+    Casuale r(31);
+    std::vector<cl_filtro> filtri;
+    for (int i = 0; i < 20; ++i)
+        filtri.push_back(r.filtro());
+    std::vector<std::vector<int>> combinazioni;
+    for (int i = 0; i < 300; ++i)
+        combinazioni.push_back(r.combinazione());
+    std::vector<char> attesi;
+    for (const cl_filtro &f : filtri)
+        for (const auto &c : combinazioni)
+            attesi.push_back(riferimentofiltro::filtra(f, c));
+    std::vector<std::vector<char>> ottenuti(4);
+    std::vector<std::thread> fili;
+    for (std::size_t t = 0; t < ottenuti.size(); ++t) {
+        fili.emplace_back([&, t] {
+            for (const cl_filtro &f : filtri)
+                for (const auto &c : combinazioni)
+                    ottenuti[t].push_back(filtra(f, c));
+        });
+    }
+    for (std::thread &t : fili)
+        t.join();
+    for (const auto &o : ottenuti)
+        EXPECT_EQ(o, attesi);
 }
 
 TEST(ValutazioneFiltro, EvaluationChangesNothing)
