@@ -8,6 +8,7 @@
 #include <core/modcvdialog.h>
 #include <core/modlanguage.h>
 #include <core/principale.h>
+#include <filter/installafinestrefiltro.h>
 #include <platform/ambienteqt.h>
 #include <platform/vbnumerics.h>
 #include <shell/avvioshell.h>
@@ -100,6 +101,7 @@ void avvioProgramma(kvmain &finestra, frmsplashw &splash)
     DialogoModale::impostaApriPagina([](const QString &pagina) { Principale::ApriPaginaAiuto(pagina); });
     DialoghiArchivio::InstallaDialoghiArchivio();
     InstallaFinestreArchivio();
+    InstallaFinestreFiltro();
     collegaBarra(&finestra);
     AvvioArchivi::CreaArchivi();
     splash.stato(1506);

@@ -1,0 +1,22 @@
+#include "recordfiltro.h"
+
+void TabellaRecuperoGruppo::crea(int maxConteggio, bool valore)
+{
+    m_conteggi = maxConteggio < 0 ? 0 : maxConteggio + 1;
+    m_celle.assign(std::size_t(m_conteggi * kSlotRecupero), valore);
+}
+
+void TabellaRecuperoGruppo::ridimensiona(int maxConteggio)
+{
+    const int nuovi = maxConteggio < 0 ? 0 : maxConteggio + 1;
+    // Count-major storage: the cells of the counts that stay keep their places.
+    m_celle.resize(std::size_t(nuovi * kSlotRecupero), false);
+    m_conteggi = nuovi;
+}
+
+void TabellaRecuperoGruppo::imposta(int slot, int conteggio, bool valore)
+{
+    if (slot < 1 || slot > kSlotRecupero || conteggio < 0 || conteggio >= m_conteggi)
+        return;
+    m_celle[std::size_t(conteggio * kSlotRecupero + slot - 1)] = valore;
+}
