@@ -609,10 +609,6 @@ TEST_F(ShellReale, Screenshot)
     }
 }
 
-} // namespace kvmain_test
-
-namespace kvmain_test {
-
 TEST_F(ShellReale, StatisticsAndUserTablesItemsOpenTheirWindows)
 {
     kvmain w;
@@ -639,9 +635,10 @@ TEST_F(ShellReale, StatisticsAndUserTablesItemsOpenTheirWindows)
     QAction *ricerca = w.voce(QStringLiteral("mnustatistica(0)"));
     ASSERT_TRUE(ricerca->isEnabled());
     EXPECT_EQ(ricerca->shortcut(), QKeySequence(QStringLiteral("Ctrl+R")));
+    const int prima = int(w.area()->subWindowList().size());
     ricerca->trigger();
     ricerca->trigger();
-    ASSERT_EQ(w.area()->subWindowList().size(), 3);
+    ASSERT_EQ(w.area()->subWindowList().size(), prima + 2);
     EXPECT_EQ(w.area()->subWindowList().last()->widget()->metaObject()->className(), QByteArray("ricerca"));
 }
 

@@ -19,9 +19,9 @@
 #include <numeric>
 #include <random>
 
-using namespace TabelleEstratti;
-
 namespace statisticheestratti_casuale_test {
+
+using namespace TabelleEstratti;
 
 // ---- Reference: the plain pass ---------------------------------------------------------------
 

@@ -14,9 +14,9 @@
 #include <cmath>
 #include <set>
 
-using namespace TabelleEstratti;
-
 namespace statisticheestratti_test {
+
+using namespace TabelleEstratti;
 
 // One row: the counted draws in order, with the numbers hit in each (repeats allowed).
 struct RigaRif
