@@ -14,23 +14,9 @@
 
 namespace cl_tabellone_test {
 
-struct Stato
-{
-    std::unique_ptr<TempDataFolder> cartella;
-    std::unique_ptr<cl_00_archivioita> lotto;
-};
-
-Stato &stato()
-{
-    static Stato s;
-    if (!s.cartella) {
-        s.cartella = std::make_unique<TempDataFolder>();
-        ArchiviReali::scriviArchivio(s.cartella->path(), 0, QStringLiteral("archivio_ita.db"),
-                                     ArchiviReali::datiLotto(TestPaths::sharedDataFile(QStringLiteral("lotto-storico.txt"))));
-        s.lotto = ArchiviReali::leggi<cl_00_archivioita>();
-    }
-    return s;
-}
+// The real archives, loaded once per test program.
+using Stato = ArchiviReali::Caricati;
+Stato &stato() { return ArchiviReali::caricati(); }
 
 // The board as the plain rule gives it.
 struct Riferimento

@@ -82,23 +82,9 @@ Rif riferimento(const cl_archivio &a, const ParametriDate &p)
     return R;
 }
 
-struct Stato
-{
-    std::unique_ptr<TempDataFolder> cartella;
-    std::unique_ptr<cl_00_archivioita> lotto;
-};
-
-Stato &stato()
-{
-    static Stato s;
-    if (!s.cartella) {
-        s.cartella = std::make_unique<TempDataFolder>();
-        ArchiviReali::scriviArchivio(s.cartella->path(), 0, QStringLiteral("archivio_ita.db"),
-                                     ArchiviReali::datiLotto(TestPaths::sharedDataFile(QStringLiteral("lotto-storico.txt"))));
-        s.lotto = ArchiviReali::leggi<cl_00_archivioita>();
-    }
-    return s;
-}
+// The real archives, loaded once per test program.
+using Stato = ArchiviReali::Caricati;
+Stato &stato() { return ArchiviReali::caricati(); }
 
 ParametriDate parametri(int sorte, std::array<bool, 3> componenti, std::array<int, 3> addendi, std::vector<int> ruote)
 {

@@ -413,28 +413,9 @@ void confronta(const cl_archivio &a, const Domanda &d)
     }
 }
 
-struct Stato
-{
-    std::unique_ptr<TempDataFolder> cartella;
-    std::unique_ptr<cl_00_archivioita> lotto;
-    std::unique_ptr<cl_01SuperEnalotto> superena;
-};
-
-Stato &stato()
-{
-    static Stato s;
-    if (!s.cartella) {
-        s.cartella = std::make_unique<TempDataFolder>();
-        const QString c = s.cartella->path();
-        ArchiviReali::scriviArchivio(c, 0, QStringLiteral("archivio_ita.db"),
-                                     ArchiviReali::datiLotto(TestPaths::sharedDataFile(QStringLiteral("lotto-storico.txt"))));
-        ArchiviReali::scriviArchivio(c, 1, QStringLiteral("archivio_sup.db"),
-                                     ArchiviReali::datiSuperEnalotto(TestPaths::sharedDataFile(QStringLiteral("superenalotto.txt"))));
-        s.lotto = ArchiviReali::leggi<cl_00_archivioita>();
-        s.superena = ArchiviReali::leggi<cl_01SuperEnalotto>();
-    }
-    return s;
-}
+// The real archives, loaded once per test program.
+using Stato = ArchiviReali::Caricati;
+Stato &stato() { return ArchiviReali::caricati(); }
 
 std::vector<std::vector<int>> casuali(int quante, int numeri, unsigned seme)
 {
