@@ -144,4 +144,28 @@ inline Caricati &caricati()
     return s;
 }
 
+// The real Lotto and SuperEnalotto archives set as the program's archives 0 and 1, each
+// with the whole archive as the active range and every draw active.
+inline Caricati &installati()
+{
+    Caricati &s = caricati();
+    if (s.lotto && s.superena) {
+        Principale::ImpostaArchivio(0, s.lotto.get());
+        Principale::ImpostaArchivio(1, s.superena.get());
+        for (cl_archivio *x : {static_cast<cl_archivio *>(s.lotto.get()), static_cast<cl_archivio *>(s.superena.get())}) {
+            x->attivaTutte();
+            x->iniric = 1;
+            x->finric = x->NumeroEstrazioni;
+        }
+    }
+    return s;
+}
+
+// The program's archives 0 and 1 unset (the loaded ones stay for the next user).
+inline void disinstalla()
+{
+    Principale::ImpostaArchivio(0, nullptr);
+    Principale::ImpostaArchivio(1, nullptr);
+}
+
 } // namespace ArchiviReali

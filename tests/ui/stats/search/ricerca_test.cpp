@@ -33,48 +33,16 @@
 
 namespace ricerca_test {
 
-struct Archivi
-{
-    std::unique_ptr<TempDataFolder> cartella;
-    std::unique_ptr<cl_00_archivioita> lotto;
-    std::unique_ptr<cl_01SuperEnalotto> superena;
-};
-
 class FinestraRicerca : public ::testing::Test
 {
 protected:
-    static Archivi &archivi()
-    {
-        static Archivi s;
-        return s;
-    }
-    static void TearDownTestSuite()
-    {
-        Principale::ImpostaArchivio(0, nullptr);
-        Principale::ImpostaArchivio(1, nullptr);
-        archivi().lotto.reset();
-        archivi().superena.reset();
-        archivi().cartella.reset();
-    }
+    static void TearDownTestSuite() { ArchiviReali::disinstalla(); }
     void SetUp() override
     {
         REQUIRE_SHARED_DATA("lotto-storico.txt");
         REQUIRE_SHARED_DATA("superenalotto.txt");
-        Archivi &s = archivi();
-        if (!s.cartella) {
-            s.cartella = std::make_unique<TempDataFolder>();
-            const QString c = s.cartella->path();
-            ArchiviReali::scriviArchivio(c, 0, QStringLiteral("archivio_ita.db"),
-                                         ArchiviReali::datiLotto(TestPaths::sharedDataFile(QStringLiteral("lotto-storico.txt"))));
-            ArchiviReali::scriviArchivio(c, 1, QStringLiteral("archivio_sup.db"),
-                                         ArchiviReali::datiSuperEnalotto(TestPaths::sharedDataFile(QStringLiteral("superenalotto.txt"))));
-            s.lotto = ArchiviReali::leggi<cl_00_archivioita>();
-            s.superena = ArchiviReali::leggi<cl_01SuperEnalotto>();
-        }
+        ArchiviReali::Caricati &s = ArchiviReali::installati();
         ASSERT_TRUE(s.lotto && s.superena);
-        Principale::ImpostaCartellaDati(s.cartella->path());
-        Principale::ImpostaArchivio(0, s.lotto.get());
-        Principale::ImpostaArchivio(1, s.superena.get());
         for (cl_archivio *a : {static_cast<cl_archivio *>(s.lotto.get()), static_cast<cl_archivio *>(s.superena.get())}) {
             a->attivaTutte();
             a->iniric = 1;
@@ -140,7 +108,7 @@ TEST_F(FinestraRicerca, AFormationSearchFillsTheListReportDetailsAndDrawDetail)
     for (int w = 1; w <= 10; ++w)
         p.ruote[std::size_t(w)] = true;
     RicercaArchivio::Risultato r;
-    ASSERT_TRUE(RicercaArchivio::Cerca(*archivi().lotto, p, r).ok);
+    ASSERT_TRUE(RicercaArchivio::Cerca(*ArchiviReali::caricati().lotto, p, r).ok);
     ASSERT_GT(r.uscite.size(), 10U);
     EXPECT_EQ(f->gridLista->Rows(), int(r.uscite.size()) + 1);
     EXPECT_EQ(valore(QStringLiteral("Frequenza:")), QString::number(r.frequenzaCumulata));

@@ -26,48 +26,16 @@
 
 namespace frmambi_test {
 
-struct Archivi
-{
-    std::unique_ptr<TempDataFolder> cartella;
-    std::unique_ptr<cl_00_archivioita> lotto;
-    std::unique_ptr<cl_01SuperEnalotto> superena;
-};
-
 class FinestraAmbi : public ::testing::Test
 {
 protected:
-    static Archivi &archivi()
-    {
-        static Archivi s;
-        return s;
-    }
-    static void TearDownTestSuite()
-    {
-        Principale::ImpostaArchivio(0, nullptr);
-        Principale::ImpostaArchivio(1, nullptr);
-        archivi().lotto.reset();
-        archivi().superena.reset();
-        archivi().cartella.reset();
-    }
+    static void TearDownTestSuite() { ArchiviReali::disinstalla(); }
     void SetUp() override
     {
         REQUIRE_SHARED_DATA("lotto-storico.txt");
         REQUIRE_SHARED_DATA("superenalotto.txt");
-        Archivi &s = archivi();
-        if (!s.cartella) {
-            s.cartella = std::make_unique<TempDataFolder>();
-            const QString c = s.cartella->path();
-            ArchiviReali::scriviArchivio(c, 0, QStringLiteral("archivio_ita.db"),
-                                         ArchiviReali::datiLotto(TestPaths::sharedDataFile(QStringLiteral("lotto-storico.txt"))));
-            ArchiviReali::scriviArchivio(c, 1, QStringLiteral("archivio_sup.db"),
-                                         ArchiviReali::datiSuperEnalotto(TestPaths::sharedDataFile(QStringLiteral("superenalotto.txt"))));
-            s.lotto = ArchiviReali::leggi<cl_00_archivioita>();
-            s.superena = ArchiviReali::leggi<cl_01SuperEnalotto>();
-        }
+        ArchiviReali::Caricati &s = ArchiviReali::installati();
         ASSERT_TRUE(s.lotto && s.superena);
-        Principale::ImpostaCartellaDati(s.cartella->path());
-        Principale::ImpostaArchivio(0, s.lotto.get());
-        Principale::ImpostaArchivio(1, s.superena.get());
         a = s.lotto.get();
         for (cl_archivio *x : {static_cast<cl_archivio *>(s.lotto.get()), static_cast<cl_archivio *>(s.superena.get())}) {
             x->attivaTutte();

@@ -33,52 +33,17 @@ using namespace TabelleEstratti;
 
 namespace frmestratti_test {
 
-struct Archivi2
-{
-    std::unique_ptr<TempDataFolder> cartella;
-    std::unique_ptr<cl_00_archivioita> lotto;
-    std::unique_ptr<cl_01SuperEnalotto> superena;
-};
-
 class FinestraEstratti : public ::testing::Test
 {
 protected:
-    static Archivi2 &archivi()
-    {
-        static Archivi2 s;
-        return s;
-    }
-    static void TearDownTestSuite()
-    {
-        Principale::ImpostaArchivio(0, nullptr);
-        Principale::ImpostaArchivio(1, nullptr);
-        archivi().lotto.reset();
-        archivi().superena.reset();
-        archivi().cartella.reset();
-    }
+    static void TearDownTestSuite() { ArchiviReali::disinstalla(); }
     void SetUp() override
     {
         REQUIRE_SHARED_DATA("lotto-storico.txt");
         REQUIRE_SHARED_DATA("superenalotto.txt");
-        Archivi2 &s = archivi();
-        if (!s.cartella) {
-            s.cartella = std::make_unique<TempDataFolder>();
-            const QString c = s.cartella->path();
-            ArchiviReali::scriviArchivio(c, 0, QStringLiteral("archivio_ita.db"),
-                                         ArchiviReali::datiLotto(TestPaths::sharedDataFile(QStringLiteral("lotto-storico.txt"))));
-            ArchiviReali::scriviArchivio(c, 1, QStringLiteral("archivio_sup.db"),
-                                         ArchiviReali::datiSuperEnalotto(TestPaths::sharedDataFile(QStringLiteral("superenalotto.txt"))));
-            s.lotto = ArchiviReali::leggi<cl_00_archivioita>();
-            s.superena = ArchiviReali::leggi<cl_01SuperEnalotto>();
-        }
+        ArchiviReali::Caricati &s = ArchiviReali::installati();
         ASSERT_TRUE(s.lotto && s.superena);
-        Principale::ImpostaCartellaDati(s.cartella->path());
-        Principale::ImpostaArchivio(0, s.lotto.get());
-        Principale::ImpostaArchivio(1, s.superena.get());
         a = s.lotto.get();
-        a->attivaTutte();
-        a->iniric = 1;
-        a->finric = a->NumeroEstrazioni;
         for (int n = 1; n <= 90; ++n)
             a->setNumero(n, true);
         for (int w = 1; w <= 11; ++w)
