@@ -58,9 +58,9 @@ using namespace Principale;
 
 namespace {
 
-const QString kPagina = QStringLiteral("guida-in-linea-cerulvane/archivi/archivio-estrazioni-lotto-italiano-13");
+const QString kPaginaArchivio2 = QStringLiteral("guida-in-linea-cerulvane/archivi/archivio-estrazioni-lotto-italiano-13");
 constexpr std::uint32_t kBianco = 0xFFFFFF;
-constexpr std::uint32_t kGrigio = 0xC8C8C8; // RGB(200,200,200)
+constexpr std::uint32_t kGrigioArchivio2 = 0xC8C8C8; // RGB(200,200,200)
 
 cl_archivio *lotto() { return Principale::ArchivioGioco(0); }
 
@@ -94,7 +94,7 @@ archivio2::archivio2(QWidget *parent) : FinestraFiglia(parent)
 {
     setObjectName(QStringLiteral("archivio2"));
     InCaricamento = true;
-    paginahelp = kPagina;
+    paginahelp = kPaginaArchivio2;
     RuotaAttiva.fill(true);
     EvidenziatoreFiltro.tutteLeRuote();
 
@@ -606,7 +606,7 @@ bool archivio2::event(QEvent *e)
     if ((e->type() == QEvent::WindowActivate || e->type() == QEvent::Paint) && mostraBarra())
         mostraBarra()(0);
     if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(e)->key() == Qt::Key_F1) {
-        ServiziUi::apriAiuto(kPagina);
+        ServiziUi::apriAiuto(kPaginaArchivio2);
         return true;
     }
     return FinestraFiglia::event(e);
@@ -672,7 +672,7 @@ bool archivio2::vaiaData(const QDate &datavai)
     QDate richiesta = datavai;
     if (!richiesta.isValid()) {
         frmmonth f(this);
-        f.paginahelp = kPagina;
+        f.paginahelp = kPaginaArchivio2;
         const QDate attuale = Vb::toDate(a->getData(std::max(1, EstrazioneCorrente)));
         f.Combo1->setCurrentIndex(std::max(0, attuale.year() - 1871));
         f.setValue(attuale);
@@ -685,7 +685,7 @@ bool archivio2::vaiaData(const QDate &datavai)
     const int e = trovaData(*a, richiesta);
     if (e < 1) {
         Avvisi::mostra(lingua("errore", "dialog"), lingua("estrnontrovata", "dialog").replace(QStringLiteral("%1"), QStringLiteral("\r\n")),
-                       Avvisi::Icona::Informazione, kPagina);
+                       Avvisi::Icona::Informazione, kPaginaArchivio2);
         return false;
     }
     return vaiANumero(e);
@@ -699,7 +699,7 @@ bool archivio2::VaiANumero(const QString &risposta)
     const double v = Vb::Val(risposta);
     const double intero = Vb::roundHalfEven(v);
     if (v > a->NumeroEstrazioni || v <= 0 || intero == 0) {
-        Avvisi::mostra(lingua("errore", "dialog"), lingua("valorenonvalido", "dialog"), Avvisi::Icona::Informazione, kPagina);
+        Avvisi::mostra(lingua("errore", "dialog"), lingua("valorenonvalido", "dialog"), Avvisi::Icona::Informazione, kPaginaArchivio2);
         return false;
     }
     return vaiANumero(int(intero));
@@ -713,7 +713,7 @@ void archivio2::VaiANumero()
     QString r;
     if (InputTesto(QString(), lingua("vaianumero", "dialog"),
                    lingua("vaianumero2", "dialog").replace(QStringLiteral("%1"), QString::number(a->NumeroEstrazioni)), r,
-                   kPagina, this))
+                   kPaginaArchivio2, this))
         VaiANumero(r);
 }
 
@@ -870,13 +870,13 @@ void archivio2::MostraEstrazione()
                                                          : QString::number(d > 1 ? a->getRitardoNumero(n, 0, d - 1, false) : 0));
                 } else {
                     tabestr->setTextMatrix(r, p, QString::number(n));
-                    testo(*tabestr, r, p, attiva && esito.selezionati[std::size_t(r)][std::size_t(p)] ? 0 : kGrigio);
+                    testo(*tabestr, r, p, attiva && esito.selezionati[std::size_t(r)][std::size_t(p)] ? 0 : kGrigioArchivio2);
                     if (esito.conSfondo[std::size_t(r)][std::size_t(p)])
                         sfondo(*tabestr, r, p, esito.sfondo[std::size_t(r)][std::size_t(p)]);
                 }
             } else if (tipo == 1) {
                 tabestr->setTextMatrix(r, p, QString::number(n));
-                testo(*tabestr, r, p, kGrigio);
+                testo(*tabestr, r, p, kGrigioArchivio2);
                 std::int32_t colore = 0;
                 if (attiva && EvidenziatoreFiltro.coloreCella(n, linea, 5, r, colore)) {
                     sfondo(*tabestr, r, p, std::uint32_t(colore));
@@ -884,7 +884,7 @@ void archivio2::MostraEstrazione()
                 }
             } else {
                 tabestr->setTextMatrix(r, p, QString::number(n));
-                testo(*tabestr, r, p, kGrigio);
+                testo(*tabestr, r, p, kGrigioArchivio2);
                 if (attiva && n > 0 && libero.contains(std::int16_t(n))) {
                     sfondo(*tabestr, r, p, 0x00FFFF);
                     tabestr->setCellForeColor(0);
@@ -1285,7 +1285,7 @@ void archivio2::componiStampa(cl_stampa &lavoro, bool voce1, bool voce2) const
 void archivio2::StampaEstrazione()
 {
     tabesp d(this);
-    d.paginahelp = kPagina;
+    d.paginahelp = kPaginaArchivio2;
     d.setWindowTitle(QStringLiteral("Stampa estrazione"));
     QString stampa = lingua("stampa", "operazioni");
     d.CmdEsporta->setCaption(stampa);
@@ -1304,5 +1304,5 @@ void archivio2::StampaEstrazione()
         return;
     cl_stampa lavoro;
     componiStampa(lavoro, d.List1->Selected(0), d.List1->Selected(1));
-    lavoro.StampaSub(lbltitolo->text(), kPagina, false);
+    lavoro.StampaSub(lbltitolo->text(), kPaginaArchivio2, false);
 }

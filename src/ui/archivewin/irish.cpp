@@ -42,7 +42,7 @@ using namespace Principale;
 
 namespace {
 
-const QString kPagina = QStringLiteral("guida-in-linea-cerulvane/archivi/archivi-estrazioni-14");
+const QString kPaginaIrish = QStringLiteral("guida-in-linea-cerulvane/archivi/archivi-estrazioni-14");
 
 using Archivi::lingua;
 using ColoriArchivio::sfondo;
@@ -59,7 +59,7 @@ irish::irish(QWidget *parent) : FinestraFiglia(parent)
 {
     setObjectName(QStringLiteral("irish"));
     m_occupato = true;
-    paginahelp = kPagina;
+    paginahelp = kPaginaIrish;
     auto *vl = new QVBoxLayout(this);
     vl->setContentsMargins(2, 2, 2, 2);
     Toolbar1 = new QToolBar(this);
@@ -218,7 +218,7 @@ bool irish::event(QEvent *e)
     if (e->type() == QEvent::KeyPress) {
         auto *k = static_cast<QKeyEvent *>(e);
         if (k->key() == Qt::Key_F1) {
-            ServiziUi::apriAiuto(kPagina);
+            ServiziUi::apriAiuto(kPaginaIrish);
             return true;
         }
     }
@@ -512,7 +512,7 @@ void irish::StampaGriglia()
     lavoro.colspace = 3;
     FlexGrid *g = SSTab1->currentIndex() == 0 ? grid : grid2;
     if (lavoro.setGrid(g->snapshot(), false))
-        lavoro.StampaSub(Principale::NomeGioco(tipogioco), kPagina, false);
+        lavoro.StampaSub(Principale::NomeGioco(tipogioco), kPaginaIrish, false);
 }
 
 void irish::resizeEvent(QResizeEvent *event)

@@ -13,7 +13,7 @@
 
 namespace {
 
-QRect tw(int x, int y, int w, int h)
+QRect twSistop(int x, int y, int w, int h)
 {
     return QRect(Twips::toPixelsX(x), Twips::toPixelsY(y), Twips::toPixelsX(w),
                  Twips::toPixelsY(h));
@@ -33,30 +33,30 @@ frmSistOp::frmSistOp(QWidget *parent)
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label1->setGeometry(tw(180, 120, 5640, 900));
+    Label1->setGeometry(twSistop(180, 120, 5640, 900));
 
     Combo1 = new QComboBox(this);
     Combo1->setObjectName(QStringLiteral("Combo1"));
-    Combo1->setGeometry(tw(180, 1080, 5640, 420));
+    Combo1->setGeometry(twSistop(180, 1080, 5640, 420));
 
     lblcombo2 = new QLabel(this);
     lblcombo2->setObjectName(QStringLiteral("lblcombo2"));
-    lblcombo2->setGeometry(tw(180, 1680, 2800, 315));
+    lblcombo2->setGeometry(twSistop(180, 1680, 2800, 315));
     lblcombo2->hide();
     Combo2 = new QComboBox(this);
     Combo2->setObjectName(QStringLiteral("Combo2"));
-    Combo2->setGeometry(tw(3060, 1620, 1500, 360));
+    Combo2->setGeometry(twSistop(3060, 1620, 1500, 360));
     Combo2->hide();
 
     Text1 = new QLineEdit(this);
     Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setGeometry(tw(180, 1620, 5640, 330));
+    Text1->setGeometry(twSistop(180, 1620, 5640, 330));
     Text1->hide();
 
     for (int i = 0; i < 2; ++i) {
         auto *s = new QSlider(Qt::Horizontal, this);
         s->setObjectName(QStringLiteral("Slider1(%1)").arg(i));
-        s->setGeometry(tw(180, 2040 + i * 420, 5640, 360));
+        s->setGeometry(twSistop(180, 2040 + i * 420, 5640, 360));
         s->setRange(1, 1);
         s->hide();
         connect(s, &QSlider::valueChanged, this, [this, i](int v) { cursoreMosso(i, v); });
@@ -64,18 +64,18 @@ frmSistOp::frmSistOp(QWidget *parent)
     }
     Label2 = new QLabel(this);
     Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setGeometry(tw(180, 2880, 5640, 285));
+    Label2->setGeometry(twSistop(180, 2880, 5640, 285));
     Label2->hide();
 
     CmdOk = new vqButtons_H(QStringLiteral("Ok"), this);
     CmdOk->setObjectName(QStringLiteral("CmdOk"));
     CmdOk->setPictureId(2406);
-    CmdOk->setGeometry(tw(2940, 3360, 1395, 615));
+    CmdOk->setGeometry(twSistop(2940, 3360, 1395, 615));
     CmdAnnulla = new vqButtons_H(
         modLanguage::TestoLingua(QStringLiteral("annulla"), QStringLiteral("operazioni")), this);
     CmdAnnulla->setObjectName(QStringLiteral("CmdAnnulla"));
     CmdAnnulla->setPictureId(2405);
-    CmdAnnulla->setGeometry(tw(4425, 3360, 1395, 615));
+    CmdAnnulla->setGeometry(twSistop(4425, 3360, 1395, 615));
     connect(CmdOk, &vqButtons_H::Click, this, &frmSistOp::conferma);
     connect(CmdAnnulla, &vqButtons_H::Click, this, &frmSistOp::annulla);
 }

@@ -27,7 +27,7 @@
 
 namespace {
 
-const QString kPagina = QStringLiteral("guida-in-linea-cerulvane/sistemi/editor-filtri-condizionamento-dei-sistemi-151");
+const QString kPaginaPesi = QStringLiteral("guida-in-linea-cerulvane/sistemi/editor-filtri-condizionamento-dei-sistemi-151");
 constexpr std::uint32_t kGrigio = 0x00E9E9E9; // RGB(233, 233, 233)
 
 } // namespace
@@ -35,7 +35,7 @@ constexpr std::uint32_t kGrigio = 0x00E9E9E9; // RGB(233, 233, 233)
 frmPesi::frmPesi(QWidget *parent) : DialogoModale(parent)
 {
     setWindowTitle(QStringLiteral("Nuova Definizione Pesi"));
-    paginahelp = kPagina;
+    paginahelp = kPaginaPesi;
     auto *v = new QVBoxLayout(this);
     auto *riga = new QHBoxLayout;
     Label2 = new QLabel(QStringLiteral("Nome:"), this);
@@ -178,7 +178,7 @@ void frmPesi::doppioClick()
     QString risposta;
     if (!Principale::InputTesto(grid->TextMatrix(riga, 1), QStringLiteral("Valore Peso"),
                                 QStringLiteral("Assegnare il valore del peso per il numero %1").arg(riga), risposta,
-                                kPagina, this))
+                                kPaginaPesi, this))
         return;
     std::int16_t peso = 0;
     if (PesiStatistici::pesoDigitato(risposta, &peso))
@@ -190,13 +190,13 @@ void frmPesi::cmdOk()
     const QString titolo = modLanguage::TestoLingua(QStringLiteral("errore"), QStringLiteral("dialog"));
     if (Text1->text().trimmed().isEmpty()) {
         Avvisi::mostra(titolo, QStringLiteral("Occorre assegnare un nome alla definizione pesi."),
-                       Avvisi::Icona::Informazione, kPagina);
+                       Avvisi::Icona::Informazione, kPaginaPesi);
         return;
     }
     if (statistico() && tipog1->gioco() == 0 && SelezRuote1->SelCount() == 0) {
         Avvisi::mostra(titolo, QStringLiteral("Per il tipo di Peso selezionato è necessario definire le ruote sulle "
                                               "quali verranno calcolati i pesi.\r\nSelezionare almeno una ruota."),
-                       Avvisi::Icona::Informazione, kPagina);
+                       Avvisi::Icona::Informazione, kPaginaPesi);
         return;
     }
     conferma();

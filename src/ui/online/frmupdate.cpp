@@ -26,7 +26,7 @@
 
 namespace {
 
-constexpr char kPagina[] = "guida-in-linea-cerulvane/informazioni-generali/aggiornamento-del-programma-233";
+constexpr char kPaginaUpdate[] = "guida-in-linea-cerulvane/informazioni-generali/aggiornamento-del-programma-233";
 constexpr char kInCorso[] = "Download aggiornamento in corso...";
 
 } // namespace
@@ -179,7 +179,7 @@ bool frmUpdate::scarica()
 void frmUpdate::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_F1) {
-        Principale::ApriPaginaAiuto(QLatin1String(kPagina));
+        Principale::ApriPaginaAiuto(QLatin1String(kPaginaUpdate));
         return;
     }
     if (event->key() == Qt::Key_Escape)

@@ -28,7 +28,7 @@
 
 namespace {
 
-QString testo(const char *chiave)
+QString testoPrestampa(const char *chiave)
 {
     return modLanguage::TestoLingua(QString::fromLatin1(chiave), QStringLiteral("print"));
 }
@@ -43,8 +43,8 @@ QString ChiediFileTesto(QWidget *parent, const QString &proposto, bool appendi)
     QFileDialog::Options opzioni;
     if (appendi)
         opzioni |= QFileDialog::DontConfirmOverwrite;
-    QString scelto = QFileDialog::getSaveFileName(parent, testo("salvaimmagine"), iniziale,
-                                                  testo("filtrotesto"), nullptr, opzioni);
+    QString scelto = QFileDialog::getSaveFileName(parent, testoPrestampa("salvaimmagine"), iniziale,
+                                                  testoPrestampa("filtrotesto"), nullptr, opzioni);
     if (!scelto.isEmpty() && QFileInfo(scelto).suffix().isEmpty())
         scelto += QStringLiteral(".txt");
     return scelto;
@@ -54,54 +54,54 @@ preStampa::preStampa(QWidget *parent)
     : DialogoModale(parent)
 {
     setObjectName(QStringLiteral("preStampa"));
-    setWindowTitle(testo("titolo"));
+    setWindowTitle(testoPrestampa("titolo"));
     auto *v = new QVBoxLayout(this);
 
-    auto *uscita = new QGroupBox(testo("uscita"), this);
+    auto *uscita = new QGroupBox(testoPrestampa("uscita"), this);
     auto *gu = new QGridLayout(uscita);
-    optStampante = new QRadioButton(testo("stampante"), uscita);
+    optStampante = new QRadioButton(testoPrestampa("stampante"), uscita);
     optStampante->setObjectName(QStringLiteral("optStampante"));
-    optStampante->setToolTip(testo("tt1"));
+    optStampante->setToolTip(testoPrestampa("tt1"));
     lblStampante = new QLabel(uscita);
     lblStampante->setObjectName(QStringLiteral("lblStampante"));
-    optFile = new QRadioButton(testo("filetesto"), uscita);
+    optFile = new QRadioButton(testoPrestampa("filetesto"), uscita);
     optFile->setObjectName(QStringLiteral("optFile"));
-    optFile->setToolTip(testo("tt2"));
+    optFile->setToolTip(testoPrestampa("tt2"));
     gu->addWidget(optStampante, 0, 0);
     gu->addWidget(lblStampante, 0, 1, 1, 2);
     gu->addWidget(optFile, 1, 0);
     v->addWidget(uscita);
 
-    auto *copie = new QGroupBox(testo("copie"), this);
+    auto *copie = new QGroupBox(testoPrestampa("copie"), this);
     auto *gc = new QGridLayout(copie);
-    chkAnteprima = new QCheckBox(testo("anteprimadistampa"), copie);
+    chkAnteprima = new QCheckBox(testoPrestampa("anteprimadistampa"), copie);
     chkAnteprima->setObjectName(QStringLiteral("chkAnteprima"));
     gc->addWidget(chkAnteprima, 0, 0, 1, 2);
-    gc->addWidget(new QLabel(testo("numerocopie"), copie), 1, 0);
+    gc->addWidget(new QLabel(testoPrestampa("numerocopie"), copie), 1, 0);
     txtCopie = new QSpinBox(copie);
     txtCopie->setObjectName(QStringLiteral("txtCopie"));
     txtCopie->setRange(1, 99);
-    txtCopie->setToolTip(testo("indicarecopie"));
+    txtCopie->setToolTip(testoPrestampa("indicarecopie"));
     gc->addWidget(txtCopie, 1, 1);
     lblPagine = new QLabel(copie);
     lblPagine->setObjectName(QStringLiteral("lblPagine"));
     gc->addWidget(lblPagine, 2, 0, 1, 2);
     v->addWidget(copie);
 
-    auto *file = new QGroupBox(testo("salvaimmagine"), this);
+    auto *file = new QGroupBox(testoPrestampa("salvaimmagine"), this);
     auto *gf = new QGridLayout(file);
-    gf->addWidget(new QLabel(testo("nomefile"), file), 0, 0);
+    gf->addWidget(new QLabel(testoPrestampa("nomefile"), file), 0, 0);
     txtFile = new QLineEdit(file);
     txtFile->setObjectName(QStringLiteral("txtFile"));
     txtFile->setMinimumWidth(Twips::toPixelsX(4500));
     gf->addWidget(txtFile, 0, 1);
-    CmdSfoglia = new vqButtons_H(testo("sfoglia"), file);
+    CmdSfoglia = new vqButtons_H(testoPrestampa("sfoglia"), file);
     CmdSfoglia->setObjectName(QStringLiteral("CmdSfoglia"));
     gf->addWidget(CmdSfoglia, 0, 2);
-    gf->addWidget(new QLabel(testo("seesiste"), file), 1, 0);
-    optSovrascrivi = new QRadioButton(testo("sovrascrivi"), file);
+    gf->addWidget(new QLabel(testoPrestampa("seesiste"), file), 1, 0);
+    optSovrascrivi = new QRadioButton(testoPrestampa("sovrascrivi"), file);
     optSovrascrivi->setObjectName(QStringLiteral("optSovrascrivi"));
-    optAppendi = new QRadioButton(testo("appendi"), file);
+    optAppendi = new QRadioButton(testoPrestampa("appendi"), file);
     optAppendi->setObjectName(QStringLiteral("optAppendi"));
     auto *hs = new QHBoxLayout;
     hs->addWidget(optSovrascrivi);
@@ -113,18 +113,18 @@ preStampa::preStampa(QWidget *parent)
     gruppoFile->addButton(optSovrascrivi);
     gruppoFile->addButton(optAppendi);
 
-    chkDatiRic = new QCheckBox(testo("datiricevitoria"), this);
+    chkDatiRic = new QCheckBox(testoPrestampa("datiricevitoria"), this);
     chkDatiRic->setObjectName(QStringLiteral("chkDatiRic"));
-    chkDatiRic->setToolTip(testo("tt5"));
+    chkDatiRic->setToolTip(testoPrestampa("tt5"));
     v->addWidget(chkDatiRic);
 
     auto *pulsanti = new QHBoxLayout;
-    CmdPagina = new vqButtons_H(testo("pagina"), this);
+    CmdPagina = new vqButtons_H(testoPrestampa("pagina"), this);
     CmdPagina->setObjectName(QStringLiteral("CmdPagina"));
-    CmdPagina->setToolTip(testo("tt3"));
-    CmdStampante = new vqButtons_H(testo("stampanteimposta"), this);
+    CmdPagina->setToolTip(testoPrestampa("tt3"));
+    CmdStampante = new vqButtons_H(testoPrestampa("stampanteimposta"), this);
     CmdStampante->setObjectName(QStringLiteral("CmdStampante"));
-    CmdStampante->setToolTip(testo("tt4"));
+    CmdStampante->setToolTip(testoPrestampa("tt4"));
     pulsanti->addWidget(CmdPagina);
     pulsanti->addWidget(CmdStampante);
     pulsanti->addStretch(1);
@@ -170,12 +170,12 @@ void preStampa::aggiornaStampante()
     QPrinter &p = modApiCommonDialog::StampanteCorrente();
     const QString nome = modApiCommonDialog::NomeStampante(p);
     const QSizeF foglio = p.pageLayout().fullRect(QPageLayout::Millimeter).size();
-    lblStampante->setText(nome + QStringLiteral(" - ") + testo("foglio") + QStringLiteral(" ")
+    lblStampante->setText(nome + QStringLiteral(" - ") + testoPrestampa("foglio") + QStringLiteral(" ")
                           + QString::number(qRound(foglio.width())) + QStringLiteral(" x ")
                           + QString::number(qRound(foglio.height())) + QStringLiteral(" mm"));
     if (m_lavoro != nullptr) {
         PagineStampa pagine(*m_lavoro, p);
-        lblPagine->setText(testo("paginedastampare") + QStringLiteral(" ")
+        lblPagine->setText(testoPrestampa("paginedastampare") + QStringLiteral(" ")
                            + QString::number(pagine.numeroPagine()));
     }
 }
@@ -217,7 +217,7 @@ void preStampa::confermaScelta()
 {
     if (optFile->isChecked() && txtFile->text().trimmed().isEmpty()) {
         Avvisi::mostra(modLanguage::TestoLingua(QStringLiteral("attenzione"), QStringLiteral("dialog")),
-                       testo("nessunfile"), Avvisi::Icona::Avvertenza, paginahelp);
+                       testoPrestampa("nessunfile"), Avvisi::Icona::Avvertenza, paginahelp);
         txtFile->setFocus();
         return;
     }

@@ -19,7 +19,7 @@
 
 namespace {
 
-QString testo(const char *chiave) { return modLanguage::TestoLingua(QLatin1String(chiave), QStringLiteral("about")); }
+QString testoAbout(const char *chiave) { return modLanguage::TestoLingua(QLatin1String(chiave), QStringLiteral("about")); }
 
 } // namespace
 
@@ -27,7 +27,7 @@ about::about(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("about"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    setWindowTitle(testo("info"));
+    setWindowTitle(testoAbout("info"));
     auto *v = new QVBoxLayout(this);
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
@@ -59,11 +59,11 @@ about::about(QWidget *parent) : QDialog(parent)
     v->addWidget(cmdOk, 0, Qt::AlignHCenter);
     connect(cmdOk, &vqButtons_H::Click, this, &QDialog::accept);
 
-    lbl1->setText(testo("descr1"));
-    lbl2->setText(testo("descr2"));
-    Label6->setText(testo("versione") + QLatin1Char(' ') + Principale::VersioneProgramma());
+    lbl1->setText(testoAbout("descr1"));
+    lbl2->setText(testoAbout("descr2"));
+    Label6->setText(testoAbout("versione") + QLatin1Char(' ') + Principale::VersioneProgramma());
     // The text box shows CR LF as one line break.
-    Text1->setPlainText(Configurazione::testoPerInfo(testo("perinfo")).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    Text1->setPlainText(Configurazione::testoPerInfo(testoAbout("perinfo")).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     setFixedWidth(std::max(460, LarghezzaTitolo::minima(*this)));
     adjustSize();
     // A fixed box: no resize handle along its bottom.

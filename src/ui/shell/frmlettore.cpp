@@ -35,14 +35,14 @@
 
 namespace {
 
-const QString kPaginaAiuto = QStringLiteral("guida-in-linea-cerulvane/configurazione/configurazione-sintesi-vocale-232");
-const QString kSezione = QStringLiteral("SpeakEngine");
+const QString kPaginaAiutoLettore = QStringLiteral("guida-in-linea-cerulvane/configurazione/configurazione-sintesi-vocale-232");
+const QString kSezioneLettore = QStringLiteral("SpeakEngine");
 const QString kEseguiTest = QStringLiteral("Esegui Test");
 
 int leggiNumero(const QString &chiave, const QString &predefinito)
 {
     bool ok = false;
-    const std::int32_t v = Vb::CLng(Vb::Val(Principale::LeggiIni(kSezione, chiave, predefinito)), &ok);
+    const std::int32_t v = Vb::CLng(Vb::Val(Principale::LeggiIni(kSezioneLettore, chiave, predefinito)), &ok);
     return ok ? v : 0;
 }
 
@@ -160,7 +160,7 @@ frmreader::frmreader(QWidget *parent)
 frmreader::~frmreader()
 {
     m_ds->ferma();
-    Principale::ScriviIni(kSezione, QStringLiteral("Velocità"), Vb::Str(Slider1->value()));
+    Principale::ScriviIni(kSezioneLettore, QStringLiteral("Velocità"), Vb::Str(Slider1->value()));
 }
 
 bool frmreader::parla(const QString &testo)
@@ -205,7 +205,7 @@ void frmreader::caricaVoci()
     if (voci == 0)
         Avvisi::mostra(modLanguage::TestoLingua(QStringLiteral("avvertenza"), QStringLiteral("dialog")),
                        QStringLiteral("Nessun motore text-to-speech installato."), Avvisi::Icona::Informazione,
-                       kPaginaAiuto);
+                       kPaginaAiutoLettore);
     for (int v = 1; v <= voci; ++v)
         Combo1->addItem(m_ds->nomeVoce(v));
     // The stored voice becomes the selection, which runs the voice change (a stored number
@@ -224,7 +224,7 @@ void frmreader::caricaVoci()
 void frmreader::cambiaVoce(int indice)
 {
     m_ds->impostaVoce(indice + 1);
-    Principale::ScriviIni(kSezione, QStringLiteral("Voce"), Vb::Str(m_ds->voce()));
+    Principale::ScriviIni(kSezioneLettore, QStringLiteral("Voce"), Vb::Str(m_ds->voce()));
     if (!m_ultimoTesto.isEmpty())
         m_ds->parla(m_ultimoTesto);
 }
@@ -239,7 +239,7 @@ void frmreader::premiTest()
             return false;
         Command2->setText(kEseguiTest);
         Avvisi::mostra(modLanguage::TestoLingua(QStringLiteral("avvertenza"), QStringLiteral("dialog")),
-                       testoSenzaAudio(), Avvisi::Icona::Informazione, kPaginaAiuto);
+                       testoSenzaAudio(), Avvisi::Icona::Informazione, kPaginaAiutoLettore);
         return true;
     };
     if (Command2->text() != interrompi) {
@@ -257,7 +257,7 @@ void frmreader::premiTest()
 
 void frmreader::keyPressEvent(QKeyEvent *event)
 {
-    if (!TastoAiuto(event, kPaginaAiuto))
+    if (!TastoAiuto(event, kPaginaAiutoLettore))
         QDialog::keyPressEvent(event);
 }
 

@@ -3,6 +3,7 @@
 #include "gestorenote.h"
 #include "tastoaiuto.h"
 
+#include <platform/colorevb.h>
 #include <core/modcvdialog.h>
 #include <core/modlanguage.h>
 #include <core/stringtable.h>
@@ -21,10 +22,10 @@
 
 namespace {
 
-constexpr const char *kPaginaAiuto = "guida-in-linea-cerulvane/utility/note-sul-desktop-222";
+constexpr const char *kPaginaAiutoNota = "guida-in-linea-cerulvane/utility/note-sul-desktop-222";
 
 // The three small pictures of the note's buttons, drawn by the program.
-QIcon icona(int tipo)
+QIcon iconaNota(int tipo)
 {
     QPixmap pm(16, 16);
     pm.fill(Qt::transparent);
@@ -68,16 +69,10 @@ QToolButton *pulsante(QWidget *parent, const char *nome, const char *tooltip, in
     auto *b = new QToolButton(parent);
     b->setObjectName(QLatin1String(nome));
     b->setToolTip(QString::fromUtf8(tooltip));
-    b->setIcon(icona(tipo));
+    b->setIcon(iconaNota(tipo));
     b->setAutoRaise(true);
     b->setFocusPolicy(Qt::NoFocus);
     return b;
-}
-
-QColor daBgr(std::int32_t c)
-{
-    const auto u = std::uint32_t(c);
-    return QColor(Vb::redOf(u), Vb::greenOf(u), Vb::blueOf(u));
 }
 
 } // namespace
@@ -166,7 +161,7 @@ QWidget *frmNota::cornice() const
 void frmNota::impostaColore(std::int32_t colore)
 {
     QPalette p = Text1->palette();
-    p.setColor(QPalette::Base, daBgr(colore));
+    p.setColor(QPalette::Base, ColoreVb(std::uint32_t(colore)));
     p.setColor(QPalette::Text, Qt::black);
     Text1->setPalette(p);
 }
@@ -220,7 +215,7 @@ void frmNota::resizeEvent(QResizeEvent *event)
 
 void frmNota::keyPressEvent(QKeyEvent *event)
 {
-    if (!TastoAiuto(event, QLatin1String(kPaginaAiuto)))
+    if (!TastoAiuto(event, QLatin1String(kPaginaAiutoNota)))
         QWidget::keyPressEvent(event);
 }
 

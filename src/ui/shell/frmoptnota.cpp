@@ -1,5 +1,6 @@
 #include "frmoptnota.h"
 
+#include <platform/colorevb.h>
 #include <controls/vqbuttons_h.h>
 #include <core/modcvdialog.h>
 #include <core/modlanguage.h>
@@ -14,16 +15,6 @@
 #include <QPushButton>
 #include <QTimeEdit>
 #include <QVBoxLayout>
-
-namespace {
-
-QColor daBgr(std::int32_t c)
-{
-    const auto u = std::uint32_t(c);
-    return QColor(Vb::redOf(u), Vb::greenOf(u), Vb::blueOf(u));
-}
-
-} // namespace
 
 frmoptNota::frmoptNota(QWidget *parent) : DialogoModale(parent)
 {
@@ -99,7 +90,7 @@ std::int32_t frmoptNota::colore() const { return m_colore; }
 void frmoptNota::impostaColore(std::int32_t colore)
 {
     m_colore = colore;
-    const QColor c = daBgr(colore);
+    const QColor c = ColoreVb(std::uint32_t(colore));
     QPalette p = CmdColoreSfondo->palette();
     p.setColor(CmdColoreSfondo->backgroundRole(), c);
     CmdColoreSfondo->setPalette(p);

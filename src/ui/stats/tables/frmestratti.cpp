@@ -40,7 +40,7 @@ using namespace TabelleEstratti;
 
 namespace {
 
-constexpr int kLotto = 0;
+constexpr int kLottoEstratti = 0;
 const QString kSezione = QStringLiteral("Estratti");
 constexpr std::uint32_t kGiallino = 0x00C8FFFF;  // RGB(255, 255, 200)
 constexpr std::uint32_t kLilla = 0x00FFD2E9;     // RGB(233, 210, 255)
@@ -132,7 +132,7 @@ frmEstratti::frmEstratti(QWidget *parent) : FinestraFiglia(parent)
     for (int k = 5; k <= 34; ++k)
         Combo3->addItem(QString::number(k));
     connect(Combo1, &QComboBox::currentIndexChanged, this,
-            [this](int i) { Combo2->setVisible(m_gioco == kLotto && i == DettaglioRuote); });
+            [this](int i) { Combo2->setVisible(m_gioco == kLottoEstratti && i == DettaglioRuote); });
     connect(tipog1, &tipog::giococambiato, this, [this] {
         if (tipog1->gioco() != m_gioco)
             setGioco(tipog1->gioco());
@@ -225,9 +225,9 @@ void frmEstratti::setGioco(int ngioco)
         const QSignalBlocker b(tipog1);
         tipog1->setGioco(ngioco);
     }
-    Combo1->setVisible(ngioco == kLotto);
-    Combo2->setVisible(ngioco == kLotto && Combo1->currentIndex() == DettaglioRuote);
-    tipog1->setFixedWidth(Twips::toPixelsX(ngioco == kLotto ? 1755 : 2500));
+    Combo1->setVisible(ngioco == kLottoEstratti);
+    Combo2->setVisible(ngioco == kLottoEstratti && Combo1->currentIndex() == DettaglioRuote);
+    tipog1->setFixedWidth(Twips::toPixelsX(ngioco == kLottoEstratti ? 1755 : 2500));
     if (mostraBarra())
         mostraBarra()(ngioco);
 }
@@ -287,11 +287,11 @@ void frmEstratti::comando(const QString &chiave)
         cl_archivio *a = m_archivio;
         if (!a)
             return;
-        if (m_gioco == kLotto && (a->ErroreNumeriSel(1) || a->ErroreRuoteSel()))
+        if (m_gioco == kLottoEstratti && (a->ErroreNumeriSel(1) || a->ErroreRuoteSel()))
             return;
         Progress &p = Notifiche::progresso();
         p.msgShow(QString());
-        const bool ok = m_gioco == kLotto && Combo1->currentIndex() == EstrattiDeterminati ? elaboraDeterminati() : elabora();
+        const bool ok = m_gioco == kLottoEstratti && Combo1->currentIndex() == EstrattiDeterminati ? elaboraDeterminati() : elabora();
         if (ok)
             grid->setTag(QStringList{Caption(), pannello(2), pannello(3), pannello(1)}.join(QStringLiteral("\r\n")));
         else
@@ -377,7 +377,7 @@ void frmEstratti::statoComune()
         flags << (b ? 1 : 0);
     setPannello(1, testo("posizioni", "Posizioni:") + QLatin1Char(' ') + Principale::TestoPosizioni(m_gioco, m_ne, m_nb, m_nx, flags));
     pannelloIntervallo();
-    if (m_gioco != kLotto)
+    if (m_gioco != kLottoEstratti)
         setPannello(4, Principale::SiglaGioco(m_gioco));
     pulsante(QStringLiteral("grafico"))->setEnabled(true);
     pulsante(QStringLiteral("tabella"))->setEnabled(true);
@@ -389,12 +389,12 @@ bool frmEstratti::elabora()
     cl_archivio &a = *m_archivio;
     if (!intervalloAttivo())
         return false;
-    const int tipo = m_gioco == kLotto ? Combo1->currentIndex() : int(Classica);
+    const int tipo = m_gioco == kLottoEstratti ? Combo1->currentIndex() : int(Classica);
     if (tipo == Top10 || tipo == Top11) {
         a.setRuotaSel(11, tipo == Top11);
         a.setRuotaSel(-1, true);
     }
-    Opzioni o;
+    TabelleEstratti::Opzioni o;
     o.posizioniAttive = m_posizioni;
     o.k = Combo3->currentIndex() + 5;
     Statistiche s;
@@ -410,7 +410,7 @@ bool frmEstratti::elabora()
     case DettaglioRuote: tabellaDettaglio(); break;
     default: tabellaTop(); break;
     }
-    if (m_gioco == kLotto) {
+    if (m_gioco == kLottoEstratti) {
         if (m_modo == Classica || m_modo == DettaglioRuote)
             setPannello(4, a.StringaRuoteSel());
         else
@@ -776,7 +776,7 @@ void frmEstratti::graficoTabella()
     }
     auto *g = nuovoGrafico();
     QString titolo;
-    if (m_gioco == kLotto) {
+    if (m_gioco == kLottoEstratti) {
         g->setCaption(QStringLiteral("Estratti su ") + pannello(4));
         titolo = pannello(4);
     } else {

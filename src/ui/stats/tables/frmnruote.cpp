@@ -146,11 +146,11 @@ bool frmNRuote::elabora()
         grid->setColWidth(c, 600);
     grid->setMergeCells(GridSnapshot::MergeRestrictRows);
     grid->setMergeRow(0, true);
-    Principale::RiempiRigaGriglia(*grid, 0, 0, {QStringLiteral("N.Ruo"), sorte == Ambata ? QStringLiteral("Num.") : QStringLiteral("Ambo")});
+    Principale::RiempiRigaGriglia(*grid, 0, 0, {QStringLiteral("N.Ruo"), sorte == NRuote::Ambata ? QStringLiteral("Num.") : QStringLiteral("Ambo")});
     // The selection: the archive's own message for numbers; pairs need two numbers.
-    if (sorte == Ambata && a->ErroreNumeriSel(1))
+    if (sorte == NRuote::Ambata && a->ErroreNumeriSel(1))
         return false;
-    if (sorte == Ambo && a->ContaNumeriSel() < 2) {
+    if (sorte == NRuote::Ambo && a->ContaNumeriSel() < 2) {
         Avvisi::mostra(modLanguage::TestoLingua(QStringLiteral("attenzione"), QStringLiteral("dialog")),
                        QStringLiteral("Per fare uso di questa funzione occorre selezionare almeno 2 numeri dalla "
                                       "finestra 'Parametri di Ricerca'."),
@@ -165,7 +165,7 @@ bool frmNRuote::elabora()
     for (int n = 1; n <= T; ++n) {
         const Migliore &m = r.perTaglia[std::size_t(n)];
         grid->setTextMatrix(2 * n - 1, 0, QString::number(n));
-        grid->setTextMatrix(2 * n - 1, 1, sorte == Ambata ? QString::number(m.a)
+        grid->setTextMatrix(2 * n - 1, 1, sorte == NRuote::Ambata ? QString::number(m.a)
                                                           : Principale::StringaVettore({double(m.a), double(m.b)}));
         if (m.ruote.empty())
             continue;

@@ -29,9 +29,9 @@
 
 namespace {
 
-constexpr int kLotto = 0;
+constexpr int kLottoSpinaci = 0;
 constexpr std::uint32_t kGiallo = 0x0000FFFF;  // RGB(255, 255, 0)
-constexpr std::uint32_t kBianco = 0x00FFFFFF;
+constexpr std::uint32_t kBiancoSpinaci = 0x00FFFFFF;
 constexpr std::uint32_t kVerde = 0x00A6DEA6;   // RGB(166, 222, 166)
 
 // The leading number of a text (0 when it does not begin with one).
@@ -158,8 +158,8 @@ QString frmspinaci::pannello() const
 void frmspinaci::impostaGioco(int gioco)
 {
     m_gioco = gioco;
-    Combo1->setVisible(gioco == kLotto);
-    Label1->setVisible(gioco == kLotto);
+    Combo1->setVisible(gioco == kLottoSpinaci);
+    Label1->setVisible(gioco == kLottoSpinaci);
     m_archivio = Principale::ArchivioGioco(gioco);
     if (mostraBarra())
         mostraBarra()(gioco);
@@ -218,7 +218,7 @@ bool frmspinaci::elaboraTriangolo()
     const char *misure[] = {" - Ritardo", " - Ritardo Storico", " - Frequenza"};
     QString titolo = Principale::NomeGioco(m_gioco) + QString::fromLatin1(misure[std::clamp(misura, 0, 2)])
                      + (sorte == TabelleAmbi::Ambata ? QStringLiteral(" (Sorte di Ambata)") : QStringLiteral(" (Sorte di Ambo)"));
-    if (m_gioco == kLotto)
+    if (m_gioco == kLottoSpinaci)
         titolo += QStringLiteral(" su ") + Principale::NomeRuota(w);
     lbltitolo->setText(titolo);
     grid->setTag(Caption() + QStringLiteral("\r\n") + titolo + QStringLiteral("\r\n") + pannello());
@@ -238,7 +238,7 @@ void frmspinaci::evidenziaValori(int soglia)
         for (int y = x + 1; y <= m_dimensione; ++y) {
             grid->setRow(x);
             grid->setCol(colonnaAmbo(y));
-            grid->setCellBackColor(grid->TextMatrix(x, colonnaAmbo(y)).toInt() >= soglia ? kGiallo : kBianco);
+            grid->setCellBackColor(grid->TextMatrix(x, colonnaAmbo(y)).toInt() >= soglia ? kGiallo : kBiancoSpinaci);
         }
     grid->setVisible(true);
 }
@@ -254,7 +254,7 @@ void frmspinaci::evidenziaNumeri(const QString &testo)
             if (numeri[i] >= 1 && numeri[i] <= 90)
                 scelto[std::size_t(numeri[i])] = true;
     for (int x = 1; x < m_dimensione; ++x) {
-        Principale::ColoraRiga(*grid, x, kBianco, 1);
+        Principale::ColoraRiga(*grid, x, kBiancoSpinaci, 1);
         for (int y = x + 1; y <= m_dimensione; ++y) {
             if (!scelto[std::size_t(x)] || !scelto[std::size_t(y)])
                 continue;
