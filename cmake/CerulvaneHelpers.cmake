@@ -36,7 +36,7 @@ endfunction()
 # Unity builds: the files of a target are compiled together in batches, so the common headers
 # are parsed once per batch instead of once per file. Helpers private to one file must then
 # have names no other file of the target uses (tests: a namespace named after the file).
-option(CERULVANE_UNITY "Compile the files of the core libraries and of each test program together" ON)
+option(CERULVANE_UNITY "Compile the files of each library and of each test program together" ON)
 
 # batch: files per translation unit (0: the whole target in one).
 function(cerulvane_unity target batch)
