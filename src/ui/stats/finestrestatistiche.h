@@ -1,11 +1,13 @@
 // Steps every statistics window shares: making its game the main window's current one when
-// it is activated, and dragging a cell's label out of a grid.
+// it is activated, dragging a cell's label out of a grid, and showing a new window.
 #pragma once
 
 #include <QString>
 
 #include <functional>
 
+class FinestraFiglia;
+class QMdiArea;
 class QWidget;
 
 namespace FinestreStatistiche {
@@ -16,5 +18,8 @@ std::function<void(int gioco)> &gestoreBarra();
 void mostraBarra(int gioco);
 // Starts a drag of a text label from a widget; nothing for an empty text.
 void trascina(QWidget *sorgente, const QString &testo);
+// Shows a new window, deleted when closed, at the top left of the MDI area when given
+// (otherwise in the program's own area).
+void mostraInArea(QMdiArea *area, FinestraFiglia *f);
 
 } // namespace FinestreStatistiche

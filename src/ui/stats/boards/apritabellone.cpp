@@ -25,6 +25,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLocale>
+#include <stats/finestrestatistiche.h>
+
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -61,17 +63,7 @@ int scegliRuota()
 frmTabAnalitico *ApriTabelloneAnalitico(QMdiArea *area)
 {
     auto *f = new frmTabAnalitico;
-    f->setAttribute(Qt::WA_DeleteOnClose);
-    if (area && FinestraFiglia::areaMdi() != area) {
-        QMdiSubWindow *s = area->addSubWindow(f);
-        s->setAttribute(Qt::WA_DeleteOnClose);
-        s->move(0, 0);
-        s->show();
-    } else {
-        f->Show();
-        if (f->cornice())
-            f->cornice()->move(0, 0);
-    }
+    FinestreStatistiche::mostraInArea(area, f);
     return f;
 }
 

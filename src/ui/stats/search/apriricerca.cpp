@@ -5,24 +5,16 @@
 #include <common/tipog.h>
 
 #include <QComboBox>
+#include <stats/finestrestatistiche.h>
+
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
 ricerca *ApriRicerca(QMdiArea *area, int gioco)
 {
     auto *f = new ricerca;
-    f->setAttribute(Qt::WA_DeleteOnClose);
     f->setGioco(gioco);
-    if (area && FinestraFiglia::areaMdi() != area) {
-        QMdiSubWindow *s = area->addSubWindow(f);
-        s->setAttribute(Qt::WA_DeleteOnClose);
-        s->move(0, 0);
-        s->show();
-    } else {
-        f->Show();
-        if (f->cornice())
-            f->cornice()->move(0, 0);
-    }
+    FinestreStatistiche::mostraInArea(area, f);
     return f;
 }
 

@@ -5,26 +5,17 @@
 #include "frmnruote.h"
 #include "frmspinaci.h"
 
+#include <stats/finestrestatistiche.h>
+
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
 namespace {
 
-// Shows a new window at the top left of the MDI area when given.
 template <typename Finestra>
 Finestra *mostra(QMdiArea *area, Finestra *f)
 {
-    f->setAttribute(Qt::WA_DeleteOnClose);
-    if (area && FinestraFiglia::areaMdi() != area) {
-        QMdiSubWindow *s = area->addSubWindow(f);
-        s->setAttribute(Qt::WA_DeleteOnClose);
-        s->move(0, 0);
-        s->show();
-    } else {
-        f->Show();
-        if (f->cornice())
-            f->cornice()->move(0, 0);
-    }
+    FinestreStatistiche::mostraInArea(area, f);
     return f;
 }
 
