@@ -317,12 +317,7 @@ GrigliaRisultato GrigliaEsplosione(const cl_archivio &a, const Risultato &r, Pro
     const QStringList titoli = {QStringLiteral("Formazione"), QStringLiteral("Combinazione"), QStringLiteral("Rit."),
                                 QStringLiteral("Sto."), QStringLiteral("Fre."), QStringLiteral("Data Ult."),
                                 QStringLiteral("Data Sto.")};
-    g.celle.resize(1, 7);
-    g.celle.setFixedRows(1);
-    for (int c = 0; c < 7; ++c)
-        g.celle.setText(0, c, titoli[c]);
-    g.larghezze.assign(7, 1300);
-    g.allineamenti.assign(7, 4);
+    g.intestazione(titoli, 1300);
     const auto data = [&a](int e) { return e < 1 ? QStringLiteral("-") : a.StrData(e); };
     std::vector<StatCombinazione> righe;
     for (int f = 0; f < int(r.formazioni.size()); ++f) {
@@ -363,14 +358,10 @@ GrigliaRisultato GrigliaAbbinamenti(const cl_archivio &a, const Risultato &r, Pr
     if (r.gioco == kLotto)
         tag += QStringLiteral("\r\nRuote: \t") + a.StringaRuoteSel();
     g.celle.setTag(tag);
-    g.celle.resize(1, 5);
-    g.celle.setFixedRows(1);
-    const QStringList titoli = {QStringLiteral("Formaz. orig."), QStringLiteral("Abbinamento"), QStringLiteral("Rit"),
-                                QStringLiteral("Sto"), QStringLiteral("Fre")};
-    for (int c = 0; c < 5; ++c)
-        g.celle.setText(0, c, titoli[c]);
-    g.larghezze = {3000, 3000, 1000, 1000, 1000};
-    g.allineamenti.assign(5, 4);
+    g.intestazione({QStringLiteral("Formaz. orig."), QStringLiteral("Abbinamento"), QStringLiteral("Rit"),
+                    QStringLiteral("Sto"), QStringLiteral("Fre")},
+                   1000);
+    g.larghezze[0] = g.larghezze[1] = 3000;
     std::vector<StatCombinazione> righe;
     for (int f = 0; f < int(r.formazioni.size()); ++f) {
         const bool completo = Abbina(a, r, f, righe, progresso);

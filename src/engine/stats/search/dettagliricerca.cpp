@@ -31,15 +31,6 @@ QString quota(std::int64_t parte, std::int64_t totale)
     return totale == 0 ? QStringLiteral("0") : semplice(double(parte) / double(totale) * 100.0, 1);
 }
 
-void intestazione(GrigliaRisultato &g, const QStringList &titoli, int larghezza)
-{
-    g.celle.resize(1, int(titoli.size()));
-    g.celle.setFixedRows(1);
-    for (int c = 0; c < titoli.size(); ++c)
-        g.celle.setText(0, c, titoli[c]);
-    g.larghezze.assign(std::size_t(titoli.size()), larghezza);
-    g.allineamenti.assign(std::size_t(titoli.size()), 4);
-}
 
 QString data(const cl_archivio &a, int e)
 {
@@ -52,7 +43,7 @@ GrigliaRisultato DettaglioSorti(const cl_archivio &a, const Risultato &r)
 {
     GrigliaRisultato g;
     g.celle.setTag(QStringLiteral("Dettaglio sorti"));
-    intestazione(g, {QStringLiteral("Sorte"), QStringLiteral("Rit."), QStringLiteral("Sto."), QStringLiteral("Fre."),
+    g.intestazione({QStringLiteral("Sorte"), QStringLiteral("Rit."), QStringLiteral("Sto."), QStringLiteral("Fre."),
                      QStringLiteral("Pre."), QStringLiteral("Ultima"), QStringLiteral("Data Sto.")},
                  1300);
     std::vector<int> righe;
@@ -134,7 +125,7 @@ GrigliaRisultato DettaglioRitardi(const cl_archivio &a, const Risultato &r, Prog
 {
     GrigliaRisultato g;
     g.celle.setTag(QStringLiteral("Dettaglio Ritardi"));
-    intestazione(g, QStringList(7, QString()), 1200);
+    g.intestazione(QStringList(7, QString()), 1200);
     if (r.ultimaPresenza <= 0)
         return g;
     const QStringList titoli = {QStringLiteral("Ritardo"), QStringLiteral("Rit.del Rit."), QStringLiteral("Ultima Sort."),

@@ -5,6 +5,8 @@
 
 #include <platform/gridsnapshot.h>
 
+#include <QStringList>
+
 #include <cstdint>
 #include <vector>
 
@@ -14,6 +16,16 @@ struct GrigliaRisultato
     std::vector<int> larghezze;   // twips per column; 0 keeps the default
     std::vector<int> allineamenti; // the grid's ColAlignment per column; -1 keeps the default
 
+    // The title row alone: one column per title, all of the same width, centred.
+    void intestazione(const QStringList &titoli, int larghezza)
+    {
+        celle.resize(1, int(titoli.size()));
+        celle.setFixedRows(1);
+        for (int c = 0; c < titoli.size(); ++c)
+            celle.setText(0, c, titoli[c]);
+        larghezze.assign(std::size_t(titoli.size()), larghezza);
+        allineamenti.assign(std::size_t(titoli.size()), 4);
+    }
     // Appends a TAB-separated row and answers its index.
     int aggiungi(const QString &riga)
     {

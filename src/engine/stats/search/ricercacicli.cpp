@@ -134,12 +134,8 @@ std::array<GrigliaRisultato, 4> GriglieCicli(const cl_archivio &a, const Risulta
     p.aggiungi(QStringLiteral("Max cicli di assenza consecutivi:") + kTab + QString::number(c.maxAssenza));
 
     const auto intestazione = [](GrigliaRisultato &x, const QStringList &t, std::vector<int> larghezze) {
-        x.celle.resize(1, int(t.size()));
-        x.celle.setFixedRows(1);
-        for (int i = 0; i < t.size(); ++i)
-            x.celle.setText(0, i, t[i]);
+        x.intestazione(t, 0);
         x.larghezze = std::move(larghezze);
-        x.allineamenti.assign(std::size_t(t.size()), 4);
     };
     intestazione(g[1], {QStringLiteral("Frequenza"), QStringLiteral("Numero Cicli")}, {4000, 5000});
     if (c.numeroCicli > 0)

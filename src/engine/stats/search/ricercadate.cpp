@@ -115,12 +115,8 @@ GrigliaRisultato ListaDate(const cl_archivio &lotto, const RisultatoDate &r)
     const QStringList titoli = {QStringLiteral("Id"), QStringLiteral("Estr"), data.isEmpty() ? QStringLiteral("Data") : data,
                                 QStringLiteral("Ruota"), QStringLiteral("Rit"), QStringLiteral("Fre"),
                                 QStringLiteral("FreCum"), QStringLiteral("Estratti"), QStringLiteral("Trov")};
-    g.celle.resize(1, 9);
-    g.celle.setFixedRows(1);
-    for (int c = 0; c < 9; ++c)
-        g.celle.setText(0, c, titoli[c]);
+    g.intestazione(titoli, 0);
     g.larghezze = {650, 650, 1000, 600, 650, 600, 700, 1300, 700};
-    g.allineamenti.assign(9, 4);
     std::int64_t cumulata = 0;
     for (std::size_t i = 0; i < r.uscite.size(); ++i) {
         const Uscita &u = r.uscite[i];
@@ -161,14 +157,9 @@ GrigliaRisultato RuoteDate(const cl_archivio &lotto, const RisultatoDate &r)
 {
     GrigliaRisultato g;
     g.celle.setTag(QStringLiteral("Dettaglio Ruote"));
-    g.celle.resize(1, 6);
-    g.celle.setFixedRows(1);
-    const QStringList titoli = {QStringLiteral("Ruota"), QStringLiteral("Rit."), QStringLiteral("Sto."),
-                                QStringLiteral("Data Sto."), QStringLiteral("Fre."), QStringLiteral("Ult.rit.")};
-    for (int c = 0; c < 6; ++c)
-        g.celle.setText(0, c, titoli[c]);
-    g.larghezze.assign(6, 1400);
-    g.allineamenti.assign(6, 4);
+    g.intestazione({QStringLiteral("Ruota"), QStringLiteral("Rit."), QStringLiteral("Sto."), QStringLiteral("Data Sto."),
+                    QStringLiteral("Fre."), QStringLiteral("Ult.rit.")},
+                   1400);
     const auto riga = [&](const QString &nome, const ContatoriData &x) {
         return g.aggiungi(QStringList{nome, QString::number(x.ritardo), QString::number(x.storico),
                                       x.estrStorico ? lotto.StrData(x.estrStorico) : QStringLiteral("-"),
