@@ -6,13 +6,12 @@
 // kind 10 over the last 180 draws of Bari of the real Lotto archive, and valutaPesi of four
 // statistical definitions on that archive. Goal: 12 million combinations a second on one
 // core and within 15x of the limit.
-#include "../tests/engine/stats/tables/archivireali.h"
+#include "lottoreale.h"
 
 #include <filter/cl_filtro.h>
 
 #include <benchmark/benchmark.h>
 
-#include <QTemporaryDir>
 
 #include <array>
 #include <cstdint>
@@ -130,26 +129,12 @@ void sviluppa(int n, int k, F &&usa)
     }
 }
 
-struct LottoReale
+// The real Lotto archive, made the program's Lotto archive (the condition of kind 10 reads it).
+LottoBench::LottoReale &reale()
 {
-    QTemporaryDir cartella;
-    std::unique_ptr<cl_00_archivioita> lotto;
-    LottoReale()
-    {
-        const QString c = cartella.path() + QLatin1Char('/');
-        Principale::ImpostaCartellaDati(c);
-        const auto dati = ArchiviReali::datiLotto(QStringLiteral(CERULVANE_SHARED_DATA_DIR "/lotto-storico.txt"));
-        if (dati.estrazioni() == 0 || !ArchiviReali::scriviArchivio(c, 0, QStringLiteral("archivio_ita.db"), dati))
-            return;
-        lotto = ArchiviReali::leggi<cl_00_archivioita>();
-        if (lotto)
-            Principale::ImpostaArchivio(0, lotto.get());
-    }
-};
-
-LottoReale &reale()
-{
-    static LottoReale r;
+    LottoBench::LottoReale &r = LottoBench::reale();
+    if (r.lotto)
+        Principale::ImpostaArchivio(0, r.lotto.get());
     return r;
 }
 

@@ -1,14 +1,12 @@
 // The formation search over the whole real Lotto archive, eleven wheels: 100 seeded random
 // formations of 10 numbers at the Ambetto, next to its limit: a pass that counts each
 // formation's numbers on each drawn wheel with one mask operation.
-#include "../tests/engine/stats/tables/archivireali.h"
+#include "lottoreale.h"
 
 #include <stats/search/combinazioniricerca.h>
 #include <stats/search/ricercaformazioni.h>
 
 #include <benchmark/benchmark.h>
-
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <chrono>
@@ -20,20 +18,13 @@ namespace {
 
 struct LottoRicerca
 {
-    QTemporaryDir cartella;
-    std::unique_ptr<cl_00_archivioita> lotto;
+    cl_00_archivioita *lotto = LottoBench::reale().lotto.get();
     RicercaArchivio::Parametri parametri;
 
     LottoRicerca()
     {
-        if (!cartella.isValid())
+        if (!lotto)
             return;
-        const QString c = cartella.path() + QLatin1Char('/');
-        Principale::ImpostaCartellaDati(c);
-        const auto dati = ArchiviReali::datiLotto(QStringLiteral(CERULVANE_SHARED_DATA_DIR "/lotto-storico.txt"));
-        if (dati.estrazioni() == 0 || !ArchiviReali::scriviArchivio(c, 0, QStringLiteral("archivio_ita.db"), dati))
-            return;
-        lotto = ArchiviReali::leggi<cl_00_archivioita>();
         std::mt19937 g(2026);
         QStringList formazioni;
         for (int f = 0; f < 100; ++f) {
@@ -123,24 +114,7 @@ BENCHMARK(BM_RicercaFormazioniAmbetto)->Unit(benchmark::kMillisecond);
 // drawn number once.
 double secondiPassoUnico(const cl_archivio &a)
 {
-    const Archivi::MatriceEstrazioni m = a.getMatriceEstr();
-    std::vector<int> fre(12 * 91);
-    double migliore = 1e9;
-    for (int i = 0; i < 30; ++i) {
-        const auto t0 = std::chrono::steady_clock::now();
-        std::fill(fre.begin(), fre.end(), 0);
-        for (int e = a.iniric; e <= a.finric; ++e) {
-            if (!a.getEstrProc(e))
-                continue;
-            const std::uint8_t *r = m.riga(e);
-            for (int w = 0; w < 11; ++w)
-                for (int p = 0; p < 5; ++p)
-                    ++fre[std::size_t((w + 1) * 91 + r[w * 5 + p])];
-        }
-        benchmark::DoNotOptimize(fre.data());
-        migliore = std::min(migliore, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
-    }
-    return migliore;
+    return LottoBench::secondiPassoUnico(a, a.iniric, a.finric);
 }
 
 template <typename Analisi>
