@@ -1,59 +1,25 @@
 #include "installazionearchivio.h"
 
 #include "controllonumeri.h"
+#include "cunzip.h"
 
 #include <archives/cl_archivio.h>
 #include <archives/formatoarchivi.h>
 #include <core/principale.h>
 #include <platform/safefile.h>
 
-#include <QFile>
+#include <QDir>
 #include <QFileInfo>
-
-#include <zip.h>
-
-#include <memory>
+#include <QTemporaryDir>
 
 namespace InstallazioneArchivio {
 namespace {
-
-struct ChiudiZip
-{
-    void operator()(zip_t *z) const { zip_discard(z); }
-};
-struct ChiudiVoce
-{
-    void operator()(zip_file_t *f) const { zip_fclose(f); }
-};
 
 bool rifiuta(QString *errore, const QString &testo)
 {
     if (errore)
         *errore = testo;
     return false;
-}
-
-// Reads the entry whole, never more than the limit, whatever its header says; libzip checks
-// its CRC at the end.
-bool leggiVoce(zip_t *z, zip_uint64_t indice, QByteArray *out, QString *errore)
-{
-    std::unique_ptr<zip_file_t, ChiudiVoce> f(zip_fopen_index(z, indice, 0));
-    if (!f)
-        return rifiuta(errore, QStringLiteral("il file compresso è danneggiato o cifrato"));
-    QByteArray dati;
-    char blocco[16384];
-    for (;;) {
-        const zip_int64_t letti = zip_fread(f.get(), blocco, sizeof blocco);
-        if (letti < 0)
-            return rifiuta(errore, QStringLiteral("il file compresso è danneggiato"));
-        if (letti == 0)
-            break;
-        dati.append(blocco, qsizetype(letti));
-        if (dati.size() > kMassimo)
-            return rifiuta(errore, QStringLiteral("l'archivio nel file compresso è troppo grande"));
-    }
-    *out = std::move(dati);
-    return true;
 }
 
 } // namespace
@@ -73,24 +39,33 @@ bool leggiZip(const QString &zip, const QString &nomeArchivio, QByteArray *conte
         return rifiuta(errore, QStringLiteral("il file scaricato non esiste"));
     if (info.size() < kMinimoZip)
         return rifiuta(errore, QStringLiteral("il file scaricato è troppo corto (%1 byte)").arg(info.size()));
-    int codice = 0;
-    std::unique_ptr<zip_t, ChiudiZip> z(zip_open(QFile::encodeName(zip).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &codice));
-    if (!z)
+    cUnzip unzip;
+    unzip.setZipFile(zip);
+    if (!unzip.Directory())
         return rifiuta(errore, QStringLiteral("il file scaricato non è un file compresso valido"));
-    const zip_int64_t voci = zip_get_num_entries(z.get(), 0);
-    if (voci != 1)
+    if (unzip.FileCount() != 1)
         return rifiuta(errore, QStringLiteral("il file compresso deve contenere il solo archivio %1").arg(nomeArchivio));
-    zip_stat_t st;
-    zip_stat_init(&st);
-    if (zip_stat_index(z.get(), 0, ZIP_FL_ENC_RAW, &st) != 0 || !(st.valid & ZIP_STAT_NAME))
-        return rifiuta(errore, QStringLiteral("il file compresso è danneggiato"));
-    // Compared byte for byte: no folder, no "..", no other name.
-    if (QByteArray(st.name) != nomeArchivio.toLatin1())
+    // No folder, no "..", no other name.
+    if (!unzip.FileDirectory(1).isEmpty() || unzip.FileName(1) != nomeArchivio)
         return rifiuta(errore, QStringLiteral("il file compresso contiene \"%1\" invece dell'archivio %2")
-                                   .arg(QString::fromLatin1(st.name).left(80), nomeArchivio));
-    if ((st.valid & ZIP_STAT_SIZE) && st.size > zip_uint64_t(kMassimo))
+                                   .arg(unzip.FileName(1).left(80), nomeArchivio));
+    if (unzip.FileSize(1) < 0 || unzip.FileSize(1) > kMassimo)
         return rifiuta(errore, QStringLiteral("l'archivio nel file compresso è troppo grande"));
-    return leggiVoce(z.get(), 0, contenuto, errore);
+    const QTemporaryDir cartella;
+    if (!cartella.isValid())
+        return rifiuta(errore, QStringLiteral("impossibile creare una cartella temporanea"));
+    unzip.PromptToOverwrite = false;
+    unzip.OverwriteExisting = true;
+    unzip.UnzipFolder = cartella.path();
+    if (!unzip.Unzip())
+        return rifiuta(errore, QStringLiteral("il file compresso è danneggiato o cifrato"));
+    const QString estratto = QDir(cartella.path()).filePath(nomeArchivio);
+    if (QFileInfo(estratto).size() > kMassimo)
+        return rifiuta(errore, QStringLiteral("l'archivio nel file compresso è troppo grande"));
+    QString motivo;
+    if (!SafeFile::load(estratto, contenuto, &motivo))
+        return rifiuta(errore, motivo);
+    return true;
 }
 
 bool installa(const QString &zip, const cl_archivio &archivio, QString *errore)

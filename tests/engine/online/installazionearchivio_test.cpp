@@ -1,6 +1,7 @@
 // A downloaded archive zip is installed only when it holds exactly the game's own archive
 // file, whole and valid; every refusal leaves the archive in use byte for byte as it was.
 #include "support/archiviprova.h"
+#include "support/zipprova.h"
 
 #include <archives/avvioarchivi.h>
 #include <core/avvisi.h>
@@ -9,39 +10,13 @@
 
 #include <QFile>
 
-#include <zip.h>
-
 #include <gtest/gtest.h>
 
 namespace installazionearchivio_test {
 
 using namespace ArchiviProva;
 
-// A zip of the given entries, written with libzip in the test itself.
-QByteArray zipDi(const std::vector<std::pair<QByteArray, QByteArray>> &voci)
-{
-    zip_error_t err;
-    zip_error_init(&err);
-    zip_source_t *mem = zip_source_buffer_create(nullptr, 0, 0, &err);
-    zip_source_keep(mem);
-    zip_t *z = zip_open_from_source(mem, ZIP_TRUNCATE, &err);
-    std::vector<QByteArray> tenuti;
-    for (const auto &[nome, dati] : voci) {
-        tenuti.push_back(dati);
-        zip_source_t *s = zip_source_buffer(z, tenuti.back().constData(), zip_uint64_t(dati.size()), 0);
-        zip_file_add(z, nome.constData(), s, ZIP_FL_ENC_RAW);
-    }
-    zip_close(z);
-    zip_source_open(mem);
-    zip_source_seek(mem, 0, SEEK_END);
-    const zip_int64_t n = zip_source_tell(mem);
-    zip_source_seek(mem, 0, SEEK_SET);
-    QByteArray out(qsizetype(n), '\0');
-    zip_source_read(mem, out.data(), zip_uint64_t(n));
-    zip_source_close(mem);
-    zip_source_free(mem);
-    return out;
-}
+QByteArray zipDi(const std::vector<ZipProva::Voce> &voci) { return ZipProva::crea(voci); }
 
 class Installazione : public ::testing::Test, public CartellaArchivi
 {
