@@ -246,6 +246,34 @@ TEST_F(Dialoghi, NewDrawDialogProposesTheNextDrawDayAndCountsTypedNumbers)
     EXPECT_EQ(w.grid->rowCount(), 2);
 }
 
+// "Aggiorna da Internet" is shown only when the update window can be opened; it closes the
+// dialog without inserting and opens that window once the dialog has ended.
+TEST_F(Dialoghi, UpdateButtonClosesTheDialogAndOpensTheUpdateWindow)
+{
+    const auto prima = inserimento::apriAggiornamento();
+    int aperture = 0;
+    for (bool conAggiornamento : {false, true}) {
+        inserimento::apriAggiornamento() = nullptr;
+        if (conAggiornamento)
+            inserimento::apriAggiornamento() = [&] { ++aperture; };
+        azioni.push_back([&](QDialog *d) {
+            auto *f = static_cast<inserimento *>(d);
+            EXPECT_EQ(f->Command6->isVisibleTo(f), conAggiornamento);
+            if (conAggiornamento)
+                clicca(f->Command6);
+            else
+                clicca(f->CmdAnnulla);
+            EXPECT_FALSE(f->risposta);
+        });
+        EXPECT_FALSE(arc(0).inserisciEstrazione(true, 0, false));
+        EXPECT_EQ(aperture, 0);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(aperture, conAggiornamento ? 1 : 0);
+        EXPECT_EQ(arc(0).NumeroEstrazioni, 6);
+    }
+    inserimento::apriAggiornamento() = prima;
+}
+
 TEST_F(Dialoghi, WinForLifeHourIsCheckedOnInsertion)
 {
     azioni.push_back([&](QDialog *d) {

@@ -15,6 +15,7 @@
 #include <controls/vqbuttons_h.h>
 #include <core/avvio.h>
 #include <core/avvisi.h>
+#include <core/documenti.h>
 #include <core/impostazioni.h>
 #include <core/modcvdialog.h>
 #include <core/modlanguage.h>
@@ -24,6 +25,7 @@
 #include <platform/serviziui.h>
 #include <platform/twips.h>
 #include <print/stampantecorrente.h>
+#include <online/agg.h>
 
 #include <QAction>
 #include <QClipboard>
@@ -687,6 +689,57 @@ TEST_F(ShellReale, InsertionButtonAppendsToTheCurrentGame)
     w.InserisciEstrazione();
     EXPECT_EQ(fondo, QList<bool>{true});
     Archivi::impostaFinestre(prima);
+}
+
+// The archive-age prompt: "Aiuto" opens the update help page and asks again; "Si" opens the
+// archive update window. The real archives end before today, so every game is named.
+QStringList &pagineAperte()
+{
+    static QStringList l;
+    return l;
+}
+bool registraPagina(const QString &url)
+{
+    pagineAperte() << url;
+    return true;
+}
+
+TEST_F(ShellReale, OldArchivesPromptOffersHelpThenTheUpdateWindow)
+{
+    kvmain w;
+    w.show();
+    Principale::ImpostaApertura(registraPagina);
+    pagineAperte().clear();
+    QStringList testi;
+    QStringList risposte{QStringLiteral("Aiuto"), QStringLiteral("Si")};
+    auto *timer = new QTimer(QCoreApplication::instance());
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, timer, [&, timer] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || box->property("risposto").toBool() || risposte.isEmpty())
+            return;
+        box->setProperty("risposto", true);
+        testi << box->text();
+        const QString r = risposte.takeFirst();
+        for (QPushButton *b : box->findChildren<QPushButton *>())
+            if (b->text() == r) {
+                QTest::mouseClick(b, Qt::LeftButton);
+                return;
+            }
+        ADD_FAILURE() << "no button " << r.toStdString();
+    });
+    timer->start();
+    w.ControllaArchivi();
+    delete timer;
+    Principale::ImpostaApertura(nullptr);
+    ASSERT_EQ(testi.size(), 2);
+    EXPECT_TRUE(testi.first().contains(Principale::NomeGioco(0))) << testi.first().toStdString();
+    EXPECT_EQ(testi.at(0), testi.at(1));
+    ASSERT_EQ(pagineAperte().size(), 1);
+    EXPECT_TRUE(pagineAperte().first().contains(QLatin1String("aggiornamento-archivi"))) << pagineAperte().first().toStdString();
+    const auto finestre = w.findChildren<agg *>();
+    EXPECT_EQ(finestre.size(), 1);
+    qDeleteAll(finestre);
 }
 
 } // namespace kvmain_test
