@@ -18,6 +18,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QAction>
+#include <QPaintEngine>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QToolBar>
@@ -75,6 +76,22 @@ PagineStampa::Esito stampaPdf(const cl_stampa &lavoro, QPrinter &p, QString *err
         return PagineStampa::Esito::Errore;
     }
     return SafeFile::save(destinazione, pdf, errore) ? esito : PagineStampa::Esito::Errore;
+}
+
+// The pages on the printer, a PDF file through stampaPdf; a failure gets its message.
+bool stampaSuStampante(const cl_stampa &lavoro, QPrinter &p)
+{
+    const bool pdf = p.outputFormat() == QPrinter::PdfFormat;
+    QString errore;
+    const PagineStampa::Esito esito = pdf ? stampaPdf(lavoro, p, &errore) : PagineStampa::stampa(lavoro, p);
+    if (esito == PagineStampa::Esito::Errore) {
+        const QString dove = pdf ? QDir::toNativeSeparators(p.outputFileName()) : p.printerName();
+        Avvisi::mostra(modLanguage::TestoLingua(QStringLiteral("errore"), QStringLiteral("dialog")),
+                       testo("erroredistampa") + QStringLiteral("\r\n") + dove
+                           + (errore.isEmpty() ? QString() : QStringLiteral("\r\n") + errore),
+                       Avvisi::Icona::Errore);
+    }
+    return esito == PagineStampa::Esito::Stampato;
 }
 
 } // namespace
@@ -135,8 +152,14 @@ QPrintPreviewDialog *StampaQt::creaAnteprima(cl_stampa &lavoro, QWidget *parent)
     auto *dlg = new QPrintPreviewDialog(&p, parent);
     dlg->setObjectName(QStringLiteral("anteprima"));
     dlg->setWindowTitle(testo("anteprimadistampa"));
-    QObject::connect(dlg, &QPrintPreviewDialog::paintRequested, dlg,
-                     [&lavoro](QPrinter *stampante) { PagineStampa::stampa(lavoro, *stampante); });
+    QObject::connect(dlg, &QPrintPreviewDialog::paintRequested, dlg, [&lavoro](QPrinter *stampante) {
+        // The pages of the preview are drawn as they are; the dialog's own print to a PDF
+        // file goes through the safe save like any other print.
+        if (stampante->paintEngine() && stampante->paintEngine()->type() == QPaintEngine::Pdf)
+            stampaSuStampante(lavoro, *stampante);
+        else
+            PagineStampa::stampa(lavoro, *stampante);
+    });
     // The program's own page and printer set-up, beside the preview's tools.
     if (auto *barra = dlg->findChild<QToolBar *>()) {
         auto *anteprima = dlg->findChild<QPrintPreviewWidget *>();
@@ -171,17 +194,7 @@ bool StampaQt::stampaDiretta(cl_stampa &lavoro)
     if (!destinazionePdf(p))
         return false;
     p.setCopyCount(std::max(1, int(lavoro.numerocopie)));
-    const bool pdf = p.outputFormat() == QPrinter::PdfFormat;
-    QString errore;
-    const PagineStampa::Esito esito = pdf ? stampaPdf(lavoro, p, &errore) : PagineStampa::stampa(lavoro, p);
-    if (esito == PagineStampa::Esito::Errore) {
-        const QString dove = pdf ? QDir::toNativeSeparators(p.outputFileName()) : p.printerName();
-        Avvisi::mostra(modLanguage::TestoLingua(QStringLiteral("errore"), QStringLiteral("dialog")),
-                       testo("erroredistampa") + QStringLiteral("\r\n") + dove
-                           + (errore.isEmpty() ? QString() : QStringLiteral("\r\n") + errore),
-                       Avvisi::Icona::Errore);
-    }
-    return esito == PagineStampa::Esito::Stampato;
+    return stampaSuStampante(lavoro, p);
 }
 
 void StampaQt::apriFile(const QString &percorso)
