@@ -15,7 +15,7 @@
 
 namespace {
 
-QString testo(const char *chiave)
+QString testoStampaTabella(const char *chiave)
 {
     return modLanguage::TestoLingua(QString::fromLatin1(chiave), QStringLiteral("print"));
 }
@@ -29,14 +29,14 @@ frmStampaTabella::frmStampaTabella(QWidget *parent)
     setWindowTitle(QStringLiteral("Selezione Celle da Stampare/Copiare"));
     resize(Twips::toPixelsX(9000), Twips::toPixelsY(6000));
     auto *v = new QVBoxLayout(this);
-    Label1 = new QLabel(testo("selezelementi"), this);
+    Label1 = new QLabel(testoStampaTabella("selezelementi"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     v->addWidget(Label1);
 
     auto *liste = new QGridLayout;
     const char *titoli[3] = {"righe", "colonne", "spaziatura"};
     for (int i = 0; i < 3; ++i)
-        liste->addWidget(new QLabel(testo(titoli[i]), this), 0, i);
+        liste->addWidget(new QLabel(testoStampaTabella(titoli[i]), this), 0, i);
     lstRighe = new ListaSpunte(this);
     lstRighe->setObjectName(QStringLiteral("lstRighe"));
     lstRighe->setUniformItemSizes(true);
@@ -55,9 +55,9 @@ frmStampaTabella::frmStampaTabella(QWidget *parent)
     for (ListaSpunte *l : {lstRighe, lstColonne}) {
         auto *h = new QHBoxLayout;
         const QString nome = l->objectName().mid(3);
-        auto *tutte = new vqButtons_H(testo("tutte"), this);
+        auto *tutte = new vqButtons_H(testoStampaTabella("tutte"), this);
         tutte->setObjectName(QStringLiteral("CmdTutte") + nome);
-        auto *nessuna = new vqButtons_H(testo("nessuna"), this);
+        auto *nessuna = new vqButtons_H(testoStampaTabella("nessuna"), this);
         nessuna->setObjectName(QStringLiteral("CmdNessuna") + nome);
         connect(tutte, &vqButtons_H::Click, l, [l] { l->selezionaTutti(true); });
         connect(nessuna, &vqButtons_H::Click, l, [l] { l->selezionaTutti(false); });

@@ -41,12 +41,12 @@ namespace {
 
 constexpr const char *kPagina = "guida-in-linea-cerulvane/configurazione/configurazione-di-cerulvane-224";
 
-QString testo(const char *chiave, const char *sezione)
+QString testoCfg(const char *chiave, const char *sezione)
 {
     return modLanguage::TestoLingua(QLatin1String(chiave), QLatin1String(sezione));
 }
 
-QString nomeIndice(const char *nome, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(nome)).arg(i); }
+QString nomeIndiceCfg(const char *nome, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(nome)).arg(i); }
 
 // The two options of a setting in their box: index 1 first, as the dialog shows them.
 void coppiaOpzioni(std::array<QRadioButton *, 2> &o, const char *nome, const QString &testo1, const QString &testo0,
@@ -55,7 +55,7 @@ void coppiaOpzioni(std::array<QRadioButton *, 2> &o, const char *nome, const QSt
     o[1] = new QRadioButton(testo1, box);
     o[0] = new QRadioButton(testo0, box);
     for (int i : {1, 0}) {
-        o[std::size_t(i)]->setObjectName(nomeIndice(nome, i));
+        o[std::size_t(i)]->setObjectName(nomeIndiceCfg(nome, i));
         l->addWidget(o[std::size_t(i)]);
     }
 }
@@ -163,7 +163,7 @@ void cfgform::costruisci()
     colDx->addWidget(new CvCaption(QStringLiteral("Sorte di default"), t0));
     for (int i = 0; i < 5; ++i) {
         optSorte[std::size_t(i)] = new QRadioButton(Principale::NomeSorte(i + 1).value_or(QString()), t0);
-        optSorte[std::size_t(i)]->setObjectName(nomeIndice("optSorte", i));
+        optSorte[std::size_t(i)]->setObjectName(nomeIndiceCfg("optSorte", i));
         colDx->addWidget(optSorte[std::size_t(i)]);
     }
     colDx->addWidget(new CvCaption(QStringLiteral("Conteggio Ritardo Storico"), t0));
@@ -189,7 +189,7 @@ void cfgform::costruisci()
     for (int i = 0; i < 5; ++i) {
         chkStampa[std::size_t(i)] = casella(t1, "", QString::fromUtf8(testiStampa[i]), "Stampa",
                                             QLatin1String(chiaviStampa[i]));
-        chkStampa[std::size_t(i)]->setObjectName(nomeIndice("chkStampa", i));
+        chkStampa[std::size_t(i)]->setObjectName(nomeIndiceCfg("chkStampa", i));
         v1->addWidget(chkStampa[std::size_t(i)]);
     }
     auto *out = gruppo(QStringLiteral("Output di stampa"), t1);
@@ -197,7 +197,7 @@ void cfgform::costruisci()
     const char *testiOut[] = {"Finestra di dialogo", "Stampante", "File"};
     for (int i = 0; i < 3; ++i) {
         optStampa[std::size_t(i)] = new QRadioButton(QLatin1String(testiOut[i]), out);
-        optStampa[std::size_t(i)]->setObjectName(nomeIndice("optStampa", i));
+        optStampa[std::size_t(i)]->setObjectName(nomeIndiceCfg("optStampa", i));
         ol->addWidget(optStampa[std::size_t(i)]);
     }
     chkFileDialogo = casella(out, "chkFileDialogo", QStringLiteral("Seleziona stampa su file come scelta di default"),
@@ -350,7 +350,7 @@ void cfgform::costruisci()
     const char *testiSel[] = {"Barra Estrazioni", "Barra di Stato", "Divisioni decenni su barra Estrazioni"};
     for (int i = 0; i < 3; ++i) {
         chkBarSel[std::size_t(i)] = casella(barre, "", QLatin1String(testiSel[i]), "Interfaccia", QLatin1String(chiaviSel[i]));
-        chkBarSel[std::size_t(i)]->setObjectName(nomeIndice("chkBarSel", i));
+        chkBarSel[std::size_t(i)]->setObjectName(nomeIndiceCfg("chkBarSel", i));
         bl->addWidget(chkBarSel[std::size_t(i)]);
     }
     g4->addWidget(barre, 1, 1);
@@ -360,7 +360,7 @@ void cfgform::costruisci()
     const char *testiPuls[] = {"Mostra Barra Pulsanti", "Pulsanti 'flat'"};
     for (int i = 0; i < 2; ++i) {
         ChkBarPuls[std::size_t(i)] = casella(puls, "", QLatin1String(testiPuls[i]), "Interfaccia", QLatin1String(chiaviPuls[i]));
-        ChkBarPuls[std::size_t(i)]->setObjectName(nomeIndice("ChkBarPuls", i + 1));
+        ChkBarPuls[std::size_t(i)]->setObjectName(nomeIndiceCfg("ChkBarPuls", i + 1));
         pbl->addWidget(ChkBarPuls[std::size_t(i)]);
     }
     pbl->addStretch(1);
@@ -371,7 +371,7 @@ void cfgform::costruisci()
                               "Sovrapponi finestra Minibrowser estrazioni a tutti i programmi"};
     for (int i = 0; i < 4; ++i) {
         chkInterfaccia[std::size_t(i)] = casella(t4, "", QLatin1String(testiInt[i]), "Interfaccia", QLatin1String(chiaviInt[i]));
-        chkInterfaccia[std::size_t(i)]->setObjectName(nomeIndice("chkInterfaccia", i));
+        chkInterfaccia[std::size_t(i)]->setObjectName(nomeIndiceCfg("chkInterfaccia", i));
         g4->addWidget(chkInterfaccia[std::size_t(i)], 3 + i, 0, 1, 2);
     }
     g4->setRowStretch(7, 1);
@@ -396,13 +396,13 @@ void cfgform::costruisci()
     connect(cmdAgenda, &vqButtons_H::Click, this, [this] {
         QString file;
         const QString filtro = StringTable::testo(7179).value_or(QStringLiteral("File di agenda (*.age)|*.age"));
-        if (modCvDialog::DialogoApri(file, filtro, testo("selfile", "dialog"), QStringLiteral("age"), this))
+        if (modCvDialog::DialogoApri(file, filtro, testoCfg("selfile", "dialog"), QStringLiteral("age"), this))
             Label4->setText(file);
     });
     connect(cmdNoAgenda, &vqButtons_H::Click, this, [this] { Label4->setText(testoNessunFile()); });
     connect(cmdSfondoMenu, &vqButtons_H::Click, this, [this] {
         QString file;
-        if (modCvDialog::DialogoApri(file, QStringLiteral("Immagine bitmap (*.bmp)|*.bmp"), testo("selfile", "dialog"),
+        if (modCvDialog::DialogoApri(file, QStringLiteral("Immagine bitmap (*.bmp)|*.bmp"), testoCfg("selfile", "dialog"),
                                      QStringLiteral("bmp"), parentWidget() ? parentWidget() : this))
             lblnomefile->setText(file);
     });
@@ -550,7 +550,7 @@ void cfgform::cambiaGioco()
     cmbIniPredef->clear();
     const bool con = !preset.isEmpty();
     if (con) {
-        const QString nessuno = testo("nessuno", "selezione");
+        const QString nessuno = testoCfg("nessuno", "selezione");
         cmbIniPredef->addItem(nessuno.isEmpty() ? QStringLiteral("Nessuno") : nessuno);
         for (const Configurazione::PresetInizio &p : preset)
             cmbIniPredef->addItem(p.testo);
@@ -577,7 +577,7 @@ void cfgform::sceltaPreset(int indice)
         return;
     const int k = Configurazione::estrazioneDelGiorno(*ArchivioMostrato, preset[indice - 1].data);
     if (k == 0) {
-        modCvDialog::MsgBoxHelp(this, testo("errore", "dialog"),
+        modCvDialog::MsgBoxHelp(this, testoCfg("errore", "dialog"),
                                 QStringLiteral("L'estrazione selezionata non e' più disponibile in archivio. "
                                                "L'archivio non risulta completo."),
                                 QLatin1String(kPagina), 64);
@@ -637,7 +637,7 @@ void cfgform::salva()
     for (int i = 0; i < ListView1->count(); ++i)
         qualcuno = qualcuno || ListView1->item(i)->checkState() == Qt::Checked;
     if (!qualcuno) {
-        modCvDialog::MsgBoxHelp(this, testo("errore", "dialog"), testo("cfg4", "dialog"), QLatin1String(kPagina), 64);
+        modCvDialog::MsgBoxHelp(this, testoCfg("errore", "dialog"), testoCfg("cfg4", "dialog"), QLatin1String(kPagina), 64);
         return;
     }
     const Configurazione::Valori nuovi = valoriControlli();
@@ -649,15 +649,15 @@ void cfgform::salva()
             LunaBarra::impostaVisibile(luna, Principale::FasiLuna() != 0);
     }
     if (!scritto) {
-        modCvDialog::MsgBoxHelp(this, testo("errore", "dialog"), testo("cfg5", "dialog") + QStringLiteral("\r\n") + errore,
+        modCvDialog::MsgBoxHelp(this, testoCfg("errore", "dialog"), testoCfg("cfg5", "dialog") + QStringLiteral("\r\n") + errore,
                                 QLatin1String(kPagina), 16);
         m_letti = Configurazione::Valori::leggi();
         return;
     }
     m_letti = nuovi;
-    const QString domanda = testo("cfg1", "dialog") + QStringLiteral("\r\n") + testo("cfg2", "dialog")
-        + QStringLiteral("\r\n\r\n") + testo("cfg3", "dialog");
-    const int r = modMsgBox::MsgBoxPulsanti(this, testo("attenzione", "dialog"), domanda, 64 + 4, QStringLiteral("Sì"),
+    const QString domanda = testoCfg("cfg1", "dialog") + QStringLiteral("\r\n") + testoCfg("cfg2", "dialog")
+        + QStringLiteral("\r\n\r\n") + testoCfg("cfg3", "dialog");
+    const int r = modMsgBox::MsgBoxPulsanti(this, testoCfg("attenzione", "dialog"), domanda, 64 + 4, QStringLiteral("Sì"),
                                             QStringLiteral("No"));
     risposta = r == modMsgBox::Primo;
     hide();

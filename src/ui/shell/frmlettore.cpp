@@ -39,7 +39,7 @@ const QString kPaginaAiutoLettore = QStringLiteral("guida-in-linea-cerulvane/con
 const QString kSezioneLettore = QStringLiteral("SpeakEngine");
 const QString kEseguiTest = QStringLiteral("Esegui Test");
 
-int leggiNumero(const QString &chiave, const QString &predefinito)
+int leggiNumeroLettore(const QString &chiave, const QString &predefinito)
 {
     bool ok = false;
     const std::int32_t v = Vb::CLng(Vb::Val(Principale::LeggiIni(kSezioneLettore, chiave, predefinito)), &ok);
@@ -135,7 +135,7 @@ frmreader::frmreader(QWidget *parent)
     Text1->setText(testoDiProva());
 
     Slider1->setRange(m_ds->velocitaMinima(), m_ds->velocitaMassima());
-    Slider1->setValue(leggiNumero(QStringLiteral("Velocità"), QStringLiteral("170")));
+    Slider1->setValue(leggiNumeroLettore(QStringLiteral("Velocità"), QStringLiteral("170")));
     connect(Slider1, &QSlider::valueChanged, this, [this](int v) { m_ds->impostaVelocita(v); });
     connect(Combo1, &QComboBox::activated, this, &frmreader::cambiaVoce);
     // The window opens at once; the voices come when the engine is ready.
@@ -200,7 +200,7 @@ void frmreader::caricaVoci()
 {
     Combo1->clear();
     Combo1->setEnabled(true);
-    m_ds->impostaVoce(leggiNumero(QStringLiteral("Voce"), QStringLiteral("1")));
+    m_ds->impostaVoce(leggiNumeroLettore(QStringLiteral("Voce"), QStringLiteral("1")));
     const int voci = m_ds->numeroVoci();
     if (voci == 0)
         Avvisi::mostra(modLanguage::TestoLingua(QStringLiteral("avvertenza"), QStringLiteral("dialog")),
@@ -216,7 +216,7 @@ void frmreader::caricaVoci()
         cambiaVoce(Combo1->currentIndex());
 
     m_ds->impostaVelocita(Slider1->value());
-    m_ds->impostaTono(leggiNumero(QStringLiteral("Tono"), QStringLiteral("170")));
+    m_ds->impostaTono(leggiNumeroLettore(QStringLiteral("Tono"), QStringLiteral("170")));
     const QSignalBlocker fermo(Slider1);
     Slider1->setValue(m_ds->velocita());
 }

@@ -43,6 +43,7 @@
 #include <print/stampantecorrente.h>
 #include <stats/search/apriricerca.h>
 #include <stats/boards/apritabellone.h>
+#include <stats/delays/apriritardi.h>
 #include <stats/tables/apritabelle.h>
 #include <usertables/frmtabelleutente.h>
 
@@ -326,6 +327,7 @@ void kvmain::creaMenu()
     // Funzioni
     QMenu *fz = sottomenu(nullptr, QStringLiteral("fzmenu"), caption(2003, "&Funzioni"));
     array(fz, "mnufunzioni", {{0, "&Test rapido giocata", ""}, {1, "S&imulazione Estrazioni", ""}});
+    attiva(QStringLiteral("mnufunzioni(1)"), [this] { ApriSimulazione(m_area, giocobarra); });
     QMenu *spazio = sottomenu(fz, QStringLiteral("mnufunzioni(3)"), QStringLiteral("S&paziometria"));
     array(spazio, "mnuspazio", {{1, "Tabella &Grafica", "Ctrl+Q"}, {2, "Tabella &Testuale", ""}});
     array(fz, "mnufunzioni", {{4, "&Cerchio Ciclometrico", ""}, {5, "-", ""}});
@@ -360,6 +362,7 @@ void kvmain::creaMenu()
                                {17, "T&utto su un Numero", ""}, {18, "Estratti &Bi-Trivalenti", ""}});
     attiva(QStringLiteral("mnuestratti(0)"), [this] { ApriFrmEstratti(m_area, giocobarra); });
     attiva(QStringLiteral("mnustatistica(6)"), [this] { ApriNRuote(m_area); });
+    attiva(QStringLiteral("mnuestratti(4)"), [this] { ApriStatRit(m_area, giocobarra); });
     QMenu *amb = sottomenu(st, QStringLiteral("mnustatistica(12)"), QStringLiteral("&Ambi"));
     array(amb, "mnuTabAmbi", {{1, "&Tabelle Ambi", "F7"}, {2, "Ta&bellone Analitico Ambi", ""},
                               {3, "Trian&golo degli Ambi", ""}, {4, "Ambi &Freddi", ""},

@@ -1,0 +1,167 @@
+// The delay-length and simulation windows driven through their controls: the table and
+// its summary from the count, the band limits and labels, the chart, the Lotto and another
+// game; the simulation's labels from a seeded run, the accumulated record and the refusal.
+#include "engine/stats/tables/archivireali.h"
+
+#include <common/frmgrafico.h>
+#include <common/tipog.h>
+#include <core/avvisi.h>
+#include <core/modcvdialog.h>
+#include <core/principale.h>
+#include <platform/flexgrid.h>
+#include <stats/delays/apriritardi.h>
+#include <stats/delays/graficosimulazione.h>
+#include <stats/delays/simul.h>
+#include <stats/delays/statisticheritardi.h>
+#include <stats/delays/statrit.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace finestreritardi_test {
+
+class FinestreRitardi : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        REQUIRE_SHARED_DATA("lotto-storico.txt");
+        s = &ArchiviReali::installati();
+        ASSERT_TRUE(s->lotto && s->superena);
+        for (int w = 1; w <= 11; ++w)
+            s->lotto->setRuotaSel(w, w <= 2);
+        QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+        m_prima = Avvisi::imposta([this](const Avvisi::Messaggio &m) { messaggi << m.testo; });
+    }
+    void TearDown() override
+    {
+        Avvisi::imposta(m_prima);
+        QLocale::setDefault(QLocale::c());
+        if (s && s->lotto)
+            for (int w = 1; w <= 11; ++w)
+                s->lotto->setRuotaSel(w, true);
+        ArchiviReali::disinstalla();
+    }
+    ArchiviReali::Caricati *s = nullptr;
+    QStringList messaggi;
+    Avvisi::Gestore m_prima;
+};
+
+TEST_F(FinestreRitardi, DelayLengthsFillTheTableFromTheCount)
+{
+    std::unique_ptr<statrit> f(ApriStatRit(nullptr, 0));
+    f->resize(900, 600);
+    EXPECT_FALSE(f->CmdGrafico->isEnabled());
+    f->cmbSorte->setCurrentIndex(1); // Ambo
+    QTest::mouseClick(f->CmdElabora, Qt::LeftButton);
+    StatisticheRitardi::Opzioni o;
+    o.sorte = 2;
+    const StatisticheRitardi::Risultato r = StatisticheRitardi::Calcola(*s->lotto, o);
+    ASSERT_EQ(f->grid->Rows(), r.ritardoMassimo + 2);
+    for (int d = 0; d <= r.ritardoMassimo; d += 7) {
+        EXPECT_EQ(f->grid->TextMatrix(d + 1, 0), QString::number(d));
+        EXPECT_EQ(f->grid->TextMatrix(d + 1, 3), QString::number(r.classi[std::size_t(d)].fre));
+        EXPECT_EQ(f->grid->TextMatrix(d + 1, 1), QString::number(r.classi[std::size_t(d)].rit));
+    }
+    EXPECT_EQ(f->lblruota->text(), QStringLiteral("Ruote: ") + s->lotto->StringaRuoteSel() + QStringLiteral(" | ")
+                                       + s->lotto->stringaEstremi() + QStringLiteral(" |  Sorte: Ambo"));
+    EXPECT_TRUE(f->grid->Tag().startsWith(QStringLiteral("Statistiche Ritardi\r\nRuote: ")));
+    ASSERT_TRUE(f->CmdGrafico->isEnabled());
+    std::unique_ptr<frmGrafico> g(f->grafico());
+    ASSERT_TRUE(g);
+    EXPECT_EQ(g->Caption(), QStringLiteral("Statistiche Ritardi - Frequenza dei Ritardi"));
+
+    // Dropping the lengths never seen rebuilds the table from the same count.
+    const int righe = f->grid->Rows();
+    f->Check1->setChecked(true);
+    EXPECT_LE(f->grid->Rows(), righe);
+    for (int riga = 1; riga < f->grid->Rows(); ++riga)
+        EXPECT_NE(f->grid->TextMatrix(riga, 3), QStringLiteral("0"));
+    f->grid->grab().save(QDir::temp().filePath(QStringLiteral("statrit.png")));
+}
+
+TEST_F(FinestreRitardi, BandsFollowTheirBarsAndCountOnAnotherGame)
+{
+    std::unique_ptr<statrit> f(ApriStatRit(nullptr, 0));
+    EXPECT_EQ(f->Label1[7]->text(), QStringLiteral("108 e oltre"));
+    EXPECT_FALSE(f->FlatScrollBar1[0]->isEnabled());
+    f->Check2->setChecked(true);
+    EXPECT_TRUE(f->FlatScrollBar1[0]->isEnabled());
+    EXPECT_FALSE(f->Check1->isEnabled());
+    // The third bar down to the second's value pushes the second, and the first in turn.
+    f->FlatScrollBar1[1]->setValue(7);
+    f->FlatScrollBar1[2]->setValue(7);
+    EXPECT_EQ(f->FlatScrollBar1[0]->value(), 5);
+    EXPECT_EQ(f->FlatScrollBar1[1]->value(), 6);
+    EXPECT_EQ(f->Label1[1]->text(), QStringLiteral("Da 0 a 4"));
+    EXPECT_EQ(f->Label1[3]->text(), QStringLiteral("Da 6 a 6"));
+
+    f->tipog1->setGioco(1);
+    EXPECT_EQ(f->gioco(), 1);
+    EXPECT_TRUE(f->chkjolly->isEnabled());
+    QTest::mouseClick(f->CmdElabora, Qt::LeftButton);
+    ASSERT_EQ(f->grid->Rows(), 8);
+    EXPECT_EQ(f->grid->TextMatrix(1, 0), QStringLiteral("0 -4"));
+    EXPECT_EQ(f->grid->TextMatrix(7, 0), QStringLiteral("108 e oltre "));
+    EXPECT_TRUE(f->lblruota->text().startsWith(QStringLiteral("SuperEnalotto | ")));
+    EXPECT_EQ(f->grid->TextMatrix(7, 5), QStringLiteral("100,00"));
+}
+
+TEST_F(FinestreRitardi, SimulationShowsItsRunAndAccumulates)
+{
+    simul::seme() = [] { return 4242u; };
+    std::unique_ptr<simul> f(ApriSimulazione(nullptr, 0));
+    f->resize(900, 650);
+    EXPECT_TRUE(f->Combo3->isVisibleTo(f.get()));
+    EXPECT_EQ(f->Combo2->count(), 28);
+    EXPECT_EQ(f->Label4_3->text(), QStringLiteral("5 estratti su 90 numeri."));
+    f->Combo1->setCurrentIndex(0); // Ambata
+    f->Combo2->setCurrentIndex(9); // 10000 draws
+    f->Combo3->setCurrentIndex(1); // 2 wheels
+    QTest::mouseClick(f->CmdSimula, Qt::LeftButton);
+
+    SimulazioneEstrazioni::Parametri p;
+    p.estrazioni = 10000;
+    p.ruote = 2;
+    p.sorte = 1;
+    p.numeri = 1;
+    SimulazioneEstrazioni::Generatore g(4242u);
+    const SimulazioneEstrazioni::Esito e = SimulazioneEstrazioni::Simula(p, g);
+    const QLocale l;
+    EXPECT_EQ(f->Label3[1]->text(), l.toString(e.record));
+    EXPECT_EQ(f->Label3[3]->text(), QStringLiteral("10.000"));
+    EXPECT_TRUE(f->Label3[2]->text().startsWith(l.toString(e.presenze) + QStringLiteral(" (")));
+    EXPECT_EQ(f->Label3[10]->text(), l.toString(double(e.record), 'f', 2));
+    EXPECT_EQ(f->Label2_11->text(), QStringLiteral("Formazione di test: %1").arg(e.formazione[0], 2, 10, QLatin1Char('0')));
+    EXPECT_TRUE(f->Picture1->disegnato());
+    f->grab().save(QDir::temp().filePath(QStringLiteral("simul.png")));
+
+    // A second run adds to the mean; Azzera and a game change clear everything.
+    QTest::mouseClick(f->CmdSimula, Qt::LeftButton);
+    EXPECT_EQ(f->Label3[10]->text(), l.toString(double(e.record), 'f', 2)) << "the same seed, the same record";
+    QTest::mouseClick(f->Command1, Qt::LeftButton);
+    EXPECT_EQ(f->Label3[6]->text(), QStringLiteral("0"));
+    f->tipog1->setGioco(1);
+    EXPECT_FALSE(f->Combo3->isVisibleTo(f.get()));
+    simul::seme() = nullptr;
+}
+
+TEST_F(FinestreRitardi, FewerNumbersThanTheSorteAreRefused)
+{
+    std::unique_ptr<simul> f(ApriSimulazione(nullptr, 0));
+    f->Combo1->setCurrentIndex(2); // Terno
+    f->Combo5->setCurrentIndex(0); // 1 number
+    QTest::mouseClick(f->CmdSimula, Qt::LeftButton);
+    EXPECT_EQ(messaggi.size(), 1);
+    EXPECT_EQ(f->Label3[3]->text(), QStringLiteral("0"));
+    EXPECT_FALSE(f->Picture1->disegnato());
+}
+
+} // namespace finestreritardi_test
