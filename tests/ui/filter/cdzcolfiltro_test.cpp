@@ -3,19 +3,12 @@
 #include "condizioniprove.h"
 
 #include <filter/condizioni/cdzcolfiltro.h>
-#include <filter/installafinestrefiltro.h>
 
 #include <QGroupBox>
 
 namespace cdzcolfiltro_test {
 
 using namespace condizioniprove;
-
-struct Installa
-{
-    Installa() { InstallaFinestreFiltro(); }
-    ~Installa() { Filtri::impostaFinestre({}); }
-};
 
 TEST(cdzColFiltro, NewConditionThroughTheControls)
 {

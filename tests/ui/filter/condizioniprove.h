@@ -13,6 +13,7 @@
 #include <filter/cl_filtro.h>
 #include <filter/condizioni/cvtristate.h>
 #include <filter/formatofiltro.h>
+#include <filter/installafinestrefiltro.h>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -24,6 +25,13 @@
 #include <random>
 
 namespace condizioniprove {
+
+// The program's filter dialogs installed for one test.
+struct Installa
+{
+    Installa() { InstallaFinestreFiltro(); }
+    ~Installa() { Filtri::impostaFinestre({}); }
+};
 
 // A press and release on the picture of a three-state box, `volte` times.
 inline void premi(CvTristate *b, int volte = 1)
@@ -68,10 +76,25 @@ inline cl_filtro filtroConPesi()
     return f;
 }
 
-// A record with the intervals unused, as the checks compare it.
-inline CondizioneFiltro vuota()
+// A record with every interval bound at -1 and the positions 1..n active.
+inline CondizioneFiltro conPosizioni(int tipo, const QString &nome, int n = 20)
 {
-    return CondizioneFiltro{};
+    CondizioneFiltro c;
+    c.TipoCondizione = std::int16_t(tipo);
+    c.NomeCondizione = nome;
+    c.CondizioneAttiva = true;
+    for (int k = 1; k <= n; ++k)
+        c.PosizioniAttive[std::size_t(k)] = true;
+    return c;
+}
+
+inline void intervalliNonUsati(CondizioneFiltro &c, bool recupero)
+{
+    for (int i = 1; i <= 10; ++i) {
+        c.IntervalliMin[std::size_t(i)] = c.IntervalliMax[std::size_t(i)] = -1;
+        if (recupero)
+            c.RecuperoMin[std::size_t(i)] = c.RecuperoMax[std::size_t(i)] = -1;
+    }
 }
 
 // The filter judges random combinations of length `lunghezza` as the reference does, and

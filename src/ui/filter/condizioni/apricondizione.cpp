@@ -1,6 +1,10 @@
 #include "apricondizione.h"
 
 #include "cdzcolfiltro.h"
+#include "cdzpd.h"
+#include "cdzresto.h"
+#include "cdzsomma.h"
+#include "cdzud.h"
 
 #include <QApplication>
 
@@ -10,6 +14,18 @@ EditoreCondizione *CreaEditoreCondizione(int tipo, QWidget *parent)
 {
     switch (tipo) {
     case 1: return new cdzColFiltro(parent);
+    case 2:
+    case 3:
+    case 6:
+    case 9: {
+        auto *d = new cdzPD(parent);
+        d->tipo = tipo;
+        return d;
+    }
+    case 4:
+    case 7: return new cdzSomma(parent);
+    case 5: return new cdzResto(parent);
+    case 11: return new cdzUD(parent);
     default: return nullptr;
     }
 }
