@@ -59,7 +59,13 @@ inline void intervallo(MultiInt *m, int i, const QString &min, const QString &ma
     Prove::scrivi(m->testoMax(i), max);
 }
 
-inline void clicca(vqButtons_H *b) { Prove::clicca(b); }
+// A click on a button; pending layouts are laid first (a frame just shown has not placed its
+// buttons yet).
+inline void clicca(vqButtons_H *b)
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    Prove::clicca(b);
+}
 
 // A filter whose base group is "Gruppo1" with three weights definitions.
 inline cl_filtro filtroConPesi()

@@ -1,6 +1,7 @@
 #include "apricondizione.h"
 
 #include "cdzcolfiltro.h"
+#include "cdzdist.h"
 #include "cdzpd.h"
 #include "cdzresto.h"
 #include "cdzsomma.h"
@@ -25,6 +26,7 @@ EditoreCondizione *CreaEditoreCondizione(int tipo, QWidget *parent)
     case 4:
     case 7: return new cdzSomma(parent);
     case 5: return new cdzResto(parent);
+    case 8: return new cdzDist(parent);
     case 11: return new cdzUD(parent);
     default: return nullptr;
     }

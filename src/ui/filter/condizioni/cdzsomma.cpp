@@ -23,15 +23,12 @@ cdzSomma::cdzSomma(QWidget *parent) : EditoreCondizione(parent)
     ctlNumSel1 = new ctlNumSel(Frame1[0]);
     ctlNumSel1->setObjectName(QStringLiteral("ctlNumSel1"));
     (new QVBoxLayout(Frame1[0]))->addWidget(ctlNumSel1);
-    QSizePolicy sp = Frame1[0]->sizePolicy();
-    sp.setRetainSizeWhenHidden(true);
-    Frame1[0]->setSizePolicy(sp);
+    riservaSpazio(Frame1[0]);
     g->addWidget(Frame1[0], 1, 0, 2, 1);
 
     Frame1[1] = new QGroupBox(QStringLiteral("Intervalli ammessi"), this);
     Frame1[1]->setObjectName(QStringLiteral("Frame1(1)"));
-    MultiInt1 = new MultiInt(Frame1[1]);
-    MultiInt1->setObjectName(QStringLiteral("MultiInt1"));
+    MultiInt1 = creaIntervalli(QStringLiteral("MultiInt1"), Frame1[1]);
     (new QVBoxLayout(Frame1[1]))->addWidget(MultiInt1);
     g->addWidget(Frame1[1], 1, 1);
 
@@ -40,8 +37,7 @@ cdzSomma::cdzSomma(QWidget *parent) : EditoreCondizione(parent)
     auto *v2 = new QVBoxLayout(Frame2);
     Check2 = new QCheckBox(Frame2);
     Check2->setObjectName(QStringLiteral("Check2"));
-    MultiInt2 = new MultiInt(Frame2);
-    MultiInt2->setObjectName(QStringLiteral("MultiInt2"));
+    MultiInt2 = creaIntervalli(QStringLiteral("MultiInt2"), Frame2);
     MultiInt2->hide();
     v2->addWidget(Check2);
     v2->addWidget(MultiInt2);

@@ -50,6 +50,8 @@ CvTristate::CvTristate(QWidget *parent) : QWidget(parent), m_image(new QLabel(th
     m_image->setPixmap(immagine(0));
     m_image->setFixedSize(kLatoImmagine, kLatoImmagine);
     m_image->move(0, 0);
+    m_label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     m_image->installEventFilter(this);
     m_label->installEventFilter(this);
 }

@@ -2,6 +2,7 @@
 
 #include "cvtristate.h"
 
+#include <common/campofiltrato.h>
 #include <common/multiint.h>
 #include <controls/vqbuttons_h.h>
 #include <core/avvisi.h>
@@ -67,9 +68,7 @@ QGroupBox *EditoreCondizione::creaTabella(int t, const QString &titolo, int prim
         b->setObjectName(nome.arg(i));
         b->setCaption(QString::number(i));
         b->setMinimumSize(40, 18);
-        QSizePolicy sp = b->sizePolicy();
-        sp.setRetainSizeWhenHidden(true);
-        b->setSizePolicy(sp);
+        riservaSpazio(b);
         g->addWidget(b, (i - primo) / colonne, (i - primo) % colonne);
         tabella(t)[std::size_t(i)] = b;
         connect(b, &CvTristate::Click, this, [this, t] { clickTabella(t); });
@@ -84,6 +83,7 @@ QGroupBox *EditoreCondizione::creaTabella(int t, const QString &titolo, int prim
     riga->addWidget(CmdNe[std::size_t(t)]);
     riga->addStretch(1);
     g->addLayout(riga, righe, 0, 1, colonne);
+    g->setRowStretch(righe + 1, 1);
     connect(cmdTu[std::size_t(t)], &vqButtons_H::Click, this, [this, t] { impostaTutte(t, 1); });
     connect(CmdNe[std::size_t(t)], &vqButtons_H::Click, this, [this, t] { impostaTutte(t, 0); });
     return f;
@@ -137,6 +137,24 @@ QWidget *EditoreCondizione::creaPulsanti()
     connect(CmdInser, &vqButtons_H::Click, this, [this] { cmdInser(); });
     connect(CmdAnnulla, &vqButtons_H::Click, this, &EditoreCondizione::annulla);
     return w;
+}
+
+MultiInt *EditoreCondizione::creaIntervalli(const QString &nome, QWidget *padre)
+{
+    auto *m = new MultiInt(padre);
+    m->setObjectName(nome);
+    const int riga = std::max(m->testoMin(1)->sizeHint().height(), m->casella(1)->sizeHint().height()) + 2;
+    m->setMinimumHeight(ModelloIntervalli::kIntervalli * riga);
+    riservaSpazio(m);
+    return m;
+}
+
+void EditoreCondizione::riservaSpazio(QWidget *w)
+{
+    QSizePolicy sp = w->sizePolicy();
+    sp.setVerticalPolicy(w->sizePolicy().verticalPolicy());
+    sp.setRetainSizeWhenHidden(true);
+    w->setSizePolicy(sp);
 }
 
 int EditoreCondizione::numPosAttive() const

@@ -54,6 +54,11 @@ protected:
     QComboBox *creaRecupero(const QString &nome);
     QWidget *creaPeso(const QString &etichetta);
     QWidget *creaPulsanti();
+    // An interval editor tall enough for its ten intervals (the dialog keeps the size it
+    // opens at).
+    MultiInt *creaIntervalli(const QString &nome, QWidget *padre);
+    // The widget keeps its room in the layout while hidden.
+    static void riservaSpazio(QWidget *w);
 
     // The kind's steps of carica and leggi (besides the shared ones).
     virtual void caricaTipo(const Filtri::StatoEditore &s) = 0;
