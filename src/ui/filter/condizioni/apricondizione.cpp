@@ -4,6 +4,7 @@
 #include "cdzdist.h"
 #include "cdzpd.h"
 #include "cdzresto.h"
+#include "cdzrip.h"
 #include "cdzsomma.h"
 #include "cdzud.h"
 
@@ -27,6 +28,7 @@ EditoreCondizione *CreaEditoreCondizione(int tipo, QWidget *parent)
     case 7: return new cdzSomma(parent);
     case 5: return new cdzResto(parent);
     case 8: return new cdzDist(parent);
+    case 10: return new cdzRip(parent);
     case 11: return new cdzUD(parent);
     default: return nullptr;
     }
