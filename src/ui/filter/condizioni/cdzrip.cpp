@@ -78,6 +78,8 @@ cdzRip::cdzRip(QWidget *parent) : EditoreCondizione(parent)
     ga->addWidget(etichettaRipetizioni(QStringLiteral("Estrazioni Recenti"), QStringLiteral("Label1(1)"), archivio), 1, 1);
     List1 = listaRipetizioni(QStringLiteral("List1"), archivio);
     List1->setMinimumWidth(300);
+    // The items are laid out in columns by blanks: a fixed-pitch font keeps them aligned.
+    List1->setFont(QFont(QStringLiteral("Courier New"), 9));
     ga->addWidget(List1, 2, 1);
     ga->addWidget(etichettaRipetizioni(QStringLiteral("Selezione rapida"), QStringLiteral("Label1(0)"), archivio), 3, 1);
     auto *rapida = new QHBoxLayout;
