@@ -73,6 +73,11 @@ public:
     // Appends a condition to a group of conditions, growing its recovery table.
     void aggiungiCondizione(int gr, const CondizioneFiltro &c);
 
+    // ---- Conditions through their editor dialogs ----------------------------------------
+    // num1sist: the length of the combinations being filtered (for the consistency warning).
+    void NuovaCondizione(int tipo, int gr, int num1sist);
+    void editCond(int gr, int co, int num1sist);
+
     // ---- Weights ------------------------------------------------------------------------
     void NuovoPeso();
     void EditaPeso(int p);
@@ -114,6 +119,8 @@ private:
     [[nodiscard]] bool discendente(int g, int antenato) const;
     void clonaSottogruppi(int sorgente, int padre, int limite);
     void leggiScelta(DefinizionePesi &d, const Filtri::SceltaPeso &s, bool nuovo) const;
+    // The items of ComboPeso: "numeri", then the definitions' names ("[P] " before them).
+    [[nodiscard]] QStringList vociPeso(bool prefisso) const;
 
     Filtri::VistaAlbero *m_albero = nullptr;
     CachePresenze m_presenze;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "recordfiltro.h"
+#include "statoeditore.h"
 
 #include <QHash>
 #include <QList>
@@ -66,6 +67,9 @@ struct FinestreFiltro
     std::function<bool(SceltaLegame &scelta)> legami;
     // The number picker (game 0, no check box); true when confirmed.
     std::function<bool(QString &numeri)> sceltaNumeri;
+    // The editor dialog of a condition kind (stato.tipo), filled from stato; true after Ok,
+    // with stato then holding what the dialog's controls hold.
+    std::function<bool(StatoEditore &stato)> condizione;
 };
 void impostaFinestre(const FinestreFiltro &finestre);
 [[nodiscard]] const FinestreFiltro &finestre();
@@ -92,6 +96,8 @@ public:
     // Replaces every node; then scrolls the node of chiaveDaMostrare (if any) into view.
     virtual void ridisegna(const QList<NodoFiltro> &nodi, const QString &chiaveDaMostrare) = 0;
     virtual void espandiTutto() = 0;
+    // Makes the node of a key the selected node (nothing when absent).
+    virtual void seleziona(const QString &chiave) { (void)chiave; }
 };
 
 // One row of the details grid: a label and its value.

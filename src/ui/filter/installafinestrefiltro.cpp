@@ -1,5 +1,7 @@
 #include "installafinestrefiltro.h"
 
+#include "condizioni/apricondizione.h"
+
 #include "frmlegamefiltri.h"
 #include "frmpesi.h"
 #include "frmprop.h"
@@ -126,5 +128,6 @@ void InstallaFinestreFiltro()
     f.pesi = pesi;
     f.legami = legami;
     f.sceltaNumeri = [](QString &numeri) { return Principale::ScegliNumeri(numeri, false, 0, proprietario()); };
+    f.condizione = ApriEditoreCondizione;
     Filtri::impostaFinestre(f);
 }

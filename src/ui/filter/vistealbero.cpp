@@ -132,6 +132,12 @@ void AlberoFiltriQt::ridisegna(const QList<Filtri::NodoFiltro> &nodi, const QStr
 
 void AlberoFiltriQt::espandiTutto() { m_albero->expandAll(); }
 
+void AlberoFiltriQt::seleziona(const QString &chiave)
+{
+    if (QTreeWidgetItem *n = nodo(chiave))
+        m_albero->setCurrentItem(n);
+}
+
 void DettagliFlexGrid::mostra(const Filtri::Dettagli &d)
 {
     FlexGrid &g = *m_griglia;

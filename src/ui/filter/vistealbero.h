@@ -21,6 +21,7 @@ public:
     [[nodiscard]] QHash<QString, bool> statiEspansi() const override;
     void ridisegna(const QList<Filtri::NodoFiltro> &nodi, const QString &chiaveDaMostrare) override;
     void espandiTutto() override;
+    void seleziona(const QString &chiave) override;
 
     // The key of a node (empty for none) and the node of a key (nullptr when absent).
     [[nodiscard]] static QString chiave(const QTreeWidgetItem *nodo);

@@ -25,6 +25,7 @@ struct Risposte
     std::function<bool(ProprietaFile &, const QString &)> proprieta;
     std::function<bool(Filtri::SceltaPeso &, bool)> pesi;
     std::function<bool(Filtri::SceltaLegame &)> legami;
+    std::function<bool(Filtri::StatoEditore &)> condizione;
 
     QStringList messaggi;             // texts of the messages shown
     QStringList titoliDomande;
@@ -65,6 +66,7 @@ struct Risposte
         f.proprieta = [this](ProprietaFile &p, const QString &file) { return proprieta && proprieta(p, file); };
         f.pesi = [this](Filtri::SceltaPeso &s, bool nuovo) { return pesi && pesi(s, nuovo); };
         f.legami = [this](Filtri::SceltaLegame &s) { return legami && legami(s); };
+        f.condizione = [this](Filtri::StatoEditore &s) { return condizione && condizione(s); };
         Filtri::impostaFinestre(f);
         m_precedente = Avvisi::imposta([this](const Avvisi::Messaggio &m) { messaggi << m.testo; });
     }
