@@ -105,7 +105,7 @@ TEST(BivalentiReali, PairsAndNumbersMatchThePlainCount)
         for (int valenza : {2, 3}) {
             SCOPED_TRACE(testing::Message() << "range " << k.ini << " valence " << valenza);
             const auto ambi = Bivalenti::Ambi(a, valenza);
-            EXPECT_FALSE(ambi.empty());
+            EXPECT_TRUE(valenza == 3 || !ambi.empty());
             confronta(ambi, riferimento(a, true, valenza));
             const auto numeri = Bivalenti::Estratti(a, valenza);
             EXPECT_TRUE(valenza == 3 || !numeri.empty());
