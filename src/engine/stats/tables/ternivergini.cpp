@@ -214,7 +214,9 @@ void ATutte(const cl_archivio &a, int capogioco, RisultatoTutte &r, Progress &pr
                     ultimoNumero[rw[p]] = c;
                     s[std::size_t(k++)] = rw[p];
                 }
-            std::sort(s.begin(), s.begin() + k);
+            for (int i = 1; i < k; ++i)
+                for (int j = i; j > 0 && s[std::size_t(j - 1)] > s[std::size_t(j)]; --j)
+                    std::swap(s[std::size_t(j - 1)], s[std::size_t(j)]);
             for (int p = 0; p < k; ++p)
                 for (int q = p + 1; q < k; ++q)
                     for (int t = q + 1; t < k; ++t) {

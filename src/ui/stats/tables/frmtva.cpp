@@ -289,7 +289,7 @@ bool frmTVA::elaboraTVTutte()
     g3.setTag(tag);
     mostraGrigliaTerni(*grid, g, {1200, 1000, 800, 800, 800, 1400});
     mostraGrigliaTerni(*grid2, g2, {2000, 1200, 1500, 1200, 1200}); // "Cumulata sfald." whole
-    mostraGrigliaTerni(*grid3, g3, {});
+    mostraGrigliaTerni(*grid3, g3, {0, 1300}); // "Terni Vergini" whole
     Principale::ColoraColonna(*grid, 1, kTvaAzzurroTerno, 1);
     Principale::ColoraColonna(*grid, 5, kTvaGrigioMedia, 1);
     m_flag = false;
