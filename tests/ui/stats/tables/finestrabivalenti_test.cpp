@@ -9,6 +9,7 @@
 #include <core/nomi.h>
 #include <core/principale.h>
 #include <platform/flexgrid.h>
+#include <platform/frecciaordinamento.h>
 #include <stats/tables/apritabelle.h>
 #include <stats/tables/bivalenti.h>
 #include <stats/tables/finestrabivalenti.h>
@@ -17,6 +18,7 @@
 #include <QComboBox>
 #include <QDate>
 #include <QDir>
+#include <QImage>
 #include <QLabel>
 
 #include <gtest/gtest.h>
@@ -98,6 +100,9 @@ TEST_F(FinestraBivalente, PairsOnTheSelectedWheels)
             EXPECT_EQ(g.CellBackColor() != 0, ruote.contains(Principale::SiglaRuota(w))) << i << " " << w;
         }
     }
+    g.setRow(0);
+    g.setCol(3);
+    EXPECT_EQ(g.CellPicture().toImage(), Principale::ImmagineFreccia(true).toImage()); // ascending
     // Trivalent with two wheels: refused, the table stays.
     for (int w = 1; w <= 11; ++w)
         a->setRuotaSel(w, w == 2 || w == 4);

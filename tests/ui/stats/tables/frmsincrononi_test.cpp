@@ -8,6 +8,7 @@
 #include <core/nomi.h>
 #include <core/principale.h>
 #include <platform/flexgrid.h>
+#include <platform/frecciaordinamento.h>
 #include <stats/tables/apritabelle.h>
 #include <stats/tables/cinquinesincrone.h>
 #include <stats/tables/frmcinqsincr.h>
@@ -20,12 +21,25 @@
 #include <QComboBox>
 #include <QDate>
 #include <QDir>
+#include <QImage>
 #include <QLabel>
 #include <QTabWidget>
 
 #include <gtest/gtest.h>
 
 namespace frmsincrononi_test {
+
+// The sort arrow in a header cell: up (ascending) or down.
+bool frecciaSu(FlexGrid &g, int colonna)
+{
+    g.setRow(0);
+    g.setCol(colonna);
+    const QImage x = g.CellPicture().toImage();
+    if (x == Principale::ImmagineFreccia(true).toImage())
+        return true;
+    EXPECT_EQ(x, Principale::ImmagineFreccia(false).toImage()) << "no arrow in column " << colonna;
+    return false;
+}
 
 class FinestreSincronismo : public ::testing::Test
 {
@@ -141,6 +155,7 @@ TEST_F(FinestreSincronismo, QuintuplesFillBothGridsAndSortByDateWithTheirColours
         date << QDate::fromString(g1.TextMatrix(i, 7), QStringLiteral("dd.MM.yyyy"));
     for (int i = 1; i < date.size(); ++i)
         EXPECT_LE(date[i - 1], date[i]);
+    EXPECT_TRUE(frecciaSu(g1, 7));
     const int naz = rigaDi(Principale::NomeRuota(11));
     ASSERT_GT(naz, 0);
     for (int i = 1; i <= 11; ++i) {
@@ -153,9 +168,11 @@ TEST_F(FinestreSincronismo, QuintuplesFillBothGridsAndSortByDateWithTheirColours
     f->ordina(4);
     for (int i = 2; i <= 11; ++i)
         EXPECT_LE(g1.TextMatrix(i - 1, 4).toInt(), g1.TextMatrix(i, 4).toInt());
+    EXPECT_TRUE(frecciaSu(g1, 4));
     f->ordina(4);
     for (int i = 2; i <= 11; ++i)
         EXPECT_GE(g1.TextMatrix(i - 1, 4).toInt(), g1.TextMatrix(i, 4).toInt());
+    EXPECT_FALSE(frecciaSu(g1, 4));
     // The sum filter lists the most frequent sums.
     f->Combo1->setCurrentIndex(7);
     f->pulsante(QStringLiteral("elabora"))->trigger();
