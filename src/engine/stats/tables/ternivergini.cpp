@@ -16,7 +16,7 @@ struct TabelleIndice
 {
     std::array<int, 92> primo{};
     std::array<int, 92> secondo{};
-    TabelleIndice()
+    constexpr TabelleIndice()
     {
         auto c2 = [](int n) { return n < 2 ? 0 : n * (n - 1) / 2; };
         auto c3 = [](int n) { return n < 3 ? 0 : n * (n - 1) * (n - 2) / 6; };
@@ -27,10 +27,11 @@ struct TabelleIndice
     }
 };
 
-const TabelleIndice &tabelleIndice()
+constexpr TabelleIndice kTabelleIndice{};
+
+[[gnu::always_inline]] inline int indiceTerno(int a, int b, int c)
 {
-    static const TabelleIndice t;
-    return t;
+    return kTabelleIndice.primo[std::size_t(a)] - kTabelleIndice.secondo[std::size_t(b)] + c;
 }
 
 bool nelCapogioco(int h, int a, int b, int c)
@@ -104,11 +105,11 @@ TernoAmbo statisticheTerno(const UsciteNumeri &u, int a, int b, int c)
 void segnaTerniDellAmbo(std::vector<std::uint8_t> &coperto, int lo, int hi)
 {
     for (int k = 1; k < lo; ++k)
-        coperto[std::size_t(Indice(k, lo, hi))] = 1;
+        coperto[std::size_t(indiceTerno(k, lo, hi))] = 1;
     for (int k = lo + 1; k < hi; ++k)
-        coperto[std::size_t(Indice(lo, k, hi))] = 1;
+        coperto[std::size_t(indiceTerno(lo, k, hi))] = 1;
     for (int k = hi + 1; k <= 90; ++k)
-        coperto[std::size_t(Indice(lo, hi, k))] = 1;
+        coperto[std::size_t(indiceTerno(lo, hi, k))] = 1;
 }
 
 int estremoFinale(const cl_archivio &a, const Archivi::MatriceEstrazioni &m)
@@ -120,8 +121,7 @@ int estremoFinale(const cl_archivio &a, const Archivi::MatriceEstrazioni &m)
 
 int Indice(int a, int b, int c)
 {
-    const TabelleIndice &t = tabelleIndice();
-    return t.primo[std::size_t(a)] - t.secondo[std::size_t(b)] + c;
+    return indiceTerno(a, b, c);
 }
 
 void PerAmbo(const cl_archivio &a, int capogioco, RisultatoAmbo &r, Progress &progresso)
@@ -223,7 +223,7 @@ void ATutte(const cl_archivio &a, int capogioco, RisultatoTutte &r, Progress &pr
                         const int x = s[std::size_t(p)], y = s[std::size_t(q)], z = s[std::size_t(t)];
                         if (x == y || y == z || !nelCapogioco(capogioco, x, y, z))
                             continue;
-                        std::uint8_t &v = visto[std::size_t(Indice(x, y, z))];
+                        std::uint8_t &v = visto[std::size_t(indiceTerno(x, y, z))];
                         if (v)
                             continue;
                         v = 1;
@@ -256,8 +256,10 @@ void ATutte(const cl_archivio &a, int capogioco, RisultatoTutte &r, Progress &pr
         for (int y = x + 1; y <= 89; ++y) {
             if (!sel[std::size_t(y)])
                 continue;
+            // The triples x.y.z, z ascending, have consecutive indices.
+            const std::uint8_t *riga = visto.data() + indiceTerno(x, y, y + 1) - (y + 1);
             for (int z = y + 1; z <= 90; ++z) {
-                if (!sel[std::size_t(z)] || visto[std::size_t(Indice(x, y, z))] || !nelCapogioco(capogioco, x, y, z))
+                if (!sel[std::size_t(z)] || riga[z] || !nelCapogioco(capogioco, x, y, z))
                     continue;
                 if (int(r.terni.size()) >= kMassimoElenco) {
                     r.troppi = true;
