@@ -5,6 +5,7 @@
 
 #include <archives/cl_archivio.h>
 
+#include <algorithm>
 #include <utility>
 
 namespace TabelleAmbi {
@@ -70,9 +71,12 @@ int ColpiAmbi::colpi(const std::uint8_t *riga, int *out) const
     for (int i = 0; i < quanti; ++i) {
         const int x = valori[i];
         for (int j = i + 1; j < quanti && tratti[j] == tratti[i]; ++j) {
+            // Without a branch on the order: the numbers come in draw order.
             const int y = valori[j];
-            if (x != y)
-                out[k++] = x < y ? base[x] + y : base[y] + x;
+            const int d = x - y;
+            const int meno = d & (d >> 31); // x - y when x < y, else 0
+            out[k] = base[y + meno] + x - meno;
+            k += d != 0 ? 1 : 0;
         }
     }
     return k;
