@@ -149,16 +149,18 @@ Esito CalcolaPerRuota(const cl_archivio &a, const Opzioni &o, TabellaRuote &t, P
     const int P = QuantiAmbi(nn) + 1;
     // Per rank r and wheel w at r * 12 + w, side by side so that a hit touches one place (and
     // the all-wheels column of the same pair lies next to it): counter at the latest hit,
-    // record, hits.
+    // record, hits. The counters stay below 2^16 (an archive holds at most 32767 draws).
     struct StatoAmbo
     {
-        int ultimo = 0, record = 0, volte = 0;
+        std::uint16_t ultimo = 0, record = 0;
+        int volte = 0;
     };
+    static_assert(Archivi::kMassimoEstrazioni < 65536);
     std::vector<StatoAmbo> stato(std::size_t(12 * P));
     auto colpisci = [&](int w, int r, int c) {
         StatoAmbo &x = stato[std::size_t(r * 12 + w)];
-        x.record = std::max(x.record, c - x.ultimo - 1);
-        x.ultimo = c;
+        x.record = std::uint16_t(std::max(int(x.record), c - x.ultimo - 1));
+        x.ultimo = std::uint16_t(c);
         ++x.volte;
     };
     const int ini = std::max(1, a.iniric);
