@@ -352,6 +352,8 @@ void kvmain::creaMenu()
     attiva(QStringLiteral("mnustatistica(0)"), [this] { ApriRicerca(m_area, giocobarra); });
     QMenu *sin = sottomenu(st, QStringLiteral("mnustatistica(10)"), QStringLiteral("&Sincronismo"));
     array(sin, "sincromenu", {{1, "&Sincrononi", ""}, {2, "Numeri &Isocroni", ""}, {3, "&Filtro Cinquine Sincrone", ""}});
+    attiva(QStringLiteral("sincromenu(1)"), [this] { ApriSincrononi(m_area); });
+    attiva(QStringLiteral("sincromenu(3)"), [this] { ApriCinqSincr(m_area); });
     QMenu *est = sottomenu(st, QStringLiteral("mnustatistica(11)"), QStringLiteral("&Estratti"));
     array(est, "mnuestratti", {{0, "&Estratti", "F6"}, {2, "&Presenze Ultimi Cicli", ""}, {3, "&Somme e Distanze", "Ctrl+D"},
                                {4, "Statistic&he Ritardi", ""}, {5, "Ripeti&zioni", ""}, {6, "Presenze &Multiple", ""},
@@ -361,6 +363,7 @@ void kvmain::creaMenu()
                                {15, "Analisi D&inamica", ""}, {16, "Metodi Sommati&vi", ""},
                                {17, "T&utto su un Numero", ""}, {18, "Estratti &Bi-Trivalenti", ""}});
     attiva(QStringLiteral("mnuestratti(0)"), [this] { ApriFrmEstratti(m_area, giocobarra); });
+    attiva(QStringLiteral("mnuestratti(18)"), [this] { ApriEstrattiBiv(m_area); });
     attiva(QStringLiteral("mnustatistica(6)"), [this] { ApriNRuote(m_area); });
     attiva(QStringLiteral("mnuestratti(4)"), [this] { ApriStatRit(m_area, giocobarra); });
     QMenu *amb = sottomenu(st, QStringLiteral("mnustatistica(12)"), QStringLiteral("&Ambi"));
@@ -369,9 +372,12 @@ void kvmain::creaMenu()
                               {5, "Ambi &Bi-Trivalenti", ""}, {6, "Esporta &dati Ambi", ""}});
     attiva(QStringLiteral("mnuTabAmbi(1)"), [this] { ApriFrmAmbi(m_area, giocobarra); });
     attiva(QStringLiteral("mnuTabAmbi(3)"), [this] { ApriTriangoloAmbi(m_area, giocobarra); });
+    attiva(QStringLiteral("mnuTabAmbi(5)"), [this] { ApriAmbiBiv(m_area); });
     QMenu *ter = sottomenu(st, QStringLiteral("mnustatistica(13)"), QStringLiteral("&Terni"));
     array(ter, "mnuterni", {{1, "Terni Vergini", ""}, {2, "Terni Vergini per Ambo", ""},
                             {3, "Tabellone Analitico Terni", ""}, {4, "Es&porta dati Terni", ""}});
+    attiva(QStringLiteral("mnuterni(1)"), [this] { ApriTVA(m_area, false); });
+    attiva(QStringLiteral("mnuterni(2)"), [this] { ApriTVA(m_area, true); });
     QMenu *tab = sottomenu(st, QStringLiteral("mnustatistica(14)"), QStringLiteral("Ta&bellone Analitico"));
     array(tab, "mnustat_tab", {{0, "&Tabellone Analitico", "F4"}, {1, "Tabellone Analitico T&estuale Lotto Italiano", ""},
                                {2, "Tabellone Analitico su &Ruota...", ""}, {3, "St&atistiche Tabellone Analitico", ""},

@@ -310,8 +310,10 @@ void PaletteStrumenti::clic(const Pulsante &p)
         if (QWidget *w = nuovaFinestra(prima, m_principale, "frmOmog"))
             QMetaObject::invokeMethod(w, "setGioco", Q_ARG(int, 0));
     } else if (chiave == QLatin1String("tvergini")) {
-        if (QWidget *w = nuovaFinestra(prima, m_principale, "frmTVA"))
+        if (QWidget *w = nuovaFinestra(prima, m_principale, "frmTVA")) {
             w->setWindowTitle(QStringLiteral("Terni Vergini a Tutte"));
+            QMetaObject::invokeMethod(w, "mostraScheda", Q_ARG(int, 1), Q_ARG(bool, false));
+        }
     }
 }
 

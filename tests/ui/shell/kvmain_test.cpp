@@ -9,6 +9,7 @@
 #include <shell/barraruote.h>
 #include <shell/kvmain.h>
 #include <shell/strisciaprogresso.h>
+#include <stats/tables/frmtva.h>
 
 #include <archives/cl_archivio.h>
 #include <common/tipog.h>
@@ -624,13 +625,28 @@ TEST_F(ShellReale, StatisticsAndUserTablesItemsOpenTheirWindows)
     EXPECT_EQ(w.area()->subWindowList().first()->widget()->metaObject()->className(),
               QByteArray("frmEstratti"));
     struct Voce { const char *voce; const char *finestra; };
-    for (const Voce &v : {Voce{"mnuTabAmbi(1)", "frmAmbi"}, Voce{"mnuTabAmbi(3)", "frmspinaci"}, Voce{"mnustatistica(6)", "frmNRuote"}}) {
+    for (const Voce &v : {Voce{"mnuTabAmbi(1)", "frmAmbi"}, Voce{"mnuTabAmbi(3)", "frmspinaci"},
+                          Voce{"mnustatistica(6)", "frmNRuote"}, Voce{"sincromenu(1)", "frmSincrononi"},
+                          Voce{"sincromenu(3)", "frmCinqSincr"}, Voce{"mnuterni(1)", "frmTVA"},
+                          Voce{"mnuterni(2)", "frmTVA"}, Voce{"mnuTabAmbi(5)", "frmAmbiBiv"},
+                          Voce{"mnuestratti(18)", "frmEstrattiBiv"}}) {
         QAction *a = w.voce(QLatin1String(v.voce));
         ASSERT_TRUE(a->isEnabled()) << v.voce;
         a->trigger();
         ASSERT_NE(w.area()->activeSubWindow(), nullptr) << v.voce;
         EXPECT_EQ(w.area()->subWindowList().last()->widget()->metaObject()->className(), QByteArray(v.finestra));
     }
+    // The two triples items give the window its caption and its tabs.
+    auto *perAmbo = qobject_cast<frmTVA *>(w.area()->subWindowList().at(w.area()->subWindowList().size() - 3)->widget());
+    ASSERT_NE(perAmbo, nullptr);
+    EXPECT_EQ(perAmbo->Caption(), QStringLiteral("Terni Vergini per Ambo"));
+    EXPECT_FALSE(perAmbo->schedaVisibile(1));
+    EXPECT_FALSE(perAmbo->schedaVisibile(2));
+    auto *aTutte = qobject_cast<frmTVA *>(w.area()->subWindowList().at(w.area()->subWindowList().size() - 4)->widget());
+    ASSERT_NE(aTutte, nullptr);
+    EXPECT_EQ(aTutte->Caption(), QStringLiteral("Terni Vergini a Tutte"));
+    EXPECT_TRUE(aTutte->schedaVisibile(1));
+    EXPECT_TRUE(aTutte->schedaVisibile(2));
     EXPECT_TRUE(w.voce(QStringLiteral("mnutabut(0)"))->isEnabled());
     EXPECT_FALSE(w.voce(QStringLiteral("mnuestratti(2)"))->isEnabled()); // not built yet
     // "&Ricerche su Archivi" (Ctrl+R): a new search window on the current game each time.

@@ -9,6 +9,7 @@
 #include <shell/kvmain.h>
 #include <shell/palette.h>
 #include <shell/programmiesterni.h>
+#include <stats/tables/frmtva.h>
 
 #include <core/avvio.h>
 #include <core/avvisi.h>
@@ -238,11 +239,16 @@ TEST_F(Palette, ButtonsFollowTheMenuItemsAndCommandsTheyRun)
     EXPECT_TRUE(ambi->isEnabled());
     EXPECT_EQ(ambi->popupMode(), QToolButton::MenuButtonPopup);
     EXPECT_EQ(ambi->menu(), w.menu(QStringLiteral("mnustatistica(12)")));
-    // A window not built: the button only opens its submenu; without a submenu it is off.
     QToolButton *sincro = p->pulsante(QStringLiteral("sincro"));
+    EXPECT_TRUE(sincro->isEnabled());
+    EXPECT_EQ(sincro->popupMode(), QToolButton::MenuButtonPopup);
+    // A window not built (its item disabled): the button only opens its submenu; without a
+    // submenu it is off.
+    w.voce(QStringLiteral("sincromenu(1)"))->setEnabled(false);
     EXPECT_TRUE(sincro->isEnabled());
     EXPECT_EQ(sincro->popupMode(), QToolButton::InstantPopup);
     EXPECT_EQ(sincro->menu(), w.menu(QStringLiteral("mnustatistica(10)")));
+    w.voce(QStringLiteral("sincromenu(1)"))->setEnabled(true);
     QToolButton *ricerca = p->pulsante(QStringLiteral("classifica"));
     EXPECT_FALSE(ricerca->isEnabled());
 
@@ -268,6 +274,23 @@ TEST_F(Palette, ButtonsFollowTheMenuItemsAndCommandsTheyRun)
     EXPECT_EQ(proprietario, p);
     ImpostaAperturaPalette(QStringLiteral("superena"), nullptr);
     EXPECT_FALSE(superena->isEnabled());
+}
+
+TEST_F(Palette, TheNeverDrawnTriplesButtonOpensTheRunOnAllWheelsWithoutTheDrawTab)
+{
+    kvmain w;
+    mostra(w);
+    PaletteStrumenti *p = apri(w, "statistiche", Tipo::Statistiche);
+    ASSERT_TRUE(p);
+    QToolButton *terni = p->pulsante(QStringLiteral("tvergini"));
+    ASSERT_TRUE(terni->isEnabled());
+    terni->click();
+    ASSERT_FALSE(w.area()->subWindowList().isEmpty());
+    auto *f = qobject_cast<frmTVA *>(w.area()->subWindowList().last()->widget());
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->Caption(), QStringLiteral("Terni Vergini a Tutte"));
+    EXPECT_FALSE(f->schedaVisibile(1));
+    EXPECT_TRUE(f->schedaVisibile(2));
 }
 
 TEST_F(Palette, TheCalculatorIsOfferedOnlyWhenInstalledAndAFailedStartSaysSo)

@@ -31,6 +31,7 @@ private:
     std::vector<int> m_posizioni; // the active positions, ascending
     std::vector<char> m_sel;
     std::vector<int> m_elenco;    // the selected numbers, ascending
+    std::vector<int> m_base;      // the rank of pair a < b is m_base[a] + b
     bool m_ambata;
 };
 

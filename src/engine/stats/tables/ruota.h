@@ -6,7 +6,10 @@
 
 #include "statisticheestratti.h"
 
+#include <archives/cl_archivio.h>
+
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -29,15 +32,19 @@ namespace TabelleEstratti {
 // running delays of the groups in between, one with a higher threshold opens theirs. The
 // work per draw is the numbers drawn and one straight loop over the counters between the
 // two thresholds, instead of the whole set of numbers.
+//
+// Counters, delays and draws stay below 2^16 (an archive holds at most 32767 draws), so an
+// item takes sixteen bytes: the 4,005 pairs stay in the cache.
 struct VoceRuota
 {
-    int rc = 0; // counter at the last hit, 0 = none
     int fre = 0;
-    int ur = 0;
-    int sto = 0;
-    int ultSto = 0;
-    int storp = 0; // longest position delay completed before the last hit
+    std::uint16_t rc = 0; // counter at the last hit, 0 = none
+    std::uint16_t ur = 0;
+    std::uint16_t sto = 0;
+    std::uint16_t ultSto = 0;
+    std::uint16_t storp = 0; // longest position delay completed before the last hit
 };
+static_assert(Archivi::kMassimoEstrazioni < 65536);
 
 class Ruota
 {
@@ -91,7 +98,7 @@ public:
             d[k] = colpi[i];
             t0[k] = t;
             k += t != c ? 1 : 0;
-            x.rc = c;
+            x.rc = std::uint16_t(c);
         }
         const int precedente = soglia;
         // The groups in (m, soglia] restart: their running delay is complete.
@@ -106,15 +113,15 @@ public:
             VoceRuota &x = num[d[i]];
             const int t = t0[i];
             const int ur = c - t - 1;
-            x.ur = ur;
+            x.ur = std::uint16_t(ur);
             if (ur > x.sto) {
-                x.sto = ur;
-                x.ultSto = e;
+                x.sto = std::uint16_t(ur);
+                x.ultSto = std::uint16_t(e);
             }
             // The running delay of its group, when the group was running (0 < t <= soglia).
             const int inCorso = -int(unsigned(t - 1) < unsigned(precedente));
             const int corrente = (c - 1 - r[t]) & inCorso;
-            x.storp = std::max(x.storp, std::max(g[t], corrente));
+            x.storp = std::uint16_t(std::max(int(x.storp), std::max(g[t], corrente)));
         }
     }
 
@@ -135,7 +142,7 @@ public:
         x.UR = v.ur;
         x.estrazioneUltima = estrazioneDi[std::size_t(v.rc)];
         x.estrazioneStorico = v.ultSto;
-        x.StoRP = std::max(v.storp, storpGruppo[std::size_t(v.rc)]);
+        x.StoRP = std::max(int(v.storp), storpGruppo[std::size_t(v.rc)]);
         x.RP = v.rc > 0 && v.rc <= soglia ? c - ripartenza[std::size_t(v.rc)] : 0;
     }
 

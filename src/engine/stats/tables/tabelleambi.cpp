@@ -147,13 +147,21 @@ Esito CalcolaPerRuota(const cl_archivio &a, const Opzioni &o, TabellaRuote &t, P
     const Archivi::MatriceEstrazioni m = a.getMatriceEstr();
     const ColpiAmbi colpi(a, nn, posizioniRiga(a, m, posizioni), o.sorte == Ambata);
     const int P = QuantiAmbi(nn) + 1;
-    // Per wheel w and rank r at w * P + r: counter at the latest hit, record, hits.
-    std::vector<int> ultimo(std::size_t(12 * P), 0), record(std::size_t(12 * P), 0), volte(std::size_t(12 * P), 0);
+    // Per rank r and wheel w at r * 12 + w, side by side so that a hit touches one place (and
+    // the all-wheels column of the same pair lies next to it): counter at the latest hit,
+    // record, hits. The counters stay below 2^16 (an archive holds at most 32767 draws).
+    struct StatoAmbo
+    {
+        std::uint16_t ultimo = 0, record = 0;
+        int volte = 0;
+    };
+    static_assert(Archivi::kMassimoEstrazioni < 65536);
+    std::vector<StatoAmbo> stato(std::size_t(12 * P));
     auto colpisci = [&](int w, int r, int c) {
-        const std::size_t i = std::size_t(w * P + r);
-        record[i] = std::max(record[i], c - ultimo[i] - 1);
-        ultimo[i] = c;
-        ++volte[i];
+        StatoAmbo &x = stato[std::size_t(r * 12 + w)];
+        x.record = std::uint16_t(std::max(int(x.record), c - x.ultimo - 1));
+        x.ultimo = std::uint16_t(c);
+        ++x.volte;
     };
     const int ini = std::max(1, a.iniric);
     const int fin = std::min(a.finric, a.NumeroEstrazioni);
@@ -183,10 +191,10 @@ Esito CalcolaPerRuota(const cl_archivio &a, const Opzioni &o, TabellaRuote &t, P
         AmboRuote v{x, y, {}, {}, {}};
         const int r = Rango(x, y, nn);
         for (int w = 0; w <= 11; ++w) {
-            const std::size_t i = std::size_t(w * P + r);
-            v.Rc[std::size_t(w)] = t.contatore[std::size_t(w)] - ultimo[i];
-            v.Sto[std::size_t(w)] = record[i];
-            v.Fre[std::size_t(w)] = volte[i];
+            const StatoAmbo &x = stato[std::size_t(r * 12 + w)];
+            v.Rc[std::size_t(w)] = t.contatore[std::size_t(w)] - x.ultimo;
+            v.Sto[std::size_t(w)] = x.record;
+            v.Fre[std::size_t(w)] = x.volte;
         }
         t.ambi.push_back(v);
     });

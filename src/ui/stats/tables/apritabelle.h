@@ -3,6 +3,11 @@
 
 class QMdiArea;
 class frmAmbi;
+class frmAmbiBiv;
+class frmCinqSincr;
+class frmEstrattiBiv;
+class frmSincrononi;
+class frmTVA;
 class frmEstratti;
 class frmNRuote;
 class frmspinaci;
@@ -16,3 +21,13 @@ frmAmbi *ApriFrmAmbi(QMdiArea *area, int gioco);
 frmspinaci *ApriTriangoloAmbi(QMdiArea *area, int gioco);
 // Statistics menu "Statistiche a N Ru&ote": new statistics over N wheels (Lotto).
 frmNRuote *ApriNRuote(QMdiArea *area);
+// Synchronism menu "&Sincrononi": new synchronous numbers (Lotto).
+frmSincrononi *ApriSincrononi(QMdiArea *area);
+// Synchronism menu "&Filtro Cinquine Sincrone": a new synchronous quintuples filter (Lotto).
+frmCinqSincr *ApriCinqSincr(QMdiArea *area);
+// Triples menu "Terni Vergini" (perAmbo false: both distribution tabs shown) and "Terni
+// Vergini per Ambo" (perAmbo true: the list alone): new never-drawn triples.
+frmTVA *ApriTVA(QMdiArea *area, bool perAmbo);
+// "Ambi &Bi-Trivalenti" and "Estratti &Bi-Trivalenti": new bivalent pairs or numbers.
+frmAmbiBiv *ApriAmbiBiv(QMdiArea *area);
+frmEstrattiBiv *ApriEstrattiBiv(QMdiArea *area);

@@ -1,14 +1,18 @@
 #include "strumentitabelle.h"
 
 #include <common/listaspunte.h>
+#include <common/risorse.h>
 #include <common/tabesp.h>
 #include <controls/vqbuttons_h.h>
 #include <core/nomi.h>
 #include <platform/flexgrid.h>
 #include <platform/frecciaordinamento.h>
 #include <platform/serviziui.h>
+#include <core/regolefinestre.h>
 
 #include <QCursor>
+#include <QFont>
+#include <QLabel>
 
 namespace StrumentiTabelle {
 
@@ -71,6 +75,61 @@ void OrdinaConFreccia(FlexGrid &grid, int rigaTitoli, int colonna, bool discende
     grid.sortDataRows(colonna, discendente ? decrescente : crescente);
     Principale::FrecciaOrdinamento(grid, rigaTitoli, colonna, !discendente);
     MostraInizio(grid);
+}
+
+void OrdinaPerData(FlexGrid &grid, int colonna, int prima, int ultima, bool crescente)
+{
+    prima = std::max(prima, grid.FixedRows());
+    ultima = std::min(ultima, grid.Rows() - 1);
+    if (ultima <= prima || colonna < 0 || colonna >= grid.Cols())
+        return;
+    const GridSnapshot prima0 = grid.snapshot();
+    QStringList date;
+    for (int r = prima; r <= ultima; ++r)
+        date << prima0.text(r, colonna);
+    const QList<int> ordine = RegoleFinestre::ordinePerData(date, crescente);
+    GridSnapshot nuova = prima0;
+    for (int i = 0; i < ordine.size(); ++i) {
+        const int da = prima + ordine[i];
+        for (int c = 0; c < prima0.cols(); ++c) {
+            nuova.setText(prima + i, c, prima0.text(da, c));
+            nuova.setBackColor(prima + i, c, prima0.backColor(da, c));
+            nuova.setForeColor(prima + i, c, prima0.foreColor(da, c));
+            nuova.setBold(prima + i, c, prima0.bold(da, c));
+        }
+    }
+    grid.setSnapshot(nuova);
+}
+
+vqButtons_H *PulsanteTabella(QWidget *padre)
+{
+    auto *b = new vqButtons_H(QStringLiteral("Tabella"), padre);
+    b->setObjectName(QStringLiteral("CmdTabella"));
+    b->setPicture(Risorse::icona(2413));
+    b->setEnabled(false);
+    return b;
+}
+
+vqButtons_H *PulsanteElabora(QWidget *padre)
+{
+    auto *b = new vqButtons_H(QStringLiteral("Elabora"), padre);
+    b->setObjectName(QStringLiteral("CmdElabora"));
+    b->setPicture(Risorse::icona(2412));
+    return b;
+}
+
+QLabel *CasellaDescrizione(QWidget *padre)
+{
+    auto *t = new QLabel(padre);
+    t->setObjectName(QStringLiteral("Text1"));
+    t->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    t->setLineWidth(1);
+    t->setFont(QFont(QStringLiteral("Tahoma"), 9));
+    t->setAlignment(Qt::AlignCenter);
+    t->setWordWrap(true);
+    t->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    t->setMinimumHeight(54);
+    return t;
 }
 
 void MostraInizio(FlexGrid &grid)

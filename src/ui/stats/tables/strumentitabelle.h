@@ -1,6 +1,7 @@
 // Steps every statistics table window shares: the positions chooser, the main window's
 // "Tabella" menu from a button or at the mouse, dragging a formation into the forecasts
-// container, a header-click sort with its arrow, showing a grid from its first data row.
+// container, a header-click sort with its arrow, a sort by date that moves whole rows,
+// showing a grid from its first data row, the command buttons and the description box.
 #pragma once
 
 #include <platform/gridsnapshot.h>
@@ -9,7 +10,9 @@
 #include <QString>
 
 class FlexGrid;
+class QLabel;
 class QWidget;
+class vqButtons_H;
 
 namespace StrumentiTabelle {
 
@@ -32,7 +35,17 @@ void MenuTabellaAlMouse();
 void OrdinaConFreccia(FlexGrid &grid, int rigaTitoli, int colonna, bool discendente,
                       GridSnapshot::Ordine crescente, GridSnapshot::Ordine decrescente);
 
+// Sorts rows prima..ultima by the "dd.mm.yyyy" date of a column ("-" before every date),
+// ascending or descending; whole rows move, their colours with them.
+void OrdinaPerData(FlexGrid &grid, int colonna, int prima, int ultima, bool crescente);
+
 // Shows the grid from its first data row.
 void MostraInizio(FlexGrid &grid);
+
+// The command buttons "Tabella" (disabled) and "Elabora" with their pictures.
+[[nodiscard]] vqButtons_H *PulsanteTabella(QWidget *padre);
+[[nodiscard]] vqButtons_H *PulsanteElabora(QWidget *padre);
+// The read-only, centred description box above a table (named Text1).
+[[nodiscard]] QLabel *CasellaDescrizione(QWidget *padre);
 
 } // namespace StrumentiTabelle

@@ -22,8 +22,10 @@
 #include <QStringList>
 #include <QTextStream>
 
+#include <array>
 #include <map>
 #include <memory>
+#include <vector>
 
 namespace ArchiviReali {
 
@@ -92,6 +94,23 @@ inline FormatoArchivi::DatiArchivio datiSemplici(int gioco, const QString &perco
     return d;
 }
 
+// A small Lotto archive: draw e (1-based) holds estrazioni[e - 1][w] on wheel w = 1..11
+// (all zeros: the wheel was not drawn); one draw every three days.
+inline FormatoArchivi::DatiArchivio lottoDa(const std::vector<std::array<std::array<int, 5>, 12>> &estrazioni)
+{
+    const int n = int(estrazioni.size());
+    FormatoArchivi::DatiArchivio d;
+    d.estratti = FormatoArchivi::matriceVuota(0, n);
+    d.date.assign(std::size_t(n) + 1, 0.0);
+    for (int e = 1; e <= n; ++e) {
+        d.date[std::size_t(e)] = 40000 + 3 * e;
+        for (int w = 1; w <= 11; ++w)
+            for (int p = 1; p <= 5; ++p)
+                d.estratti.set(e, w, p, std::uint8_t(estrazioni[std::size_t(e - 1)][std::size_t(w)][std::size_t(p - 1)]));
+    }
+    return d;
+}
+
 // Writes the archive file of a game into cartella + "Archivi/" (cartella ends with "/").
 inline bool scriviArchivio(const QString &cartella, int gioco, const QString &nome,
                            const FormatoArchivi::DatiArchivio &d)
@@ -112,6 +131,17 @@ std::unique_ptr<T> leggi()
     a->finric = a->NumeroEstrazioni;
     a->attivaTutte();
     return a;
+}
+
+// A small Lotto archive (lottoDa) written into a data folder and read back, every draw active,
+// the whole archive as the range. The data folder stays set.
+inline std::unique_ptr<cl_00_archivioita> lottoPiccolo(const TempDataFolder &cartella,
+                                                       const std::vector<std::array<std::array<int, 5>, 12>> &estrazioni)
+{
+    Principale::ImpostaCartellaDati(cartella.path());
+    if (!scriviArchivio(cartella.path(), 0, QStringLiteral("archivio_ita.db"), lottoDa(estrazioni)))
+        return nullptr;
+    return leggi<cl_00_archivioita>();
 }
 
 // The real Lotto, SuperEnalotto and EuroJackpot archives, laid in a data folder of their
