@@ -1,6 +1,7 @@
 #include "finestresistemi.h"
 
 #include <core/modmersenne.h>
+#include <core/notifiche.h>
 #include <platform/progress.h>
 
 namespace Sistemi {
@@ -34,7 +35,7 @@ bool chiediOpzioni(SceltaOpzioni &s)
 Progress &progresso()
 {
     Progress *p = finestre().progresso;
-    return p ? *p : NullProgress::instance();
+    return p ? *p : Notifiche::progresso();
 }
 
 bool escPremuto()
