@@ -311,6 +311,7 @@ void frmGestSist::AggiornaStato()
                                                    : QStringLiteral("da %1 a %2").arg(s.num1min).arg(s.num1max))
                          + QStringLiteral(" numeri"));
     pannelli[2]->setText(QString::number(s.numeronumeri) + QStringLiteral(" numeri presenti"));
+    aggiornaStati();
 }
 
 void frmGestSist::MostraCosto()
