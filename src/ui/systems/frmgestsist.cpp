@@ -87,7 +87,8 @@ frmGestSist::frmGestSist(QWidget *parent)
     Timer1->setInterval(55);
     connect(Timer1, &QTimer::timeout, this, &frmGestSist::aggiornaStati);
     Timer1->start();
-    resize(Twips::toPixelsX(10200), Twips::toPixelsY(6285));
+    // The design size, tall enough for the whole toolbar.
+    resize(std::max(Twips::toPixelsX(10200), 900), std::max(Twips::toPixelsY(6285), 640));
 }
 
 frmGestSist::~frmGestSist() = default;
@@ -121,7 +122,9 @@ void frmGestSist::costruisci()
         b->setObjectName(QString::fromLatin1(nome));
         b->setToolTip(QString::fromUtf8(suggerimento));
         b->setCaptionAlign(1);
-        b->setFixedSize(Twips::toPixelsX(1395), Twips::toPixelsY(375));
+        // As wide as the widest caption needs, at least the design width.
+        b->setFixedSize(std::max(Twips::toPixelsX(1395), b->fontMetrics().horizontalAdvance(QString::fromUtf8(testo)) + 24),
+                        Twips::toPixelsY(375));
         colonna->addWidget(b);
         return b;
     };
@@ -137,6 +140,14 @@ void frmGestSist::costruisci()
     CmdEsporta[3] = pulsante("CmdEsporta(3)", "Copia Svil.", "Copia lo sviluppo nell'editor di testo");
     CmdRappFreq = pulsante("CmdRappFreq", "Conta Comb.", "Conteggio combinazioni");
     colonna->addStretch();
+    // One width for the column: the widest caption's.
+    int larghezza = 0;
+    for (vqButtons_H *b : findChildren<vqButtons_H *>())
+        if (b->height() == Twips::toPixelsY(375))
+            larghezza = std::max(larghezza, b->width());
+    for (vqButtons_H *b : findChildren<vqButtons_H *>())
+        if (b->height() == Twips::toPixelsY(375))
+            b->setFixedWidth(larghezza);
     griglia->addLayout(colonna, 1, 0, 2, 1);
 
     List1 = new QListView(this);
