@@ -80,7 +80,7 @@ frmDBSistemi::frmDBSistemi(QWidget *parent)
                                 QStringLiteral("Autore/Note"), QStringLiteral("Complementare corrispondente")});
     const int larghezze[11] = {800, 960, 960, 960, 960, 960, 960, 1600, 1400, 1600, 1440};
     for (int c = 0; c < 11; ++c)
-        ListView1->setColumnWidth(c, larghezze[c] / 15);
+        ListView1->setColumnWidth(c, larghezze[c] / 12);
     ListView1->setContextMenuPolicy(Qt::CustomContextMenu);
     g->addWidget(ListView1, 1, 0, 1, 6);
     Label5 = new QLabel(this);
