@@ -11,6 +11,16 @@
 
 namespace TestFormazione {
 
+RegoleGioco regoleNote(int gioco)
+{
+    // nn, nmin, nmax, smin, smax of games 0..7.
+    static constexpr int kRegole[8][5] = {{90, 1, 10, 1, 5}, {90, 6, 19, 2, 6}, {90, 1, 10, 0, 10},
+                                          {90, 12, 18, 2, 6}, {40, 5, 5, 2, 5},  {50, 5, 22, 1, 5},
+                                          {20, 10, 14, 0, 10}, {55, 5, 9, 2, 5}};
+    const auto &r = kRegole[std::clamp(gioco, 0, 7)];
+    return {gioco, r[0], r[1], r[2], r[3], r[4], QString()};
+}
+
 QString verificaGiocabilita(const cl_sistema &s, const RegoleGioco &r)
 {
     if (r.nmax < s.num1max)

@@ -39,6 +39,9 @@ struct Esito
     std::vector<int> indovinati;               // hits of series 1..N (index 0 unused)
 };
 
+// The rules of a game as every archive of it states them (numbers, play sizes, winning
+// hits); the name is left to the caller.
+[[nodiscard]] RegoleGioco regoleNote(int gioco);
 // The message that refuses the system for the game, or empty when it can be played.
 [[nodiscard]] QString verificaGiocabilita(const cl_sistema &s, const RegoleGioco &r);
 // Counts the hits of every series on the formation (numbers at 1..count, element 0 the

@@ -52,8 +52,7 @@ void scriviEApriDocumento(QWidget *w, const QString &nome, const QByteArray &dat
 
 TestFormazione::RegoleGioco regoleDelGioco(int g)
 {
-    TestFormazione::RegoleGioco r;
-    r.gioco = g;
+    TestFormazione::RegoleGioco r = TestFormazione::regoleNote(g);
     r.nome = Principale::NomeGioco(g);
     if (const cl_archivio *a = Principale::ArchivioGioco(g)) {
         r.nn = a->getNN();

@@ -162,6 +162,11 @@ TEST(SistemaModifiche, AggiungiNumeroSceglieSoloNumeriMancanti)
             visti.insert(s.getNumero(i, j));
         EXPECT_EQ(visti.size(), 25);
     }
+    // A series already holding every number of the system has no candidate: it stays as it
+    // is (a redraw until a missing number came up never ended here).
+    cl_sistema pieni = sistemaDa({QStringLiteral("1.2"), QStringLiteral("1")});
+    pieni.aggiungiNumero(0, 0, true);
+    EXPECT_EQ(serieDi(pieni), (QStringList{QStringLiteral("01.02"), QStringLiteral("01.02")}));
     // Only the series shorter than the bound get the number.
     cl_sistema c = sistemaDa({QStringLiteral("1.2"), QStringLiteral("3.4.5")});
     c.aggiungiNumero(60, 3, false);

@@ -157,6 +157,21 @@ TEST(SistemaCopertura, RapportoDiDueSerie)
     EXPECT_EQ(Copertura::tipi(sistemaDa({QStringLiteral("1")})), QStringList{QStringLiteral("Numeri Singoli")});
 }
 
+// A number in more than 32,767 series is counted whole (a 16-bit counter wrapped).
+TEST(SistemaCopertura, ContatoriOltreSedici)
+{
+    cl_sistema s;
+    for (int i = 0; i < 40000; ++i)
+        s.addFormazioneSil(i % 2 ? QStringLiteral("1.2") : QStringLiteral("1"), false);
+    s.ricalcola();
+    std::uint64_t totale = 0;
+    const auto c = Copertura::conta(s, 1, &totale);
+    EXPECT_EQ(c[0], 40000u);
+    EXPECT_EQ(totale, 60000u);
+    const QStringList righe = Ansi::decode(Copertura::rapporto(s, 1, NullProgress::instance())).split(QStringLiteral("\r\n"));
+    EXPECT_EQ(righe[5], QStringLiteral("1\t1\t40000\t66,67 %"));
+}
+
 // Systems of real draws: the first 600 Lotto wheels-draws, each series the first 1..6 numbers.
 cl_sistema sistemaReale(int quante, int lunghezzaMassima)
 {

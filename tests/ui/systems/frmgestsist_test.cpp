@@ -1,7 +1,10 @@
 #include <systems/frmdbsistemi.h>
 #include <systems/frmgestsist.h>
 
+#include <common/frmgrafico.h>
+#include <common/frmmultitab.h>
 #include <controls/vqbuttons_h.h>
+#include <platform/flexgrid.h>
 #include <core/avvisi.h>
 #include <core/documenti.h>
 #include <core/impostazioni.h>
@@ -143,6 +146,10 @@ protected:
             digitati.pop_front();
             return true;
         };
+        f.sceltaNumeri = [this](QString &t, int) {
+            t = formazioneScelta;
+            return !t.isEmpty();
+        };
         Sistemi::impostaFinestre(f);
         Principale::ImpostaApertura([](const QString &url) {
             aperti() << url;
@@ -184,6 +191,7 @@ protected:
     QString appunti;
     QString salvaIn;
     QString apriDa;
+    QString formazioneScelta;
 };
 
 TEST_F(GestioneSistemi, FinestraNuovaVuota)
@@ -407,6 +415,61 @@ TEST_F(GestioneSistemi, SistemaRealeStampatoInPdf)
     w.btnGest[4]->click();
     EXPECT_TRUE(QFile::exists(pdf));
     EXPECT_GT(QFileInfo(pdf).size(), 1000);
+}
+
+template <class T> T *nuovaFinestra()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *t = qobject_cast<T *>(w); t && t->isVisible())
+            return t;
+    return nullptr;
+}
+
+TEST_F(GestioneSistemi, TestFormazioneEGraficoFrequenze)
+{
+    frmGestSist w;
+    w.SistSet(sistema({QStringLiteral("01.02.03"), QStringLiteral("04.05.06")}));
+    scelte = {0};
+    formazioneScelta = QStringLiteral("1.2.4");
+    w.CmdTest->click();
+    auto *t = nuovaFinestra<frmMultiTab>();
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->windowTitle(), QStringLiteral("Test Formazione su Sistema  1.2.4"));
+    FlexGrid *ris = t->grid(0);
+    EXPECT_EQ(ris->TextMatrix(0, 0), QStringLiteral("Test della formazione di 3 numeri:"));
+    EXPECT_EQ(ris->TextMatrix(1, 0), QStringLiteral("01.02.04"));
+    EXPECT_EQ(ris->TextMatrix(4, 1), QStringLiteral("Frequenza"));
+    EXPECT_EQ(ris->TextMatrix(5, 0), QStringLiteral("1 (Ambate)"));
+    EXPECT_EQ(ris->TextMatrix(5, 1), QStringLiteral("3"));
+    EXPECT_EQ(ris->TextMatrix(6, 1), QStringLiteral("1"));
+    EXPECT_EQ(ris->TextMatrix(7, 1), QStringLiteral("0"));
+    FlexGrid *det = t->grid(1);
+    ASSERT_EQ(det->Rows(), 3);
+    EXPECT_EQ(det->TextMatrix(1, 1), QStringLiteral("01.02.03"));
+    EXPECT_EQ(det->TextMatrix(1, 2), QStringLiteral("2"));
+    EXPECT_EQ(det->TextMatrix(2, 2), QStringLiteral("1"));
+    t->resize(760, 360);
+    salvaImmagine(*t, "test_formazione");
+    t->close();
+    delete t;
+
+    // SuperEnalotto: the series of 3 numbers cannot be played (fewer than 6 numbers).
+    scelte = {1};
+    QStringList rifiuti;
+    premiNellaProssimaModale(QStringLiteral("Ok"), &rifiuti);
+    w.CmdTest->click();
+    ASSERT_EQ(rifiuti.size(), 1);
+    EXPECT_TRUE(rifiuti[0].contains(QStringLiteral("formazioni con meno di")));
+
+    w.SistSet(sistema({QStringLiteral("05.10"), QStringLiteral("10.20")}));
+    w.CmdGrafico->click();
+    auto *g = nuovaFinestra<frmGrafico>();
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g->windowTitle(), QStringLiteral("Frequenza dei Numeri nel Sistema"));
+    g->resize(600, 400);
+    salvaImmagine(*g, "grafico_frequenze");
+    g->close();
+    delete g;
 }
 
 } // namespace frmgestsist_test
