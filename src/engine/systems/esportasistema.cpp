@@ -3,6 +3,7 @@
 #include "cl_sistema.h"
 
 #include <platform/ansicodec.h>
+#include <usertables/cl_tabelle.h>
 #include <platform/vbnumerics.h>
 
 #include <QStringList>
@@ -61,6 +62,22 @@ int numeroPiuAlto(const cl_sistema &s)
             return n;
     }
     return 0;
+}
+
+EsitoTabella inTabella(const cl_sistema &s, cl_tabelle &t, std::int32_t *esclusi)
+{
+    if (t.numTabelle == 0)
+        t.LetturaTabelle();
+    if (!t.CreaTabellaNuova())
+        return EsitoTabella::Annullata;
+    const std::int32_t quante = std::min(s.numeroserie, kMassimoTabella);
+    for (std::int32_t i = 1; i <= quante; ++i) {
+        if (!t.AddFormazione(t.numTabelle, s.getStringa(i)))
+            return EsitoTabella::Errore;
+    }
+    if (esclusi)
+        *esclusi = s.numeroserie - quante;
+    return t.ScriviTabelle() ? EsitoTabella::Creata : EsitoTabella::NonScritta;
 }
 
 QByteArray testoSviluppo(const cl_sistema &s)

@@ -12,6 +12,7 @@
 #include <utility>
 
 class cl_sistema;
+class cl_tabelle;
 
 namespace EsportaSistema {
 
@@ -24,6 +25,10 @@ namespace EsportaSistema {
 [[nodiscard]] int numeroPiuAlto(const cl_sistema &s);
 // At most this many series go into a user table.
 constexpr std::int32_t kMassimoTabella = 32000;
+// Appends the series (at most kMassimoTabella) as a new table of the set, asking its name,
+// and rewrites the set's file. *esclusi gets the series left out.
+enum class EsitoTabella { Annullata, Errore, NonScritta, Creata };
+[[nodiscard]] EsitoTabella inTabella(const cl_sistema &s, cl_tabelle &t, std::int32_t *esclusi);
 // "sviluppo sistema.txt": title, description, an empty line, the series (ANSI, CR LF).
 [[nodiscard]] QByteArray testoSviluppo(const cl_sistema &s);
 // The numbers used, ascending, with the count of series holding each.

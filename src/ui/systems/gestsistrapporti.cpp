@@ -251,23 +251,16 @@ void frmGestSist::EsportaTabella()
     cl_tabelle *t = Principale::TabelleDaNumeri(insiemi[scelta]);
     if (!t)
         return;
-    if (t->numTabelle == 0)
-        t->LetturaTabelle();
-    if (!t->CreaTabellaNuova())
-        return;
-    const std::int32_t quante = std::min(s.numeroserie, EsportaSistema::kMassimoTabella);
-    for (std::int32_t i = 1; i <= quante; ++i) {
-        if (!t->AddFormazione(t->numTabelle, s.getStringa(i))) {
-            avvisoRapporti(this, QStringLiteral("Errore nell'esportazione delle tabelle."), 48, "errore");
-            return;
-        }
-    }
-    if (!t->ScriviTabelle())
+    std::int32_t esclusi = 0;
+    const auto esito = EsportaSistema::inTabella(s, *t, &esclusi);
+    if (esito == EsportaSistema::EsitoTabella::Errore)
+        avvisoRapporti(this, QStringLiteral("Errore nell'esportazione delle tabelle."), 48, "errore");
+    if (esito != EsportaSistema::EsitoTabella::Creata)
         return;
     QString fatto = QStringLiteral("La tabella è stata creata.");
-    if (s.numeroserie > quante)
+    if (esclusi > 0)
         fatto += QStringLiteral("\r\n%1 serie oltre le %2 non sono state esportate.")
-                     .arg(s.numeroserie - quante)
+                     .arg(esclusi)
                      .arg(EsportaSistema::kMassimoTabella);
     avvisoRapporti(this, fatto, 64, "avvertenza");
 }

@@ -18,6 +18,7 @@
 #include <platform/safefile.h>
 #include <support/tempdatafolder.h>
 #include <support/testpaths.h>
+#include <usertables/cl_tabelle.h>
 
 #include <QFile>
 #include <QTextStream>
@@ -484,6 +485,33 @@ TEST(SistemaEsporta, MatriceEGaranzie)
     const auto f = EsportaSistema::frequenze(c);
     EXPECT_EQ(f, (QList<std::pair<int, std::int32_t>>{{5, 1}, {10, 2}, {20, 1}}));
     EXPECT_EQ(EsportaSistema::testoSviluppo(c), QByteArray("Sviluppo sistema di 2 serie\r\n\r\n\r\n05.10\r\n10.20\r\n"));
+}
+
+// A system of more than 32,000 series gives a table of 32,000 and tells how many were left.
+TEST(SistemaEsporta, TabellaUtenteDiTrentaduemila)
+{
+    TempDataFolder cartella;
+    DialoghiTabelle::Gestori g;
+    g.inputTesto = [](const QString &, const QString &, const QString &, QString &r, const QString &) {
+        r = QStringLiteral("Dal sistema");
+        return true;
+    };
+    DialoghiTabelle::imposta(g);
+    cl_sistema s;
+    for (int i = 0; i < 32005; ++i)
+        s.addFormazioneSil(QStringLiteral("%1.%2").arg(1 + i % 45).arg(46 + i % 44), false);
+    s.ricalcola();
+    cl_tabelle t;
+    t.setTipoTabella(1); // the set of 90 numbers
+    std::int32_t esclusi = -1;
+    Messaggi m;
+    EXPECT_EQ(EsportaSistema::inTabella(s, t, &esclusi), EsportaSistema::EsitoTabella::Creata) << m.testi.join(QLatin1Char('|')).toStdString();
+    DialoghiTabelle::imposta({});
+    EXPECT_EQ(esclusi, 5);
+    ASSERT_GE(t.numTabelle, 1);
+    EXPECT_EQ(t.getNome(t.numTabelle), QStringLiteral("Dal sistema"));
+    EXPECT_EQ(t.getNumForm(t.numTabelle), 32000);
+    EXPECT_EQ(t.getFormazione(t.numTabelle, 32000, 1), s.getStringa(32000));
 }
 
 } // namespace operazionisistemi_test
