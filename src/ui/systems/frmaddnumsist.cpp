@@ -47,6 +47,8 @@ frmaddnumsist::frmaddnumsist(QWidget *parent)
     const auto p = aggiungiOkAnnulla(riga);
     CmdOk = p.ok;
     CmdAnnulla = p.annulla;
+    connect(CmdOk, &vqButtons_H::Click, this, &frmaddnumsist::conferma);
+    connect(CmdAnnulla, &vqButtons_H::Click, this, &frmaddnumsist::annulla);
     l->addLayout(riga);
     connect(Combo1, &QComboBox::currentIndexChanged, this, &frmaddnumsist::aggiornaStati);
     connect(Option1[0], &QRadioButton::toggled, this, &frmaddnumsist::aggiornaStati);

@@ -59,6 +59,8 @@ frmSelPoste::frmSelPoste(QWidget *parent)
     const auto p = aggiungiOkAnnulla(riga);
     CmdOk = p.ok;
     CmdAnnulla = p.annulla;
+    connect(CmdOk, &vqButtons_H::Click, this, &frmSelPoste::conferma);
+    connect(CmdAnnulla, &vqButtons_H::Click, this, &frmSelPoste::annulla);
     g->addLayout(riga, 8, 0, 1, 15);
     connect(btnErase, &vqButtons_H::Click, this, [this] {
         for (int i = 0; i < 91; ++i)

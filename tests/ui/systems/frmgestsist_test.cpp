@@ -130,6 +130,8 @@ protected:
         };
         f.importa = [this](Sistemi::SceltaImporta &s) {
             s.risposta = 2;
+            if (durante)
+                durante();
             return importaAppunti;
         };
         f.appunti = [this] { return appunti; };
@@ -192,6 +194,7 @@ protected:
     QString salvaIn;
     QString apriDa;
     QString formazioneScelta;
+    std::function<void()> durante;
 };
 
 TEST_F(GestioneSistemi, FinestraNuovaVuota)
@@ -415,6 +418,29 @@ TEST_F(GestioneSistemi, SistemaRealeStampatoInPdf)
     w.btnGest[4]->click();
     EXPECT_TRUE(QFile::exists(pdf));
     EXPECT_GT(QFileInfo(pdf).size(), 1000);
+}
+
+// Closing while an import runs is refused with its message, and the import goes on.
+TEST_F(GestioneSistemi, ChiusuraRifiutataDuranteLImportazione)
+{
+    auto *w = new frmGestSist;
+    w->show();
+    QStringList rifiuti;
+    bool chiusa = true;
+    durante = [&] {
+        EXPECT_TRUE(w->InEsecuzione);
+        premiNellaProssimaModale(QStringLiteral("Ok"), &rifiuti);
+        chiusa = w->close();
+    };
+    appunti = QStringLiteral("1.2.3");
+    w->CmdImporta->click();
+    EXPECT_FALSE(chiusa);
+    ASSERT_EQ(rifiuti.size(), 1);
+    EXPECT_TRUE(rifiuti[0].contains(QStringLiteral("Attendere il completamento dell'esecuzione per chiudere la finestra.")));
+    EXPECT_EQ(w->List1->model()->rowCount(), 1);
+    EXPECT_FALSE(w->InEsecuzione);
+    w->sistema()->salvato = true;
+    EXPECT_TRUE(w->close());
 }
 
 template <class T> T *nuovaFinestra()
