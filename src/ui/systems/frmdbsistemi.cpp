@@ -171,7 +171,7 @@ void frmDBSistemi::ElencaMatrici()
                                               "delle poste di gioco: per modificarla premere il tasto 'Poste'."));
     // The stakes editor has a window of its own, not in this program yet.
     CmdPoste->setEnabled(false);
-    if (presenti == 0 && m_caricato)
+    if (presenti == 0)
         avvisoDatabase(this, QStringLiteral("Nessuna matrice trovata nella cartella 'Sistemi'. Il database ridotti "
                                             "potrebbe non essere installato."));
 }

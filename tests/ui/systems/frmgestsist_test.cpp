@@ -443,6 +443,21 @@ TEST_F(GestioneSistemi, ChiusuraRifiutataDuranteLImportazione)
     EXPECT_TRUE(w->close());
 }
 
+TEST_F(GestioneSistemi, DatabaseVuotoLoDice)
+{
+    QStringList testi;
+    premiNellaProssimaModale(QStringLiteral("Ok"), &testi);
+    frmDBSistemi db;
+    ASSERT_EQ(testi.size(), 1);
+    EXPECT_TRUE(testi[0].contains(QStringLiteral("Nessuna matrice trovata nella cartella 'Sistemi'.")));
+    EXPECT_EQ(db.ListView1->topLevelItemCount(), 0);
+    QStringList vuoto;
+    premiNellaProssimaModale(QStringLiteral("Ok"), &vuoto);
+    db.CmdStampa->click();
+    ASSERT_EQ(vuoto.size(), 1);
+    EXPECT_TRUE(vuoto[0].contains(QStringLiteral("Nessun elemento in elenco.")));
+}
+
 template <class T> T *nuovaFinestra()
 {
     for (QWidget *w : QApplication::topLevelWidgets())

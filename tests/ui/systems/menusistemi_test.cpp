@@ -24,6 +24,7 @@
 #include <QMdiSubWindow>
 #include <QTimer>
 #include <QToolButton>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -114,6 +115,12 @@ TEST_F(MenuSistemi, VociEPaletteApronoLeFinestre)
     ASSERT_EQ(db.size(), 1);
     db[0]->Combo[1]->setCurrentIndex(3);
     ASSERT_EQ(db[0]->ListView1->topLevelItemCount(), 1);
+    const QTreeWidgetItem *voce = db[0]->ListView1->topLevelItem(0);
+    EXPECT_EQ(voce->text(5), QStringLiteral("7"));
+    EXPECT_EQ(voce->text(7), QStringLiteral("Ortogonale (t-design)"));
+    EXPECT_EQ(voce->text(10), QStringLiteral("7,4,4,5"));
+    EXPECT_TRUE(voce->font(4).bold());
+    EXPECT_EQ(voce->foreground(4).color(), QColor(Qt::blue));
     const QString cartella = qEnvironmentVariable("CERULVANE_SCREENSHOTS");
     if (!cartella.isEmpty())
         w.grab().save(cartella + QStringLiteral("/menu_db.png"));
