@@ -52,7 +52,10 @@ bool cl_sistema::ImportaDaTesto(bool salvasist)
     int contate = 0;
     const int ogni = daFile ? 100 : 10;
     const QString dopo = daFile ? QStringLiteral(" formazioni lette...") : QStringLiteral(" formazioni lette [ESC]...");
+    const auto totale = double(righe.size());
+    double letta = 0;
     for (const QString &riga : righe) {
+        ++letta;
         bool troppo = false;
         const auto formazione = lettore.formazione(riga, &troppo);
         if (troppo)
@@ -65,7 +68,8 @@ bool cl_sistema::ImportaDaTesto(bool salvasist)
             if (++contate % ogni == 0)
                 p.msgShow(QString::number(contate) + dopo);
         }
-        if (Sistemi::escPremuto()) {
+        // The strip advances line by line and answers whether Esc was pressed.
+        if (p.doPercent(0, totale, letta) || Sistemi::escPremuto()) {
             if (daFile)
                 avvisoImportazione(QStringLiteral("Importazione interrotta dall'utente. I dati potrebbero risultare "
                                                   "incompleti."),
