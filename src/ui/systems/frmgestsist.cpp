@@ -520,16 +520,6 @@ void frmGestSist::closeEvent(QCloseEvent *event)
     FinestraFiglia::closeEvent(event);
 }
 
-void frmGestSist::resizeEvent(QResizeEvent *event)
-{
-    FinestraFiglia::resizeEvent(event);
-}
-
-void frmGestSist::keyPressEvent(QKeyEvent *event)
-{
-    FinestraFiglia::keyPressEvent(event);
-}
-
 // ---- Openers -----------------------------------------------------------------------------
 
 frmGestSist *ApriGestioneSistemi()
