@@ -303,6 +303,43 @@ TEST(SistemaFile, FileDanneggiatiRifiutati)
     EXPECT_EQ(s.numeroserie, 2);
 }
 
+// Every cut of a whole file is refused; random damage never reads out of the bytes and what
+// is accepted is a consistent system (run under the sanitizers by SANITIZE=1 ./test.sh).
+TEST(SistemaFile, TaglieDanniCasuali)
+{
+    const QByteArray sis = FileSistema::scriviSis({QStringLiteral("01.02.03"), QStringLiteral("04.05"), QString()},
+                                                  {QStringLiteral("n"), QStringLiteral("d"), QStringLiteral("a")});
+    const QByteArray kvs = FileSistema::scriviKvs(matriceProva(12, 4));
+    for (qsizetype l = 0; l < sis.size(); ++l)
+        EXPECT_FALSE(FileSistema::leggiSis(sis.left(l)).has_value()) << l;
+    for (qsizetype l = 0; l < kvs.size(); ++l)
+        EXPECT_FALSE(FileSistema::leggiKvs(kvs.left(l)).has_value()) << l;
+    std::uint32_t x = 2463534242u;
+    const auto casuale = [&x] {
+        x ^= x << 13;
+        x ^= x >> 17;
+        x ^= x << 5;
+        return x;
+    };
+    for (int prova = 0; prova < 3000; ++prova) {
+        QByteArray a = sis;
+        QByteArray b = kvs;
+        for (int k = 0; k < 3; ++k) {
+            a[qsizetype(casuale() % std::uint32_t(a.size()))] = char(casuale());
+            b[qsizetype(casuale() % std::uint32_t(b.size()))] = char(casuale());
+        }
+        if (const auto c = FileSistema::leggiSis(a)) {
+            cl_sistema s;
+            s.impostaTesti(c->testi);
+            EXPECT_EQ(s.getSvilMatrix().righe, s.numeroserie);
+        }
+        if (const auto m = FileSistema::leggiKvs(b)) {
+            EXPECT_EQ(m->sviluppo.righe, m->numerocolonne);
+            EXPECT_EQ(m->sviluppo.colonne, m->lunghezza);
+        }
+    }
+}
+
 // A system in one-digit texts (made elsewhere) is as wide as its longest formation.
 TEST(SistemaFile, TestiNonADueCifre)
 {
