@@ -42,6 +42,8 @@
 #include <online/richiesteaggiornamento.h>
 #include <print/stampantecorrente.h>
 #include <print/stampaqt.h>
+#include <systems/aprisistemi.h>
+#include <systems/installafinestresistemi.h>
 #include <stats/search/ricerca.h>
 #include <stats/tables/frmestratti.h>
 #include <stats/tables/frmambi.h>
@@ -102,6 +104,7 @@ void avvioProgramma(kvmain &finestra, frmsplashw &splash)
     DialoghiArchivio::InstallaDialoghiArchivio();
     InstallaFinestreArchivio();
     InstallaFinestreFiltro();
+    InstallaFinestreSistemi();
     collegaBarra(&finestra);
     AvvioArchivi::CreaArchivi();
     splash.stato(1506);
@@ -131,8 +134,6 @@ void chiudiSplash(kvmain &finestra, frmsplashw *splash, const QElapsedTimer &mos
 // current game; the window shown.
 void mostraFinestra(kvmain &finestra)
 {
-    // A script or system file on the command line (AvvioShell::classificaRigaComando) has no
-    // window to open it in this version.
     finestra.aggiornaPulsRuote();
     finestra.applicaCollocazione();
     RipristinaPalette(finestra);
@@ -147,6 +148,11 @@ void mostraFinestra(kvmain &finestra)
     AvviaStrumentiDesktop(finestra);
     RipristinaLente(finestra);
     RipristinaPaletteSistemi(finestra);
+    // A system file on the command line opens in a system manager window (a script file has
+    // no window to open it in this version).
+    const auto file = AvvioShell::classificaRigaComando(QApplication::arguments().mid(1).join(QLatin1Char(' ')));
+    if (file.tipo == AvvioShell::TipoFile::Sistema)
+        AperturaSistemi::apriFile(file.percorso);
 }
 
 } // namespace

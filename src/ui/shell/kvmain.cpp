@@ -45,6 +45,7 @@
 #include <stats/boards/apritabellone.h>
 #include <stats/delays/apriritardi.h>
 #include <stats/tables/apritabelle.h>
+#include <systems/aprisistemi.h>
 #include <usertables/frmtabelleutente.h>
 
 #include <QPrinter>
@@ -341,6 +342,10 @@ void kvmain::creaMenu()
     array(sis, "mnusist", {{0, "&Apri sistema...", ""}, {1, "&Generatore Sistemi", "F2"}, {2, "-", ""},
                            {3, "Database &Matrici", "Shift+F2"}, {4, "Ge&stione Sistemi", "Ctrl+F2"}, {5, "-", ""},
                            {6, "&Importa sistema da file di testo...", ""}});
+    attiva(QStringLiteral("mnusist(0)"), [] { AperturaSistemi::apri(); });
+    attiva(QStringLiteral("mnusist(3)"), [] { AperturaSistemi::database(); });
+    attiva(QStringLiteral("mnusist(4)"), [] { AperturaSistemi::gestione(); });
+    attiva(QStringLiteral("mnusist(6)"), [] { AperturaSistemi::importa(); });
 
     // Statistiche
     QMenu *st = sottomenu(nullptr, QStringLiteral("menustat"), caption(2005, "S&tatistiche"));

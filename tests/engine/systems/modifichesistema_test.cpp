@@ -1,0 +1,306 @@
+#include "sistemiprova.h"
+
+#include <core/impostazioni.h>
+#include <core/modmersenne.h>
+#include <platform/safefile.h>
+#include <support/tempdatafolder.h>
+
+#include <QSet>
+
+#include <gtest/gtest.h>
+
+namespace modifichesistema_test {
+
+using namespace sistemiprova;
+
+TEST(SistemaModifiche, NormalizzaEInverti)
+{
+    Finestre f(risposte(Sistemi::Si));
+    Messaggi m;
+    cl_sistema s = sistemaDa({QStringLiteral("05.10"), QStringLiteral("10.40")});
+    ASSERT_TRUE(s.Normalizza());
+    EXPECT_EQ(serieDi(s), (QStringList{QStringLiteral("01.02"), QStringLiteral("02.03")}));
+    EXPECT_FALSE(s.salvato);
+    EXPECT_FALSE(s.Normalizza());
+    EXPECT_EQ(m.testi, QStringList{QStringLiteral("Il sistema è già normalizzato.")});
+
+    ASSERT_TRUE(s.Inverti());
+    EXPECT_EQ(serieDi(s), (QStringList{QStringLiteral("03"), QStringLiteral("01")}));
+
+    // 30 numbers and a series of 4: the complement would be longer than 25.
+    QStringList serie;
+    for (int i = 0; i < 5; ++i)
+        serie.append(QStringLiteral("%1.%2.%3.%4.%5.%6").arg(6 * i + 1).arg(6 * i + 2).arg(6 * i + 3).arg(6 * i + 4).arg(6 * i + 5).arg(6 * i + 6));
+    serie.append(QStringLiteral("1.2.3.4"));
+    cl_sistema lungo = sistemaDa(serie);
+    ASSERT_EQ(lungo.numeronumeri, 30);
+    EXPECT_FALSE(lungo.Inverti());
+    EXPECT_EQ(serieDi(lungo).size(), 6);
+
+    // Every series holding every number: nothing to invert, no matrix of width 0.
+    cl_sistema pieno = sistemaDa({QStringLiteral("1.2"), QStringLiteral("2.1")});
+    EXPECT_FALSE(pieno.Inverti());
+    EXPECT_EQ(pieno.numeroserie, 2);
+
+    // No: nothing changes.
+    Finestre no(risposte(Sistemi::No));
+    cl_sistema n = sistemaDa({QStringLiteral("05.10")});
+    EXPECT_FALSE(n.Normalizza());
+    EXPECT_EQ(serieDi(n), QStringList{QStringLiteral("05.10")});
+}
+
+TEST(SistemaModifiche, TraslaCambiaScambiaElimina)
+{
+    Finestre f(risposte(Sistemi::Si, {9}));
+    cl_sistema s = sistemaDa({QStringLiteral("85.88"), QStringLiteral("03")});
+    ASSERT_TRUE(s.Trasla());
+    EXPECT_EQ(serieDi(s), (QStringList{QStringLiteral("05.08"), QStringLiteral("13")}));
+    EXPECT_EQ(s.getNumero(2, 2), 0);
+
+    cl_sistema c = sistemaDa({QStringLiteral("1.2"), QStringLiteral("2.3")});
+    c.sostituisciNumero(2, 50);
+    EXPECT_EQ(serieDi(c), (QStringList{QStringLiteral("01.50"), QStringLiteral("50.03")}));
+    c.scambiaNumeri(1, 3);
+    EXPECT_EQ(serieDi(c), (QStringList{QStringLiteral("03.50"), QStringLiteral("50.01")}));
+
+    Messaggi m;
+    cl_sistema d = sistemaDa({QStringLiteral("7"), QStringLiteral("7.8")});
+    EXPECT_FALSE(d.eliminaNumero(7));
+    EXPECT_EQ(serieDi(d), (QStringList{QStringLiteral("07"), QStringLiteral("07.08")}));
+    ASSERT_TRUE(d.eliminaNumero(8));
+    EXPECT_EQ(serieDi(d), (QStringList{QStringLiteral("07"), QStringLiteral("07")}));
+    EXPECT_FALSE(d.DelNumber());
+    EXPECT_EQ(m.testi, QStringList{QStringLiteral("Il sistema contiene meno di due numeri.")});
+
+    // A system using all 90 numbers: no new number to offer, nothing changes.
+    QStringList tutti;
+    for (int n = 1; n <= 90; ++n)
+        tutti.append(QString::number(n));
+    Finestre g(risposte(Sistemi::Si, {0, 0}));
+    cl_sistema t = sistemaDa(tutti);
+    EXPECT_FALSE(t.CambiaNum());
+    EXPECT_EQ(t.numeroserie, 90);
+}
+
+TEST(SistemaModifiche, OrdiniEstrazioneEsplosione)
+{
+    cl_sistema s = sistemaDa({QStringLiteral("1.2"), QStringLiteral("1.2.3.4.5"), QStringLiteral("7.8.9"),
+                              QStringLiteral("10.11.12.13.14"), QString()});
+    s.ordinaPerLunghezza();
+    EXPECT_EQ(serieDi(s), (QStringList{QStringLiteral("01.02.03.04.05"), QStringLiteral("10.11.12.13.14"),
+                                       QStringLiteral("07.08.09"), QStringLiteral("01.02"), QString()}));
+
+    cl_sistema o = sistemaDa({QStringLiteral("30.2.17"), QStringLiteral("5")});
+    o.ordinaNumeri();
+    EXPECT_EQ(serieDi(o), (QStringList{QStringLiteral("02.17.30"), QStringLiteral("05")}));
+
+    QStringList dieci;
+    for (int i = 1; i <= 10; ++i)
+        dieci.append(QString::number(i));
+    Finestre f(risposte(Sistemi::Si));
+    Sistemi::FinestreSistemi fs = risposte(Sistemi::Si);
+    fs.opzioni = [](Sistemi::SceltaOpzioni &op) {
+        EXPECT_TRUE(op.cursori);
+        EXPECT_EQ(op.massimo, 10);
+        op.primo = 3;
+        op.secondo = 5;
+        return true;
+    };
+    Finestre g(fs);
+    cl_sistema e = sistemaDa(dieci);
+    ASSERT_TRUE(e.estraiComb());
+    EXPECT_EQ(serieDi(e), (QStringList{QStringLiteral("03"), QStringLiteral("04"), QStringLiteral("05")}));
+
+    cl_sistema x = sistemaDa({QStringLiteral("01.02.03")});
+    ASSERT_TRUE(x.esplodi(2));
+    EXPECT_EQ(serieDi(x), (QStringList{QStringLiteral("01.02"), QStringLiteral("01.03"), QStringLiteral("02.03")}));
+
+    cl_sistema uno = sistemaDa({QStringLiteral("5")});
+    EXPECT_FALSE(uno.esplodiComb());
+    EXPECT_EQ(uno.numeroserie, 1);
+
+    cl_sistema c = sistemaDa({QStringLiteral("1.2")});
+    ASSERT_TRUE(c.cancFormaz(1, true));
+    EXPECT_EQ(c.numeroserie, 0);
+    EXPECT_EQ(c.getSvilMatrix().righe, 0);
+}
+
+// The explosion of every series into its sub-combinations, against a plain enumeration.
+TEST(SistemaModifiche, EsplosioneComeRiferimento)
+{
+    cl_sistema s = sistemaDa({QStringLiteral("9.3.40.7.22"), QStringLiteral("1.2.3.4"), QStringLiteral("80.81")});
+    ASSERT_TRUE(s.esplodi(3));
+    QStringList atteso;
+    const QList<QList<int>> righe = {{9, 3, 40, 7, 22}, {1, 2, 3, 4}, {80, 81}};
+    for (const auto &r : righe)
+        for (int a = 0; a < r.size(); ++a)
+            for (int b = a + 1; b < r.size(); ++b)
+                for (int c = b + 1; c < r.size(); ++c)
+                    atteso.append(QStringLiteral("%1.%2.%3").arg(r[a], 2, 10, QLatin1Char('0')).arg(r[b], 2, 10, QLatin1Char('0')).arg(r[c], 2, 10, QLatin1Char('0')));
+    EXPECT_EQ(serieDi(s), atteso);
+}
+
+TEST(SistemaModifiche, AggiungiNumeroSceglieSoloNumeriMancanti)
+{
+    Sistemi::impostaSeme(12345);
+    // Series of 24 numbers of 1..25 drawn among the system's numbers: the only candidate is
+    // the missing one, so the draw ends at once and never repeats a number.
+    QStringList serie;
+    for (int manca = 1; manca <= 25; ++manca) {
+        QStringList t;
+        for (int n = 1; n <= 25; ++n)
+            if (n != manca)
+                t.append(QString::number(n));
+        serie.append(t.join(QLatin1Char('.')));
+    }
+    cl_sistema s = sistemaDa(serie);
+    s.aggiungiNumero(0, 0, true);
+    for (std::int32_t i = 1; i <= s.numeroserie; ++i) {
+        EXPECT_EQ(s.numeriSerie(i), 25);
+        QSet<int> visti;
+        for (int j = 1; j <= 25; ++j)
+            visti.insert(s.getNumero(i, j));
+        EXPECT_EQ(visti.size(), 25);
+    }
+    // A series already holding every number of the system has no candidate: it stays as it
+    // is (a redraw until a missing number came up never ended here).
+    cl_sistema pieni = sistemaDa({QStringLiteral("1.2"), QStringLiteral("1")});
+    pieni.aggiungiNumero(0, 0, true);
+    EXPECT_EQ(serieDi(pieni), (QStringList{QStringLiteral("01.02"), QStringLiteral("01.02")}));
+    // Only the series shorter than the bound get the number.
+    cl_sistema c = sistemaDa({QStringLiteral("1.2"), QStringLiteral("3.4.5")});
+    c.aggiungiNumero(60, 3, false);
+    EXPECT_EQ(serieDi(c), (QStringList{QStringLiteral("01.02.60"), QStringLiteral("03.04.05")}));
+    // At 25 numbers "Tutte" adds nothing.
+    Sistemi::FinestreSistemi f;
+    f.aggiungiNumero = [](Sistemi::SceltaAggiungiNumero &a) {
+        EXPECT_FALSE(a.tutteAbilitata);
+        EXPECT_FALSE(a.limiteAbilitato);
+        a.soloCorte = false;
+        return true;
+    };
+    Finestre ff(f);
+    cl_sistema pieno = sistemaDa({serie[0]});
+    pieno.aggiungiNumero(0, 0, false);
+    EXPECT_FALSE(pieno.AddNumber());
+    EXPECT_EQ(pieno.num1max, 25);
+}
+
+// The shuffle keeps the series and reaches every order (a uniform Fisher-Yates).
+TEST(SistemaModifiche, DisordinaMescolaTutteLeSerie)
+{
+    Sistemi::impostaSeme(777);
+    std::map<QString, int> ordini;
+    for (int prova = 0; prova < 6000; ++prova) {
+        cl_sistema s = sistemaDa({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")});
+        s.disordina();
+        QStringList t = serieDi(s);
+        ++ordini[t.join(QLatin1Char(','))];
+        t.sort();
+        ASSERT_EQ(t, (QStringList{QStringLiteral("01"), QStringLiteral("02"), QStringLiteral("03")}));
+    }
+    ASSERT_EQ(ordini.size(), 6u);
+    for (const auto &[ordine, volte] : ordini)
+        EXPECT_NEAR(volte, 1000, 150) << ordine.toStdString();
+}
+
+// ---- Import ------------------------------------------------------------------------------
+
+TEST(SistemaImporta, CasiDiTesto)
+{
+    struct Caso
+    {
+        const char *testo;
+        int salto;
+        bool riuscita;
+        QStringList serie;
+    };
+    const std::vector<Caso> casi = {
+        {"1 2 3\r\n4 5 6\r\n", 0, true, {QStringLiteral("01.02.03"), QStringLiteral("04.05.06")}},
+        {"001;10;20;30\r\n", 3, true, {QStringLiteral("10.20.30")}},
+        {"1;;2\r\n", 0, true, {QStringLiteral("01.02")}},
+        {"1,2\r\n\r\n3,4\r\n", 0, true, {QStringLiteral("01.02"), QStringLiteral("03.04")}},
+        {"Titolo\r\n", 0, true, {QString()}},
+        {"7\r\n8 9\r\n", 0, true, {QStringLiteral("07"), QStringLiteral("08.09")}},
+        {"12;95\r\n", 0, false, {}},
+        {"1;99999\r\n", 0, false, {}},
+    };
+    TempDataFolder cartella;
+    for (const Caso &c : casi) {
+        const QString file = cartella.file(QStringLiteral("importa.txt"));
+        ASSERT_TRUE(SafeFile::save(file, QByteArray(c.testo)));
+        Sistemi::FinestreSistemi f;
+        f.importa = [&](Sistemi::SceltaImporta &s) {
+            s.risposta = 1;
+            s.file = file;
+            s.salto = c.salto;
+            return true;
+        };
+        Finestre ff(f);
+        Messaggi m;
+        cl_sistema s;
+        EXPECT_EQ(s.ImportaDaTesto(false), c.riuscita) << c.testo;
+        if (c.riuscita)
+            EXPECT_EQ(serieDi(s), c.serie) << c.testo;
+        else
+            EXPECT_TRUE(m.testi.contains(QStringLiteral("Importazione non riuscita. Verificare il formato del file e "
+                                                        "indicare correttamente i parametri.")));
+    }
+    // The clipboard, the same way.
+    Sistemi::FinestreSistemi f;
+    f.importa = [](Sistemi::SceltaImporta &s) {
+        s.risposta = 2;
+        return true;
+    };
+    f.appunti = [] { return QStringLiteral("1-2-3\r\n4-5"); };
+    Finestre ff(f);
+    cl_sistema s;
+    ASSERT_TRUE(s.ImportaDaTesto(false));
+    EXPECT_EQ(serieDi(s), (QStringList{QStringLiteral("01.02.03"), QStringLiteral("04.05")}));
+}
+
+// ---- Cost and listing --------------------------------------------------------------------
+
+TEST(SistemaCosto, SuperEnalottoELotto)
+{
+    TempDataFolder cartella;
+    Principale::ScriviIni(QStringLiteral("Generale"), QStringLiteral("ColonnaSE"), QStringLiteral("1"));
+    cl_sistema se = sistemaDa({QStringLiteral("1.2.3.4.5.6"), QStringLiteral("7.8.9.10.11.12"),
+                               QStringLiteral("1.2.3.4.5.6.7.8"), QStringLiteral("1.2.3")});
+    EXPECT_EQ(se.calcolaCosto(true), 30 * Vb::kCurrencyScale);
+
+    Principale::ScriviIni(QStringLiteral("Stampa"), QStringLiteral("Poste1.3"), QStringLiteral("1"));
+    Principale::ScriviIni(QStringLiteral("Stampa"), QStringLiteral("Poste2.3"), QStringLiteral("1"));
+    Principale::ScriviIni(QStringLiteral("Stampa"), QStringLiteral("Poste3.3"), QStringLiteral("0,5"));
+    Principale::ScriviIni(QStringLiteral("Stampa"), QStringLiteral("Poste6.3"), QStringLiteral("7"));
+    cl_sistema lotto = sistemaDa({QStringLiteral("1.2.3"), QStringLiteral("1.2.3.4.5.6.7.8.9.10.11")});
+    EXPECT_EQ(lotto.calcolaCosto(false), 25000);
+}
+
+TEST(SistemaTabulato, VociEColonne)
+{
+    QStringList serie;
+    for (int i = 1; i <= 120; ++i)
+        serie.append(QStringLiteral("05.12.33"));
+    const cl_sistema s = sistemaDa(serie);
+    const QStringList una = s.righeTabulato(false);
+    ASSERT_EQ(una.size(), 120);
+    EXPECT_EQ(una[0], QStringLiteral("[  1] 05.12.33"));
+
+    // Ten entries of width 13: 5 a line, 2 rows, gap (76 - 65) / 4 = 2.75 -> 3 blanks.
+    QStringList dieci;
+    for (int i = 1; i <= 10; ++i)
+        dieci.append(QStringLiteral("01.02.03"));
+    const cl_sistema d = sistemaDa(dieci);
+    const QStringList righe = d.righeTabulato(true);
+    ASSERT_EQ(righe.size(), 2);
+    EXPECT_TRUE(righe[0].startsWith(QStringLiteral("[ 1] 01.02.03   [ 3] 01.02.03   [ 5]")));
+    EXPECT_EQ(righe[1].count(QLatin1Char('[')), 5);
+
+    // Entries longer than a line: one a line.
+    QStringList lunghe = {QStringLiteral("1.2.3.4.5.6.7.8.9.10.11.12.13.14.15.16.17.18.19.20.21.22.23.24.25")};
+    const cl_sistema l = sistemaDa(lunghe);
+    EXPECT_EQ(l.righeTabulato(true).size(), 1);
+}
+
+} // namespace modifichesistema_test
