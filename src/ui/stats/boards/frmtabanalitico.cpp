@@ -1,6 +1,7 @@
 #include "frmtabanalitico.h"
 
 #include "apritabellone.h"
+#include "irlanalitico.h"
 
 #include <archives/cl_archivio.h>
 #include <archivewin/cl_evidenziatore.h>
@@ -217,8 +218,8 @@ void frmTabAnalitico::creaToolbar()
     m_pulsanti.insert(QStringLiteral("esphtml"), html);
     CmdAltri = new QPushButton(QStringLiteral("Altri Giochi"), Toolbar1);
     CmdAltri->setObjectName(QStringLiteral("CmdAltri"));
-    CmdAltri->setEnabled(false); // the board of the other games is not built
     Toolbar1->addWidget(CmdAltri);
+    connect(CmdAltri, &QPushButton::clicked, this, [] { ApriTabelloneAltriGiochi(FinestraFiglia::areaMdi(), 0); });
 
     pulsante(QStringLiteral("griglia"))->setChecked(true);
     // Windows and statistics not built yet.
