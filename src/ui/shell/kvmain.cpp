@@ -43,6 +43,7 @@
 #include <print/stampantecorrente.h>
 #include <stats/search/apriricerca.h>
 #include <stats/boards/apritabellone.h>
+#include <stats/boards/frmstatcolana.h>
 #include <stats/boards/irlanalitico.h>
 #include <stats/tables/apritabelle.h>
 #include <usertables/frmtabelleutente.h>
@@ -386,6 +387,7 @@ void kvmain::creaMenu()
     });
     attiva(QStringLiteral("mnustat_tab(1)"), [this] { TabelloneTestualeLotto(this); });
     attiva(QStringLiteral("mnustat_tab(2)"), [this] { TabelloneSuRuotaLotto(this); });
+    attiva(QStringLiteral("mnustat_tab(4)"), [this] { ApriStatisticheColonne(m_area); });
     array(st, "mnustatistica", {{15, "-", ""}});
     QMenu *tut = sottomenu(st, QStringLiteral("mnustatistica(16)"), QStringLiteral("Tabelle &Utente"));
     array(tut, "mnutabut", {{0, "&Tabelle Utente", "F11"}, {1, "&Ritardi Tabelle", ""}, {2, "Report &Formazione", ""},
