@@ -31,6 +31,7 @@
 #include <print/cl_stampa.h>
 #include <stats/boards/accumuloposizionale.h>
 #include <stats/boards/cl_tabellone.h>
+#include <stats/boards/storiasincronone.h>
 #include <stats/boards/tabelloneavanzato.h>
 #include <stats/tables/strumentitabelle.h>
 #include <stats/tables/statisticheestratti.h>
@@ -228,8 +229,7 @@ void frmTabAnalitico::creaToolbar()
 
     pulsante(QStringLiteral("griglia"))->setChecked(true);
     // Windows and statistics not built yet.
-    for (const char *k : {"tutto", "storiasinc"})
-        pulsante(QString::fromLatin1(k))->setEnabled(false);
+    pulsante(QStringLiteral("tutto"))->setEnabled(false); // the number window is not built
 }
 
 QWidget *frmTabAnalitico::creaOpzioni()
@@ -480,6 +480,8 @@ void frmTabAnalitico::comando(const QString &chiave)
             SSTab1->setCurrentIndex(0);
     } else if (chiave == QLatin1String("acc")) {
         accumuloPosizionale();
+    } else if (chiave == QLatin1String("storiasinc")) {
+        storiaSincronone();
     } else if (chiave == QLatin1String("grafav")) {
         graficoAvanzato();
     } else if (chiave == QLatin1String("stats")) {
@@ -941,4 +943,97 @@ frmGrafico *frmTabAnalitico::graficoAvanzato()
                QStringLiteral("RC"), QStringLiteral("Numeri"));
     g->Show();
     return g;
+}
+
+// ---- Synchronous quintuple history -------------------------------------------------------
+
+frmMultiTab *frmTabAnalitico::storiaSincronone()
+{
+    int ruota = 0, ritardo = -1;
+    if (SSTab1->currentIndex() == 0) {
+        const int r = grid->Row(), c = grid->Col();
+        bool numero = false;
+        ritardo = grid->TextMatrix(r, 0).toInt(&numero);
+        if (r < 2 || !numero || grid->TextMatrix(r, c).isEmpty())
+            return nullptr;
+        const QString nome = grid->TextMatrix(0, c);
+        for (int w = 1; w <= 11 && ruota == 0; ++w)
+            if (Principale::NomeRuota(w) == nome)
+                ruota = w;
+    } else if (SSTab1->currentIndex() == 1) {
+        bool numero = false;
+        ritardo = gridav->TextMatrix(gridav->Row(), 0).toInt(&numero);
+        if (gridav->Row() < 2 || !numero)
+            return nullptr;
+        ruota = Combo2->currentIndex() + 1;
+    }
+    if (ruota < 1 || ruota > 11)
+        return nullptr;
+    const bool det = m_tabellone->modoEstrattoDet();
+    const StoriaSincronone::Storia s = StoriaSincronone::Calcola(*m_lotto, ruota, estrazioneTab, ritardo, det);
+    if (s.passi.empty())
+        return nullptr;
+
+    QString caption = QStringLiteral("Storia Sincronone ");
+    for (int p = 1; p <= 5; ++p)
+        if (s.quintina[std::size_t(p)] > 0)
+            caption += QString::number(s.quintina[std::size_t(p)]) + QLatin1Char(' ');
+    caption += QStringLiteral(" su ") + Principale::NomeRuota(ruota) + QStringLiteral("   Rc = ") + QString::number(ritardo);
+    if (det)
+        caption += QStringLiteral(" (Estratto Determinato)");
+
+    auto *f = new frmMultiTab;
+    f->setAttribute(Qt::WA_DeleteOnClose);
+    f->setTabs(2, {QStringLiteral("Evoluzione Cinquina Sincrona"), QStringLiteral("Dettaglio Livelli")});
+    f->setWindowIcon(windowIcon());
+    f->paginahelp = paginaAiuto();
+    FlexGrid &g = *f->grid(0);
+    const int righe = int(s.passi.size());
+    Principale::ImpostaGriglia(g, true, righe + 1, 13, 1, 0);
+    Principale::LarghezzaTutteColonne(g, 500);
+    g.setColWidth(0, 1600);
+    g.setMergeCells(2);
+    g.setMergeRow(0, true);
+    const QString data = modLanguage::TestoLingua(QStringLiteral("dataU1"), QStringLiteral("singlewords"));
+    QStringList titoli = {data.isEmpty() ? QStringLiteral("Data") : data, QStringLiteral("Rc")};
+    for (int p = 1; p <= 5; ++p)
+        titoli << QStringLiteral("Sincronone");
+    for (int p = 1; p <= 5; ++p)
+        titoli << QStringLiteral("Estratti");
+    titoli << QStringLiteral("LIV");
+    Principale::RiempiRigaGriglia(g, 0, 0, titoli);
+    Principale::ColoraColonna(g, 1, rgb(222, 255, 255), 1);
+    for (int c = 7; c <= 11; ++c)
+        Principale::ColoraColonna(g, c, rgb(244, 244, 222), 1);
+    for (int j = 0; j < righe; ++j) {
+        const StoriaSincronone::Passo &x = s.passi[std::size_t(j)];
+        const int r = j + 1;
+        g.setTextMatrix(r, 0, m_lotto->DataLunga(x.estrazione));
+        g.setTextMatrix(r, 1, QString::number(j));
+        for (int p = 1; p <= 5; ++p) {
+            const int n = x.aperti[std::size_t(p)];
+            g.setTextMatrix(r, p + 1, n > 0 ? QString::number(n) : QString());
+            g.setTextMatrix(r, p + 6, QString::number(x.estratti[std::size_t(p)]));
+            if (x.ritorni[std::size_t(p)])
+                Principale::ColoraCella(g, r, p + 6, 0x00FFFF, true, true);
+        }
+        g.setTextMatrix(r, 12, QString::number(x.livello));
+    }
+    FlexGrid &h = *f->grid(1);
+    Principale::ImpostaGriglia(h, true, 3, 6, 1, 0);
+    Principale::LarghezzaTutteColonne(h, 1500);
+    Principale::RiempiRigaGriglia(h, 0, 0, {QStringLiteral("Livello"), QStringLiteral("1"), QStringLiteral("2"),
+                                            QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5")});
+    h.setTextMatrix(1, 0, QStringLiteral("Presenze"));
+    h.setTextMatrix(2, 0, QStringLiteral("RSL"));
+    for (int l = 1; l <= 5; ++l)
+        h.setTextMatrix(1, l, QString::number(s.presenze[std::size_t(l)]));
+    if (s.livelloFinale() >= 1)
+        h.setTextMatrix(2, s.livelloFinale(), QString::number(s.rsl));
+    f->setCaption(caption);
+    g.setTag(caption);
+    h.setTag(caption);
+    f->setWindowState(0);
+    f->Show();
+    return f;
 }

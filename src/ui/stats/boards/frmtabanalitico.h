@@ -52,6 +52,9 @@ public:
     // Fills the advanced board of the wheel of Combo2 (with the row statistics when
     // "Statistiche di riga" is ticked) and its chart table.
     void compilaAvanzato();
+    // "storiasinc": the history of the synchronous quintuple of the current row (of the board
+    // or of the advanced board) in a new results window; null when no row is current.
+    frmMultiTab *storiaSincronone();
     // "grafav": CNE and CNET of the advanced board against the delay in a new chart window.
     frmGrafico *graficoAvanzato();
     // The chart table of the advanced board: entry r + 1 holds (r, CNE, r, CNET).

@@ -366,4 +366,50 @@ TEST_F(FinestraTabellone, StatsAndOtherGamesButtonsOpenTheirWindows)
     EXPECT_EQ(altri, 1);
 }
 
+// "storiasinc" on a board cell of Bari and on a row of the advanced board: the history ends
+// at the board draw with the row's numbers still waiting.
+TEST_F(FinestraTabellone, SynchronousQuintupleHistoryFromBothGrids)
+{
+    const cl_tabellone &t = f->tabellone();
+    int rit = 17;
+    while (t.getFreRit(1, rit) == 0)
+        ++rit;
+    int col = 1;
+    while (t.getEstratto(rit, 1, col) == 0)
+        ++col;
+    f->grid->setRow(rit + 2);
+    f->grid->setCol(col);
+    ASSERT_TRUE(f->pulsante(QStringLiteral("storiasinc"))->isEnabled());
+    const QWidgetList esistenti = QApplication::topLevelWidgets();
+    f->pulsante(QStringLiteral("storiasinc"))->trigger();
+    frmMultiTab *m = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (!esistenti.contains(w) && qobject_cast<frmMultiTab *>(w))
+            m = qobject_cast<frmMultiTab *>(w);
+    ASSERT_TRUE(m);
+    EXPECT_TRUE(m->Caption().startsWith(QStringLiteral("Storia Sincronone ")));
+    EXPECT_TRUE(m->Caption().endsWith(QStringLiteral(" su Bari   Rc = %1").arg(rit)));
+    const FlexGrid &g = *m->grid(0);
+    ASSERT_EQ(g.Rows(), rit + 2);
+    EXPECT_EQ(g.TextMatrix(0, 12), QStringLiteral("LIV"));
+    EXPECT_EQ(g.TextMatrix(1, 12), QStringLiteral("5"));
+    EXPECT_EQ(g.TextMatrix(rit + 1, 12).toInt(), t.getFreRit(1, rit));
+    EXPECT_EQ(g.TextMatrix(rit + 1, 0), a->DataLunga(f->estrazioneTab));
+    int presenze = 0;
+    for (int l = 1; l <= 5; ++l)
+        presenze += m->grid(1)->TextMatrix(1, l).toInt();
+    EXPECT_LE(presenze, rit + 1);
+    fotografa(m, QStringLiteral("storia"));
+    delete m;
+
+    f->SSTab1->setCurrentIndex(1);
+    f->gridav->setRow(2 + 3);
+    frmMultiTab *n = f->storiaSincronone();
+    ASSERT_TRUE(n);
+    EXPECT_EQ(n->grid(0)->Rows(), 3 + 2);
+    delete n;
+    f->SSTab1->setCurrentIndex(2);
+    EXPECT_EQ(f->storiaSincronone(), nullptr);
+}
+
 } // namespace frmtabanalitico_test
