@@ -51,6 +51,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -127,7 +128,13 @@ frmTabAnalitico::frmTabAnalitico(QWidget *parent)
     layout->addWidget(SSTab1, 1);
     connect(SSTab1, &QTabWidget::currentChanged, this, [this](int tab) {
         pulsante(QStringLiteral("stampa"))->setEnabled(tab != 2);
+        pulsante(QStringLiteral("grafav"))->setEnabled(tab == 1);
+        aggiornaStoria();
     });
+    // A right click on the tabs: the main window's wheel menu.
+    SSTab1->tabBar()->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(SSTab1->tabBar(), &QWidget::customContextMenuRequested, this,
+            [] { ServiziUi::mostraMenuRuote(QCursor::pos()); });
 
     connect(grid, &FlexGrid::MouseDown, this, &frmTabAnalitico::gridMouseDown);
     connect(grid, &FlexGrid::MouseUp, this, &frmTabAnalitico::gridMouseUp);
@@ -230,6 +237,7 @@ void frmTabAnalitico::creaToolbar()
     pulsante(QStringLiteral("griglia"))->setChecked(true);
     // Windows and statistics not built yet.
     pulsante(QStringLiteral("tutto"))->setEnabled(false); // the number window is not built
+    pulsante(QStringLiteral("grafav"))->setEnabled(false);  // the advanced tab's chart
 }
 
 QWidget *frmTabAnalitico::creaOpzioni()
@@ -387,6 +395,7 @@ bool frmTabAnalitico::compila()
     disegna(g);
     aggiornaTitolo();
     compilaAvanzato();
+    aggiornaStoria();
     const int n = m_lotto->NumeroEstrazioni;
     pulsante(QStringLiteral("av"))->setEnabled(estrazioneTab < n);
     pulsante(QStringLiteral("fine"))->setEnabled(estrazioneTab < n);
@@ -625,15 +634,33 @@ QString frmTabAnalitico::testoTrascinamento(int riga, int colonna) const
     return {};
 }
 
+void frmTabAnalitico::aggiornaStoria()
+{
+    const int tab = SSTab1->currentIndex();
+    const FlexGrid *g = tab == 0 ? grid : tab == 1 ? gridav : nullptr;
+    pulsante(QStringLiteral("storiasinc"))->setEnabled(g && g->Row() > 1);
+}
+
 void frmTabAnalitico::gridMouseDown(int button, int /*shift*/, double, double)
 {
     if (button == 2) {
         ServiziUi::mostraMenuRuote(QCursor::pos());
+        aggiornaStoria();
         return;
     }
+    aggiornaStoria();
     if (button != 1 || pulsante(QStringLiteral("penna"))->isChecked() || pulsante(QStringLiteral("gomma"))->isChecked())
         return;
     FinestreStatistiche::trascina(grid, testoTrascinamento(grid->MouseRow(), grid->MouseCol()));
+}
+
+QString frmTabAnalitico::testoTrascinamentoAvanzato(int riga, int colonna) const
+{
+    const QString t = gridav->TextMatrix(riga, colonna);
+    const int ruota = Combo2->currentIndex() + 1;
+    if (riga < 2 || colonna < 1 || colonna > 5 || t.isEmpty() || ruota < 1)
+        return {};
+    return Principale::SiglaRuota(ruota) + QLatin1Char('\t') + t;
 }
 
 void frmTabAnalitico::gridMouseUp(int, int, double, double)
@@ -795,9 +822,22 @@ QWidget *frmTabAnalitico::creaAvanzato()
     });
     connect(Check2, &QCheckBox::clicked, this, &frmTabAnalitico::confermaAvanzato);
     connect(chkStatRiga, &QCheckBox::clicked, this, &frmTabAnalitico::confermaAvanzato);
-    connect(gridav, &FlexGrid::MouseDown, this, [](int button, int, double, double) {
+    connect(gridav, &FlexGrid::MouseDown, this, [this](int button, int, double, double) {
         if (button == 2)
             StrumentiTabelle::MenuTabellaAlMouse();
+        aggiornaStoria();
+        if (button != 1 || pulsante(QStringLiteral("penna"))->isChecked() || pulsante(QStringLiteral("gomma"))->isChecked())
+            return;
+        FinestreStatistiche::trascina(gridav, testoTrascinamentoAvanzato(gridav->MouseRow(), gridav->MouseCol()));
+    });
+    connect(gridav, &FlexGrid::MouseUp, this, [this](int, int, double, double) {
+        // The delay column and the empty number cells keep their colour.
+        if (gridav->Col() == 0 || gridav->CellBackColor() == rgb(235, 235, 235))
+            return;
+        if (pulsante(QStringLiteral("penna"))->isChecked())
+            gridav->setCellBackColor(m_colorePenna);
+        else if (pulsante(QStringLiteral("gomma"))->isChecked())
+            gridav->setCellBackColor(0xFFFFFF);
     });
     return pagina;
 }

@@ -68,6 +68,8 @@ public:
     void setColorePenna(std::uint32_t c) { m_colorePenna = c; }
     // What a drag from a board cell carries ("Ba\t45"); empty when the cell does not drag.
     [[nodiscard]] QString testoTrascinamento(int riga, int colonna) const;
+    // The same from a cell of the advanced board (the wheel of Combo2).
+    [[nodiscard]] QString testoTrascinamentoAvanzato(int riga, int colonna) const;
 
     // Controls.
     QLabel *lbltitolo = nullptr;
@@ -103,6 +105,8 @@ private:
     QWidget *creaAvanzato();
     void statisticheRiga(int ruota);
     void confermaAvanzato();
+    // "storiasinc" is enabled on a data row of the shown grid.
+    void aggiornaStoria();
     [[nodiscard]] GrigliaTabellone::Opzioni leggiOpzioni() const;
     void disegna(const GrigliaTabellone::Griglia &g);
     void aggiornaTitolo();

@@ -31,6 +31,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QLocale>
+#include <QTabBar>
 #include <QTabWidget>
 
 #include <gtest/gtest.h>
@@ -347,7 +348,16 @@ TEST_F(FinestraTabellone, AdvancedBoardShowsTheRowsAndTheRowStatistics)
 TEST_F(FinestraTabellone, StatsAndOtherGamesButtonsOpenTheirWindows)
 {
     ASSERT_TRUE(f->pulsante(QStringLiteral("stats"))->isEnabled());
-    ASSERT_TRUE(f->pulsante(QStringLiteral("grafav"))->isEnabled());
+    EXPECT_FALSE(f->pulsante(QStringLiteral("grafav"))->isEnabled());
+    f->SSTab1->setCurrentIndex(1);
+    EXPECT_TRUE(f->pulsante(QStringLiteral("grafav"))->isEnabled());
+    EXPECT_TRUE(f->pulsante(QStringLiteral("storiasinc"))->isEnabled());
+    f->SSTab1->setCurrentIndex(2);
+    EXPECT_FALSE(f->pulsante(QStringLiteral("grafav"))->isEnabled());
+    EXPECT_FALSE(f->pulsante(QStringLiteral("storiasinc"))->isEnabled());
+    EXPECT_FALSE(f->pulsante(QStringLiteral("stampa"))->isEnabled());
+    EXPECT_EQ(f->SSTab1->tabBar()->contextMenuPolicy(), Qt::CustomContextMenu); // the wheel menu
+    f->SSTab1->setCurrentIndex(0);
     ASSERT_TRUE(f->CmdAltri->isEnabled());
     const QWidgetList esistenti = QApplication::topLevelWidgets();
     const QSet<QWidget *> prima(esistenti.begin(), esistenti.end());
@@ -410,6 +420,50 @@ TEST_F(FinestraTabellone, SynchronousQuintupleHistoryFromBothGrids)
     delete n;
     f->SSTab1->setCurrentIndex(2);
     EXPECT_EQ(f->storiaSincronone(), nullptr);
+}
+
+// Pen and eraser on the advanced board: number cells take the marks, the delay column and the
+// empty (grey) number cells keep their colour; a number drags as "Ba\t<n>".
+TEST_F(FinestraTabellone, MarksAndDragOnTheAdvancedBoard)
+{
+    FlexGrid &g = *f->gridav;
+    f->SSTab1->setCurrentIndex(1);
+    int piena = -1, vuota = -1;
+    for (int r = 2; r < g.Rows() && (piena < 0 || vuota < 0); ++r) {
+        if (!g.TextMatrix(r, 1).isEmpty() && piena < 0)
+            piena = r;
+        if (g.TextMatrix(r, 1).isEmpty() && vuota < 0)
+            vuota = r;
+    }
+    ASSERT_GT(piena, 1);
+    ASSERT_GT(vuota, 1);
+    auto sfondo = [&g](int r, int c) {
+        g.setRow(r);
+        g.setCol(c);
+        return g.CellBackColor();
+    };
+    auto rilascia = [&g](int r, int c) {
+        g.setRow(r);
+        g.setCol(c);
+        emit g.MouseUp(1, 0, 0, 0);
+    };
+    f->setColorePenna(0x0000FF);
+    f->pulsante(QStringLiteral("penna"))->trigger();
+    rilascia(piena, 1);
+    EXPECT_EQ(sfondo(piena, 1), 0x0000FFu);
+    rilascia(vuota, 1);
+    EXPECT_EQ(sfondo(vuota, 1), 0xEBEBEBu);
+    const std::uint32_t grigio = sfondo(piena, 0);
+    rilascia(piena, 0);
+    EXPECT_EQ(sfondo(piena, 0), grigio);
+    f->pulsante(QStringLiteral("gomma"))->trigger();
+    EXPECT_FALSE(f->pulsante(QStringLiteral("penna"))->isChecked());
+    rilascia(piena, 1);
+    EXPECT_EQ(sfondo(piena, 1), 0xFFFFFFu);
+    f->pulsante(QStringLiteral("gomma"))->trigger();
+    EXPECT_EQ(f->testoTrascinamentoAvanzato(piena, 1), QStringLiteral("Ba\t") + g.TextMatrix(piena, 1));
+    EXPECT_TRUE(f->testoTrascinamentoAvanzato(vuota, 1).isEmpty());
+    EXPECT_TRUE(f->testoTrascinamentoAvanzato(piena, 6).isEmpty());
 }
 
 } // namespace frmtabanalitico_test
