@@ -4,10 +4,12 @@
 // draws), and one board moved through every draw reading a row at each step (goal under
 // 3 ms, within 10x of the plain pass over the archive). The SuperEnalotto board with the
 // jolly and the SuperStar board at the last draw (goal under 10 ms a build, so that a slider
-// drag keeps up).
+// drag keeps up). The column statistics of a wheel over the whole archive (goal within 3x of
+// the plain pass).
 #include "lottoreale.h"
 
 #include <stats/boards/cl_tabellone.h>
+#include <stats/boards/statistichecolonne.h>
 #include <stats/boards/tabellonegiochi.h>
 
 #include <benchmark/benchmark.h>
@@ -104,6 +106,27 @@ void BM_Tabellone_MovenextArchivio(benchmark::State &state)
     state.counters["goal_x"] = 10;
 }
 BENCHMARK(BM_Tabellone_MovenextArchivio)->Unit(benchmark::kMillisecond);
+
+void BM_StatisticheColonne_Archivio(benchmark::State &state)
+{
+    const cl_00_archivioita *a = reale().lotto.get();
+    if (!a) {
+        state.SkipWithError("lotto-storico.txt missing");
+        return;
+    }
+    double migliore = 1e9;
+    StatisticheColonne::Risultato r;
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        StatisticheColonne::Calcola(*a, 1, 2, 1, a->NumeroEstrazioni, r);
+        benchmark::DoNotOptimize(r.colonne.data());
+        migliore = std::min(migliore, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+    }
+    state.counters["best_us"] = migliore * 1e6;
+    state.counters["x_plain"] = migliore / LottoBench::secondiPassoUnico(*a, 1, a->NumeroEstrazioni);
+    state.counters["goal_x"] = 3;
+}
+BENCHMARK(BM_StatisticheColonne_Archivio)->Unit(benchmark::kMicrosecond);
 
 // The real SuperEnalotto archive, every draw active.
 struct SuperReale

@@ -31,20 +31,27 @@ bool Calcola(const cl_archivio &lotto, int ruota, int sorte, std::int32_t ini, s
     std::array<int, 6> sortiti{};
     std::array<std::int32_t, 6> ultimoColpo{};
     std::int32_t k = 0;
+    // One copy of the draws, read a row at a time (wheel-major).
+    const Archivi::MatriceEstrazioni matrice = lotto.getMatriceEstr();
+    const int posizioni = matrice.ultimaPosizione() - matrice.primaPosizione() + 1;
+    if (ruota < 1 || ruota > matrice.ruote() || matrice.primaPosizione() != 1 || posizioni < 5)
+        return true;
     for (std::int32_t e = ini; e <= fin; ++e) {
         if (e % 80 == 0 && progresso.doPercent(ini, fin, e))
             return false;
         if (e == fin)
             prima = colonna;
         sortiti.fill(0);
-        const bool estratta = lotto.getEstratto(e, ruota, 1) > 0;
+        const std::uint8_t *riga = matrice.riga(e);
+        const std::uint8_t *cinque = riga ? riga + (ruota - 1) * posizioni : nullptr;
+        const bool estratta = cinque && cinque[0] > 0;
         for (Colonna &c : r.colonne)
             c.presenti = 0;
         if (!estratta)
             continue;
         ++k;
         for (int p = 1; p <= 5; ++p) {
-            const int x = lotto.getEstratto(e, ruota, p);
+            const int x = cinque[p - 1];
             if (x < 1 || x > 90)
                 continue;
             const int m = colonna[std::size_t(x)];
