@@ -233,4 +233,38 @@ TEST(TabelloneGiochi, EdgeCasesOfTheRule)
     EXPECT_TRUE(TabelloneGiochi::Calcola(a, n + 1, Opzioni{}).righe.empty());
 }
 
+// A VinciCasa archive of 1,200 daily draws in which 40 comes out only in the first draw: the
+// walk from the last draw stops at row 1000 and leaves 40 off the board.
+TEST(TabelloneGiochi, TheWalkStopsAtRowOneThousand)
+{
+    ArchiviReali::Caricati &s = ArchiviReali::caricati();
+    const int n = 1200;
+    FormatoArchivi::DatiArchivio d;
+    d.estratti = FormatoArchivi::matriceVuota(4, n);
+    d.date.assign(std::size_t(n) + 1, 0.0);
+    for (int e = 1; e <= n; ++e) {
+        d.date[std::size_t(e)] = Vb::fromDate(QDate(2020, 1, 1).addDays(e));
+        for (int p = 1; p <= 5; ++p)
+            d.estratti.set(e, p, std::uint8_t(e == 1 && p == 5 ? 40 : (e * 7 + p * 5) % 39 + 1));
+    }
+    ASSERT_TRUE(ArchiviReali::scriviArchivio(s.cartella->path(), 4, QStringLiteral("archivio_vca.db"), d));
+    const auto a = ArchiviReali::leggi<cl_04_vca>();
+    ASSERT_TRUE(a);
+    ASSERT_EQ(a->NumeroEstrazioni, n);
+    const Tabellone t = TabelloneGiochi::Calcola(*a, n, Opzioni{});
+    EXPECT_LE(t.ultimaRiga(), 1000);
+    int piazzati = 0;
+    for (const TabelloneGiochi::Riga &r : t.righe)
+        piazzati += r.ne;
+    EXPECT_EQ(piazzati, 39);
+    for (int r = 0; r <= t.ultimaRiga(); ++r)
+        for (int p = 1; p <= 5; ++p)
+            ASSERT_NE(t.cella(r, p), 40);
+    // From draw 1000 the walk reaches draw 1 at row 999 and places 40.
+    const Tabellone u = TabelloneGiochi::Calcola(*a, 1000, Opzioni{});
+    EXPECT_EQ(u.cella(999, 5), 40);
+    // The real VinciCasa archive is laid again for the other tests.
+    archivi().vinci.reset();
+}
+
 } // namespace tabellonegiochi_test
