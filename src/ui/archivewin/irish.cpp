@@ -16,6 +16,8 @@
 #include <platform/flexgrid.h>
 #include <platform/serviziui.h>
 #include <platform/vbnumerics.h>
+#include <stats/boards/apritabellone.h>
+#include <stats/boards/irlanalitico.h>
 #include <print/cl_stampa.h>
 
 #include <QAction>
@@ -72,8 +74,6 @@ irish::irish(QWidget *parent) : FinestraFiglia(parent)
     azPrint->setToolTip(QStringLiteral("Stampa la tabella visualizzata"));
     azAnalitico = Toolbar1->addAction(QStringLiteral("Analitico"));
     azAnalitico->setToolTip(QStringLiteral("Tabellone Analitico"));
-    // The analytic board of the other games is not part of this build: the button stays off.
-    azAnalitico->setEnabled(false);
     auto *testa = new QHBoxLayout;
     BarraIntera::mantieni(*Toolbar1);
     testa->addWidget(Toolbar1);
@@ -141,6 +141,12 @@ irish::irish(QWidget *parent) : FinestraFiglia(parent)
             Compila();
     });
     connect(azPrint, &QAction::triggered, this, &irish::StampaGriglia);
+    connect(azAnalitico, &QAction::triggered, this, [this] {
+        if (tipogioco == 0)
+            ApriTabelloneAnalitico(FinestraFiglia::areaMdi());
+        else
+            ApriTabelloneAltriGiochi(FinestraFiglia::areaMdi(), tipogioco);
+    });
     connect(VScroll1, &QScrollBar::valueChanged, this, [this] {
         if (isVisible())
             Compila();

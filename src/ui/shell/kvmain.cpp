@@ -44,6 +44,8 @@
 #include <stats/search/apriricerca.h>
 #include <stats/boards/apritabellone.h>
 #include <stats/delays/apriritardi.h>
+#include <stats/boards/frmstatcolana.h>
+#include <stats/boards/irlanalitico.h>
 #include <stats/tables/apritabelle.h>
 #include <systems/aprisistemi.h>
 #include <usertables/frmtabelleutente.h>
@@ -390,14 +392,16 @@ void kvmain::creaMenu()
                                {6, "Analisi &Colonne", ""}, {7, "Posti &Determinati", ""},
                                {8, "Analisi Livelli di &Sincronismo", ""}, {9, "Tabellone Analitico Universale", ""},
                                {10, "&Fasce di Ritardo", ""}, {11, "&Statistiche Primi Ritardatari", ""}});
-    // The board of the other games is not built: "&Tabellone Analitico" serves the Lotto only
-    // and follows the current game (mostraBarra).
+    // "&Tabellone Analitico" opens the board of the current game.
     attiva(QStringLiteral("mnustat_tab(0)"), [this] {
         if (giocobarra == 0)
             ApriTabelloneAnalitico(m_area);
+        else
+            ApriTabelloneAltriGiochi(m_area, giocobarra);
     });
     attiva(QStringLiteral("mnustat_tab(1)"), [this] { TabelloneTestualeLotto(this); });
     attiva(QStringLiteral("mnustat_tab(2)"), [this] { TabelloneSuRuotaLotto(this); });
+    attiva(QStringLiteral("mnustat_tab(4)"), [this] { ApriStatisticheColonne(m_area); });
     array(st, "mnustatistica", {{15, "-", ""}});
     QMenu *tut = sottomenu(st, QStringLiteral("mnustatistica(16)"), QStringLiteral("Tabelle &Utente"));
     array(tut, "mnutabut", {{0, "&Tabelle Utente", "F11"}, {1, "&Ritardi Tabelle", ""}, {2, "Report &Formazione", ""},
@@ -828,7 +832,6 @@ void kvmain::mostraBarra(int tipogioco)
 {
     m_ruote->abilitaRuote(tipogioco == 0);
     giocobarra = tipogioco;
-    voce(QStringLiteral("mnustat_tab(0)"))->setEnabled(tipogioco == 0);
     m_barra->tipog1->setGioco(tipogioco);
 }
 

@@ -254,9 +254,9 @@ TEST_F(ComandiArchivio, OtherGamesWindowEditsInsertsDeletesAndMovesADraw)
     EXPECT_FALSE(dieci.comandoPossibile(C::Modifica, 1));
     EXPECT_FALSE(dieci.azCancella->isEnabled());
     EXPECT_FALSE(dieci.eseguiComando(C::Cancella, 1));
-    // The analytic board and the prize archive are not part of this build: their buttons
-    // are there but off.
-    EXPECT_FALSE(w.azAnalitico->isEnabled());
+    // The analytic board opens from the toolbar; the prize archive is not part of this
+    // build: its button is there but off.
+    EXPECT_TRUE(w.azAnalitico->isEnabled());
     EXPECT_TRUE(w.CmdQuote->isVisible());
     EXPECT_FALSE(w.CmdQuote->isEnabled());
 }

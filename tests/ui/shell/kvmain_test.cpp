@@ -20,6 +20,7 @@
 #include <core/impostazioni.h>
 #include <core/modcvdialog.h>
 #include <core/modlanguage.h>
+#include <core/nomi.h>
 #include <core/principale.h>
 #include <platform/ansicodec.h>
 #include <platform/flexgrid.h>
@@ -676,11 +677,14 @@ TEST_F(ShellReale, TheAnalyticBoardItemOpensTheLottoBoardAndFollowsTheGame)
     EXPECT_TRUE(w.voce(QStringLiteral("mnustat_tab(1)"))->isEnabled());
     EXPECT_TRUE(w.voce(QStringLiteral("mnustat_tab(2)"))->isEnabled());
     EXPECT_FALSE(w.voce(QStringLiteral("mnustat_tab(3)"))->isEnabled()); // not built yet
-    // The board of the other games is not built: the item waits for the Lotto.
-    w.mostraBarra(1);
-    EXPECT_FALSE(tab->isEnabled());
-    w.mostraBarra(0);
-    EXPECT_TRUE(tab->isEnabled());
+    // With another game current the item opens the board of that game.
+    w.mostraBarra(4);
+    ASSERT_TRUE(tab->isEnabled());
+    tab->trigger();
+    ASSERT_EQ(w.area()->subWindowList().size(), 2);
+    QWidget *altro = w.area()->subWindowList().last()->widget();
+    EXPECT_EQ(altro->metaObject()->className(), QByteArray("irlanalitico"));
+    EXPECT_EQ(altro->windowTitle(), QStringLiteral("Tabellone Analitico - ") + Principale::NomeGioco(4));
 }
 
 } // namespace kvmain_test

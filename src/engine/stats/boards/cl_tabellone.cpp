@@ -47,7 +47,7 @@ std::int32_t cl_tabellone::nuovoPasso(std::int32_t d)
 {
     m_passi.cresci();
     ++m_passi.ultima;
-    m_passi.riga(m_passi.ultima) = Passo{m_archivio.getData(d), 0};
+    m_passi.riga(m_passi.ultima) = Passo{d};
     return m_passi.testa - m_passi.ultima;
 }
 
@@ -69,22 +69,7 @@ void cl_tabellone::piazza(int ruota, int posizione, int numero, std::int32_t idR
     Riga &r = m_ruote[std::size_t(ruota)].assoluta(idRiga);
     r.celle[std::size_t(posizione - 1)] = std::uint8_t(numero);
     ++r.fre;
-    ++m_passi.assoluta(r.passo).fre;
-    ++m_freColonna[std::size_t(ruota)][std::size_t(posizione)];
-    ++m_freColonna[0][std::size_t(posizione)];
     ++m_piazzati[std::size_t(ruota)];
-}
-
-void cl_tabellone::togli(int ruota, Posto &p)
-{
-    Riga &r = m_ruote[std::size_t(ruota)].assoluta(p.riga);
-    r.celle[std::size_t(p.posizione - 1)] = 0;
-    --r.fre;
-    --m_passi.assoluta(r.passo).fre;
-    --m_freColonna[std::size_t(ruota)][std::size_t(p.posizione)];
-    --m_freColonna[0][std::size_t(p.posizione)];
-    --m_piazzati[std::size_t(ruota)];
-    p.riga = kNessuna;
 }
 
 void cl_tabellone::generaTab(std::int32_t e, bool tab_estrattodet)
@@ -94,7 +79,6 @@ void cl_tabellone::generaTab(std::int32_t e, bool tab_estrattodet)
     for (auto &a : m_ruote)
         a.azzera();
     m_passi.azzera();
-    m_freColonna = {};
     m_piazzati = {};
     std::fill(m_posti.begin(), m_posti.end(), Posto{kNessuna, 0});
 
@@ -125,9 +109,11 @@ void cl_tabellone::generaTab(std::int32_t e, bool tab_estrattodet)
 void cl_tabellone::accorcia()
 {
     // A complete wheel's last row is its last non-empty one, as a fresh walk leaves it; an
-    // incomplete wheel keeps every row down to its oldest qualifying draw.
+    // incomplete wheel keeps every row down to its oldest qualifying draw. With every wheel
+    // complete the walk's last step is the oldest of the wheels' last rows.
     const int perRuota = completa(m_estrattoDet);
     bool tutte = true;
+    std::int32_t ultimoPasso = m_passi.testa;
     for (int w = 1; w <= kRuote; ++w) {
         Anello<Riga> &a = m_ruote[std::size_t(w)];
         if (m_piazzati[std::size_t(w)] < perRuota) {
@@ -136,10 +122,29 @@ void cl_tabellone::accorcia()
         }
         while (a.ultima >= 0 && a.riga(a.ultima).fre == 0)
             --a.ultima;
+        if (a.ultima >= 0)
+            ultimoPasso = std::min(ultimoPasso, a.riga(a.ultima).passo);
     }
     if (tutte)
-        while (m_passi.ultima >= 0 && m_passi.riga(m_passi.ultima).fre == 0)
-            --m_passi.ultima;
+        m_passi.ultima = std::min(m_passi.ultima, m_passi.testa - ultimoPasso);
+}
+
+int cl_tabellone::frePassoRuota(int ruota, std::int32_t passo) const
+{
+    // Row r holds a step id that falls as r grows: a binary search over the rows.
+    const Anello<Riga> &a = m_ruote[std::size_t(ruota)];
+    int basso = 0, alto = a.ultima;
+    while (basso <= alto) {
+        const int medio = (basso + alto) / 2;
+        const std::int32_t id = a.riga(medio).passo;
+        if (id == passo)
+            return a.riga(medio).fre;
+        if (id > passo)
+            basso = medio + 1;
+        else
+            alto = medio - 1;
+    }
+    return 0;
 }
 
 void cl_tabellone::movenext()
@@ -156,28 +161,38 @@ void cl_tabellone::movenext()
     m_passi.cresci();
     ++m_passi.testa;
     ++m_passi.ultima;
-    m_passi.riga(0) = Passo{m_archivio.getData(d), 0};
+    m_passi.riga(0) = Passo{d};
     const std::int32_t passo = m_passi.testa;
+    const std::uint8_t *numeri = m_matrice.riga(d); // wheel-major, five positions per wheel
     for (int w = 1; w <= kRuote; ++w) {
-        if (m_matrice.at(d, w, 1) == 0)
+        const std::uint8_t *cinque = numeri + (w - 1) * kPosizioni;
+        if (cinque[0] == 0)
             continue;
         Anello<Riga> &a = m_ruote[std::size_t(w)];
         a.cresci();
         ++a.testa;
         ++a.ultima;
-        a.riga(0) = Riga{};
-        a.riga(0).estrazione = d;
-        a.riga(0).passo = passo;
+        Riga &nuova = a.riga(0);
+        nuova = Riga{};
+        nuova.estrazione = d;
+        nuova.passo = passo;
         for (int p = 1; p <= kPosizioni; ++p) {
-            const int x = m_matrice.at(d, w, p);
+            const int x = cinque[p - 1];
             if (x < 1 || x > kNumeri)
                 continue;
             Posto &q = posto(w, x, p);
             if (q.riga == a.testa)
                 continue; // the same number twice in one draw: the first one stands
-            if (q.riga != kNessuna)
-                togli(w, q);
-            piazza(w, p, x, a.testa);
+            if (q.riga != kNessuna) {
+                Riga &vecchia = a.assoluta(q.riga);
+                vecchia.celle[std::size_t(q.posizione - 1)] = 0;
+                --vecchia.fre;
+            } else {
+                ++m_piazzati[std::size_t(w)];
+            }
+            q = Posto{a.testa, std::int8_t(p)};
+            nuova.celle[std::size_t(p - 1)] = std::uint8_t(x);
+            ++nuova.fre;
         }
     }
     accorcia();
@@ -204,22 +219,20 @@ std::int32_t cl_tabellone::getEstrazioneRiga(int ruota, int ritardo) const
 
 double cl_tabellone::getDataRiga(int ritardo) const
 {
-    return ritardo >= 0 && ritardo <= m_passi.ultima ? m_passi.riga(ritardo).data : 0.0;
+    return ritardo >= 0 && ritardo <= m_passi.ultima ? m_archivio.getData(m_passi.riga(ritardo).estrazione) : 0.0;
 }
 
 int cl_tabellone::getFreCol(int ruota, int pos, bool soloselparametri) const
 {
     if (ruota < 0 || ruota > kRuote || pos < 1 || pos > kPosizioni)
         return 0;
-    if (!soloselparametri)
-        return m_freColonna[std::size_t(ruota)][std::size_t(pos)];
     const int prima = ruota == 0 ? 1 : ruota;
     const int ultima = ruota == 0 ? kRuote : ruota;
     int conta = 0;
     for (int w = prima; w <= ultima; ++w)
         for (int r = 0; r <= m_ruote[std::size_t(w)].ultima; ++r) {
             const int n = m_ruote[std::size_t(w)].riga(r).celle[std::size_t(pos - 1)];
-            if (n > 0 && m_archivio.getNumero(n))
+            if (n > 0 && (!soloselparametri || m_archivio.getNumero(n)))
                 ++conta;
         }
     return conta;
@@ -227,8 +240,14 @@ int cl_tabellone::getFreCol(int ruota, int pos, bool soloselparametri) const
 
 int cl_tabellone::getFreRit(int ruota, int ritardo) const
 {
-    if (ruota == 0)
-        return ritardo >= 0 && ritardo <= m_passi.ultima ? m_passi.riga(ritardo).fre : 0;
+    if (ruota == 0) {
+        if (ritardo < 0 || ritardo > m_passi.ultima)
+            return 0;
+        int somma = 0;
+        for (int w = 1; w <= kRuote; ++w)
+            somma += frePassoRuota(w, m_passi.testa - ritardo);
+        return somma;
+    }
     return rigaValida(ruota, ritardo) ? m_ruote[std::size_t(ruota)].riga(ritardo).fre : 0;
 }
 

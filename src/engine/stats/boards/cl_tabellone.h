@@ -83,10 +83,11 @@ private:
         std::int32_t estrazione = 0;
         std::int32_t passo = 0;
     };
+    // A step of the walk: its draw (the date is read when asked). Its count of numbers is
+    // summed from the wheels' rows when asked, so that moving a number touches only its wheel.
     struct Passo
     {
-        double data = 0;
-        std::int32_t fre = 0;
+        std::int32_t estrazione = 0;
     };
     // Rows kept in a ring: row r lives at absolute id testa - r, slot id & (size - 1), so a
     // new row 0 costs nothing and rows never move.
@@ -118,22 +119,23 @@ private:
     // Index of a number's cell: one per number (plain) or per number and position.
     [[nodiscard]] Posto &posto(int ruota, int numero, int posizione)
     {
-        return m_posti[std::size_t((ruota * (kNumeri + 1) + numero) * (kPosizioni + 1)
-                                   + (m_estrattoDet ? posizione : 0))];
+        // Plain boards use the first (kRuote + 1) x (kNumeri + 1) entries: a small, hot index.
+        const int chiave = ruota * (kNumeri + 1) + numero;
+        return m_posti[std::size_t(m_estrattoDet ? chiave * (kPosizioni + 1) + posizione : chiave)];
     }
     [[nodiscard]] bool rigaValida(int ruota, int ritardo) const;
     std::int32_t nuovoPasso(std::int32_t d);
     std::int32_t nuovaRiga(int ruota, std::int32_t d, std::int32_t passo);
     void piazza(int ruota, int posizione, int numero, std::int32_t idRiga);
-    void togli(int ruota, Posto &p);
     void accorcia();
+    // Numbers of wheel ruota in the row of walk step id passo (0 when the wheel has none).
+    [[nodiscard]] int frePassoRuota(int ruota, std::int32_t passo) const;
 
     const cl_archivio &m_archivio;
     Archivi::MatriceEstrazioni m_matrice;
     bool m_estrattoDet = false;
     std::array<Anello<Riga>, kRuote + 1> m_ruote; // entry 0 unused
     Anello<Passo> m_passi;
-    std::array<std::array<std::int32_t, kPosizioni + 1>, kRuote + 1> m_freColonna{};
     std::array<std::int32_t, kRuote + 1> m_piazzati{};
     std::vector<Posto> m_posti;
 };

@@ -1,11 +1,14 @@
 #include "frmtabanalitico.h"
 
 #include "apritabellone.h"
+#include "irlanalitico.h"
+#include "frmstatcolana.h"
 
 #include <archives/cl_archivio.h>
 #include <archivewin/cl_evidenziatore.h>
 #include <archivewin/archivio2.h>
 #include <common/frminput.h>
+#include <common/frmgrafico.h>
 #include <common/frmmultitab.h>
 #include <common/listaimmagini.h>
 #include <common/frmmonth.h>
@@ -13,6 +16,7 @@
 #include <core/avvisi.h>
 #include <core/griglie.h>
 #include <core/impostazioni.h>
+#include <core/liste.h>
 #include <core/modcvdialog.h>
 #include <core/modlanguage.h>
 #include <core/nomi.h>
@@ -27,6 +31,9 @@
 #include <print/cl_stampa.h>
 #include <stats/boards/accumuloposizionale.h>
 #include <stats/boards/cl_tabellone.h>
+#include <stats/boards/storiasincronone.h>
+#include <stats/boards/tabelloneavanzato.h>
+#include <stats/tables/strumentitabelle.h>
 #include <stats/tables/statisticheestratti.h>
 #include <stats/finestrestatistiche.h>
 
@@ -37,11 +44,14 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
+#include <QScrollBar>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -113,14 +123,18 @@ frmTabAnalitico::frmTabAnalitico(QWidget *parent)
     grid = new FlexGrid(SSTab1);
     grid->setObjectName(QStringLiteral("grid"));
     SSTab1->addTab(grid, QStringLiteral("Tradizionale"));
-    auto *avanzato = new QWidget(SSTab1);
-    SSTab1->addTab(avanzato, QStringLiteral("Avanzato"));
-    SSTab1->setTabEnabled(1, false); // the advanced board is not built
+    SSTab1->addTab(creaAvanzato(), QStringLiteral("Avanzato"));
     SSTab1->addTab(creaOpzioni(), QStringLiteral("Opzioni Evidenziatore (tabellone tradizionale)"));
     layout->addWidget(SSTab1, 1);
     connect(SSTab1, &QTabWidget::currentChanged, this, [this](int tab) {
         pulsante(QStringLiteral("stampa"))->setEnabled(tab != 2);
+        pulsante(QStringLiteral("grafav"))->setEnabled(tab == 1);
+        aggiornaStoria();
     });
+    // A right click on the tabs: the main window's wheel menu.
+    SSTab1->tabBar()->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(SSTab1->tabBar(), &QWidget::customContextMenuRequested, this,
+            [] { ServiziUi::mostraMenuRuote(QCursor::pos()); });
 
     connect(grid, &FlexGrid::MouseDown, this, &frmTabAnalitico::gridMouseDown);
     connect(grid, &FlexGrid::MouseUp, this, &frmTabAnalitico::gridMouseUp);
@@ -217,13 +231,13 @@ void frmTabAnalitico::creaToolbar()
     m_pulsanti.insert(QStringLiteral("esphtml"), html);
     CmdAltri = new QPushButton(QStringLiteral("Altri Giochi"), Toolbar1);
     CmdAltri->setObjectName(QStringLiteral("CmdAltri"));
-    CmdAltri->setEnabled(false); // the board of the other games is not built
     Toolbar1->addWidget(CmdAltri);
+    connect(CmdAltri, &QPushButton::clicked, this, [] { ApriTabelloneAltriGiochi(FinestraFiglia::areaMdi(), 0); });
 
     pulsante(QStringLiteral("griglia"))->setChecked(true);
     // Windows and statistics not built yet.
-    for (const char *k : {"tutto", "grafav", "storiasinc", "stats"})
-        pulsante(QString::fromLatin1(k))->setEnabled(false);
+    pulsante(QStringLiteral("tutto"))->setEnabled(false); // the number window is not built
+    pulsante(QStringLiteral("grafav"))->setEnabled(false);  // the advanced tab's chart
 }
 
 QWidget *frmTabAnalitico::creaOpzioni()
@@ -380,6 +394,8 @@ bool frmTabAnalitico::compila()
     }
     disegna(g);
     aggiornaTitolo();
+    compilaAvanzato();
+    aggiornaStoria();
     const int n = m_lotto->NumeroEstrazioni;
     pulsante(QStringLiteral("av"))->setEnabled(estrazioneTab < n);
     pulsante(QStringLiteral("fine"))->setEnabled(estrazioneTab < n);
@@ -473,6 +489,12 @@ void frmTabAnalitico::comando(const QString &chiave)
             SSTab1->setCurrentIndex(0);
     } else if (chiave == QLatin1String("acc")) {
         accumuloPosizionale();
+    } else if (chiave == QLatin1String("storiasinc")) {
+        storiaSincronone();
+    } else if (chiave == QLatin1String("grafav")) {
+        graficoAvanzato();
+    } else if (chiave == QLatin1String("stats")) {
+        ApriStatisticheColonne(FinestraFiglia::areaMdi());
     } else if (chiave == QLatin1String("testo")) {
         esportaTesto();
     } else if (chiave.startsWith(QLatin1String("font"))) {
@@ -612,15 +634,33 @@ QString frmTabAnalitico::testoTrascinamento(int riga, int colonna) const
     return {};
 }
 
+void frmTabAnalitico::aggiornaStoria()
+{
+    const int tab = SSTab1->currentIndex();
+    const FlexGrid *g = tab == 0 ? grid : tab == 1 ? gridav : nullptr;
+    pulsante(QStringLiteral("storiasinc"))->setEnabled(g && g->Row() > 1);
+}
+
 void frmTabAnalitico::gridMouseDown(int button, int /*shift*/, double, double)
 {
     if (button == 2) {
         ServiziUi::mostraMenuRuote(QCursor::pos());
+        aggiornaStoria();
         return;
     }
+    aggiornaStoria();
     if (button != 1 || pulsante(QStringLiteral("penna"))->isChecked() || pulsante(QStringLiteral("gomma"))->isChecked())
         return;
     FinestreStatistiche::trascina(grid, testoTrascinamento(grid->MouseRow(), grid->MouseCol()));
+}
+
+QString frmTabAnalitico::testoTrascinamentoAvanzato(int riga, int colonna) const
+{
+    const QString t = gridav->TextMatrix(riga, colonna);
+    const int ruota = Combo2->currentIndex() + 1;
+    if (riga < 2 || colonna < 1 || colonna > 5 || t.isEmpty() || ruota < 1)
+        return {};
+    return Principale::SiglaRuota(ruota) + QLatin1Char('\t') + t;
 }
 
 void frmTabAnalitico::gridMouseUp(int, int, double, double)
@@ -716,6 +756,323 @@ frmMultiTab *frmTabAnalitico::accumuloPosizionale()
              + m_lotto->DataLunga(m_tabellone->estrazione));
     Principale::FrecciaOrdinamento(g, 1, 0, true);
     f->setTop(400);
+    f->setWindowState(0);
+    f->Show();
+    return f;
+}
+
+// ---- Advanced board ----------------------------------------------------------------------
+
+QWidget *frmTabAnalitico::creaAvanzato()
+{
+    auto *pagina = new QWidget(SSTab1);
+    auto *v = new QVBoxLayout(pagina);
+    v->setContentsMargins(2, 2, 2, 2);
+    auto *testa = new QHBoxLayout;
+    Combo2 = new QComboBox(pagina);
+    Combo2->setObjectName(QStringLiteral("Combo2"));
+    Principale::RiempiListaRuote(*Combo2, 10);
+    Combo2->addItem(Principale::NomeRuota(11));
+    Combo2->setCurrentIndex(0);
+    Check2 = new QCheckBox(QStringLiteral("No righe vuote"), pagina);
+    Check2->setObjectName(QStringLiteral("Check2"));
+    chkStatRiga = new QCheckBox(QStringLiteral("Statistiche di riga"), pagina);
+    chkStatRiga->setObjectName(QStringLiteral("chkStatRiga"));
+    Label1 = new QLabel(pagina);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    testa->addWidget(Combo2);
+    testa->addWidget(Check2);
+    testa->addWidget(chkStatRiga);
+    testa->addWidget(Label1, 1);
+    v->addLayout(testa);
+    gridav = new FlexGrid(pagina);
+    gridav->setObjectName(QStringLiteral("gridav"));
+    v->addWidget(gridav, 1);
+
+    Principale::ImpostaGriglia(*gridav, true, 2, 23, 2, 0);
+    QFont f = gridav->font();
+    f.setPointSize(8);
+    gridav->setFont(f);
+    gridav->setMergeCells(4);
+    gridav->setMergeRow(0, true);
+    gridav->setMergeCol(0, true);
+    const QString presenza = QStringLiteral("Statistiche di presenza");
+    const QStringList gruppi = {QString(), QStringLiteral("Estratti"), QStringLiteral("Estratti"), QStringLiteral("Estratti"),
+                                QStringLiteral("Estratti"), QStringLiteral("Estratti"), presenza, presenza, presenza,
+                                presenza, presenza, presenza, presenza, presenza, QString(),
+                                QStringLiteral("Ambata"), QStringLiteral("Ambata"), QStringLiteral("Ambata"),
+                                QStringLiteral("Ambata"), QStringLiteral("Ambata"), QStringLiteral("Ambo"),
+                                QStringLiteral("Ambo"), QStringLiteral("Ambo")};
+    const QStringList titoli = {QStringLiteral("RC"), QStringLiteral("I"), QStringLiteral("II"), QStringLiteral("III"),
+                                QStringLiteral("IV"), QStringLiteral("V"), QStringLiteral("NE"), QStringLiteral("NET"),
+                                QStringLiteral("CNE"), QStringLiteral("CNET"), QStringLiteral("Scarto"),
+                                QStringLiteral("Data Sort"), QStringLiteral("RSL"), QStringLiteral("RSL/RC"), QString(),
+                                QStringLiteral("Rit"), QStringLiteral("Sto"), QStringLiteral("Fre"), QStringLiteral("FreTh"),
+                                QStringLiteral("Scarto"), QStringLiteral("Rit"), QStringLiteral("Sto"), QStringLiteral("Fre")};
+    const int larghezze[] = {400, 300, 300, 300, 300, 300, 340, 600, 500, 660, 700, 1000,
+                             500, 760, 40,  600, 600, 800, 800, 800, 600, 600, 800};
+    Principale::RiempiRigaGriglia(*gridav, 0, 0, gruppi);
+    Principale::RiempiRigaGriglia(*gridav, 1, 0, titoli);
+    for (int c = 0; c < 23; ++c)
+        gridav->setColWidth(c, larghezze[c]);
+
+    connect(Combo2, &QComboBox::currentIndexChanged, this, [this] {
+        if (isVisible())
+            compilaAvanzato();
+    });
+    connect(Check2, &QCheckBox::clicked, this, &frmTabAnalitico::confermaAvanzato);
+    connect(chkStatRiga, &QCheckBox::clicked, this, &frmTabAnalitico::confermaAvanzato);
+    connect(gridav, &FlexGrid::MouseDown, this, [this](int button, int, double, double) {
+        if (button == 2)
+            StrumentiTabelle::MenuTabellaAlMouse();
+        aggiornaStoria();
+        if (button != 1 || pulsante(QStringLiteral("penna"))->isChecked() || pulsante(QStringLiteral("gomma"))->isChecked())
+            return;
+        FinestreStatistiche::trascina(gridav, testoTrascinamentoAvanzato(gridav->MouseRow(), gridav->MouseCol()));
+    });
+    connect(gridav, &FlexGrid::MouseUp, this, [this](int, int, double, double) {
+        // The delay column and the empty number cells keep their colour.
+        if (gridav->Col() == 0 || gridav->CellBackColor() == rgb(235, 235, 235))
+            return;
+        if (pulsante(QStringLiteral("penna"))->isChecked())
+            gridav->setCellBackColor(m_colorePenna);
+        else if (pulsante(QStringLiteral("gomma"))->isChecked())
+            gridav->setCellBackColor(0xFFFFFF);
+    });
+    return pagina;
+}
+
+void frmTabAnalitico::confermaAvanzato()
+{
+    if (modMsgBox::MsgBoxPulsanti(this, QStringLiteral("Richiesta aggiornamento"),
+                                  QStringLiteral("Procedere all'aggiornamento del tabellone?"), 32 + 4,
+                                  QStringLiteral("Sì"), QStringLiteral("No"))
+        == modMsgBox::Primo)
+        compilaAvanzato();
+}
+
+void frmTabAnalitico::compilaAvanzato()
+{
+    if (!m_tabellone || !gridav)
+        return;
+    Progress &progresso = Notifiche::progresso();
+    ProgressRun run(progresso, QString());
+    (void)run.step(0, 100, 30);
+    const int ruota = Combo2->currentIndex() + 1;
+    Label1->clear();
+    const int alto = gridav->verticalScrollBar()->value();
+    gridav->setUpdatesEnabled(false);
+    gridav->setRows(2);
+    m_datiGrafico.clear();
+    gridav->setTag(QString());
+    if (ruota < 1 || ruota > 11) {
+        gridav->setUpdatesEnabled(true);
+        return;
+    }
+    const cl_tabellone &t = *m_tabellone;
+    const std::vector<TabelloneAvanzato::Riga> righe = TabelloneAvanzato::Calcola(t, ruota, Check2->isChecked());
+    const int g = t.getMaxRit(ruota);
+    std::array<int, 6> successiva{};
+    if (pulsante(QStringLiteral("succ"))->isChecked() && estrazioneTab < m_lotto->NumeroEstrazioni)
+        for (int p = 1; p <= 5; ++p)
+            successiva[std::size_t(p)] = m_lotto->getEstratto(estrazioneTab + 1, ruota, p);
+    gridav->setRows(2 + int(righe.size()));
+    for (int i = 0; i < int(righe.size()); ++i) {
+        const TabelloneAvanzato::Riga &x = righe[std::size_t(i)];
+        const int riga = i + 2;
+        gridav->setTextMatrix(riga, 0, QString::number(x.ritardo));
+        for (int p = 1; p <= 5; ++p) {
+            const int n = x.numeri[std::size_t(p)];
+            gridav->setTextMatrix(riga, p, n > 0 ? QString::number(n) : QString());
+            std::uint32_t sfondo = n > 0 ? rgb(250, 250, 250) : rgb(235, 235, 235);
+            if (n > 0 && std::find(successiva.begin() + 1, successiva.end(), n) != successiva.end())
+                sfondo = 0x00FFFF;
+            Principale::ColoraCella(*gridav, riga, p, sfondo, true, true);
+        }
+    }
+    Principale::ColoraColonna(*gridav, 10, rgb(250, 230, 230), 2);
+    Principale::ColoraColonna(*gridav, 0, rgb(222, 222, 222), 2);
+    (void)run.step(0, 100, 60);
+    m_datiGrafico = DatiGrafico(std::max(0, g + 2), QVector<QVariant>(4));
+    for (int i = 0; i < int(righe.size()); ++i) {
+        const TabelloneAvanzato::Riga &x = righe[std::size_t(i)];
+        const int riga = i + 2;
+        gridav->setTextMatrix(riga, 6, QString::number(x.ne));
+        gridav->setTextMatrix(riga, 7, TabelleEstratti::Decimali(x.net, 2));
+        gridav->setTextMatrix(riga, 8, QString::number(x.cne));
+        gridav->setTextMatrix(riga, 9, TabelleEstratti::Decimali(x.cnet, 2));
+        gridav->setTextMatrix(riga, 10, TabelleEstratti::Decimali(x.cne - x.cnet, 2));
+        m_datiGrafico[x.ritardo + 1] = {x.ritardo, x.cne, x.ritardo, x.cnet};
+    }
+    (void)run.step(0, 100, 80);
+    if (g > 0) {
+        for (int i = 0; i < int(righe.size()); ++i) {
+            const TabelloneAvanzato::Riga &x = righe[std::size_t(i)];
+            const int riga = i + 2;
+            gridav->setTextMatrix(riga, 11, x.estrazione > 0 ? Vb::toDate(m_lotto->getData(x.estrazione))
+                                                                  .toString(QStringLiteral("dd/MM/yy"))
+                                                            : QStringLiteral("-"));
+            if (x.ne > 0) {
+                gridav->setTextMatrix(riga, 12, QString::number(x.rsl));
+                gridav->setTextMatrix(riga, 13, x.ritardo > 0 ? TabelleEstratti::Decimali(double(x.rsl) / x.ritardo, 3)
+                                                              : QStringLiteral("-"));
+            }
+        }
+        (void)run.step(0, 100, 100);
+        gridav->setTag(QStringLiteral("Tabellone Analitico Avanzato\r\nRuota: ") + Combo2->currentText());
+        if (chkStatRiga->isChecked())
+            statisticheRiga(ruota);
+        Principale::ColoraColonna(*gridav, 0, rgb(222, 222, 222), 2);
+        Principale::ColoraColonna(*gridav, 6, rgb(244, 233, 255), 2);
+    }
+    gridav->setRow(std::min(2, gridav->Rows() - 1));
+    gridav->setCol(0);
+    gridav->setUpdatesEnabled(true);
+    gridav->verticalScrollBar()->setValue(alto);
+}
+
+void frmTabAnalitico::statisticheRiga(int ruota)
+{
+    TabelloneAvanzato::StatisticheRiga s;
+    {
+        ProgressRun run(Notifiche::progresso(), QStringLiteral("Statistiche di riga..."));
+        if (!TabelloneAvanzato::Statistiche(*m_lotto, ruota, m_lotto->iniric, estrazioneTab, s, Notifiche::progresso()))
+            return;
+    }
+    Principale::ColoraColonna(*gridav, 15, Principale::ColoreEvidenza1, 2);
+    Principale::ColoraColonna(*gridav, 16, Principale::ColoreEvidenza2, 2);
+    Principale::ColoraColonna(*gridav, 17, Principale::ColoreEvidenza3, 2);
+    auto record = [](const TabelloneAvanzato::Conteggio &c) {
+        return c.fre == 0 ? QStringLiteral("(%1)").arg(c.sto) : QString::number(c.sto);
+    };
+    for (int riga = 2; riga < gridav->Rows(); ++riga) {
+        const int r = gridav->TextMatrix(riga, 0).toInt();
+        if (r > s.rmax())
+            continue;
+        const TabelloneAvanzato::Conteggio &a = s.ambata[std::size_t(r)];
+        const TabelloneAvanzato::Conteggio &b = s.ambo[std::size_t(r)];
+        const double freTh = s.freTh[std::size_t(r)];
+        gridav->setTextMatrix(riga, 15, QString::number(a.rit));
+        gridav->setTextMatrix(riga, 16, record(a));
+        gridav->setTextMatrix(riga, 17, QString::number(a.fre));
+        gridav->setTextMatrix(riga, 18, TabelleEstratti::Decimali(freTh, 0));
+        gridav->setTextMatrix(riga, 19, TabelleEstratti::Decimali(a.fre - freTh, 0));
+        gridav->setTextMatrix(riga, 20, QString::number(b.rit));
+        gridav->setTextMatrix(riga, 21, record(b));
+        gridav->setTextMatrix(riga, 22, QString::number(b.fre));
+        if (m_tabellone->getFreRit(ruota, r) == 0)
+            Principale::ColoraRiga(*gridav, riga, rgb(233, 233, 233), 11);
+    }
+    Label1->setText(QStringLiteral("Intervallo statistiche di riga: ")
+                    + m_lotto->stringaEstremi(m_lotto->iniric, estrazioneTab, false)
+                    + QStringLiteral(" - Num. Estrazioni: ") + QString::number(s.qualificanti));
+    gridav->setTag(gridav->Tag() + QStringLiteral("\r\n") + Label1->text());
+}
+
+frmGrafico *frmTabAnalitico::graficoAvanzato()
+{
+    if (m_datiGrafico.isEmpty())
+        return nullptr;
+    DatiGrafico dati = {{QStringLiteral("CNE"), QString(), QStringLiteral("CNET"), QString()}};
+    for (const QVector<QVariant> &riga : m_datiGrafico)
+        if (riga.value(0).isValid())
+            dati.push_back(riga);
+    auto *g = new frmGrafico;
+    g->setAttribute(Qt::WA_DeleteOnClose);
+    g->graphxy(dati, QStringLiteral("Grafico CNE-CNET"), QStringLiteral("Ruota: ") + Combo2->currentText(),
+               QStringLiteral("RC"), QStringLiteral("Numeri"));
+    g->Show();
+    return g;
+}
+
+// ---- Synchronous quintuple history -------------------------------------------------------
+
+frmMultiTab *frmTabAnalitico::storiaSincronone()
+{
+    int ruota = 0, ritardo = -1;
+    if (SSTab1->currentIndex() == 0) {
+        const int r = grid->Row(), c = grid->Col();
+        bool numero = false;
+        ritardo = grid->TextMatrix(r, 0).toInt(&numero);
+        if (r < 2 || !numero || grid->TextMatrix(r, c).isEmpty())
+            return nullptr;
+        const QString nome = grid->TextMatrix(0, c);
+        for (int w = 1; w <= 11 && ruota == 0; ++w)
+            if (Principale::NomeRuota(w) == nome)
+                ruota = w;
+    } else if (SSTab1->currentIndex() == 1) {
+        bool numero = false;
+        ritardo = gridav->TextMatrix(gridav->Row(), 0).toInt(&numero);
+        if (gridav->Row() < 2 || !numero)
+            return nullptr;
+        ruota = Combo2->currentIndex() + 1;
+    }
+    if (ruota < 1 || ruota > 11)
+        return nullptr;
+    const bool det = m_tabellone->modoEstrattoDet();
+    const StoriaSincronone::Storia s = StoriaSincronone::Calcola(*m_lotto, ruota, estrazioneTab, ritardo, det);
+    if (s.passi.empty())
+        return nullptr;
+
+    QString caption = QStringLiteral("Storia Sincronone ");
+    for (int p = 1; p <= 5; ++p)
+        if (s.quintina[std::size_t(p)] > 0)
+            caption += QString::number(s.quintina[std::size_t(p)]) + QLatin1Char(' ');
+    caption += QStringLiteral(" su ") + Principale::NomeRuota(ruota) + QStringLiteral("   Rc = ") + QString::number(ritardo);
+    if (det)
+        caption += QStringLiteral(" (Estratto Determinato)");
+
+    auto *f = new frmMultiTab;
+    f->setAttribute(Qt::WA_DeleteOnClose);
+    f->setTabs(2, {QStringLiteral("Evoluzione Cinquina Sincrona"), QStringLiteral("Dettaglio Livelli")});
+    f->setWindowIcon(windowIcon());
+    f->paginahelp = paginaAiuto();
+    FlexGrid &g = *f->grid(0);
+    const int righe = int(s.passi.size());
+    Principale::ImpostaGriglia(g, true, righe + 1, 13, 1, 0);
+    Principale::LarghezzaTutteColonne(g, 500);
+    g.setColWidth(0, 1600);
+    g.setMergeCells(2);
+    g.setMergeRow(0, true);
+    const QString data = modLanguage::TestoLingua(QStringLiteral("dataU1"), QStringLiteral("singlewords"));
+    QStringList titoli = {data.isEmpty() ? QStringLiteral("Data") : data, QStringLiteral("Rc")};
+    for (int p = 1; p <= 5; ++p)
+        titoli << QStringLiteral("Sincronone");
+    for (int p = 1; p <= 5; ++p)
+        titoli << QStringLiteral("Estratti");
+    titoli << QStringLiteral("LIV");
+    Principale::RiempiRigaGriglia(g, 0, 0, titoli);
+    Principale::ColoraColonna(g, 1, rgb(222, 255, 255), 1);
+    for (int c = 7; c <= 11; ++c)
+        Principale::ColoraColonna(g, c, rgb(244, 244, 222), 1);
+    for (int j = 0; j < righe; ++j) {
+        const StoriaSincronone::Passo &x = s.passi[std::size_t(j)];
+        const int r = j + 1;
+        g.setTextMatrix(r, 0, m_lotto->DataLunga(x.estrazione));
+        g.setTextMatrix(r, 1, QString::number(j));
+        for (int p = 1; p <= 5; ++p) {
+            const int n = x.aperti[std::size_t(p)];
+            g.setTextMatrix(r, p + 1, n > 0 ? QString::number(n) : QString());
+            g.setTextMatrix(r, p + 6, QString::number(x.estratti[std::size_t(p)]));
+            if (x.ritorni[std::size_t(p)])
+                Principale::ColoraCella(g, r, p + 6, 0x00FFFF, true, true);
+        }
+        g.setTextMatrix(r, 12, QString::number(x.livello));
+    }
+    FlexGrid &h = *f->grid(1);
+    Principale::ImpostaGriglia(h, true, 3, 6, 1, 0);
+    Principale::LarghezzaTutteColonne(h, 1500);
+    Principale::RiempiRigaGriglia(h, 0, 0, {QStringLiteral("Livello"), QStringLiteral("1"), QStringLiteral("2"),
+                                            QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5")});
+    h.setTextMatrix(1, 0, QStringLiteral("Presenze"));
+    h.setTextMatrix(2, 0, QStringLiteral("RSL"));
+    for (int l = 1; l <= 5; ++l)
+        h.setTextMatrix(1, l, QString::number(s.presenze[std::size_t(l)]));
+    if (s.livelloFinale() >= 1)
+        h.setTextMatrix(2, s.livelloFinale(), QString::number(s.rsl));
+    f->setCaption(caption);
+    g.setTag(caption);
+    h.setTag(caption);
     f->setWindowState(0);
     f->Show();
     return f;

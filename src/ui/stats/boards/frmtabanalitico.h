@@ -5,6 +5,7 @@
 // the window owns its engine and takes a fresh one when the archive has changed.
 #pragma once
 
+#include <platform/chartdata.h>
 #include <platform/finestrafiglia.h>
 #include <stats/boards/grigliatabellone.h>
 
@@ -26,6 +27,7 @@ class SelezRuote;
 class cl_archivio;
 class cl_evidenziatore;
 class cl_tabellone;
+class frmGrafico;
 class frmMultiTab;
 
 class frmTabAnalitico : public FinestraFiglia
@@ -47,6 +49,16 @@ public:
     [[nodiscard]] QAction *pulsante(const QString &chiave) const;
     // "acc": the positional accumulation of the board in a new results window.
     frmMultiTab *accumuloPosizionale();
+    // Fills the advanced board of the wheel of Combo2 (with the row statistics when
+    // "Statistiche di riga" is ticked) and its chart table.
+    void compilaAvanzato();
+    // "storiasinc": the history of the synchronous quintuple of the current row (of the board
+    // or of the advanced board) in a new results window; null when no row is current.
+    frmMultiTab *storiaSincronone();
+    // "grafav": CNE and CNET of the advanced board against the delay in a new chart window.
+    frmGrafico *graficoAvanzato();
+    // The chart table of the advanced board: entry r + 1 holds (r, CNE, r, CNET).
+    [[nodiscard]] const DatiGrafico &datiGrafico() const { return m_datiGrafico; }
 
     // The board draw.
     std::int32_t estrazioneTab = 0;
@@ -56,6 +68,8 @@ public:
     void setColorePenna(std::uint32_t c) { m_colorePenna = c; }
     // What a drag from a board cell carries ("Ba\t45"); empty when the cell does not drag.
     [[nodiscard]] QString testoTrascinamento(int riga, int colonna) const;
+    // The same from a cell of the advanced board (the wheel of Combo2).
+    [[nodiscard]] QString testoTrascinamentoAvanzato(int riga, int colonna) const;
 
     // Controls.
     QLabel *lbltitolo = nullptr;
@@ -74,6 +88,12 @@ public:
     std::array<QCheckBox *, 4> chkano{};
     std::array<QComboBox *, 4> Combo4{};
     SelezRuote *SelezRuote1 = nullptr;
+    // The advanced tab.
+    FlexGrid *gridav = nullptr;
+    QComboBox *Combo2 = nullptr;    // the wheel
+    QCheckBox *Check2 = nullptr;    // "No righe vuote"
+    QCheckBox *chkStatRiga = nullptr; // "Statistiche di riga"
+    QLabel *Label1 = nullptr;       // the interval of the row statistics
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -82,6 +102,11 @@ protected:
 private:
     void creaToolbar();
     QWidget *creaOpzioni();
+    QWidget *creaAvanzato();
+    void statisticheRiga(int ruota);
+    void confermaAvanzato();
+    // "storiasinc" is enabled on a data row of the shown grid.
+    void aggiornaStoria();
     [[nodiscard]] GrigliaTabellone::Opzioni leggiOpzioni() const;
     void disegna(const GrigliaTabellone::Griglia &g);
     void aggiornaTitolo();
@@ -104,4 +129,5 @@ private:
     std::uint32_t m_colorePenna = 0x00FFFF;
     std::array<bool, 12> m_blocchiLarghi{};
     int m_blocchi = 0;
+    DatiGrafico m_datiGrafico;
 };

@@ -68,8 +68,8 @@ inline FormatoArchivi::DatiArchivio datiSuperEnalotto(const QString &percorso)
 }
 
 // A game without wheels whose text file holds k numbers after the date (EuroJackpot 7):
-// positions 1..k in the order of the fields.
-inline FormatoArchivi::DatiArchivio datiSemplici(int gioco, const QString &percorso, int k)
+// positions 1..k in the order of the fields, from field primo (2 when a time follows the date).
+inline FormatoArchivi::DatiArchivio datiSemplici(int gioco, const QString &percorso, int k, int primo = 1)
 {
     QFile f(percorso);
     FormatoArchivi::DatiArchivio d;
@@ -79,7 +79,7 @@ inline FormatoArchivi::DatiArchivio datiSemplici(int gioco, const QString &perco
     QTextStream in(&f);
     while (!in.atEnd()) {
         const QStringList c = in.readLine().split(QLatin1Char('\t'));
-        if (c.size() > k && data(c[0]).isValid())
+        if (c.size() > k + primo - 1 && data(c[0]).isValid())
             righe.push_back(c);
     }
     const int n = int(righe.size());
@@ -89,7 +89,7 @@ inline FormatoArchivi::DatiArchivio datiSemplici(int gioco, const QString &perco
         const QStringList &c = righe[std::size_t(e - 1)];
         d.date[std::size_t(e)] = Vb::fromDate(data(c[0]));
         for (int p = 1; p <= k; ++p)
-            d.estratti.set(e, p, std::uint8_t(c[p].toInt()));
+            d.estratti.set(e, p, std::uint8_t(c[p + primo - 1].toInt()));
     }
     return d;
 }

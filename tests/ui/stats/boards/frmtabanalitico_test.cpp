@@ -12,7 +12,16 @@
 #include <platform/flexgrid.h>
 #include <stats/boards/apritabellone.h>
 #include <stats/boards/cl_tabellone.h>
+#include <stats/boards/frmstatcolana.h>
 #include <stats/boards/frmtabanalitico.h>
+#include <stats/boards/irlanalitico.h>
+#include <stats/boards/tabelloneavanzato.h>
+#include <common/frmgrafico.h>
+#include <platform/chartcontrol.h>
+#include <stats/tables/statisticheestratti.h>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
 
 #include "support/tempdatafolder.h"
 #include "support/testpaths.h"
@@ -22,6 +31,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QLocale>
+#include <QTabBar>
 #include <QTabWidget>
 
 #include <gtest/gtest.h>
@@ -250,6 +260,210 @@ TEST_F(FinestraTabellone, OneWheelBoard)
     EXPECT_EQ(g.TextMatrix(5, 7), QLocale().toString(4.46, 'f', 2));
     fotografa(w, QStringLiteral("ruota"));
     delete w;
+}
+
+// The advanced tab: rows of the first wheel against the core's rows, the NET table, the
+// chart table, the row statistics, another wheel, the next draw's yellow and the chart.
+TEST_F(FinestraTabellone, AdvancedBoardShowsTheRowsAndTheRowStatistics)
+{
+    FlexGrid &g = *f->gridav;
+    EXPECT_EQ(g.Cols(), 23);
+    EXPECT_EQ(g.TextMatrix(1, 0), QStringLiteral("RC"));
+    EXPECT_EQ(g.TextMatrix(0, 6), QStringLiteral("Statistiche di presenza"));
+    EXPECT_EQ(g.TextMatrix(1, 18), QStringLiteral("FreTh"));
+    const std::vector<TabelloneAvanzato::Riga> righe = TabelloneAvanzato::Calcola(f->tabellone(), 1, false);
+    ASSERT_EQ(g.Rows(), 2 + int(righe.size()));
+    // NET 5.00, 4.72, 4.46.
+    const char *net[] = {"5.00", "4.72", "4.46"};
+    for (int r = 0; r < 3; ++r)
+        EXPECT_EQ(g.TextMatrix(r + 2, 7), QLocale().toString(QString::fromLatin1(net[r]).toDouble(), 'f', 2));
+    EXPECT_EQ(g.TextMatrix(2, 13), QStringLiteral("-"));
+    for (int i = 0; i < int(righe.size()); ++i) {
+        const TabelloneAvanzato::Riga &x = righe[std::size_t(i)];
+        ASSERT_EQ(g.TextMatrix(i + 2, 0).toInt(), x.ritardo);
+        for (int p = 1; p <= 5; ++p)
+            ASSERT_EQ(g.TextMatrix(i + 2, p), x.numeri[std::size_t(p)] > 0 ? QString::number(x.numeri[std::size_t(p)]) : QString());
+        ASSERT_EQ(g.TextMatrix(i + 2, 6).toInt(), x.ne);
+        ASSERT_EQ(g.TextMatrix(i + 2, 8).toInt(), x.cne);
+        ASSERT_EQ(g.TextMatrix(i + 2, 12), x.ne > 0 ? QString::number(x.rsl) : QString());
+        ASSERT_EQ(f->datiGrafico()[x.ritardo + 1].value(1).toInt(), x.cne);
+    }
+    EXPECT_EQ(g.TextMatrix(2, 15), QString()); // no row statistics yet
+    EXPECT_EQ(g.Tag(), QStringLiteral("Tabellone Analitico Avanzato\r\nRuota: Bari"));
+
+    f->chkStatRiga->setChecked(true);
+    f->compilaAvanzato();
+    TabelloneAvanzato::StatisticheRiga s;
+    ASSERT_TRUE(TabelloneAvanzato::Statistiche(*a, 1, a->iniric, f->estrazioneTab, s));
+    for (int riga = 2; riga < g.Rows(); ++riga) {
+        const int r = g.TextMatrix(riga, 0).toInt();
+        if (r > s.rmax())
+            break;
+        ASSERT_EQ(g.TextMatrix(riga, 15).toInt(), s.ambata[std::size_t(r)].rit);
+        ASSERT_EQ(g.TextMatrix(riga, 17).toInt(), s.ambata[std::size_t(r)].fre);
+        ASSERT_EQ(g.TextMatrix(riga, 22).toInt(), s.ambo[std::size_t(r)].fre);
+    }
+    EXPECT_TRUE(f->Label1->text().endsWith(QStringLiteral(" - Num. Estrazioni: %1").arg(s.qualificanti)));
+    EXPECT_TRUE(g.Tag().endsWith(f->Label1->text()));
+    f->SSTab1->setCurrentIndex(1);
+    f->resize(1400, 800);
+    fotografa(f, QStringLiteral("avanzato"));
+
+    // The Nazionale without empty rows.
+    f->Check2->setChecked(true);
+    f->Combo2->setCurrentIndex(10);
+    EXPECT_EQ(g.Tag().section(QStringLiteral("\r\n"), 1, 1), QStringLiteral("Ruota: Nazionale"));
+    for (int riga = 2; riga < g.Rows(); ++riga)
+        ASSERT_GT(g.TextMatrix(riga, 6).toInt(), 0);
+    // With no wheel chosen the title is reset.
+    f->Combo2->setCurrentIndex(-1);
+    EXPECT_TRUE(g.Tag().isEmpty());
+    EXPECT_EQ(g.Rows(), 2);
+    f->Combo2->setCurrentIndex(0);
+    f->Check2->setChecked(false);
+    f->chkStatRiga->setChecked(false);
+
+    // The next draw's numbers in yellow, one draw back.
+    f->pulsante(QStringLiteral("succ"))->trigger();
+    f->comando(QStringLiteral("ind"));
+    int gialle = 0;
+    for (int riga = 2; riga < g.Rows(); ++riga)
+        for (int p = 1; p <= 5; ++p) {
+            g.setRow(riga);
+            g.setCol(p);
+            if (g.CellBackColor() == 0x00FFFFu) {
+                ++gialle;
+                EXPECT_NE(a->getPosizione(g.TextMatrix(riga, p).toInt(), 1, f->estrazioneTab + 1), 0);
+            }
+        }
+    EXPECT_GT(gialle, 0);
+
+    frmGrafico *c = f->graficoAvanzato();
+    ASSERT_TRUE(c);
+    EXPECT_EQ(c->Caption(), QStringLiteral("Grafico CNE-CNET"));
+    delete c;
+}
+
+// The toolbar's "stats" opens the column statistics, "Altri Giochi" the other games' board.
+TEST_F(FinestraTabellone, StatsAndOtherGamesButtonsOpenTheirWindows)
+{
+    ASSERT_TRUE(f->pulsante(QStringLiteral("stats"))->isEnabled());
+    EXPECT_FALSE(f->pulsante(QStringLiteral("grafav"))->isEnabled());
+    f->SSTab1->setCurrentIndex(1);
+    EXPECT_TRUE(f->pulsante(QStringLiteral("grafav"))->isEnabled());
+    EXPECT_TRUE(f->pulsante(QStringLiteral("storiasinc"))->isEnabled());
+    f->SSTab1->setCurrentIndex(2);
+    EXPECT_FALSE(f->pulsante(QStringLiteral("grafav"))->isEnabled());
+    EXPECT_FALSE(f->pulsante(QStringLiteral("storiasinc"))->isEnabled());
+    EXPECT_FALSE(f->pulsante(QStringLiteral("stampa"))->isEnabled());
+    EXPECT_EQ(f->SSTab1->tabBar()->contextMenuPolicy(), Qt::CustomContextMenu); // the wheel menu
+    f->SSTab1->setCurrentIndex(0);
+    ASSERT_TRUE(f->CmdAltri->isEnabled());
+    const QWidgetList esistenti = QApplication::topLevelWidgets();
+    const QSet<QWidget *> prima(esistenti.begin(), esistenti.end());
+    f->pulsante(QStringLiteral("stats"))->trigger();
+    f->CmdAltri->click();
+    int colonne = 0, altri = 0;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (prima.contains(w))
+            continue;
+        colonne += qobject_cast<frmStatColAna *>(w) != nullptr;
+        altri += qobject_cast<irlanalitico *>(w) != nullptr;
+        if (qobject_cast<frmStatColAna *>(w) || qobject_cast<irlanalitico *>(w))
+            delete w;
+    }
+    EXPECT_EQ(colonne, 1);
+    EXPECT_EQ(altri, 1);
+}
+
+// "storiasinc" on a board cell of Bari and on a row of the advanced board: the history ends
+// at the board draw with the row's numbers still waiting.
+TEST_F(FinestraTabellone, SynchronousQuintupleHistoryFromBothGrids)
+{
+    const cl_tabellone &t = f->tabellone();
+    int rit = 17;
+    while (t.getFreRit(1, rit) == 0)
+        ++rit;
+    int col = 1;
+    while (t.getEstratto(rit, 1, col) == 0)
+        ++col;
+    f->grid->setRow(rit + 2);
+    f->grid->setCol(col);
+    ASSERT_TRUE(f->pulsante(QStringLiteral("storiasinc"))->isEnabled());
+    const QWidgetList esistenti = QApplication::topLevelWidgets();
+    f->pulsante(QStringLiteral("storiasinc"))->trigger();
+    frmMultiTab *m = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (!esistenti.contains(w) && qobject_cast<frmMultiTab *>(w))
+            m = qobject_cast<frmMultiTab *>(w);
+    ASSERT_TRUE(m);
+    EXPECT_TRUE(m->Caption().startsWith(QStringLiteral("Storia Sincronone ")));
+    EXPECT_TRUE(m->Caption().endsWith(QStringLiteral(" su Bari   Rc = %1").arg(rit)));
+    const FlexGrid &g = *m->grid(0);
+    ASSERT_EQ(g.Rows(), rit + 2);
+    EXPECT_EQ(g.TextMatrix(0, 12), QStringLiteral("LIV"));
+    EXPECT_EQ(g.TextMatrix(1, 12), QStringLiteral("5"));
+    EXPECT_EQ(g.TextMatrix(rit + 1, 12).toInt(), t.getFreRit(1, rit));
+    EXPECT_EQ(g.TextMatrix(rit + 1, 0), a->DataLunga(f->estrazioneTab));
+    int presenze = 0;
+    for (int l = 1; l <= 5; ++l)
+        presenze += m->grid(1)->TextMatrix(1, l).toInt();
+    EXPECT_LE(presenze, rit + 1);
+    fotografa(m, QStringLiteral("storia"));
+    delete m;
+
+    f->SSTab1->setCurrentIndex(1);
+    f->gridav->setRow(2 + 3);
+    frmMultiTab *n = f->storiaSincronone();
+    ASSERT_TRUE(n);
+    EXPECT_EQ(n->grid(0)->Rows(), 3 + 2);
+    delete n;
+    f->SSTab1->setCurrentIndex(2);
+    EXPECT_EQ(f->storiaSincronone(), nullptr);
+}
+
+// Pen and eraser on the advanced board: number cells take the marks, the delay column and the
+// empty (grey) number cells keep their colour; a number drags as "Ba\t<n>".
+TEST_F(FinestraTabellone, MarksAndDragOnTheAdvancedBoard)
+{
+    FlexGrid &g = *f->gridav;
+    f->SSTab1->setCurrentIndex(1);
+    int piena = -1, vuota = -1;
+    for (int r = 2; r < g.Rows() && (piena < 0 || vuota < 0); ++r) {
+        if (!g.TextMatrix(r, 1).isEmpty() && piena < 0)
+            piena = r;
+        if (g.TextMatrix(r, 1).isEmpty() && vuota < 0)
+            vuota = r;
+    }
+    ASSERT_GT(piena, 1);
+    ASSERT_GT(vuota, 1);
+    auto sfondo = [&g](int r, int c) {
+        g.setRow(r);
+        g.setCol(c);
+        return g.CellBackColor();
+    };
+    auto rilascia = [&g](int r, int c) {
+        g.setRow(r);
+        g.setCol(c);
+        emit g.MouseUp(1, 0, 0, 0);
+    };
+    f->setColorePenna(0x0000FF);
+    f->pulsante(QStringLiteral("penna"))->trigger();
+    rilascia(piena, 1);
+    EXPECT_EQ(sfondo(piena, 1), 0x0000FFu);
+    rilascia(vuota, 1);
+    EXPECT_EQ(sfondo(vuota, 1), 0xEBEBEBu);
+    const std::uint32_t grigio = sfondo(piena, 0);
+    rilascia(piena, 0);
+    EXPECT_EQ(sfondo(piena, 0), grigio);
+    f->pulsante(QStringLiteral("gomma"))->trigger();
+    EXPECT_FALSE(f->pulsante(QStringLiteral("penna"))->isChecked());
+    rilascia(piena, 1);
+    EXPECT_EQ(sfondo(piena, 1), 0xFFFFFFu);
+    f->pulsante(QStringLiteral("gomma"))->trigger();
+    EXPECT_EQ(f->testoTrascinamentoAvanzato(piena, 1), QStringLiteral("Ba\t") + g.TextMatrix(piena, 1));
+    EXPECT_TRUE(f->testoTrascinamentoAvanzato(vuota, 1).isEmpty());
+    EXPECT_TRUE(f->testoTrascinamentoAvanzato(piena, 6).isEmpty());
 }
 
 } // namespace frmtabanalitico_test
