@@ -1,5 +1,6 @@
 #include "apriricerca.h"
 
+#include "capogioco.h"
 #include "ricerca.h"
 
 #include <common/tipog.h>
@@ -23,5 +24,13 @@ ricerca *ApriRicercaFormazione(QMdiArea *area, int gioco, const QString &formazi
     ricerca *f = ApriRicerca(area, gioco);
     f->Combo2->setEditText(formazione);
     f->tipog1->setGioco(gioco);
+    return f;
+}
+
+capogioco *ApriNumeriSpia(QMdiArea *area, int gioco)
+{
+    auto *f = new capogioco;
+    f->setGioco(gioco);
+    FinestreStatistiche::mostraInArea(area, f);
     return f;
 }
