@@ -1,6 +1,7 @@
 #include "apriricerca.h"
 
 #include "capogioco.h"
+#include "estrazionale.h"
 #include "ricerca.h"
 
 #include <common/tipog.h>
@@ -31,6 +32,13 @@ capogioco *ApriNumeriSpia(QMdiArea *area, int gioco)
 {
     auto *f = new capogioco;
     f->setGioco(gioco);
+    FinestreStatistiche::mostraInArea(area, f);
+    return f;
+}
+
+estrazionale *ApriEstrazionale(QMdiArea *area)
+{
+    auto *f = new estrazionale;
     FinestreStatistiche::mostraInArea(area, f);
     return f;
 }

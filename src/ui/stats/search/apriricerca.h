@@ -6,6 +6,7 @@
 
 class QMdiArea;
 class capogioco;
+class estrazionale;
 class ricerca;
 
 // A new search window on the game, shown in the MDI area when given.
@@ -14,3 +15,5 @@ ricerca *ApriRicerca(QMdiArea *area, int gioco);
 ricerca *ApriRicercaFormazione(QMdiArea *area, int gioco, const QString &formazione);
 // A new spy numbers window on the game ("&Numeri Spia", the palette button "spia").
 capogioco *ApriNumeriSpia(QMdiArea *area, int gioco);
+// A new draw-pattern window ("Ricerca Estra&zionale", the palette button "estrazionale").
+estrazionale *ApriEstrazionale(QMdiArea *area);
