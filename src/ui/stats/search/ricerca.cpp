@@ -29,6 +29,9 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -115,6 +118,15 @@ ricerca::ricerca(QWidget *parent) : FinestraFiglia(parent)
     leggiImpostazioni();
     regolaCicli();
     regolaAmbi();
+    Combo2->setAcceptDrops(true);
+    Combo2->lineEdit()->setAcceptDrops(true);
+    Combo2->installEventFilter(this);
+    Combo2->lineEdit()->installEventFilter(this);
+    for (QWidget *w : {static_cast<QWidget *>(SSTab1), static_cast<QWidget *>(frameCicli),
+                       static_cast<QWidget *>(FrameGrafici)})
+        w->installEventFilter(this);
+    for (int t = 0; t < SSTab1->count(); ++t)
+        SSTab1->widget(t)->installEventFilter(this);
     setWidth(12500);
     setHeight(8200);
     setGioco(0);
@@ -814,6 +826,58 @@ void ricerca::ordina(FlexGrid *g, int colonna)
                                                  : GridSnapshot::Ordine::NumericoCrescente);
     g->setCol(colonna);
     Principale::FrecciaOrdinamento(*g, 0, colonna, m_ordineDiscendente);
+}
+
+void ricerca::RilasciaFormazione(const QString &testo)
+{
+    const QString t = testo.trimmed();
+    if (t.isEmpty())
+        return;
+    if (Vb::Val(Combo2->currentText()) != 0.0)
+        Combo2->setEditText(Combo2->currentText() + QLatin1Char(';') + t);
+    else
+        Combo2->setEditText(t);
+}
+
+bool ricerca::eventFilter(QObject *oggetto, QEvent *event)
+{
+    const bool formazione = oggetto == Combo2 || oggetto == Combo2->lineEdit();
+    switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+        if (formazione) {
+            auto *e = static_cast<QDragMoveEvent *>(event);
+            if (e->mimeData() && e->mimeData()->hasText()) {
+                e->acceptProposedAction();
+                return true;
+            }
+        }
+        break;
+    case QEvent::Drop:
+        if (formazione) {
+            auto *e = static_cast<QDropEvent *>(event);
+            if (e->mimeData() && e->mimeData()->hasText()) {
+                RilasciaFormazione(e->mimeData()->text());
+                e->acceptProposedAction();
+                return true;
+            }
+        }
+        break;
+    case QEvent::MouseButtonPress:
+        if (!formazione && static_cast<QMouseEvent *>(event)->button() == Qt::RightButton) {
+            // Only on the background: nothing, or a caption, under the mouse.
+            auto *e = static_cast<QMouseEvent *>(event);
+            QWidget *sotto = static_cast<QWidget *>(oggetto)->childAt(e->position().toPoint());
+            if (!sotto || qobject_cast<QLabel *>(sotto)) {
+                ServiziUi::mostraMenuRuote(e->globalPosition().toPoint());
+                return true;
+            }
+        }
+        break;
+    default:
+        break;
+    }
+    return FinestraFiglia::eventFilter(oggetto, event);
 }
 
 void ricerca::changeEvent(QEvent *event)

@@ -48,6 +48,9 @@ public:
     bool Elabora();
     // The draw detail of the selected list row.
     void MostraDettaglioEstrazione();
+    // A formation dropped on the formation box: appended after ";" when the box holds a
+    // number, else in its place.
+    void RilasciaFormazione(const QString &testo);
 
     [[nodiscard]] const RicercaArchivio::Risultato &risultato() const { return m_risultato; }
     [[nodiscard]] const RicercaArchivio::RisultatoDate &risultatoDate() const { return m_date; }
@@ -102,6 +105,8 @@ public:
 
 protected:
     void changeEvent(QEvent *event) override;
+    // The formation drop on Combo2; the right button on the background pops up the wheel menu.
+    bool eventFilter(QObject *oggetto, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:

@@ -25,6 +25,9 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMimeData>
+#include <QTest>
+#include <QDropEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -349,6 +352,43 @@ TEST_F(FinestraRicerca, ASpecialPairsSearchShowsTheCoreResults)
     ASSERT_EQ(messaggi.size(), 1);
     EXPECT_TRUE(messaggi[0].contains(QStringLiteral("almeno due ruote")));
     EXPECT_FALSE(f->SSTab1->isTabEnabled(1));
+}
+
+// A number list dropped on the formation box: appended after ";" to a formation, in place
+// of anything else; the right button on the background pops up the wheel menu, on a grid not.
+TEST_F(FinestraRicerca, TheFormationDropAndTheWheelMenu)
+{
+    const auto rilascia = [this](const QString &testo) {
+        QMimeData dati;
+        dati.setText(testo);
+        QDragEnterEvent entra(QPoint(5, 5), Qt::CopyAction, &dati, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(f->Combo2->lineEdit(), &entra);
+        EXPECT_TRUE(entra.isAccepted());
+        QDropEvent lascia(QPointF(5, 5), Qt::CopyAction, &dati, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(f->Combo2->lineEdit(), &lascia);
+    };
+    f->Combo2->setEditText(QStringLiteral("1.2.3"));
+    rilascia(QStringLiteral("5.6"));
+    EXPECT_EQ(f->Combo2->currentText(), QStringLiteral("1.2.3;5.6"));
+    f->Combo2->setEditText(QString());
+    rilascia(QStringLiteral("5.6"));
+    EXPECT_EQ(f->Combo2->currentText(), QStringLiteral("5.6"));
+
+    int menu = 0;
+    ServiziUi::Gestori g = ServiziUi::gestori();
+    g.menuRuote = [&menu](const QPoint &) { ++menu; };
+    const ServiziUi::Gestori prima = ServiziUi::imposta(g);
+    f->show();
+    QApplication::processEvents();
+    f->chkForm[6]->setChecked(true);
+    QApplication::processEvents();
+    QTest::mouseClick(f->FrameGrafici, Qt::RightButton, Qt::NoModifier, QPoint(f->FrameGrafici->width() - 3, f->FrameGrafici->height() - 3));
+    EXPECT_EQ(menu, 1);
+    QTest::mouseClick(f->frameCicli, Qt::RightButton, Qt::NoModifier, QPoint(f->frameCicli->width() - 3, f->frameCicli->height() - 3));
+    EXPECT_EQ(menu, 2);
+    QTest::mouseClick(f->Combo2, Qt::RightButton, Qt::NoModifier, QPoint(3, 3));
+    EXPECT_EQ(menu, 2);
+    ServiziUi::imposta(prima);
 }
 
 } // namespace ricerca_test
