@@ -87,7 +87,7 @@ bool scorri(const cl_archivio &a, const Risultato &r, Progress &progresso, bool 
                 Maschera90 d;
                 for (int p = 1; p <= 5; ++p)
                     if (posizioni[std::size_t(p)])
-                        d.aggiungi(n[p - 1]);
+                        d = d | MascheraNumero(n[p - 1]);
                 m[std::size_t(quante++)] = d;
             }
             if (quante == 0)
@@ -204,7 +204,7 @@ bool Esplodi(const cl_archivio &a, const Risultato &r, int f, std::vector<StatCo
     const bool esatto = r.gioco == 2;
     int contate = 0;
     const auto visita = [&](int e, int c, const std::array<Maschera90, 11> &m, int quante) {
-        std::array<int, 91> hx{}, dy{};
+        std::array<int, 91> hx, dy; // filled by elencaNumeri before any read
         for (int w = 0; w < quante; ++w) {
             const Maschera90 h = m[std::size_t(w)] & F;
             const int q = h.conta();
@@ -321,7 +321,7 @@ bool Abbina(const cl_archivio &a, const Risultato &r, int f, std::vector<StatCom
                     if (const std::int64_t x = credito(h + int(d.contiene(candidati[i]))); x > 0)
                         acc[i].colpo(c, e, x);
             } else if (h == k - 1) {
-                std::array<int, 91> dn{};
+                std::array<int, 91> dn; // filled by elencaNumeri before any read
                 const int nd = elencaNumeri(d, dn);
                 for (int i = 0; i < nd; ++i)
                     if (const int x = slot[std::size_t(dn[std::size_t(i)])]; x >= 0)

@@ -3,6 +3,7 @@
 // neighbour shifts (n - 1 and n + 1, where 1 and 90 touch).
 #pragma once
 
+#include <array>
 #include <bit>
 #include <cstdint>
 
@@ -71,6 +72,19 @@ struct Maschera90
         return r;
     }
 };
+
+// The set of the single number n (empty for 0 and numbers above 90), from a table: the
+// draws' sets are built without branches.
+[[nodiscard]] inline const Maschera90 &MascheraNumero(std::uint8_t n)
+{
+    static const auto tabella = [] {
+        std::array<Maschera90, 256> t{};
+        for (int x = 1; x <= 90; ++x)
+            t[std::size_t(x)].aggiungi(x);
+        return t;
+    }();
+    return tabella[n];
+}
 
 // Popcount of an intersection, the one operation of the inner loops.
 [[nodiscard]] inline int ContaComuni(const Maschera90 &a, const Maschera90 &b)

@@ -185,7 +185,7 @@ bool drawLotto(Scan &s, int e, int mese, bool &presente)
         Maschera90 d;
         for (int p = 0; p < 5; ++p)
             if (s.posizioni[std::size_t(p)])
-                d.aggiungi(n[p]);
+                d = d | MascheraNumero(n[p]);
         const Maschera90 dp = d.precedenti(), ds = d.successivi();
         for (int i = 0; i < nf; ++i) {
             const FormazioneLotto &f = s.fl[std::size_t(i)];
