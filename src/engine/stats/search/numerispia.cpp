@@ -71,7 +71,6 @@ public:
         for (int n = 1; n <= r.nn; ++n)
             if (r.numeriSel[std::size_t(n)])
                 m_selezionati.push_back(n);
-        m_ciclo.assign(r.candidati.size(), 0);
     }
 
     void esegui(Progress &progresso)
@@ -208,10 +207,11 @@ private:
     {
         CandidatoSpia &c = m_r.candidati[std::size_t(x)];
         ++c.frequenze;
-        // A stamp per cycle marks the candidates already out in it.
+        // A stamp per cycle marks the candidates already out in it: nothing is cleared
+        // when a cycle opens.
         const auto ciclo = std::int32_t(m_r.eventiValidi);
-        if (m_ciclo[std::size_t(x)] != ciclo) {
-            m_ciclo[std::size_t(x)] = ciclo;
+        if (c.ciclo != ciclo) {
+            c.ciclo = ciclo;
             ++c.presenze;
         }
         c.ritardoStorico = std::max(c.ritardoStorico, m_r.estrazioniConEvento - c.ultimoEvento);
@@ -229,7 +229,6 @@ private:
     const int m_fin;
     std::array<bool, 256> m_formazione{};
     std::vector<int> m_selezionati;
-    std::vector<std::int32_t> m_ciclo;
 };
 
 // The candidates of the results grid in the order they are listed (before the final sort).
@@ -372,7 +371,7 @@ GrigliaRisultato GrigliaCicliSpia(const cl_archivio &a, const RisultatoSpia &r)
                     QStringLiteral("Data Ril"), QStringLiteral("Estr.Inizio"), QStringLiteral("Data Inizio"),
                     QStringLiteral("Estr.Fine"), QStringLiteral("Data Fine"), QStringLiteral("Durata")},
                    0);
-    g.larghezze = {800, 800, 800, 1200, 800, 1200, 800, 1200, 800};
+    g.larghezze = {800, 800, 800, 1200, 950, 1200, 900, 1200, 800};
     const QString sigla = r.gioco == kLotto ? QString() : Principale::SiglaGioco(r.gioco);
     const auto data = [&a](int e) { return e < 1 ? QString() : a.StrData(e); };
     const auto num = [](int e) { return e < 1 ? QString() : QString::number(e); };

@@ -49,6 +49,7 @@ struct CandidatoSpia
     std::int32_t ultimoEvento = 0;   // draws with counted events when it last came out
     std::int32_t ritardoStorico = 0;
     std::int32_t ultimaUscita = 0;   // draw of its last out, 0 none
+    std::int32_t ciclo = 0;          // the cycle of its last out (marks presence in a cycle)
 };
 
 // One row of the cycles grid: 0 where a cell stays empty (durata -1).
