@@ -3,7 +3,10 @@
 // formation's numbers on each drawn wheel with one mask operation.
 #include "lottoreale.h"
 
+#include <core/combinatoria.h>
+
 #include <stats/search/combinazioniricerca.h>
+#include <stats/search/numerispia.h>
 #include <stats/search/ricercaformazioni.h>
 
 #include <benchmark/benchmark.h>
@@ -165,5 +168,73 @@ void BM_AbbinamentiAmbo(benchmark::State &state)
             });
 }
 BENCHMARK(BM_AbbinamentiAmbo)->Unit(benchmark::kMillisecond);
+
+
+// Spy numbers: spy number 1 at Ambata, every wheel detecting and verified on itself, cycles
+// of 9 draws, triples of all 90 numbers; next to a plain loop that only increments the
+// frequency of every counted triple of the same cycles.
+void BM_NumeriSpiaTerzine(benchmark::State &state)
+{
+    LottoRicerca &x = ricerca();
+    if (!x.lotto) {
+        state.SkipWithError("lotto-storico.txt missing");
+        return;
+    }
+    cl_00_archivioita &a = *x.lotto;
+    for (int n = 1; n <= 90; ++n)
+        a.setNumero(n, true);
+    RicercaArchivio::ParametriSpia p;
+    p.formazione = QStringLiteral("1");
+    p.sorte = 1;
+    p.durata = 9;
+    p.tipo = 3;
+    p.ritardoMassimo = QString::number(a.finric - a.iniric + 1);
+    for (int pos = 1; pos <= 5; ++pos)
+        p.rilevamento[std::size_t(pos)] = p.verifica[std::size_t(pos)] = true;
+    for (int i = 1; i <= 11; ++i)
+        p.ruote[std::size_t(i)][0] = p.ruote[std::size_t(i)][std::size_t(i)] = true;
+    RicercaArchivio::RisultatoSpia r;
+    double migliore = 1e9;
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(RicercaArchivio::CercaSpia(a, p, r).ok);
+        migliore = std::min(migliore, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+    }
+    // The plain loop over the same cycles.
+    const Archivi::MatriceEstrazioni m = a.getMatriceEstr();
+    std::vector<std::int32_t> fre(117481);
+    long long conteggi = 0;
+    double piano = 1e9;
+    for (int volta = 0; volta < 5; ++volta) {
+        std::fill(fre.begin(), fre.end(), 0);
+        conteggi = 0;
+        const auto t0 = std::chrono::steady_clock::now();
+        for (const RicercaArchivio::CicloSpia &c : r.cicli) {
+            if (c.inizio < 1)
+                continue;
+            const int fine = c.fine > 0 ? c.fine : a.NumeroEstrazioni;
+            for (int e = c.inizio; e <= fine; ++e) {
+                if (!a.getEstrProc(e))
+                    continue;
+                const std::uint8_t *n = m.riga(e) + (c.ruota - 1) * 5;
+                for (int i = 0; i < 5; ++i)
+                    for (int j = i + 1; j < 5; ++j)
+                        for (int t = 1; t <= 90; ++t)
+                            if (t != n[i] && t != n[j] && n[i] && n[j]) {
+                                ++fre[std::size_t(Principale::IndiceTerni(n[i], n[j], t))];
+                                ++conteggi;
+                            }
+            }
+        }
+        benchmark::DoNotOptimize(fre.data());
+        piano = std::min(piano, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+    }
+    state.counters["best_ms"] = migliore * 1e3;
+    state.counters["goal_ms"] = 120;
+    state.counters["x_plain"] = migliore / piano;
+    state.counters["goal_x"] = 3;
+    state.counters["counts"] = double(conteggi);
+}
+BENCHMARK(BM_NumeriSpiaTerzine)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -423,6 +423,13 @@ TEST_F(PaletteReale, TheStatisticsPaletteOpensTheTablesOfDrawnNumbersAsTheirMenu
     PaletteAperta(w, Tipo::Statistiche)->pulsante(QStringLiteral("ricerca"))->click();
     ASSERT_EQ(w.area()->subWindowList().size(), 3);
     EXPECT_EQ(w.area()->subWindowList().last()->widget()->metaObject()->className(), QByteArray("ricerca"));
+    // "spia" and "estrazionale": the spy numbers and the draw-pattern windows.
+    PaletteAperta(w, Tipo::Statistiche)->pulsante(QStringLiteral("spia"))->click();
+    ASSERT_EQ(w.area()->subWindowList().size(), 4);
+    EXPECT_EQ(w.area()->subWindowList().last()->widget()->metaObject()->className(), QByteArray("capogioco"));
+    PaletteAperta(w, Tipo::Statistiche)->pulsante(QStringLiteral("estrazionale"))->click();
+    ASSERT_EQ(w.area()->subWindowList().size(), 5);
+    EXPECT_EQ(w.area()->subWindowList().last()->widget()->metaObject()->className(), QByteArray("estrazionale"));
 }
 
 } // namespace palette_test

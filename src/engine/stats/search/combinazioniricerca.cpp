@@ -63,22 +63,31 @@ bool scorri(const cl_archivio &a, const Risultato &r, Progress &progresso, bool 
     ProgressRun corsa(progresso, QString());
     const int passo = Principale::PassoAvanzamento(a.iniric, a.finric);
     const int P = std::min(PosizioniGioco(a), 22);
+    // The draws read once from the archive's matrix, not number by number.
+    const Archivi::MatriceEstrazioni matrice = a.getMatriceEstr();
+    const bool lotto = r.gioco == kLotto;
+    std::array<bool, 23> posizioni{};
+    for (int p = 1; p <= (lotto ? 5 : P); ++p)
+        posizioni[std::size_t(p)] = selezionata(r, p);
     std::array<Maschera90, 11> m{};
     contate = 0;
-    for (int e = a.iniric; e <= a.finric; ++e) {
+    const int fine = std::min(a.finric, matrice.estrazioni());
+    for (int e = std::max(a.iniric, 1); e <= fine; ++e) {
         if (e % passo == 0 && corsa.step(a.iniric, a.finric, e) && fermabile)
             return false;
         if (!a.getEstrProc(e))
             continue;
         int quante = 0;
-        if (r.gioco == kLotto) {
+        if (lotto) {
+            const std::uint8_t *riga = matrice.riga(e);
             for (int w = 1; w <= 11; ++w) {
-                if (!r.ruote[std::size_t(w)] || a.getEstratto(e, w, 1) == 0)
+                const std::uint8_t *n = riga + (w - 1) * 5;
+                if (!r.ruote[std::size_t(w)] || n[0] == 0)
                     continue;
                 Maschera90 d;
                 for (int p = 1; p <= 5; ++p)
-                    if (selezionata(r, p))
-                        d.aggiungi(a.getEstratto(e, w, p));
+                    if (posizioni[std::size_t(p)])
+                        d = d | MascheraNumero(n[p - 1]);
                 m[std::size_t(quante++)] = d;
             }
             if (quante == 0)
@@ -86,9 +95,9 @@ bool scorri(const cl_archivio &a, const Risultato &r, Progress &progresso, bool 
         } else {
             Maschera90 d;
             for (int p = 1; p <= P; ++p) {
-                if (!selezionata(r, p))
+                if (!posizioni[std::size_t(p)])
                     continue;
-                const int n = a.getEstratto(e, p);
+                const int n = matrice.at(e, p);
                 if (n == 0)
                     break;
                 d.aggiungi(n);
@@ -100,6 +109,17 @@ bool scorri(const cl_archivio &a, const Risultato &r, Progress &progresso, bool 
         visita(e, contate, m, quante);
     }
     return true;
+}
+
+// The numbers of a set in ascending order into v (at most 90); answers how many.
+int elencaNumeri(const Maschera90 &f, std::array<int, 91> &v)
+{
+    int k = 0;
+    for (std::uint64_t b = f.lo; b; b &= b - 1)
+        v[std::size_t(k++)] = std::countr_zero(b);
+    for (std::uint64_t b = f.hi; b; b &= b - 1)
+        v[std::size_t(k++)] = 64 + std::countr_zero(b);
+    return k;
 }
 
 std::vector<int> numeriDi(const Maschera90 &f)
@@ -184,12 +204,18 @@ bool Esplodi(const cl_archivio &a, const Risultato &r, int f, std::vector<StatCo
     const bool esatto = r.gioco == 2;
     int contate = 0;
     const auto visita = [&](int e, int c, const std::array<Maschera90, 11> &m, int quante) {
+        std::array<int, 91> hx, dy; // filled by elencaNumeri before any read
         for (int w = 0; w < quante; ++w) {
             const Maschera90 h = m[std::size_t(w)] & F;
+            const int q = h.conta();
+            if (q == 0 || (!ambetto && q < k))
+                continue;
             if (ambetto) {
                 // Pair {x, b}: x drawn, b a neighbour of another drawn number y outside it.
-                for (int x : numeriDi(h))
-                    for (int y : numeriDi(m[std::size_t(w)])) {
+                const int nh = elencaNumeri(h, hx), nd = elencaNumeri(m[std::size_t(w)], dy);
+                for (int ix = 0; ix < nh; ++ix)
+                    for (int iy = 0; iy < nd; ++iy) {
+                        const int x = hx[std::size_t(ix)], y = dy[std::size_t(iy)];
                         if (y == x)
                             continue;
                         for (int b : {y == 1 ? 90 : y - 1, y == 90 ? 1 : y + 1}) {
@@ -202,10 +228,8 @@ bool Esplodi(const cl_archivio &a, const Risultato &r, int f, std::vector<StatCo
                     }
                 continue;
             }
-            const std::vector<int> colpiti = numeriDi(h);
-            const int q = int(colpiti.size());
-            if (q < k)
-                continue;
+            elencaNumeri(h, hx);
+            const std::array<int, 91> &colpiti = hx;
             // Every k-subset of the drawn numbers of the formation is all drawn: k hits.
             std::array<int, 5> sel{};
             for (int j = 0; j < k; ++j)
@@ -297,9 +321,11 @@ bool Abbina(const cl_archivio &a, const Risultato &r, int f, std::vector<StatCom
                     if (const std::int64_t x = credito(h + int(d.contiene(candidati[i]))); x > 0)
                         acc[i].colpo(c, e, x);
             } else if (h == k - 1) {
-                for (int n = 1; n <= r.nn; ++n)
-                    if (slot[std::size_t(n)] >= 0 && d.contiene(n))
-                        acc[std::size_t(slot[std::size_t(n)])].colpo(c, e, credito(k));
+                std::array<int, 91> dn; // filled by elencaNumeri before any read
+                const int nd = elencaNumeri(d, dn);
+                for (int i = 0; i < nd; ++i)
+                    if (const int x = slot[std::size_t(dn[std::size_t(i)])]; x >= 0)
+                        acc[std::size_t(x)].colpo(c, e, credito(k));
             }
         }
     };

@@ -190,4 +190,16 @@ GrigliaRisultato DettaglioEstrazioneData(const cl_archivio &lotto, const Uscita 
     return g;
 }
 
+GrigliaRisultato DettaglioEstrazioneAmbi(const cl_archivio &lotto, const Uscita &u, std::uint32_t colore)
+{
+    GrigliaRisultato g = RicercaArchivio::lotto(lotto, u.estrazione);
+    const std::pair<int, int> celle[] = {{u.ruota, u.dati[0]}, {u.ruota, u.dati[1]}, {u.ruota2, u.dati[2]},
+                                         {u.ruota2, u.dati[3]}};
+    for (const auto &[w, p] : celle)
+        if (w >= 1 && w <= 11 && p >= 1 && p <= 5)
+            dipingi(g, w, p, colore, true);
+    g.celle.setTag(QStringLiteral("Dettaglio Estrazione"));
+    return g;
+}
+
 } // namespace RicercaArchivio

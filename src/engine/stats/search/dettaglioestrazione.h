@@ -24,4 +24,8 @@ using ColoriEvidenza = std::array<std::uint32_t, 11>;
 // date numbers painted yellow.
 [[nodiscard]] GrigliaRisultato DettaglioEstrazioneData(const cl_archivio &lotto, const Uscita &u);
 
+// The Lotto draw of a special-pairs hit: the two ambi (wheel ruota at positions dati[0],
+// dati[1]; wheel ruota2 at dati[2], dati[3]) painted in the given colour.
+[[nodiscard]] GrigliaRisultato DettaglioEstrazioneAmbi(const cl_archivio &lotto, const Uscita &u, std::uint32_t colore);
+
 } // namespace RicercaArchivio

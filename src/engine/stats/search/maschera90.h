@@ -3,8 +3,23 @@
 // neighbour shifts (n - 1 and n + 1, where 1 and 90 touch).
 #pragma once
 
+#include <array>
 #include <bit>
 #include <cstdint>
+
+// Bits set in x. Inline in every build: without the processor's population-count
+// instruction enabled, std::popcount is a library call, too slow for the inner loops.
+[[nodiscard]] inline int Bit64(std::uint64_t x)
+{
+#if defined(__POPCNT__)
+    return std::popcount(x);
+#else
+    x = x - ((x >> 1) & 0x5555555555555555ULL);
+    x = (x & 0x3333333333333333ULL) + ((x >> 2) & 0x3333333333333333ULL);
+    x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0FULL;
+    return int((x * 0x0101010101010101ULL) >> 56);
+#endif
+}
 
 struct Maschera90
 {
@@ -27,7 +42,7 @@ struct Maschera90
         return n < 64 ? (lo >> n) & 1U : (hi >> (n - 64)) & 1U;
     }
     [[nodiscard]] bool vuota() const { return (lo | hi) == 0; }
-    [[nodiscard]] int conta() const { return std::popcount(lo) + std::popcount(hi); }
+    [[nodiscard]] int conta() const { return Bit64(lo) + Bit64(hi); }
 
     friend Maschera90 operator&(Maschera90 a, Maschera90 b) { return {a.lo & b.lo, a.hi & b.hi}; }
     friend Maschera90 operator|(Maschera90 a, Maschera90 b) { return {a.lo | b.lo, a.hi | b.hi}; }
@@ -58,8 +73,21 @@ struct Maschera90
     }
 };
 
+// The set of the single number n (empty for 0 and numbers above 90), from a table: the
+// draws' sets are built without branches.
+[[nodiscard]] inline const Maschera90 &MascheraNumero(std::uint8_t n)
+{
+    static const auto tabella = [] {
+        std::array<Maschera90, 256> t{};
+        for (int x = 1; x <= 90; ++x)
+            t[std::size_t(x)].aggiungi(x);
+        return t;
+    }();
+    return tabella[n];
+}
+
 // Popcount of an intersection, the one operation of the inner loops.
 [[nodiscard]] inline int ContaComuni(const Maschera90 &a, const Maschera90 &b)
 {
-    return std::popcount(a.lo & b.lo) + std::popcount(a.hi & b.hi);
+    return Bit64(a.lo & b.lo) + Bit64(a.hi & b.hi);
 }

@@ -68,19 +68,20 @@ std::int64_t binomiale(int n, int k)
     return tabella[std::size_t(n)][std::size_t(k)];
 }
 
-// A formation as a table of flags by number (index 0, no number, is never set): the hits of
-// a wheel are five table reads, without any bit counting.
-struct Tabella
+// A Lotto formation c with the masks its ambetti are counted with: a = the numbers of c
+// whose successor is not in c, b = those whose predecessor is not in c. A drawn number m
+// outside c has a neighbour m - 1 in c exactly when m - 1 is in a and m is drawn, and so
+// on; so the ambetti of c on a wheel d (for every drawn x of c, the neighbours in c other
+// than x of the drawn numbers outside c) are
+// |c & d| * (|prev(d) & a| + |next(d) & b|) - |prev(d) & a & d & c| - |next(d) & b & d & c|.
+struct FormazioneLotto
 {
-    std::array<std::uint8_t, 91> in{};
+    Maschera90 c, a, b;
 };
 
-Tabella tabella(const Maschera90 &f)
+FormazioneLotto formazioneLotto(const Maschera90 &c)
 {
-    Tabella t;
-    for (int n = 1; n <= 90; ++n)
-        t.in[std::size_t(n)] = f.contiene(n) ? 1 : 0;
-    return t;
+    return {c, c & c.precedenti().complemento(), c & c.successivi().complemento()};
 }
 
 // The state of the scan that is not part of the result.
@@ -89,7 +90,9 @@ struct Scan
     const cl_archivio &a;
     Risultato &r;
     std::vector<Maschera90> f;
-    std::vector<Tabella> t;
+    std::vector<FormazioneLotto> fl;
+    Archivi::MatriceEstrazioni m;        // the Lotto's draws, read once
+    std::array<bool, 5> posizioni{};     // the Lotto's selected positions 1..5
     int L = 0;            // cycle length
     int numeroSpia = 0;
     int cicloNumero = 1;
@@ -157,69 +160,47 @@ void segnaPresenze(Risultato &r, int e, const Maschera90 &h)
             ++r.presenzeNumeri[base + std::size_t(n)];
 }
 
-// Ambetti of a formation on the five numbers of a wheel (0 where not searched): for every
-// number n of the formation and every other drawn number m outside it, the neighbours of
-// m in the formation other than n.
-inline std::int64_t ambettiRuota(const Tabella &t, const std::array<std::uint8_t, 5> &n)
-{
-    std::int64_t c = 0;
-    for (int p = 0; p < 5; ++p) {
-        const int x = n[std::size_t(p)];
-        if (!t.in[std::size_t(x)])
-            continue;
-        for (int q = 0; q < 5; ++q) {
-            const int m = n[std::size_t(q)];
-            if (m == 0 || t.in[std::size_t(m)])
-                continue;
-            const int giu = m == 1 ? 90 : m - 1, su = m == 90 ? 1 : m + 1;
-            c += int(t.in[std::size_t(giu)] && giu != x) + int(t.in[std::size_t(su)] && su != x);
-        }
-    }
-    return c;
-}
-
-// One Lotto draw; true when it was counted, with the presence flag.
+// One Lotto draw; true when it was counted, with the presence flag. Every formation is
+// measured on a wheel with a few mask operations: its hits, and its ambetti counted from
+// the neighbours of the drawn numbers outside it (see FormazioneLotto).
 bool drawLotto(Scan &s, int e, int mese, bool &presente)
 {
     Risultato &r = s.r;
-    const int nf = int(s.t.size());
-    std::array<std::array<std::uint8_t, 5>, 12> numeri{};
-    std::array<bool, 12> estratta{};
-    bool contata = false;
-    for (int w = 1; w <= 11; ++w) {
-        if (!r.ruote[std::size_t(w)] || s.a.getEstratto(e, w, 1) == 0)
-            continue;
-        contata = estratta[std::size_t(w)] = true;
-        for (int p = 1; p <= 5; ++p)
-            numeri[std::size_t(w)][std::size_t(p - 1)] =
-                selezionata(r, p) ? std::uint8_t(s.a.getEstratto(e, w, p)) : std::uint8_t(0);
-    }
-    if (!contata)
+    const std::uint8_t *riga = s.m.riga(e);
+    if (!riga)
         return false;
-    ++r.estrazioniContate;
+    const int nf = int(s.fl.size());
+    bool contata = false;
     int maxColpiti = 0;
-    std::int64_t maxAmbetti = 0;
+    std::int64_t maxAmbetti = 0, ambettiTotali = 0;
+    std::array<std::int64_t, 6> perColpiti{}; // wheel-formation pairs by hits 1..5
     for (int w = 1; w <= 11; ++w) {
-        if (!estratta[std::size_t(w)])
+        const std::uint8_t *n = riga + (w - 1) * 5;
+        if (!r.ruote[std::size_t(w)] || n[0] == 0)
             continue;
-        const std::array<std::uint8_t, 5> &n = numeri[std::size_t(w)];
+        if (!contata) {
+            contata = true;
+            ++r.estrazioniContate;
+        }
+        Maschera90 d;
+        for (int p = 0; p < 5; ++p)
+            if (s.posizioni[std::size_t(p)])
+                d = d | MascheraNumero(n[p]);
+        const Maschera90 dp = d.precedenti(), ds = d.successivi();
         for (int i = 0; i < nf; ++i) {
-            const Tabella &t = s.t[std::size_t(i)];
-            const int colpiti = t.in[n[0]] + t.in[n[1]] + t.in[n[2]] + t.in[n[3]] + t.in[n[4]];
+            const FormazioneLotto &f = s.fl[std::size_t(i)];
+            const Maschera90 h = f.c & d;
+            const int colpiti = h.conta();
             if (colpiti == 0)
                 continue;
-            if (nf == 1 && !r.presenzeNumeri.empty()) {
-                const std::size_t base = std::size_t(e - r.iniric) * std::size_t(r.nn + 1);
-                for (std::uint8_t x : n)
-                    if (t.in[x])
-                        ++r.presenzeNumeri[base + x];
-            }
-            const std::int64_t amb = ambettiRuota(t, n);
+            if (nf == 1 && !r.presenzeNumeri.empty())
+                segnaPresenze(r, e, h);
+            const std::int64_t amb = std::int64_t(colpiti) * (ContaComuni(dp, f.a) + ContaComuni(ds, f.b))
+                                     - ContaComuni(dp & f.a, h) - ContaComuni(ds & f.b, h);
             maxColpiti = std::max(maxColpiti, colpiti);
             maxAmbetti = std::max(maxAmbetti, amb);
-            for (int k = 1; k <= colpiti; ++k)
-                r.sorti[std::size_t(k)].fre += binomiale(colpiti, k);
-            r.sorti[kAmbetto].fre += amb;
+            ++perColpiti[std::size_t(std::min(colpiti, 5))];
+            ambettiTotali += amb;
             std::int64_t x = 0;
             if (r.sorte == kAmbetto)
                 x = amb;
@@ -237,6 +218,13 @@ bool drawLotto(Scan &s, int e, int mese, bool &presente)
             r.uscite.push_back({e, r.ritardoAttuale, std::int32_t(x), std::uint8_t(w), 0, {}});
         }
     }
+    if (!contata)
+        return false;
+    for (int v = 1; v <= 5; ++v)
+        if (perColpiti[std::size_t(v)])
+            for (int k = 1; k <= v; ++k)
+                r.sorti[std::size_t(k)].fre += perColpiti[std::size_t(v)] * binomiale(v, k);
+    r.sorti[kAmbetto].fre += ambettiTotali;
     for (int k = 0; k <= std::min(maxColpiti, 10); ++k)
         aggiornaSorte(r, k, e);
     if (maxAmbetti >= 1)
@@ -419,10 +407,15 @@ Verifica Prepara(const cl_archivio &a, const Parametri &p, Risultato &r)
 void Scansione(const cl_archivio &a, Risultato &r, Progress &progresso)
 {
     ProgressRun corsa(progresso, QString());
-    Scan s{a, r, {}, {}};
+    Scan s{a, r, {}, {}, {}, {}};
     for (const Formazione &f : r.formazioni) {
         s.f.push_back(f.numeri);
-        s.t.push_back(tabella(f.numeri));
+        s.fl.push_back(formazioneLotto(f.numeri));
+    }
+    if (r.gioco == kLotto) {
+        s.m = a.getMatriceEstr();
+        for (int p = 1; p <= 5; ++p)
+            s.posizioni[std::size_t(p - 1)] = selezionata(r, p);
     }
     r.ritardi.assign(std::size_t(std::max(r.estrazioniAttive, 0)) + 1, VoceRitardo{});
     if (r.formazioni.size() == 1 && r.finric >= r.iniric)

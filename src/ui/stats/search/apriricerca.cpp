@@ -1,5 +1,7 @@
 #include "apriricerca.h"
 
+#include "capogioco.h"
+#include "estrazionale.h"
 #include "ricerca.h"
 
 #include <common/tipog.h>
@@ -23,5 +25,20 @@ ricerca *ApriRicercaFormazione(QMdiArea *area, int gioco, const QString &formazi
     ricerca *f = ApriRicerca(area, gioco);
     f->Combo2->setEditText(formazione);
     f->tipog1->setGioco(gioco);
+    return f;
+}
+
+capogioco *ApriNumeriSpia(QMdiArea *area, int gioco)
+{
+    auto *f = new capogioco;
+    f->setGioco(gioco);
+    FinestreStatistiche::mostraInArea(area, f);
+    return f;
+}
+
+estrazionale *ApriEstrazionale(QMdiArea *area)
+{
+    auto *f = new estrazionale;
+    FinestreStatistiche::mostraInArea(area, f);
     return f;
 }

@@ -29,6 +29,9 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -46,39 +49,37 @@
 
 #include <exception>
 
-using namespace RicercaArchivio;
-
 namespace {
 
-const QString kSezione = QStringLiteral("Ricerca Statistica");
+const QString kSezioneRicerca = QStringLiteral("Ricerca Statistica");
 // The option boxes kept in the settings: index of chkForm and its key (its Tag).
-constexpr std::pair<int, const char *> kOpzioniTenute[] = {
+constexpr std::pair<int, const char *> kOpzioniTenuteRicerca[] = {
     {0, "DettRuote"}, {1, "AbbRit"}, {2, "ElencoRit"}, {3, "EsplodiComb"}};
 // The chart boxes and their keys.
-constexpr const char *kGrafici[] = {"grafRit", "grafFreRit", "grafFreMesi", "grafRitNumeri", "grafPreCicli",
+constexpr const char *kGraficiRicerca[] = {"grafRit", "grafFreRit", "grafFreMesi", "grafRitNumeri", "grafPreCicli",
                                     "grafFreRuote"};
-constexpr const char *kTitoliGrafici[] = {"Ritardi alla sortita", "Frequenza Ritardi", "Frequenza Mesi",
+constexpr const char *kTitoliGraficiRicerca[] = {"Ritardi alla sortita", "Frequenza Ritardi", "Frequenza Mesi",
                                           "Ritardi medi singoli numeri", "Presenze nei cicli", "Frequenza Ruote"};
 
-QString testoAvviso(const char *chiave, const char *predefinito)
+QString testoAvvisoRicerca(const char *chiave, const char *predefinito)
 {
     const QString t = modLanguage::TestoLingua(QString::fromLatin1(chiave), QStringLiteral("dialog"));
     return t.isEmpty() ? QString::fromUtf8(predefinito) : t;
 }
 
 template <typename T>
-T *nominato(T *w, const QString &nome)
+T *nominatoRicerca(T *w, const QString &nome)
 {
     w->setObjectName(nome);
     return w;
 }
 
-QString indicato(const char *base, int i)
+QString indicatoRicerca(const char *base, int i)
 {
     return QString::fromLatin1(base) + QLatin1Char('(') + QString::number(i) + QLatin1Char(')');
 }
 
-void riempiNumeri(QComboBox *c, int quanti, int primo, int selezionato)
+void riempiNumeriRicerca(QComboBox *c, int quanti, int primo, int selezionato)
 {
     c->clear();
     for (int i = 0; i < quanti; ++i)
@@ -104,7 +105,7 @@ ricerca::ricerca(QWidget *parent) : FinestraFiglia(parent)
     setObjectName(QStringLiteral("ricerca"));
     setCaption(QStringLiteral("Ricerche su Archivi"));
     paginahelp = paginaAiuto();
-    SSTab1 = nominato(new QTabWidget(this), QStringLiteral("SSTab1"));
+    SSTab1 = nominatoRicerca(new QTabWidget(this), QStringLiteral("SSTab1"));
     SSTab1->addTab(paginaParametri(), QStringLiteral("  Parametri di Ricerca"));
     SSTab1->addTab(paginaSerie(), QStringLiteral("  Serie Storica"));
     SSTab1->addTab(paginaTabelle(), QStringLiteral("  Tabelle Risultati Ricerca"));
@@ -116,6 +117,16 @@ ricerca::ricerca(QWidget *parent) : FinestraFiglia(parent)
     l->addWidget(SSTab1);
     leggiImpostazioni();
     regolaCicli();
+    regolaAmbi();
+    Combo2->setAcceptDrops(true);
+    Combo2->lineEdit()->setAcceptDrops(true);
+    Combo2->installEventFilter(this);
+    Combo2->lineEdit()->installEventFilter(this);
+    for (QWidget *w : {static_cast<QWidget *>(SSTab1), static_cast<QWidget *>(frameCicli),
+                       static_cast<QWidget *>(FrameGrafici)})
+        w->installEventFilter(this);
+    for (int t = 0; t < SSTab1->count(); ++t)
+        SSTab1->widget(t)->installEventFilter(this);
     setWidth(12500);
     setHeight(8200);
     setGioco(0);
@@ -127,37 +138,37 @@ QWidget *ricerca::paginaParametri()
 {
     auto *p = new QWidget;
     auto *g = new QGridLayout(p);
-    Combo9 = nominato(new QComboBox, QStringLiteral("Combo9"));
-    Combo9->addItems({QStringLiteral("Formazioni"), QStringLiteral("Date")});
+    Combo9 = nominatoRicerca(new QComboBox, QStringLiteral("Combo9"));
+    Combo9->addItems({QStringLiteral("Formazioni"), QStringLiteral("Date"), QStringLiteral("Ambi particolari su due ruote")});
     g->addWidget(new QLabel(QStringLiteral("Tipo di Ricerca")), 0, 0);
     g->addWidget(Combo9, 0, 1);
 
-    auto *fra = nominato(new QGroupBox(QStringLiteral("Formazioni")), indicato("fraTipo", 0));
+    auto *fra = nominatoRicerca(new QGroupBox(QStringLiteral("Formazioni")), indicatoRicerca("fraTipo", 0));
     fraTipo[0] = fra;
     auto *f = new QGridLayout(fra);
-    Combo2 = nominato(new QComboBox, QStringLiteral("Combo2"));
+    Combo2 = nominatoRicerca(new QComboBox, QStringLiteral("Combo2"));
     Combo2->setEditable(true);
     Combo2->setInsertPolicy(QComboBox::NoInsert);
     Combo2->setToolTip(QStringLiteral("Inserire i numeri separati da punti (esempio: 1.22.34)"));
     Combo2->setMinimumWidth(320);
-    cmdSelnumeri = nominato(new QToolButton, QStringLiteral("cmdSelnumeri"));
+    cmdSelnumeri = nominatoRicerca(new QToolButton, QStringLiteral("cmdSelnumeri"));
     cmdSelnumeri->setText(QStringLiteral("..."));
     cmdSelnumeri->setToolTip(QStringLiteral("Selezione formazione"));
     connect(cmdSelnumeri, &QToolButton::clicked, this, &ricerca::scegliNumeri);
-    tipog1 = nominato(new tipog, QStringLiteral("tipog1"));
+    tipog1 = nominatoRicerca(new tipog, QStringLiteral("tipog1"));
     connect(tipog1, &tipog::giococambiato, this, [this] {
         if (tipog1->gioco() != m_gioco)
             setGioco(tipog1->gioco());
     });
-    Combo3 = nominato(new QComboBox, QStringLiteral("Combo3"));
-    listpos = nominato(new QListWidget, QStringLiteral("listpos"));
+    Combo3 = nominatoRicerca(new QComboBox, QStringLiteral("Combo3"));
+    listpos = nominatoRicerca(new QListWidget, QStringLiteral("listpos"));
     listpos->setSelectionMode(QAbstractItemView::MultiSelection);
     listpos->setFlow(QListView::TopToBottom);
     listpos->setWrapping(true);
     listpos->setToolTip(QStringLiteral("Posizioni attive"));
     listpos->setMaximumHeight(130);
-    cmdTutte = nominato(new QPushButton(QStringLiteral("Tutte")), QStringLiteral("cmdTutte"));
-    CmdNessuna = nominato(new QPushButton(QStringLiteral("Nessuna")), QStringLiteral("CmdNessuna"));
+    cmdTutte = nominatoRicerca(new QPushButton(QStringLiteral("Tutte")), QStringLiteral("cmdTutte"));
+    CmdNessuna = nominatoRicerca(new QPushButton(QStringLiteral("Nessuna")), QStringLiteral("CmdNessuna"));
     connect(cmdTutte, &QPushButton::clicked, listpos, &QListWidget::selectAll);
     connect(CmdNessuna, &QPushButton::clicked, listpos, &QListWidget::clearSelection);
     f->addWidget(tipog1, 0, 0, 1, 3);
@@ -178,27 +189,27 @@ QWidget *ricerca::paginaParametri()
                              "Esplosione combinazioni"};
     auto *caselle = new QGridLayout;
     for (int i = 0; i < 4; ++i) {
-        chkForm[std::size_t(i)] = nominato(new QCheckBox(QString::fromLatin1(opzioni[i])), indicato("chkForm", i));
+        chkForm[std::size_t(i)] = nominatoRicerca(new QCheckBox(QString::fromLatin1(opzioni[i])), indicatoRicerca("chkForm", i));
         caselle->addWidget(chkForm[std::size_t(i)], i / 2, i % 2);
     }
     f->addLayout(caselle, 4, 1);
-    chkForm[6] = nominato(new QCheckBox(QStringLiteral("Ricerca per Cicli")), indicato("chkForm", 6));
+    chkForm[6] = nominatoRicerca(new QCheckBox(QStringLiteral("Ricerca per Cicli")), indicatoRicerca("chkForm", 6));
     f->addWidget(chkForm[6], 5, 1);
     connect(chkForm[6], &QCheckBox::toggled, this, &ricerca::regolaCicli);
 
-    frameCicli = nominato(new QGroupBox(QStringLiteral("Cicli")), QStringLiteral("frameCicli"));
+    frameCicli = nominatoRicerca(new QGroupBox(QStringLiteral("Cicli")), QStringLiteral("frameCicli"));
     auto *c = new QGridLayout(frameCicli);
-    Option2[0] = nominato(new QRadioButton(QStringLiteral("Cicli continui")), indicato("Option2", 0));
-    Option2[1] = nominato(new QRadioButton(QStringLiteral("Generati da numero spia")), indicato("Option2", 1));
+    Option2[0] = nominatoRicerca(new QRadioButton(QStringLiteral("Cicli continui")), indicatoRicerca("Option2", 0));
+    Option2[1] = nominatoRicerca(new QRadioButton(QStringLiteral("Generati da numero spia")), indicatoRicerca("Option2", 1));
     Option2[0]->setChecked(true);
-    Combo4 = nominato(new QComboBox, QStringLiteral("Combo4"));
-    Combo5 = nominato(new QComboBox, QStringLiteral("Combo5"));
-    Combo1 = nominato(new QComboBox, QStringLiteral("Combo1"));
-    Combo7 = nominato(new QComboBox, QStringLiteral("Combo7"));
-    riempiNumeri(Combo4, 180, 1, 17);
-    riempiNumeri(Combo5, 18, 0, 0);
-    riempiNumeri(Combo7, 36, 1, 8);
-    connect(Combo4, &QComboBox::activated, this, [this] { riempiNumeri(Combo5, Combo4->currentIndex() + 1, 0, 0); });
+    Combo4 = nominatoRicerca(new QComboBox, QStringLiteral("Combo4"));
+    Combo5 = nominatoRicerca(new QComboBox, QStringLiteral("Combo5"));
+    Combo1 = nominatoRicerca(new QComboBox, QStringLiteral("Combo1"));
+    Combo7 = nominatoRicerca(new QComboBox, QStringLiteral("Combo7"));
+    riempiNumeriRicerca(Combo4, 180, 1, 17);
+    riempiNumeriRicerca(Combo5, 18, 0, 0);
+    riempiNumeriRicerca(Combo7, 36, 1, 8);
+    connect(Combo4, &QComboBox::activated, this, [this] { riempiNumeriRicerca(Combo5, Combo4->currentIndex() + 1, 0, 0); });
     connect(Option2[0], &QRadioButton::toggled, this, &ricerca::regolaCicli);
     c->addWidget(Option2[0], 0, 0, 1, 2);
     c->addWidget(new QLabel(QStringLiteral("Durata ciclo")), 1, 0);
@@ -213,10 +224,10 @@ QWidget *ricerca::paginaParametri()
     f->addWidget(frameCicli, 6, 1);
     f->setRowStretch(7, 1);
 
-    FrameGrafici = nominato(new QGroupBox(QStringLiteral("Grafici")), QStringLiteral("FrameGrafici"));
+    FrameGrafici = nominatoRicerca(new QGroupBox(QStringLiteral("Grafici")), QStringLiteral("FrameGrafici"));
     auto *fg = new QVBoxLayout(FrameGrafici);
     for (int i = 0; i < 6; ++i) {
-        chkgraf[std::size_t(i)] = nominato(new QCheckBox(QString::fromLatin1(kTitoliGrafici[i])), indicato("chkgraf", i));
+        chkgraf[std::size_t(i)] = nominatoRicerca(new QCheckBox(QString::fromLatin1(kTitoliGraficiRicerca[i])), indicatoRicerca("chkgraf", i));
         fg->addWidget(chkgraf[std::size_t(i)]);
     }
     fg->addStretch(1);
@@ -226,11 +237,14 @@ QWidget *ricerca::paginaParametri()
     fraTipo[1] = frameDate();
     g->addWidget(fraTipo[1], 1, 0, 1, 3);
     fraTipo[1]->hide();
+    fraTipo[2] = frameAmbi();
+    g->addWidget(fraTipo[2], 1, 0, 1, 3);
+    fraTipo[2]->hide();
     connect(Combo9, &QComboBox::currentIndexChanged, this, [this](int i) {
-        for (int k = 0; k < 2; ++k)
+        for (int k = 0; k < 3; ++k)
             fraTipo[std::size_t(k)]->setVisible(k == i);
     });
-    CmdElabora = nominato(new QPushButton(QStringLiteral("Elabora")), QStringLiteral("CmdElabora"));
+    CmdElabora = nominatoRicerca(new QPushButton(QStringLiteral("Elabora")), QStringLiteral("CmdElabora"));
     connect(CmdElabora, &QPushButton::clicked, this, [this] { Elabora(); });
     CmdElabora->setMinimumWidth(160);
     g->addWidget(CmdElabora, 2, 2, Qt::AlignRight);
@@ -241,9 +255,9 @@ QWidget *ricerca::paginaParametri()
 
 QGroupBox *ricerca::frameDate()
 {
-    auto *fra = nominato(new QGroupBox(QStringLiteral("Date")), indicato("fraTipo", 1));
+    auto *fra = nominatoRicerca(new QGroupBox(QStringLiteral("Date")), indicatoRicerca("fraTipo", 1));
     auto *g = new QGridLayout(fra);
-    Combo8 = nominato(new QComboBox, QStringLiteral("Combo8"));
+    Combo8 = nominatoRicerca(new QComboBox, QStringLiteral("Combo8"));
     for (int s = 1; s <= 3; ++s)
         Combo8->addItem(Principale::NomeSorte(s).value_or(QString::number(s)));
     g->addWidget(new QLabel(QStringLiteral("Sorte")), 0, 0);
@@ -251,8 +265,8 @@ QGroupBox *ricerca::frameDate()
     g->addWidget(new QLabel(QStringLiteral("Sommare:")), 1, 2);
     const char *nomi[] = {"Giorno", "Mese", "Anno (ultime due cifre)"};
     for (int i = 0; i < 3; ++i) {
-        Check10[std::size_t(i)] = nominato(new QCheckBox(QString::fromLatin1(nomi[i])), indicato("Check10", i));
-        Text2[std::size_t(i)] = nominato(new QLineEdit(QStringLiteral("0")), indicato("Text2", i));
+        Check10[std::size_t(i)] = nominatoRicerca(new QCheckBox(QString::fromLatin1(nomi[i])), indicatoRicerca("Check10", i));
+        Text2[std::size_t(i)] = nominatoRicerca(new QLineEdit(QStringLiteral("0")), indicatoRicerca("Text2", i));
         Text2[std::size_t(i)]->setMaximumWidth(80);
         g->addWidget(Check10[std::size_t(i)], i + 2, 1);
         g->addWidget(Text2[std::size_t(i)], i + 2, 2);
@@ -263,27 +277,81 @@ QGroupBox *ricerca::frameDate()
     return fra;
 }
 
+QGroupBox *ricerca::frameAmbi()
+{
+    auto *fra = nominatoRicerca(new QGroupBox(QStringLiteral("Ambi particolari su due ruote")), indicatoRicerca("fraTipo", 2));
+    auto *g = new QGridLayout(fra);
+    const char *relazioni[] = {"Stessa Somma", "Stessa Distanza Ciclometrica", "Stessa Differenza Matematica",
+                               "Vertibili", "Gemelli", "Simmetrici", "Diametrali", "Complementari"};
+    auto *gruppo = new QButtonGroup(fra);
+    for (int i = 0; i < 8; ++i) {
+        optAmbi[std::size_t(i)] = nominatoRicerca(new QRadioButton(QString::fromLatin1(relazioni[i])), indicatoRicerca("optAmbi", i));
+        gruppo->addButton(optAmbi[std::size_t(i)], i);
+        g->addWidget(optAmbi[std::size_t(i)], i, 0);
+    }
+    optAmbi[0]->setChecked(true);
+    for (QRadioButton *b : optAmbi)
+        connect(b, &QRadioButton::toggled, this, &ricerca::regolaAmbi);
+    auto *dir = new QGroupBox(QStringLiteral("Direzione"));
+    auto *dl = new QVBoxLayout(dir);
+    const char *direzioni[] = {"Orizzontale", "Verticale", "Diagonale"};
+    for (int i = 0; i < 3; ++i) {
+        chkdirezione[std::size_t(i)] = nominatoRicerca(new QCheckBox(QString::fromLatin1(direzioni[i])), indicatoRicerca("chkdirezione", i));
+        dl->addWidget(chkdirezione[std::size_t(i)]);
+    }
+    chkdirezione[0]->setChecked(true);
+    g->addWidget(dir, 0, 1, 3, 2);
+    Check1 = nominatoRicerca(new QCheckBox(QStringLiteral("Valore prefissato:")), QStringLiteral("Check1"));
+    Text1 = nominatoRicerca(new QLineEdit(QStringLiteral("0")), QStringLiteral("Text1"));
+    Text1->setMaximumWidth(80);
+    g->addWidget(Check1, 3, 1);
+    g->addWidget(Text1, 3, 2);
+    chkF90 = nominatoRicerca(new QCheckBox(QStringLiteral("Fuori 90")), QStringLiteral("chkF90"));
+    chkIsotopi = nominatoRicerca(new QCheckBox(QStringLiteral("Isotopi")), QStringLiteral("chkIsotopi"));
+    chkvert = nominatoRicerca(new QCheckBox(QStringLiteral("Includi vertibili di gemelli, decine e numeretti")),
+                       QStringLiteral("chkvert"));
+    chkambi = nominatoRicerca(new QCheckBox(QStringLiteral("Grafico ritardi alla sortita")), QStringLiteral("chkambi"));
+    g->addWidget(chkF90, 4, 1, 1, 2);
+    g->addWidget(chkIsotopi, 5, 1, 1, 2);
+    g->addWidget(chkvert, 6, 1, 1, 2);
+    g->addWidget(chkambi, 7, 1, 1, 2);
+    g->setRowStretch(8, 1);
+    g->setColumnStretch(3, 1);
+    return fra;
+}
+
+void ricerca::regolaAmbi()
+{
+    const int i = std::max(0, int(std::find_if(optAmbi.begin(), optAmbi.end(), [](QRadioButton *b) {
+                                      return b && b->isChecked();
+                                  }) - optAmbi.begin()));
+    Check1->setEnabled(i != 3 && i != 4);
+    Text1->setEnabled(i != 3 && i != 4);
+    for (QCheckBox *c : chkdirezione)
+        c->setEnabled(RicercaArchivio::RelazioneConDirezione(i));
+}
+
 QWidget *ricerca::paginaSerie()
 {
     auto *p = new QWidget;
     auto *h = new QHBoxLayout(p);
-    gridLista = nominato(new FlexGrid, QStringLiteral("gridLista"));
+    gridLista = nominatoRicerca(new FlexGrid, QStringLiteral("gridLista"));
     connect(gridLista, &FlexGrid::EnterCell, this, [this] {
         if (gridLista->Rows() > 1)
             MostraDettaglioEstrazione();
     });
     h->addWidget(gridLista, 1);
     auto *destra = new QVBoxLayout;
-    dettaglio = nominato(new FlexGrid, QStringLiteral("dettaglio"));
+    dettaglio = nominatoRicerca(new FlexGrid, QStringLiteral("dettaglio"));
     dettaglio->setGridLines(false);
     dettaglio->setMinimumWidth(330);
     dettaglio->setMinimumHeight(290);
     destra->addWidget(dettaglio);
-    auto *frame = nominato(new QGroupBox(QStringLiteral("Colori evidenziazione sorti")), QStringLiteral("Frame1"));
+    auto *frame = nominatoRicerca(new QGroupBox(QStringLiteral("Colori evidenziazione sorti")), QStringLiteral("Frame1"));
     auto *fc = new QGridLayout(frame);
     for (int i = 0; i < 11; ++i) {
-        CmdColor[std::size_t(i)] = nominato(new QPushButton(i < 10 ? QString::number(i + 1) : QStringLiteral("Ambetto")),
-                                            indicato("CmdColor", i));
+        CmdColor[std::size_t(i)] = nominatoRicerca(new QPushButton(i < 10 ? QString::number(i + 1) : QStringLiteral("Ambetto")),
+                                            indicatoRicerca("CmdColor", i));
         connect(CmdColor[std::size_t(i)], &QPushButton::clicked, this, [this, i] {
             std::uint32_t c = m_colori[std::size_t(i)];
             if (modCvDialog::ScegliColore(c, true, false, false, this))
@@ -311,8 +379,8 @@ QWidget *ricerca::paginaTabelle()
     const char *titoli[] = {"Parametri e Risultati", "Frequenza Ruote / Mesi", "Dettaglio Ritardi", "Dettaglio Ruote",
                             "Dettaglio Sorti", "Combinazioni", "Abbinamenti"};
     for (int i = 0; i < 7; ++i) {
-        Option1[std::size_t(i)] = nominato(new QRadioButton(QString::fromLatin1(titoli[i])), indicato("Option1", i));
-        gridris[std::size_t(i)] = nominato(new FlexGrid, indicato("gridris", i));
+        Option1[std::size_t(i)] = nominatoRicerca(new QRadioButton(QString::fromLatin1(titoli[i])), indicatoRicerca("Option1", i));
+        gridris[std::size_t(i)] = nominatoRicerca(new FlexGrid, indicatoRicerca("gridris", i));
         pila->addWidget(gridris[std::size_t(i)]);
         scelte->addWidget(Option1[std::size_t(i)]);
         connect(Option1[std::size_t(i)], &QRadioButton::toggled, pila, [pila, i](bool on) {
@@ -342,8 +410,8 @@ QWidget *ricerca::paginaCicli()
     auto *pila = new QStackedWidget;
     const char *titoli[] = {"Parametri e Risultati", "Distribuzione Freq.", "Ritardi di Freq.", "Dettaglio Cicli"};
     for (int i = 0; i < 4; ++i) {
-        Option3[std::size_t(i)] = nominato(new QRadioButton(QString::fromLatin1(titoli[i])), indicato("Option3", i));
-        gridcicli[std::size_t(i)] = nominato(new FlexGrid, indicato("gridcicli", i));
+        Option3[std::size_t(i)] = nominatoRicerca(new QRadioButton(QString::fromLatin1(titoli[i])), indicatoRicerca("Option3", i));
+        gridcicli[std::size_t(i)] = nominatoRicerca(new FlexGrid, indicatoRicerca("gridcicli", i));
         pila->addWidget(gridcicli[std::size_t(i)]);
         scelte->addWidget(Option3[std::size_t(i)]);
         connect(Option3[std::size_t(i)], &QRadioButton::toggled, pila, [pila, i](bool on) {
@@ -376,25 +444,27 @@ void ricerca::leggiImpostazioni()
                                                QStringLiteral("&H00FFFF80&"));
         coloreBottone(i - 1, std::uint32_t(std::int64_t(Vb::Val(v))) & 0x00FFFFFF);
     }
-    for (const auto &[i, chiave] : kOpzioniTenute)
+    for (const auto &[i, chiave] : kOpzioniTenuteRicerca)
         chkForm[std::size_t(i)]->setChecked(
-            Vb::Val(Principale::LeggiIni(kSezione, QString::fromLatin1(chiave), QStringLiteral("0"))) != 0);
+            Vb::Val(Principale::LeggiIni(kSezioneRicerca, QString::fromLatin1(chiave), QStringLiteral("0"))) != 0);
     for (std::size_t i = 0; i < 6; ++i)
         chkgraf[i]->setChecked(
-            Vb::Val(Principale::LeggiIni(kSezione, QString::fromLatin1(kGrafici[i]), QStringLiteral("0"))) != 0);
+            Vb::Val(Principale::LeggiIni(kSezioneRicerca, QString::fromLatin1(kGraficiRicerca[i]), QStringLiteral("0"))) != 0);
+    chkambi->setChecked(Vb::Val(Principale::LeggiIni(kSezioneRicerca, QStringLiteral("GrafRitAmbi"), QStringLiteral("0"))) != 0);
 }
 
 void ricerca::scriviImpostazioni()
 {
-    for (const auto &[i, chiave] : kOpzioniTenute)
-        Principale::ScriviIni(kSezione, QString::fromLatin1(chiave),
+    for (const auto &[i, chiave] : kOpzioniTenuteRicerca)
+        Principale::ScriviIni(kSezioneRicerca, QString::fromLatin1(chiave),
                               chkForm[std::size_t(i)]->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
     for (std::size_t i = 0; i < 6; ++i)
-        Principale::ScriviIni(kSezione, QString::fromLatin1(kGrafici[i]),
+        Principale::ScriviIni(kSezioneRicerca, QString::fromLatin1(kGraficiRicerca[i]),
                               chkgraf[i]->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
     for (int i = 1; i <= 11; ++i)
         Principale::ScriviIni(QStringLiteral("Colori"), QStringLiteral("Ricerca") + QString::number(i),
                               QString::number(m_colori[std::size_t(i - 1)]));
+    Principale::ScriviIni(kSezioneRicerca, QStringLiteral("GrafRitAmbi"), chkambi->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 void ricerca::regolaCicli()
@@ -426,11 +496,11 @@ void ricerca::setGioco(int nuovogioco)
     const auto sorti = Principale::VociSorti(m_gioco, a->getSORTEVINCMAX());
     Combo3->clear();
     Combo3->addItems(sorti.voci);
-    if (m_gioco == kLotto)
+    if (m_gioco == RicercaArchivio::kLotto)
         Combo3->addItem(Principale::NomeSorte(7).value_or(QStringLiteral("Ambetto")));
     Combo3->setCurrentIndex(std::max(sorti.selezionata, 0));
-    riempiNumeri(Combo1, a->getNN(), 1, 0);
-    chkForm[0]->setEnabled(m_gioco == kLotto);
+    riempiNumeriRicerca(Combo1, a->getNN(), 1, 0);
+    chkForm[0]->setEnabled(m_gioco == RicercaArchivio::kLotto);
     if (tipog1->gioco() != m_gioco)
         tipog1->setGioco(m_gioco);
 }
@@ -446,14 +516,14 @@ void ricerca::scegliNumeri()
         Combo2->setEditText(t);
 }
 
-Parametri ricerca::parametri() const
+RicercaArchivio::Parametri ricerca::parametri() const
 {
-    Parametri p;
+    RicercaArchivio::Parametri p;
     p.testo = Combo2->currentText();
-    p.sorte = m_gioco == kLotto ? Combo3->currentIndex() + 1 : Combo3->currentText().toInt();
+    p.sorte = m_gioco == RicercaArchivio::kLotto ? Combo3->currentIndex() + 1 : Combo3->currentText().toInt();
     for (int i = 0; i < listpos->count(); ++i)
         p.posizioni << listpos->item(i)->isSelected();
-    const cl_archivio *lotto = Principale::ArchivioGioco(kLotto);
+    const cl_archivio *lotto = Principale::ArchivioGioco(RicercaArchivio::kLotto);
     for (int w = 1; w <= 11; ++w)
         p.ruote[std::size_t(w)] = lotto && lotto->getRuotaSel(w);
     p.cicli.attivi = chkForm[6]->isChecked();
@@ -485,9 +555,9 @@ bool ricerca::Elabora()
     // No error of a search may end the program: it ends the search with a message.
     m_tipoRicerca = Combo9->currentIndex();
     try {
-        esito = m_tipoRicerca == 1 ? ricercaDate() : ricercaFormazioni();
+        esito = m_tipoRicerca == 2 ? ricercaAmbi() : m_tipoRicerca == 1 ? ricercaDate() : ricercaFormazioni();
     } catch (const std::exception &e) {
-        messaggio(testoAvviso("errore", "Errore"), QStringLiteral("Errore:\r\n") + QString::fromLocal8Bit(e.what()), 16);
+        messaggio(testoAvvisoRicerca("errore", "Errore"), QStringLiteral("Errore:\r\n") + QString::fromLocal8Bit(e.what()), 16);
         esito = false;
     }
     if (esito)
@@ -504,8 +574,8 @@ bool ricerca::ricercaFormazioni()
     cl_archivio *a = Principale::ArchivioGioco(m_gioco);
     if (!a)
         return false;
-    Risultato r;
-    const Verifica v = Cerca(*a, parametri(), r, Notifiche::progresso());
+    RicercaArchivio::Risultato r;
+    const RicercaArchivio::Verifica v = RicercaArchivio::Cerca(*a, parametri(), r, Notifiche::progresso());
     if (!v.ok) {
         messaggio(v.titolo, v.messaggio, 64);
         return false;
@@ -521,7 +591,7 @@ bool ricerca::ricercaFormazioni()
         scriviRitardi(*a);
     if (chkgraf[3]->isChecked() && m_risultato.formazioni.size() == 1) {
         frmGrafico *g = nuovoGrafico(QStringLiteral("# Ritardi medi dei singoli numeri"));
-        const DatiGraficoRicerca d = DatiRitardiMediNumeri(m_risultato);
+        const RicercaArchivio::DatiGraficoRicerca d = RicercaArchivio::DatiRitardiMediNumeri(m_risultato);
         g->MSChart1->setChartType(ChartControl::XYTipo);
         g->MSChart1->setChartData(d);
         g->MSChart1->setAxisTitle(0, QStringLiteral("Estrazioni"));
@@ -542,54 +612,95 @@ bool ricerca::ricercaFormazioni()
 
 bool ricerca::ricercaDate()
 {
-    const cl_archivio *lotto = Principale::ArchivioGioco(kLotto);
+    const cl_archivio *lotto = Principale::ArchivioGioco(RicercaArchivio::kLotto);
     if (!lotto)
         return false;
-    ParametriDate p;
+    RicercaArchivio::ParametriDate p;
     p.sorte = Combo8->currentIndex() + 1;
     for (std::size_t i = 0; i < 3; ++i) {
         p.componenti[i] = Check10[i]->isChecked();
-        p.addendi[i] = AddendoData(Text2[i]->text());
+        p.addendi[i] = RicercaArchivio::AddendoData(Text2[i]->text());
     }
     for (int w = 1; w <= 11; ++w)
         p.ruote[std::size_t(w)] = lotto->getRuotaSel(w);
-    RisultatoDate r;
-    const Verifica v = CercaDate(*lotto, p, r, Notifiche::progresso());
+    RicercaArchivio::RisultatoDate r;
+    const RicercaArchivio::Verifica v = RicercaArchivio::CercaDate(*lotto, p, r, Notifiche::progresso());
     if (!v.ok) {
         messaggio(v.titolo, v.messaggio, 64);
         return false;
     }
     m_date = std::move(r);
-    MostraGriglia(*gridLista, ListaDate(*lotto, m_date));
-    MostraGriglia(*gridris[0], RapportoDate(*lotto, m_date));
-    MostraGriglia(*gridris[2], RitardiDate(m_date));
-    MostraGriglia(*gridris[3], RuoteDate(*lotto, m_date));
+    MostraGriglia(*gridLista, RicercaArchivio::ListaDate(*lotto, m_date));
+    MostraGriglia(*gridris[0], RicercaArchivio::RapportoDate(*lotto, m_date));
+    MostraGriglia(*gridris[2], RicercaArchivio::RitardiDate(m_date));
+    MostraGriglia(*gridris[3], RicercaArchivio::RuoteDate(*lotto, m_date));
     for (int i : {1, 4, 5, 6})
         Option1[std::size_t(i)]->setEnabled(false);
     Option1[3]->setEnabled(true);
     return true;
 }
 
+bool ricerca::ricercaAmbi()
+{
+    const cl_archivio *lotto = Principale::ArchivioGioco(RicercaArchivio::kLotto);
+    if (!lotto)
+        return false;
+    RicercaArchivio::ParametriAmbi p;
+    for (int i = 0; i < 8; ++i)
+        if (optAmbi[std::size_t(i)]->isChecked()) {
+            p.relazione = i;
+            break;
+        }
+    for (std::size_t i = 0; i < 3; ++i)
+        p.direzioni[i] = chkdirezione[i]->isChecked();
+    p.prefissato = Check1->isChecked();
+    p.valore = int(std::clamp(Vb::Val(Text1->text()), -32768.0, 32767.0));
+    p.fuori90 = chkF90->isChecked();
+    p.isotopi = chkIsotopi->isChecked();
+    p.vertibiliEstesi = chkvert->isChecked();
+    for (int w = 1; w <= 11; ++w)
+        p.ruote[std::size_t(w)] = lotto->getRuotaSel(w);
+    RicercaArchivio::RisultatoAmbi r;
+    const RicercaArchivio::Verifica v = RicercaArchivio::CercaAmbi(*lotto, p, r, Notifiche::progresso());
+    if (!v.ok) {
+        messaggio(v.titolo, v.messaggio, 64);
+        return false;
+    }
+    m_ambi = std::move(r);
+    MostraGriglia(*gridLista, RicercaArchivio::ListaAmbi(*lotto, m_ambi));
+    MostraGriglia(*gridris[0], RicercaArchivio::RapportoAmbi(*lotto, m_ambi));
+    for (int i = 1; i <= 6; ++i)
+        Option1[std::size_t(i)]->setEnabled(false);
+    if (chkambi->isChecked()) {
+        frmGrafico *g = nuovoGrafico(QStringLiteral("# Ritardi alla sortita"));
+        g->graphxy(RicercaArchivio::DatiRitardiSortita(m_ambi.uscite, lotto->iniric, lotto->finric, m_ambi.ritardo),
+                   QStringLiteral("# Ritardi alla sortita"), RicercaArchivio::DescrizioneAmbi(m_ambi.parametri),
+                   QStringLiteral("Estrazioni"), QStringLiteral("Ritardi"));
+        g->Show();
+    }
+    return true;
+}
+
 void ricerca::mostraRisultati(const cl_archivio &a)
 {
-    MostraGriglia(*gridLista, ListaUscite(a, m_risultato));
-    MostraGriglia(*gridris[0], Rapporto(a, m_risultato));
-    MostraGriglia(*gridris[1], FrequenzaRuoteMesi(m_risultato));
-    MostraGriglia(*gridris[2], DettaglioRitardi(a, m_risultato, Notifiche::progresso()));
-    MostraGriglia(*gridris[4], DettaglioSorti(a, m_risultato));
+    MostraGriglia(*gridLista, RicercaArchivio::ListaUscite(a, m_risultato));
+    MostraGriglia(*gridris[0], RicercaArchivio::Rapporto(a, m_risultato));
+    MostraGriglia(*gridris[1], RicercaArchivio::FrequenzaRuoteMesi(m_risultato));
+    MostraGriglia(*gridris[2], RicercaArchivio::DettaglioRitardi(a, m_risultato, Notifiche::progresso()));
+    MostraGriglia(*gridris[4], RicercaArchivio::DettaglioSorti(a, m_risultato));
     if (chkForm[1]->isChecked()) {
-        MostraGriglia(*gridris[6], GrigliaAbbinamenti(a, m_risultato, Notifiche::progresso()));
+        MostraGriglia(*gridris[6], RicercaArchivio::GrigliaAbbinamenti(a, m_risultato, Notifiche::progresso()));
         Option1[6]->setEnabled(true);
     }
     Option1[5]->setEnabled(chkForm[3]->isChecked());
     if (chkForm[3]->isChecked()) {
         QString troppe;
-        MostraGriglia(*gridris[5], GrigliaEsplosione(a, m_risultato, Notifiche::progresso(), &troppe));
+        MostraGriglia(*gridris[5], RicercaArchivio::GrigliaEsplosione(a, m_risultato, Notifiche::progresso(), &troppe));
         if (!troppe.isEmpty())
-            messaggio(testoAvviso("avvertenza", "Avvertenza"), troppe, 64);
+            messaggio(testoAvvisoRicerca("avvertenza", "Avvertenza"), troppe, 64);
     }
-    if (m_risultato.gioco == kLotto && chkForm[0]->isChecked()) {
-        MostraGriglia(*gridris[3], DettaglioRuote(a, m_risultato, Notifiche::progresso()));
+    if (m_risultato.gioco == RicercaArchivio::kLotto && chkForm[0]->isChecked()) {
+        MostraGriglia(*gridris[3], RicercaArchivio::DettaglioRuote(a, m_risultato, Notifiche::progresso()));
         Option1[3]->setEnabled(true);
     }
 }
@@ -605,17 +716,17 @@ frmGrafico *ricerca::nuovoGrafico(const QString &titolo)
 
 void ricerca::grafici(const cl_archivio &a)
 {
-    const Risultato &r = m_risultato;
-    const QString sotto = SottotitoloGrafico(a, r);
+    const RicercaArchivio::Risultato &r = m_risultato;
+    const QString sotto = RicercaArchivio::SottotitoloGrafico(a, r);
     if (chkgraf[4]->isChecked() && r.cicli.attivi) {
         frmGrafico *g = nuovoGrafico(QStringLiteral("# Frequenza nei cicli"));
-        g->graphxy(DatiFrequenzaCicli(m_frequenzeCicli), QStringLiteral("# Frequenza nei cicli"), sotto,
+        g->graphxy(RicercaArchivio::DatiFrequenzaCicli(m_frequenzeCicli), QStringLiteral("# Frequenza nei cicli"), sotto,
                    QStringLiteral("Cicli"), QStringLiteral("Frequenza"));
         g->Show();
     }
     if (chkgraf[0]->isChecked()) {
         frmGrafico *g = nuovoGrafico(QStringLiteral("# Ritardi alla sortita"));
-        g->graphxy(DatiRitardiSortita(r.uscite, r.inizioScansione, r.finric, r.ritardoAttuale),
+        g->graphxy(RicercaArchivio::DatiRitardiSortita(r.uscite, r.inizioScansione, r.finric, r.ritardoAttuale),
                    QStringLiteral("# Ritardi alla sortita"), sotto, QStringLiteral("Estrazioni"),
                    QStringLiteral("Ritardi"));
         g->Show();
@@ -627,7 +738,7 @@ void ricerca::grafici(const cl_archivio &a)
             const QString t = QLocale().standaloneMonthName(m);
             mesi << t.left(1).toUpper() + t.mid(1);
         }
-        g->TracciaBarre(DatiFrequenzaMesi(r), mesi, QStringLiteral("Frequenza Mesi"));
+        g->TracciaBarre(RicercaArchivio::DatiFrequenzaMesi(r), mesi, QStringLiteral("Frequenza Mesi"));
         g->Show();
     }
     if (chkgraf[5]->isChecked() && r.nn == 90) {
@@ -635,10 +746,10 @@ void ricerca::grafici(const cl_archivio &a)
         QStringList ruote;
         for (int w = 1; w <= 11; ++w)
             ruote << Principale::NomeRuota(w);
-        g->TracciaBarre(DatiFrequenzaRuote(r), ruote, QStringLiteral("Frequenze Ruote"));
+        g->TracciaBarre(RicercaArchivio::DatiFrequenzaRuote(r), ruote, QStringLiteral("Frequenze Ruote"));
         g->Show();
     }
-    const DatiGraficoRicerca ritardi = DatiFrequenzaRitardi(a, r);
+    const RicercaArchivio::DatiGraficoRicerca ritardi = RicercaArchivio::DatiFrequenzaRitardi(a, r);
     if (chkgraf[1]->isChecked() && !ritardi.isEmpty()) {
         frmGrafico *g = nuovoGrafico(QStringLiteral("# Frequenza Ritardi"));
         g->graphxy(ritardi, QStringLiteral("# Frequenza Ritardi"), QString(), QStringLiteral("Ritardi"),
@@ -656,9 +767,9 @@ void ricerca::grafici(const cl_archivio &a)
 
 void ricerca::mostraCicli(const cl_archivio &a)
 {
-    const Cicli c = CalcolaCicli(m_risultato);
+    const RicercaArchivio::Cicli c = RicercaArchivio::CalcolaCicli(m_risultato);
     m_frequenzeCicli = c.frequenza;
-    const auto g = GriglieCicli(a, m_risultato, c);
+    const auto g = RicercaArchivio::GriglieCicli(a, m_risultato, c);
     for (std::size_t i = 0; i < 4; ++i)
         MostraGriglia(*gridcicli[i], g[i]);
     SSTab1->setTabEnabled(3, true);
@@ -669,8 +780,8 @@ void ricerca::scriviRitardi(const cl_archivio &a)
 {
     const QString percorso = Principale::CartellaDocumenti() + QStringLiteral("ritardi.txt");
     QString errore;
-    if (!ScriviRitardi(percorso, a, m_risultato, &errore)) {
-        messaggio(testoAvviso("errore", "Errore"),
+    if (!RicercaArchivio::ScriviRitardi(percorso, a, m_risultato, &errore)) {
+        messaggio(testoAvvisoRicerca("errore", "Errore"),
                   QStringLiteral("Impossibile scrivere il file ") + percorso + QStringLiteral(":\r\n") + errore, 16);
         return;
     }
@@ -679,18 +790,25 @@ void ricerca::scriviRitardi(const cl_archivio &a)
 
 void ricerca::MostraDettaglioEstrazione()
 {
+    if (m_tipoRicerca == 2) {
+        const cl_archivio *lotto = Principale::ArchivioGioco(RicercaArchivio::kLotto);
+        const int i = gridLista->Row() - 1;
+        if (lotto && i >= 0 && i < int(m_ambi.uscite.size()))
+            MostraGriglia(*dettaglio, RicercaArchivio::DettaglioEstrazioneAmbi(*lotto, m_ambi.uscite[std::size_t(i)], m_colori[1]));
+        return;
+    }
     if (m_tipoRicerca == 1) {
-        const cl_archivio *lotto = Principale::ArchivioGioco(kLotto);
+        const cl_archivio *lotto = Principale::ArchivioGioco(RicercaArchivio::kLotto);
         const int i = gridLista->Row() - 1;
         if (lotto && i >= 0 && i < int(m_date.uscite.size()))
-            MostraGriglia(*dettaglio, DettaglioEstrazioneData(*lotto, m_date.uscite[std::size_t(i)]));
+            MostraGriglia(*dettaglio, RicercaArchivio::DettaglioEstrazioneData(*lotto, m_date.uscite[std::size_t(i)]));
         return;
     }
     const cl_archivio *a = Principale::ArchivioGioco(m_risultato.gioco);
     const int riga = gridLista->Row();
     if (!a || riga < 1)
         return;
-    MostraGriglia(*dettaglio, DettaglioEstrazione(*a, m_risultato, riga - 1, m_colori));
+    MostraGriglia(*dettaglio, RicercaArchivio::DettaglioEstrazione(*a, m_risultato, riga - 1, m_colori));
 }
 
 void ricerca::menuTabella(const QPoint &pos)
@@ -708,6 +826,58 @@ void ricerca::ordina(FlexGrid *g, int colonna)
                                                  : GridSnapshot::Ordine::NumericoCrescente);
     g->setCol(colonna);
     Principale::FrecciaOrdinamento(*g, 0, colonna, m_ordineDiscendente);
+}
+
+void ricerca::RilasciaFormazione(const QString &testo)
+{
+    const QString t = testo.trimmed();
+    if (t.isEmpty())
+        return;
+    if (Vb::Val(Combo2->currentText()) != 0.0)
+        Combo2->setEditText(Combo2->currentText() + QLatin1Char(';') + t);
+    else
+        Combo2->setEditText(t);
+}
+
+bool ricerca::eventFilter(QObject *oggetto, QEvent *event)
+{
+    const bool formazione = oggetto == Combo2 || oggetto == Combo2->lineEdit();
+    switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+        if (formazione) {
+            auto *e = static_cast<QDragMoveEvent *>(event);
+            if (e->mimeData() && e->mimeData()->hasText()) {
+                e->acceptProposedAction();
+                return true;
+            }
+        }
+        break;
+    case QEvent::Drop:
+        if (formazione) {
+            auto *e = static_cast<QDropEvent *>(event);
+            if (e->mimeData() && e->mimeData()->hasText()) {
+                RilasciaFormazione(e->mimeData()->text());
+                e->acceptProposedAction();
+                return true;
+            }
+        }
+        break;
+    case QEvent::MouseButtonPress:
+        if (!formazione && static_cast<QMouseEvent *>(event)->button() == Qt::RightButton) {
+            // Only on the background: nothing, or a caption, under the mouse.
+            auto *e = static_cast<QMouseEvent *>(event);
+            QWidget *sotto = static_cast<QWidget *>(oggetto)->childAt(e->position().toPoint());
+            if (!sotto || qobject_cast<QLabel *>(sotto)) {
+                ServiziUi::mostraMenuRuote(e->globalPosition().toPoint());
+                return true;
+            }
+        }
+        break;
+    default:
+        break;
+    }
+    return FinestraFiglia::eventFilter(oggetto, event);
 }
 
 void ricerca::changeEvent(QEvent *event)

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <platform/finestrafiglia.h>
+#include <stats/search/ambiparticolari.h>
 #include <stats/search/dettaglioestrazione.h>
 #include <stats/search/ricercadate.h>
 #include <stats/search/ricercaformazioni.h>
@@ -47,10 +48,14 @@ public:
     bool Elabora();
     // The draw detail of the selected list row.
     void MostraDettaglioEstrazione();
+    // A formation dropped on the formation box: appended after ";" when the box holds a
+    // number, else in its place.
+    void RilasciaFormazione(const QString &testo);
 
     [[nodiscard]] const RicercaArchivio::Risultato &risultato() const { return m_risultato; }
     [[nodiscard]] const RicercaArchivio::RisultatoDate &risultatoDate() const { return m_date; }
-    // Combo9.ListIndex at the last "Elabora": 0 formations, 1 date numbers.
+    [[nodiscard]] const RicercaArchivio::RisultatoAmbi &risultatoAmbi() const { return m_ambi; }
+    // Combo9.ListIndex at the last "Elabora": 0 formations, 1 date numbers, 2 special pairs.
     [[nodiscard]] int tipoRicerca() const { return m_tipoRicerca; }
     [[nodiscard]] RicercaArchivio::ColoriEvidenza colori() const { return m_colori; }
 
@@ -75,11 +80,20 @@ public:
     // 0 "Ritardi alla sortita", 1 "Frequenza Ritardi", 2 "Frequenza Mesi",
     // 3 "Ritardi medi singoli numeri", 4 "Presenze nei cicli", 5 "Frequenza Ruote"
     std::array<QCheckBox *, 6> chkgraf{};
+    std::array<QGroupBox *, 3> fraTipo{};
     // Date numbers.
-    std::array<QGroupBox *, 2> fraTipo{};
     QComboBox *Combo8 = nullptr; // sorte 1..3
     std::array<QCheckBox *, 3> Check10{};
     std::array<QLineEdit *, 3> Text2{};
+    // Special pairs on two wheels.
+    std::array<QRadioButton *, 8> optAmbi{};
+    std::array<QCheckBox *, 3> chkdirezione{};
+    QCheckBox *Check1 = nullptr; // "Valore prefissato:"
+    QLineEdit *Text1 = nullptr;
+    QCheckBox *chkF90 = nullptr;
+    QCheckBox *chkIsotopi = nullptr;
+    QCheckBox *chkvert = nullptr;
+    QCheckBox *chkambi = nullptr; // "Grafico ritardi alla sortita"
     QPushButton *CmdElabora = nullptr;
     FlexGrid *gridLista = nullptr;
     FlexGrid *dettaglio = nullptr;
@@ -91,6 +105,8 @@ public:
 
 protected:
     void changeEvent(QEvent *event) override;
+    // The formation drop on Combo2; the right button on the background pops up the wheel menu.
+    bool eventFilter(QObject *oggetto, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
@@ -107,6 +123,9 @@ private:
     bool ricercaFormazioni();
     bool ricercaDate();
     QGroupBox *frameDate();
+    QGroupBox *frameAmbi();
+    void regolaAmbi();
+    bool ricercaAmbi();
     void mostraRisultati(const cl_archivio &a);
     void mostraCicli(const cl_archivio &a);
     void scriviRitardi(const cl_archivio &a);
@@ -122,5 +141,6 @@ private:
     bool m_ordineDiscendente = false;
     std::vector<std::int64_t> m_frequenzeCicli;
     RicercaArchivio::RisultatoDate m_date;
+    RicercaArchivio::RisultatoAmbi m_ambi;
     int m_tipoRicerca = 0;
 };

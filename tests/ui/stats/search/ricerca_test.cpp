@@ -25,6 +25,9 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMimeData>
+#include <QTest>
+#include <QDropEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -303,6 +306,89 @@ TEST_F(FinestraRicerca, TheUserTablesWindowOpensASearchOnAFormation)
     EXPECT_EQ(g->gioco(), 1);
     EXPECT_EQ(g->tipog1->gioco(), 1);
     delete g;
+}
+
+// The special pairs on two wheels: a partner relation runs without a direction, the list,
+// the report and the draw detail show what the core computes; one wheel is refused.
+TEST_F(FinestraRicerca, ASpecialPairsSearchShowsTheCoreResults)
+{
+    f->Combo9->setCurrentIndex(2);
+    EXPECT_TRUE(f->fraTipo[2]->isVisibleTo(f));
+    EXPECT_FALSE(f->fraTipo[0]->isVisibleTo(f));
+    f->optAmbi[5]->setChecked(true); // Simmetrici
+    EXPECT_FALSE(f->chkdirezione[0]->isEnabled());
+    for (QCheckBox *c : f->chkdirezione)
+        c->setChecked(false);
+    f->CmdElabora->click();
+    ASSERT_TRUE(messaggi.isEmpty()) << messaggi.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(f->SSTab1->isTabEnabled(1));
+    RicercaArchivio::ParametriAmbi p;
+    p.relazione = 5;
+    for (int w = 1; w <= 10; ++w)
+        p.ruote[std::size_t(w)] = true;
+    RicercaArchivio::RisultatoAmbi r;
+    ASSERT_TRUE(RicercaArchivio::CercaAmbi(*ArchiviReali::caricati().lotto, p, r).ok);
+    ASSERT_GT(r.uscite.size(), 10U);
+    EXPECT_EQ(f->gridLista->Rows(), int(std::min<std::size_t>(r.uscite.size() + 1, 10001)));
+    EXPECT_EQ(f->gridLista->TextMatrix(0, 4), QStringLiteral("Ambo 1"));
+    EXPECT_EQ(valore(QStringLiteral("Frequenza Assoluta:")), QString::number(r.frequenza));
+    EXPECT_EQ(valore(QStringLiteral("Ritardo Storico:")), QString::number(r.storico));
+    EXPECT_EQ(f->gridris[0]->TextMatrix(0, 0), QStringLiteral("Ricerca Ambi Simmetrici"));
+    fotografa(QStringLiteral("ambi_rapporto"));
+    f->SSTab1->setCurrentIndex(1);
+    f->gridLista->setRow(3);
+    f->MostraDettaglioEstrazione();
+    const RicercaArchivio::Uscita &u = r.uscite[2];
+    EXPECT_TRUE(f->dettaglio->TextMatrix(0, 0).startsWith(QStringLiteral("Estr. ") + QString::number(u.estrazione)));
+    const int a1 = f->dettaglio->TextMatrix(u.ruota, u.dati[0]).toInt();
+    const int a2 = f->dettaglio->TextMatrix(u.ruota, u.dati[1]).toInt();
+    EXPECT_EQ(a1 + a2, 91);
+    fotografa(QStringLiteral("ambi_lista"));
+
+    // One wheel: refused with the message, the result tabs off.
+    for (int w = 2; w <= 11; ++w)
+        ArchiviReali::caricati().lotto->setRuotaSel(w, false);
+    f->CmdElabora->click();
+    ASSERT_EQ(messaggi.size(), 1);
+    EXPECT_TRUE(messaggi[0].contains(QStringLiteral("almeno due ruote")));
+    EXPECT_FALSE(f->SSTab1->isTabEnabled(1));
+}
+
+// A number list dropped on the formation box: appended after ";" to a formation, in place
+// of anything else; the right button on the background pops up the wheel menu, on a grid not.
+TEST_F(FinestraRicerca, TheFormationDropAndTheWheelMenu)
+{
+    const auto rilascia = [this](const QString &testo) {
+        QMimeData dati;
+        dati.setText(testo);
+        QDragEnterEvent entra(QPoint(5, 5), Qt::CopyAction, &dati, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(f->Combo2->lineEdit(), &entra);
+        EXPECT_TRUE(entra.isAccepted());
+        QDropEvent lascia(QPointF(5, 5), Qt::CopyAction, &dati, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(f->Combo2->lineEdit(), &lascia);
+    };
+    f->Combo2->setEditText(QStringLiteral("1.2.3"));
+    rilascia(QStringLiteral("5.6"));
+    EXPECT_EQ(f->Combo2->currentText(), QStringLiteral("1.2.3;5.6"));
+    f->Combo2->setEditText(QString());
+    rilascia(QStringLiteral("5.6"));
+    EXPECT_EQ(f->Combo2->currentText(), QStringLiteral("5.6"));
+
+    int menu = 0;
+    ServiziUi::Gestori g = ServiziUi::gestori();
+    g.menuRuote = [&menu](const QPoint &) { ++menu; };
+    const ServiziUi::Gestori prima = ServiziUi::imposta(g);
+    f->show();
+    QApplication::processEvents();
+    f->chkForm[6]->setChecked(true);
+    QApplication::processEvents();
+    QTest::mouseClick(f->FrameGrafici, Qt::RightButton, Qt::NoModifier, QPoint(f->FrameGrafici->width() - 3, f->FrameGrafici->height() - 3));
+    EXPECT_EQ(menu, 1);
+    QTest::mouseClick(f->frameCicli, Qt::RightButton, Qt::NoModifier, QPoint(f->frameCicli->width() - 3, f->frameCicli->height() - 3));
+    EXPECT_EQ(menu, 2);
+    QTest::mouseClick(f->Combo2, Qt::RightButton, Qt::NoModifier, QPoint(3, 3));
+    EXPECT_EQ(menu, 2);
+    ServiziUi::imposta(prima);
 }
 
 } // namespace ricerca_test

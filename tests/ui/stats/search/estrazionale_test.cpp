@@ -1,0 +1,164 @@
+// The draw-pattern window reached from its menu item and driven through its controls on the
+// real Lotto archive: the cell editor, a search as the core computes it, the detail of a
+// match, a mask saved and opened again, a file cut short refused with a message.
+#include "engine/stats/tables/archivireali.h"
+
+#include <core/avvisi.h>
+#include <platform/flexgrid.h>
+#include <shell/kvmain.h>
+#include <stats/search/apriricerca.h>
+#include <stats/search/estrazionale.h>
+
+#include "support/tempdatafolder.h"
+#include "support/testpaths.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include <gtest/gtest.h>
+
+namespace estrazionale_test {
+
+class FinestraEstrazionale : public ::testing::Test
+{
+protected:
+    static void TearDownTestSuite() { ArchiviReali::disinstalla(); }
+    void SetUp() override
+    {
+        REQUIRE_SHARED_DATA("lotto-storico.txt");
+        ArchiviReali::Caricati &s = ArchiviReali::installati();
+        ASSERT_TRUE(s.lotto);
+        s.lotto->attivaTutte();
+        s.lotto->iniric = 1;
+        s.lotto->finric = s.lotto->NumeroEstrazioni;
+        m_prima = Avvisi::imposta([this](const Avvisi::Messaggio &m) { messaggi << m.testo; });
+        f = ApriEstrazionale(nullptr);
+        f->resize(1200, 760);
+    }
+    void TearDown() override
+    {
+        delete f;
+        Avvisi::imposta(m_prima);
+    }
+    void fotografa(const QString &nome)
+    {
+        f->show();
+        QApplication::processEvents();
+        f->grab().save(QDir::tempPath() + QStringLiteral("/estr_") + nome + QStringLiteral(".png"));
+    }
+    // Chooses an editor item in a mask cell, as a click on the cell and on the list does.
+    void scegli(int ruota, int colonna, int voce)
+    {
+        f->gridpara->setRow(ruota);
+        f->gridpara->setCol(colonna);
+        f->apriEditor();
+        f->scegliVoce(voce);
+    }
+    estrazionale *f = nullptr;
+    QStringList messaggi;
+    Avvisi::Gestore m_prima;
+};
+
+} // namespace estrazionale_test
+
+namespace estrazionale_test {
+
+TEST_F(FinestraEstrazionale, TheMenuItemOpensANewWindow)
+{
+    kvmain k;
+    QAction *voce = k.voce(QStringLiteral("mnustatistica(1)"));
+    ASSERT_NE(voce, nullptr);
+    EXPECT_TRUE(voce->isEnabled());
+    voce->trigger();
+    int aperte = 0;
+    for (QMdiSubWindow *s : k.area()->subWindowList())
+        aperte += s->widget() && s->widget()->objectName() == QLatin1String("estrazionale");
+    EXPECT_EQ(aperte, 1);
+}
+
+TEST_F(FinestraEstrazionale, AMaskSearchShowsTheCoreResultsAndTheDetail)
+{
+    EXPECT_EQ(f->Caption(), QStringLiteral("Ricerca Estrazionale (Lotto Italiano)"));
+    EXPECT_FALSE(f->SSTab1->isTabEnabled(1));
+    EXPECT_FALSE(f->CmdStampa->isEnabled());
+    // An empty mask is refused.
+    f->CmdElabora->click();
+    ASSERT_EQ(messaggi.size(), 1);
+    EXPECT_TRUE(messaggi[0].startsWith(QStringLiteral("Nessun vincolo inserito.")));
+    messaggi.clear();
+
+    scegli(1, 6, 1);   // Bari, N, position 1: "P"
+    scegli(3, 2, 10);  // Firenze, N - a, position 2: 6
+    scegli(3, 2, 0);   // ... and back to nothing
+    scegli(8, 13, 4);  // Roma, N + b, position 3: "G"
+    f->gridpara->setRow(1);
+    f->gridpara->setCol(6);
+    f->apriEditor();
+    EXPECT_TRUE(f->Combo1->isVisibleTo(f));
+    EXPECT_EQ(f->Combo1->currentIndex(), 1);
+    EXPECT_EQ(f->gridpara->TextMatrix(1, 6), QStringLiteral("P"));
+    EXPECT_EQ(f->gridpara->TextMatrix(3, 2), QString());
+    EXPECT_EQ(f->gridpara->TextMatrix(8, 13), QStringLiteral("G"));
+    f->Combo3->setCurrentIndex(1); // N + 2
+    fotografa(QStringLiteral("maschera"));
+    f->CmdElabora->click();
+    ASSERT_TRUE(messaggi.isEmpty()) << messaggi.join(QLatin1Char('\n')).toStdString();
+
+    RicercaArchivio::ParametriMaschera p;
+    p.celle = f->celle();
+    p.prima = 1;
+    p.dopo = 2;
+    RicercaArchivio::RisultatoMaschera r;
+    ASSERT_TRUE(RicercaArchivio::CercaMaschera(*ArchiviReali::caricati().lotto, p, r).ok);
+    ASSERT_GT(r.trovate.size(), 5U);
+    EXPECT_EQ(f->risultato().trovate, r.trovate);
+    EXPECT_EQ(f->lista->Rows(), int(r.trovate.size()) + 1);
+    EXPECT_EQ(f->Label1->text(), RicercaArchivio::EsitoMaschera(r));
+    EXPECT_TRUE(f->lista->Tag().startsWith(QStringLiteral("Vincoli:\r\n")));
+    EXPECT_TRUE(f->lista->Tag().contains(QStringLiteral("Estrazione N      , ruota: Ba, vincolo: P\r\n")));
+    EXPECT_TRUE(f->lista->Tag().contains(QStringLiteral("Estrazione N + 2  , ruota: Ro, vincolo: G\r\n")));
+    EXPECT_TRUE(f->CmdStampa->isEnabled());
+    EXPECT_EQ(f->SSTab1->currentIndex(), 1);
+    f->lista->setRow(3);
+    f->MostraDettaglio();
+    const int n = r.trovate[2];
+    EXPECT_TRUE(f->griddett->TextMatrix(0, 6).startsWith(QString::number(n) + QStringLiteral(" [")));
+    EXPECT_EQ(f->griddett->TextMatrix(1, 6).toInt() % 2, 0);
+    EXPECT_EQ(f->griddett->TextMatrix(8, 13).toInt() % 11, 0);
+    fotografa(QStringLiteral("risultati"));
+}
+
+TEST_F(FinestraEstrazionale, MasksAreSavedOpenedAndACutFileRefused)
+{
+    TempDataFolder cartella;
+    scegli(2, 1, 2);  // "D"
+    scegli(11, 15, 94); // 90
+    const QString percorso = cartella.path() + QStringLiteral("/m.mrc");
+    ASSERT_TRUE(f->salvaMaschera(percorso));
+    const RicercaArchivio::CelleMaschera salvate = f->celle();
+    f->ClearButt->click();
+    EXPECT_EQ(f->gridpara->TextMatrix(2, 1), QString());
+    ASSERT_TRUE(f->apriMaschera(percorso));
+    EXPECT_EQ(f->celle(), salvate);
+    EXPECT_EQ(f->gridpara->TextMatrix(11, 15), QStringLiteral("90"));
+
+    QFile file(percorso);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("\"P\"\r\n\"\"\r\n");
+    file.close();
+    EXPECT_FALSE(f->apriMaschera(percorso));
+    ASSERT_EQ(messaggi.size(), 1);
+    EXPECT_TRUE(messaggi[0].contains(QStringLiteral("165")));
+    EXPECT_EQ(f->celle(), salvate);
+}
+
+} // namespace estrazionale_test
