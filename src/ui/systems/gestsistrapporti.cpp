@@ -7,6 +7,7 @@
 #include <common/frmmultitab.h>
 #include <common/frmsistop.h>
 #include <core/documenti.h>
+#include <core/formazione.h>
 #include <core/griglie.h>
 #include <core/impostazioni.h>
 #include <core/modcvdialog.h>
