@@ -126,8 +126,8 @@ Value posizione(cl_Quillex &, HostCall &c)
     const int w = RuotaInterna(c.arg(1));
     const std::optional<int> e = intero(c.arg(0));
     const std::optional<int> n = intero(c.arg(2));
-    if (!a || w < 1 || !e || !n || !inArchivio(*a, *e))
-        return i16(0);
+    if (!a || w < 1 || !e || !n || *n < 1 || !inArchivio(*a, *e))
+        return i16(0); // 0 is no number: a wheel not drawn holds it everywhere
     for (int p = 1; p <= 5; ++p)
         if (a->getEstratto(*e, w, p) == *n)
             return i16(p);

@@ -15,7 +15,14 @@
 #include <QStringList>
 
 #include <array>
+#include <ostream>
 #include <vector>
+
+// Readable QString values in the failure messages.
+inline void PrintTo(const QString &s, std::ostream *os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
 
 namespace qxlibreria {
 
