@@ -7,7 +7,7 @@
 
 namespace ArgomentiQuillex {
 
-std::optional<int> intero(const Quillex::Value &v)
+std::optional<int> interoConvertito(const Quillex::Value &v)
 {
     std::int16_t x = 0;
     if (!Quillex::HostCall::toInteger(v, &x))
@@ -15,7 +15,7 @@ std::optional<int> intero(const Quillex::Value &v)
     return int(x);
 }
 
-std::optional<std::int32_t> lungo(const Quillex::Value &v)
+std::optional<std::int32_t> lungoConvertito(const Quillex::Value &v)
 {
     std::int32_t x = 0;
     if (!Quillex::HostCall::toLong(v, &x))

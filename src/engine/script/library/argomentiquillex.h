@@ -13,9 +13,28 @@ class cl_archivio;
 
 namespace ArgomentiQuillex {
 
-// CInt / CLng / CDbl / CBool / CDate of a value; nullopt on a conversion failure.
-[[nodiscard]] std::optional<int> intero(const Quillex::Value &v);
-[[nodiscard]] std::optional<std::int32_t> lungo(const Quillex::Value &v);
+// CInt / CLng of a value that needs converting; nullopt on a conversion failure.
+[[nodiscard]] std::optional<int> interoConvertito(const Quillex::Value &v);
+[[nodiscard]] std::optional<std::int32_t> lungoConvertito(const Quillex::Value &v);
+
+// CInt / CLng / CDbl / CBool / CDate of a value; nullopt on a conversion failure. The
+// usual arguments (16-bit and 32-bit integers) take no conversion: every member reads them.
+[[nodiscard]] inline std::optional<int> intero(const Quillex::Value &v)
+{
+    const Quillex::Value &d = v.deref();
+    if (d.type() == Quillex::Type::Integer)
+        return int(d.rawInt());
+    return interoConvertito(d);
+}
+[[nodiscard]] inline std::optional<std::int32_t> lungo(const Quillex::Value &v)
+{
+    const Quillex::Value &d = v.deref();
+    if (d.type() == Quillex::Type::Integer)
+        return std::int32_t(d.rawInt());
+    if (d.type() == Quillex::Type::Long)
+        return d.rawLong();
+    return lungoConvertito(d);
+}
 [[nodiscard]] std::optional<double> reale(const Quillex::Value &v);
 [[nodiscard]] std::optional<bool> booleano(const Quillex::Value &v);
 [[nodiscard]] std::optional<double> data(const Quillex::Value &v);
