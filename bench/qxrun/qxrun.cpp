@@ -2,22 +2,29 @@
 // Quillex against other interpreters process by process. The file's code is added to a new
 // engine (its statements run at once); the global "result", when the script sets it, is
 // printed on standard output. Exit code 1 on a script error, 2 on a usage or file error.
+// With --archivi FOLDER the script also gets the function library over the archives of
+// that data folder (output of scrivi on standard output, messages on standard error).
 // The file is read with the C library, not QFile: a runner that only starts an engine
 // should not load the file-engine machinery it does not use.
+#include "libreria.h"
+
 #include <script/interpreter/scriptapi.h>
 
 #include <cstdio>
+#include <memory>
 #include <string>
 
 int main(int argc, char **argv)
 {
-    if (argc != 2) {
-        std::fputs("usage: qxrun FILE\n", stderr);
+    const bool conArchivi = argc == 4 && std::string(argv[1]) == "--archivi";
+    if (argc != 2 && !conArchivi) {
+        std::fputs("usage: qxrun [--archivi FOLDER] FILE\n", stderr);
         return 2;
     }
-    std::FILE *file = std::fopen(argv[1], "rb");
+    const char *percorso = argv[argc - 1];
+    std::FILE *file = std::fopen(percorso, "rb");
     if (!file) {
-        std::fprintf(stderr, "qxrun: cannot read %s\n", argv[1]);
+        std::fprintf(stderr, "qxrun: cannot read %s\n", percorso);
         return 2;
     }
     std::string bytes;
@@ -27,11 +34,14 @@ int main(int argc, char **argv)
     const bool failed = std::ferror(file);
     std::fclose(file);
     if (failed) {
-        std::fprintf(stderr, "qxrun: cannot read %s\n", argv[1]);
+        std::fprintf(stderr, "qxrun: cannot read %s\n", percorso);
         return 2;
     }
     const QString code = QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
     Quillex::Engine engine;
+    QxRun::PuntatoreLibreria libreria;
+    if (conArchivi)
+        libreria = QxRun::aggiungiLibreria(engine, QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(percorso));
     Quillex::Value result;
     if (!engine.addCode(code) || !engine.eval(QStringLiteral("result"), &result)) {
         const Quillex::ScriptErrorInfo &e = engine.error();

@@ -112,11 +112,9 @@ std::int32_t CalcolaSerie(int tipo, int inizio, int fine, const QList<QList<int>
 
     const TipoSerie kind = TipoSerie(tipo);
     std::int32_t ritardo = 0, massimo = 0, chiusura = 0, prima = 0, ultima = 0, frequenza = 0;
-    for (int e = inizio; e <= fine; ++e) {
-        if (!a->getEstrProc(e))
-            continue;
-        bool conta = false;
-        bool vinta = false;
+    // One active draw: whether it counts (for the Lotto a selected wheel was drawn) and
+    // whether a formation scores; the winning combinations go to frequenza.
+    auto esito = [&](int e, bool &conta, bool &vinta) {
         if (lotto) {
             for (int w = 1; w <= 11; ++w) {
                 if (!scelte[std::size_t(w)] || a->getEstratto(e, w, 1) <= 0)
@@ -174,6 +172,26 @@ std::int32_t CalcolaSerie(int tipo, int inizio, int fine, const QList<QList<int>
                 }
             }
         }
+    };
+    // The current delay alone: from the last draw back to the latest hit.
+    if (kind == TipoSerie::Ritardo) {
+        for (int e = fine; e >= inizio; --e) {
+            if (!a->getEstrProc(e))
+                continue;
+            bool conta = false, vinta = false;
+            esito(e, conta, vinta);
+            if (vinta)
+                break;
+            ritardo += conta ? 1 : 0;
+        }
+        return ritardo;
+    }
+    for (int e = inizio; e <= fine; ++e) {
+        if (!a->getEstrProc(e))
+            continue;
+        bool conta = false;
+        bool vinta = false;
+        esito(e, conta, vinta);
         if (vinta) {
             if (kind == TipoSerie::Prima)
                 return e;

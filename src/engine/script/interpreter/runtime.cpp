@@ -6,6 +6,7 @@
 #include "convert.h"
 #include "parser.h"
 
+#include <array>
 #include <algorithm>
 #include <new>
 #include <utility>
@@ -304,9 +305,40 @@ Value Runtime::callHostMember(int host, int member, Value *args, int argc)
     const int n = int(m.params.size());
     if (argc > n)
         raiseError(ErrWrongArgCount);
-    std::vector<Value> temps(static_cast<size_t>(n));
-    std::vector<Value *> ptrs(static_cast<size_t>(n));
-    std::unique_ptr<bool[]> omitted(new bool[size_t(std::max(n, 1))]);
+    // The arguments' slots: on the stack for the usual few parameters, no allocation per
+    // call, and only the slots of the member's parameters constructed.
+    constexpr int kSlotFissi = 12;
+    struct SlotFissi
+    {
+        alignas(Value) unsigned char memoria[sizeof(Value) * kSlotFissi];
+        int costruiti = 0;
+        Value *at(int i) { return reinterpret_cast<Value *>(memoria) + i; }
+        ~SlotFissi()
+        {
+            for (int i = 0; i < costruiti; ++i)
+                at(i)->~Value();
+        }
+    } fissi;
+    Value *ptrsFissi[kSlotFissi];
+    bool omittedFissi[kSlotFissi];
+    std::vector<Value> tempsGrandi;
+    std::vector<Value *> ptrsGrandi;
+    std::unique_ptr<bool[]> omittedGrandi;
+    Value *temps = nullptr;
+    Value **ptrs = ptrsFissi;
+    bool *omitted = omittedFissi;
+    if (n > kSlotFissi) {
+        tempsGrandi.resize(size_t(n));
+        ptrsGrandi.resize(size_t(n));
+        omittedGrandi.reset(new bool[size_t(n)]);
+        temps = tempsGrandi.data();
+        ptrs = ptrsGrandi.data();
+        omitted = omittedGrandi.get();
+    } else {
+        for (; fissi.costruiti < n; ++fissi.costruiti)
+            new (fissi.at(fissi.costruiti)) Value();
+        temps = fissi.at(0);
+    }
     for (int i = 0; i < n; ++i) {
         const HostParam &prm = m.params[size_t(i)];
         const bool given = i < argc && !args[i].deref().isMissing();
@@ -326,7 +358,7 @@ Value Runtime::callHostMember(int host, int member, Value *args, int argc)
             ptrs[size_t(i)] = &v;
         }
     }
-    HostCall call(m_engine, ptrs.data(), omitted.get(), n);
+    HostCall call(m_engine, ptrs, omitted, n);
     Value r = m.function ? m.function(call) : Value();
     if (call.failed()) {
         const QString d = call.errorDescription().isEmpty() ? errorDescription(call.errorNumber())

@@ -1,0 +1,67 @@
+#include "filescript.h"
+
+#include <platform/ansicodec.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace FileScript {
+
+namespace {
+
+// The folder as a clean absolute path, links resolved when it exists.
+QString cartellaReale(const QString &cartella)
+{
+    const QFileInfo fi(cartella);
+    const QString c = fi.exists() ? fi.canonicalFilePath() : fi.absoluteFilePath();
+    return QDir::cleanPath(c);
+}
+
+} // namespace
+
+std::optional<QString> percorsoUscita(const QString &cartellaDocumenti, const QString &nome)
+{
+    if (nome.trimmed().isEmpty() || cartellaDocumenti.isEmpty())
+        return std::nullopt;
+    const QString radice = cartellaReale(cartellaDocumenti);
+    QString n = nome;
+    n.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    const QString pieno = QDir::cleanPath(QDir::isAbsolutePath(n) ? n : radice + QLatin1Char('/') + n);
+    // The folder that will hold the file, with its links resolved, must be the documents
+    // folder or one below it.
+    const QFileInfo fi(pieno);
+    const QString genitore = cartellaReale(fi.absolutePath());
+    if (fi.fileName().isEmpty() || fi.fileName() == QLatin1String("..") || fi.isDir())
+        return std::nullopt;
+    if (genitore != radice && !genitore.startsWith(radice + QLatin1Char('/')))
+        return std::nullopt;
+    if (fi.isSymLink())
+        return std::nullopt;
+    return genitore + QLatin1Char('/') + fi.fileName();
+}
+
+std::optional<QString> scriviRiga(const QString &percorso, const QString &testo, bool daCapo)
+{
+    QFile f(percorso);
+    const QIODevice::OpenMode modo = daCapo ? (QIODevice::WriteOnly | QIODevice::Truncate)
+                                            : (QIODevice::WriteOnly | QIODevice::Append);
+    if (!f.open(modo))
+        return f.errorString();
+    const QByteArray riga = Ansi::encode(testo) + QByteArrayLiteral("\r\n");
+    if (f.write(riga) != riga.size() || !f.flush())
+        return f.errorString();
+    f.close();
+    return std::nullopt;
+}
+
+QString percorsoIncluso(const QString &cartellaScript, const QString &nome)
+{
+    QString n = nome;
+    n.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (QDir::isAbsolutePath(n) || cartellaScript.isEmpty())
+        return n;
+    return QDir::cleanPath(cartellaScript + QLatin1Char('/') + n);
+}
+
+} // namespace FileScript
