@@ -2,11 +2,15 @@
 // Quillex against other interpreters process by process. The file's code is added to a new
 // engine (its statements run at once); the global "result", when the script sets it, is
 // printed on standard output. Exit code 1 on a script error, 2 on a usage or file error.
-// With --archivi FOLDER the script also gets the function library over the archives of
-// that data folder (output of scrivi on standard output, messages on standard error).
+// Built twice: cerulvane_qxrun links the interpreter alone, as the timing against other
+// interpreters needs; cerulvane_qxarchivi also takes --archivi FOLDER, which gives the script
+// the function library over the archives of that data folder (output of scrivi on standard
+// output, messages on standard error).
 // The file is read with the C library, not QFile: a runner that only starts an engine
 // should not load the file-engine machinery it does not use.
+#ifdef CERULVANE_QXRUN_LIBRERIA
 #include "libreria.h"
+#endif
 
 #include <script/interpreter/scriptapi.h>
 
@@ -16,7 +20,11 @@
 
 int main(int argc, char **argv)
 {
+#ifdef CERULVANE_QXRUN_LIBRERIA
     const bool conArchivi = argc == 4 && std::string(argv[1]) == "--archivi";
+#else
+    const bool conArchivi = false;
+#endif
     if (argc != 2 && !conArchivi) {
         std::fputs("usage: qxrun [--archivi FOLDER] FILE\n", stderr);
         return 2;
@@ -39,9 +47,11 @@ int main(int argc, char **argv)
     }
     const QString code = QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
     Quillex::Engine engine;
+#ifdef CERULVANE_QXRUN_LIBRERIA
     QxRun::PuntatoreLibreria libreria;
     if (conArchivi)
         libreria = QxRun::aggiungiLibreria(engine, QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(percorso));
+#endif
     Quillex::Value result;
     if (!engine.addCode(code) || !engine.eval(QStringLiteral("result"), &result)) {
         const Quillex::ScriptErrorInfo &e = engine.error();
