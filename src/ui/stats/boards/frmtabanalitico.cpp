@@ -1,6 +1,7 @@
 #include "frmtabanalitico.h"
 
 #include "apritabellone.h"
+#include "estrazionedata.h"
 #include "irlanalitico.h"
 #include "frmstatcolana.h"
 
@@ -558,27 +559,9 @@ void frmTabAnalitico::vaiaNumero()
 
 void frmTabAnalitico::vaiaData(const QDate &datavai)
 {
-    QDate richiesta = datavai;
-    if (!richiesta.isValid()) {
-        frmmonth f(this);
-        f.paginahelp = paginaAiuto();
-        const QDate attuale = Vb::toDate(m_lotto->getData(std::max(1, estrazioneTab)));
-        f.Combo1->setCurrentIndex(std::max(0, attuale.year() - 1871));
-        f.setValue(attuale);
-        f.scrividata();
-        f.exec();
-        if (!f.risposta)
-            return;
-        richiesta = f.Value();
-    }
-    const int e = archivio2::trovaData(*m_lotto, richiesta);
-    if (e < 1) {
-        Avvisi::mostra(modLanguage::TestoLingua(QStringLiteral("errore"), QStringLiteral("dialog")),
-                       QStringLiteral("Estrazione non trovata.\r\nVerificare che la data indicata rientri nei "
-                                      "limiti temporali dell'archivio storico."),
-                       Avvisi::Icona::Informazione, paginaAiuto());
+    const int e = ChiediEstrazioneData(this, *m_lotto, estrazioneTab, datavai, paginaAiuto());
+    if (e < 1)
         return;
-    }
     estrazioneTab = e;
     compila();
 }

@@ -1,6 +1,7 @@
 #include "irlanalitico.h"
 
 #include "apritabellone.h"
+#include "estrazionedata.h"
 
 #include <archives/cl_archivio.h>
 #include <archivewin/archivio2.h>
@@ -270,27 +271,9 @@ void irlanalitico::vaiaData(const QDate &datavai)
 {
     if (!m_archivio)
         return;
-    QDate richiesta = datavai;
-    if (!richiesta.isValid()) {
-        frmmonth f(this);
-        f.paginahelp = paginaAiuto();
-        const QDate attuale = Vb::toDate(m_archivio->getData(Slider1->value()));
-        f.Combo1->setCurrentIndex(std::max(0, attuale.year() - 1871));
-        f.setValue(attuale);
-        f.scrividata();
-        f.exec();
-        if (!f.risposta)
-            return;
-        richiesta = f.Value();
-    }
-    const int e = archivio2::trovaData(*m_archivio, richiesta);
-    if (e < 1) {
-        Avvisi::mostra(modLanguage::TestoLingua(QStringLiteral("errore"), QStringLiteral("dialog")),
-                       QStringLiteral("Estrazione non trovata.\r\nVerificare che la data indicata rientri nei "
-                                      "limiti temporali dell'archivio storico."),
-                       Avvisi::Icona::Informazione, paginaAiuto());
+    const int e = ChiediEstrazioneData(this, *m_archivio, Slider1->value(), datavai, paginaAiuto());
+    if (e < 1)
         return;
-    }
     {
         const QSignalBlocker b(Slider1);
         Slider1->setValue(e);
