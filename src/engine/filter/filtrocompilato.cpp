@@ -7,8 +7,12 @@
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
+
+// Verdicts of filters with fewer groups are cleared as one block of this length.
+constexpr int kGruppiBrevi = 32;
 
 // Every compiled form gets its own identity (a thread's memory names the form it holds).
 std::atomic<std::uint64_t> g_identitaFiltri{0};
@@ -273,14 +277,16 @@ inline int presenzaDi(const TabellaPresenze &pres, int v)
     return x >= 0 && x <= 90 ? int(pres[std::size_t(x)]) : 0;
 }
 
-// Adds item i of the numbers u (the numbers at the condition's active positions).
+// Adds item i of the numbers u (the numbers at the condition's active positions), for a
+// condition of kind T.
+template <int T>
 [[gnu::always_inline]] inline void passoCondizione(const FiltroCompilato::Condizione &c, StatoCondizione &s, const std::int16_t *u, int i,
                             const TabellaPresenze *pres, std::uint8_t *classi)
 {
     const std::int16_t *mis = c.misura.data();
     const std::int16_t *val = c.valore.data();
     const int x = u[i];
-    switch (c.tipo) {
+    switch (T) {
     case 1: case 2: case 3: colpoSerie(s, mis[x] != 0); break;
     case 4: s.somma += mis[x]; break;
     case 5: s.somma += val[x]; break;
@@ -349,6 +355,7 @@ inline int presenzaDi(const TabellaPresenze &pres, int v)
 
 // The condition's answer from what it gathered over all its items, with the updates of the
 // group's counters.
+template <int T>
 [[gnu::always_inline]] inline bool esitoCondizione(const FiltroCompilato::Condizione &c, const StatoCondizione &s,
                                                    const std::int16_t *u, int n, int k,
                                                    std::span<const std::int16_t> formazione, std::int16_t *contatori)
@@ -381,7 +388,7 @@ inline int presenzaDi(const TabellaPresenze &pres, int v)
         pres = std::int16_t(std::max<std::int16_t>(pres, 0) + int(e >> 1));
         return (e & 1u) != 0;
     };
-    switch (c.tipo) {
+    switch (T) {
     case 1: case 2: case 3: case 6: case 9: return esitoSerie();
     case 4: return esitoIntero(s.somma);
     case 5: return c.divisore != 0 && esitoTabella(s.somma % c.divisore);
@@ -416,6 +423,42 @@ inline int presenzaDi(const TabellaPresenze &pres, int v)
             return esitoIntero(s.somma);
         return c.modo == 1 && esitoSerie();
     case 11: return esitoTabella(c.modo == 0 ? s.h : c.modo == 1 ? s.r : 0);
+    default: return false;
+    }
+}
+
+// A condition of kind T: its gathered state from item da on, then its answer.
+template <int T>
+bool valutaTipo(const FiltroCompilato::Condizione &c, StatoCondizione *stati, std::array<std::uint8_t, 12> *classi,
+                const std::int16_t *u, int da, int n, int k, std::span<const std::int16_t> formazione,
+                std::int16_t *contatori, const TabellaPresenze *pres)
+{
+    StatoCondizione stato = stati[da];
+    for (int j = da; j < n; ++j) {
+        if constexpr (T == 11)
+            classi[j + 1] = classi[j];
+        passoCondizione<T>(c, stato, u, j, pres, classi[j + 1].data());
+        stati[j + 1] = stato;
+    }
+    return esitoCondizione<T>(c, stato, u, n, k, formazione, contatori);
+}
+
+bool valutaCompilata(const FiltroCompilato::Condizione &c, StatoCondizione *stati, std::array<std::uint8_t, 12> *classi,
+                     const std::int16_t *u, int da, int n, int k, std::span<const std::int16_t> formazione,
+                     std::int16_t *contatori, const TabellaPresenze *pres)
+{
+    switch (c.tipo) {
+    case 1: return valutaTipo<1>(c, stati, classi, u, da, n, k, formazione, contatori, pres);
+    case 2: return valutaTipo<2>(c, stati, classi, u, da, n, k, formazione, contatori, pres);
+    case 3: return valutaTipo<3>(c, stati, classi, u, da, n, k, formazione, contatori, pres);
+    case 4: return valutaTipo<4>(c, stati, classi, u, da, n, k, formazione, contatori, pres);
+    case 5: return valutaTipo<5>(c, stati, classi, u, da, n, k, formazione, contatori, pres);
+    case 6: return valutaTipo<6>(c, stati, classi, u, da, n, k, formazione, contatori, pres);
+    case 7: return valutaTipo<7>(c, stati, classi, u, da, n, k, formazione, contatori, pres);
+    case 8: return valutaTipo<8>(c, stati, classi, u, da, n, k, formazione, contatori, pres);
+    case 9: return valutaTipo<9>(c, stati, classi, u, da, n, k, formazione, contatori, pres);
+    case 10: return valutaTipo<10>(c, stati, classi, u, da, n, k, formazione, contatori, pres);
+    case 11: return valutaTipo<11>(c, stati, classi, u, da, n, k, formazione, contatori, pres);
     default: return false;
     }
 }
@@ -470,9 +513,10 @@ bool FiltroCompilato::filtra(std::span<const std::int16_t> formazione) const
         m.classi.assign(m_condizioni.size() * (kPosizioniFiltro + 1), {});
         for (std::size_t i = 0; i < m_condizioni.size(); ++i)
             m.stati[i * (kPosizioniFiltro + 1)] = statoIniziale(m_condizioni[i]);
-        m.verdetti.resize(std::size_t(m_numeroGruppi) + 1);
+        m.verdetti.resize(std::max<std::size_t>(std::size_t(m_numeroGruppi) + 1, kGruppiBrevi));
     }
-    std::copy(formazione.begin() + primo, formazione.end(), m.formazione.begin() + primo);
+    for (int i = primo; i < k; ++i)
+        m.formazione[std::size_t(i)] = formazione[std::size_t(i)];
 
     // The numbers at the active positions of each set of positions, from the first change.
     const int fino = std::min(k, kPosizioniFiltro);
@@ -488,41 +532,44 @@ bool FiltroCompilato::filtra(std::span<const std::int16_t> formazione) const
         m.quanti[s] = q;
     }
 
+    // The thread's memory read once (the stores below cannot move it).
+    const std::array<std::int16_t, kPosizioniFiltro> *numeri = m.numeri.data();
+    const int *quanti = m.quanti.data();
+    StatoCondizione *tuttiStati = m.stati.data();
+    std::array<std::uint8_t, 12> *tutteClassi = m.classi.data();
+    const Condizione *condizioni = m_condizioni.data();
+    const auto *prefissi = m_prefissi.data();
     char *v = m.verdetti.data();
-    std::fill(v, v + m_numeroGruppi + 1, 0);
+    if (m_numeroGruppi < kGruppiBrevi)
+        std::memset(v, 0, kGruppiBrevi); // a fixed length: no call
+    else
+        std::fill(v, v + m_numeroGruppi + 1, 0);
     for (const Gruppo &g : m_gruppi) {
         if (!g.attivo)
             continue;
         int tiene = 0;
         if (g.condizioni) {
             std::array<std::int16_t, kSlotRecupero + 1> contatori;
-            std::fill(contatori.begin(), contatori.begin() + g.slotUsati, std::int16_t(-1));
+            contatori.fill(-1); // a whole array: no call
             contatori[kSlotRecupero] = 0;
             for (int i = 0; i < g.quanteCondizioni; ++i) {
                 const std::size_t ic = std::size_t(g.primaCondizione + i);
-                const Condizione &c = m_condizioni[ic];
+                const Condizione &c = condizioni[ic];
                 const std::size_t schema = std::size_t(c.schema);
-                const std::int16_t *u = m.numeri[schema].data();
-                const int n = m.quanti[schema];
-                StatoCondizione *stati = m.stati.data() + ic * (kPosizioniFiltro + 1);
+                const std::int16_t *u = numeri[schema].data();
+                const int n = quanti[schema];
+                StatoCondizione *stati = tuttiStati + ic * (kPosizioniFiltro + 1);
                 TabellaPresenze riserva;
                 const TabellaPresenze *pres = nullptr;
-                int da = m_prefissi[schema][std::size_t(cambio)];
+                int da = prefissi[schema][std::size_t(cambio)];
                 if (c.tipo == 10) {
                     // The presences may change between two evaluations: counted afresh.
                     pres = Presenze::stato(*c.sorgente) == c.stato ? &c.presenze
                                                                    : &m_filtro->m_presenze.tabella(*c.sorgente, riserva);
                     da = 0;
                 }
-                StatoCondizione stato = stati[da];
-                std::array<std::uint8_t, 12> *classi = m.classi.data() + ic * (kPosizioniFiltro + 1);
-                for (int j = da; j < n; ++j) {
-                    if (c.tipo == 11)
-                        classi[j + 1] = classi[j];
-                    passoCondizione(c, stato, u, j, pres, classi[j + 1].data());
-                    stati[j + 1] = stato;
-                }
-                tiene += esitoCondizione(c, stato, u, n, k, formazione, contatori.data());
+                tiene += valutaCompilata(c, stati, tutteClassi + ic * (kPosizioniFiltro + 1), u, da, n, k,
+                                         formazione, contatori.data(), pres);
             }
             bool esito = g.minimo <= tiene && tiene <= g.massimo;
             if (!esito) {
