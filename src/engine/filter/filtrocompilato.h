@@ -1,9 +1,12 @@
 // A filter flattened for a run of evaluations: each active condition turned into tables over
 // the numbers 0..90 (its value, hit, addend and classes of every number), its tri-state
 // tables and intervals, and the tree into a list of groups in evaluation order, so that an
-// evaluation walks flat arrays with no allocation and no call through a pointer. It gives the
-// verdicts of cl_filtro::FiltraSemplice; a combination holding a number outside 0..90 is
-// handed to it. Built once, it is only read, by any number of threads.
+// evaluation walks flat arrays with no allocation and no call through a pointer. Each thread
+// keeps what every condition gathered over the first numbers of its last combination, so a
+// combination that shares its first numbers with the previous one (a development in
+// lexicographic order) resumes from there. It gives the verdicts of
+// cl_filtro::FiltraSemplice; a combination holding a number outside 0..90 is handed to it.
+// Built once, it is only read, by any number of threads.
 #pragma once
 
 #include "presenzeripetizioni.h"
