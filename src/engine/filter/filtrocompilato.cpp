@@ -475,6 +475,7 @@ struct MemoriaFiltro
     std::vector<int> quanti;
     std::vector<StatoCondizione> stati; // condition * (kPosizioniFiltro + 1) + item
     std::vector<std::array<std::uint8_t, 12>> classi; // kind 11: as stati, the counts of the classes
+    std::vector<std::uint8_t> validi; // per condition: its states 0..validi hold for the combination
     std::vector<char> verdetti;
     bool esito = false;
 };
@@ -511,6 +512,7 @@ bool FiltroCompilato::filtra(std::span<const std::int16_t> formazione) const
         m.quanti.resize(m_schemi.size());
         m.stati.resize(m_condizioni.size() * (kPosizioniFiltro + 1));
         m.classi.assign(m_condizioni.size() * (kPosizioniFiltro + 1), {});
+        m.validi.assign(m_condizioni.size(), 0);
         for (std::size_t i = 0; i < m_condizioni.size(); ++i)
             m.stati[i * (kPosizioniFiltro + 1)] = statoIniziale(m_condizioni[i]);
         m.verdetti.resize(std::max<std::size_t>(std::size_t(m_numeroGruppi) + 1, kGruppiBrevi));
@@ -538,6 +540,7 @@ bool FiltroCompilato::filtra(std::span<const std::int16_t> formazione) const
     StatoCondizione *tuttiStati = m.stati.data();
     std::array<std::uint8_t, 12> *tutteClassi = m.classi.data();
     const Condizione *condizioni = m_condizioni.data();
+    std::uint8_t *validi = m.validi.data();
     const auto *prefissi = m_prefissi.data();
     char *v = m.verdetti.data();
     if (m_numeroGruppi < kGruppiBrevi)
@@ -556,12 +559,24 @@ bool FiltroCompilato::filtra(std::span<const std::int16_t> formazione) const
                 const std::size_t ic = std::size_t(g.primaCondizione + i);
                 const Condizione &c = condizioni[ic];
                 const std::size_t schema = std::size_t(c.schema);
+                const int prefisso = prefissi[schema][std::size_t(cambio)];
+                // With no recovery slot the verdict hangs on the count alone: once the
+                // conditions left cannot change it, they are not evaluated (what they
+                // gathered then holds only up to the items this combination shares).
+                if (g.slotUsati == 0) {
+                    const int restano = g.quanteCondizioni - i;
+                    if (tiene > g.massimo || tiene + restano < g.minimo
+                        || (tiene >= g.minimo && tiene + restano <= g.massimo)) {
+                        validi[ic] = std::uint8_t(std::min<int>(validi[ic], prefisso));
+                        continue;
+                    }
+                }
                 const std::int16_t *u = numeri[schema].data();
                 const int n = quanti[schema];
                 StatoCondizione *stati = tuttiStati + ic * (kPosizioniFiltro + 1);
                 TabellaPresenze riserva;
                 const TabellaPresenze *pres = nullptr;
-                int da = prefissi[schema][std::size_t(cambio)];
+                int da = std::min<int>(prefisso, validi[ic]);
                 if (c.tipo == 10) {
                     // The presences may change between two evaluations: counted afresh.
                     pres = Presenze::stato(*c.sorgente) == c.stato ? &c.presenze
@@ -570,6 +585,7 @@ bool FiltroCompilato::filtra(std::span<const std::int16_t> formazione) const
                 }
                 tiene += valutaCompilata(c, stati, tutteClassi + ic * (kPosizioniFiltro + 1), u, da, n, k,
                                          formazione, contatori.data(), pres);
+                validi[ic] = std::uint8_t(n);
             }
             bool esito = g.minimo <= tiene && tiene <= g.massimo;
             if (!esito) {
