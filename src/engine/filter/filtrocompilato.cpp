@@ -216,6 +216,7 @@ FiltroCompilato::FiltroCompilato(const cl_filtro &f) : m_filtro(&f), m_identita(
                         k.presenze = f.m_presenze.tabella(c, riserva);
                     }
                 }
+                k.senzaSlot = k.slotPres == kSlotRecupero && k.slotCons == kSlotRecupero;
                 m_condizioni.push_back(std::move(k));
             }
             x.quanteCondizioni = int(m_condizioni.size()) - x.primaCondizione;
@@ -560,16 +561,16 @@ bool FiltroCompilato::filtra(std::span<const std::int16_t> formazione) const
                 const Condizione &c = condizioni[ic];
                 const std::size_t schema = std::size_t(c.schema);
                 const int prefisso = prefissi[schema][std::size_t(cambio)];
-                // With no recovery slot the verdict hangs on the count alone: once the
-                // conditions left cannot change it, they are not evaluated (what they
-                // gathered then holds only up to the items this combination shares).
-                if (g.slotUsati == 0) {
-                    const int restano = g.quanteCondizioni - i;
-                    if (tiene > g.massimo || tiene + restano < g.minimo
-                        || (tiene >= g.minimo && tiene + restano <= g.massimo)) {
-                        validi[ic] = std::uint8_t(std::min<int>(validi[ic], prefisso));
-                        continue;
-                    }
+                // Once the conditions left cannot bring the count into the link's range, the
+                // verdict is the recovery's: a condition with no slot is not evaluated; once
+                // they cannot take it out of the range, none is (what a condition gathered
+                // then holds only up to the items this combination shares).
+                const int restano = g.quanteCondizioni - i;
+                const bool dentroComunque = tiene >= g.minimo && tiene + restano <= g.massimo;
+                const bool fuoriComunque = tiene > g.massimo || tiene + restano < g.minimo;
+                if (dentroComunque || (fuoriComunque && c.senzaSlot)) {
+                    validi[ic] = std::uint8_t(std::min<int>(validi[ic], prefisso));
+                    continue;
                 }
                 const std::int16_t *u = numeri[schema].data();
                 const int n = quanti[schema];

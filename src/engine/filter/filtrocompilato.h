@@ -47,6 +47,7 @@ public:
         int schema = 0;       // its list of active positions (index in m_schemi)
         int slotPres = kSlotRecupero; // the group's counters (kSlotRecupero: none, the spare)
         int slotCons = kSlotRecupero;
+        bool senzaSlot = true; // touches no counter of the group
         bool pesi = false;    // reads a weights definition
         std::array<std::int16_t, 91> valore{}; // the value of number n
         std::array<std::int16_t, 91> misura{}; // the per-number measure of the kind (hit, addend, digit)
