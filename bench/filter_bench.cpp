@@ -9,12 +9,14 @@
 #include "lottoreale.h"
 
 #include <filter/cl_filtro.h>
+#include <filter/filtrocompilato.h>
 
 #include <benchmark/benchmark.h>
 
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace {
 
@@ -160,13 +162,18 @@ void Limite(benchmark::State &state, int n, int k)
     contaCombinazioni(state, quante);
 }
 
-void Filtra(benchmark::State &state, int n, int k, bool ripetizioni)
+// The evaluation through the compiled form of a run (made once, as the generator does), or,
+// with `semplice`, straight from the records.
+void Filtra(benchmark::State &state, int n, int k, bool ripetizioni, bool semplice = false)
 {
     if (ripetizioni && !reale().lotto) {
         state.SkipWithError("real Lotto archive not found in ../shared/data");
         return;
     }
     const cl_filtro f = filtroProva(ripetizioni);
+    std::optional<CorsaFiltro> corsa;
+    if (!semplice)
+        corsa.emplace(f);
     std::int64_t quante = 0, passate = 0;
     for (auto _ : state) {
         quante = passate = 0;
@@ -206,6 +213,7 @@ void ValutaPesi(benchmark::State &state)
 BENCHMARK_CAPTURE(Limite, sestine30, 30, 6)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Filtra, sestine30, 30, 6, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Filtra, sestine30_ripetizioni, 30, 6, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Filtra, sestine30_dai_record, 30, 6, false, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Limite, cinquine90, 90, 5)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(Filtra, cinquine90, 90, 5, false)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(Filtra, cinquine90_ripetizioni, 90, 5, true)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -52,6 +52,7 @@ cl_filtro &cl_filtro::operator=(const cl_filtro &altro)
     Pesi = altro.Pesi;
     Gruppi = altro.Gruppi;
     m_presenze.svuota();
+    m_compilato = nullptr;
     return *this;
 }
 
@@ -87,6 +88,7 @@ std::int16_t cl_filtro::DecinaCabalistica(int n) { return CondizioniFiltro::Deci
 void cl_filtro::aggiungiCondizione(int gr, const CondizioneFiltro &c)
 {
     GruppoFiltro &g = Gruppi[std::size_t(gr)];
+    m_compilato = nullptr;
     g.Condizioni.push_back(c);
     g.NumCondizioni = std::int16_t(g.Condizioni.size());
     g.TabellaRecupero.ridimensiona(2 * g.NumCondizioni);
@@ -123,5 +125,6 @@ void cl_filtro::Auto_Fisse(int gr)
 void cl_filtro::modificato(const QString &chiave)
 {
     salvato = false;
+    m_compilato = nullptr; // a run in progress no longer reads this filter
     disAlberoFiltri(chiave);
 }

@@ -9,6 +9,8 @@
 
 #include <QString>
 
+class FiltroCompilato;
+
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -51,7 +53,10 @@ public:
 
     // ---- Evaluation -------------------------------------------------------------------------
     // The combination's numbers in order (position 1 first), padded with 0 where needed.
+    // Through the compiled form while a CorsaFiltro of the filter lives (filtrocompilato.h).
     [[nodiscard]] bool Filtra(std::span<const std::int16_t> formazione) const;
+    // The same verdict, always read from the records.
+    [[nodiscard]] bool FiltraSemplice(std::span<const std::int16_t> formazione) const;
     [[nodiscard]] bool FiltraGruppo(int g, std::span<const std::int16_t> formazione) const;
 
     // ---- Conditions built here ----------------------------------------------------------
@@ -124,4 +129,8 @@ private:
 
     Filtri::VistaAlbero *m_albero = nullptr;
     CachePresenze m_presenze;
+    // The compiled form of the run in progress (set and cleared by CorsaFiltro).
+    mutable const FiltroCompilato *m_compilato = nullptr;
+    friend class FiltroCompilato;
+    friend class CorsaFiltro;
 };

@@ -87,6 +87,7 @@ bool cl_filtro::FileApriFiltro(const QString &nomefile)
             return false;
         }
     }
+    m_compilato = nullptr;
     Gruppi = std::move(c.gruppi);
     Pesi = std::move(c.pesi);
     ProprietaFiltro = c.proprieta;

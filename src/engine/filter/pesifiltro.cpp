@@ -113,6 +113,7 @@ void cl_filtro::rinominaPeso(int ng)
 
 void cl_filtro::valutaPesi()
 {
+    m_compilato = nullptr; // the weights change
     for (int p = 1; p <= numeroPesi(); ++p) {
         DefinizionePesi &d = Pesi[std::size_t(p)];
         if (statistico(d.TipoPeso))

@@ -23,14 +23,9 @@ const cl_archivio *archivio(const CondizioneFiltro &c, int &posizioni)
     return nullptr;
 }
 
-struct StatoArchivio
-{
-    const cl_archivio *archivio = nullptr;
-    std::int32_t estrazioni = 0;
-    std::int32_t finric = 0;
-    std::int32_t revisione = 0;
-    bool operator==(const StatoArchivio &) const = default;
-};
+} // namespace
+
+namespace Presenze {
 
 StatoArchivio stato(const CondizioneFiltro &c)
 {
@@ -40,10 +35,6 @@ StatoArchivio stato(const CondizioneFiltro &c)
         return {};
     return {a, a->NumeroEstrazioni, a->finric, a->indiceRevArchivio};
 }
-
-} // namespace
-
-namespace Presenze {
 
 void calcola(const CondizioneFiltro &c, TabellaPresenze &out)
 {
@@ -81,7 +72,7 @@ struct CachePresenze::Voce
     std::int16_t ruota = 0;
     std::array<bool, 91> posizioni{};
     std::array<bool, 181> estrazioni{};
-    StatoArchivio archivio;
+    Presenze::StatoArchivio archivio;
     TabellaPresenze tabella{};
 };
 
@@ -90,7 +81,7 @@ CachePresenze::~CachePresenze() = default;
 
 const TabellaPresenze &CachePresenze::tabella(const CondizioneFiltro &c, TabellaPresenze &riserva) const
 {
-    const StatoArchivio ora = stato(c);
+    const Presenze::StatoArchivio ora = Presenze::stato(c);
     const auto uguale = [&](const Voce &v) {
         return v.ruota == c.RuotaRip && v.archivio == ora && v.posizioni == c.NumeriScelti
                && v.estrazioni == c.EstrazioniScelte;

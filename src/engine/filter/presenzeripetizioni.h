@@ -14,9 +14,23 @@
 // chosen draw positions (a place where nothing was drawn holds 0).
 using TabellaPresenze = std::array<std::int16_t, 91>;
 
+class cl_archivio;
+
 namespace Presenze {
 // Counts the presences from the archive as it is now.
 void calcola(const CondizioneFiltro &c, TabellaPresenze &out);
+
+// The state of the archive a condition reads: a table counted in one state holds while the
+// state stays.
+struct StatoArchivio
+{
+    const cl_archivio *archivio = nullptr;
+    std::int32_t estrazioni = 0;
+    std::int32_t finric = 0;
+    std::int32_t revisione = 0;
+    bool operator==(const StatoArchivio &) const = default;
+};
+[[nodiscard]] StatoArchivio stato(const CondizioneFiltro &c);
 } // namespace Presenze
 
 // A cache of presence tables keyed by the condition's archive, wheel, positions and draws

@@ -3,6 +3,7 @@
 #include "cl_filtro.h"
 
 #include "condizionifiltro.h"
+#include "filtrocompilato.h"
 
 namespace {
 
@@ -61,6 +62,13 @@ bool cl_filtro::FiltraGruppo(int g, std::span<const std::int16_t> formazione) co
 }
 
 bool cl_filtro::Filtra(std::span<const std::int16_t> formazione) const
+{
+    if (const FiltroCompilato *c = m_compilato)
+        return c->filtra(formazione);
+    return FiltraSemplice(formazione);
+}
+
+bool cl_filtro::FiltraSemplice(std::span<const std::int16_t> formazione) const
 {
     const int ng = numerogruppi();
     std::vector<char> &v = verdetti(std::size_t(ng) + 1);

@@ -8,9 +8,12 @@
 #include "support/testpaths.h"
 
 #include <core/principale.h>
+#include <filter/filtrocompilato.h>
 #include <filter/pesistatistici.h>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 #include <QTemporaryDir>
 
@@ -124,6 +127,10 @@ void confrontaRipetizioni(std::mt19937 &rng, int ruotaRip, int posizioni)
             const std::vector<std::int16_t> c16(comb.begin(), comb.end());
             const bool atteso = riferimentofiltro::filtra(f, comb);
             ASSERT_EQ(f.Filtra(c16), atteso) << "wheel/game " << ruotaRip << " filter " << filtro << " combination " << i;
+            {
+                const CorsaFiltro corsa(f); // the compiled form
+                ASSERT_EQ(f.Filtra(c16), atteso) << "compiled, filter " << filtro << " combination " << i;
+            }
             passate += atteso;
         }
     }
@@ -168,11 +175,19 @@ TEST(FiltroArchiviReali, PresencesFollowTheRange)
     // The first number of Bari in the last draw of the range passes, until the range moves.
     const int e = r.lotto->finric;
     const std::vector<std::int16_t> primo = {std::int16_t(r.lotto->getEstratto(e, 1, 1))};
-    EXPECT_TRUE(f.Filtra(primo));
-    r.lotto->finric = e - 1;
     const std::vector<std::int16_t> precedente = {std::int16_t(r.lotto->getEstratto(e - 1, 1, 1))};
-    EXPECT_EQ(f.Filtra(primo), primo == precedente);
-    EXPECT_TRUE(f.Filtra(precedente));
+    for (const bool compilato : {false, true}) {
+        SCOPED_TRACE(compilato);
+        r.lotto->finric = e;
+        std::optional<CorsaFiltro> corsa;
+        if (compilato)
+            corsa.emplace(f);
+        EXPECT_TRUE(f.Filtra(primo));
+        EXPECT_TRUE(f.Filtra(primo)); // the same combination again, then the range moves
+        r.lotto->finric = e - 1;
+        EXPECT_EQ(f.Filtra(primo), primo == precedente);
+        EXPECT_TRUE(f.Filtra(precedente));
+    }
 }
 
 // ---- Weights ------------------------------------------------------------------------------

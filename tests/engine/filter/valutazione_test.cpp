@@ -5,6 +5,7 @@
 #include "riferimentofiltro.h"
 
 #include <filter/condizionifiltro.h>
+#include <filter/filtrocompilato.h>
 
 #include <gtest/gtest.h>
 
@@ -458,6 +459,134 @@ TEST(ValutazioneFiltro, EvaluationChangesNothing)
         (void)filtra(f, r.combinazione());
     EXPECT_EQ(f.Gruppi, prima.Gruppi);
     EXPECT_EQ(f.Pesi, prima.Pesi);
+}
+
+// The compiled form of a run against the plain reference: random filters on random
+// combinations (padded ones among them, of changing lengths), then on runs of combinations
+// in lexicographic order, where each evaluation resumes from the numbers it shares with the
+// previous one. Numbers outside 0..90 (no combination holds them) get the verdicts of the
+// evaluation from the records.
+std::vector<int> fuoriGamma(Casuale &r)
+{
+    std::vector<int> comb = r.combinazione();
+    comb[std::size_t(r.tra(0, int(comb.size()) - 1))] = r.moneta() ? 91 + r.tra(0, 200) : -r.tra(1, 5);
+    return comb;
+}
+
+// The combinations of k of the numbers 1..n from a random one on, in lexicographic order.
+std::vector<std::vector<int>> sequenza(Casuale &r, int n, int k, int quante)
+{
+    std::vector<int> c = r.combinazione();
+    c.resize(std::size_t(k));
+    std::vector<int> v(static_cast<std::size_t>(n));
+    std::iota(v.begin(), v.end(), 1);
+    std::shuffle(v.begin(), v.end(), r.rng);
+    std::copy(v.begin(), v.begin() + k, c.begin());
+    std::sort(c.begin(), c.end());
+    std::vector<std::vector<int>> out;
+    while (int(out.size()) < quante) {
+        out.push_back(c);
+        int i = k - 1;
+        while (i >= 0 && c[std::size_t(i)] == n - k + i + 1)
+            --i;
+        if (i < 0)
+            break;
+        ++c[std::size_t(i)];
+        for (int j = i + 1; j < k; ++j)
+            c[std::size_t(j)] = c[std::size_t(j - 1)] + 1;
+    }
+    return out;
+}
+
+TEST(ValutazioneFiltro, TheCompiledFormAgreesWithTheReference)
+{
+    Casuale r(20261215);
+    int passate = 0, totale = 0;
+    for (int filtro = 0; filtro < 400; ++filtro) {
+        const cl_filtro f = r.filtro();
+        const CorsaFiltro corsa(f);
+        std::vector<std::vector<int>> combinazioni;
+        for (int i = 0; i < 40; ++i)
+            combinazioni.push_back(r.moneta(85) ? r.combinazione() : fuoriGamma(r));
+        const int k = r.tra(2, 9);
+        for (const auto &c : sequenza(r, r.tra(k, 40), k, 60))
+            combinazioni.push_back(c);
+        combinazioni.push_back(combinazioni.back()); // the same combination twice
+        for (std::size_t i = 0; i < combinazioni.size(); ++i) {
+            const auto c16 = corta(combinazioni[i]);
+            const bool fuori = std::any_of(c16.begin(), c16.end(), [](int x) { return x < 0 || x > 90; });
+            const bool atteso = fuori ? f.FiltraSemplice(c16) : riferimentofiltro::filtra(f, combinazioni[i]);
+            ASSERT_EQ(corsa.Filtra(c16), atteso) << "filter " << filtro << " combination " << i;
+            ASSERT_EQ(f.Filtra(c16), atteso) << "filter " << filtro << " combination " << i;
+            passate += atteso ? 1 : 0;
+            ++totale;
+        }
+    }
+    EXPECT_GT(passate, totale / 20);
+    EXPECT_LT(passate, totale - totale / 20);
+}
+
+// Two runs on one thread, taken in turns, and several threads on one run: each evaluation
+// resumes only from its own filter's previous combination.
+TEST(ValutazioneFiltro, RunsInTurnsAndOnSeveralThreadsAgree)
+{
+    Casuale r(99);
+    const cl_filtro a = r.filtro(), b = r.filtro();
+    const auto combinazioni = sequenza(r, 30, 6, 3000);
+    std::vector<char> attesiA, attesiB;
+    for (const auto &c : combinazioni) {
+        attesiA.push_back(riferimentofiltro::filtra(a, c));
+        attesiB.push_back(riferimentofiltro::filtra(b, c));
+    }
+    {
+        const CorsaFiltro ca(a), cb(b);
+        for (std::size_t i = 0; i < combinazioni.size(); ++i) {
+            const auto c16 = corta(combinazioni[i]);
+            ASSERT_EQ(ca.Filtra(c16), bool(attesiA[i])) << i;
+            ASSERT_EQ(cb.Filtra(c16), bool(attesiB[i])) << i;
+        }
+    }
+    const CorsaFiltro corsa(a);
+    std::vector<std::vector<char>> ottenuti(4);
+    std::vector<std::thread> fili;
+    for (std::size_t t = 0; t < ottenuti.size(); ++t) {
+        fili.emplace_back([&, t] {
+            // Each thread a slice of its own, as a generator splits a development.
+            for (std::size_t i = t; i < combinazioni.size(); i += t + 1)
+                ottenuti[t].push_back(a.Filtra(corta(combinazioni[i])) == bool(attesiA[i]));
+        });
+    }
+    for (std::thread &t : fili)
+        t.join();
+    for (const auto &o : ottenuti)
+        EXPECT_EQ(std::count(o.begin(), o.end(), 0), 0);
+}
+
+// An edit ends the run's hold on the filter: the verdicts follow the filter as edited.
+TEST(ValutazioneFiltro, AnEditDuringARunIsFollowed)
+{
+    cl_filtro f;
+    CondizioneFiltro c = base(2); // evens: exactly one
+    c.TabellaPres.fill(0);
+    c.TabellaPres[1] = 1;
+    c.TabellaCons.fill(1);
+    f.aggiungiCondizione(1, c);
+    const CorsaFiltro corsa(f);
+    EXPECT_TRUE(filtra(f, {1, 2, 3}));
+    CondizioneFiltro d = base(3); // odds: none
+    d.TabellaPres.fill(0);
+    d.TabellaPres[0] = 1;
+    d.TabellaCons.fill(1);
+    f.aggiungiCondizione(1, d);
+    EXPECT_FALSE(filtra(f, {1, 2, 3}));
+    const CorsaFiltro seconda(f);
+    EXPECT_FALSE(filtra(f, {1, 2, 3}));
+    f.invertiStato(1, 2); // the odds condition off
+    EXPECT_TRUE(filtra(f, {1, 2, 3}));
+    const CorsaFiltro terza(f);
+    f.valutaPesi();
+    f.invertiStato(1, 2);
+    EXPECT_FALSE(filtra(f, {1, 2, 3}));
 }
 
 } // namespace valutazione_test
