@@ -307,48 +307,93 @@ TEST(TabelloneAmbiValori, ExpectedCountsAndTitles)
     EXPECT_EQ(TabelloneAmbi::titoloColonna(21, TabelloneAmbi::posizioniCombinazioni(7, 2).back()), "21 (6-7)");
 }
 
-// The ten wheels together: each pair at the smallest delay it came out at on any of them.
-TEST_F(TabelloneAmbiReale, AllWheelsBandsListEachPairAtItsSmallestDelay)
+QString testo(const Comb &c)
 {
-    Modello m;
-    ASSERT_TRUE(TabelloneAmbi::calcolaRitardi(lotto(), {2, false}, m));
-    const GridSnapshot g = TabelloneAmbi::mostraTutte(m, lotto()).celle;
-    const auto rif = riferimentoLotto(lotto(), 2);
-    // Reference: per delay, the (wheel, pair) entries whose pair no wheel showed earlier.
+    QString s = QStringLiteral("%1.%2").arg(c[0], 2, 10, QLatin1Char('0')).arg(c[1], 2, 10, QLatin1Char('0'));
+    if (c[2] > 0)
+        s += QStringLiteral(".%1").arg(c[2], 2, 10, QLatin1Char('0'));
+    return s;
+}
+
+using Bande = std::map<int, std::multiset<std::pair<int, QString>>>;
+
+// The ten wheels together as the plain rule gives them: per delay, the (wheel, combination)
+// entries whose combination no wheel showed at a smaller delay; the last delay (one past
+// the active draws) lists each wheel's own never-drawn entries not met on any wheel.
+Bande bandeAttese(const cl_archivio &a, int modo)
+{
+    const auto rif = riferimentoLotto(a, modo);
+    std::vector<int> attive;
+    for (int e = a.finric; e >= a.iniric; --e)
+        if (a.getEstrProc(e))
+            attive.push_back(e);
     std::map<Comb, int> primo;
     for (int w = 1; w <= 10; ++w)
         for (const auto &[c, u] : rif[std::size_t(w)].uscite)
             primo[c] = primo.count(c) ? std::min(primo[c], u.front()) : u.front();
-    std::vector<int> attive;
-    for (int e = lotto().finric; e >= lotto().iniric; --e)
-        if (lotto().getEstrProc(e))
-            attive.push_back(e);
-    std::map<int, std::multiset<std::pair<int, QString>>> atteso;
+    Bande atteso;
     for (int w = 1; w <= 10; ++w) {
         const RifTabella &t = rif[std::size_t(w)];
         for (int r = 0; r < int(t.righe.size()); ++r)
             for (const Comb &c : t.righe[std::size_t(r)])
-                if (c[0] > 0 && primo.at(c) == r) {
-                    QString s = QStringLiteral("%1.%2").arg(c[0], 2, 10, QLatin1Char('0')).arg(c[1], 2, 10, QLatin1Char('0'));
-                    if (t.estrazioni[std::size_t(r)] != attive[std::size_t(r)])
-                        s += QLatin1Char('*');
-                    atteso[r].insert({w, s});
-                }
+                if (c[0] > 0 && primo.at(c) == r)
+                    atteso[r].insert({w, testo(c) + (t.estrazioni[std::size_t(r)] != attive[std::size_t(r)]
+                                                         ? QStringLiteral("*") : QString())});
+        for (const Comb &c : t.maiUsciti)
+            if (!primo.count(c))
+                atteso[int(attive.size())].insert({w, testo(c)});
     }
-    std::map<int, std::multiset<std::pair<int, QString>>> trovato;
-    int cumul = 0;
+    return atteso;
+}
+
+Bande bandeTrovate(const GridSnapshot &g, std::int32_t *cumul)
+{
+    Bande trovato;
     for (int riga = 1; riga < g.rows(); ++riga) {
         const int r = g.text(riga, 0).toInt();
         for (int w = 1; w <= 10; ++w)
             if (!g.text(riga, w + 1).isEmpty())
                 trovato[r].insert({w, g.text(riga, w + 1)});
         if (!g.text(riga, 14).isEmpty())
-            cumul = g.text(riga, 14).toInt();
+            *cumul = g.text(riga, 14).toInt();
     }
+    return trovato;
+}
+
+// The ten wheels together: each pair at the smallest delay it came out at on any of them.
+TEST_F(TabelloneAmbiReale, AllWheelsBandsListEachPairAtItsSmallestDelay)
+{
+    Modello m;
+    ASSERT_TRUE(TabelloneAmbi::calcolaRitardi(lotto(), {2, false}, m));
+    const GridSnapshot g = TabelloneAmbi::mostraTutte(m, lotto()).celle;
+    std::int32_t cumul = 0;
+    EXPECT_EQ(bandeTrovate(g, &cumul), bandeAttese(lotto(), 2));
     EXPECT_EQ(cumul, 4005);
-    EXPECT_EQ(trovato, atteso);
     EXPECT_EQ(g.text(0, 2), "Bari");
     EXPECT_EQ(g.text(0, 13), "N.A.T.");
+}
+
+// A short range of the 1940s, when some wheels were not drawn on some dates: the wheels'
+// rows lie on other draws ("*") and each wheel's never-drawn row is read at its own row.
+TEST_F(TabelloneAmbiReale, AllWheelsShortRangeReadsEachWheelsNeverDrawnRow)
+{
+    int ini = 1;
+    while (Vb::toDate(lotto().getData(ini)).year() < 1944)
+        ++ini;
+    lotto().iniric = ini;
+    lotto().finric = ini + 60;
+    for (int modo : {2, 3}) {
+        Modello m;
+        ASSERT_TRUE(TabelloneAmbi::calcolaRitardi(lotto(), {modo, false}, m));
+        bool righeDiverse = false;
+        for (int w = 2; w <= 10; ++w)
+            righeDiverse = righeDiverse || m.righe(w) != m.righe(1);
+        EXPECT_TRUE(righeDiverse) << "the sample should hold wheels with fewer rows";
+        const GridSnapshot g = TabelloneAmbi::mostraTutte(m, lotto()).celle;
+        std::int32_t cumul = 0;
+        EXPECT_EQ(bandeTrovate(g, &cumul), bandeAttese(lotto(), modo)) << modo;
+        EXPECT_EQ(g.text(g.rows() - 1, 1), "mai usciti");
+    }
 }
 
 } // namespace tabelloneambi_test
