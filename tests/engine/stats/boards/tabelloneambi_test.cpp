@@ -397,3 +397,216 @@ TEST_F(TabelloneAmbiReale, AllWheelsShortRangeReadsEachWheelsNeverDrawnRow)
 }
 
 } // namespace tabelloneambi_test
+
+#include <core/nomi.h>
+#include <stats/boards/ricerchetabelloneambi.h>
+
+namespace tabelloneambi_test {
+
+TEST(TabelloneAmbiRicerche, PositionColumns)
+{
+    const struct
+    {
+        int p, q, colonna;
+    } coppie[] = {{1, 2, 1}, {1, 5, 4}, {2, 3, 5}, {2, 5, 7}, {3, 4, 8}, {3, 5, 9}, {4, 5, 10}, {5, 6, 0}};
+    for (const auto &c : coppie)
+        EXPECT_EQ(TabelloneAmbi::indiceCoppia(c.p, c.q), c.colonna) << c.p << "-" << c.q;
+    EXPECT_EQ(TabelloneAmbi::indiceTerzina(1, 2, 3), 1);
+    EXPECT_EQ(TabelloneAmbi::indiceTerzina(2, 3, 4), 7);
+    EXPECT_EQ(TabelloneAmbi::indiceTerzina(3, 4, 5), 10);
+}
+
+class RicercheReali : public TabelloneAmbiReale
+{
+protected:
+    TabelloneAmbi::ParametriRicerca parametri(TabelloneAmbi::TipoRicerca t, int minimo, int n)
+    {
+        TabelloneAmbi::ParametriRicerca p;
+        p.tipo = t;
+        p.ritardoMinimo = minimo;
+        p.n = n;
+        for (int w = 1; w <= 10; ++w)
+            p.ruote[std::size_t(w)] = true;
+        return p;
+    }
+    // Row d of wheel w, intact entries only (reference from the plain walk).
+    static bool intatto(const RifTabella &t, int d, int j)
+    {
+        if (d < 0 || d >= int(t.righe.size()))
+            return false;
+        const Comb c = t.righe[std::size_t(d)][std::size_t(j - 1)];
+        return c[0] > 0 && t.uscite.at(c).front() == d;
+    }
+};
+
+TEST_F(RicercheReali, HorizontalListsTheRowsWithNIntactEntries)
+{
+    for (int modo : {2, 3}) {
+        Modello m;
+        ASSERT_TRUE(TabelloneAmbi::calcolaRitardi(lotto(), {modo, false}, m));
+        const auto rif = riferimentoLotto(lotto(), modo);
+        for (const auto &[n, almeno] : {std::pair{4, false}, std::pair{3, true}}) {
+            auto p = parametri(TabelloneAmbi::TipoRicerca::Orizzontale, 40, n);
+            p.almeno = almeno;
+            const GridSnapshot g = TabelloneAmbi::ricercaTabellone(m, p).celle;
+            QStringList atteso;
+            for (int d = 40; d < m.numAttive && atteso.size() <= 5000; ++d)
+                for (int w = 1; w <= 10; ++w) {
+                    const RifTabella &t = rif[std::size_t(w)];
+                    int i = 0;
+                    QStringList riga = {QString::number(d), Principale::SiglaRuota(w)};
+                    for (int j = 1; j <= 10; ++j) {
+                        const bool x = intatto(t, d, j);
+                        i += x;
+                        riga << (x ? testo(t.righe[std::size_t(d)][std::size_t(j - 1)]) : QString());
+                    }
+                    if (d < int(t.righe.size()) && (i == n || (almeno && i > n)))
+                        atteso << riga.join(QLatin1Char('|'));
+                }
+            QStringList trovato;
+            for (int r = 1; r < g.rows(); ++r) {
+                QStringList riga;
+                for (int c = 0; c < 12; ++c)
+                    riga << g.text(r, c);
+                trovato << riga.join(QLatin1Char('|'));
+            }
+            if (trovato.size() > 5000) {
+                EXPECT_TRUE(trovato.back().startsWith(QStringLiteral("[ecc...]")));
+                trovato.removeLast();
+                atteso = atteso.mid(0, trovato.size());
+            }
+            EXPECT_EQ(trovato, atteso) << modo << " n " << n;
+            EXPECT_EQ(g.tagLines().value(1).isEmpty(), trovato.size() >= 5000);
+        }
+        const auto p = parametri(TabelloneAmbi::TipoRicerca::Orizzontale, 100, 1);
+        EXPECT_EQ(TabelloneAmbi::ricercaTabellone(m, p).celle.tagLines().value(1),
+                  modo == 2 ? "Ambi in sincronismo orizzontale" : "Terni in sincronismo orizzontale");
+    }
+}
+
+// Every run of N or more intact entries down a column is covered, and listed only once:
+// each group listed starts a run of its wheel, and no (wheel, start, length) comes twice.
+TEST_F(RicercheReali, VerticalListsEveryRunOnce)
+{
+    Modello m;
+    ASSERT_TRUE(TabelloneAmbi::calcolaRitardi(lotto(), {2, false}, m));
+    const auto rif = riferimentoLotto(lotto(), 2);
+    for (int n : {1, 3}) {
+        const int minimo = 200;
+        auto p = parametri(TabelloneAmbi::TipoRicerca::Verticale, minimo, n);
+        p.ruote[1] = p.ruote[2] = true;
+        for (int w = 3; w <= 10; ++w)
+            p.ruote[std::size_t(w)] = false;
+        const GridSnapshot g = TabelloneAmbi::ricercaTabellone(m, p).celle;
+        ASSERT_LT(g.rows(), 5000);
+        // The groups: consecutive rows of one band colour.
+        std::set<std::tuple<int, int, int>> gruppi;
+        std::set<std::pair<int, int>> elencate;
+        int gruppiContati = 0;
+        for (int r = 1; r < g.rows();) {
+            int fine = r;
+            while (fine + 1 < g.rows() && g.backColor(fine + 1, 0) == g.backColor(r, 0)
+                   && g.text(fine + 1, 0).toInt() == g.text(fine, 0).toInt() + 1 && g.text(fine + 1, 1) == g.text(r, 1))
+                ++fine;
+            const int w = g.text(r, 1) == "Ba" ? 1 : 2;
+            gruppi.insert({w, g.text(r, 0).toInt(), fine - r + 1});
+            ++gruppiContati;
+            for (int k = r; k <= fine; ++k)
+                elencate.insert({w, g.text(k, 0).toInt()});
+            r = fine + 1;
+        }
+        EXPECT_EQ(int(gruppi.size()), gruppiContati) << "a group listed twice";
+        for (const auto &[w, d, l] : gruppi) {
+            const RifTabella &t = rif[std::size_t(w)];
+            bool inizia = false;
+            for (int j = 1; j <= 10; ++j) {
+                int lung = 0;
+                while (intatto(t, d + lung, j))
+                    ++lung;
+                inizia = inizia || (lung == l && (d == minimo || !intatto(t, d - 1, j)));
+            }
+            EXPECT_TRUE(inizia) << "group " << w << " " << d << " " << l << " is no run's start";
+        }
+        for (int w = 1; w <= 2; ++w) {
+            const RifTabella &t = rif[std::size_t(w)];
+            for (int j = 1; j <= 10; ++j)
+                for (int d = minimo; d < int(t.righe.size()); ++d) {
+                    if (!intatto(t, d, j) || (d > minimo && intatto(t, d - 1, j)))
+                        continue;
+                    int l = 0;
+                    while (intatto(t, d + l, j))
+                        ++l;
+                    for (int k = 0; k < l && l >= n; ++k)
+                        EXPECT_TRUE(elencate.count({w, d + k})) << w << " " << j << " " << d;
+                }
+        }
+    }
+}
+
+TEST_F(RicercheReali, IntactGroupsGiveTheNumbersOfTheirPositions)
+{
+    for (int modo : {2, 3})
+        for (int gruppo : {3, 5}) {
+            Modello m;
+            ASSERT_TRUE(TabelloneAmbi::calcolaRitardi(lotto(), {modo, false}, m));
+            auto p = parametri(TabelloneAmbi::TipoRicerca::Intatti, 0, 0);
+            p.gruppo = gruppo;
+            const GridSnapshot g = TabelloneAmbi::ricercaTabellone(m, p).celle;
+            EXPECT_EQ(g.cols(), gruppo == 5 ? 4 : 14);
+            // Reference: the draw's numbers at each group of positions, when every
+            // combination of them is at its latest outing on the wheel.
+            QStringList atteso;
+            const auto rif = riferimentoLotto(lotto(), modo);
+            for (int d = 0; d < m.numAttive && atteso.size() < 5000; ++d)
+                for (int w = 1; w <= 10; ++w) {
+                    const RifTabella &t = rif[std::size_t(w)];
+                    if (d >= int(t.righe.size()))
+                        continue;
+                    QStringList formazioni;
+                    for (int mask = 0; mask < 32; ++mask) {
+                        std::vector<int> pos;
+                        for (int q = 1; q <= 5; ++q)
+                            if (mask & (1 << (q - 1)))
+                                pos.push_back(q);
+                        if (int(pos.size()) != gruppo)
+                            continue;
+                        bool tutte = true;
+                        for (std::size_t a = 0; a < pos.size(); ++a)
+                            for (std::size_t b = a + 1; b < pos.size(); ++b) {
+                                if (modo == 2)
+                                    tutte = tutte && intatto(t, d, TabelloneAmbi::indiceCoppia(pos[a], pos[b]));
+                                for (std::size_t c = b + 1; c < pos.size() && modo == 3; ++c)
+                                    tutte = tutte && intatto(t, d, TabelloneAmbi::indiceTerzina(pos[a], pos[b], pos[c]));
+                            }
+                        if (!tutte)
+                            continue;
+                        std::vector<int> numeri;
+                        for (int q : pos)
+                            numeri.push_back(lotto().getEstratto(t.estrazioni[std::size_t(d)], w, q));
+                        std::sort(numeri.begin(), numeri.end());
+                        QStringList s;
+                        for (int x : numeri)
+                            s << QStringLiteral("%1").arg(x, 2, 10, QLatin1Char('0'));
+                        formazioni << s.join(QLatin1Char('.'));
+                    }
+                    // The groups in lexicographic order of their positions.
+                    formazioni.sort();
+                    if (!formazioni.isEmpty())
+                        atteso << QStringLiteral("%1 %2 %3").arg(d).arg(w).arg(formazioni.join(QLatin1Char('/')));
+                }
+            QStringList trovato;
+            for (int r = 1; r < g.rows() && g.text(r, 0) != "[ecc...]"; ++r) {
+                QStringList f = g.text(r, 3).split(QLatin1Char('/'));
+                f.sort();
+                EXPECT_EQ(g.text(r, 2).toInt(), f.size());
+                int w = 1;
+                while (Principale::SiglaRuota(w) != g.text(r, 1))
+                    ++w;
+                trovato << QStringLiteral("%1 %2 %3").arg(g.text(r, 0)).arg(w).arg(f.join(QLatin1Char('/')));
+            }
+            atteso = atteso.mid(0, trovato.size());
+            EXPECT_EQ(trovato, atteso) << modo << " group " << gruppo;
+        }
+}
+
+} // namespace tabelloneambi_test
