@@ -43,6 +43,7 @@
 #include <print/stampantecorrente.h>
 #include <stats/search/apriricerca.h>
 #include <stats/boards/apritabellone.h>
+#include <stats/boards/apristatistichetabellone.h>
 #include <stats/tables/apritabelle.h>
 #include <usertables/frmtabelleutente.h>
 
@@ -366,9 +367,11 @@ void kvmain::creaMenu()
                               {5, "Ambi &Bi-Trivalenti", ""}, {6, "Esporta &dati Ambi", ""}});
     attiva(QStringLiteral("mnuTabAmbi(1)"), [this] { ApriFrmAmbi(m_area, giocobarra); });
     attiva(QStringLiteral("mnuTabAmbi(3)"), [this] { ApriTriangoloAmbi(m_area, giocobarra); });
+    attiva(QStringLiteral("mnuTabAmbi(2)"), [this] { ApriTabelloneAmbi(m_area, 2, giocobarra); });
     QMenu *ter = sottomenu(st, QStringLiteral("mnustatistica(13)"), QStringLiteral("&Terni"));
     array(ter, "mnuterni", {{1, "Terni Vergini", ""}, {2, "Terni Vergini per Ambo", ""},
                             {3, "Tabellone Analitico Terni", ""}, {4, "Es&porta dati Terni", ""}});
+    attiva(QStringLiteral("mnuterni(3)"), [this] { ApriTabelloneAmbi(m_area, 3, giocobarra); });
     QMenu *tab = sottomenu(st, QStringLiteral("mnustatistica(14)"), QStringLiteral("Ta&bellone Analitico"));
     array(tab, "mnustat_tab", {{0, "&Tabellone Analitico", "F4"}, {1, "Tabellone Analitico T&estuale Lotto Italiano", ""},
                                {2, "Tabellone Analitico su &Ruota...", ""}, {3, "St&atistiche Tabellone Analitico", ""},
