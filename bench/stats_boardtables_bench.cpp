@@ -1,9 +1,12 @@
 // The statistics built on the analytic boards, on the real Lotto archive (eleven wheels,
 // whole range), next to their limits: the triple table scan (goal within 3x of one pass
-// touching each drawn triple of each wheel once).
+// touching each drawn triple of each wheel once), the isochronous history of groups of 2 and
+// of 3 on all eleven wheels (goal within 5x of one board moved through every draw).
 #include "lottoreale.h"
 
 #include <core/combinatoria.h>
+#include <stats/boards/cl_tabellone.h>
+#include <stats/boards/numeriisocroni.h>
 #include <stats/boards/tabelloneambi.h>
 
 #include <benchmark/benchmark.h>
@@ -70,5 +73,38 @@ void BM_TabelloneTerni_Scansione(benchmark::State &state)
     state.counters["goal_x"] = 3;
 }
 BENCHMARK(BM_TabelloneTerni_Scansione)->Unit(benchmark::kMillisecond);
+
+// The limit of the board walks: one board moved with movenext through every draw.
+double secondiMovenext(const cl_archivio &a)
+{
+    cl_tabellone t(a);
+    double best = 1e9;
+    for (int volta = 0; volta < 5; ++volta) {
+        const auto t0 = std::chrono::steady_clock::now();
+        t.generaTab(a.iniric, false);
+        while (t.estrazione < a.finric)
+            t.movenext();
+        benchmark::DoNotOptimize(t.getMaxRit(0));
+        best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+    }
+    return best;
+}
+
+void BM_Isocroni_Storico(benchmark::State &state)
+{
+    const cl_00_archivioita *a = reale().lotto.get();
+    if (!a) {
+        state.SkipWithError("lotto-storico.txt missing");
+        return;
+    }
+    const int k = int(state.range(0));
+    const double s = migliore(state, [&] {
+        benchmark::DoNotOptimize(NumeriIsocroni::cerca(*a, {k, 20, 1, 1, true}).gruppi.size());
+    });
+    state.counters["best_ms"] = s * 1e3;
+    state.counters["x_movenext"] = s / secondiMovenext(*a);
+    state.counters["goal_x"] = 5;
+}
+BENCHMARK(BM_Isocroni_Storico)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
 
 } // namespace stats_boardtables_bench

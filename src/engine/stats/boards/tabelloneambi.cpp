@@ -34,18 +34,22 @@ void ordina3(std::uint8_t &a, std::uint8_t &b, std::uint8_t &c)
         std::swap(a, b);
 }
 
+// Empties a table for a new scan, keeping its memory for the next one.
 void preparaRuota(Ruota &r, std::int32_t dimensione, std::int32_t righeAttese, int combPerRiga,
                   bool lotto)
 {
-    r = Ruota{};
-    r.ritComb.assign(std::size_t(dimensione), -1);
-    r.freComb.assign(std::size_t(dimensione), 0);
+    r.righe = 0;
+    r.contaComb = 0;
+    r.dataRiga.clear();
+    r.attualiRiga.clear();
+    r.ritMinRiga.clear();
+    r.combRiga.clear();
+    r.comb.assign(std::size_t(dimensione), Ruota::Conteggio{});
     if (!lotto)
         return;
     r.dataRiga.reserve(std::size_t(righeAttese) + 1);
     r.attualiRiga.reserve(std::size_t(righeAttese) + 1);
     r.ritMinRiga.reserve(std::size_t(righeAttese) + 1);
-    // The other games' walks end once every combination is met: their rows grow as needed.
     r.combRiga.reserve((std::size_t(righeAttese) + 1) * std::size_t(combPerRiga + 1));
 }
 
@@ -82,20 +86,21 @@ void registraRiga(Scansione &s, Ruota &t, const std::uint8_t *numeri, double dat
         if (m.modo == 2)
             c = 0;
         const std::int32_t i = indiceNumeri(m.modo, a, b, c);
-        if (i <= 0 || i >= std::int32_t(t.freComb.size()))
+        if (i <= 0 || i >= std::int32_t(t.comb.size()))
             continue;
+        Ruota::Conteggio &x = t.comb[std::size_t(i)];
         ElementoRiga &e = riga[k + 1];
         e.num1 = a;
         e.num2 = b;
         e.num3 = c;
-        if (++t.freComb[std::size_t(i)] == 1) {
+        if (++x.fre == 1) {
             e.attuale = true;
             ++attuali;
             ++t.contaComb;
         } else {
-            minimo = std::min(minimo, t.ritComb[std::size_t(i)]);
+            minimo = std::min(minimo, x.rit);
         }
-        t.ritComb[std::size_t(i)] = r;
+        x.rit = r;
     }
     t.attualiRiga[std::size_t(r)] = attuali;
     t.ritMinRiga[std::size_t(r)] = minimo;
@@ -113,41 +118,47 @@ void rigaMaiUsciti(const Modello &m, Ruota &t, int quanti)
     for (int a = 1; a <= nn && k < quanti; ++a)
         for (int b = a + 1; b <= nn && k < quanti; ++b) {
             if (m.modo == 2) {
-                if (t.ritComb[std::size_t(Principale::IndiceAmbo(a, b))] < 0)
+                if (t.comb[std::size_t(Principale::IndiceAmbo(a, b))].rit < 0)
                     riga[++k] = ElementoRiga{std::uint8_t(a), std::uint8_t(b), 0, true};
                 continue;
             }
             for (int c = b + 1; c <= nn && k < quanti; ++c)
-                if (t.ritComb[std::size_t(Principale::IndiceTerni(a, b, c))] < 0)
+                if (t.comb[std::size_t(Principale::IndiceTerni(a, b, c))].rit < 0)
                     riga[++k] = ElementoRiga{std::uint8_t(a), std::uint8_t(b), std::uint8_t(c), true};
         }
     t.attualiRiga[std::size_t(r)] = k;
 }
 
+// The wheels are independent: each is walked on its own, so that its counts stay in the
+// cache while its draws are read. Row 0's table lists every active draw walked.
 bool scansioneLotto(const cl_archivio &a, Scansione &s, Progress &progress)
 {
     Modello &m = s.m;
     const Archivi::MatriceEstrazioni mat = a.getMatriceEstr();
-    std::array<std::uint8_t, 6> numeri{};
-    for (std::int32_t e = a.finric; e >= a.iniric && e >= 1; --e) {
-        if (!a.getEstrProc(e))
-            continue;
-        if (e % 100 == 0 && progress.doPercent(0, a.finric - a.iniric, a.finric - e))
-            return false;
-        const double data = a.getData(e);
-        Ruota &tutte = m.ruote[0];
-        nuovaRiga(tutte, data, -1);
+    const std::int32_t fin = std::min(a.finric, mat.estrazioni());
+    const std::int32_t ini = std::max(a.iniric, 1);
+    std::vector<std::int32_t> attive;
+    for (std::int32_t e = fin; e >= ini; --e)
+        if (a.getEstrProc(e))
+            attive.push_back(e);
+    Ruota &tutte = m.ruote[0];
+    for (std::int32_t e : attive) {
+        nuovaRiga(tutte, a.getData(e), -1);
         ++tutte.righe;
-        const std::uint8_t *riga = mat.riga(e);
-        if (!riga)
-            continue;
-        for (int w = 1; w <= 11; ++w) {
-            Ruota &t = m.ruote[std::size_t(w)];
-            const std::uint8_t *q = riga + (w - 1) * 5;
+    }
+    const double ampiezza = double(a.finric - a.iniric) * 11;
+    std::array<std::uint8_t, 6> numeri{};
+    for (int w = 1; w <= 11; ++w) {
+        Ruota &t = m.ruote[std::size_t(w)];
+        for (std::size_t i = 0; i < attive.size(); ++i) {
+            const std::int32_t e = attive[i];
+            if (i % 100 == 0 && progress.doPercent(0, ampiezza, double(a.finric - a.iniric) * (w - 1) + (fin - e)))
+                return false;
+            const std::uint8_t *q = mat.riga(e) + (w - 1) * 5;
             if (t.contaComb >= m.totComb || q[0] == 0)
                 continue;
             std::copy(q, q + 5, numeri.begin() + 1);
-            registraRiga(s, t, numeri.data(), data);
+            registraRiga(s, t, numeri.data(), tutte.dataRiga[i]);
         }
     }
     return true;
@@ -231,13 +242,13 @@ const ElementoRiga &Modello::combRiga(std::int32_t r, int k, int w) const
 std::int32_t Modello::ritComb(std::int32_t c, int w) const
 {
     const Ruota &t = ruote[std::size_t(w)];
-    return c > 0 && c < std::int32_t(t.ritComb.size()) ? t.ritComb[std::size_t(c)] : -1;
+    return c > 0 && c < std::int32_t(t.comb.size()) ? t.comb[std::size_t(c)].rit : -1;
 }
 
 std::int32_t Modello::freComb(std::int32_t c, int w) const
 {
     const Ruota &t = ruote[std::size_t(w)];
-    return c > 0 && c < std::int32_t(t.freComb.size()) ? t.freComb[std::size_t(c)] : 0;
+    return c > 0 && c < std::int32_t(t.comb.size()) ? t.comb[std::size_t(c)].fre : 0;
 }
 
 std::int32_t Modello::indice(const ElementoRiga &e) const
@@ -247,7 +258,10 @@ std::int32_t Modello::indice(const ElementoRiga &e) const
 
 bool calcolaRitardi(const cl_archivio &a, const Opzioni &opzioni, Modello &m, Progress &progress)
 {
+    // The tables of an earlier scan are emptied, not freed: a new scan reuses their memory.
+    std::vector<Ruota> tabelle = std::move(m.ruote);
     m = Modello{};
+    m.ruote = std::move(tabelle);
     m.modo = opzioni.modo == 3 ? 3 : 2;
     m.gioco = a.gioco();
     m.numNumeri = std::min(a.getNN(), 90);
@@ -263,7 +277,7 @@ bool calcolaRitardi(const cl_archivio &a, const Opzioni &opzioni, Modello &m, Pr
     m.ruote.resize(std::size_t(ruote));
     for (int w = 0; w < ruote; ++w) {
         if (m.lotto() && w == 0)
-            m.ruote[0].dataRiga.reserve(std::size_t(m.numAttive) + 1);
+            preparaRuota(m.ruote[0], 0, m.numAttive, -1, true);
         else
             preparaRuota(m.ruote[std::size_t(w)], dimensioneIndici(m.modo), m.numAttive, m.combPerRiga,
                          m.lotto());

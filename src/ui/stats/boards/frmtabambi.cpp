@@ -204,11 +204,12 @@ bool frmTabAmbi::elabora()
     if (!m_archivio)
         return false;
     Progress &p = Notifiche::progresso();
-    TabelloneAmbi::Modello nuovo;
-    // A stopped scan leaves the previous table and its model as they were.
-    if (!TabelloneAmbi::calcolaRitardi(*m_archivio, {m_modo, chkjolly->isVisible() && chkjolly->isChecked()}, nuovo, p))
+    // A stopped scan leaves the previous table and its model as they were; the scan works
+    // in a second model whose memory serves the next scans.
+    const TabelloneAmbi::Opzioni o{m_modo, chkjolly->isVisible() && chkjolly->isChecked()};
+    if (!TabelloneAmbi::calcolaRitardi(*m_archivio, o, m_scansione, p))
         return false;
-    m_modello = std::move(nuovo);
+    std::swap(m_modello, m_scansione);
     const TabelloneAmbi::OpzioniVista opzioni{Check1->isChecked(), std::max(Combo2->currentIndex(), 0)};
     m_vistaTutte = m_gioco == 0 && Combo1->currentIndex() == kVoceTutte;
     grid->setVisible(false);

@@ -72,6 +72,7 @@ private:
     int m_gioco = -1;
     cl_archivio *m_archivio = nullptr;
     TabelloneAmbi::Modello m_modello;
+    TabelloneAmbi::Modello m_scansione;
     bool m_vistaTutte = false;
     std::array<QLabel *, 2> m_pannelli{};
 };
