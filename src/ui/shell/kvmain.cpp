@@ -351,6 +351,7 @@ void kvmain::creaMenu()
     attiva(QStringLiteral("mnustatistica(0)"), [this] { ApriRicerca(m_area, giocobarra); });
     QMenu *sin = sottomenu(st, QStringLiteral("mnustatistica(10)"), QStringLiteral("&Sincronismo"));
     array(sin, "sincromenu", {{1, "&Sincrononi", ""}, {2, "Numeri &Isocroni", ""}, {3, "&Filtro Cinquine Sincrone", ""}});
+    attiva(QStringLiteral("sincromenu(2)"), [this] { ApriIsocroni(m_area); });
     QMenu *est = sottomenu(st, QStringLiteral("mnustatistica(11)"), QStringLiteral("&Estratti"));
     array(est, "mnuestratti", {{0, "&Estratti", "F6"}, {2, "&Presenze Ultimi Cicli", ""}, {3, "&Somme e Distanze", "Ctrl+D"},
                                {4, "Statistic&he Ritardi", ""}, {5, "Ripeti&zioni", ""}, {6, "Presenze &Multiple", ""},
@@ -387,6 +388,7 @@ void kvmain::creaMenu()
     });
     attiva(QStringLiteral("mnustat_tab(1)"), [this] { TabelloneTestualeLotto(this); });
     attiva(QStringLiteral("mnustat_tab(2)"), [this] { TabelloneSuRuotaLotto(this); });
+    attiva(QStringLiteral("mnustat_tab(8)"), [this] { ApriLivelliSincronismo(m_area); });
     array(st, "mnustatistica", {{15, "-", ""}});
     QMenu *tut = sottomenu(st, QStringLiteral("mnustatistica(16)"), QStringLiteral("Tabelle &Utente"));
     array(tut, "mnutabut", {{0, "&Tabelle Utente", "F11"}, {1, "&Ritardi Tabelle", ""}, {2, "Report &Formazione", ""},

@@ -1,5 +1,7 @@
 #include "apristatistichetabellone.h"
 
+#include "frmisocroni.h"
+#include "frmlivsincro.h"
 #include "frmtabambi.h"
 
 #include <stats/finestrestatistiche.h>
@@ -9,6 +11,20 @@ frmTabAmbi *ApriTabelloneAmbi(QMdiArea *area, int modo, int gioco)
     auto *f = new frmTabAmbi;
     f->SetModo(modo);
     f->impostaGioco(gioco);
+    FinestreStatistiche::mostraInArea(area, f);
+    return f;
+}
+
+frmIsocroni *ApriIsocroni(QMdiArea *area)
+{
+    auto *f = new frmIsocroni;
+    FinestreStatistiche::mostraInArea(area, f);
+    return f;
+}
+
+frmLivSincro *ApriLivelliSincronismo(QMdiArea *area)
+{
+    auto *f = new frmLivSincro;
     FinestreStatistiche::mostraInArea(area, f);
     return f;
 }

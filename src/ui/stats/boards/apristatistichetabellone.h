@@ -3,8 +3,14 @@
 #pragma once
 
 class QMdiArea;
+class frmIsocroni;
+class frmLivSincro;
 class frmTabAmbi;
 
 // "Ta&bellone Analitico Ambi" (modo 2) and "Tabellone Analitico Terni" (modo 3), on the
 // main window's current game.
 frmTabAmbi *ApriTabelloneAmbi(QMdiArea *area, int modo, int gioco);
+// "Numeri &Isocroni" (menu Sincronismo).
+frmIsocroni *ApriIsocroni(QMdiArea *area);
+// "Analisi Livelli di &Sincronismo".
+frmLivSincro *ApriLivelliSincronismo(QMdiArea *area);
