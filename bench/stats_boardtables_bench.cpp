@@ -1,10 +1,12 @@
 // The statistics built on the analytic boards, on the real Lotto archive (eleven wheels,
 // whole range), next to their limits: the triple table scan (goal within 3x of one pass
 // touching each drawn triple of each wheel once), the isochronous history of groups of 2 and
-// of 3 on all eleven wheels (goal within 5x of one board moved through every draw).
+// of 3 on all eleven wheels (goal within 5x of one board moved through every draw), the
+// geometric search of a three-row pattern (goal under 15 ms and within 10x of that walk).
 #include "lottoreale.h"
 
 #include <core/combinatoria.h>
+#include <stats/boards/analisigeometrica.h>
 #include <stats/boards/cl_tabellone.h>
 #include <stats/boards/numeriisocroni.h>
 #include <stats/boards/tabelloneambi.h>
@@ -106,5 +108,30 @@ void BM_Isocroni_Storico(benchmark::State &state)
     state.counters["goal_x"] = 5;
 }
 BENCHMARK(BM_Isocroni_Storico)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
+
+void BM_Geometria_TreRighe(benchmark::State &state)
+{
+    const cl_00_archivioita *a = reale().lotto.get();
+    if (!a) {
+        state.SkipWithError("lotto-storico.txt missing");
+        return;
+    }
+    // P at position 1 of rows 1 and 3, A at position 1 of row 2, Q elsewhere.
+    AnalisiGeometrica::Schema s{};
+    for (auto &riga : s)
+        riga.fill(AnalisiGeometrica::Qualsiasi);
+    s[0][0] = s[2][0] = AnalisiGeometrica::Presente;
+    s[1][0] = AnalisiGeometrica::Assente;
+    std::array<bool, 91> tutti{};
+    tutti.fill(true);
+    tutti[0] = false;
+    AnalisiGeometrica::Risultato r;
+    const double t = migliore(state, [&] { AnalisiGeometrica::ricerca(*a, s, tutti, r); });
+    state.counters["best_ms"] = t * 1e3;
+    state.counters["goal_ms"] = 15;
+    state.counters["x_movenext"] = t / secondiMovenext(*a);
+    state.counters["goal_x"] = 10;
+}
+BENCHMARK(BM_Geometria_TreRighe)->Unit(benchmark::kMillisecond);
 
 } // namespace stats_boardtables_bench

@@ -3,6 +3,7 @@
 #include "frmisocroni.h"
 #include "frmlivsincro.h"
 #include "frmtabambi.h"
+#include "geometrica.h"
 
 #include <stats/finestrestatistiche.h>
 
@@ -25,6 +26,13 @@ frmIsocroni *ApriIsocroni(QMdiArea *area)
 frmLivSincro *ApriLivelliSincronismo(QMdiArea *area)
 {
     auto *f = new frmLivSincro;
+    FinestreStatistiche::mostraInArea(area, f);
+    return f;
+}
+
+geometrica *ApriGeometrica(QMdiArea *area)
+{
+    auto *f = new geometrica;
     FinestreStatistiche::mostraInArea(area, f);
     return f;
 }

@@ -4,6 +4,7 @@
 
 class QMdiArea;
 class frmIsocroni;
+class geometrica;
 class frmLivSincro;
 class frmTabAmbi;
 
@@ -14,3 +15,5 @@ frmTabAmbi *ApriTabelloneAmbi(QMdiArea *area, int modo, int gioco);
 frmIsocroni *ApriIsocroni(QMdiArea *area);
 // "Analisi Livelli di &Sincronismo".
 frmLivSincro *ApriLivelliSincronismo(QMdiArea *area);
+// "Analisi &Geometrica" (Ctrl+H).
+geometrica *ApriGeometrica(QMdiArea *area);
