@@ -31,7 +31,8 @@ GrigliaRisultato griglia(const AnalisiGeometrica::Risultato &r, const cl_archivi
                     QStringLiteral("Data Ult"), QStringLiteral("Att"), QStringLiteral("P.C."),
                     QStringLiteral("Max P.C."), QStringLiteral("Data Max P.C.")},
                    700);
-    g.larghezze = {700, 700, 700, 700, 660, 1500, 600, 1500, 800, 600, 700, 2000};
+    // The date columns wide enough for a date with its draw index.
+    g.larghezze = {700, 700, 700, 700, 660, 2000, 600, 2000, 800, 600, 700, 2600};
     g.celle.setRows(13);
     for (int riga = 1; riga <= 12; ++riga) {
         const int w = indiceRiga(riga);

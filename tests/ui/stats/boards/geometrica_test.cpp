@@ -63,6 +63,10 @@ TEST_F(FinestraGeometrica, CellsCycleAndPatternFilesRoundTripOrAreRefused)
     f->Command2[1]->click();
     EXPECT_EQ(f->scelta->TextMatrix(6, 4), "P");
     f->cliccaCella(2, 3);
+    f->resize(1000, 520);
+    f->show();
+    QApplication::processEvents();
+    f->grab().save(QDir::tempPath() + "/geometrica_schema.png");
     QTemporaryDir dir;
     const QString file = dir.filePath("schema.geo");
     ASSERT_TRUE(f->salva(file));
