@@ -2,13 +2,15 @@
 // whole range), next to their limits: the triple table scan (goal within 3x of one pass
 // touching each drawn triple of each wheel once), the isochronous history of groups of 2 and
 // of 3 on all eleven wheels (goal within 5x of one board moved through every draw), the
-// geometric search of a three-row pattern (goal under 15 ms and within 10x of that walk).
+// geometric search of a three-row pattern (goal under 15 ms and within 10x of that walk),
+// the board statistics of one wheel (goal under 5 ms).
 #include "lottoreale.h"
 
 #include <core/combinatoria.h>
 #include <stats/boards/analisigeometrica.h>
 #include <stats/boards/cl_tabellone.h>
 #include <stats/boards/numeriisocroni.h>
+#include <stats/boards/statisticheanalitico.h>
 #include <stats/boards/tabelloneambi.h>
 
 #include <benchmark/benchmark.h>
@@ -133,5 +135,19 @@ void BM_Geometria_TreRighe(benchmark::State &state)
     state.counters["goal_x"] = 10;
 }
 BENCHMARK(BM_Geometria_TreRighe)->Unit(benchmark::kMillisecond);
+
+void BM_StatisticheTabellone_Ruota(benchmark::State &state)
+{
+    const cl_00_archivioita *a = reale().lotto.get();
+    if (!a) {
+        state.SkipWithError("lotto-storico.txt missing");
+        return;
+    }
+    StatisticheAnalitico::Statistiche st;
+    const double t = migliore(state, [&] { StatisticheAnalitico::elabora(*a, 1, st); });
+    state.counters["best_ms"] = t * 1e3;
+    state.counters["goal_ms"] = 5;
+}
+BENCHMARK(BM_StatisticheTabellone_Ruota)->Unit(benchmark::kMillisecond);
 
 } // namespace stats_boardtables_bench

@@ -2,6 +2,7 @@
 
 #include "frmisocroni.h"
 #include "frmlivsincro.h"
+#include "frmstatana.h"
 #include "frmtabambi.h"
 #include "geometrica.h"
 
@@ -33,6 +34,13 @@ frmLivSincro *ApriLivelliSincronismo(QMdiArea *area)
 geometrica *ApriGeometrica(QMdiArea *area)
 {
     auto *f = new geometrica;
+    FinestreStatistiche::mostraInArea(area, f);
+    return f;
+}
+
+frmStatAna *ApriStatisticheTabellone(QMdiArea *area)
+{
+    auto *f = new frmStatAna;
     FinestreStatistiche::mostraInArea(area, f);
     return f;
 }

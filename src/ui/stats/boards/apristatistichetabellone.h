@@ -6,6 +6,7 @@ class QMdiArea;
 class frmIsocroni;
 class geometrica;
 class frmLivSincro;
+class frmStatAna;
 class frmTabAmbi;
 
 // "Ta&bellone Analitico Ambi" (modo 2) and "Tabellone Analitico Terni" (modo 3), on the
@@ -17,3 +18,5 @@ frmIsocroni *ApriIsocroni(QMdiArea *area);
 frmLivSincro *ApriLivelliSincronismo(QMdiArea *area);
 // "Analisi &Geometrica" (Ctrl+H).
 geometrica *ApriGeometrica(QMdiArea *area);
+// "St&atistiche Tabellone Analitico".
+frmStatAna *ApriStatisticheTabellone(QMdiArea *area);
