@@ -19,9 +19,34 @@ struct Scansione
     int n = 0; // positions of a draw
 };
 
+// Principale::IndiceTerni of an ascending triple from two tables of 91 entries (the
+// lexicographic rank), so that the scan reads no large table.
+struct TabelleTerno
+{
+    std::array<std::int32_t, 91> primo{};
+    std::array<std::int32_t, 91> secondo{};
+    TabelleTerno()
+    {
+        const auto c = [](int n, int k) { return std::int32_t(Principale::Combinazioni(n, k)); };
+        for (int x = 1; x <= 90; ++x) {
+            primo[std::size_t(x)] = c(90, 3) - c(91 - x, 3) + c(90 - x, 2);
+            secondo[std::size_t(x)] = c(91 - x, 2) + x;
+        }
+    }
+};
+
+const TabelleTerno &tabelleTerno()
+{
+    static const TabelleTerno t;
+    return t;
+}
+
 std::int32_t indiceNumeri(int modo, int a, int b, int c)
 {
-    return modo == 2 ? Principale::IndiceAmbo(a, b) : Principale::IndiceTerni(a, b, c);
+    if (modo == 2)
+        return Principale::IndiceAmbo(a, b);
+    const TabelleTerno &t = tabelleTerno();
+    return t.primo[std::size_t(a)] - t.secondo[std::size_t(b)] + c;
 }
 
 void ordina3(std::uint8_t &a, std::uint8_t &b, std::uint8_t &c)
@@ -44,7 +69,8 @@ void preparaRuota(Ruota &r, std::int32_t dimensione, std::int32_t righeAttese, i
     r.attualiRiga.clear();
     r.ritMinRiga.clear();
     r.combRiga.clear();
-    r.comb.assign(std::size_t(dimensione), Ruota::Conteggio{});
+    r.ritComb.assign(std::size_t(dimensione), -1);
+    r.freComb.clear();
     if (!lotto)
         return;
     r.dataRiga.reserve(std::size_t(righeAttese) + 1);
@@ -83,24 +109,27 @@ void registraRiga(Scansione &s, Ruota &t, const std::uint8_t *numeri, double dat
         if (b == 0 || c == 0)
             continue;
         ordina3(a, b, c);
+        // A repeated number or one past 90 (a damaged draw) forms no combination.
+        if (a == b || b > 90 || (m.modo == 3 && (b == c || c > 90)))
+            continue;
         if (m.modo == 2)
             c = 0;
         const std::int32_t i = indiceNumeri(m.modo, a, b, c);
-        if (i <= 0 || i >= std::int32_t(t.comb.size()))
+        if (i <= 0 || i >= std::int32_t(t.ritComb.size()))
             continue;
-        Ruota::Conteggio &x = t.comb[std::size_t(i)];
+        std::int32_t &rit = t.ritComb[std::size_t(i)];
         ElementoRiga &e = riga[k + 1];
         e.num1 = a;
         e.num2 = b;
         e.num3 = c;
-        if (++x.fre == 1) {
+        if (rit < 0) {
             e.attuale = true;
             ++attuali;
             ++t.contaComb;
         } else {
-            minimo = std::min(minimo, x.rit);
+            minimo = std::min(minimo, rit);
         }
-        x.rit = r;
+        rit = r;
     }
     t.attualiRiga[std::size_t(r)] = attuali;
     t.ritMinRiga[std::size_t(r)] = minimo;
@@ -118,12 +147,12 @@ void rigaMaiUsciti(const Modello &m, Ruota &t, int quanti)
     for (int a = 1; a <= nn && k < quanti; ++a)
         for (int b = a + 1; b <= nn && k < quanti; ++b) {
             if (m.modo == 2) {
-                if (t.comb[std::size_t(Principale::IndiceAmbo(a, b))].rit < 0)
+                if (t.ritComb[std::size_t(Principale::IndiceAmbo(a, b))] < 0)
                     riga[++k] = ElementoRiga{std::uint8_t(a), std::uint8_t(b), 0, true};
                 continue;
             }
             for (int c = b + 1; c <= nn && k < quanti; ++c)
-                if (t.comb[std::size_t(Principale::IndiceTerni(a, b, c))].rit < 0)
+                if (t.ritComb[std::size_t(Principale::IndiceTerni(a, b, c))] < 0)
                     riga[++k] = ElementoRiga{std::uint8_t(a), std::uint8_t(b), std::uint8_t(c), true};
         }
     t.attualiRiga[std::size_t(r)] = k;
@@ -242,13 +271,20 @@ const ElementoRiga &Modello::combRiga(std::int32_t r, int k, int w) const
 std::int32_t Modello::ritComb(std::int32_t c, int w) const
 {
     const Ruota &t = ruote[std::size_t(w)];
-    return c > 0 && c < std::int32_t(t.comb.size()) ? t.comb[std::size_t(c)].rit : -1;
+    return c > 0 && c < std::int32_t(t.ritComb.size()) ? t.ritComb[std::size_t(c)] : -1;
 }
 
 std::int32_t Modello::freComb(std::int32_t c, int w) const
 {
     const Ruota &t = ruote[std::size_t(w)];
-    return c > 0 && c < std::int32_t(t.comb.size()) ? t.comb[std::size_t(c)].fre : 0;
+    if (t.freComb.size() != t.ritComb.size()) {
+        t.freComb.assign(t.ritComb.size(), 0);
+        for (std::int32_t r = 0; r < t.righe; ++r)
+            for (int k = 1; k <= combPerRiga; ++k)
+                if (const std::int32_t i = indice(combRiga(r, k, w)); i > 0 && i < std::int32_t(t.freComb.size()))
+                    ++t.freComb[std::size_t(i)];
+    }
+    return c > 0 && c < std::int32_t(t.freComb.size()) ? t.freComb[std::size_t(c)] : 0;
 }
 
 std::int32_t Modello::indice(const ElementoRiga &e) const

@@ -45,14 +45,11 @@ struct Ruota
     std::vector<std::int32_t> attualiRiga;
     std::vector<std::int32_t> ritMinRiga;
     std::vector<ElementoRiga> combRiga; // row-major, combPerRiga + 1 entries a row (0 empty)
-    // Per combination index: the row of its oldest scanned outing (-1 never) and its outings,
-    // side by side so that a combination's two counts share one memory access.
-    struct Conteggio
-    {
-        std::int32_t rit = -1;
-        std::int32_t fre = 0;
-    };
-    std::vector<Conteggio> comb;
+    // Per combination index: the row of its oldest scanned outing (-1 never). The scan
+    // touches nothing else per combination; the outings are counted from the rows when
+    // first asked for (Modello::freComb).
+    std::vector<std::int32_t> ritComb;
+    mutable std::vector<std::int32_t> freComb;
     std::int32_t contaComb = 0; // distinct combinations met
 };
 

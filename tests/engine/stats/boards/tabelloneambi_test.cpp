@@ -4,6 +4,7 @@
 // row; then the grids of one wheel and of the ten wheels together.
 #include "engine/stats/tables/archivireali.h"
 
+#include <core/combinatoria.h>
 #include <stats/boards/tabelloneambi.h>
 #include <stats/boards/vistetabelloneambi.h>
 
@@ -289,6 +290,21 @@ TEST_F(TabelloneAmbiReale, TripleGridOfAWheelEndsWithTheNeverDrawnRow)
     EXPECT_EQ(g.text(g.rows() - 1, 12), "10");
     for (int r = 1; r < g.rows() - 1; ++r)
         EXPECT_NE(g.text(r, 12), "0") << "compact view keeps no row without intact triples";
+}
+
+TEST(TabelloneAmbiValori, CombinationIndicesAreTheProgramsOwn)
+{
+    Modello m;
+    for (int modo : {2, 3}) {
+        m.modo = modo;
+        for (int a = 1; a <= 90; ++a)
+            for (int b = a + 1; b <= 90; ++b)
+                for (int c = modo == 2 ? 0 : b + 1; c <= (modo == 2 ? 0 : 90); ++c) {
+                    const TabelloneAmbi::ElementoRiga e{std::uint8_t(a), std::uint8_t(b), std::uint8_t(c), true};
+                    ASSERT_EQ(m.indice(e), modo == 2 ? Principale::IndiceAmbo(a, b) : Principale::IndiceTerni(a, b, c))
+                        << a << "." << b << "." << c;
+                }
+    }
 }
 
 TEST(TabelloneAmbiValori, ExpectedCountsAndTitles)
