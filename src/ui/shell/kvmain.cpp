@@ -46,6 +46,7 @@
 #include <stats/delays/apriritardi.h>
 #include <stats/boards/frmstatcolana.h>
 #include <stats/boards/irlanalitico.h>
+#include <stats/boards/apristatistichetabellone.h>
 #include <stats/tables/apritabelle.h>
 #include <systems/aprisistemi.h>
 #include <usertables/frmtabelleutente.h>
@@ -363,6 +364,7 @@ void kvmain::creaMenu()
     array(sin, "sincromenu", {{1, "&Sincrononi", ""}, {2, "Numeri &Isocroni", ""}, {3, "&Filtro Cinquine Sincrone", ""}});
     attiva(QStringLiteral("sincromenu(1)"), [this] { ApriSincrononi(m_area); });
     attiva(QStringLiteral("sincromenu(3)"), [this] { ApriCinqSincr(m_area); });
+    attiva(QStringLiteral("sincromenu(2)"), [this] { ApriIsocroni(m_area); });
     QMenu *est = sottomenu(st, QStringLiteral("mnustatistica(11)"), QStringLiteral("&Estratti"));
     array(est, "mnuestratti", {{0, "&Estratti", "F6"}, {2, "&Presenze Ultimi Cicli", ""}, {3, "&Somme e Distanze", "Ctrl+D"},
                                {4, "Statistic&he Ritardi", ""}, {5, "Ripeti&zioni", ""}, {6, "Presenze &Multiple", ""},
@@ -387,6 +389,8 @@ void kvmain::creaMenu()
                             {3, "Tabellone Analitico Terni", ""}, {4, "Es&porta dati Terni", ""}});
     attiva(QStringLiteral("mnuterni(1)"), [this] { ApriTVA(m_area, false); });
     attiva(QStringLiteral("mnuterni(2)"), [this] { ApriTVA(m_area, true); });
+    attiva(QStringLiteral("mnuTabAmbi(2)"), [this] { ApriTabelloneAmbi(m_area, 2, giocobarra); });
+    attiva(QStringLiteral("mnuterni(3)"), [this] { ApriTabelloneAmbi(m_area, 3, giocobarra); });
     QMenu *tab = sottomenu(st, QStringLiteral("mnustatistica(14)"), QStringLiteral("Ta&bellone Analitico"));
     array(tab, "mnustat_tab", {{0, "&Tabellone Analitico", "F4"}, {1, "Tabellone Analitico T&estuale Lotto Italiano", ""},
                                {2, "Tabellone Analitico su &Ruota...", ""}, {3, "St&atistiche Tabellone Analitico", ""},
@@ -404,6 +408,9 @@ void kvmain::creaMenu()
     attiva(QStringLiteral("mnustat_tab(1)"), [this] { TabelloneTestualeLotto(this); });
     attiva(QStringLiteral("mnustat_tab(2)"), [this] { TabelloneSuRuotaLotto(this); });
     attiva(QStringLiteral("mnustat_tab(4)"), [this] { ApriStatisticheColonne(m_area); });
+    attiva(QStringLiteral("mnustat_tab(8)"), [this] { ApriLivelliSincronismo(m_area); });
+    attiva(QStringLiteral("mnustat_tab(5)"), [this] { ApriGeometrica(m_area); });
+    attiva(QStringLiteral("mnustat_tab(3)"), [this] { ApriStatisticheTabellone(m_area); });
     array(st, "mnustatistica", {{15, "-", ""}});
     QMenu *tut = sottomenu(st, QStringLiteral("mnustatistica(16)"), QStringLiteral("Tabelle &Utente"));
     array(tut, "mnutabut", {{0, "&Tabelle Utente", "F11"}, {1, "&Ritardi Tabelle", ""}, {2, "Report &Formazione", ""},

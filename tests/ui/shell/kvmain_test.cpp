@@ -676,7 +676,6 @@ TEST_F(ShellReale, TheAnalyticBoardItemOpensTheLottoBoardAndFollowsTheGame)
               QByteArray("frmTabAnalitico"));
     EXPECT_TRUE(w.voce(QStringLiteral("mnustat_tab(1)"))->isEnabled());
     EXPECT_TRUE(w.voce(QStringLiteral("mnustat_tab(2)"))->isEnabled());
-    EXPECT_FALSE(w.voce(QStringLiteral("mnustat_tab(3)"))->isEnabled()); // not built yet
     // With another game current the item opens the board of that game.
     w.mostraBarra(4);
     ASSERT_TRUE(tab->isEnabled());
@@ -685,6 +684,28 @@ TEST_F(ShellReale, TheAnalyticBoardItemOpensTheLottoBoardAndFollowsTheGame)
     QWidget *altro = w.area()->subWindowList().last()->widget();
     EXPECT_EQ(altro->metaObject()->className(), QByteArray("irlanalitico"));
     EXPECT_EQ(altro->windowTitle(), QStringLiteral("Tabellone Analitico - ") + Principale::NomeGioco(4));
+}
+
+// The windows built on the boards open from their menu items, a new one at every use.
+TEST_F(ShellReale, TheBoardStatisticsItemsOpenTheirWindows)
+{
+    kvmain w;
+    w.resize(1200, 700);
+    w.show();
+    w.mostraBarra(0);
+    const std::pair<const char *, const char *> voci[] = {
+        {"mnuTabAmbi(2)", "frmTabAmbi"},        {"mnuterni(3)", "frmTabAmbi"},
+        {"mnustat_tab(3)", "frmStatAna"},       {"mnustat_tab(5)", "geometrica"},
+        {"mnustat_tab(8)", "frmLivSincro"},     {"sincromenu(2)", "frmIsocroni"}};
+    for (const auto &[voce, classe] : voci) {
+        QAction *a = w.voce(QString::fromLatin1(voce));
+        ASSERT_TRUE(a->isEnabled()) << voce;
+        const auto prima = w.area()->subWindowList().size();
+        a->trigger();
+        ASSERT_EQ(w.area()->subWindowList().size(), prima + 1) << voce;
+        EXPECT_EQ(w.area()->subWindowList().last()->widget()->metaObject()->className(), QByteArray(classe));
+    }
+    EXPECT_EQ(w.voce(QStringLiteral("mnustat_tab(5)"))->shortcut(), QKeySequence(QStringLiteral("Ctrl+H")));
 }
 
 } // namespace kvmain_test
