@@ -231,6 +231,32 @@ void cl_DatiGeneratore::SostituisciColonna(std::int64_t c)
         });
 }
 
+void cl_DatiGeneratore::ImpostaCella(std::int64_t c, int s, int p)
+{
+    impostaAppartenenza(c, false);
+    const auto idx = static_cast<std::size_t>((c - 1) * lunghezzaColonna + s - 1);
+    if (m_matrice[idx] != 0)
+        --m_frequenza[m_matrice[idx]];
+    m_matrice[idx] = static_cast<std::uint8_t>(p);
+    if (p != 0)
+        ++m_frequenza[p];
+    impostaAppartenenza(c, true);
+}
+
+void cl_DatiGeneratore::ripristina(const Istantanea &copia)
+{
+    svuotaColonne();
+    m_matrice = copia.celle;
+    m_numColonne = copia.numColonne;
+    m_appartenenza.assign(static_cast<std::size_t>((numNumeri * m_numColonne) / 64 + 1), 0);
+    for (std::int64_t c = 1; c <= m_numColonne; ++c) {
+        impostaAppartenenza(c, true);
+        for (int s = 1; s <= lunghezzaColonna; ++s)
+            if (cella(c, s) != 0)
+                ++m_frequenza[cella(c, s)];
+    }
+}
+
 std::int64_t cl_DatiGeneratore::PremiPerColonna(int n) const
 {
     return Binomiale(n, sorteGarantita)

@@ -72,6 +72,17 @@ public:
     // Replaces column c with colonnaCorrente, moving its prizes.
     void SostituisciColonna(std::int64_t c);
 
+    // Sets slot s of column c to position p, keeping membership and frequencies (not the counts).
+    void ImpostaCella(std::int64_t c, int s, int p);
+    // A copy of the store, and its restore (membership and frequencies rebuilt).
+    struct Istantanea
+    {
+        std::vector<std::uint8_t> celle;
+        std::int64_t numColonne = 0;
+    };
+    [[nodiscard]] Istantanea istantanea() const { return {m_matrice, m_numColonne}; }
+    void ripristina(const Istantanea &copia);
+
     // C(n, g) * C(v - g, i - g).
     [[nodiscard]] std::int64_t PremiPerColonna(int n) const;
     // True when colonnaCorrente serves a target whose count equals vinciteMultiple.

@@ -15,6 +15,22 @@ std::int64_t ScopertiAmmessi(double percentuale, std::int64_t daCoprire)
     return static_cast<std::int64_t>(std::nearbyint((1.0 - percentuale) * static_cast<double>(daCoprire)));
 }
 
+double LimiteTeoricoOrtogonale(int v, int k, int g, int i)
+{
+    const double a = static_cast<double>(Binomiale(i - 1, g - 1));
+    const double b = static_cast<double>(Binomiale(k, g));
+    const double c = static_cast<double>(v - g + 1);
+    if (a == 0 || b == 0 || c == 0 || g < 1 || i < g)
+        return 0;
+    return static_cast<double>(Binomiale(v, g)) / a / b * (v - i + 1) / c;
+}
+
+std::int64_t ObiettivoColonne(double limite)
+{
+    const auto intero = static_cast<std::int64_t>(limite);
+    return static_cast<double>(intero) == limite ? intero : intero + 1;
+}
+
 EsitoRiduzione cl_Riduzione::Riduci(ParametriRiduzione &par)
 {
     const int g = m_d.sorteGarantita;

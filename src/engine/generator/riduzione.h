@@ -66,6 +66,12 @@ private:
     bool m_corretto = false;
 };
 
+// The theoretical lower bound of an orthogonal development:
+// C(v, g) / C(i - 1, g - 1) / C(k, g) * (v - i + 1) / (v - g + 1); 0 on a division by zero.
+[[nodiscard]] double LimiteTeoricoOrtogonale(int v, int k, int g, int i);
+// The column count a record search aims at: the bound rounded up (0 when there is none).
+[[nodiscard]] std::int64_t ObiettivoColonne(double limite);
+
 // CLng((1 - percentuale) * daCoprire), halves to even.
 [[nodiscard]] std::int64_t ScopertiAmmessi(double percentuale, std::int64_t daCoprire);
 
