@@ -62,7 +62,7 @@ void cl_RicercaOrtogonale::prendiRecord()
     m_record = m_d.istantanea();
 }
 
-void cl_RicercaOrtogonale::RicercaPrimatoOrtogonale()
+void cl_RicercaOrtogonale::prepara()
 {
     m_targetDiColonna.clear();
     for (std::int64_t c = 1; c <= m_d.numColonne(); ++c)
@@ -76,6 +76,18 @@ void cl_RicercaOrtogonale::RicercaPrimatoOrtogonale()
                                            m_d.numeriDaIndovinare);
         m_obiettivo = ObiettivoColonne(m_limite);
     }
+}
+
+void cl_RicercaOrtogonale::concludi()
+{
+    m_d.interrotto = false;
+    m_simmetrico = !m_d.condizionamentoAttivo && static_cast<double>(m_record.numColonne) == m_limite;
+    m_d.ripristina(m_record);
+}
+
+void cl_RicercaOrtogonale::RicercaPrimatoOrtogonale()
+{
+    prepara();
     bool calcio = false;
     bool riprendi = false;
     while (m_d.numColonne() > m_obiettivo && !m_d.interrotto) {
@@ -109,9 +121,7 @@ void cl_RicercaOrtogonale::RicercaPrimatoOrtogonale()
                 m_d.interrotto = true;
         }
     }
-    m_d.interrotto = false;
-    m_simmetrico = !m_d.condizionamentoAttivo && static_cast<double>(m_record.numColonne) == m_limite;
-    m_d.ripristina(m_record);
+    concludi();
 }
 
 bool cl_RicercaOrtogonale::RimuoviColonneSuperflue()
@@ -225,23 +235,36 @@ bool cl_RicercaOrtogonale::provaSlot(std::int64_t a, int b)
         }
         if (rifiutato)
             continue;
-        const auto m = static_cast<std::uint32_t>(m_d.vinciteMultiple);
-        for (std::size_t n = 0; n < conB.size(); ++n) {
-            std::int64_t &vecchio = m_targetDiColonna[static_cast<std::size_t>(a - 1) * m_premi + conB[n]];
-            auto &cv = m_d.conteggioCopertura[static_cast<std::size_t>(vecchio)];
-            if (m_d.richiesto(vecchio) && cv == m)
-                ++m_d.targetScoperti;
-            --cv;
-            auto &cn = m_d.conteggioCopertura[static_cast<std::size_t>(m_guadagni[n])];
-            ++cn;
-            if (m_d.richiesto(m_guadagni[n]) && cn == m)
-                --m_d.targetScoperti;
-            vecchio = m_guadagni[n];
-        }
-        m_d.ImpostaCella(a, b, x);
+        applicaScambio(a, b, x);
         return true;
     }
     return false;
+}
+
+void cl_RicercaOrtogonale::raccogliGuadagni(std::int64_t a, int b, int x)
+{
+    m_guadagni.clear();
+    for (const std::size_t t : m_conSlot[static_cast<std::size_t>(b)])
+        m_guadagni.push_back(rangoConSostituto(a, t, b, x));
+}
+
+void cl_RicercaOrtogonale::applicaScambio(std::int64_t a, int b, int x)
+{
+    const std::vector<std::size_t> &conB = m_conSlot[static_cast<std::size_t>(b)];
+    const auto m = static_cast<std::uint32_t>(m_d.vinciteMultiple);
+    for (std::size_t n = 0; n < conB.size(); ++n) {
+        std::int64_t &vecchio = m_targetDiColonna[static_cast<std::size_t>(a - 1) * m_premi + conB[n]];
+        auto &cv = m_d.conteggioCopertura[static_cast<std::size_t>(vecchio)];
+        if (m_d.richiesto(vecchio) && cv == m)
+            ++m_d.targetScoperti;
+        --cv;
+        auto &cn = m_d.conteggioCopertura[static_cast<std::size_t>(m_guadagni[n])];
+        ++cn;
+        if (m_d.richiesto(m_guadagni[n]) && cn == m)
+            --m_d.targetScoperti;
+        vecchio = m_guadagni[n];
+    }
+    m_d.ImpostaCella(a, b, x);
 }
 
 bool cl_RicercaOrtogonale::ScambioNeutroOrtogonale()

@@ -36,7 +36,15 @@ public:
     }
     [[nodiscard]] std::size_t premi() const { return m_premi; }
 
-private:
+protected:
+    // Target lists of every column, the record and the target count.
+    void prepara();
+    // Fills m_guadagni with the targets column a gets when slot b takes x.
+    void raccogliGuadagni(std::int64_t a, int b, int x);
+    // Moves the counts from the targets of slot b to m_guadagni and puts x in the slot.
+    void applicaScambio(std::int64_t a, int b, int x);
+    // Restores the record; `interrotto` false.
+    void concludi();
     void salvaTargetColonna(std::int64_t c);
     bool RimuoviColonneSuperflue();
     bool slotSicuro(std::int64_t a, int b) const;

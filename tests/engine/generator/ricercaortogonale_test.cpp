@@ -2,6 +2,7 @@
 #include "generator/fontecasuale.h"
 #include "generator/rangotarget.h"
 #include "generator/ricercaortogonale.h"
+#include "generator/ricercariparazione.h"
 #include "generator/riduzione.h"
 
 #include <gtest/gtest.h>
@@ -49,7 +50,7 @@ bool copre(const cl_DatiGeneratore &d, int m)
     }
 }
 
-Esito cerca(int v, int k, int t, int m, long long passiMassimi, std::uint32_t seme)
+Esito cerca(int v, int k, int t, int m, long long passiMassimi, std::uint32_t seme, int algoritmo = 1)
 {
     cl_DatiGeneratore d;
     d.numNumeri = v;
@@ -65,11 +66,15 @@ Esito cerca(int v, int k, int t, int m, long long passiMassimi, std::uint32_t se
     Esito e;
     cl_Riduzione rid(d, generale);
     ParametriRiduzione par;
-    par.ottimizzazione = Ottimizzazione::Primato1;
-    par.ricercaPrimato = [&](Ottimizzazione) {
+    par.ottimizzazione = algoritmo == 1 ? Ottimizzazione::Primato1 : Ottimizzazione::Primato2;
+    par.ricercaPrimato = [&](Ottimizzazione o) {
         d.controllo = [&] { return ++passi > passiMassimi; };
-        cl_RicercaOrtogonale ricerca(d, generale, mersenne);
-        ricerca.RicercaPrimatoOrtogonale();
+        cl_RicercaRiparazione ricerca(d, generale, mersenne);
+        ricerca.dueSostituzioni = [&] { return algoritmo == 3; };
+        if (o == Ottimizzazione::Primato1)
+            ricerca.RicercaPrimatoOrtogonale();
+        else
+            ricerca.RicercaPrimatoRiparazione();
         e.simmetrico = ricerca.ortogonaleSimmetrico();
         EXPECT_FALSE(d.interrotto);
     };
@@ -97,23 +102,26 @@ TEST(GeneratoreRicercaOrtogonale, RaggiungeISistemiDiSteiner)
 {
     struct Caso { int v, k, t; long long attese; };
     const Caso casi[] = {{7, 3, 2, 7}, {9, 3, 2, 12}, {13, 3, 2, 26}, {13, 4, 2, 13}, {8, 4, 3, 14}};
-    for (const Caso &c : casi) {
-        const Esito e = cerca(c.v, c.k, c.t, 1, 2000000, 11);
-        EXPECT_TRUE(e.valido) << c.v;
-        EXPECT_EQ(e.colonne, c.attese) << c.v << " " << c.k << " " << c.t;
-        EXPECT_TRUE(e.simmetrico) << c.v;
-    }
+    for (int algoritmo : {1, 2})
+        for (const Caso &c : casi) {
+            const Esito e = cerca(c.v, c.k, c.t, 1, 20000, 11, algoritmo);
+            EXPECT_TRUE(e.valido) << c.v;
+            EXPECT_EQ(e.colonne, c.attese) << c.v << " " << c.k << " " << c.t << " alg " << algoritmo;
+            EXPECT_TRUE(e.simmetrico) << c.v;
+        }
 }
 
 TEST(GeneratoreRicercaOrtogonale, LoStopConservaIlPrimatoValido)
 {
     // C(8,3,2) = 11 against a bound of 10: only the stop ends the search.
-    const Esito e = cerca(8, 3, 2, 1, 3000, 4);
-    EXPECT_TRUE(e.valido);
-    EXPECT_GE(e.colonne, 11);
-    EXPECT_FALSE(e.simmetrico);
+    for (int algoritmo : {1, 2, 3}) {
+        const Esito e = cerca(8, 3, 2, 1, 300, 4, algoritmo);
+        EXPECT_TRUE(e.valido);
+        EXPECT_GE(e.colonne, 11);
+        EXPECT_FALSE(e.simmetrico);
+    }
     // Two prizes per target.
-    const Esito f = cerca(7, 3, 2, 2, 3000, 5);
+    const Esito f = cerca(7, 3, 2, 2, 300, 5);
     EXPECT_TRUE(f.valido);
     EXPECT_GE(f.colonne, 14);
 }
