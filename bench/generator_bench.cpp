@@ -7,7 +7,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <ctime>
 #include <cmath>
 #include <stdexcept>
 #include <vector>
@@ -74,7 +74,8 @@ cl_DatiGeneratore dati(int v, int k, int g, int i)
     return d;
 }
 
-// Greedy reduction, then the record search of `algoritmo` until the target size or 60 s.
+// Greedy reduction, then the record search of `algoritmo` until the target size or 60 s of
+// processor time.
 void BM_CoperturaPrimato(benchmark::State &state)
 {
     const Copertura &c = coperture[state.range(0)];
@@ -83,10 +84,11 @@ void BM_CoperturaPrimato(benchmark::State &state)
     for (auto _ : state) {
         cl_DatiGeneratore d = dati(c.v, c.k, c.t, c.t);
         FonteCasuale generale(12345), mersenne(54321);
-        const auto inizio = std::chrono::steady_clock::now();
+        // The budget is processor time, so a loaded machine does not shorten the search.
+        const std::clock_t inizio = std::clock();
         d.controllo = [&] {
             const bool raggiunto = d.numColonne() <= c.obiettivo && d.targetScoperti == 0;
-            return raggiunto || std::chrono::steady_clock::now() - inizio > std::chrono::seconds(60);
+            return raggiunto || std::clock() - inizio > 60 * CLOCKS_PER_SEC;
         };
         cl_Riduzione rid(d, generale);
         ParametriRiduzione par;

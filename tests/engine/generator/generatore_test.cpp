@@ -390,3 +390,15 @@ TEST(GeneratoreSviluppo, IntegraleECondizionato)
     EXPECT_TRUE(h.interrotto);
     EXPECT_LT(h.numColonne(), binom(12, 5));
 }
+
+TEST(GeneratoreCopertura, IConteggiNonSiAzzeranoOltreI16Bit)
+{
+    cl_DatiGeneratore d = dati(2, 2, 1, 1);
+    d.iniziaConteggi();
+    d.colonnaCorrente = {0, 1, 2};
+    for (int c = 0; c < 70000; ++c)
+        d.MemorizzaColonna();
+    EXPECT_EQ(d.conteggioCopertura[1], 70000U);
+    EXPECT_EQ(d.conteggioCopertura[2], 70000U);
+    EXPECT_EQ(d.targetScoperti, 0);
+}

@@ -81,6 +81,14 @@ Esito cerca(int v, int k, int t, int m, long long passiMassimi, std::uint32_t se
     EXPECT_EQ(rid.Riduci(par), EsitoRiduzione::Completata);
     e.colonne = d.numColonne();
     e.valido = copre(d, m);
+    // Every position stays in the system (the run asks for all numbers when g = i).
+    for (int p = 1; p <= v; ++p) {
+        bool presente = false;
+        for (long long c = 1; c <= d.numColonne(); ++c)
+            for (int s = 1; s <= k; ++s)
+                presente = presente || d.cella(c, s) == p;
+        e.valido = e.valido && presente;
+    }
     return e;
 }
 
