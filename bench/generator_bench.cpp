@@ -1,0 +1,143 @@
+// The generator's reduction and record searches on covering designs, with fixed seeds.
+// Best-known sizes C(v, k, t) of the La Jolla Covering Repository; the target is 10 % above.
+#include "generator/datigeneratore.h"
+#include "generator/fontecasuale.h"
+#include "generator/ricercariparazione.h"
+#include "generator/riduzione.h"
+
+#include <benchmark/benchmark.h>
+
+#include <ctime>
+#include <cmath>
+#include <stdexcept>
+#include <vector>
+
+using namespace generatore;
+
+namespace generator_bench {
+
+struct Copertura { int v, k, t, migliore, obiettivo; };
+
+constexpr Copertura coperture[] = {
+    {10, 5, 3, 17, 18}, {12, 6, 3, 15, 16}, {14, 5, 3, 43, 47}, {16, 6, 3, 38, 41}, {20, 6, 3, 71, 78},
+};
+
+// Independent checker: every t-subset lies whole in some column.
+bool copre(const cl_DatiGeneratore &d)
+{
+    const int v = d.numNumeri, t = d.numeriDaIndovinare;
+    std::vector<std::vector<bool>> col;
+    for (long long c = 1; c <= d.numColonne(); ++c) {
+        std::vector<bool> in(static_cast<std::size_t>(v) + 1, false);
+        for (int s = 1; s <= d.lunghezzaColonna; ++s)
+            in[static_cast<std::size_t>(d.cella(c, s))] = true;
+        col.push_back(in);
+    }
+    std::vector<int> a(static_cast<std::size_t>(t));
+    for (int j = 0; j < t; ++j)
+        a[static_cast<std::size_t>(j)] = j + 1;
+    while (true) {
+        bool coperto = false;
+        for (const auto &in : col) {
+            bool tutti = true;
+            for (int p : a)
+                tutti = tutti && in[static_cast<std::size_t>(p)];
+            if (tutti) {
+                coperto = true;
+                break;
+            }
+        }
+        if (!coperto)
+            return false;
+        int j = t - 1;
+        while (j >= 0 && a[static_cast<std::size_t>(j)] == v - t + j + 1)
+            --j;
+        if (j < 0)
+            return true;
+        ++a[static_cast<std::size_t>(j)];
+        for (int q = j + 1; q < t; ++q)
+            a[static_cast<std::size_t>(q)] = a[static_cast<std::size_t>(q - 1)] + 1;
+    }
+}
+
+cl_DatiGeneratore dati(int v, int k, int g, int i)
+{
+    cl_DatiGeneratore d;
+    d.numNumeri = v;
+    d.lunghezzaColonna = k;
+    d.sorteGarantita = g;
+    d.numeriDaIndovinare = i;
+    d.riduzioneAttiva = true;
+    d.tuttiINumeri = g == i;
+    d.inizia();
+    d.targetDaCoprire = d.numTarget;
+    return d;
+}
+
+// Greedy reduction, then the record search of `algoritmo` until the target size or 60 s of
+// processor time.
+void BM_CoperturaPrimato(benchmark::State &state)
+{
+    const Copertura &c = coperture[state.range(0)];
+    const int algoritmo = static_cast<int>(state.range(1));
+    long long colonne = 0;
+    for (auto _ : state) {
+        cl_DatiGeneratore d = dati(c.v, c.k, c.t, c.t);
+        FonteCasuale generale(12345), mersenne(54321);
+        // The budget is processor time, so a loaded machine does not shorten the search.
+        const std::clock_t inizio = std::clock();
+        d.controllo = [&] {
+            const bool raggiunto = d.numColonne() <= c.obiettivo && d.targetScoperti == 0;
+            return raggiunto || std::clock() - inizio > 60 * CLOCKS_PER_SEC;
+        };
+        cl_Riduzione rid(d, generale);
+        ParametriRiduzione par;
+        par.ottimizzazione = algoritmo == 1 ? Ottimizzazione::Primato1 : Ottimizzazione::Primato2;
+        par.ricercaPrimato = [&](Ottimizzazione) {
+            cl_RicercaRiparazione ricerca(d, generale, mersenne);
+            if (algoritmo == 1)
+                ricerca.RicercaPrimatoOrtogonale();
+            else
+                ricerca.RicercaPrimatoRiparazione();
+        };
+        rid.Riduci(par);
+        if (!copre(d))
+            throw std::runtime_error("sistema non valido");
+        colonne = d.numColonne();
+    }
+    state.counters["colonne"] = static_cast<double>(colonne);
+    state.counters["obiettivo"] = c.obiettivo;
+    state.counters["migliore"] = c.migliore;
+}
+BENCHMARK(BM_CoperturaPrimato)
+    ->ArgsProduct({{0, 1, 2, 3, 4}, {1, 2}})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+// Greedy reduction alone over 90 numbers.
+void BM_RiduzioneGreedy90(benchmark::State &state)
+{
+    const int k = static_cast<int>(state.range(0));
+    const int g = static_cast<int>(state.range(1));
+    const int i = static_cast<int>(state.range(2));
+    long long colonne = 0;
+    for (auto _ : state) {
+        cl_DatiGeneratore d = dati(90, k, g, i);
+        d.tuttiINumeri = false;
+        FonteCasuale caso(7);
+        cl_Riduzione rid(d, caso);
+        ParametriRiduzione par;
+        rid.Riduci(par);
+        colonne = d.numColonne();
+    }
+    state.counters["colonne"] = static_cast<double>(colonne);
+    state.counters["limite"] = LimiteTeoricoOrtogonale(90, k, g, i);
+}
+BENCHMARK(BM_RiduzioneGreedy90)
+    ->Args({6, 3, 3})
+    ->Args({6, 2, 3})
+    ->Args({8, 4, 4})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace generator_bench

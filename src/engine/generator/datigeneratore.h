@@ -1,0 +1,127 @@
+// The working data of one generator window: the parameters of a run, the column store and
+// the coverage bookkeeping of the targets (sets of i positions) the system guarantees on.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <vector>
+
+namespace generatore {
+
+class cl_DatiGeneratore
+{
+public:
+    // Parameters of the run. Positions are 1..v; numeriScelti turns a position into its number.
+    int numNumeri = 0;          // v
+    int lunghezzaColonna = 0;   // k
+    int sorteGarantita = 0;     // g
+    int numeriDaIndovinare = 0; // i
+    int vinciteMultiple = 1;
+    double percentualeCopertura = 1.0;
+    bool condizionamentoAttivo = false;
+    bool riduzioneAttiva = false;
+    bool sorgenteFile = false;
+    bool tuttiINumeri = false;
+    bool interrotto = false;
+    std::int16_t numeriScelti[91] = {};
+
+    // Called at the progress steps of the long enumerations; true asks to stop (sets interrotto).
+    std::function<bool()> controllo;
+    // The conditioning filter on the lottery numbers of a target or column (ascending).
+    std::function<bool(std::span<const std::int16_t>)> filtro;
+
+    // Starts a run: empties the store and the frequencies, sizes the coverage state for C(v, i)
+    // targets (no target required yet). False when C(v, i) does not fit a 32-bit count.
+    bool inizia();
+    // Dimensions the coverage counts (all 0) and sets targetScoperti to targetDaCoprire.
+    void iniziaConteggi();
+    void liberaConteggi();
+
+    // Coverage state.
+    std::int64_t numTarget = 0;
+    std::vector<std::uint32_t> conteggioCopertura; // index rank (0 unused)
+    std::vector<bool> targetRichiesti;             // index rank (0 never set)
+    std::int64_t targetDaCoprire = 0;
+    std::int64_t targetScoperti = 0;
+    std::int64_t scopertiAmmessi = 0;
+    std::int64_t targetValutati = 0;
+
+    // Column store.
+    [[nodiscard]] std::int64_t numColonne() const { return m_numColonne; }
+    // Slot s (1..k) of column c (1..N): a position or 0 for an empty slot.
+    [[nodiscard]] int cella(std::int64_t c, int s) const
+    {
+        return m_matrice[static_cast<std::size_t>((c - 1) * lunghezzaColonna + s - 1)];
+    }
+    [[nodiscard]] bool contiene(std::int64_t c, int p) const;
+    [[nodiscard]] std::int64_t frequenza(int p) const { return m_frequenza[p]; }
+    // The column being built or tested, slots 1..k (element 0 unused).
+    std::vector<int> colonnaCorrente;
+
+    // Empties the column store and the frequencies.
+    void svuotaColonne();
+    // Appends colonnaCorrente; with the reduction on, counts the prizes it gives.
+    void MemorizzaColonna();
+    // Takes the prizes of column c away from the counts (targetScoperti grows accordingly).
+    void TogliCopertura(std::int64_t c);
+    // Deletes column c; later columns move down. The counts are not touched.
+    void EliminaColonna(std::int64_t c);
+    // TogliCopertura then EliminaColonna.
+    void RimuoviColonna(std::int64_t c);
+    // Replaces column c with colonnaCorrente, moving its prizes.
+    void SostituisciColonna(std::int64_t c);
+
+    // Sets slot s of column c to position p, keeping membership and frequencies (not the counts).
+    void ImpostaCella(std::int64_t c, int s, int p);
+    // A copy of the store, and its restore (membership and frequencies rebuilt).
+    struct Istantanea
+    {
+        std::vector<std::uint8_t> celle;
+        std::int64_t numColonne = 0;
+    };
+    [[nodiscard]] Istantanea istantanea() const { return {m_matrice, m_numColonne}; }
+    void ripristina(const Istantanea &copia);
+
+    // C(n, g) * C(v - g, i - g).
+    [[nodiscard]] std::int64_t PremiPerColonna(int n) const;
+    // True when colonnaCorrente serves a target whose count equals vinciteMultiple.
+    [[nodiscard]] bool ColonnaSovrapposta();
+    // True when the target of this rank must be covered.
+    [[nodiscard]] bool richiesto(std::int64_t r) const
+    {
+        return !(condizionamentoAttivo || sorgenteFile) || targetRichiesti[static_cast<std::size_t>(r)];
+    }
+
+    // Target marking: every target (accepted by the filter when conditioning is on); the
+    // targets a column of positions serves. Each returns how many targets it newly marked.
+    std::int64_t ValutaTarget();
+    std::int64_t SegnaTargetColonna(std::span<const int> colonna);
+
+    // Visits every (g-subset of the column, completion) pair; the callback gets the rank of
+    // the target and returns true to stop. Returns true when stopped by the callback.
+    bool PerOgniPremio(std::span<const int> colonna, const std::function<bool(std::int64_t)> &f) const;
+
+    // Asks the controller at most every few thousand calls; true when the run must stop.
+    bool verificaStop();
+
+private:
+    void aggiungiPremio(std::int64_t r);
+    void togliPremio(std::int64_t r);
+    void impostaAppartenenza(std::int64_t c, bool valore);
+    std::vector<int> colonna(std::int64_t c) const;
+    bool accettaTarget(const int *posizioni);
+
+    std::vector<std::uint8_t> m_matrice;
+    std::vector<std::uint64_t> m_appartenenza;
+    std::int64_t m_frequenza[91] = {};
+    std::int64_t m_numColonne = 0;
+    std::uint32_t m_passiControllo = 0;
+};
+
+// Megabytes the coverage counts of numTarget targets take, as the memory question shows them.
+[[nodiscard]] double MegabyteConteggi(std::int64_t numTarget);
+// Above this many targets the reduction asks before allocating.
+inline constexpr std::int64_t SogliaDomandaMemoria = 50000000;
+
+} // namespace generatore

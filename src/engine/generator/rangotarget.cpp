@@ -1,0 +1,48 @@
+#include "generator/rangotarget.h"
+
+#include <array>
+
+namespace generatore {
+
+namespace {
+
+using TabellaBinomiali = std::array<std::array<std::int64_t, MaxTarget + 1>, MaxPosizioni + 1>;
+
+TabellaBinomiali costruisciBinomiali()
+{
+    TabellaBinomiali t{};
+    for (int n = 0; n <= MaxPosizioni; ++n) {
+        t[n][0] = 1;
+        for (int k = 1; k <= MaxTarget; ++k)
+            t[n][k] = n == 0 ? 0 : t[n - 1][k - 1] + t[n - 1][k];
+    }
+    return t;
+}
+
+const TabellaBinomiali &binomiali()
+{
+    static const TabellaBinomiali t = costruisciBinomiali();
+    return t;
+}
+
+} // namespace
+
+std::int64_t Binomiale(int n, int k)
+{
+    if (n < 0 || n > MaxPosizioni || k < 0 || k > MaxTarget)
+        return 0;
+    return binomiali()[n][k];
+}
+
+std::int64_t RangoTarget(const int *a, int n)
+{
+    if (n < 1 || n > MaxTarget)
+        return 0;
+    const TabellaBinomiali &t = binomiali();
+    std::int64_t r = a[0];
+    for (int j = 1; j < n; ++j)
+        r += t[a[j] - 1][j + 1];
+    return r;
+}
+
+} // namespace generatore

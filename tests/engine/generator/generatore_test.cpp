@@ -1,0 +1,404 @@
+#include "generator/datigeneratore.h"
+#include "generator/fontecasuale.h"
+#include "generator/rangotarget.h"
+#include "generator/riduzione.h"
+#include "generator/sviluppo.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <random>
+#include <set>
+#include <vector>
+
+using namespace generatore;
+
+namespace generatore_test {
+
+using Insieme = std::vector<int>;
+
+// Every n-subset of 1..v, in lexicographic order.
+std::vector<Insieme> sottoinsiemi(int v, int n)
+{
+    std::vector<Insieme> out;
+    Insieme a;
+    std::function<void(int)> passo = [&](int da) {
+        if (static_cast<int>(a.size()) == n) {
+            out.push_back(a);
+            return;
+        }
+        for (int x = da; x <= v; ++x) {
+            a.push_back(x);
+            passo(x + 1);
+            a.pop_back();
+        }
+    };
+    passo(1);
+    return out;
+}
+
+long long binom(int n, int k)
+{
+    if (k < 0 || n < k)
+        return 0;
+    long long r = 1;
+    for (int j = 1; j <= k; ++j)
+        r = r * (n - k + j) / j;
+    return r;
+}
+
+int comuni(const Insieme &t, const Insieme &col)
+{
+    int m = 0;
+    for (int p : t)
+        m += std::count(col.begin(), col.end(), p) > 0 ? 1 : 0;
+    return m;
+}
+
+// The columns of the store, empty slots dropped.
+std::vector<Insieme> colonne(const cl_DatiGeneratore &d)
+{
+    std::vector<Insieme> out;
+    for (long long c = 1; c <= d.numColonne(); ++c) {
+        Insieme col;
+        for (int s = 1; s <= d.lunghezzaColonna; ++s)
+            if (d.cella(c, s) != 0)
+                col.push_back(d.cella(c, s));
+        out.push_back(col);
+    }
+    return out;
+}
+
+// Prizes of category g each i-subset gets from the columns, by target (brute force).
+std::map<Insieme, long long> premi(const std::vector<Insieme> &cols, int v, int g, int i)
+{
+    std::map<Insieme, long long> out;
+    for (const Insieme &t : sottoinsiemi(v, i)) {
+        long long n = 0;
+        for (const Insieme &c : cols)
+            n += binom(comuni(t, c), g);
+        out[t] = n;
+    }
+    return out;
+}
+
+cl_DatiGeneratore dati(int v, int k, int g, int i, int m = 1, bool riduzione = true)
+{
+    cl_DatiGeneratore d;
+    d.numNumeri = v;
+    d.lunghezzaColonna = k;
+    d.sorteGarantita = g;
+    d.numeriDaIndovinare = i;
+    d.vinciteMultiple = m;
+    d.riduzioneAttiva = riduzione;
+    for (int p = 1; p <= v; ++p)
+        d.numeriScelti[p] = static_cast<std::int16_t>(p * 3);
+    EXPECT_TRUE(d.inizia());
+    d.targetDaCoprire = d.numTarget;
+    return d;
+}
+
+} // namespace generatore_test
+
+using namespace generatore_test;
+
+TEST(GeneratoreRango, NumeraISottoinsiemiInOrdineColessicografico)
+{
+    const int v5i2[][2] = {{1, 2}, {1, 3}, {2, 3}, {1, 4}, {2, 4}, {3, 4}, {1, 5}};
+    for (int r = 0; r < 7; ++r)
+        EXPECT_EQ(RangoTarget(v5i2[r], 2), r + 1);
+    const int ultimo[] = {4, 5};
+    EXPECT_EQ(RangoTarget(ultimo, 2), 10);
+    const int t[] = {2, 4, 7};
+    EXPECT_EQ(RangoTarget(t, 3), 25);
+    // Every size 1..10: the ranks of all n-subsets of 1..12 are exactly 1..C(12, n).
+    for (int n = 1; n <= 10; ++n) {
+        std::set<long long> visti;
+        for (const Insieme &a : sottoinsiemi(12, n))
+            visti.insert(RangoTarget(a.data(), n));
+        EXPECT_EQ(static_cast<long long>(visti.size()), binom(12, n)) << n;
+        EXPECT_EQ(*visti.begin(), 1);
+        EXPECT_EQ(*visti.rbegin(), binom(12, n));
+    }
+    const int alto[] = {81, 82, 83, 84, 85, 86, 87, 88, 89, 90};
+    EXPECT_EQ(RangoTarget(alto, 10), binom(90, 10));
+    EXPECT_EQ(RangoTarget(alto, 11), 0);
+    const int uno[] = {37};
+    EXPECT_EQ(RangoTarget(uno, 1), 37);
+}
+
+TEST(GeneratoreCopertura, UnaColonnaDaPremiPariAlleCoppieComuni)
+{
+    cl_DatiGeneratore d = dati(10, 6, 2, 3);
+    d.iniziaConteggi();
+    EXPECT_EQ(d.PremiPerColonna(6), 120);
+    const Insieme col{2, 3, 5, 7, 8, 10};
+    long long foglie = 0;
+    d.PerOgniPremio(col, [&](std::int64_t) { return ++foglie, false; });
+    EXPECT_EQ(foglie, 120);
+    // A column with empty slots counts like the shorter one.
+    cl_DatiGeneratore e = dati(10, 8, 2, 3);
+    e.iniziaConteggi();
+    e.colonnaCorrente = {0, 2, 3, 5, 7, 8, 10, 0, 0};
+    e.MemorizzaColonna();
+    const auto attesi = premi({col}, 10, 2, 3);
+    for (const auto &[t, n] : attesi)
+        EXPECT_EQ(e.conteggioCopertura[static_cast<std::size_t>(RangoTarget(t.data(), 3))], n);
+}
+
+TEST(GeneratoreCopertura, ConteggiDopoSequenzeCasualiUgualiAlRicalcolo)
+{
+    struct Caso { int v, k, g, i, m; };
+    const Caso casi[] = {{9, 4, 2, 2, 1}, {10, 5, 2, 3, 2}, {8, 4, 3, 4, 1}, {11, 3, 1, 2, 3}};
+    std::mt19937 gen(7);
+    for (const Caso &cs : casi) {
+        cl_DatiGeneratore d = dati(cs.v, cs.k, cs.g, cs.i, cs.m);
+        d.iniziaConteggi();
+        auto colonnaCasuale = [&] {
+            Insieme p(static_cast<std::size_t>(cs.v));
+            std::iota(p.begin(), p.end(), 1);
+            std::shuffle(p.begin(), p.end(), gen);
+            for (int s = 1; s <= cs.k; ++s)
+                d.colonnaCorrente[static_cast<std::size_t>(s)] = p[static_cast<std::size_t>(s - 1)];
+        };
+        for (int passo = 0; passo < 60; ++passo) {
+            const int mossa = static_cast<int>(gen() % 3);
+            if (mossa == 0 || d.numColonne() == 0) {
+                colonnaCasuale();
+                d.MemorizzaColonna();
+            } else if (mossa == 1) {
+                d.RimuoviColonna(1 + static_cast<long long>(gen() % d.numColonne()));
+            } else {
+                colonnaCasuale();
+                d.SostituisciColonna(1 + static_cast<long long>(gen() % d.numColonne()));
+            }
+        }
+        const auto cols = colonne(d);
+        long long scoperti = 0;
+        for (const auto &[t, n] : premi(cols, cs.v, cs.g, cs.i)) {
+            ASSERT_EQ(d.conteggioCopertura[static_cast<std::size_t>(RangoTarget(t.data(), cs.i))], n);
+            scoperti += n < cs.m ? 1 : 0;
+        }
+        EXPECT_EQ(d.targetScoperti, scoperti);
+        for (int p = 1; p <= cs.v; ++p) {
+            long long f = 0;
+            for (long long c = 1; c <= d.numColonne(); ++c) {
+                const bool in = std::count(cols[static_cast<std::size_t>(c - 1)].begin(),
+                                           cols[static_cast<std::size_t>(c - 1)].end(), p) > 0;
+                EXPECT_EQ(d.contiene(c, p), in);
+                f += in ? 1 : 0;
+            }
+            EXPECT_EQ(d.frequenza(p), f);
+        }
+    }
+}
+
+namespace generatore_test {
+
+struct CasoRiduzione { int v, k, g, i, m; double pct; };
+
+// Runs the greedy reduction and checks the guarantee with the brute-force count.
+void verificaRiduzione(const CasoRiduzione &cs, std::uint32_t seme, Ottimizzazione ott = Ottimizzazione::Nessuna)
+{
+    cl_DatiGeneratore d = dati(cs.v, cs.k, cs.g, cs.i, cs.m);
+    d.percentualeCopertura = cs.pct;
+    FonteCasuale caso(seme);
+    cl_Riduzione rid(d, caso);
+    ParametriRiduzione par;
+    par.ottimizzazione = ott;
+    ASSERT_EQ(rid.Riduci(par), EsitoRiduzione::Completata);
+    long long coperti = 0, tot = 0;
+    for (const auto &[t, n] : premi(colonne(d), cs.v, cs.g, cs.i)) {
+        coperti += n >= cs.m ? 1 : 0;
+        ++tot;
+    }
+    const long long richiesti = tot - ScopertiAmmessi(cs.pct, tot);
+    EXPECT_GE(coperti, richiesti) << cs.v << " " << cs.k << " " << cs.g << " " << cs.i;
+    for (const Insieme &c : colonne(d))
+        EXPECT_EQ(std::set<int>(c.begin(), c.end()).size(), c.size());
+}
+
+} // namespace generatore_test
+
+TEST(GeneratoreRiduzione, OgniSistemaRidottoGarantisceLaSorte)
+{
+    const CasoRiduzione casi[] = {
+        {6, 4, 2, 2, 1, 1.0}, {10, 5, 2, 3, 1, 1.0}, {10, 6, 3, 3, 1, 1.0}, {12, 6, 3, 4, 1, 1.0},
+        {9, 4, 2, 2, 2, 1.0}, {10, 5, 3, 3, 1, 0.6}, {8, 3, 2, 2, 3, 0.8}, {11, 5, 1, 1, 1, 1.0},
+    };
+    for (const CasoRiduzione &cs : casi)
+        for (std::uint32_t seme : {1U, 2U, 3U})
+            verificaRiduzione(cs, seme);
+}
+
+TEST(GeneratoreRiduzione, MistoOrtogonaleNonGiocaDueVolteUnaCoppia)
+{
+    cl_DatiGeneratore d = dati(9, 5, 2, 2);
+    FonteCasuale caso(5);
+    cl_Riduzione rid(d, caso);
+    ParametriRiduzione par;
+    par.ottimizzazione = Ottimizzazione::MistoOrtogonale;
+    par.livelloOttimizzazione = 1;
+    ASSERT_EQ(rid.Riduci(par), EsitoRiduzione::Completata);
+    for (const auto &[t, n] : premi(colonne(d), 9, 2, 2))
+        EXPECT_EQ(n, 1);
+}
+
+TEST(GeneratoreRiduzione, ControlliDelleOpzioniEDellaMemoria)
+{
+    {
+        cl_DatiGeneratore d = dati(9, 5, 2, 3);
+        FonteCasuale caso;
+        cl_Riduzione rid(d, caso);
+        ParametriRiduzione par;
+        par.ottimizzazione = Ottimizzazione::MistoOrtogonale;
+        EXPECT_EQ(rid.Riduci(par), EsitoRiduzione::Ortogonale1);
+        EXPECT_EQ(d.numColonne(), 0);
+    }
+    {
+        cl_DatiGeneratore d = dati(9, 5, 2, 2);
+        FonteCasuale caso;
+        cl_Riduzione rid(d, caso);
+        ParametriRiduzione par;
+        par.ottimizzazione = Ottimizzazione::MistoOrtogonale;
+        par.sorgente = Sorgente::File;
+        EXPECT_EQ(rid.Riduci(par), EsitoRiduzione::Ortogonale2);
+    }
+    {
+        cl_DatiGeneratore d = dati(9, 5, 2, 2);
+        d.condizionamentoAttivo = true;
+        d.ValutaTarget();
+        FonteCasuale caso;
+        cl_Riduzione rid(d, caso);
+        ParametriRiduzione par;
+        par.ottimizzazione = Ottimizzazione::Primato2;
+        Ottimizzazione chiamata = Ottimizzazione::Nessuna;
+        par.ricercaPrimato = [&](Ottimizzazione o) { chiamata = o; };
+        EXPECT_EQ(rid.Riduci(par), EsitoRiduzione::Completata);
+        EXPECT_TRUE(rid.algoritmoCorretto());
+        EXPECT_EQ(chiamata, Ottimizzazione::Primato1);
+    }
+    {
+        // Above fifty million targets the question comes first; No allocates nothing.
+        cl_DatiGeneratore d = dati(9, 5, 2, 2);
+        d.numTarget = SogliaDomandaMemoria + 1;
+        FonteCasuale caso;
+        cl_Riduzione rid(d, caso);
+        ParametriRiduzione par;
+        double mb = 0;
+        par.domandaMemoria = [&](double x) { return mb = x, false; };
+        EXPECT_EQ(rid.Riduci(par), EsitoRiduzione::MemoriaRifiutata);
+        EXPECT_EQ(std::lround(mb * 100), 9537);
+        EXPECT_TRUE(d.conteggioCopertura.empty());
+    }
+    EXPECT_EQ(ScopertiAmmessi(0.30, 1000), 700);
+    EXPECT_EQ(ScopertiAmmessi(0.5, 5), 2); // halves to even
+    {
+        // k = v: no record search.
+        cl_DatiGeneratore d = dati(6, 6, 2, 2);
+        FonteCasuale caso;
+        cl_Riduzione rid(d, caso);
+        ParametriRiduzione par;
+        par.ottimizzazione = Ottimizzazione::Primato1;
+        bool chiamata = false;
+        par.ricercaPrimato = [&](Ottimizzazione) { chiamata = true; };
+        EXPECT_EQ(rid.Riduci(par), EsitoRiduzione::Completata);
+        EXPECT_FALSE(chiamata);
+        EXPECT_EQ(d.numColonne(), 1);
+    }
+}
+
+TEST(GeneratoreRiduzione, CondizionamentoColonneInizialiETuttiINumeri)
+{
+    // Conditioning: only the targets the filter accepts (even sum of numbers) need a column.
+    cl_DatiGeneratore d = dati(10, 4, 2, 3);
+    d.condizionamentoAttivo = true;
+    d.filtro = [](std::span<const std::int16_t> n) {
+        int s = 0;
+        for (auto x : n)
+            s += x;
+        return s % 2 == 0;
+    };
+    d.targetDaCoprire = d.ValutaTarget();
+    long long accettati = 0;
+    for (const Insieme &t : sottoinsiemi(10, 3))
+        accettati += (3 * (t[0] + t[1] + t[2])) % 2 == 0 ? 1 : 0;
+    EXPECT_EQ(d.targetDaCoprire, accettati);
+    FonteCasuale caso(9);
+    cl_Riduzione rid(d, caso);
+    ParametriRiduzione par;
+    ASSERT_EQ(rid.Riduci(par), EsitoRiduzione::Completata);
+    for (const auto &[t, n] : premi(colonne(d), 10, 2, 3))
+        if ((3 * (t[0] + t[1] + t[2])) % 2 == 0)
+            EXPECT_GE(n, 1);
+
+    // Start columns covering everything get nothing added; tuttiINumeri adds the missing ones.
+    cl_DatiGeneratore e = dati(8, 7, 2, 2);
+    e.tuttiINumeri = true;
+    FonteCasuale caso2(3);
+    cl_Riduzione rid2(e, caso2);
+    ParametriRiduzione par2;
+    par2.sorgente = Sorgente::File;
+    par2.colonneIniziali = {{1, 2, 3, 4, 5, 6, 7}};
+    ASSERT_EQ(rid2.Riduci(par2), EsitoRiduzione::Completata);
+    const auto cols = colonne(e);
+    for (const auto &[t, n] : premi(cols, 8, 2, 2))
+        EXPECT_GE(n, 1);
+    for (int p = 1; p <= 8; ++p)
+        EXPECT_GE(e.frequenza(p), 1);
+    EXPECT_EQ(cols[0], (Insieme{1, 2, 3, 4, 5, 6, 7}));
+}
+
+TEST(GeneratoreRiduzione, LoStopTerminaLaCostruzione)
+{
+    cl_DatiGeneratore d = dati(30, 6, 3, 3);
+    int chiamate = 0;
+    d.controllo = [&] { return ++chiamate >= 2; };
+    FonteCasuale caso(1);
+    cl_Riduzione rid(d, caso);
+    ParametriRiduzione par;
+    EXPECT_EQ(rid.Riduci(par), EsitoRiduzione::Completata);
+    EXPECT_TRUE(d.interrotto);
+    EXPECT_GT(d.numColonne(), 0);
+}
+
+TEST(GeneratoreSviluppo, IntegraleECondizionato)
+{
+    cl_DatiGeneratore d = dati(10, 5, 2, 2, 1, false);
+    const ContatoriSviluppo n = Sviluppa(d);
+    EXPECT_EQ(n.colonneIntegrali, 252);
+    EXPECT_EQ(n.colonneSviluppate, 252);
+    const auto cols = colonne(d);
+    EXPECT_EQ(cols, sottoinsiemi(10, 5));
+
+    cl_DatiGeneratore e = dati(10, 5, 2, 2, 1, false);
+    e.condizionamentoAttivo = true;
+    e.filtro = [](std::span<const std::int16_t> x) { return x[0] == 3; }; // number 3 = position 1
+    const ContatoriSviluppo m = Sviluppa(e);
+    EXPECT_EQ(e.numColonne(), binom(9, 4));
+    EXPECT_EQ(m.colonneScartate, 252 - binom(9, 4));
+
+    cl_DatiGeneratore f = dati(5, 5, 2, 2, 1, false);
+    EXPECT_EQ(Sviluppa(f).colonneSviluppate, 1);
+    EXPECT_EQ(f.numColonne(), 1);
+
+    cl_DatiGeneratore h = dati(12, 5, 2, 2, 1, false);
+    h.controllo = [] { return true; };
+    Sviluppa(h);
+    EXPECT_TRUE(h.interrotto);
+    EXPECT_LT(h.numColonne(), binom(12, 5));
+}
+
+TEST(GeneratoreCopertura, IConteggiNonSiAzzeranoOltreI16Bit)
+{
+    cl_DatiGeneratore d = dati(2, 2, 1, 1);
+    d.iniziaConteggi();
+    d.colonnaCorrente = {0, 1, 2};
+    for (int c = 0; c < 70000; ++c)
+        d.MemorizzaColonna();
+    EXPECT_EQ(d.conteggioCopertura[1], 70000U);
+    EXPECT_EQ(d.conteggioCopertura[2], 70000U);
+    EXPECT_EQ(d.targetScoperti, 0);
+}

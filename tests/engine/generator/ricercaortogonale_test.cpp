@@ -1,0 +1,135 @@
+#include "generator/datigeneratore.h"
+#include "generator/fontecasuale.h"
+#include "generator/rangotarget.h"
+#include "generator/ricercaortogonale.h"
+#include "generator/ricercariparazione.h"
+#include "generator/riduzione.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+using namespace generatore;
+
+namespace ricercaortogonale_test {
+
+struct Esito
+{
+    long long colonne = 0;
+    bool simmetrico = false;
+    bool valido = false;
+};
+
+// Independent checker: every i-subset of 1..v lies whole in at least m columns.
+bool copre(const cl_DatiGeneratore &d, int m)
+{
+    const int v = d.numNumeri, i = d.numeriDaIndovinare;
+    std::vector<int> t(static_cast<std::size_t>(i));
+    for (int j = 0; j < i; ++j)
+        t[static_cast<std::size_t>(j)] = j + 1;
+    while (true) {
+        int n = 0;
+        for (long long c = 1; c <= d.numColonne(); ++c) {
+            int dentro = 0;
+            for (int p : t)
+                for (int s = 1; s <= d.lunghezzaColonna; ++s)
+                    dentro += d.cella(c, s) == p ? 1 : 0;
+            n += dentro == i ? 1 : 0;
+        }
+        if (n < m)
+            return false;
+        int j = i - 1;
+        while (j >= 0 && t[static_cast<std::size_t>(j)] == v - i + j + 1)
+            --j;
+        if (j < 0)
+            return true;
+        ++t[static_cast<std::size_t>(j)];
+        for (int q = j + 1; q < i; ++q)
+            t[static_cast<std::size_t>(q)] = t[static_cast<std::size_t>(q - 1)] + 1;
+    }
+}
+
+Esito cerca(int v, int k, int t, int m, long long passiMassimi, std::uint32_t seme, int algoritmo = 1)
+{
+    cl_DatiGeneratore d;
+    d.numNumeri = v;
+    d.lunghezzaColonna = k;
+    d.sorteGarantita = d.numeriDaIndovinare = t;
+    d.vinciteMultiple = m;
+    d.riduzioneAttiva = true;
+    d.tuttiINumeri = true;
+    EXPECT_TRUE(d.inizia());
+    d.targetDaCoprire = d.numTarget;
+    long long passi = 0;
+    FonteCasuale generale(seme), mersenne(seme + 100);
+    Esito e;
+    cl_Riduzione rid(d, generale);
+    ParametriRiduzione par;
+    par.ottimizzazione = algoritmo == 1 ? Ottimizzazione::Primato1 : Ottimizzazione::Primato2;
+    par.ricercaPrimato = [&](Ottimizzazione o) {
+        d.controllo = [&] { return ++passi > passiMassimi; };
+        cl_RicercaRiparazione ricerca(d, generale, mersenne);
+        ricerca.dueSostituzioni = [&] { return algoritmo == 3; };
+        if (o == Ottimizzazione::Primato1)
+            ricerca.RicercaPrimatoOrtogonale();
+        else
+            ricerca.RicercaPrimatoRiparazione();
+        e.simmetrico = ricerca.ortogonaleSimmetrico();
+        EXPECT_FALSE(d.interrotto);
+    };
+    EXPECT_EQ(rid.Riduci(par), EsitoRiduzione::Completata);
+    e.colonne = d.numColonne();
+    e.valido = copre(d, m);
+    // Every position stays in the system (the run asks for all numbers when g = i).
+    for (int p = 1; p <= v; ++p) {
+        bool presente = false;
+        for (long long c = 1; c <= d.numColonne(); ++c)
+            for (int s = 1; s <= k; ++s)
+                presente = presente || d.cella(c, s) == p;
+        e.valido = e.valido && presente;
+    }
+    return e;
+}
+
+} // namespace ricercaortogonale_test
+
+using namespace ricercaortogonale_test;
+
+TEST(GeneratoreLimite, LimitiTeorici)
+{
+    EXPECT_DOUBLE_EQ(LimiteTeoricoOrtogonale(7, 3, 2, 2), 7.0);
+    EXPECT_DOUBLE_EQ(LimiteTeoricoOrtogonale(8, 3, 2, 2), 28.0 / 3.0);
+    EXPECT_DOUBLE_EQ(LimiteTeoricoOrtogonale(4, 3, 2, 2), 2.0);
+    EXPECT_EQ(ObiettivoColonne(28.0 / 3.0), 10);
+    EXPECT_EQ(ObiettivoColonne(7.0), 7);
+    EXPECT_EQ(LimiteTeoricoOrtogonale(5, 3, 0, 2), 0.0);
+}
+
+TEST(GeneratoreRicercaOrtogonale, RaggiungeISistemiDiSteiner)
+{
+    struct Caso { int v, k, t; long long attese; };
+    const Caso casi[] = {{7, 3, 2, 7}, {9, 3, 2, 12}, {13, 3, 2, 26}, {13, 4, 2, 13}, {8, 4, 3, 14}};
+    for (int algoritmo : {1, 2})
+        for (const Caso &c : casi) {
+            const Esito e = cerca(c.v, c.k, c.t, 1, 20000, 11, algoritmo);
+            EXPECT_TRUE(e.valido) << c.v;
+            EXPECT_EQ(e.colonne, c.attese) << c.v << " " << c.k << " " << c.t << " alg " << algoritmo;
+            EXPECT_TRUE(e.simmetrico) << c.v;
+        }
+}
+
+TEST(GeneratoreRicercaOrtogonale, LoStopConservaIlPrimatoValido)
+{
+    // C(8,3,2) = 11 against a bound of 10: only the stop ends the search.
+    for (int algoritmo : {1, 2, 3}) {
+        const Esito e = cerca(8, 3, 2, 1, 300, 4, algoritmo);
+        EXPECT_TRUE(e.valido);
+        EXPECT_GE(e.colonne, 11);
+        EXPECT_FALSE(e.simmetrico);
+    }
+    // Two prizes per target.
+    const Esito f = cerca(7, 3, 2, 2, 300, 5);
+    EXPECT_TRUE(f.valido);
+    EXPECT_GE(f.colonne, 14);
+}
