@@ -195,6 +195,8 @@ void cl_tabelle::setTipoTabella(int tipo)
     }
 }
 
+int cl_tabelle::numeroPiuAlto() const { return m_numeri > 0 ? m_numeri : FileTabelle::kMassimoNumero; }
+
 QString cl_tabelle::percorsoFile() const { return Principale::CartellaDati() + m_nomeFile; }
 QString cl_tabelle::percorsoBackup() const { return Principale::CartellaDati() + QStringLiteral("Backup_") + m_nomeFile; }
 
@@ -311,7 +313,7 @@ bool cl_tabelle::AddFormazione(int ntab, const QString &formazione)
     if (m_tabelle[ntab - 1].formazioni.size() >= FileTabelle::kMassimoFormazioni)
         return false;
     FormazioneTabella f;
-    if (!parseGruppi(formazione, 90, false, f.gruppi))
+    if (!parseGruppi(formazione, numeroPiuAlto(), false, f.gruppi))
         return false;
     m_tabelle[ntab - 1].formazioni << f;
     return true;
@@ -438,7 +440,7 @@ bool cl_tabelle::TabEditaForm(int ng, int nf, const QString &formazione)
     if (!g.domanda || !g.domanda(titoloConferma(), testo))
         return false;
     QList<SottoFormazione> gruppi;
-    if (!parseGruppi(formazione, m_numeri > 0 ? m_numeri : 90, true, gruppi))
+    if (!parseGruppi(formazione, numeroPiuAlto(), true, gruppi))
         return false;
     m_tabelle[ng - 1].formazioni[nf - 1].gruppi = gruppi;
     ScriviTabelle();

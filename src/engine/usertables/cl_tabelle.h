@@ -141,6 +141,8 @@ public:
 
 private:
     [[nodiscard]] QString ChiediNomeTabella(const QString &iniziale, bool rinomina) const;
+    // The highest number a formation of this set may hold.
+    [[nodiscard]] int numeroPiuAlto() const;
     [[nodiscard]] const FormazioneTabella *formazione(int nt, int nf) const;
     [[nodiscard]] bool parseGruppi(const QString &testo, int piuAlto, bool richiesta,
                                    QList<SottoFormazione> &gruppi) const;

@@ -49,6 +49,7 @@
 #include <stats/boards/apristatistichetabellone.h>
 #include <stats/tables/apritabelle.h>
 #include <systems/aprisistemi.h>
+#include <usertables/comanditabelle.h>
 #include <usertables/frmtabelleutente.h>
 
 #include <QPrinter>
@@ -417,6 +418,8 @@ void kvmain::creaMenu()
                             {3, "E&ditor di Tabelle", "Shift+F12"}, {4, "&Generatore di Tabelle", ""}, {5, "-", ""},
                             {6, "Es&porta Tabelle...", ""}, {7, "&Importa Tabelle...", ""}});
     attiva(QStringLiteral("mnutabut(0)"), [] { ApriTabelleUtente(); });
+    attiva(QStringLiteral("mnutabut(6)"), [this] { EsportaTabelleUtente(this); });
+    attiva(QStringLiteral("mnutabut(7)"), [this] { ImportaTabelleUtente(this); });
     array(st, "mnustatistica", {{17, "-", ""}, {18, "Statistiche Scommesse", ""}});
 
     // Tabella

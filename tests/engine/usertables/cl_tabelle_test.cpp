@@ -212,6 +212,21 @@ TEST_F(Tabelle, FormationsAreParsedNotedEditedAndRefused)
     EXPECT_EQ(riletta.tabelle(), t.tabelle());
 }
 
+TEST_F(Tabelle, AddedFormationsHoldOnlyNumbersOfTheirSet)
+{
+    const int tipi[][2] = {{1, 90}, {2, 40}, {3, 50}, {4, 20}, {5, 55}};
+    for (const auto &tn : tipi) {
+        cl_tabelle s;
+        s.setTipoTabella(tn[0]);
+        c.risposte << QStringLiteral("Set");
+        ASSERT_TRUE(s.CreaTabellaNuova());
+        EXPECT_TRUE(s.AddFormazione(1, QStringLiteral("1.%1").arg(tn[1]))) << tn[1];
+        EXPECT_FALSE(s.AddFormazione(1, QStringLiteral("1.%1").arg(tn[1] + 1))) << tn[1];
+        EXPECT_FALSE(s.AddFormazione(1, QStringLiteral("2;%1").arg(tn[1] + 1))) << tn[1];
+        EXPECT_EQ(s.getNumForm(1), 1) << tn[1];
+    }
+}
+
 TEST_F(Tabelle, MovingTables)
 {
     struct Caso
