@@ -15,6 +15,7 @@
 #include <script/editor/colorazionequillex.h>
 #include <script/editor/esecuzionequillex.h>
 #include <script/editor/filequillex.h>
+#include <script/editor/htmlquillex.h>
 #include <script/editor/impostazioniquillex.h>
 #include <script/library/cl_quillex.h>
 
@@ -29,6 +30,7 @@
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTextBlock>
+#include <QTextLayout>
 #include <QTextEdit>
 #include <QToolBar>
 #include <QToolButton>
@@ -145,7 +147,8 @@ frmQuillex *frmQuillex::apri(const QString &percorso)
 
 frmQuillex::~frmQuillex()
 {
-    // The run uses the library object: it ends before the object goes.
+    // The run uses the library object: it ends before the object goes, reporting nothing.
+    disconnect(m_esecuzione, nullptr, this, nullptr);
     delete m_esecuzione;
 }
 
@@ -171,6 +174,9 @@ void frmQuillex::costruisciToolbar()
     QAction *conNome = menuSalva->addAction(QStringLiteral("Salva con nome..."));
     conNome->setObjectName(QStringLiteral("salvaconnome"));
     connect(conNome, &QAction::triggered, this, [this] { comando(QStringLiteral("salvaconnome")); });
+    QAction *html = menuSalva->addAction(QStringLiteral("Salva come Html..."));
+    html->setObjectName(QStringLiteral("html"));
+    connect(html, &QAction::triggered, this, [this] { comando(QStringLiteral("html")); });
     salva->setMenu(menuSalva);
     salva->setPopupMode(QToolButton::MenuButtonPopup);
     Toolbar1->addSeparator();
@@ -203,6 +209,8 @@ void frmQuillex::comando(const QString &chiave)
             salvaPannello(testo, t == 1 ? QStringLiteral("Output Quillex") : QStringLiteral("Informazioni di debug"));
     } else if (chiave == QLatin1String("salvaconnome")) {
         SalvaScript(true);
+    } else if (chiave == QLatin1String("html")) {
+        SalvaHtml();
     } else if (chiave == QLatin1String("cut")) {
         t == 0 ? text1->cut() : (t == 1 ? text2->cut() : void());
     } else if (chiave == QLatin1String("copy")) {
@@ -382,6 +390,80 @@ void frmQuillex::salvaPannello(QTextEdit *pannello, const QString &titolo)
     scriviFile(nome, Ansi::encode(FileQuillex::versoFile(pannello->toPlainText())));
 }
 
+namespace {
+
+HtmlQuillex::Carattere formatoHtml(QChar c, const QTextCharFormat &f, Qt::Alignment a)
+{
+    HtmlQuillex::Carattere k;
+    k.c = c;
+    k.allineamento = (a & Qt::AlignRight) ? 1 : (a & Qt::AlignHCenter) ? 2 : 0;
+    k.grassetto = f.fontWeight() >= QFont::Bold;
+    k.sottolineato = f.fontUnderline();
+    k.corsivo = f.fontItalic();
+    k.barrato = f.fontStrikeOut();
+    const QStringList famiglie = f.fontFamilies().toStringList();
+    k.font = famiglie.value(0);
+    const QColor col = f.foreground().color();
+    k.colore = f.foreground().style() == Qt::NoBrush
+        ? 0u : std::uint32_t(col.red()) | (std::uint32_t(col.green()) << 8) | (std::uint32_t(col.blue()) << 16);
+    return k;
+}
+
+// The characters of a document with their formats, the highlighter's colours included.
+std::vector<HtmlQuillex::Carattere> caratteriFormattati(const QTextDocument &d, const QFont &font)
+{
+    std::vector<HtmlQuillex::Carattere> v;
+    QTextCharFormat base;
+    base.setFontFamilies({font.family()});
+    QTextCharFormat ultimo = base;
+    Qt::Alignment allineamento = Qt::AlignLeft;
+    for (QTextBlock b = d.begin(); b.isValid(); b = b.next()) {
+        const QString t = b.text();
+        allineamento = b.blockFormat().alignment();
+        const QList<QTextLayout::FormatRange> evidenziati = b.layout() ? b.layout()->formats()
+                                                                       : QList<QTextLayout::FormatRange>();
+        for (int i = 0; i < t.size(); ++i) {
+            QTextCharFormat f = base;
+            f.merge(QTextCursor(b).charFormat());
+            for (QTextBlock::iterator it = b.begin(); !it.atEnd(); ++it) {
+                const QTextFragment fr = it.fragment();
+                if (b.position() + i >= fr.position() && b.position() + i < fr.position() + fr.length())
+                    f.merge(fr.charFormat());
+            }
+            for (const QTextLayout::FormatRange &r : evidenziati) {
+                if (i >= r.start && i < r.start + r.length)
+                    f.merge(r.format);
+            }
+            if (f.fontFamilies().toStringList().isEmpty())
+                f.setFontFamilies({font.family()});
+            v.push_back(formatoHtml(t.at(i), f, allineamento));
+            ultimo = f;
+        }
+        if (b.next().isValid()) {
+            v.push_back(formatoHtml(u'\r', ultimo, allineamento));
+            v.push_back(formatoHtml(u'\n', ultimo, allineamento));
+        }
+    }
+    // One place past the last character: the format at the caret.
+    v.push_back(formatoHtml(QChar(), ultimo, allineamento));
+    return v;
+}
+
+} // namespace
+
+void frmQuillex::SalvaHtml()
+{
+    QString nome;
+    if (!modCvDialog::DialogoSalva(nome, QStringLiteral("File Html (*.html)|*.html"), QStringLiteral("Salva come html"),
+                                   QStringLiteral("html"), this))
+        return;
+    const int t = TabStrip1->currentIndex();
+    const QTextDocument *d = t == 0 ? text1->document() : pannelloTesto()->document();
+    const QFont font = t == 0 ? text1->font() : pannelloTesto()->font();
+    ProgressRun avanzamento(Notifiche::progresso(), QString());
+    scriviFile(nome, Ansi::encode(HtmlQuillex::converti(caratteriFormattati(*d, font)) + QStringLiteral("\r\n")));
+}
+
 void frmQuillex::VerificaTutto(int s, int e)
 {
     QTextDocument *d = text1->document();
@@ -480,6 +562,12 @@ void frmQuillex::EseguiScript()
 
 void frmQuillex::esecuzioneTerminata(int numero, const QString &descrizione, int riga)
 {
+    if (m_chiudiDopo) {
+        // Stopped because the window is closing: nothing to report.
+        Notifiche::progresso().msgHide();
+        close();
+        return;
+    }
     if (numero == 0) {
         selezionaScheda(1);
     } else if (FileQuillex::tipo(m_nomeFile) == FileQuillex::Tipo::Criptato) {
@@ -496,8 +584,6 @@ void frmQuillex::esecuzioneTerminata(int numero, const QString &descrizione, int
     c.movePosition(QTextCursor::End);
     c.insertText(FileQuillex::versoEditor(EsecuzioneQuillex::chiusuraDebug(m_avvio, QDateTime::currentDateTime())));
     Notifiche::progresso().msgHide();
-    if (m_chiudiDopo)
-        close();
 }
 
 void frmQuillex::EvidenziaErrore(int riga)

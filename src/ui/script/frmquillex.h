@@ -59,6 +59,8 @@ private:
     bool SalvaScript(bool chiediNome);
     bool scriviFile(const QString &percorso, const QByteArray &dati);
     void salvaPannello(QTextEdit *pannello, const QString &titolo);
+    // The pane of the selected tab as an HTML fragment.
+    void SalvaHtml();
     void aggiornaTitolo();
     void ricasaParolaDigitata(int posizione, int tolti, int aggiunti);
     void esecuzioneTerminata(int numero, const QString &descrizione, int riga);

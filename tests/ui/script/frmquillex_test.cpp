@@ -3,8 +3,10 @@
 // Esc, a script waiting for its MsgBox answer, scripts saved and opened again.
 #include <support/tempdatafolder.h>
 
+#include <core/modcvdialog.h>
 #include <script/frmquillex.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -13,6 +15,7 @@
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QFile>
+#include <QPointer>
 #include <QTimer>
 #include <QToolButton>
 
@@ -160,6 +163,91 @@ TEST(FrmQuillex, ScriptsAreOpenedAndEncipheredOnesRunFromTheirFile)
     EXPECT_EQ(f.nomeFile(), piano);
     ASSERT_EQ(r.testi.size(), 1);
     EXPECT_TRUE(r.testi[0].startsWith("Il file non esiste più"));
+}
+
+TEST(FrmQuillex, ClosingDuringARunStopsItAndClosesWithoutAReport)
+{
+    TempDataFolder dati;
+    auto *f = new frmQuillex;
+    f->show();
+    QPointer<frmQuillex> finestra(f);
+    f->setAttribute(Qt::WA_DeleteOnClose);
+    editor(*f)->setPlainText(QStringLiteral("Sub Main()\n  Do\n  Loop\nEnd Sub\n"));
+    f->EseguiScript();
+    Risponditore r(QMessageBox::No); // the unsaved-changes prompt: drop the changes
+    EXPECT_FALSE(f->close());
+    QTRY_VERIFY_WITH_TIMEOUT(finestra.isNull(), 20000);
+    EXPECT_EQ(r.testi.size(), 1); // only the prompt, no error report
+}
+
+QString &rispostaDialogo()
+{
+    static QString r;
+    return r;
+}
+
+QString rispondi(const QString &, const QString &) { return rispostaDialogo(); }
+
+QByteArray contenuto(const QString &percorso)
+{
+    QFile file(percorso);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+TEST(FrmQuillex, SavesKeepTheFileFormatsAndACancelledSaveCancelsTheCommand)
+{
+    TempDataFolder dati;
+    modCvDialog::ImpostaRispostaDialoghi(rispondi);
+    frmQuillex f;
+    f.show();
+    const QString piano = dati.file(QStringLiteral("nuovo.qx"));
+    rispostaDialogo() = piano;
+    f.findChild<QToolButton *>("save")->click();
+    EXPECT_EQ(contenuto(piano), QByteArray("\r\nSub main()\r\n\r\n\r\n\r\nEnd Sub\r\n\r\n"));
+    EXPECT_EQ(f.nomeFile(), piano);
+    // Enciphered: the notice replaces the text and a further save is refused.
+    const QString criptato = dati.file(QStringLiteral("nuovo.qxk"));
+    rispostaDialogo() = criptato;
+    f.findChild<QAction *>("salvaconnome")->trigger();
+    EXPECT_TRUE(contenuto(criptato).startsWith('"'));
+    EXPECT_TRUE(editor(f)->isReadOnly());
+    EXPECT_TRUE(editor(f)->toPlainText().startsWith(QStringLiteral("Il file è criptato")));
+    {
+        Risponditore r;
+        f.findChild<QToolButton *>("save")->click();
+        EXPECT_EQ(r.testi, QStringList({"Impossibile salvare un file criptato."}));
+    }
+    // The enciphered script still runs from its file.
+    esegui(f);
+    EXPECT_EQ(f.findChild<QTabBar *>("TabStrip1")->currentIndex(), 1);
+    // Yes in the prompt, then Cancel in the save dialog: the new script is not made.
+    f.NuovoScript();
+    editor(f)->setPlainText(QStringLiteral("x"));
+    rispostaDialogo().clear();
+    {
+        Risponditore r(QMessageBox::Yes);
+        f.NuovoScript();
+    }
+    EXPECT_EQ(editor(f)->toPlainText(), QStringLiteral("x"));
+    EXPECT_TRUE(f.modificato());
+    modCvDialog::ImpostaRispostaDialoghi(nullptr);
+}
+
+TEST(FrmQuillex, TheEditorExportsAsAnHtmlFragmentWithItsColours)
+{
+    TempDataFolder dati;
+    modCvDialog::ImpostaRispostaDialoghi(rispondi);
+    frmQuillex f;
+    f.show();
+    editor(f)->setPlainText(QStringLiteral("If a<b Then\n"));
+    const QString html = dati.file(QStringLiteral("script.html"));
+    rispostaDialogo() = html;
+    f.findChild<QAction *>("html")->trigger();
+    const QByteArray h = contenuto(html);
+    EXPECT_TRUE(h.contains("<font color=#0B0BA8>If<font color=#000000> a&lt;b <font color=#0B0BA8>Then"))
+        << h.constData();
+    EXPECT_TRUE(h.endsWith("\r\n"));
+    modCvDialog::ImpostaRispostaDialoghi(nullptr);
 }
 
 } // namespace frmquillex_test
