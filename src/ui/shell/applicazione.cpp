@@ -44,6 +44,7 @@
 #include <print/stampaqt.h>
 #include <systems/aprisistemi.h>
 #include <systems/installafinestresistemi.h>
+#include <script/frmquillex.h>
 #include <stats/search/ricerca.h>
 #include <stats/tables/frmestratti.h>
 #include <stats/tables/frmambi.h>
@@ -148,11 +149,13 @@ void mostraFinestra(kvmain &finestra)
     AvviaStrumentiDesktop(finestra);
     RipristinaLente(finestra);
     RipristinaPaletteSistemi(finestra);
-    // A system file on the command line opens in a system manager window (a script file has
-    // no window to open it in this version).
+    // A system file on the command line opens in a system manager window, a script file in
+    // a script window.
     const auto file = AvvioShell::classificaRigaComando(QApplication::arguments().mid(1).join(QLatin1Char(' ')));
     if (file.tipo == AvvioShell::TipoFile::Sistema)
         AperturaSistemi::apriFile(file.percorso);
+    else if (file.tipo == AvvioShell::TipoFile::Script)
+        frmQuillex::apri(file.percorso);
 }
 
 } // namespace

@@ -41,6 +41,7 @@
 
 #include <archivewin/aprifinestrearchivio.h>
 #include <print/stampantecorrente.h>
+#include <script/frmquillex.h>
 #include <stats/search/apriricerca.h>
 #include <stats/boards/apritabellone.h>
 #include <stats/delays/apriritardi.h>
@@ -338,6 +339,8 @@ void kvmain::creaMenu()
     array(fz, "mnufunzioni", {{4, "&Cerchio Ciclometrico", ""}, {5, "-", ""}});
     QMenu *qx = sottomenu(fz, QStringLiteral("mnufunzioni(6)"), QStringLiteral("&Quillex"));
     array(qx, "mnuQX", {{1, "&Nuovo Script", "Shift+F9"}, {2, "&Apri Script...", ""}});
+    attiva(QStringLiteral("mnuQX(1)"), [] { frmQuillex::apri(); });
+    attiva(QStringLiteral("mnuQX(2)"), [] { frmQuillex::apri()->apriScript(QString()); });
     array(fz, "mnufunzioni", {{7, "-", ""}, {8, "P&rogressioni", ""}, {9, "&Agenda Giocate", ""},
                               {10, "-", ""}, {14, "C&ontenitore Pronostici", ""}});
 
@@ -736,6 +739,7 @@ void kvmain::creaToolbar()
     // user's way to keep the archives current.
     m_pulsanti.value(QStringLiteral("inserimento"))->setEnabled(true);
     m_pulsanti.value(QStringLiteral("agg"))->setEnabled(true);
+    m_pulsanti.value(QStringLiteral("quillex"))->setEnabled(true);
     // The help button is kept but never shown.
     for (QAction *a : m_toolbar->actions()) {
         if (a->objectName() == QLatin1String("azione_help"))
@@ -759,6 +763,8 @@ void kvmain::comandoPulsante(const QString &chiave)
         InserisciEstrazione();
     } else if (chiave == QLatin1String("agg")) {
         ApriAggiornamentoArchivi();
+    } else if (chiave == QLatin1String("quillex")) {
+        frmQuillex::apri();
     }
 }
 

@@ -276,7 +276,7 @@ TEST_F(Shell, ItemsOfMissingWindowsAreDisabledAndGamesHideTheirItems)
     Principale::LeggiGiochiAttivi();
     kvmain w;
     // Windows of later subsystems: shown, not enabled.
-    for (const char *n : {"mnustatistica(2)", "mnusist(1)", "mnuQX(1)", "mnuutility(2)",
+    for (const char *n : {"mnustatistica(2)", "mnusist(1)", "mnuutility(2)",
                           "mnuhelp(12)", "mnuopzioni(12)"}) {
         QAction *a = w.voce(QLatin1String(n));
         ASSERT_NE(a, nullptr) << n;
@@ -293,6 +293,24 @@ TEST_F(Shell, ItemsOfMissingWindowsAreDisabledAndGamesHideTheirItems)
     EXPECT_TRUE(w.voce(QStringLiteral("mnupar(0)"))->isVisible());
     EXPECT_FALSE(w.voce(QStringLiteral("mnupar(1)"))->isVisible());
     EXPECT_FALSE(w.voce(QStringLiteral("mnuarchivio(14)"))->isVisible());
+}
+
+TEST_F(Shell, TheScriptItemAndButtonOpenANewScriptEditorEachTime)
+{
+    kvmain w;
+    w.resize(1200, 700);
+    w.show();
+    QAction *nuovo = w.voce(QStringLiteral("mnuQX(1)"));
+    ASSERT_TRUE(nuovo->isEnabled());
+    EXPECT_TRUE(w.voce(QStringLiteral("mnuQX(2)"))->isEnabled());
+    nuovo->trigger();
+    auto *pulsante = w.findChild<QToolButton *>(QStringLiteral("quillex"));
+    ASSERT_NE(pulsante, nullptr);
+    ASSERT_TRUE(pulsante->isEnabled());
+    pulsante->click();
+    ASSERT_EQ(w.area()->subWindowList().size(), 2);
+    for (QMdiSubWindow *s : w.area()->subWindowList())
+        EXPECT_EQ(s->widget()->objectName(), QStringLiteral("frmQuillex"));
 }
 
 TEST_F(Shell, TheFinestraMenuFollowsTheOpenWindows)

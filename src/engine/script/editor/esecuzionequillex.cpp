@@ -1,0 +1,69 @@
+#include "esecuzionequillex.h"
+
+#include <QRegularExpression>
+
+namespace EsecuzioneQuillex {
+
+namespace {
+
+const QString stelle = QString(50, u'*');
+
+QString ora(const QDateTime &t)
+{
+    return t.toString(QStringLiteral("dd/MM/yy hh:mm:ss"));
+}
+
+bool rigaInclusione(const QString &riga)
+{
+    static const QRegularExpression inclusione(
+        QStringLiteral("^\\s*includi(?![A-Za-z0-9_])"), QRegularExpression::CaseInsensitiveOption);
+    return inclusione.match(riga).hasMatch();
+}
+
+} // namespace
+
+Sorgente separaInclusioni(const QString &sorgente)
+{
+    Sorgente s;
+    QStringList righe = sorgente.split(u'\n');
+    for (QString &riga : righe) {
+        const bool cr = riga.endsWith(u'\r');
+        if (!rigaInclusione(riga))
+            continue;
+        s.inclusioni.append(cr ? riga.left(riga.size() - 1).trimmed() : riga.trimmed());
+        riga = cr ? QStringLiteral("\r") : QString();
+    }
+    s.codice = righe.join(u'\n');
+    return s;
+}
+
+bool haMain(const QString &sorgente)
+{
+    return sorgente.contains(QLatin1String("sub main"), Qt::CaseInsensitive);
+}
+
+QString intestazioneDebug(const QString &nomeFile, const QDateTime &avvio)
+{
+    return QStringLiteral("Informazioni di debug\r\nScript in esecuzione:\t") + nomeFile
+        + QStringLiteral("\r\n") + stelle + QStringLiteral("\r\nAvvio esecuzione:\t\t") + ora(avvio)
+        + QStringLiteral("\r\n") + stelle + QStringLiteral("\r\n\r\n");
+}
+
+QString chiusuraDebug(const QDateTime &avvio, const QDateTime &termine)
+{
+    const qint64 secondi = avvio.secsTo(termine) % 86400;
+    const QString durata = QStringLiteral("%1:%2:%3")
+                               .arg(secondi / 3600, 2, 10, QLatin1Char('0'))
+                               .arg(secondi / 60 % 60, 2, 10, QLatin1Char('0'))
+                               .arg(secondi % 60, 2, 10, QLatin1Char('0'));
+    return stelle + QStringLiteral("\r\nTermine esecuzione:\t") + ora(termine)
+        + QStringLiteral("\r\nDurata esecuzione:\t") + durata + QStringLiteral("\r\n") + stelle
+        + QStringLiteral("\r\n\r\n\r\n");
+}
+
+QString messaggioErrore(int numero, const QString &descrizione, int riga)
+{
+    return QStringLiteral("Errore %1:  %2 ( riga %3 )").arg(numero).arg(descrizione).arg(riga);
+}
+
+} // namespace EsecuzioneQuillex

@@ -1,0 +1,32 @@
+// What a script run writes and prepares around the engine: the include lines taken out of
+// the source (their line breaks kept, so error lines still match), the debug log's header
+// and footer, and the error message of a run.
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+namespace EsecuzioneQuillex {
+
+struct Sorgente
+{
+    QString codice;         // the source with every include line emptied
+    QStringList inclusioni; // the include statements, in order
+};
+
+// Splits the include statements from a source: a line whose first statement is "Includi"
+// (any case) outside strings and comments.
+[[nodiscard]] Sorgente separaInclusioni(const QString &sorgente);
+
+// True when the source holds "sub main" in any case.
+[[nodiscard]] bool haMain(const QString &sorgente);
+
+// The debug log's first six lines and its closing lines (CR LF ended).
+[[nodiscard]] QString intestazioneDebug(const QString &nomeFile, const QDateTime &avvio);
+[[nodiscard]] QString chiusuraDebug(const QDateTime &avvio, const QDateTime &termine);
+
+// "Errore <n>:  <descrizione> ( riga <L> )".
+[[nodiscard]] QString messaggioErrore(int numero, const QString &descrizione, int riga);
+
+} // namespace EsecuzioneQuillex

@@ -1,0 +1,633 @@
+#include "frmquillex.h"
+
+#include "esecuzionescript.h"
+#include "evidenziatorequillex.h"
+#include "uscitafinestre.h"
+
+#include <core/impostazioni.h>
+#include <core/modcvdialog.h>
+#include <core/modlanguage.h>
+#include <core/notifiche.h>
+#include <core/principale.h>
+#include <platform/ansicodec.h>
+#include <platform/progress.h>
+#include <platform/safefile.h>
+#include <script/editor/colorazionequillex.h>
+#include <script/editor/esecuzionequillex.h>
+#include <script/editor/filequillex.h>
+#include <script/editor/htmlquillex.h>
+#include <script/editor/impostazioniquillex.h>
+#include <script/library/cl_quillex.h>
+
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <QTextEdit>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString sezione = QStringLiteral("Quillex");
+const QString paginaGuida = QStringLiteral("guida-in-linea-quillex/quillex/quillex-introduzione-26");
+
+int impostazione(const char *chiave, const char *predefinito)
+{
+    return qRound(ImpostazioniQuillex::numero(
+        Principale::LeggiIni(sezione, QLatin1String(chiave), QLatin1String(predefinito))));
+}
+
+QString testoLingua(const char *chiave, const char *sez, const char *predefinito)
+{
+    const QString t = modLanguage::TestoLingua(QLatin1String(chiave), QLatin1String(sez));
+    return t.isEmpty() ? QString::fromUtf8(predefinito) : t;
+}
+
+QString cartellaScript()
+{
+    return Principale::LeggiIni(sezione, QStringLiteral("Cartella"), Principale::CartellaDati());
+}
+
+} // namespace
+
+frmQuillex::frmQuillex(QWidget *parent) : FinestraFiglia(parent)
+{
+    setObjectName(QStringLiteral("frmQuillex"));
+    paginahelp = paginaGuida;
+    const QFont mono(QStringLiteral("Courier New"));
+    text1 = new QPlainTextEdit(this);
+    text1->setObjectName(QStringLiteral("text1"));
+    text1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    text2 = new QTextEdit(this);
+    text2->setObjectName(QStringLiteral("text2"));
+    text3 = new QTextEdit(this);
+    text3->setObjectName(QStringLiteral("text3"));
+    text3->setReadOnly(true);
+    QFont f = mono;
+    f.setPointSize(impostazione("FontProg", "10"));
+    text1->setFont(f);
+    f.setPointSize(impostazione("FontOut", "10"));
+    text2->setFont(f);
+    text3->setFont(mono);
+    QPalette p = text1->palette();
+    const auto sfondo = static_cast<quint32>(impostazione("ColoreSfondo", "&H00FFFFFF&"));
+    p.setColor(QPalette::Base, QColor(int(sfondo & 0xFF), int((sfondo >> 8) & 0xFF), int((sfondo >> 16) & 0xFF)));
+    text1->setPalette(p);
+    m_evidenziatore = new EvidenziatoreQuillex(text1->document());
+
+    m_pannelli = new QStackedWidget(this);
+    m_pannelli->addWidget(text1);
+    m_pannelli->addWidget(text2);
+    m_pannelli->addWidget(text3);
+    TabStrip1 = new QTabBar(this);
+    TabStrip1->setObjectName(QStringLiteral("TabStrip1"));
+    TabStrip1->setShape(QTabBar::RoundedEast);
+    for (const char *t : {"Editor", "Output", "Debug"})
+        TabStrip1->addTab(QLatin1String(t));
+    connect(TabStrip1, &QTabBar::currentChanged, m_pannelli, &QStackedWidget::setCurrentIndex);
+
+    Toolbar1 = new QToolBar(this);
+    Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
+    costruisciToolbar();
+    m_stato = new QLabel(this);
+    m_stato->setObjectName(QStringLiteral("pannelloStato"));
+    m_tempoLimite = new QLabel(this);
+    m_tempoLimite->setObjectName(QStringLiteral("pannelloTimeout"));
+    m_tempoLimite->setText(ImpostazioniQuillex::tempoLimite(impostazione("Timeout", "0")).testo);
+
+    auto *centro = new QHBoxLayout;
+    centro->addWidget(m_pannelli, 1);
+    centro->addWidget(TabStrip1);
+    auto *stato = new QHBoxLayout;
+    stato->addWidget(m_stato, 1);
+    stato->addWidget(m_tempoLimite);
+    auto *l = new QVBoxLayout(this);
+    l->addWidget(Toolbar1);
+    l->addLayout(centro, 1);
+    l->addLayout(stato);
+
+    m_uscita = std::make_unique<UscitaFinestre>(text2, text3, this);
+    motoreScript = std::make_unique<cl_Quillex>();
+    motoreScript->ImpostaChiamante(m_uscita.get());
+    m_esecuzione = new EsecuzioneScript(motoreScript.get(), this);
+    connect(m_esecuzione, &EsecuzioneScript::terminata, this, &frmQuillex::esecuzioneTerminata);
+    connect(text1->document(), &QTextDocument::contentsChange, this, &frmQuillex::ricasaParolaDigitata);
+    connect(text1, &QPlainTextEdit::textChanged, this, [this] {
+        if (!m_ricasando)
+            m_modificato = true;
+    });
+    connect(text1, &QPlainTextEdit::cursorPositionChanged, this, [this] {
+        const QTextCursor c = text1->textCursor();
+        m_stato->setText(QStringLiteral("Riga %1, colonna %2").arg(c.blockNumber() + 1).arg(c.positionInBlock() + 1));
+    });
+    setWidth(12165);
+    setHeight(6840);
+    NuovoScript();
+}
+
+frmQuillex *frmQuillex::apri(const QString &percorso)
+{
+    auto *f = new frmQuillex;
+    f->setAttribute(Qt::WA_DeleteOnClose);
+    f->Show();
+    if (!percorso.isEmpty())
+        f->apriScript(percorso);
+    return f;
+}
+
+frmQuillex::~frmQuillex()
+{
+    // The run uses the library object: it ends before the object goes, reporting nothing.
+    disconnect(m_esecuzione, nullptr, this, nullptr);
+    delete m_esecuzione;
+}
+
+QToolButton *frmQuillex::pulsante(const QString &chiave, const QString &suggerimento, bool interruttore)
+{
+    auto *b = new QToolButton(Toolbar1);
+    b->setObjectName(chiave);
+    b->setText(chiave);
+    b->setToolTip(suggerimento);
+    b->setCheckable(interruttore);
+    b->setAutoRaise(true);
+    Toolbar1->addWidget(b);
+    connect(b, &QToolButton::clicked, this, [this, chiave] { comando(chiave); });
+    return b;
+}
+
+void frmQuillex::costruisciToolbar()
+{
+    pulsante(QStringLiteral("new"), QStringLiteral("Nuovo Script"), false);
+    pulsante(QStringLiteral("open"), QStringLiteral("Apri un nuovo Script"), false);
+    QToolButton *salva = pulsante(QStringLiteral("save"), QStringLiteral("Salva lo script o il testo di output"), false);
+    auto *menuSalva = new QMenu(salva);
+    QAction *conNome = menuSalva->addAction(QStringLiteral("Salva con nome..."));
+    conNome->setObjectName(QStringLiteral("salvaconnome"));
+    connect(conNome, &QAction::triggered, this, [this] { comando(QStringLiteral("salvaconnome")); });
+    QAction *html = menuSalva->addAction(QStringLiteral("Salva come Html..."));
+    html->setObjectName(QStringLiteral("html"));
+    connect(html, &QAction::triggered, this, [this] { comando(QStringLiteral("html")); });
+    salva->setMenu(menuSalva);
+    salva->setPopupMode(QToolButton::MenuButtonPopup);
+    Toolbar1->addSeparator();
+    pulsante(QStringLiteral("cut"), QStringLiteral("Taglia"), false);
+    pulsante(QStringLiteral("copy"), QStringLiteral("Copia"), false);
+    pulsante(QStringLiteral("paste"), QStringLiteral("Incolla"), false);
+    pulsante(QStringLiteral("seltutto"), QStringLiteral("Seleziona Tutto"), false);
+    Toolbar1->addSeparator();
+    pulsante(QStringLiteral("avvia"), QStringLiteral("Avvia l'esecuzione (F5)"), false);
+    pulsante(QStringLiteral("ricolora"), QStringLiteral("Ripristina formattazione e colore testo"), false);
+    QToolButton *locked = pulsante(QStringLiteral("locked"), QStringLiteral("Impedisci modifica output"), true);
+    locked->setChecked(impostazione("OutPutLocked", "1") > 0);
+    text2->setReadOnly(locked->isChecked());
+    QToolButton *cancella = pulsante(QStringLiteral("cancella"), QStringLiteral("Cancella output ad avvio script"), true);
+    cancella->setChecked(impostazione("CancellaOutput", "1") > 0);
+}
+
+void frmQuillex::comando(const QString &chiave)
+{
+    const int t = TabStrip1->currentIndex();
+    QTextEdit *testo = pannelloTesto();
+    if (chiave == QLatin1String("new")) {
+        NuovoScript();
+    } else if (chiave == QLatin1String("open")) {
+        apriScript(QString());
+    } else if (chiave == QLatin1String("save")) {
+        if (t == 0)
+            SalvaScript(false);
+        else
+            salvaPannello(testo, t == 1 ? QStringLiteral("Output Quillex") : QStringLiteral("Informazioni di debug"));
+    } else if (chiave == QLatin1String("salvaconnome")) {
+        SalvaScript(true);
+    } else if (chiave == QLatin1String("html")) {
+        SalvaHtml();
+    } else if (chiave == QLatin1String("cut")) {
+        t == 0 ? text1->cut() : (t == 1 ? text2->cut() : void());
+    } else if (chiave == QLatin1String("copy")) {
+        t == 0 ? text1->copy() : testo->copy();
+    } else if (chiave == QLatin1String("paste")) {
+        if (t == 0) {
+            text1->paste();
+            VerificaTutto(0, 0);
+        } else if (t == 1) {
+            text2->paste();
+        }
+    } else if (chiave == QLatin1String("seltutto")) {
+        t == 0 ? text1->selectAll() : testo->selectAll();
+    } else if (chiave == QLatin1String("avvia")) {
+        EseguiScript();
+    } else if (chiave == QLatin1String("ricolora")) {
+        VerificaTutto(0, 0);
+    } else if (chiave == QLatin1String("locked")) {
+        text2->setReadOnly(Toolbar1->findChild<QToolButton *>(QStringLiteral("locked"))->isChecked());
+    }
+}
+
+QTextEdit *frmQuillex::pannelloTesto() const
+{
+    return TabStrip1->currentIndex() == 2 ? text3 : text2;
+}
+
+void frmQuillex::selezionaScheda(int indice)
+{
+    TabStrip1->setCurrentIndex(indice);
+    m_pannelli->setCurrentIndex(indice);
+}
+
+void frmQuillex::aggiornaTitolo()
+{
+    setCaption(m_nomeFile.isEmpty()
+                   ? QStringLiteral("Quillex - [") + testoLingua("filenonsalv", "dialog", "Senza nome") + u']'
+                   : QStringLiteral("Quillex - ") + m_nomeFile);
+}
+
+bool frmQuillex::confermaAbbandono()
+{
+    if (!m_modificato)
+        return true;
+    const auto r = QMessageBox::question(
+        this, QStringLiteral("Quillex"),
+        testoLingua("filenonsalvato", "quillex", "Lo script è stato modificato. Salvare le modifiche?"),
+        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    if (r == QMessageBox::Cancel)
+        return false;
+    if (r == QMessageBox::No)
+        return true;
+    // An enciphered script shows only its notice: nothing to save in place over it.
+    if (!m_nomeFile.isEmpty() && FileQuillex::tipo(m_nomeFile) == FileQuillex::Tipo::Piano)
+        return scriviFile(m_nomeFile, Ansi::encode(FileQuillex::versoFile(text1->toPlainText())));
+    // Cancelling the save dialog cancels the command: the changes are not lost unasked.
+    return SalvaScript(true);
+}
+
+void frmQuillex::NuovoScript()
+{
+    if (!confermaAbbandono())
+        return;
+    selezionaScheda(0);
+    text1->setReadOnly(false);
+    m_ricasando = true;
+    text1->setPlainText(FileQuillex::versoEditor(FileQuillex::testoNuovo()));
+    m_ricasando = false;
+    text1->moveCursor(QTextCursor::End);
+    text2->clear();
+    m_nomeFile.clear();
+    aggiornaTitolo();
+    VerificaTutto(0, 0);
+    m_modificato = false;
+}
+
+void frmQuillex::apriScript(const QString &nome)
+{
+    if (!confermaAbbandono())
+        return;
+    QString percorso = nome;
+    if (percorso.isEmpty()) {
+        QString cartella = cartellaScript();
+        const QString filtro = testoLingua("quillex", "filtrifiles", "File di Quillex (*.qx)|*.qx")
+            + QStringLiteral("|File Quillex Criptato (*.qxk)|*.qxk|File script precedenti (*.Cvs)|*.Cvs");
+        if (!modCvDialog::DialogoApri(percorso, filtro, QStringLiteral("Apri Script"), QStringLiteral("qx"),
+                                      this, nullptr, cartella))
+            return;
+    } else if (!QFileInfo::exists(percorso)) {
+        QMessageBox::warning(this, QStringLiteral("Quillex"),
+                             QStringLiteral("Il file non esiste più o è stato spostato. Impossibile aprire lo script."));
+        return;
+    }
+    if (FileQuillex::avvisoVecchio(percorso))
+        QMessageBox::information(this, testoLingua("avvertenza", "dialog", "Avvertenza"),
+                                 testoLingua("oldfile", "quillex",
+                                             "Il file è nel formato degli script precedenti: sarà salvato come .qx."));
+    QByteArray dati;
+    QString errore;
+    if (FileQuillex::tipo(percorso) != FileQuillex::Tipo::Criptato && !SafeFile::load(percorso, &dati, &errore)) {
+        QMessageBox::warning(this, QStringLiteral("Quillex"), errore);
+        return;
+    }
+    m_ricasando = true;
+    if (FileQuillex::tipo(percorso) == FileQuillex::Tipo::Criptato) {
+        text1->setPlainText(FileQuillex::avvisoCriptato());
+        text1->setReadOnly(true);
+    } else {
+        text1->setReadOnly(false);
+        text1->setPlainText(FileQuillex::versoEditor(FileQuillex::leggiPiano(dati)));
+    }
+    m_ricasando = false;
+    m_nomeFile = percorso;
+    text2->clear();
+    aggiornaTitolo();
+    if (!text1->isReadOnly())
+        VerificaTutto(0, 0);
+    selezionaScheda(0);
+    m_modificato = false;
+}
+
+bool frmQuillex::scriviFile(const QString &percorso, const QByteArray &dati)
+{
+    QString errore;
+    if (SafeFile::save(percorso, dati, &errore))
+        return true;
+    QMessageBox::warning(this, QStringLiteral("Errore nel salvataggio del file"), errore);
+    return false;
+}
+
+bool frmQuillex::SalvaScript(bool chiediNome)
+{
+    if (FileQuillex::tipo(m_nomeFile) == FileQuillex::Tipo::Criptato) {
+        modCvDialog::MsgBoxHelp(this, testoLingua("errore", "dialog", "Errore"),
+                                QStringLiteral("Impossibile salvare un file criptato."), paginaGuida, 64);
+        return false;
+    }
+    QString nome = FileQuillex::nomeDaSalvare(m_nomeFile);
+    if (nome != m_nomeFile)
+        chiediNome = true;
+    if (nome.isEmpty() || chiediNome) {
+        QString cartella = cartellaScript();
+        nome = FileQuillex::nomeProposto(nome);
+        if (!modCvDialog::DialogoSalva(nome, QStringLiteral("File di Quillex (*.qx)|*.qx|File di Quillex Criptato(*.qxk)|*.qxk"),
+                                       QStringLiteral("Salva Script"), QStringLiteral(".qx"), this, nullptr, true, cartella))
+            return false;
+    }
+    const QString testo = FileQuillex::versoFile(text1->toPlainText());
+    const bool criptato = FileQuillex::tipo(nome) == FileQuillex::Tipo::Criptato;
+    const std::optional<QByteArray> dati = criptato ? FileQuillex::bytesCriptato(testo)
+                                                    : std::optional(FileQuillex::bytesPiano(testo));
+    if (!dati) {
+        QMessageBox::warning(this, QStringLiteral("Errore nel salvataggio del file"),
+                             QStringLiteral("Lo script contiene caratteri che non si possono criptare."));
+        return false;
+    }
+    if (!scriviFile(nome, *dati))
+        return false;
+    if (criptato) {
+        m_ricasando = true;
+        text1->setPlainText(FileQuillex::avvisoCriptato());
+        text1->setReadOnly(true);
+        m_ricasando = false;
+    }
+    m_nomeFile = nome;
+    aggiornaTitolo();
+    m_modificato = false;
+    return true;
+}
+
+void frmQuillex::salvaPannello(QTextEdit *pannello, const QString &titolo)
+{
+    QString nome = titolo;
+    if (!modCvDialog::DialogoSalva(nome, QStringLiteral("File di testo (*.txt)|*.txt"), QStringLiteral("Salva"),
+                                   QStringLiteral(".txt"), this))
+        return;
+    scriviFile(nome, Ansi::encode(FileQuillex::versoFile(pannello->toPlainText())));
+}
+
+namespace {
+
+HtmlQuillex::Carattere formatoHtml(QChar c, const QTextCharFormat &f, Qt::Alignment a)
+{
+    HtmlQuillex::Carattere k;
+    k.c = c;
+    k.allineamento = (a & Qt::AlignRight) ? 1 : (a & Qt::AlignHCenter) ? 2 : 0;
+    k.grassetto = f.fontWeight() >= QFont::Bold;
+    k.sottolineato = f.fontUnderline();
+    k.corsivo = f.fontItalic();
+    k.barrato = f.fontStrikeOut();
+    const QStringList famiglie = f.fontFamilies().toStringList();
+    k.font = famiglie.value(0);
+    const QColor col = f.foreground().color();
+    k.colore = f.foreground().style() == Qt::NoBrush
+        ? 0u : std::uint32_t(col.red()) | (std::uint32_t(col.green()) << 8) | (std::uint32_t(col.blue()) << 16);
+    return k;
+}
+
+// The characters of a document with their formats, the highlighter's colours included.
+std::vector<HtmlQuillex::Carattere> caratteriFormattati(const QTextDocument &d, const QFont &font)
+{
+    std::vector<HtmlQuillex::Carattere> v;
+    QTextCharFormat base;
+    base.setFontFamilies({font.family()});
+    QTextCharFormat ultimo = base;
+    Qt::Alignment allineamento = Qt::AlignLeft;
+    for (QTextBlock b = d.begin(); b.isValid(); b = b.next()) {
+        const QString t = b.text();
+        allineamento = b.blockFormat().alignment();
+        const QList<QTextLayout::FormatRange> evidenziati = b.layout() ? b.layout()->formats()
+                                                                       : QList<QTextLayout::FormatRange>();
+        for (int i = 0; i < t.size(); ++i) {
+            QTextCharFormat f = base;
+            f.merge(QTextCursor(b).charFormat());
+            for (QTextBlock::iterator it = b.begin(); !it.atEnd(); ++it) {
+                const QTextFragment fr = it.fragment();
+                if (b.position() + i >= fr.position() && b.position() + i < fr.position() + fr.length())
+                    f.merge(fr.charFormat());
+            }
+            for (const QTextLayout::FormatRange &r : evidenziati) {
+                if (i >= r.start && i < r.start + r.length)
+                    f.merge(r.format);
+            }
+            if (f.fontFamilies().toStringList().isEmpty())
+                f.setFontFamilies({font.family()});
+            v.push_back(formatoHtml(t.at(i), f, allineamento));
+            ultimo = f;
+        }
+        if (b.next().isValid()) {
+            v.push_back(formatoHtml(u'\r', ultimo, allineamento));
+            v.push_back(formatoHtml(u'\n', ultimo, allineamento));
+        }
+    }
+    // One place past the last character: the format at the caret.
+    v.push_back(formatoHtml(QChar(), ultimo, allineamento));
+    return v;
+}
+
+} // namespace
+
+void frmQuillex::SalvaHtml()
+{
+    QString nome;
+    if (!modCvDialog::DialogoSalva(nome, QStringLiteral("File Html (*.html)|*.html"), QStringLiteral("Salva come html"),
+                                   QStringLiteral("html"), this))
+        return;
+    const int t = TabStrip1->currentIndex();
+    const QTextDocument *d = t == 0 ? text1->document() : pannelloTesto()->document();
+    const QFont font = t == 0 ? text1->font() : pannelloTesto()->font();
+    ProgressRun avanzamento(Notifiche::progresso(), QString());
+    scriviFile(nome, Ansi::encode(HtmlQuillex::converti(caratteriFormattati(*d, font)) + QStringLiteral("\r\n")));
+}
+
+void frmQuillex::VerificaTutto(int s, int e)
+{
+    QTextDocument *d = text1->document();
+    const int fine = e <= 0 ? d->characterCount() : e;
+    const bool eraModificato = m_modificato;
+    m_ricasando = true;
+    QTextCursor c(d);
+    c.beginEditBlock();
+    for (QTextBlock b = d->findBlock(s); b.isValid() && b.position() <= fine; b = b.next()) {
+        const QString t = b.text();
+        const QString r = ColorazioneQuillex::ricasaRiga(t, true);
+        if (r == t)
+            continue;
+        for (int i = 0; i < t.size(); ++i) {
+            if (t.at(i) == r.at(i))
+                continue;
+            int j = i;
+            while (j < t.size() && t.at(j) != r.at(j))
+                ++j;
+            c.setPosition(b.position() + i);
+            c.setPosition(b.position() + j, QTextCursor::KeepAnchor);
+            c.insertText(r.mid(i, j - i));
+            i = j;
+        }
+    }
+    c.endEditBlock();
+    m_ricasando = false;
+    m_modificato = eraModificato;
+    m_evidenziatore->rehighlight();
+}
+
+void frmQuillex::ricasaParolaDigitata(int posizione, int /*tolti*/, int aggiunti)
+{
+    if (m_ricasando || aggiunti != 1)
+        return;
+    const QTextBlock b = text1->document()->findBlock(posizione);
+    const QString t = b.text();
+    const int h = posizione - b.position();
+    // A separator typed (or a line broken) closes the word before it.
+    if (h > t.size() || (h < t.size() && !ParoleQuillex::separatore(t.at(h))))
+        return;
+    if (ColorazioneQuillex::inStringaOCommento(t, h))
+        return;
+    const QStringView w = ColorazioneQuillex::parolaPrecedente(t, h - 1);
+    const ParoleQuillex::Riconoscimento r = ParoleQuillex::riconosci(w);
+    if (r.genere == ParoleQuillex::Genere::Nessuno || r.canonica == w || r.canonica.size() != w.size())
+        return;
+    m_ricasando = true;
+    QTextCursor c(text1->document());
+    c.setPosition(b.position() + h - static_cast<int>(w.size()));
+    c.setPosition(b.position() + h, QTextCursor::KeepAnchor);
+    c.insertText(r.canonica);
+    m_ricasando = false;
+}
+
+QString frmQuillex::sorgente(QString *errore) const
+{
+    if (FileQuillex::tipo(m_nomeFile) != FileQuillex::Tipo::Criptato)
+        return FileQuillex::versoFile(text1->toPlainText());
+    QByteArray dati;
+    if (!SafeFile::load(m_nomeFile, &dati, errore))
+        return QString();
+    const std::optional<QString> t = FileQuillex::leggiCriptato(dati);
+    if (!t)
+        *errore = QStringLiteral("Il file criptato è danneggiato.");
+    return t.value_or(QString());
+}
+
+void frmQuillex::EseguiScript()
+{
+    if (m_esecuzione->inCorso())
+        return;
+    if (EsecuzioneScript::occupato()) {
+        QMessageBox::information(this, QStringLiteral("Quillex"),
+                                 QStringLiteral("Un altro script è in esecuzione."));
+        return;
+    }
+    text1->setExtraSelections({});
+    const ImpostazioniQuillex::TempoLimite limite = ImpostazioniQuillex::tempoLimite(impostazione("Timeout", "0"));
+    m_tempoLimite->setText(limite.testo);
+    QString errore;
+    const QString codice = sorgente(&errore);
+    if (!errore.isEmpty()) {
+        QMessageBox::warning(this, testoLingua("errore", "dialog", "Errore"), errore);
+        return;
+    }
+    m_avvio = QDateTime::currentDateTime();
+    text3->setPlainText(FileQuillex::versoEditor(EsecuzioneQuillex::intestazioneDebug(m_nomeFile, m_avvio)));
+    if (Toolbar1->findChild<QToolButton *>(QStringLiteral("cancella"))->isChecked())
+        text2->clear();
+    Notifiche::progresso().msgShow(QStringLiteral("Esecuzione in corso..."));
+    Toolbar1->findChild<QToolButton *>(QStringLiteral("avvia"))->setEnabled(false);
+    const QString cartella = m_nomeFile.isEmpty() ? cartellaScript() : QFileInfo(m_nomeFile).absolutePath();
+    m_esecuzione->avvia(codice, cartella, limite.millisecondi);
+}
+
+void frmQuillex::esecuzioneTerminata(int numero, const QString &descrizione, int riga)
+{
+    if (m_chiudiDopo) {
+        // Stopped because the window is closing: nothing to report.
+        Notifiche::progresso().msgHide();
+        close();
+        return;
+    }
+    if (numero == 0) {
+        selezionaScheda(1);
+    } else if (FileQuillex::tipo(m_nomeFile) == FileQuillex::Tipo::Criptato) {
+        modCvDialog::MsgBoxHelp(this, testoLingua("errore", "dialog", "Errore"),
+                                QStringLiteral("Si è verificato un errore in fase di esecuzione."), paginaGuida, 64);
+    } else {
+        modCvDialog::MsgBoxHelp(this, testoLingua("errore", "dialog", "Errore"),
+                                EsecuzioneQuillex::messaggioErrore(numero, descrizione, riga), paginaGuida, 64);
+        EvidenziaErrore(riga);
+    }
+    // The plays window of the run is shown by the play simulation.
+    Toolbar1->findChild<QToolButton *>(QStringLiteral("avvia"))->setEnabled(true);
+    QTextCursor c(text3->document());
+    c.movePosition(QTextCursor::End);
+    c.insertText(FileQuillex::versoEditor(EsecuzioneQuillex::chiusuraDebug(m_avvio, QDateTime::currentDateTime())));
+    Notifiche::progresso().msgHide();
+}
+
+void frmQuillex::EvidenziaErrore(int riga)
+{
+    selezionaScheda(0);
+    const QTextBlock b = text1->document()->findBlockByNumber(std::max(riga, 1) - 1);
+    if (!b.isValid())
+        return;
+    QTextEdit::ExtraSelection segno;
+    segno.format.setBackground(QColor(255, 255, 0));
+    segno.format.setProperty(QTextFormat::FullWidthSelection, true);
+    segno.cursor = QTextCursor(b);
+    text1->setExtraSelections({segno});
+    QTextCursor c(b);
+    text1->setTextCursor(c);
+    text1->setFocus();
+    m_stato->setText(QStringLiteral("Errore: ") + b.text());
+}
+
+void frmQuillex::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && m_esecuzione->inCorso()) {
+        m_esecuzione->ferma();
+        return;
+    }
+    if (event->key() == Qt::Key_F5) {
+        EseguiScript();
+        return;
+    }
+    FinestraFiglia::keyPressEvent(event);
+}
+
+void frmQuillex::closeEvent(QCloseEvent *event)
+{
+    if (m_esecuzione->inCorso()) {
+        // The window closes when the stopped run has ended.
+        m_chiudiDopo = true;
+        m_esecuzione->ferma();
+        event->ignore();
+        return;
+    }
+    if (!confermaAbbandono()) {
+        event->ignore();
+        return;
+    }
+    FinestraFiglia::closeEvent(event);
+}

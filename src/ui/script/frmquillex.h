@@ -1,0 +1,88 @@
+// The script window: the source with its colouring, the output and debug panes on three
+// tabs, the toolbar, and the run of the script on a worker thread (Esc stops it).
+#pragma once
+
+#include <platform/finestrafiglia.h>
+
+#include <QDateTime>
+#include <QString>
+
+#include <memory>
+
+class cl_Quillex;
+class EsecuzioneScript;
+class EvidenziatoreQuillex;
+class QLabel;
+class QPlainTextEdit;
+class QStackedWidget;
+class QTabBar;
+class QTextEdit;
+class QToolBar;
+class QToolButton;
+class UscitaFinestre;
+
+class frmQuillex : public FinestraFiglia
+{
+    Q_OBJECT
+
+public:
+    explicit frmQuillex(QWidget *parent = nullptr);
+    ~frmQuillex() override;
+
+    // A new script window in the main window's area; with a path, that script opened in it.
+    static frmQuillex *apri(const QString &percorso = QString());
+
+    // A new script (after the unsaved-changes prompt).
+    void NuovoScript();
+    // Opens a script; an empty name asks for one.
+    void apriScript(const QString &nome);
+    // Recolours and re-cases the text (s, e as selection start and end position; 0, 0 all).
+    void VerificaTutto(int s, int e);
+    // Runs the script (F5, "avvia").
+    void EseguiScript();
+
+    [[nodiscard]] const QString &nomeFile() const { return m_nomeFile; }
+    [[nodiscard]] bool modificato() const { return m_modificato; }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void costruisciToolbar();
+    QToolButton *pulsante(const QString &chiave, const QString &suggerimento, bool interruttore);
+    void comando(const QString &chiave);
+    void selezionaScheda(int indice);
+    // The unsaved-changes prompt; false when the command is cancelled.
+    bool confermaAbbandono();
+    // Saves the script; false when nothing was saved.
+    bool SalvaScript(bool chiediNome);
+    bool scriviFile(const QString &percorso, const QByteArray &dati);
+    void salvaPannello(QTextEdit *pannello, const QString &titolo);
+    // The pane of the selected tab as an HTML fragment.
+    void SalvaHtml();
+    void aggiornaTitolo();
+    void ricasaParolaDigitata(int posizione, int tolti, int aggiunti);
+    void esecuzioneTerminata(int numero, const QString &descrizione, int riga);
+    void EvidenziaErrore(int riga);
+    [[nodiscard]] QString sorgente(QString *errore) const;
+    [[nodiscard]] QTextEdit *pannelloTesto() const;
+
+    QPlainTextEdit *text1 = nullptr;
+    QTextEdit *text2 = nullptr;
+    QTextEdit *text3 = nullptr;
+    QTabBar *TabStrip1 = nullptr;
+    QStackedWidget *m_pannelli = nullptr;
+    QToolBar *Toolbar1 = nullptr;
+    QLabel *m_stato = nullptr;
+    QLabel *m_tempoLimite = nullptr;
+    EvidenziatoreQuillex *m_evidenziatore = nullptr;
+    std::unique_ptr<UscitaFinestre> m_uscita;
+    std::unique_ptr<cl_Quillex> motoreScript;
+    EsecuzioneScript *m_esecuzione = nullptr;
+    QString m_nomeFile;
+    bool m_modificato = false;
+    bool m_ricasando = false;
+    bool m_chiudiDopo = false;
+    QDateTime m_avvio;
+};
