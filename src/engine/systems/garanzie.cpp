@@ -11,7 +11,11 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <limits>
+#include <mutex>
+#include <thread>
 
 namespace Garanzie {
 
@@ -31,38 +35,44 @@ constexpr std::array<Riga, kMassimoIndovinati + 1> kBinomialiGaranzie = [] {
     return c;
 }();
 
-class EnumeratoreGaranzie
+// The system's numbers and, for each, the included series holding it.
+struct IndiceGaranzie
 {
-public:
-    EnumeratoreGaranzie(const cl_sistema &s, const std::vector<bool> &incluse, Risultato &r, Progress &p,
-                        const Passo &passo)
-        : m_r(r), m_p(p), m_passo(passo)
+    std::vector<int> numeri;
+    std::vector<std::vector<std::int32_t>> serieDi;
+    std::int32_t numeroserie = 0;
+
+    IndiceGaranzie(const cl_sistema &s, const std::vector<bool> &incluse) : numeroserie(s.numeroserie)
     {
         std::array<int, 91> indice{};
         indice.fill(-1);
         for (int x = 1; x <= 90; ++x) {
             if (s.getFreNumero(x) > 0) {
-                indice[std::size_t(x)] = int(m_numeri.size());
-                m_numeri.push_back(x);
+                indice[std::size_t(x)] = int(numeri.size());
+                numeri.push_back(x);
             }
         }
-        m_serieDi.resize(m_numeri.size());
+        serieDi.resize(numeri.size());
         for (std::int32_t i = 1; i <= s.numeroserie; ++i) {
             if (!incluse.empty() && (std::size_t(i) >= incluse.size() || !incluse[std::size_t(i)]))
                 continue;
             for (int j = 1; j <= s.num1max; ++j) {
                 const int x = s.getNumero(i, j);
                 if (x >= 1 && x <= 90 && indice[std::size_t(x)] >= 0)
-                    m_serieDi[std::size_t(indice[std::size_t(x)])].push_back(i);
+                    serieDi[std::size_t(indice[std::size_t(x)])].push_back(i);
             }
         }
-        m_colpi.assign(std::size_t(s.numeroserie) + 1, 0);
     }
+    [[nodiscard]] int n() const { return int(numeri.size()); }
+};
 
-    [[nodiscard]] int n() const { return int(m_numeri.size()); }
+// The tally of the sets of one size; several may run side by side on parts of the first level.
+class EnumeratoreGaranzie
+{
+public:
+    explicit EnumeratoreGaranzie(const IndiceGaranzie &x) : m_x(x), m_colpi(std::size_t(x.numeroserie) + 1, 0) {}
 
-    // false when stopped.
-    bool esegui(int m)
+    void inizia(int m)
     {
         m_m = m;
         m_vinte.fill(0);
@@ -70,21 +80,38 @@ public:
         m_massime.fill(0);
         m_conteggio.fill(0);
         m_insiemi = 0;
-        if (!livello(1, 0, 0))
-            return false;
-        for (int s = 1; s <= m; ++s) {
+    }
+
+    // Every set whose first number is position c; ferma is asked at each third-level step.
+    // False when it stopped.
+    template <typename Ferma> bool primoLivello(int c, const Ferma &ferma)
+    {
+        entra(c);
+        bool avanti = true;
+        if (m_m == 1)
+            conta();
+        else
+            avanti = livello(2, c + 1, ferma);
+        esce(c);
+        return avanti;
+    }
+
+    // Adds this tally to the result's cells of size m.
+    void unisci(Riga &conteggio, Riga &minime, Riga &massime, std::int64_t &insiemi) const
+    {
+        for (int s = 1; s <= m_m; ++s) {
             const auto k = std::size_t(s);
-            m_r.vincenti[k][std::size_t(m)] = m_conteggio[k];
-            m_r.minime[k][std::size_t(m)] = m_insiemi > 0 ? m_minime[k] : 0;
-            m_r.massime[k][std::size_t(m)] = m_massime[k];
+            conteggio[k] += m_conteggio[k];
+            minime[k] = std::min(minime[k], m_minime[k]);
+            massime[k] = std::max(massime[k], m_massime[k]);
         }
-        return true;
+        insiemi += m_insiemi;
     }
 
 private:
     void entra(int c)
     {
-        for (const std::int32_t f : m_serieDi[std::size_t(c)]) {
+        for (const std::int32_t f : m_x.serieDi[std::size_t(c)]) {
             const int j = m_colpi[std::size_t(f)]++;
             const Riga &b = kBinomialiGaranzie[std::size_t(j)];
             for (int s = 1; s <= j + 1; ++s)
@@ -94,7 +121,7 @@ private:
 
     void esce(int c)
     {
-        for (const std::int32_t f : m_serieDi[std::size_t(c)]) {
+        for (const std::int32_t f : m_x.serieDi[std::size_t(c)]) {
             const int j = --m_colpi[std::size_t(f)];
             const Riga &b = kBinomialiGaranzie[std::size_t(j)];
             for (int s = 1; s <= j + 1; ++s)
@@ -114,26 +141,18 @@ private:
         }
     }
 
-    bool livello(int l, int primo, int passoPrimo)
+    template <typename Ferma> bool livello(int l, int primo, const Ferma &ferma)
     {
-        const int nn = n();
+        const int nn = m_x.n();
         for (int c = primo; c <= nn - (m_m - l) - 1; ++c) {
-            int passo = passoPrimo;
-            if (l == 1) {
-                passo = c + 1;
-                if (m_passo && m_passo(m_m, passo, nn))
-                    return false;
-                if (m_p.doPercent(1, nn, passo))
-                    return false;
-            } else if (l == 3 && m_p.doPercent(1, nn, passoPrimo)) {
+            if (l == 3 && ferma())
                 return false;
-            }
             entra(c);
             bool avanti = true;
             if (l == m_m)
                 conta();
             else
-                avanti = livello(l + 1, c + 1, passo);
+                avanti = livello(l + 1, c + 1, ferma);
             esce(c);
             if (!avanti)
                 return false;
@@ -141,11 +160,7 @@ private:
         return true;
     }
 
-    Risultato &m_r;
-    Progress &m_p;
-    const Passo &m_passo;
-    std::vector<int> m_numeri;
-    std::vector<std::vector<std::int32_t>> m_serieDi;
+    const IndiceGaranzie &m_x;
     std::vector<int> m_colpi;
     int m_m = 0;
     std::int64_t m_insiemi = 0;
@@ -155,23 +170,103 @@ private:
     Riga m_conteggio{};
 };
 
+struct TotaliGaranzie
+{
+    Riga conteggio{};
+    Riga minime{};
+    Riga massime{};
+    std::int64_t insiemi = 0;
+    TotaliGaranzie() { minime.fill(std::numeric_limits<std::int64_t>::max()); }
+};
+
+// One size on the calling thread: progress at every first-level step, Esc at the third level.
+bool unaDimensione(const IndiceGaranzie &x, int m, Progress &p, const Passo &passo, TotaliGaranzie &t)
+{
+    EnumeratoreGaranzie e(x);
+    e.inizia(m);
+    const int n = x.n();
+    for (int c = 0; c <= n - m; ++c) {
+        if ((passo && passo(m, c + 1, n)) || p.doPercent(1, n, c + 1))
+            return false;
+        if (!e.primoLivello(c, [&] { return p.doPercent(1, n, c + 1); }))
+            return false;
+    }
+    e.unisci(t.conteggio, t.minime, t.massime, t.insiemi);
+    return true;
+}
+
+// One size over several threads taking first-level positions in turn; the calling thread
+// reports the progress and reads Esc while they run.
+bool unaDimensioneInParallelo(const IndiceGaranzie &x, int m, int thread, Progress &p, const Passo &passo,
+                              TotaliGaranzie &t)
+{
+    const int n = x.n();
+    // The first step is reported before any thread starts, as on one thread.
+    if ((passo && passo(m, 1, n)) || p.doPercent(1, n, 1))
+        return false;
+    std::atomic<int> prossimo{0};
+    std::atomic<int> fatti{0};
+    std::atomic<bool> ferma{false};
+    std::mutex unione;
+    const auto lavoro = [&] {
+        EnumeratoreGaranzie e(x);
+        e.inizia(m);
+        const auto fermato = [&] { return ferma.load(std::memory_order_relaxed); };
+        for (int c = prossimo++; c <= n - m && !fermato(); c = prossimo++) {
+            if (!e.primoLivello(c, fermato))
+                return;
+            ++fatti;
+        }
+        const std::lock_guard<std::mutex> blocco(unione);
+        e.unisci(t.conteggio, t.minime, t.massime, t.insiemi);
+    };
+    std::vector<std::thread> lavoratori;
+    for (int i = 0; i < thread; ++i)
+        lavoratori.emplace_back(lavoro);
+    const int passi = n - m + 1;
+    int ultimo = 0;
+    while (fatti.load() < passi && !ferma.load()) {
+        const int f = std::min(fatti.load(), passi - 1);
+        if (f != ultimo) {
+            ultimo = f;
+            if ((passo && passo(m, f + 1, n)) || p.doPercent(1, n, f + 1))
+                ferma = true;
+        } else if (p.doPercent(1, n, f + 1)) {
+            ferma = true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    for (std::thread &l : lavoratori)
+        l.join();
+    return !ferma.load();
+}
+
 } // namespace
 
 Risultato calcola(const cl_sistema &s, const std::array<bool, kMassimoIndovinati + 1> &richiesti,
-                  const std::vector<bool> &incluse, Progress &p, const Passo &passo)
+                  const std::vector<bool> &incluse, Progress &p, const Passo &passo, int thread)
 {
     Risultato r;
     r.num1max = s.num1max;
     r.richiesti = richiesti;
     r.richiesti[0] = false;
-    EnumeratoreGaranzie e(s, incluse, r, p, passo);
-    r.n = e.n();
+    const IndiceGaranzie x(s, incluse);
+    r.n = x.n();
     for (int m = 1; m <= kMassimoIndovinati; ++m) {
         if (!r.richiesti[std::size_t(m)] || m > r.n)
             continue;
-        if (!e.esegui(m)) {
+        TotaliGaranzie t;
+        const bool completo = thread > 1 && m >= 3 ? unaDimensioneInParallelo(x, m, thread, p, passo, t)
+                                                   : unaDimensione(x, m, p, passo, t);
+        if (!completo) {
             r.primoNonCompletato = m;
             break;
+        }
+        for (int so = 1; so <= m; ++so) {
+            const auto k = std::size_t(so);
+            r.vincenti[k][std::size_t(m)] = t.conteggio[k];
+            r.minime[k][std::size_t(m)] = t.insiemi > 0 ? t.minime[k] : 0;
+            r.massime[k][std::size_t(m)] = t.massime[k];
         }
     }
     return r;

@@ -40,10 +40,13 @@ struct Risultato
 using Passo = std::function<bool(int m, int passo, int n)>;
 
 // incluse: one flag per series 1..numeroserie (index 0 unused); empty = every series.
-// The first level's steps report to passo; from the third level on (m >= 3) p.doPercent is
-// asked once per step too, and Esc there stops the run. The run stops between two sets.
+// The first level's steps report to passo and p; on one thread p.doPercent is also asked at
+// every third-level step (m >= 3), and Esc there stops the run at once. With thread > 1 the
+// first-level positions of each m >= 3 are shared among that many threads while the calling
+// thread alone reports to passo and p (every few milliseconds) and reads Esc.
 [[nodiscard]] Risultato calcola(const cl_sistema &s, const std::array<bool, kMassimoIndovinati + 1> &richiesti,
-                                const std::vector<bool> &incluse, Progress &p, const Passo &passo = {});
+                                const std::vector<bool> &incluse, Progress &p, const Passo &passo = {},
+                                int thread = 1);
 
 // The sets a run would enumerate: the sum of C(n, m) over the asked m <= n.
 [[nodiscard]] std::int64_t insiemi(int n, const std::array<bool, kMassimoIndovinati + 1> &richiesti);

@@ -17,6 +17,7 @@
 #include <QFont>
 #include <QLabel>
 #include <QLocale>
+#include <QThread>
 
 #include <algorithm>
 #include <cmath>
@@ -99,7 +100,7 @@ Garanzie::Risultato esegui(const cl_sistema &s, const Richiesti &richiesti, cons
 {
     Progress &p = Sistemi::progresso();
     ProgressRun run(p, QString());
-    return Garanzie::calcola(s, richiesti, incluse, p, passo);
+    return Garanzie::calcola(s, richiesti, incluse, p, passo, std::max(1, QThread::idealThreadCount()));
 }
 
 } // namespace

@@ -102,9 +102,9 @@ Riferimento riferimento(const cl_sistema &s, int mMax, const std::vector<bool> &
     return r;
 }
 
-void confronta(const cl_sistema &s, int mMax, const std::vector<bool> &incluse = {})
+void confronta(const cl_sistema &s, int mMax, const std::vector<bool> &incluse = {}, int thread = 1)
 {
-    const Risultato r = Garanzie::calcola(s, tutti(mMax), incluse, NullProgress::instance());
+    const Risultato r = Garanzie::calcola(s, tutti(mMax), incluse, NullProgress::instance(), {}, thread);
     const Riferimento ref = riferimento(s, mMax, incluse);
     ASSERT_FALSE(r.interrotto());
     for (int m = 1; m <= std::min(mMax, r.n); ++m)
@@ -146,6 +146,7 @@ TEST(Garanzie, SmallSystemsAgreeWithEnumeration)
         SCOPED_TRACE(t.join(QLatin1Char(' ')).toStdString());
         const cl_sistema s = sistemaDa(t);
         confronta(s, s.numeronumeri > 12 ? 6 : 10);
+        confronta(s, s.numeronumeri > 12 ? 6 : 10, {}, 4);
     }
 }
 
@@ -232,6 +233,25 @@ TEST(Garanzie, EscDuringThirdSizeKeepsEarlierSizes)
     EXPECT_EQ(passi, 9 + 8 + 1);
 }
 
+// Esc read by the calling thread while the others run: the size is not completed.
+TEST(Garanzie, EscOnSeveralThreads)
+{
+    QStringList serie;
+    for (int b = 0; b < 12; ++b)
+        serie << QStringLiteral("%1.%2.%3.%4.%5").arg(b * 5 + 1).arg(b * 5 + 2).arg(b * 5 + 3).arg(b * 5 + 4).arg(b * 5 + 5);
+    const cl_sistema s = sistemaDa(serie);
+    EscAlTerzo p;
+    Flags f{};
+    f[2] = f[6] = true;
+    const Risultato r = Garanzie::calcola(s, f, {}, p, [&](int m, int, int) {
+        p.ferma = m == 6;
+        return false;
+    }, 4);
+    EXPECT_EQ(r.primoNonCompletato, 6);
+    EXPECT_TRUE(r.completato(2));
+    EXPECT_EQ(r.vincenti[2][2], 12 * 10);
+}
+
 TEST(Garanzie, SetCountIs64Bit)
 {
     EXPECT_EQ(Garanzie::insiemi(89, tutti(5)), 44066837);
@@ -256,4 +276,5 @@ TEST(Garanzie, RealBariQuintetsUpToThree)
     }
     const cl_sistema s = sistemaDa(serie);
     confronta(s, 3);
+    confronta(s, 3, {}, 3);
 }
