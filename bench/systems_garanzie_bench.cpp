@@ -1,6 +1,6 @@
 // The guarantee table of the system made of the Bari cinquine of the last 100 real Lotto
 // draws (89 numbers), m = 1..5 (44,066,837 sets), next to its limit: the bare enumeration of
-// the same sets (flag, unflag, count). Reports the best run in ms ("best_ms", goal "goal_ms")
+// the same sets (flag, unflag, count), on one thread and on four. Reports the best run in ms ("best_ms", goal "goal_ms")
 // and the ratio to the limit ("x_plain", goal "goal_x").
 #include "support/lottostorico.h"
 
@@ -83,17 +83,18 @@ void BM_GaranzieBari100(benchmark::State &state)
     double migliore = 1e9;
     for (auto _ : state) {
         const auto t0 = std::chrono::steady_clock::now();
-        const Garanzie::Risultato r = Garanzie::calcola(*s, richiesti, {}, NullProgress::instance());
+        const Garanzie::Risultato r =
+            Garanzie::calcola(*s, richiesti, {}, NullProgress::instance(), {}, int(state.range(0)));
         benchmark::DoNotOptimize(r.vincenti);
         const std::chrono::duration<double> d = std::chrono::steady_clock::now() - t0;
         migliore = std::min(migliore, d.count());
     }
     state.counters["sets"] = double(Garanzie::insiemi(s->numeronumeri, richiesti));
     state.counters["best_ms"] = migliore * 1e3;
-    state.counters["goal_ms"] = 1500;
+    state.counters["goal_ms"] = state.range(0) > 1 ? 500 : 1500;
     state.counters["x_plain"] = migliore / secondiLimite(s->numeronumeri);
     state.counters["goal_x"] = 10;
 }
-BENCHMARK(BM_GaranzieBari100)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_GaranzieBari100)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 } // namespace
