@@ -10,11 +10,16 @@
 #include <systems/cl_sistema.h>
 #include <systems/finestresistemi.h>
 
+#include "support/lottostorico.h"
+#include "support/testpaths.h"
+
 #include <QApplication>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 
@@ -331,4 +336,62 @@ TEST_F(GaranzieFinestra, MoreThanABillionSetsAsksFirst)
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(domande.size(), 1);
     EXPECT_EQ(f->grid(0)->TextMatrix(10, 9), QStringLiteral("0,0 %")); // m = 5, cinquina: 12 of C(60, 5)
+}
+
+// The Bari cinquine of the last 100 real draws, sizes 1..3 from the manager (the third on
+// several threads): the window's cells equal a plain count over the sets of three.
+TEST_F(GaranzieFinestra, RealBariSystemFromTheManager)
+{
+    if (TestPaths::sharedDataFile(QStringLiteral("lotto-storico.txt")).isEmpty())
+        GTEST_SKIP() << "real archive lotto-storico.txt not found in ../shared/data: test skipped";
+    const auto e = LottoStorico::leggi(TestPaths::sharedDataFile(QStringLiteral("lotto-storico.txt")));
+    ASSERT_GE(e.size(), std::size_t(100));
+    QStringList serie;
+    std::vector<std::array<int, 5>> cinquine;
+    for (std::size_t d = e.size() - 100; d < e.size(); ++d) {
+        std::array<int, 5> c{};
+        QStringList v;
+        for (int p = 1; p <= 5; ++p) {
+            c[std::size_t(p - 1)] = e[d].n[1][std::size_t(p)];
+            v << QString::number(c[std::size_t(p - 1)]);
+        }
+        cinquine.push_back(c);
+        serie << v.join(QLatin1Char('.'));
+    }
+    frmGestSist w;
+    w.SistSet(sistemaGaranzie(serie));
+    const cl_sistema &s = *w.sistema();
+    rispondiTabesp(true, {3, 4, 5, 6, 7, 8, 9});
+    w.CmdGaranzie->click();
+    frmMultiTab *f = finestraGaranzie();
+    ASSERT_NE(f, nullptr);
+    std::vector<int> numeri;
+    for (int x = 1; x <= 90; ++x)
+        if (s.getFreNumero(x) > 0)
+            numeri.push_back(x);
+    const int n = int(numeri.size());
+    // Terni won by each set of three: the quintets holding all three.
+    long vinti = 0, lo = 1000000000, hi = 0;
+    for (int a = 0; a < n; ++a)
+        for (int b = a + 1; b < n; ++b)
+            for (int c = b + 1; c < n; ++c) {
+                long t = 0;
+                for (const auto &q : cinquine) {
+                    const auto in = [&](int x) { return std::find(q.begin(), q.end(), x) != q.end(); };
+                    t += in(numeri[std::size_t(a)]) && in(numeri[std::size_t(b)]) && in(numeri[std::size_t(c)]);
+                }
+                vinti += t > 0;
+                lo = std::min(lo, t);
+                hi = std::max(hi, t);
+            }
+    FlexGrid &g = *f->grid(0);
+    EXPECT_EQ(g.TextMatrix(6, 5), virgola(vinti / binomiale(n, 3) * 100.0, 1) + QStringLiteral(" %"));
+    EXPECT_EQ(g.TextMatrix(7, 5), QString::number(lo));
+    EXPECT_EQ(g.TextMatrix(7, 6), QString::number(hi));
+    EXPECT_EQ(g.TextMatrix(2, 1), QStringLiteral("100 %"));
+    EXPECT_EQ(g.TextMatrix(8, 1), QString());
+    f->resize(900, 500);
+    const QString cartella = qEnvironmentVariable("CERULVANE_SCREENSHOTS");
+    if (!cartella.isEmpty())
+        f->grab().save(cartella + QStringLiteral("/garanzie_bari100.png"));
 }
