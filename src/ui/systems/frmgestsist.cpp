@@ -1,4 +1,5 @@
 #include "frmgestsist.h"
+#include "garanziesistema.h"
 
 #include "modellosviluppo.h"
 
@@ -208,6 +209,10 @@ void frmGestSist::costruisci()
     collega(CmdEsporta[1], &frmGestSist::EsportaMatrice);
     collega(CmdEsporta[3], &frmGestSist::CopiaSviluppo);
     collega(CmdRappFreq, &frmGestSist::RapportoFrequenze);
+    connect(CmdGaranzie, &vqButtons_H::Click, this, [this] {
+        if (!InEsecuzione && m_sistema)
+            occupato([this] { GaranzieSistema::calcoloGaranzie(this, *m_sistema, {}, windowIcon()); });
+    });
     connect(List1, &QListView::doubleClicked, this, [this] { comandoToolbar(QStringLiteral("edit")); });
 }
 
@@ -361,10 +366,11 @@ void frmGestSist::aggiornaStati()
     btnGest[2]->setEnabled(libero && !s.salvato);
     for (vqButtons_H *b : {btnGest[4], CmdEsporta[0], CmdEsporta[1], CmdEsporta[3], CmdTest, CmdGrafico})
         b->setEnabled(libero && serie);
-    // The checks against the archive, the guarantees, the forecasts container and the
-    // generator have windows of their own, not in this program yet.
-    for (vqButtons_H *b : {CmdSpoglio, cmdSpoglioEstr, CmdGaranzie, CmdEsporta[2], btnGest[5]})
+    // The checks against the archive, the forecasts container and the generator have
+    // windows of their own, not in this program yet.
+    for (vqButtons_H *b : {CmdSpoglio, cmdSpoglioEstr, CmdEsporta[2], btnGest[5]})
         b->setEnabled(false);
+    CmdGaranzie->setEnabled(libero && s.numeronumeri >= 1);
     CmdRappFreq->setEnabled(libero && s.num1max >= 1);
     CmdImporta->setEnabled(libero);
     for (int i : {0, 1, 3})

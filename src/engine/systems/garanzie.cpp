@@ -1,0 +1,348 @@
+// Guarantee enumeration: the sets of m numbers are walked in lexicographic order as nested
+// levels; a number entering or leaving the set updates each series' hit count and each
+// sorte's win total at once (a series going from j to j + 1 hits gains C(j, s - 1) wins of
+// sorte s), so the innermost step only reads the totals.
+#include "garanzie.h"
+
+#include "cl_sistema.h"
+
+#include <platform/progress.h>
+
+#include <QStringList>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <limits>
+#include <mutex>
+#include <thread>
+
+namespace Garanzie {
+
+namespace {
+
+using Riga = std::array<std::int64_t, kMassimoIndovinati + 1>;
+
+// C(a, b) for a, b = 0..10.
+constexpr std::array<Riga, kMassimoIndovinati + 1> kBinomialiGaranzie = [] {
+    std::array<Riga, kMassimoIndovinati + 1> c{};
+    for (int a = 0; a <= kMassimoIndovinati; ++a) {
+        c[std::size_t(a)][0] = 1;
+        for (int b = 1; b <= a; ++b)
+            c[std::size_t(a)][std::size_t(b)] =
+                c[std::size_t(a - 1)][std::size_t(b - 1)] + (b <= a - 1 ? c[std::size_t(a - 1)][std::size_t(b)] : 0);
+    }
+    return c;
+}();
+
+// The system's numbers and, for each, the included series holding it.
+struct IndiceGaranzie
+{
+    std::vector<int> numeri;
+    std::vector<std::vector<std::int32_t>> serieDi;
+    std::int32_t numeroserie = 0;
+
+    IndiceGaranzie(const cl_sistema &s, const std::vector<bool> &incluse) : numeroserie(s.numeroserie)
+    {
+        std::array<int, 91> indice{};
+        indice.fill(-1);
+        for (int x = 1; x <= 90; ++x) {
+            if (s.getFreNumero(x) > 0) {
+                indice[std::size_t(x)] = int(numeri.size());
+                numeri.push_back(x);
+            }
+        }
+        serieDi.resize(numeri.size());
+        for (std::int32_t i = 1; i <= s.numeroserie; ++i) {
+            if (!incluse.empty() && (std::size_t(i) >= incluse.size() || !incluse[std::size_t(i)]))
+                continue;
+            for (int j = 1; j <= s.num1max; ++j) {
+                const int x = s.getNumero(i, j);
+                if (x >= 1 && x <= 90 && indice[std::size_t(x)] >= 0)
+                    serieDi[std::size_t(indice[std::size_t(x)])].push_back(i);
+            }
+        }
+    }
+    [[nodiscard]] int n() const { return int(numeri.size()); }
+};
+
+// The tally of the sets of one size; several may run side by side on parts of the first level.
+class EnumeratoreGaranzie
+{
+public:
+    explicit EnumeratoreGaranzie(const IndiceGaranzie &x) : m_x(x), m_colpi(std::size_t(x.numeroserie) + 1, 0) {}
+
+    void inizia(int m)
+    {
+        m_m = m;
+        m_vinte.fill(0);
+        m_minime.fill(std::numeric_limits<std::int64_t>::max());
+        m_massime.fill(0);
+        m_conteggio.fill(0);
+        m_insiemi = 0;
+    }
+
+    // Every set whose first number is position c; ferma is asked at each third-level step.
+    // False when it stopped.
+    template <typename Ferma> bool primoLivello(int c, const Ferma &ferma)
+    {
+        entra(c);
+        bool avanti = true;
+        if (m_m == 1)
+            conta();
+        else
+            avanti = livello(2, c + 1, ferma);
+        esce(c);
+        return avanti;
+    }
+
+    // Adds this tally to the result's cells of size m.
+    void unisci(Riga &conteggio, Riga &minime, Riga &massime, std::int64_t &insiemi) const
+    {
+        for (int s = 1; s <= m_m; ++s) {
+            const auto k = std::size_t(s);
+            conteggio[k] += m_conteggio[k];
+            minime[k] = std::min(minime[k], m_minime[k]);
+            massime[k] = std::max(massime[k], m_massime[k]);
+        }
+        insiemi += m_insiemi;
+    }
+
+private:
+    void entra(int c)
+    {
+        for (const std::int32_t f : m_x.serieDi[std::size_t(c)]) {
+            const int j = m_colpi[std::size_t(f)]++;
+            const Riga &b = kBinomialiGaranzie[std::size_t(j)];
+            for (int s = 1; s <= j + 1; ++s)
+                m_vinte[std::size_t(s)] += b[std::size_t(s - 1)];
+        }
+    }
+
+    void esce(int c)
+    {
+        for (const std::int32_t f : m_x.serieDi[std::size_t(c)]) {
+            const int j = --m_colpi[std::size_t(f)];
+            const Riga &b = kBinomialiGaranzie[std::size_t(j)];
+            for (int s = 1; s <= j + 1; ++s)
+                m_vinte[std::size_t(s)] -= b[std::size_t(s - 1)];
+        }
+    }
+
+    void conta()
+    {
+        ++m_insiemi;
+        for (int s = 1; s <= m_m; ++s) {
+            const auto k = std::size_t(s);
+            const std::int64_t w = m_vinte[k];
+            m_conteggio[k] += w > 0;
+            m_minime[k] = std::min(m_minime[k], w);
+            m_massime[k] = std::max(m_massime[k], w);
+        }
+    }
+
+    template <typename Ferma> bool livello(int l, int primo, const Ferma &ferma)
+    {
+        const int nn = m_x.n();
+        for (int c = primo; c <= nn - (m_m - l) - 1; ++c) {
+            if (l == 3 && ferma())
+                return false;
+            entra(c);
+            bool avanti = true;
+            if (l == m_m)
+                conta();
+            else
+                avanti = livello(l + 1, c + 1, ferma);
+            esce(c);
+            if (!avanti)
+                return false;
+        }
+        return true;
+    }
+
+    const IndiceGaranzie &m_x;
+    std::vector<int> m_colpi;
+    int m_m = 0;
+    std::int64_t m_insiemi = 0;
+    Riga m_vinte{};
+    Riga m_minime{};
+    Riga m_massime{};
+    Riga m_conteggio{};
+};
+
+struct TotaliGaranzie
+{
+    Riga conteggio{};
+    Riga minime{};
+    Riga massime{};
+    std::int64_t insiemi = 0;
+    TotaliGaranzie() { minime.fill(std::numeric_limits<std::int64_t>::max()); }
+};
+
+// One size on the calling thread: progress at every first-level step, Esc at the third level.
+bool unaDimensione(const IndiceGaranzie &x, int m, Progress &p, const Passo &passo, TotaliGaranzie &t)
+{
+    EnumeratoreGaranzie e(x);
+    e.inizia(m);
+    const int n = x.n();
+    for (int c = 0; c <= n - m; ++c) {
+        if ((passo && passo(m, c + 1, n)) || p.doPercent(1, n, c + 1))
+            return false;
+        if (!e.primoLivello(c, [&] { return p.doPercent(1, n, c + 1); }))
+            return false;
+    }
+    e.unisci(t.conteggio, t.minime, t.massime, t.insiemi);
+    return true;
+}
+
+// One size over several threads taking first-level positions in turn; the calling thread
+// reports the progress and reads Esc while they run.
+bool unaDimensioneInParallelo(const IndiceGaranzie &x, int m, int thread, Progress &p, const Passo &passo,
+                              TotaliGaranzie &t)
+{
+    const int n = x.n();
+    // The first step is reported before any thread starts, as on one thread.
+    if ((passo && passo(m, 1, n)) || p.doPercent(1, n, 1))
+        return false;
+    std::atomic<int> prossimo{0};
+    std::atomic<int> fatti{0};
+    std::atomic<bool> ferma{false};
+    std::mutex unione;
+    const auto lavoro = [&] {
+        EnumeratoreGaranzie e(x);
+        e.inizia(m);
+        const auto fermato = [&] { return ferma.load(std::memory_order_relaxed); };
+        for (int c = prossimo++; c <= n - m && !fermato(); c = prossimo++) {
+            if (!e.primoLivello(c, fermato))
+                return;
+            ++fatti;
+        }
+        const std::lock_guard<std::mutex> blocco(unione);
+        e.unisci(t.conteggio, t.minime, t.massime, t.insiemi);
+    };
+    std::vector<std::thread> lavoratori;
+    for (int i = 0; i < thread; ++i)
+        lavoratori.emplace_back(lavoro);
+    const int passi = n - m + 1;
+    int ultimo = 0;
+    while (fatti.load() < passi && !ferma.load()) {
+        const int f = std::min(fatti.load(), passi - 1);
+        if (f != ultimo) {
+            ultimo = f;
+            if ((passo && passo(m, f + 1, n)) || p.doPercent(1, n, f + 1))
+                ferma = true;
+        } else if (p.doPercent(1, n, f + 1)) {
+            ferma = true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    for (std::thread &l : lavoratori)
+        l.join();
+    return !ferma.load();
+}
+
+} // namespace
+
+Risultato calcola(const cl_sistema &s, const std::array<bool, kMassimoIndovinati + 1> &richiesti,
+                  const std::vector<bool> &incluse, Progress &p, const Passo &passo, int thread)
+{
+    Risultato r;
+    r.num1max = s.num1max;
+    r.richiesti = richiesti;
+    r.richiesti[0] = false;
+    const IndiceGaranzie x(s, incluse);
+    r.n = x.n();
+    for (int m = 1; m <= kMassimoIndovinati; ++m) {
+        if (!r.richiesti[std::size_t(m)] || m > r.n)
+            continue;
+        TotaliGaranzie t;
+        const bool completo = thread > 1 && m >= 3 ? unaDimensioneInParallelo(x, m, thread, p, passo, t)
+                                                   : unaDimensione(x, m, p, passo, t);
+        if (!completo) {
+            r.primoNonCompletato = m;
+            break;
+        }
+        for (int so = 1; so <= m; ++so) {
+            const auto k = std::size_t(so);
+            r.vincenti[k][std::size_t(m)] = t.conteggio[k];
+            r.minime[k][std::size_t(m)] = t.insiemi > 0 ? t.minime[k] : 0;
+            r.massime[k][std::size_t(m)] = t.massime[k];
+        }
+    }
+    return r;
+}
+
+std::int64_t insiemi(int n, const std::array<bool, kMassimoIndovinati + 1> &richiesti)
+{
+    std::int64_t totale = 0;
+    for (int m = 1; m <= kMassimoIndovinati && m <= n; ++m) {
+        if (!richiesti[std::size_t(m)])
+            continue;
+        std::int64_t c = 1; // C(n, m) exactly: each partial product is a binomial
+        for (int k = 1; k <= m; ++k)
+            c = c * (n - m + k) / k;
+        totale += c;
+    }
+    return totale;
+}
+
+QString testoAvanzamento(int m, int passo, int n)
+{
+    const double quota = n > 0 ? double(passo) / n * 100.0 : 0.0;
+    return QString::number(quota, 'f', 0) + QStringLiteral("% Calcolo garanzie con ") + QString::number(m)
+           + QStringLiteral(" numeri indovinati...  (ESC)");
+}
+
+QString etichettaSorte(int s)
+{
+    static const char *const nomi[] = {"",        "Ambata",  "Ambo",   "Terno",  "Quaterna", "Cinquina",
+                                       "Sestina", "Settina", "Ottina", "Novina", "Decina"};
+    return s >= 1 && s <= kMassimoIndovinati ? QString::fromLatin1(nomi[s]) : QString();
+}
+
+QString pluraleSorte(int s)
+{
+    static const char *const nomi[] = {"", "Ambate", "Ambi", "Terni", "Quaterne", "Cinquine", "Sestine", "Settine"};
+    return s >= 1 && s <= 7 ? QString::fromLatin1(nomi[s]) : QString();
+}
+
+QString indovinati(int m)
+{
+    const QString desinenza = m == 1 ? QStringLiteral("o") : QStringLiteral("i");
+    return QString::number(m) + QStringLiteral(" numer") + desinenza + QStringLiteral(" indovinat") + desinenza;
+}
+
+QString testo(const Risultato &r, bool superena)
+{
+    if (r.interrotto())
+        return {};
+    const int prima = superena ? 3 : 1;
+    const int ultima = superena ? 6 : 7;
+    QStringList righe;
+    for (int m = std::min(kMassimoIndovinati, r.n); m >= 1; --m) {
+        if (!r.richiesti[std::size_t(m)])
+            continue;
+        QString t;
+        std::int64_t tutti = 1;
+        for (int k = 1; k <= m; ++k)
+            tutti = tutti * (r.n - m + k) / k;
+        for (int s = prima; s <= ultima; ++s) {
+            const auto k = std::size_t(s);
+            const auto mm = std::size_t(m);
+            if (!r.possibile(s, m) || r.vincenti[k][mm] != tutti)
+                continue;
+            const std::int64_t lo = r.minime[k][mm];
+            const std::int64_t hi = r.massime[k][mm];
+            t = lo == hi ? QString::number(lo) + QLatin1Char(' ') + pluraleSorte(s)
+                         : QStringLiteral("da ") + QString::number(lo) + QStringLiteral(" a ") + QString::number(hi)
+                               + QLatin1Char(' ') + pluraleSorte(s);
+        }
+        if (!t.isEmpty())
+            righe.append(t + QStringLiteral(" con ") + indovinati(m) + QStringLiteral("\r\n"));
+    }
+    if (righe.isEmpty())
+        return {};
+    return QStringLiteral("Garanzie:\r\n") + righe.join(QString());
+}
+
+} // namespace Garanzie
