@@ -363,12 +363,14 @@ void kvmain::creaMenu()
     attiva(QStringLiteral("mnuestratti(0)"), [this] { ApriFrmEstratti(m_area, giocobarra); });
     attiva(QStringLiteral("mnustatistica(6)"), [this] { ApriNRuote(m_area); });
     attiva(QStringLiteral("mnuestratti(4)"), [this] { ApriStatRit(m_area, giocobarra); });
+    attiva(QStringLiteral("mnuestratti(7)"), [this] { ApriFreddi(m_area, giocobarra, false); });
     QMenu *amb = sottomenu(st, QStringLiteral("mnustatistica(12)"), QStringLiteral("&Ambi"));
     array(amb, "mnuTabAmbi", {{1, "&Tabelle Ambi", "F7"}, {2, "Ta&bellone Analitico Ambi", ""},
                               {3, "Trian&golo degli Ambi", ""}, {4, "Ambi &Freddi", ""},
                               {5, "Ambi &Bi-Trivalenti", ""}, {6, "Esporta &dati Ambi", ""}});
     attiva(QStringLiteral("mnuTabAmbi(1)"), [this] { ApriFrmAmbi(m_area, giocobarra); });
     attiva(QStringLiteral("mnuTabAmbi(3)"), [this] { ApriTriangoloAmbi(m_area, giocobarra); });
+    attiva(QStringLiteral("mnuTabAmbi(4)"), [this] { ApriFreddi(m_area, giocobarra, true); });
     QMenu *ter = sottomenu(st, QStringLiteral("mnustatistica(13)"), QStringLiteral("&Terni"));
     array(ter, "mnuterni", {{1, "Terni Vergini", ""}, {2, "Terni Vergini per Ambo", ""},
                             {3, "Tabellone Analitico Terni", ""}, {4, "Es&porta dati Terni", ""}});
@@ -387,6 +389,7 @@ void kvmain::creaMenu()
     });
     attiva(QStringLiteral("mnustat_tab(1)"), [this] { TabelloneTestualeLotto(this); });
     attiva(QStringLiteral("mnustat_tab(2)"), [this] { TabelloneSuRuotaLotto(this); });
+    attiva(QStringLiteral("mnustat_tab(10)"), [this] { ApriFasce(m_area); });
     array(st, "mnustatistica", {{15, "-", ""}});
     QMenu *tut = sottomenu(st, QStringLiteral("mnustatistica(16)"), QStringLiteral("Tabelle &Utente"));
     array(tut, "mnutabut", {{0, "&Tabelle Utente", "F11"}, {1, "&Ritardi Tabelle", ""}, {2, "Report &Formazione", ""},

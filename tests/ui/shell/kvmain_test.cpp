@@ -624,7 +624,9 @@ TEST_F(ShellReale, StatisticsAndUserTablesItemsOpenTheirWindows)
     EXPECT_EQ(w.area()->subWindowList().first()->widget()->metaObject()->className(),
               QByteArray("frmEstratti"));
     struct Voce { const char *voce; const char *finestra; };
-    for (const Voce &v : {Voce{"mnuTabAmbi(1)", "frmAmbi"}, Voce{"mnuTabAmbi(3)", "frmspinaci"}, Voce{"mnustatistica(6)", "frmNRuote"}}) {
+    for (const Voce &v : {Voce{"mnuTabAmbi(1)", "frmAmbi"}, Voce{"mnuTabAmbi(3)", "frmspinaci"}, Voce{"mnustatistica(6)", "frmNRuote"},
+                          Voce{"mnuestratti(7)", "frmFreddi"}, Voce{"mnuTabAmbi(4)", "frmFreddi"},
+                          Voce{"mnustat_tab(10)", "frmfasce"}}) {
         QAction *a = w.voce(QLatin1String(v.voce));
         ASSERT_TRUE(a->isEnabled()) << v.voce;
         a->trigger();
