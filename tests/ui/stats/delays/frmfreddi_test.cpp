@@ -6,6 +6,7 @@
 #include <common/tipog.h>
 #include <core/avvisi.h>
 #include <core/nomi.h>
+#include <core/notifiche.h>
 #include <core/principale.h>
 #include <platform/flexgrid.h>
 #include <stats/delays/apriritardi.h>
@@ -148,6 +149,30 @@ TEST_F(FinestraFreddi, RefusalsLeaveTheGridAndOtherGamesRunJointly)
     if (f->grid->Rows() > 1) {
         EXPECT_EQ(f->grid->TextMatrix(1, 1), Principale::SiglaGioco(1));
     }
+}
+
+TEST_F(FinestraFreddi, EscEmptiesTheGridAndSaysSo)
+{
+    struct Esc : Progress
+    {
+        void msgShow(const QString &) override {}
+        bool doPercent(double, double, double) override { return true; }
+        void msgHide() override {}
+    } esc;
+    std::unique_ptr<frmFreddi> f(ApriFreddi(nullptr, 0, false));
+    f->azioneElabora->trigger();
+    ASSERT_TRUE(f->azioneTabella->isEnabled());
+    ASSERT_GT(f->grid->Rows(), 1);
+    Notifiche::Gestori g;
+    g.progresso = &esc;
+    Notifiche::imposta(g);
+    f->azioneElabora->trigger();
+    Notifiche::imposta(Notifiche::Gestori{});
+    EXPECT_FALSE(f->azioneTabella->isEnabled());
+    EXPECT_EQ(f->grid->Rows(), 1);
+    EXPECT_TRUE(f->grid->Tag().isEmpty());
+    EXPECT_TRUE(f->pannelli[1]->text().isEmpty());
+    EXPECT_EQ(f->pannelli[3]->text(), QStringLiteral("Elaborazione interrotta dall'utente."));
 }
 
 } // namespace frmfreddi_test
