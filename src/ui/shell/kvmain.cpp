@@ -381,6 +381,7 @@ void kvmain::creaMenu()
     attiva(QStringLiteral("mnuestratti(18)"), [this] { ApriEstrattiBiv(m_area); });
     attiva(QStringLiteral("mnustatistica(6)"), [this] { ApriNRuote(m_area); });
     attiva(QStringLiteral("mnuestratti(4)"), [this] { ApriStatRit(m_area, giocobarra); });
+    attiva(QStringLiteral("mnuestratti(7)"), [this] { ApriFreddi(m_area, giocobarra, false); });
     QMenu *amb = sottomenu(st, QStringLiteral("mnustatistica(12)"), QStringLiteral("&Ambi"));
     array(amb, "mnuTabAmbi", {{1, "&Tabelle Ambi", "F7"}, {2, "Ta&bellone Analitico Ambi", ""},
                               {3, "Trian&golo degli Ambi", ""}, {4, "Ambi &Freddi", ""},
@@ -388,6 +389,7 @@ void kvmain::creaMenu()
     attiva(QStringLiteral("mnuTabAmbi(1)"), [this] { ApriFrmAmbi(m_area, giocobarra); });
     attiva(QStringLiteral("mnuTabAmbi(3)"), [this] { ApriTriangoloAmbi(m_area, giocobarra); });
     attiva(QStringLiteral("mnuTabAmbi(5)"), [this] { ApriAmbiBiv(m_area); });
+    attiva(QStringLiteral("mnuTabAmbi(4)"), [this] { ApriFreddi(m_area, giocobarra, true); });
     QMenu *ter = sottomenu(st, QStringLiteral("mnustatistica(13)"), QStringLiteral("&Terni"));
     array(ter, "mnuterni", {{1, "Terni Vergini", ""}, {2, "Terni Vergini per Ambo", ""},
                             {3, "Tabellone Analitico Terni", ""}, {4, "Es&porta dati Terni", ""}});
@@ -415,6 +417,7 @@ void kvmain::creaMenu()
     attiva(QStringLiteral("mnustat_tab(8)"), [this] { ApriLivelliSincronismo(m_area); });
     attiva(QStringLiteral("mnustat_tab(5)"), [this] { ApriGeometrica(m_area); });
     attiva(QStringLiteral("mnustat_tab(3)"), [this] { ApriStatisticheTabellone(m_area); });
+    attiva(QStringLiteral("mnustat_tab(10)"), [this] { ApriFasce(m_area); });
     array(st, "mnustatistica", {{15, "-", ""}});
     QMenu *tut = sottomenu(st, QStringLiteral("mnustatistica(16)"), QStringLiteral("Tabelle &Utente"));
     array(tut, "mnutabut", {{0, "&Tabelle Utente", "F11"}, {1, "&Ritardi Tabelle", ""}, {2, "Report &Formazione", ""},

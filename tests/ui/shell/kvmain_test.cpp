@@ -648,7 +648,8 @@ TEST_F(ShellReale, StatisticsAndUserTablesItemsOpenTheirWindows)
                           Voce{"mnustatistica(6)", "frmNRuote"}, Voce{"sincromenu(1)", "frmSincrononi"},
                           Voce{"sincromenu(3)", "frmCinqSincr"}, Voce{"mnuterni(1)", "frmTVA"},
                           Voce{"mnuterni(2)", "frmTVA"}, Voce{"mnuTabAmbi(5)", "frmAmbiBiv"},
-                          Voce{"mnuestratti(18)", "frmEstrattiBiv"}}) {
+                          Voce{"mnuestratti(18)", "frmEstrattiBiv"}, Voce{"mnuestratti(7)", "frmFreddi"},
+                          Voce{"mnuTabAmbi(4)", "frmFreddi"}, Voce{"mnustat_tab(10)", "frmfasce"}}) {
         QAction *a = w.voce(QLatin1String(v.voce));
         ASSERT_TRUE(a->isEnabled()) << v.voce;
         a->trigger();

@@ -1,9 +1,13 @@
 #include "apriritardi.h"
 
+#include "frmfasce.h"
+#include "frmfreddi.h"
 #include "simul.h"
 #include "statrit.h"
 
 #include <stats/finestrestatistiche.h>
+
+#include <QComboBox>
 
 statrit *ApriStatRit(QMdiArea *area, int gioco)
 {
@@ -17,6 +21,24 @@ simul *ApriSimulazione(QMdiArea *area, int gioco)
 {
     auto *f = new simul;
     f->impostaGioco(gioco);
+    FinestreStatistiche::mostraInArea(area, f);
+    return f;
+}
+
+frmFreddi *ApriFreddi(QMdiArea *area, int gioco, bool ambiFreddi)
+{
+    auto *f = new frmFreddi;
+    f->impostaGioco(gioco);
+    if (ambiFreddi)
+        f->cmbTipo->setCurrentIndex(1);
+    FinestreStatistiche::mostraInArea(area, f);
+    return f;
+}
+
+frmfasce *ApriFasce(QMdiArea *area)
+{
+    FinestreStatistiche::mostraBarra(0);
+    auto *f = new frmfasce;
     FinestreStatistiche::mostraInArea(area, f);
     return f;
 }

@@ -2,6 +2,8 @@
 #pragma once
 
 class QMdiArea;
+class frmFreddi;
+class frmfasce;
 class simul;
 class statrit;
 
@@ -9,3 +11,8 @@ class statrit;
 statrit *ApriStatRit(QMdiArea *area, int gioco);
 // "S&imulazione Estrazioni": a new simulation window on the game.
 simul *ApriSimulazione(QMdiArea *area, int gioco);
+// "Numeri &Freddi" (ambiFreddi clear, on "Estratti") and "Ambi &Freddi" (on "Coppie per
+// ambata"): a new cold numbers window on the game.
+frmFreddi *ApriFreddi(QMdiArea *area, int gioco, bool ambiFreddi);
+// "&Fasce di Ritardo": a new delay-bands window on the Lotto.
+frmfasce *ApriFasce(QMdiArea *area);
