@@ -1,0 +1,332 @@
+// The Lotto play simulation run by scripts over the real Lotto archive: wins, costs, first
+// winning colpo and summaries against a plain loop over the draws, the messages, the stop
+// rules and the lines written to the output pane.
+#include "qxlibreria.h"
+
+#include <script/library/simulazionelotto.h>
+
+#include <cmath>
+#include <set>
+
+namespace giocate_test {
+
+using namespace qxlibreria;
+
+// A play as the reference sees it.
+struct Caso
+{
+    std::vector<int> numeri;
+    std::vector<int> ruote; // script codes 1..12
+    std::array<double, 11> poste{};
+    int durata = 1;
+    int attesa = 0;
+};
+
+struct Atteso
+{
+    double vincita = 0, spesa = 0;
+    int esito = 0;
+    int giocati = 0;
+    bool chiuso = false;
+};
+
+double comb(int n, int k)
+{
+    if (k < 0 || n < k)
+        return 0;
+    double r = 1;
+    for (int i = 1; i <= k; ++i)
+        r = r * (n - k + i) / i;
+    return r;
+}
+
+// Prize of one winning combination per unit stake, written out here from the prize table.
+double premio(int k, int n)
+{
+    static const double base[6] = {0, 11.232, 250, 4500, 120000, 6000000};
+    if (k == 0)
+        return n >= 1 ? 55.0 / n : 0;
+    return n >= k ? base[k] / comb(n, k) : 0;
+}
+
+double centesimi(double x) { return std::round(x * 10000) / 10000; }
+
+// The play over the draws after e, one colpo after the other.
+Atteso riferimento(const Caso &g, int e)
+{
+    const int N = int(lottoTesto().size());
+    Atteso a;
+    std::set<int> numeri(g.numeri.begin(), g.numeri.end());
+    numeri.erase(0); // a wheel not drawn yet gives no number to play
+    const int n = int(numeri.size());
+    for (int c = 1; c <= g.durata; ++c) {
+        const int d = e + g.attesa + c;
+        if (d > N)
+            break;
+        ++a.giocati;
+        for (int k = 1; k <= 10; ++k)
+            if (k >= 6 || k <= n)
+                a.spesa += double(g.ruote.size()) * g.poste[std::size_t(k)];
+        for (int w : g.ruote) {
+            std::vector<int> ruote;
+            if (w == 11)
+                for (int r = 1; r <= 10; ++r)
+                    ruote.push_back(r);
+            else
+                ruote.push_back(w == 12 ? 11 : w);
+            const double div = w == 11 ? 10 : 1;
+            for (int r : ruote) {
+                int h = 0;
+                std::array<bool, 6> pos{};
+                for (int p = 1; p <= 5; ++p)
+                    if (numeri.count(num(d, r, p))) {
+                        ++h;
+                        pos[std::size_t(p)] = true;
+                    }
+                bool vinto = false;
+                for (int k = 1; k <= h; ++k)
+                    if (g.poste[std::size_t(k)] > 0) {
+                        a.vincita += centesimi(g.poste[std::size_t(k)] * premio(k, n) * comb(h, k) / div);
+                        vinto = true;
+                    }
+                for (int p = 1; p <= 5; ++p)
+                    if (pos[std::size_t(p)] && g.poste[std::size_t(p + 5)] > 0) {
+                        a.vincita += centesimi(g.poste[std::size_t(p + 5)] * premio(0, n) / div);
+                        vinto = true;
+                    }
+                if (vinto && a.esito == 0)
+                    a.esito = c;
+            }
+        }
+        a.chiuso = c == g.durata;
+    }
+    return a;
+}
+
+QString vettore(const std::vector<int> &v)
+{
+    QStringList s;
+    for (std::size_t i = 0; i < v.size(); ++i)
+        s << QStringLiteral("x(%1) = %2").arg(i + 1).arg(v[i]);
+    return s.join(QStringLiteral(" : "));
+}
+
+// The script lines of Sub Imposta<nome>, which defines play 1 of the case.
+QString script(const Caso &g, int nome)
+{
+    QString s = QStringLiteral("Sub Imposta%1\nDim x, nn, rr, pp\nReDim x(%2)\n").arg(nome).arg(g.numeri.size());
+    s += vettore(g.numeri) + QStringLiteral("\nnn = x\nReDim x(%1)\n").arg(g.ruote.size());
+    s += vettore(g.ruote) + QStringLiteral("\nrr = x\nReDim pp(10)\n");
+    for (int k = 1; k <= 10; ++k)
+        s += QStringLiteral("pp(%1) = %2\n").arg(k).arg(g.poste[std::size_t(k)]);
+    s += QStringLiteral("ImpostaGiocata 1, nn, rr, pp, %1, 0, %2\nEnd Sub\n").arg(g.durata).arg(g.attesa);
+    return s;
+}
+
+class Giocate : public ArchiviVeri
+{
+};
+
+// Numbers taken from a later draw, so that plays win often.
+std::vector<Caso> casi(int e)
+{
+    const int d = e + 2;
+    std::vector<Caso> v;
+    Caso a; // ambata, ambo and D2 on Bari
+    a.numeri = {num(d, 1, 1), num(d, 1, 2), num(d, 4, 3)};
+    a.ruote = {1};
+    a.poste[1] = 1;
+    a.poste[2] = 1;
+    a.poste[7] = 0.5;
+    a.durata = 9;
+    v.push_back(a);
+    Caso b = a; // several wheels with the Nazionale, a repeated number, a wait
+    b.numeri = {num(d, 3, 1), num(d, 3, 2), num(d, 3, 3), num(d, 3, 1), num(d, 7, 5)};
+    b.ruote = {3, 7, 12};
+    b.poste = {};
+    b.poste[2] = 1;
+    b.poste[3] = 0.25;
+    b.poste[10] = 2;
+    b.attesa = 1;
+    b.durata = 5;
+    v.push_back(b);
+    Caso t = a; // all wheels
+    t.ruote = {11};
+    t.durata = 12;
+    v.push_back(t);
+    return v;
+}
+
+TEST_F(Giocate, WinsCostsAndFirstWinMatchAPlainLoop)
+{
+    const int N = s->lotto->NumeroEstrazioni;
+    std::vector<int> previsioni;
+    for (int e = 1; e <= N; e += 331)
+        previsioni.push_back(e);
+    for (int e : {N - 7, N - 2, N})
+        previsioni.push_back(e);
+    for (std::size_t i = 0; i < casi(1).size(); ++i) {
+        Ambiente a;
+        double vincita = 0, spesa = 0;
+        int chiusi = 0, giocati = 0;
+        for (int e : previsioni) {
+            const Caso g = casi(std::max(1, std::min(e, N - 2)))[i];
+            ASSERT_EQ(a.esegui(script(g, e)), 0);
+            ASSERT_EQ(a.esegui(QStringLiteral("Imposta%1\nGioca %1\n").arg(e)), 0);
+            const Atteso r = riferimento(g, e);
+            EXPECT_EQ(a.intero(QStringLiteral("Esito(1)")), r.esito) << i << " " << e;
+            EXPECT_NEAR(a.reale(QStringLiteral("EsitoEconomico(1, 0, False)")), r.vincita, 1e-6) << i << " " << e;
+            EXPECT_NEAR(a.reale(QStringLiteral("EsitoEconomico(1, 0)")), r.vincita - r.spesa, 1e-6) << i << " " << e;
+            vincita += r.vincita;
+            spesa += r.spesa;
+            chiusi += r.chiuso ? 1 : 0;
+            giocati += r.giocati;
+        }
+        EXPECT_TRUE(a.registro.errori.isEmpty()) << a.registro.errori.toStdString();
+        const SimulazioneLotto::ResocontoGiocata &res = a.q.giocate.resoconto(1);
+        double v = 0, sp = 0;
+        for (int k = 1; k <= 10; ++k) {
+            v += Vb::fromCurrency(res.vincita[std::size_t(k)]);
+            sp += Vb::fromCurrency(res.spesa[std::size_t(k)]);
+        }
+        EXPECT_NEAR(v, vincita, 1e-6) << i;
+        EXPECT_NEAR(sp, spesa, 1e-6) << i;
+        EXPECT_EQ(res.casiEsaminati, int(previsioni.size()));
+        EXPECT_EQ(res.casiChiusi, chiusi) << i;
+        EXPECT_EQ(res.estrazioniGiocate, giocati) << i;
+        ASSERT_EQ(a.q.giocate.rendimento().size(), previsioni.size());
+        EXPECT_NEAR(a.q.giocate.rendimento().back().saldo, vincita * 0.92 - spesa, 1e-6) << i;
+    }
+}
+
+// The first draw e from which the Bari pair of draw e + 3 did not come out together on Bari
+// in draws e + 1 and e + 2.
+int previsioneAmboAlTerzo()
+{
+    for (int e = 100;; ++e) {
+        const int x = num(e + 3, 1, 1), y = num(e + 3, 1, 2);
+        bool prima = false;
+        for (int d = e + 1; d <= e + 2; ++d) {
+            int h = 0;
+            for (int p = 1; p <= 5; ++p)
+                h += num(d, 1, p) == x || num(d, 1, p) == y;
+            prima = prima || h == 2;
+        }
+        if (!prima)
+            return e;
+    }
+}
+
+QString due(int x) { return QStringLiteral("%1").arg(x, 2, 10, QLatin1Char('0')); }
+
+struct CasoBordo
+{
+    const char *nome;
+    QString codice;
+    QString errori;
+    QStringList righe; // texts that the output pane holds
+    QString verifica;  // an expression that must be True
+};
+
+TEST_F(Giocate, EdgeCasesAsScripts)
+{
+    const int N = s->lotto->NumeroEstrazioni;
+    const int e3 = previsioneAmboAlTerzo();
+    const int x = num(e3 + 3, 1, 1), y = num(e3 + 3, 1, 2);
+    const QString defAmbo =
+        QStringLiteral("Dim nn(2), rr(1), pp(10)\nnn(1) = %1 : nn(2) = %2 : rr(1) = 1 : pp(2) = 1\n").arg(x).arg(y);
+    const QString amboLinea = QStringLiteral("     A  ") + (due(x) + QLatin1Char('.') + due(y)).leftJustified(16) +
+                              QStringLiteral(" su Ba    3° colpo   [%1/%2]\r\n").arg(e3 + 3).arg(s->lotto->StrData(e3 + 3));
+    // Three numbers of a Bari draw plus one that is not there.
+    const int d3 = 500;
+    int quarto = 1;
+    while (quarto == num(d3, 1, 1) || quarto == num(d3, 1, 2) || quarto == num(d3, 1, 3) || quarto == num(d3, 1, 4) ||
+           quarto == num(d3, 1, 5))
+        ++quarto;
+    const double tre = 3 * 250.0 / 6 + 4500.0 / 4;
+    // A number that is never drawn on Bari in the last five draws.
+    const QString mai = QStringLiteral("Dim nn(2), rr(1), pp(10)\nnn(1) = 91 : nn(2) = 92 : rr(1) = 1 : pp(1) = 1\n");
+    const std::vector<CasoBordo> tabella = {
+        {"testo", QStringLiteral("Gioca \"abc\"\n"),
+         QStringLiteral("Istruzione Gioca: indicato valore non valido per il numero di estrazione ( abc ).\r\n"), {}, {}},
+        {"fuori", QStringLiteral("Gioca 0\nGioca %1\n").arg(N + 1),
+         QStringLiteral("Istruzione Gioca: il numero di estrazione indicato ( 0 ) è esterno ai limiti di archivio.\r\n"
+                        "Istruzione Gioca: il numero di estrazione indicato ( %1 ) è esterno ai limiti di archivio.\r\n")
+             .arg(N + 1),
+         {}, {}},
+        {"solopositivi", mai + QStringLiteral("ImpostaGiocata 1, nn, rr, pp, 3\nGioca 10, 2\nOutput 1, False\n"),
+         QStringLiteral("Istruzione Gioca: indicato valore non valido per il parametro 'solopositivi' ( 2 ).\r\n"), {},
+         QStringLiteral("(Esito(1) = 0 And EsitoEconomico(1, 0) = 0)")},
+        {"mantieni", mai + QStringLiteral("ImpostaGiocata 1, nn, rr, pp, 3\nGioca 10, False, 7\nOutput 1, False\n"),
+         QStringLiteral("Istruzione Gioca: indicato valore non valido per il parametro 'mantienigiocate' ( 7 ).\r\n"), {},
+         QStringLiteral("(EsitoEconomico(1, 0) = -3)")},
+        {"ambo al terzo", defAmbo + QStringLiteral("ImpostaGiocata 1, nn, rr, pp, 6\nGioca %1\n").arg(e3), QString(),
+         {amboLinea, QStringLiteral("   6/6")},
+         QStringLiteral("(Esito(1) = 3 And EsitoEconomico(1, 2, False) >= 250)")},
+        {"tre su quattro",
+         QStringLiteral("Dim nn(4), rr(1), pp(10)\nnn(1) = %1 : nn(2) = %2 : nn(3) = %3 : nn(4) = %4 : rr(1) = 1 : "
+                        "pp(2) = 1 : pp(3) = 1\nImpostaGiocata 1, nn, rr, pp, 1\nGioca %5\n")
+             .arg(num(d3, 1, 1)).arg(num(d3, 1, 3)).arg(quarto).arg(num(d3, 1, 5)).arg(d3 - 1),
+         QString(), {},
+         QStringLiteral("(EsitoEconomico(1, 0, False) = %1)").arg(tre)},
+        {"in corso", mai + QStringLiteral("ImpostaGiocata 1, nn, rr, pp, 5\nGioca %1\n").arg(N - 2), QString(),
+         {QStringLiteral("     in corso (2° su 5)\r\n")},
+         QStringLiteral("(EsitoEconomico(1, 0) = -2)")},
+        {"i.c.", mai + QStringLiteral("ImpostaGiocata 1, nn, rr, pp, 5\nGioca %1\n").arg(N), QString(),
+         {QStringLiteral("     i.c. (5 colpi)\r\n"), QStringLiteral("   0/5    \r\n")},
+         QStringLiteral("(EsitoEconomico(1, 0) = 0)")},
+        {"negativo", mai + QStringLiteral("ImpostaGiocata 1, nn, rr, pp, 2\nGioca 10\n"), QString(),
+         {QStringLiteral("  G  1:  M    91.92   Ba    2/2    \r\n     negativo\r\n")}, {}},
+        {"stop propria", defAmbo + QStringLiteral("ImpostaGiocata 1, nn, rr, pp, 10, 2\nGioca %1\n").arg(e3), QString(),
+         {amboLinea + QStringLiteral("     I3\r\n"), QStringLiteral("   3/10")}, {}},
+        {"interruzione", defAmbo + QStringLiteral("ImpostaGiocata 1, nn, rr, pp, 6\nnn(1) = 91 : nn(2) = 92\n"
+                                            "ImpostaGiocata 2, nn, rr, pp, 6\nImpostaInterruzioni 2, 1, 2\nGioca %1\n")
+                                 .arg(e3),
+         QString(), {QStringLiteral("     I3     negativo\r\n")},
+         QStringLiteral("(EsitoEconomico(2, 0) = -3)")},
+        {"limiti", mai + QStringLiteral("ImpostaGiocata 101, nn, rr, pp\nImpostaGiocata 0, nn, rr, pp\n"
+                                        "ImpostaGiocata 1, nn, rr, pp, 300\nImpostaGiocata 7, nn, rr, pp\nOutput 5, True\n"),
+         QStringLiteral("Istruzione Impostagiocata: indice di giocata eccede massimo consentito (100).\r\n"
+                        "Istruzione Impostagiocata: numero di giocata indicato (0) non valido.\r\n"
+                        "Istruzione Impostagiocata: durata del gioco superiore al limite consentito. Impostata a 255.\r\n"
+                        "Istruzione Output: indicata giocata non definita. Verificare che la giocata sia stata definita e "
+                        "non resettata.\r\n"),
+         {}, {}},
+        {"doppioni", QStringLiteral("Dim nn(5), rr(3), pp(10)\nnn(1) = 1 : nn(2) = 5 : nn(3) = 5 : nn(5) = 7\n"
+                                    "rr(1) = 1 : rr(2) = 1 : rr(3) = 11 : pp(1) = 1\nImpostaGiocata 1, nn, rr, pp\n"),
+         QString(), {}, QStringLiteral("(nn(2) = 5 And nn(3) = 0 And nn(5) = 7)")},
+        {"ruota 13", QStringLiteral("Dim nn(1), rr(2), pp(10)\nnn(1) = 1 : rr(1) = 1 : rr(2) = 13\nImpostaGiocata 1, nn, rr, pp\n"
+                                    "Output 1, False\n"),
+         QStringLiteral("Istruzione Impostagiocata: indicata ruota non valida nel vettore delle ruote.\r\n"
+                        "Istruzione Output: indicata giocata non definita. Verificare che la giocata sia stata definita e "
+                        "non resettata.\r\n"),
+         {}, {}},
+    };
+    for (const CasoBordo &c : tabella) {
+        Ambiente a;
+        ASSERT_EQ(a.esegui(c.codice), 0) << c.nome;
+        EXPECT_EQ(a.registro.errori, c.errori) << c.nome;
+        for (const QString &r : c.righe)
+            EXPECT_TRUE(a.registro.uscita.contains(r)) << c.nome << "\n" << r.toStdString() << "\nin\n"
+                                                       << a.registro.uscita.toStdString();
+        if (!c.verifica.isEmpty())
+            EXPECT_EQ(a.intero(c.verifica), -1) << c.nome; // True
+    }
+}
+
+TEST_F(Giocate, ProgressionReplacesStakesColpoByColpo)
+{
+    Ambiente a;
+    ASSERT_EQ(a.esegui(QStringLiteral(
+                  "Dim m(10, 3)\nImpostaProgressione 4, m\n"
+                  "Dim nn(2), rr(1), pp(10)\nnn(1) = 91 : nn(2) = 92 : rr(1) = 1 : pp(1) = 1\n"
+                  "ImpostaGiocata 1, nn, rr, pp, 6\n"
+                  "m(1, 1) = 1 : m(1, 2) = 2 : m(1, 3) = 4\nImpostaProgressione 1, m\nGioca 10\n")),
+              0);
+    EXPECT_EQ(a.registro.errori, QStringLiteral("Istruzione ImpostaProgressione: la progressione di una giocata deve "
+                                                "essere impostata dopo la giocata stessa.\r\n"));
+    // Colpi 1..3 cost 1 + 2 + 4; colpi 4..6 nothing.
+    EXPECT_EQ(a.reale(QStringLiteral("EsitoEconomico(1, 0)")), -7.0);
+}
+
+} // namespace giocate_test
