@@ -180,7 +180,8 @@ void Partita::giocaColpo(int p, int c)
     PerGiocata &x = gp[std::size_t(p)];
     const int d = estrazioneDi(p, c);
     if (d > N) {
-        if (g.mostraOutput && !solopos && !x.testo.contains(QStringLiteral("i.c.")))
+        // A play that played some colpo is in progress, not "i.c.".
+        if (x.colpiGiocati == 0 && g.mostraOutput && !solopos && !x.testo.contains(QStringLiteral("i.c.")))
             x.testo += QStringLiteral("     i.c. (%1 colpi)").arg(g.durata);
         return;
     }

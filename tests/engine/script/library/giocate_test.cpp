@@ -284,6 +284,11 @@ TEST_F(Giocate, EdgeCasesAsScripts)
                                  .arg(e3),
          QString(), {QStringLiteral("     I3     negativo\r\n")},
          QStringLiteral("(EsitoEconomico(2, 0) = -3)")},
+        {"attese diverse",
+         mai + QStringLiteral("ImpostaGiocata 1, nn, rr, pp, 3, 0, 5\nImpostaGiocata 2, nn, rr, pp, 3\nGioca %1\n").arg(N - 6),
+         QString(),
+         {QStringLiteral("   1/3 (A5)\r\n     in corso (1° su 3)\r\n"), QStringLiteral("   3/3    \r\n     negativo\r\n")},
+         QStringLiteral("EsitoEconomico(1, 0) = -1 And EsitoEconomico(2, 0) = -3")},
         {"limiti", mai + QStringLiteral("ImpostaGiocata 101, nn, rr, pp\nImpostaGiocata 0, nn, rr, pp\n"
                                         "ImpostaGiocata 1, nn, rr, pp, 300\nImpostaGiocata 7, nn, rr, pp\nOutput 5, True\n"),
          QStringLiteral("Istruzione Impostagiocata: indice di giocata eccede massimo consentito (100).\r\n"
