@@ -3,13 +3,17 @@
 #include "argomentiquillex.h"
 #include "cl_quillex.h"
 #include "funzioniquillex.h"
+#include "progressionefile.h"
 #include "simulazionelotto.h"
 
 #include <archives/cl_archivio.h>
 #include <core/principale.h>
 #include <core/stringtable.h>
+#include <platform/safefile.h>
 #include <script/interpreter/convert.h>
 #include <script/interpreter/errors.h>
+
+#include <QFileInfo>
 
 namespace QxGiocate {
 
@@ -249,6 +253,11 @@ Value impostaInterruzioni(cl_Quillex &q, HostCall &c)
     }
     if (*sorte < 0 || *sorte > 11)
         q.addErrore(QStringLiteral("Istruzione ImpostaInterruzioni: indicata sorte non valida per l'interruzione."));
+    if (*gdaint < 1 || *gdaint > SimulazioneLotto::kMassimoGiocate || *gsorte < 1 ||
+        *gsorte > SimulazioneLotto::kMassimoGiocate) {
+        q.addErrore(QStringLiteral("Istruzione ImpostaInterruzioni: numero di giocata non valido."));
+        return {};
+    }
     q.giocate.impostaInterruzione(*gdaint, *gsorte, *sorte);
     return {};
 }
@@ -293,6 +302,45 @@ Value impostaProgressione(cl_Quillex &q, HostCall &c)
     return {};
 }
 
+// The file is read whole and checked before any stake is stored.
+Value impostaProgressioneFile(cl_Quillex &q, HostCall &c)
+{
+    const bool inter = booleano(c.arg(3)).value_or(false);
+    const QString percorso = HostCall::text(c.arg(2));
+    if (!percorso.endsWith(QStringLiteral("pgs"))) {
+        q.addErrore(testoTabella(8007));
+        return {};
+    }
+    if (!QFileInfo(percorso).isFile()) {
+        q.addErrore(testoTabella(8008));
+        return {};
+    }
+    const std::optional<int> sorte = intero(c.arg(1)), g = intero(c.arg(0));
+    if (!sorte || !g || *sorte < 1 || *sorte > (inter ? 5 : 10) || *g < 1 || *g > SimulazioneLotto::kMassimoGiocate) {
+        q.addErrore(testoTabella(8009));
+        return {};
+    }
+    if (inter)
+        return {}; // the other games keep no plays here
+    if (*g > q.giocate.nGiocate()) {
+        q.addErrore(testoTabella(8005));
+        return {};
+    }
+    QByteArray contenuto;
+    std::optional<std::vector<Vb::Currency>> poste;
+    if (SafeFile::load(percorso, &contenuto))
+        poste = ProgressioneFile::leggiPoste(contenuto, SimulazioneLotto::kMassimoColpi);
+    if (!poste) {
+        q.addErrore(testoTabella(8007));
+        return {};
+    }
+    SimulazioneLotto::GiocataLotto &giocata = q.giocate.giocata(*g);
+    for (std::size_t i = 0; i < poste->size(); ++i)
+        giocata.progressioneDi(*sorte, int(i) + 1) = (*poste)[i];
+    giocata.conProgressione = true;
+    return {};
+}
+
 } // namespace QxGiocate
 
 void FunzioniQuillex::aggiungiGiocate(Elenco &x)
@@ -308,4 +356,5 @@ void FunzioniQuillex::aggiungiGiocate(Elenco &x)
     x.insert(QStringLiteral("impostainterruzioni"), &impostaInterruzioni);
     x.insert(QStringLiteral("resetinterruzioni"), &resetInterruzioni);
     x.insert(QStringLiteral("impostaprogressione"), &impostaProgressione);
+    x.insert(QStringLiteral("impostaprogressionefile"), &impostaProgressioneFile);
 }

@@ -5,6 +5,9 @@
 
 #include <script/library/simulazionelotto.h>
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <cmath>
 #include <set>
 
@@ -289,6 +292,17 @@ TEST_F(Giocate, EdgeCasesAsScripts)
          QString(),
          {QStringLiteral("   1/3 (A5)\r\n     in corso (1° su 3)\r\n"), QStringLiteral("   3/3    \r\n     negativo\r\n")},
          QStringLiteral("EsitoEconomico(1, 0) = -1 And EsitoEconomico(2, 0) = -3")},
+        {"interruzioni",
+         defAmbo + QStringLiteral("ImpostaGiocata 1, nn, rr, pp, 6\nImpostaInterruzioni 1, 1, 14\nImpostaInterruzioni 101, 1, 2\n"
+                                  "ImpostaInterruzioni 1, 0, 2\nGioca %1\n").arg(e3),
+         QStringLiteral("Istruzione ImpostaInterruzioni: indicata sorte non valida per l'interruzione.\r\n"
+                        "Istruzione ImpostaInterruzioni: numero di giocata non valido.\r\n"
+                        "Istruzione ImpostaInterruzioni: numero di giocata non valido.\r\n"),
+         {QStringLiteral("   6/6")}, {}},
+        {"azzera interruzioni",
+         defAmbo + QStringLiteral("ImpostaGiocata 1, nn, rr, pp, 6\nImpostaInterruzioni 1, 1, 8\nImpostaInterruzioni 1, 1, 2\n"
+                                  "ImpostaInterruzioni 0, 0, 0\nGioca %1\n").arg(e3),
+         QString(), {QStringLiteral("   6/6")}, {}},
         {"limiti", mai + QStringLiteral("ImpostaGiocata 101, nn, rr, pp\nImpostaGiocata 0, nn, rr, pp\n"
                                         "ImpostaGiocata 1, nn, rr, pp, 300\nImpostaGiocata 7, nn, rr, pp\nOutput 5, True\n"),
          QStringLiteral("Istruzione Impostagiocata: indice di giocata eccede massimo consentito (100).\r\n"
@@ -332,6 +346,65 @@ TEST_F(Giocate, ProgressionReplacesStakesColpoByColpo)
                                                 "essere impostata dopo la giocata stessa.\r\n"));
     // Colpi 1..3 cost 1 + 2 + 4; colpi 4..6 nothing.
     EXPECT_EQ(a.reale(QStringLiteral("EsitoEconomico(1, 0)")), -7.0);
+}
+
+} // namespace giocate_test
+
+namespace giocate_test {
+
+// A progression file as the progressions window writes it: 16 parameter items, D = the
+// stakes' count at item 14, then the quoted stakes.
+QByteArray filePgs(const QString &conteggio, const QStringList &poste)
+{
+    QStringList righe = {"1", "1", "1000", "0", "0", "0", "0", "0", "0", "2", "1", "1", "2", conteggio, "0",
+                         "\"Prova, con virgola\""};
+    for (const QString &p : poste)
+        righe << QStringLiteral("\"") + p + QStringLiteral("\"");
+    return righe.join(QStringLiteral("\r\n")).toLatin1() + "\r\n";
+}
+
+TEST_F(Giocate, ProgressionFileIsReadWholeOrNotAtAll)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    auto scrivi = [&](const QString &nome, const QByteArray &b) {
+        QFile f(dir.filePath(nome));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(b);
+        return dir.filePath(nome);
+    };
+    const QString buono = scrivi(QStringLiteral("buono.pgs"), filePgs(QStringLiteral("3"), {"1,00", "2,50", "1234,50"}));
+    const QStringList danneggiati = {
+        scrivi(QStringLiteral("troppi.pgs"), filePgs(QStringLiteral("300"), QStringList(300, QStringLiteral("1,00")))),
+        scrivi(QStringLiteral("corto.pgs"), filePgs(QStringLiteral("5"), {"1,00", "2,00"})),
+        scrivi(QStringLiteral("conteggio.pgs"), filePgs(QStringLiteral("abc"), {"1,00"})),
+        scrivi(QStringLiteral("virgolette.pgs"), filePgs(QStringLiteral("2"), {"1,00"}) + "\"3,00\r\n"),
+        scrivi(QStringLiteral("vuoto.pgs"), QByteArray()),
+    };
+    const QString maiuscolo = scrivi(QStringLiteral("maiuscolo.PGS"), filePgs(QStringLiteral("1"), {"1,00"}));
+    Ambiente a;
+    QString codice = QStringLiteral("Dim nn(2), rr(1), pp(10)\nnn(1) = 91 : nn(2) = 92 : rr(1) = 1 : pp(2) = 1\n"
+                                    "ImpostaGiocata 1, nn, rr, pp, 5, 0, 0\n"
+                                    "ImpostaProgressioneFile 1, 2, \"%1\"\n")
+                         .arg(buono);
+    for (const QString &d : danneggiati)
+        codice += QStringLiteral("ImpostaProgressioneFile 1, 2, \"%1\"\n").arg(d);
+    codice += QStringLiteral("ImpostaProgressioneFile 1, 2, \"%1\"\n").arg(maiuscolo);
+    codice += QStringLiteral("ImpostaProgressioneFile 1, 2, \"%1\"\n").arg(dir.filePath(QStringLiteral("manca.pgs")));
+    codice += QStringLiteral("ImpostaProgressioneFile 1, 11, \"%1\"\n").arg(buono);
+    codice += QStringLiteral("ImpostaProgressioneFile 1, 6, \"%1\", True\n").arg(buono);
+    codice += QStringLiteral("ImpostaProgressioneFile 2, 2, \"%1\"\n").arg(buono);
+    codice += QStringLiteral("Gioca 10\n");
+    ASSERT_EQ(a.esegui(codice), 0);
+    const QString non = QStringLiteral("Istruzione ImpostaProgressioneFile: file di progressione non valido.\r\n");
+    const QString par = QStringLiteral("Istruzione ImpostaProgressioneFile: parametro non valido.\r\n");
+    EXPECT_EQ(a.registro.errori,
+              non.repeated(danneggiati.size() + 1) +
+                  QStringLiteral("Istruzione ImpostaProgressioneFile: file di progressione non trovato.\r\n") + par + par +
+                  QStringLiteral("Istruzione ImpostaProgressione: la progressione di una giocata deve essere impostata "
+                                 "dopo la giocata stessa.\r\n"));
+    // The good file's stakes only, whatever the damaged files held: 1 + 2,5 + 1234,5, then nothing.
+    EXPECT_EQ(a.reale(QStringLiteral("EsitoEconomico(1, 0)")), -1238.0);
 }
 
 } // namespace giocate_test

@@ -19,7 +19,7 @@ TEST(MembriQuillex, EveryMemberButThePlayOnesNotYetBuiltIsBoundWithItsParameters
     cl_Quillex q;
     const auto &t = MembriQuillex::tabella();
     EXPECT_EQ(t.size(), 149u);
-    const QSet<QString> mancanti = {QStringLiteral("ImpostaProgressioneFile"), QStringLiteral("ImpostaGiocataX"),
+    const QSet<QString> mancanti = {QStringLiteral("ImpostaGiocataX"),
                                     QStringLiteral("GiocaX"), QStringLiteral("EsitoX"),
                                     QStringLiteral("EsitoEconomicoX"), QStringLiteral("ScriviResoconto"),
                                     QStringLiteral("ScriviResocontoX")};
@@ -40,7 +40,7 @@ TEST(MembriQuillex, EveryMemberButThePlayOnesNotYetBuiltIsBoundWithItsParameters
             EXPECT_EQ(p[k].optional, attesi[k].optional) << m.nome;
         }
     }
-    EXPECT_EQ(legati, 149 - 7);
+    EXPECT_EQ(legati, 149 - 6);
 }
 
 TEST(MembriQuillex, HintsAreTheStringTableEntriesOneTo143)
