@@ -2,6 +2,7 @@
 
 #include <archives/cl_archivio.h>
 #include <core/combinatoria.h>
+#include <core/modlanguage.h>
 #include <core/nomi.h>
 #include <core/premi.h>
 #include <core/testi.h>
@@ -40,6 +41,8 @@ void Stato::inizializza()
     m_interruzioni.assign(std::size_t((kMassimoGiocate + 1) * (kMassimoGiocate + 1)), 0);
     m_rendimento.clear();
     tabellaGiocate = false;
+    m_tabella = GridSnapshot();
+    m_tabellaCreata = false;
 }
 
 void Stato::resettaGiocate() { m_giocate.assign(1, GiocataLotto{}); }
@@ -80,6 +83,7 @@ public:
           gp(std::size_t(n + 1))
     {
     }
+    void creaTabella();
     void prepara();
     void giocaPassate();
     void scrivi(const QString &etichettaE, const Scrittura &out);
@@ -95,6 +99,12 @@ private:
         bool negativoContato = false;
         bool daChiudere = false;
         QString testo;
+        struct Riga
+        {
+            QString esito, ruota, colpo;
+            int estrazione = 0; // the draw of a success, 0 for a note
+        };
+        std::vector<Riga> righe;
     };
     struct Colpiti
     {
@@ -110,7 +120,12 @@ private:
     void successo(int p, int c, int d, int r, int divisore, int k, const Colpiti &x);
     void chiediChiusura(int p, int c, const Colpiti &x);
     void fineColpo(int c);
+    [[nodiscard]] QString testoSorti(int p) const;
+    [[nodiscard]] QString testoNumeri(int p) const;
+    [[nodiscard]] QString testoRuote(int p) const;
     [[nodiscard]] QString intestazione(int p) const;
+    void aggiungiRighe(int p);
+    void nota(int p, const QString &testo, const QString &esito, const QString &colpo);
 
     Stato &st;
     const cl_archivio &arch;
@@ -182,7 +197,8 @@ void Partita::giocaColpo(int p, int c)
     if (d > N) {
         // A play that played some colpo is in progress, not "i.c.".
         if (x.colpiGiocati == 0 && g.mostraOutput && !solopos && !x.testo.contains(QStringLiteral("i.c.")))
-            x.testo += QStringLiteral("     i.c. (%1 colpi)").arg(g.durata);
+            nota(p, QStringLiteral("     i.c. (%1 colpi)").arg(g.durata), QStringLiteral("i.c."),
+                 QStringLiteral("(%1 colpi)").arg(g.durata));
         return;
     }
     ResocontoGiocata &r = st.m_resoconti[std::size_t(p)];
@@ -276,12 +292,11 @@ void Partita::successo(int p, int c, int d, int r, int divisore, int k, const Co
 {
     const QString etichetta = divisore == 10 ? QStringLiteral("Tu (") + Principale::SiglaRuota(r) + QLatin1Char(')')
                                              : Principale::SiglaRuota(r);
-    QString colpiti;
-    if (k <= 5)
-        colpiti = QStringLiteral("  ") + Principale::AllineaTesto(Principale::StringaNumeri(x.estratti, true), true, 16);
-    else
-        colpiti = QLatin1Char(' ') +
-                  Principale::AllineaTesto(QStringLiteral("%1").arg(mat.at(d, r, k - 5), 2, 10, QLatin1Char('0')), true, 16);
+    const QString numeri = k <= 5 ? Principale::StringaNumeri(x.estratti, true)
+                                  : QStringLiteral("%1").arg(mat.at(d, r, k - 5), 2, 10, QLatin1Char('0'));
+    const QString colpiti = (k <= 5 ? QStringLiteral("  ") : QStringLiteral(" ")) + Principale::AllineaTesto(numeri, true, 16);
+    gp[std::size_t(p)].righe.push_back(
+        {Principale::SiglaSorte(k) + QLatin1Char(' ') + numeri, etichetta, QString::number(c) + QStringLiteral("°"), d});
     gp[std::size_t(p)].testo += QStringLiteral("     ") + Principale::SiglaSorte(k) + colpiti + QStringLiteral(" su ") +
                                 etichetta + QStringLiteral("  ") + Principale::AllineaTesto(QString::number(c), false, 3) +
                                 QStringLiteral("° colpo   [") + QString::number(d) + QLatin1Char('/') + arch.StrData(d) +
@@ -321,9 +336,10 @@ void Partita::fineColpo(int c)
             continue;
         const int d = estrazioneDi(p, c);
         if (x.chiusaAlColpo == 0 && d == N && c < g.durata && g.mostraOutput && !solopos)
-            x.testo += QStringLiteral("     in corso (%1° su %2)").arg(c).arg(g.durata);
+            nota(p, QStringLiteral("     in corso (%1° su %2)").arg(c).arg(g.durata), QStringLiteral("i.c."),
+                 QStringLiteral("(%1° su %2)").arg(c).arg(g.durata));
         if (x.chiusaAlColpo == c)
-            x.testo += QStringLiteral("     I%1").arg(c);
+            nota(p, QStringLiteral("     I%1").arg(c), QString(), QStringLiteral(" I%1").arg(c));
         if (x.conclusa || !(x.chiusaAlColpo == c || (d <= N && c == g.durata)))
             continue;
         ResocontoGiocata &r = st.m_resoconti[std::size_t(p)];
@@ -332,7 +348,7 @@ void Partita::fineColpo(int c)
         if (x.vincente)
             continue;
         if (g.mostraOutput && !solopos)
-            x.testo += QStringLiteral("     negativo");
+            nota(p, QStringLiteral("     negativo"), QStringLiteral("negativo"), QString());
         if (!x.negativoContato) {
             ++r.casiNegativi;
             x.negativoContato = true;
@@ -340,27 +356,101 @@ void Partita::fineColpo(int c)
     }
 }
 
-QString Partita::intestazione(int p) const
+void Partita::nota(int p, const QString &testo, const QString &esito, const QString &colpo)
+{
+    PerGiocata &x = gp[std::size_t(p)];
+    x.testo += testo;
+    x.righe.push_back({esito, QString(), colpo, 0});
+}
+
+QString Partita::testoSorti(int p) const
 {
     const GiocataLotto &g = st.m_giocate[std::size_t(p)];
     QString sorti;
     for (int k = 1; k <= 10; ++k)
         if (g.posta(k, 1) > 0)
             sorti += Principale::SiglaSorte(k);
+    return sorti;
+}
+
+QString Partita::testoNumeri(int p) const
+{
+    const GiocataLotto &g = st.m_giocate[std::size_t(p)];
     QList<std::int16_t> numeri{0};
     for (int i = 1; i <= g.quantiNumeri; ++i)
         numeri.append(g.numeri[std::size_t(i)]);
+    return Principale::StringaNumeri(numeri, true);
+}
+
+QString Partita::testoRuote(int p) const
+{
+    const GiocataLotto &g = st.m_giocate[std::size_t(p)];
     QString ruote;
     for (int w = 1; w <= 12; ++w)
         if (g.ruote[std::size_t(w)])
             ruote += w == 11 ? QStringLiteral("Tu ") : Principale::SiglaRuota(w) + QLatin1Char(' ');
+    return ruote;
+}
+
+QString Partita::intestazione(int p) const
+{
+    const GiocataLotto &g = st.m_giocate[std::size_t(p)];
     const QString attesa = g.attesa >= 1 ? Principale::AllineaTesto(QStringLiteral(" (A%1)").arg(g.attesa), true, 4)
                                          : QStringLiteral("    ");
     return QStringLiteral("  G ") + Principale::AllineaTesto(QString::number(p), false, 2) + QStringLiteral(":  ") +
-           Principale::AllineaTesto(sorti, true, 3 * sortiMassime) + QStringLiteral("  ") +
-           Principale::AllineaTesto(Principale::StringaNumeri(numeri, true), true, 3 * numeriMassimi) +
-           QStringLiteral("  ") + Principale::AllineaTesto(ruote, true, 3 * ruoteMassime) + QStringLiteral("   ") +
+           Principale::AllineaTesto(testoSorti(p), true, 3 * sortiMassime) + QStringLiteral("  ") +
+           Principale::AllineaTesto(testoNumeri(p), true, 3 * numeriMassimi) + QStringLiteral("  ") +
+           Principale::AllineaTesto(testoRuote(p), true, 3 * ruoteMassime) + QStringLiteral("   ") +
            QString::number(gp[std::size_t(p)].colpiGiocati) + QLatin1Char('/') + QString::number(g.durata) + attesa;
+}
+
+void Partita::creaTabella()
+{
+    if (!st.tabellaGiocate || st.m_tabellaCreata)
+        return;
+    st.m_tabellaCreata = true;
+    st.m_tabella = GridSnapshot(1, 9);
+    const QString singole = QStringLiteral("singlewords");
+    const QStringList testata = {QStringLiteral("Data Pron"),
+                                 QStringLiteral("G"),
+                                 QStringLiteral("Sorti"),
+                                 modLanguage::TestoLingua(QStringLiteral("numeri"), QStringLiteral("stat")),
+                                 modLanguage::TestoLingua(QStringLiteral("ruoteU1"), singole),
+                                 modLanguage::TestoLingua(QStringLiteral("esitoU1"), singole),
+                                 QStringLiteral("Ruota"),
+                                 modLanguage::TestoLingua(QStringLiteral("colpoU1"), singole),
+                                 QStringLiteral("Estr.successo")};
+    for (int c = 0; c < testata.size(); ++c)
+        st.m_tabella.setText(0, c, testata[c]);
+}
+
+void Partita::aggiungiRighe(int p)
+{
+    GridSnapshot &t = st.m_tabella;
+    st.m_rigaAlterna = !st.m_rigaAlterna;
+    const int r0 = t.rows();
+    t.setRows(r0 + 1);
+    t.setFixedRows(1);
+    const QString cella[5] = {arch.DataLunga(e), QString::number(p), testoSorti(p), testoNumeri(p), testoRuote(p)};
+    for (int c = 0; c < 5; ++c)
+        t.setText(r0, c, cella[c]);
+    const std::vector<PerGiocata::Riga> &righe = gp[std::size_t(p)].righe;
+    for (std::size_t i = 0; i < righe.size(); ++i) {
+        const int r = r0 + int(i);
+        t.setText(r, 5, righe[i].esito);
+        t.setText(r, 6, righe[i].ruota);
+        t.setText(r, 7, righe[i].colpo);
+        if (righe[i].estrazione > 0)
+            t.setText(r, 8, QString::number(righe[i].estrazione) + QStringLiteral(" / ") + arch.StrData(righe[i].estrazione));
+        for (int c = 0; c < t.cols(); ++c)
+            t.setBackColor(r, c, st.m_rigaAlterna ? 0xF1F1F1u : 0xFAFAFAu);
+        if (righe[i].esito == QStringLiteral("negativo"))
+            t.setForeColor(r, 5, 0x0000FFu);
+        else if (righe[i].esito == QStringLiteral("i.c."))
+            t.setForeColor(r, 5, 0x006400u);
+        if (i + 1 < righe.size())
+            t.setRows(t.rows() + 1);
+    }
 }
 
 void Partita::scrivi(const QString &etichettaE, const Scrittura &out)
@@ -378,6 +468,8 @@ void Partita::scrivi(const QString &etichettaE, const Scrittura &out)
             continue;
         out(1, intestazione(p) + QStringLiteral("\r\n"), false);
         out(0, gp[std::size_t(p)].testo + QStringLiteral("\r\n"), false);
+        if (st.tabellaGiocate)
+            aggiungiRighe(p);
     }
 }
 
@@ -404,6 +496,7 @@ void Stato::gioca(const cl_archivio &archivio, const Archivi::MatriceEstrazioni 
                   const QString &etichettaE, bool solopos, const Scrittura &scrivi)
 {
     Partita partita(*this, archivio, matrice, e, solopos);
+    partita.creaTabella();
     partita.prepara();
     partita.giocaPassate();
     partita.scrivi(etichettaE, scrivi);

@@ -3,6 +3,7 @@
 // Gioca plays every defined play colpo by colpo over the draws that follow a forecast draw.
 #pragma once
 
+#include <platform/gridsnapshot.h>
 #include <platform/vbnumerics.h>
 
 #include <QString>
@@ -96,6 +97,10 @@ public:
     void resetInterruzioni();
 
     bool tabellaGiocate = false;
+    // The plays table of the run ("Resoconto Giocate"): created by the first Gioca with the
+    // table on, one block of rows per play written; false until created.
+    [[nodiscard]] bool tabellaCreata() const { return m_tabellaCreata; }
+    [[nodiscard]] const GridSnapshot &tabella() const { return m_tabella; }
     [[nodiscard]] const std::vector<PuntoRendimento> &rendimento() const { return m_rendimento; }
 
     // Plays every defined play from forecast draw e (1..N of the archive) over the draws
@@ -111,6 +116,9 @@ private:
     std::array<std::array<Vb::Currency, 11>, kMassimoGiocate + 1> m_spese{};
     std::vector<std::int16_t> m_interruzioni; // [gdaint * 101 + gsorte]
     std::vector<PuntoRendimento> m_rendimento;
+    GridSnapshot m_tabella;
+    bool m_tabellaCreata = false;
+    bool m_rigaAlterna = false; // never reset: the shading goes on from run to run
 
     friend class Partita;
 };

@@ -5,6 +5,8 @@
 
 #include <script/library/simulazionelotto.h>
 
+#include <platform/gridsnapshot.h>
+
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -405,6 +407,48 @@ TEST_F(Giocate, ProgressionFileIsReadWholeOrNotAtAll)
                                  "dopo la giocata stessa.\r\n"));
     // The good file's stakes only, whatever the damaged files held: 1 + 2,5 + 1234,5, then nothing.
     EXPECT_EQ(a.reale(QStringLiteral("EsitoEconomico(1, 0)")), -1238.0);
+}
+
+} // namespace giocate_test
+
+namespace giocate_test {
+
+TEST_F(Giocate, PlaysTableRowsFollowTheLines)
+{
+    const int e3 = previsioneAmboAlTerzo();
+    const int x = num(e3 + 3, 1, 1), y = num(e3 + 3, 1, 2);
+    Ambiente a;
+    ASSERT_EQ(a.esegui(QStringLiteral("Dim nn(2), rr(1), pp(10)\nnn(1) = %1 : nn(2) = %2 : rr(1) = 1 : pp(2) = 1\n"
+                                      "TabellaGiocate\nImpostaGiocata 1, nn, rr, pp, 10, 2\n"
+                                      "nn(1) = 91 : nn(2) = 92\nImpostaGiocata 2, nn, rr, pp, 2\n"
+                                      "ImpostaGiocata 3, nn, rr, pp, 2\nOutput 3, False\nGioca %3\n")
+                           .arg(x).arg(y).arg(e3)),
+              0);
+    ASSERT_TRUE(a.q.giocate.tabellaCreata());
+    const GridSnapshot &t = a.q.giocate.tabella();
+    ASSERT_EQ(t.rows(), 4);
+    ASSERT_EQ(t.cols(), 9);
+    EXPECT_EQ(t.fixedRows(), 1);
+    EXPECT_EQ(t.text(0, 0), QStringLiteral("Data Pron"));
+    EXPECT_EQ(t.text(0, 8), QStringLiteral("Estr.successo"));
+    const QString data = s->lotto->DataLunga(e3);
+    const QString coppia = due(x) + QLatin1Char('.') + due(y);
+    const QStringList attese[3] = {
+        {data, "1", "A", coppia, "Ba ", "A " + coppia, "Ba", "3°",
+         QStringLiteral("%1 / %2").arg(e3 + 3).arg(s->lotto->StrData(e3 + 3))},
+        {"", "", "", "", "", "", "", " I3", ""},
+        {data, "2", "A", "91.92", "Ba ", "negativo", "", "", ""},
+    };
+    for (int r = 1; r <= 3; ++r)
+        for (int c = 0; c < 9; ++c)
+            EXPECT_EQ(t.text(r, c), attese[r - 1][c]) << r << " " << c;
+    // Blocks shaded in turn; the negative outcome in red.
+    EXPECT_EQ(t.backColor(1, 0), t.backColor(2, 8));
+    EXPECT_NE(t.backColor(1, 0), t.backColor(3, 0));
+    EXPECT_TRUE((t.backColor(1, 0) == 0xF1F1F1u && t.backColor(3, 0) == 0xFAFAFAu) ||
+                (t.backColor(1, 0) == 0xFAFAFAu && t.backColor(3, 0) == 0xF1F1F1u));
+    EXPECT_EQ(t.foreColor(3, 5), 0x0000FFu);
+    EXPECT_EQ(t.foreColor(1, 5), 0u);
 }
 
 } // namespace giocate_test
