@@ -4,11 +4,13 @@
 #include "cl_quillex.h"
 #include "funzioniquillex.h"
 #include "progressionefile.h"
+#include "resocontolotto.h"
 #include "simulazionelotto.h"
 
 #include <archives/cl_archivio.h>
 #include <core/principale.h>
 #include <core/stringtable.h>
+#include <print/cl_stampa.h>
 #include <platform/safefile.h>
 #include <script/interpreter/convert.h>
 #include <script/interpreter/errors.h>
@@ -341,6 +343,33 @@ Value impostaProgressioneFile(cl_Quillex &q, HostCall &c)
     return {};
 }
 
+// The report of play g (0: all plays) written as text lines into the output pane.
+Value scriviResoconto(cl_Quillex &q, HostCall &c)
+{
+    std::optional<int> g = intero(c.arg(0));
+    if (g && c.arg(0).type() == Quillex::Type::Ref)
+        c.arg(0).deref() = Value::integer(std::int16_t(*g));
+    if (!g || *g < 0 || *g > q.giocate.nResoconti()) {
+        q.addErrore(testoTabella(8013));
+        return {};
+    }
+    const ResocontoLotto::Resoconto r = ResocontoLotto::crea(q.giocate, *g);
+    const QString uguali(39, QLatin1Char('='));
+    q.scrivi(QString(), false, true);
+    q.scrivi(QString(), false, true);
+    q.scrivi(uguali, false, true);
+    q.scrivi(r.intestazione, true, true);
+    q.scrivi(uguali, false, true);
+    cl_stampa stampa;
+    for (const GridSnapshot &griglia : r.griglie) {
+        stampa.StampaTabella(griglia, 0, 2, true);
+        stampa.addRiga(QStringLiteral("\r\n\r\n\r\n"));
+    }
+    for (int i = 1; i <= stampa.numerorighe(); ++i)
+        q.scrivi(stampa.getTestoRiga(i), false, true);
+    return {};
+}
+
 } // namespace QxGiocate
 
 void FunzioniQuillex::aggiungiGiocate(Elenco &x)
@@ -357,4 +386,5 @@ void FunzioniQuillex::aggiungiGiocate(Elenco &x)
     x.insert(QStringLiteral("resetinterruzioni"), &resetInterruzioni);
     x.insert(QStringLiteral("impostaprogressione"), &impostaProgressione);
     x.insert(QStringLiteral("impostaprogressionefile"), &impostaProgressioneFile);
+    x.insert(QStringLiteral("scriviresoconto"), &scriviResoconto);
 }

@@ -3,6 +3,7 @@
 // rules and the lines written to the output pane.
 #include "qxlibreria.h"
 
+#include <script/library/resocontolotto.h>
 #include <script/library/simulazionelotto.h>
 
 #include <platform/gridsnapshot.h>
@@ -449,6 +450,63 @@ TEST_F(Giocate, PlaysTableRowsFollowTheLines)
                 (t.backColor(1, 0) == 0xFAFAFAu && t.backColor(3, 0) == 0xF1F1F1u));
     EXPECT_EQ(t.foreColor(3, 5), 0x0000FFu);
     EXPECT_EQ(t.foreColor(1, 5), 0u);
+}
+
+} // namespace giocate_test
+
+namespace giocate_test {
+
+// A Bari draw whose first number does not come out on Bari in the two draws before it.
+int primoNuovo(int da)
+{
+    for (int d = da;; ++d) {
+        bool visto = false;
+        for (int p = 1; p <= 5; ++p)
+            visto = visto || num(d - 1, 1, p) == num(d, 1, 1) || num(d - 2, 1, p) == num(d, 1, 1);
+        if (!visto)
+            return d;
+    }
+}
+
+TEST_F(Giocate, ReportOfWinsAtColpiOneAndThree)
+{
+    const int d3 = primoNuovo(3000);
+    Ambiente a;
+    ASSERT_EQ(a.esegui(QStringLiteral("Dim nn(1), rr(1), pp(10)\nrr(1) = 1 : pp(1) = 1\n"
+                                      "nn(1) = %1 : ImpostaGiocata 1, nn, rr, pp, 1 : Gioca 1000\n"
+                                      "nn(1) = %2 : ImpostaGiocata 1, nn, rr, pp, 1 : Gioca 2000\n"
+                                      "nn(1) = %3 : ImpostaGiocata 1, nn, rr, pp, 3 : Gioca %4\n"
+                                      "ScriviResoconto 2\nScriviResoconto -1\nScriviResoconto \"x\"\n"
+                                      "g = 2.5 : ScriviResoconto g\nScriviResoconto\n")
+                           .arg(num(1001, 1, 1)).arg(num(2001, 1, 1)).arg(num(d3, 1, 1)).arg(d3 - 3)),
+              0);
+    const QString m = QStringLiteral("Istruzione ScriviResoconto:  indicato un numero di giocata non valido. Indicare valori "
+                                     "compresi tra 1 e il numero massimo di giocate impostate, 0 (o nessun valore) per un "
+                                     "resoconto complessivo di tutte le giocate.\r\n");
+    EXPECT_EQ(a.registro.errori, m.repeated(4));
+    EXPECT_EQ(a.intero(QStringLiteral("g")), 2);
+    const ResocontoLotto::Resoconto r = ResocontoLotto::crea(a.q.giocate, 0);
+    const GridSnapshot &gen = r.griglie[0];
+    EXPECT_EQ(gen.text(gen.rows() - 1, 0), QStringLiteral("Attesa media:"));
+    EXPECT_EQ(gen.text(gen.rows() - 1, 1), QStringLiteral("1,67"));
+    EXPECT_EQ(gen.text(0, 1), QStringLiteral("3"));
+    const GridSnapshot &suc = r.griglie[3];
+    ASSERT_EQ(suc.rows(), 3);
+    const QStringList righe[2] = {{"Tutte", "2", "1", "66,7 %", "66,7 %"}, {"Tutte", "1", "3", "33,3 %", "100,0 %"}};
+    for (int i = 0; i < 2; ++i)
+        for (int c = 0; c < 5; ++c)
+            EXPECT_EQ(suc.text(i + 1, c), righe[i][c]) << i << " " << c;
+    const GridSnapshot &eco = r.griglie[2];
+    ASSERT_EQ(eco.rows(), 12);
+    EXPECT_EQ(eco.text(0, 4), QStringLiteral("-8%"));
+    const QStringList totale = {"Totale:", "5,00", "", "33,70", "31,00", "26,00"};
+    for (int c = 0; c < 6; ++c)
+        EXPECT_EQ(eco.text(11, c), totale[c]) << c;
+    EXPECT_EQ(eco.text(1, 2), QStringLiteral("3"));
+    EXPECT_TRUE(a.registro.uscita.contains(QStringLiteral("\r\n=======================================\r\n"
+                                                          "  Resoconto complessivo di 1 giocata\r\n"
+                                                          "=======================================\r\n")));
+    EXPECT_TRUE(a.registro.uscita.contains(QStringLiteral("Attesa media:")));
 }
 
 } // namespace giocate_test

@@ -21,7 +21,7 @@ TEST(MembriQuillex, EveryMemberButThePlayOnesNotYetBuiltIsBoundWithItsParameters
     EXPECT_EQ(t.size(), 149u);
     const QSet<QString> mancanti = {QStringLiteral("ImpostaGiocataX"),
                                     QStringLiteral("GiocaX"), QStringLiteral("EsitoX"),
-                                    QStringLiteral("EsitoEconomicoX"), QStringLiteral("ScriviResoconto"),
+                                    QStringLiteral("EsitoEconomicoX"),
                                     QStringLiteral("ScriviResocontoX")};
     int legati = 0;
     for (const MembriQuillex::Membro &m : t) {
@@ -40,7 +40,7 @@ TEST(MembriQuillex, EveryMemberButThePlayOnesNotYetBuiltIsBoundWithItsParameters
             EXPECT_EQ(p[k].optional, attesi[k].optional) << m.nome;
         }
     }
-    EXPECT_EQ(legati, 149 - 6);
+    EXPECT_EQ(legati, 149 - 5);
 }
 
 TEST(MembriQuillex, HintsAreTheStringTableEntriesOneTo143)
