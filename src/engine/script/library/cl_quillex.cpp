@@ -22,6 +22,7 @@ const FunzioniQuillex::Elenco &elencoFunzioni()
         FunzioniQuillex::aggiungiNumeri(x);
         FunzioniQuillex::aggiungiTesti(x);
         FunzioniQuillex::aggiungiUscita(x);
+        FunzioniQuillex::aggiungiGiocate(x);
         return x;
     }();
     return e;
@@ -73,6 +74,7 @@ cl_Quillex::~cl_Quillex() = default;
 void cl_Quillex::inizializza()
 {
     coloreTestoCorrente = 0;
+    giocate.inizializza();
     m_seminato = false;
     m_arresto.store(false);
     m_matrici = {};

@@ -5,6 +5,7 @@
 // addErrore fails with the object-not-set error).
 #pragma once
 
+#include "simulazionelotto.h"
 #include "uscitaquillex.h"
 
 #include <archives/cl_archivio.h>
@@ -30,7 +31,8 @@ public:
     // The calling window's output (ImpostaChiamante); nullptr for none.
     void ImpostaChiamante(UscitaQuillex *uscita) { m_uscita = uscita; }
     [[nodiscard]] UscitaQuillex *chiamante() const { return m_uscita; }
-    // Before every run: the text colour back to black, the random generator seeded anew
+    // Before every run: the text colour back to black, the play simulation emptied, the
+    // random generator seeded anew
     // (from the clock, or from the seed given for tests).
     void inizializza();
     void impostaSeme(std::optional<std::uint32_t> seme) { m_seme = seme; }
@@ -50,6 +52,8 @@ public:
     void scrivi(const QString &testo, bool grassetto, bool acapo);
     std::uint32_t coloreTestoCorrente = 0;
     std::unique_ptr<cl_tabellone> tabellone;
+    // The Lotto play simulation of the run.
+    SimulazioneLotto::Stato giocate;
     // One uniform value in [0, 1) of the run's generator.
     [[nodiscard]] float casuale();
     // The draw matrix of a game, copied once per run (again when the archive changed size).

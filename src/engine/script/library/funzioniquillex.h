@@ -21,5 +21,6 @@ void aggiungiStatistiche(Elenco &e); // pairs, series, probabilities and prizes
 void aggiungiNumeri(Elenco &e);      // number classes and vectors
 void aggiungiTesti(Elenco &e);       // text helpers
 void aggiungiUscita(Elenco &e);      // output, files, charts, strip, keys, Includi, host calls
+void aggiungiGiocate(Elenco &e);     // the Lotto play simulation
 
 } // namespace FunzioniQuillex

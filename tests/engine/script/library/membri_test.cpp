@@ -14,15 +14,19 @@ namespace membri_test {
 
 using namespace qxlibreria;
 
-TEST(MembriQuillex, EveryMemberButThePlayOnesIsBoundWithItsParameters)
+TEST(MembriQuillex, EveryMemberButThePlayOnesNotYetBuiltIsBoundWithItsParameters)
 {
     cl_Quillex q;
     const auto &t = MembriQuillex::tabella();
     EXPECT_EQ(t.size(), 149u);
+    const QSet<QString> mancanti = {QStringLiteral("ImpostaGiocataX"),
+                                    QStringLiteral("GiocaX"), QStringLiteral("EsitoX"),
+                                    QStringLiteral("EsitoEconomicoX"),
+                                    QStringLiteral("ScriviResocontoX")};
     int legati = 0;
     for (const MembriQuillex::Membro &m : t) {
         const int i = q.find(QString::fromLatin1(m.nome).toLower());
-        if (m.simulazione) {
+        if (m.simulazione && mancanti.contains(QString::fromLatin1(m.nome))) {
             EXPECT_LT(i, 0) << m.nome;
             continue;
         }
@@ -36,7 +40,7 @@ TEST(MembriQuillex, EveryMemberButThePlayOnesIsBoundWithItsParameters)
             EXPECT_EQ(p[k].optional, attesi[k].optional) << m.nome;
         }
     }
-    EXPECT_EQ(legati, 149 - 17);
+    EXPECT_EQ(legati, 149 - 5);
 }
 
 TEST(MembriQuillex, HintsAreTheStringTableEntriesOneTo143)

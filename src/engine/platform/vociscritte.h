@@ -1,0 +1,26 @@
+// Items of a sequential text file as the platform's "Write #" writes them: separated by
+// commas or line ends; a string in double quotes (no escape for a quote inside it), any other
+// item unquoted and read up to the next comma or line end, blanks around it dropped.
+#pragma once
+
+#include <QByteArrayView>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace VociScritte {
+
+struct Voce
+{
+    QString testo;
+    bool virgolette = false; // the item was a quoted string
+};
+
+// Every item of the text; nullopt when a quoted string is not closed.
+[[nodiscard]] std::optional<std::vector<Voce>> leggi(QByteArrayView testo);
+
+// A whole number item (no sign other than '-', digits only); nullopt otherwise.
+[[nodiscard]] std::optional<long long> intero(const Voce &v);
+
+} // namespace VociScritte

@@ -1,0 +1,390 @@
+// The members of the Lotto play simulation: plays, their output switch, the plays-table
+// switch, the run, its outcome, interruption rules and stake progressions.
+#include "argomentiquillex.h"
+#include "cl_quillex.h"
+#include "funzioniquillex.h"
+#include "progressionefile.h"
+#include "resocontolotto.h"
+#include "simulazionelotto.h"
+
+#include <archives/cl_archivio.h>
+#include <core/principale.h>
+#include <core/stringtable.h>
+#include <print/cl_stampa.h>
+#include <platform/safefile.h>
+#include <script/interpreter/convert.h>
+#include <script/interpreter/errors.h>
+
+#include <QFileInfo>
+
+namespace QxGiocate {
+
+using namespace ArgomentiQuillex;
+using Quillex::HostCall;
+using Quillex::Value;
+
+QString testoTabella(int id, const QString &argomento = QString())
+{
+    QString t = StringTable::testo(id).value_or(QString());
+    return argomento.isNull() ? t : t.replace(QStringLiteral("%1"), argomento);
+}
+
+// CInt that raises the language's error on a failure.
+int interoOErrore(const Value &v)
+{
+    return Quillex::toInteger(v.deref());
+}
+
+// Upper bound of a script vector; raises type mismatch when the value is no array.
+int limiteVettore(const Value &v)
+{
+    if (Quillex::ArrayAccess::dimensions(v.deref()) < 1)
+        Quillex::raiseError(13);
+    return Quillex::ArrayAccess::upperBound(v.deref(), 0);
+}
+
+const QString &prefissoImposta()
+{
+    static const QString p = QStringLiteral("Istruzione Impostagiocata: ");
+    return p;
+}
+
+// The checks of ImpostaGiocata before anything is stored; the message of the first failure.
+std::optional<QString> controllaImposta(int ng, const HostCall &c)
+{
+    if (ng > SimulazioneLotto::kMassimoGiocate)
+        return QStringLiteral("indice di giocata eccede massimo consentito (100).");
+    if (ng < 1)
+        return QStringLiteral("numero di giocata indicato (%1) non valido.").arg(ng);
+    if (limiteVettore(c.arg(1)) > 10)
+        return QStringLiteral("la dimensione del vettore dei numeri da giocare eccede il valore massimo di 10.");
+    const int ur = limiteVettore(c.arg(2));
+    if (ur > 12)
+        return QStringLiteral("la dimensione del vettore delle ruote di gioco eccede il massimo di 12.");
+    for (int i = 1; i <= ur; ++i) {
+        const int w = interoOErrore(elemento(c.arg(2), i));
+        if (w < 0 || w > 12)
+            return QStringLiteral("indicata ruota non valida nel vettore delle ruote.");
+    }
+    if (limiteVettore(c.arg(3)) > 10)
+        return QStringLiteral("la dimensione del vettore delle poste di gioco eccede il massimo di 10.");
+    return std::nullopt;
+}
+
+void impostaNumeri(SimulazioneLotto::GiocataLotto &g, HostCall &c)
+{
+    const int un = limiteVettore(c.arg(1));
+    for (int i = 1; i <= un; ++i)
+        for (int j = i + 1; j <= un; ++j)
+            if (Quillex::toDouble(elemento(c.arg(1), j)) == Quillex::toDouble(elemento(c.arg(1), i)))
+                scriviElemento(c.arg(1), j, Value::integer(0));
+    g.numeri = {};
+    g.quantiNumeri = 0;
+    for (int i = 1; i <= un; ++i) {
+        const int x = interoOErrore(elemento(c.arg(1), i));
+        if (x > 0)
+            g.numeri[std::size_t(++g.quantiNumeri)] = std::int16_t(x);
+    }
+}
+
+void impostaRuoteEPoste(SimulazioneLotto::GiocataLotto &g, HostCall &c)
+{
+    g.ruote = {};
+    g.quanteRuote = 0;
+    const int ur = limiteVettore(c.arg(2));
+    for (int i = 1; i <= ur; ++i) {
+        const int w = interoOErrore(elemento(c.arg(2), i));
+        if (w >= 1 && w <= 12 && !g.ruote[std::size_t(w)]) {
+            g.ruote[std::size_t(w)] = true;
+            ++g.quanteRuote;
+        }
+    }
+    g.poste = {};
+    const int up = limiteVettore(c.arg(3));
+    for (int i = 1; i <= up; ++i)
+        g.poste[std::size_t(i)] = Quillex::toCurrency(elemento(c.arg(3), i));
+}
+
+Value impostaGiocata(cl_Quillex &q, HostCall &c)
+{
+    try {
+        const int ng = interoOErrore(c.arg(0));
+        if (const std::optional<QString> m = controllaImposta(ng, c)) {
+            q.addErrore(prefissoImposta() + *m);
+            return {};
+        }
+        SimulazioneLotto::GiocataLotto &g = q.giocate.giocataPerImpostare(ng);
+        impostaNumeri(g, c);
+        impostaRuoteEPoste(g, c);
+        const int durata = interoOErrore(c.arg(4));
+        if (durata > SimulazioneLotto::kMassimoColpi) {
+            g.durata = SimulazioneLotto::kMassimoColpi;
+            q.addErrore(prefissoImposta() +
+                        QStringLiteral("durata del gioco superiore al limite consentito. Impostata a 255."));
+        } else {
+            g.durata = durata > 0 ? durata : 1;
+        }
+        g.sorteInterruzione = interoOErrore(c.arg(5));
+        g.mostraOutput = true;
+        g.attesa = interoOErrore(c.arg(6));
+        g.definita = true;
+    } catch (const Quillex::ScriptError &e) {
+        if (e.fatal)
+            throw;
+        q.addErrore(prefissoImposta() +
+                    (e.description.isEmpty() ? Quillex::errorDescription(e.number) : e.description));
+    }
+    return {};
+}
+
+Value resettaGiocate(cl_Quillex &q, HostCall &c)
+{
+    if (!booleano(c.arg(0)).value_or(false))
+        q.giocate.resettaGiocate();
+    return {};
+}
+
+Value output(cl_Quillex &q, HostCall &c)
+{
+    if (booleano(c.arg(2)).value_or(false))
+        return {};
+    const int ng = interoOErrore(c.arg(0));
+    if (ng < 1 || ng > q.giocate.nGiocate() || !q.giocate.giocata(ng).definita) {
+        q.addErrore(testoTabella(8011));
+        return {};
+    }
+    q.giocate.giocata(ng).mostraOutput = Quillex::toBool(c.arg(1).deref());
+    return {};
+}
+
+Value tabellaGiocate(cl_Quillex &q, HostCall &c)
+{
+    if (const std::optional<bool> v = booleano(c.arg(0)))
+        q.giocate.tabellaGiocate = *v;
+    return {};
+}
+
+Value esito(cl_Quillex &q, HostCall &c)
+{
+    return Value::integer(std::int16_t(q.giocate.esito(interoOErrore(c.arg(0)))));
+}
+
+Value esitoEconomico(cl_Quillex &q, HostCall &c)
+{
+    const int n = interoOErrore(c.arg(0));
+    const int s = interoOErrore(c.arg(1));
+    return Value::currency(q.giocate.esitoEconomico(n, s, Quillex::toBool(c.arg(2).deref())));
+}
+
+// True or False as a script comparison with both sees them: nullopt for any other value.
+std::optional<bool> veroOFalso(const Value &v)
+{
+    const Value &d = v.deref();
+    double x = 0;
+    if (d.type() == Quillex::Type::Empty)
+        return false;
+    if (d.isNumeric())
+        x = Quillex::toDouble(d);
+    else if (d.type() != Quillex::Type::String || !Quillex::parseNumber(HostCall::text(d), &x))
+        return std::nullopt;
+    if (x == 0)
+        return false;
+    if (x == -1)
+        return true;
+    return std::nullopt;
+}
+
+// The forecast draw: a number or numeric text; nullopt when it is neither.
+std::optional<double> estrazionePrevisione(const Value &v)
+{
+    const Value &d = v.deref();
+    if (d.type() == Quillex::Type::Empty)
+        return 0.0;
+    if (d.isNumeric())
+        return Quillex::toDouble(d);
+    double x = 0;
+    if (d.type() == Quillex::Type::String && Quillex::parseNumber(HostCall::text(d), &x))
+        return x;
+    return std::nullopt;
+}
+
+Value gioca(cl_Quillex &q, HostCall &c)
+{
+    const QString etichetta = HostCall::text(c.arg(0));
+    const cl_archivio *lotto = Principale::ArchivioGioco(0);
+    const std::optional<double> e = estrazionePrevisione(c.arg(0));
+    if (!e) {
+        q.addErrore(testoTabella(8001, etichetta));
+        return {};
+    }
+    const int n = lotto ? lotto->NumeroEstrazioni : 0;
+    if (!(*e >= 1 && *e <= n)) {
+        q.addErrore(testoTabella(8002, etichetta));
+        return {};
+    }
+    const std::optional<bool> solopos = veroOFalso(c.arg(1));
+    if (!solopos) {
+        q.addErrore(testoTabella(8003, HostCall::text(c.arg(1))));
+        return {};
+    }
+    static constexpr std::uint32_t colori[2] = {0, 0xFF0000};
+    const int estrazione = Quillex::toInteger(Value::dbl(*e));
+    q.giocate.gioca(*lotto, q.matrice(0), estrazione, etichetta, *solopos,
+                    [&q](int colore, const QString &testo, bool grassetto) {
+                        q.coloreTestoCorrente = colori[colore];
+                        q.scrivi(testo, grassetto, false);
+                    });
+    const std::optional<bool> mantieni = veroOFalso(c.arg(2));
+    if (!mantieni)
+        q.addErrore(testoTabella(8004, HostCall::text(c.arg(2))));
+    else if (!*mantieni)
+        q.giocate.resettaGiocate();
+    return {};
+}
+
+Value impostaInterruzioni(cl_Quillex &q, HostCall &c)
+{
+    if (booleano(c.arg(3)).value_or(false))
+        return {};
+    const std::optional<int> gdaint = intero(c.arg(0)), gsorte = intero(c.arg(1)), sorte = intero(c.arg(2));
+    if (!gdaint || !gsorte || !sorte)
+        return {};
+    if (*gdaint == 0 && *gsorte == 0 && *sorte == 0) {
+        q.giocate.resetInterruzioni();
+        return {};
+    }
+    if (*sorte < 0 || *sorte > 11)
+        q.addErrore(QStringLiteral("Istruzione ImpostaInterruzioni: indicata sorte non valida per l'interruzione."));
+    if (*gdaint < 1 || *gdaint > SimulazioneLotto::kMassimoGiocate || *gsorte < 1 ||
+        *gsorte > SimulazioneLotto::kMassimoGiocate) {
+        q.addErrore(QStringLiteral("Istruzione ImpostaInterruzioni: numero di giocata non valido."));
+        return {};
+    }
+    q.giocate.impostaInterruzione(*gdaint, *gsorte, *sorte);
+    return {};
+}
+
+Value resetInterruzioni(cl_Quillex &q, HostCall &)
+{
+    q.giocate.resetInterruzioni();
+    return {};
+}
+
+Value impostaProgressione(cl_Quillex &q, HostCall &c)
+{
+    if (booleano(c.arg(2)).value_or(false))
+        return {};
+    const std::optional<int> g = intero(c.arg(0));
+    if (!g)
+        return {};
+    if (*g > q.giocate.nGiocate()) {
+        q.addErrore(testoTabella(8005));
+        return {};
+    }
+    if (*g < 1) {
+        q.addErrore(testoTabella(8006));
+        return {};
+    }
+    SimulazioneLotto::GiocataLotto &giocata = q.giocate.giocata(*g);
+    const Value &m = c.arg(1).deref();
+    const int colpi = Quillex::ArrayAccess::dimensions(m) == 2 ? Quillex::ArrayAccess::upperBound(m, 1) : 0;
+    for (int k = 1; k <= 10; ++k)
+        for (int colpo = 1; colpo <= std::min(colpi, SimulazioneLotto::kMassimoColpi); ++colpo) {
+            const Value *x = Quillex::ArrayAccess::element(m, {k, colpo});
+            if (!x)
+                continue;
+            try {
+                giocata.progressioneDi(k, colpo) = Quillex::toCurrency(*x);
+            } catch (const Quillex::ScriptError &e) {
+                if (e.fatal)
+                    throw;
+            }
+        }
+    giocata.conProgressione = true;
+    return {};
+}
+
+// The file is read whole and checked before any stake is stored.
+Value impostaProgressioneFile(cl_Quillex &q, HostCall &c)
+{
+    const bool inter = booleano(c.arg(3)).value_or(false);
+    const QString percorso = HostCall::text(c.arg(2));
+    if (!percorso.endsWith(QStringLiteral("pgs"))) {
+        q.addErrore(testoTabella(8007));
+        return {};
+    }
+    if (!QFileInfo(percorso).isFile()) {
+        q.addErrore(testoTabella(8008));
+        return {};
+    }
+    const std::optional<int> sorte = intero(c.arg(1)), g = intero(c.arg(0));
+    if (!sorte || !g || *sorte < 1 || *sorte > (inter ? 5 : 10) || *g < 1 || *g > SimulazioneLotto::kMassimoGiocate) {
+        q.addErrore(testoTabella(8009));
+        return {};
+    }
+    if (inter)
+        return {}; // the other games keep no plays here
+    if (*g > q.giocate.nGiocate()) {
+        q.addErrore(testoTabella(8005));
+        return {};
+    }
+    QByteArray contenuto;
+    std::optional<std::vector<Vb::Currency>> poste;
+    if (SafeFile::load(percorso, &contenuto))
+        poste = ProgressioneFile::leggiPoste(contenuto, SimulazioneLotto::kMassimoColpi);
+    if (!poste) {
+        q.addErrore(testoTabella(8007));
+        return {};
+    }
+    SimulazioneLotto::GiocataLotto &giocata = q.giocate.giocata(*g);
+    for (std::size_t i = 0; i < poste->size(); ++i)
+        giocata.progressioneDi(*sorte, int(i) + 1) = (*poste)[i];
+    giocata.conProgressione = true;
+    return {};
+}
+
+// The report of play g (0: all plays) written as text lines into the output pane.
+Value scriviResoconto(cl_Quillex &q, HostCall &c)
+{
+    std::optional<int> g = intero(c.arg(0));
+    if (g && c.arg(0).type() == Quillex::Type::Ref)
+        c.arg(0).deref() = Value::integer(std::int16_t(*g));
+    if (!g || *g < 0 || *g > q.giocate.nResoconti()) {
+        q.addErrore(testoTabella(8013));
+        return {};
+    }
+    const ResocontoLotto::Resoconto r = ResocontoLotto::crea(q.giocate, *g);
+    const QString uguali(39, QLatin1Char('='));
+    q.scrivi(QString(), false, true);
+    q.scrivi(QString(), false, true);
+    q.scrivi(uguali, false, true);
+    q.scrivi(r.intestazione, true, true);
+    q.scrivi(uguali, false, true);
+    cl_stampa stampa;
+    for (const GridSnapshot &griglia : r.griglie) {
+        stampa.StampaTabella(griglia, 0, 2, true);
+        stampa.addRiga(QStringLiteral("\r\n\r\n\r\n"));
+    }
+    for (int i = 1; i <= stampa.numerorighe(); ++i)
+        q.scrivi(stampa.getTestoRiga(i), false, true);
+    return {};
+}
+
+} // namespace QxGiocate
+
+void FunzioniQuillex::aggiungiGiocate(Elenco &x)
+{
+    using namespace QxGiocate;
+    x.insert(QStringLiteral("impostagiocata"), &impostaGiocata);
+    x.insert(QStringLiteral("resettagiocate"), &resettaGiocate);
+    x.insert(QStringLiteral("output"), &output);
+    x.insert(QStringLiteral("tabellagiocate"), &tabellaGiocate);
+    x.insert(QStringLiteral("esito"), &esito);
+    x.insert(QStringLiteral("esitoeconomico"), &esitoEconomico);
+    x.insert(QStringLiteral("gioca"), &gioca);
+    x.insert(QStringLiteral("impostainterruzioni"), &impostaInterruzioni);
+    x.insert(QStringLiteral("resetinterruzioni"), &resetInterruzioni);
+    x.insert(QStringLiteral("impostaprogressione"), &impostaProgressione);
+    x.insert(QStringLiteral("impostaprogressionefile"), &impostaProgressioneFile);
+    x.insert(QStringLiteral("scriviresoconto"), &scriviResoconto);
+}

@@ -1,0 +1,506 @@
+#include "simulazionelotto.h"
+
+#include <archives/cl_archivio.h>
+#include <core/combinatoria.h>
+#include <core/modlanguage.h>
+#include <core/nomi.h>
+#include <core/premi.h>
+#include <core/testi.h>
+
+#include <QList>
+
+#include <algorithm>
+
+namespace SimulazioneLotto {
+
+Vb::Currency GiocataLotto::posta(int sorte, int colpo) const
+{
+    if (!conProgressione)
+        return poste[std::size_t(sorte)];
+    if (progressione.empty() || colpo < 1 || colpo > kMassimoColpi)
+        return 0;
+    return progressione[std::size_t(sorte * 256 + colpo)];
+}
+
+Vb::Currency &GiocataLotto::progressioneDi(int sorte, int colpo)
+{
+    if (progressione.empty())
+        progressione.assign(11 * 256, 0);
+    return progressione[std::size_t(sorte * 256 + colpo)];
+}
+
+Stato::Stato() { inizializza(); }
+
+void Stato::inizializza()
+{
+    m_giocate.assign(1, GiocataLotto{});
+    m_resoconti.assign(1, ResocontoGiocata{});
+    m_esito = {};
+    m_vincite = {};
+    m_spese = {};
+    m_interruzioni.assign(std::size_t((kMassimoGiocate + 1) * (kMassimoGiocate + 1)), 0);
+    m_rendimento.clear();
+    tabellaGiocate = false;
+    m_tabella = GridSnapshot();
+    m_tabellaCreata = false;
+}
+
+void Stato::resettaGiocate() { m_giocate.assign(1, GiocataLotto{}); }
+
+GiocataLotto &Stato::giocataPerImpostare(int ng)
+{
+    if (int(m_giocate.size()) <= ng)
+        m_giocate.resize(std::size_t(ng + 1));
+    if (int(m_resoconti.size()) <= ng)
+        m_resoconti.resize(std::size_t(ng + 1));
+    return m_giocate[std::size_t(ng)];
+}
+
+int Stato::esito(int ng) const { return ng >= 1 && ng <= kMassimoGiocate ? m_esito[std::size_t(ng)] : 0; }
+
+Vb::Currency Stato::esitoEconomico(int ng, int s, bool netto) const
+{
+    if (ng < 1 || ng > kMassimoGiocate || s < 0 || s > 10)
+        return 0;
+    const Vb::Currency v = m_vincite[std::size_t(ng)][std::size_t(s)];
+    return netto ? v - m_spese[std::size_t(ng)][std::size_t(s)] : v;
+}
+
+void Stato::impostaInterruzione(int gdaint, int gsorte, int sorte)
+{
+    if (gdaint >= 1 && gdaint <= kMassimoGiocate && gsorte >= 1 && gsorte <= kMassimoGiocate)
+        m_interruzioni[std::size_t(gdaint * (kMassimoGiocate + 1) + gsorte)] = std::int16_t(sorte);
+}
+
+void Stato::resetInterruzioni() { std::fill(m_interruzioni.begin(), m_interruzioni.end(), std::int16_t(0)); }
+
+// One Gioca call: its working data and its passes.
+class Partita
+{
+public:
+    Partita(Stato &s, const cl_archivio &a, const Archivi::MatriceEstrazioni &m, int e, bool solopos)
+        : st(s), arch(a), mat(m), e(e), N(a.NumeroEstrazioni), solopos(solopos), n(s.nGiocate()),
+          gp(std::size_t(n + 1))
+    {
+    }
+    void creaTabella();
+    void prepara();
+    void giocaPassate();
+    void scrivi(const QString &etichettaE, const Scrittura &out);
+    void chiudi();
+
+private:
+    struct PerGiocata
+    {
+        bool vincente = false;
+        int chiusaAlColpo = 0;
+        bool conclusa = false;
+        int colpiGiocati = 0;
+        bool negativoContato = false;
+        bool daChiudere = false;
+        QString testo;
+        struct Riga
+        {
+            QString esito, ruota, colpo;
+            int estrazione = 0; // the draw of a success, 0 for a note
+        };
+        std::vector<Riga> righe;
+    };
+    struct Colpiti
+    {
+        QList<std::int16_t> estratti{0}; // element 0 unused, as StringaNumeri reads them
+        std::array<bool, 6> posizioni{};
+        int h = 0;
+    };
+    [[nodiscard]] bool attiva(int p, int c) const;
+    [[nodiscard]] int estrazioneDi(int p, int c) const { return e + st.m_giocate[std::size_t(p)].attesa + c; }
+    void giocaColpo(int p, int c);
+    bool valutaRuota(int p, int c, int d, int r, int divisore);
+    void paga(int p, int c, int k, double premio);
+    void successo(int p, int c, int d, int r, int divisore, int k, const Colpiti &x);
+    void chiediChiusura(int p, int c, const Colpiti &x);
+    void fineColpo(int c);
+    [[nodiscard]] QString testoSorti(int p) const;
+    [[nodiscard]] QString testoNumeri(int p) const;
+    [[nodiscard]] QString testoRuote(int p) const;
+    [[nodiscard]] QString intestazione(int p) const;
+    void aggiungiRighe(int p);
+    void nota(int p, const QString &testo, const QString &esito, const QString &colpo);
+
+    Stato &st;
+    const cl_archivio &arch;
+    const Archivi::MatriceEstrazioni &mat;
+    const int e;
+    const int N;
+    const bool solopos;
+    const int n;
+    std::vector<PerGiocata> gp;
+    int durataMassima = 0, numeriMassimi = 0, ruoteMassime = 0, sortiMassime = 0;
+    int ultimoColpo = 0;
+};
+
+void Partita::prepara()
+{
+    st.m_esito = {};
+    st.m_vincite = {};
+    st.m_spese = {};
+    for (int p = 1; p <= n; ++p) {
+        const GiocataLotto &g = st.m_giocate[std::size_t(p)];
+        if (!g.definita)
+            continue;
+        int sorti = 0;
+        for (int k = 1; k <= 10; ++k)
+            sorti += g.poste[std::size_t(k)] > 0 ? 1 : 0;
+        sortiMassime = std::max(sortiMassime, sorti);
+        ruoteMassime = std::max(ruoteMassime, g.quanteRuote);
+        numeriMassimi = std::max(numeriMassimi, g.quantiNumeri);
+        durataMassima = std::max(durataMassima, g.durata);
+        ResocontoGiocata &r = st.m_resoconti[std::size_t(p)];
+        ++r.casiEsaminati;
+        r.pronosticiGenerati += g.quanteRuote;
+    }
+}
+
+bool Partita::attiva(int p, int c) const
+{
+    const GiocataLotto &g = st.m_giocate[std::size_t(p)];
+    const PerGiocata &x = gp[std::size_t(p)];
+    return g.definita && g.quantiNumeri >= 1 && !x.conclusa && x.chiusaAlColpo == 0 && c <= g.durata;
+}
+
+// Each play is judged by its own draw: the passes go on while some play still has a colpo
+// to play inside the archive.
+void Partita::giocaPassate()
+{
+    for (int c = 1; c <= durataMassima; ++c) {
+        for (PerGiocata &x : gp)
+            x.daChiudere = false;
+        bool ancora = false;
+        for (int p = 1; p <= n; ++p) {
+            if (!attiva(p, c))
+                continue;
+            giocaColpo(p, c);
+            ancora = ancora || (estrazioneDi(p, c) < N && c < st.m_giocate[std::size_t(p)].durata);
+        }
+        fineColpo(c);
+        ultimoColpo = c;
+        if (!ancora)
+            break;
+    }
+}
+
+void Partita::giocaColpo(int p, int c)
+{
+    const GiocataLotto &g = st.m_giocate[std::size_t(p)];
+    PerGiocata &x = gp[std::size_t(p)];
+    const int d = estrazioneDi(p, c);
+    if (d > N) {
+        // A play that played some colpo is in progress, not "i.c.".
+        if (x.colpiGiocati == 0 && g.mostraOutput && !solopos && !x.testo.contains(QStringLiteral("i.c.")))
+            nota(p, QStringLiteral("     i.c. (%1 colpi)").arg(g.durata), QStringLiteral("i.c."),
+                 QStringLiteral("(%1 colpi)").arg(g.durata));
+        return;
+    }
+    ResocontoGiocata &r = st.m_resoconti[std::size_t(p)];
+    ++x.colpiGiocati;
+    ++r.estrazioniGiocate;
+    for (int k = 1; k <= 10; ++k) {
+        if (k >= 6 || k <= g.quantiNumeri) {
+            const Vb::Currency spesa = Vb::Currency(g.quanteRuote) * g.posta(k, c);
+            r.spesa[std::size_t(k)] += spesa;
+            st.m_spese[std::size_t(p)][std::size_t(k)] += spesa;
+        }
+    }
+    r.scontriniGiocati[0] += g.quanteRuote;
+    for (int w = 1; w <= 12; ++w)
+        if (g.ruote[std::size_t(w)])
+            ++r.scontriniGiocati[std::size_t(w)];
+    auto contaVincita = [&](int w) {
+        ++r.vinciteAlColpo[std::size_t(c)];
+        ++r.scontriniVincenti[0];
+        ++r.scontriniVincenti[std::size_t(w)];
+        ++r.pronosticiVincenti;
+    };
+    for (int w = 1; w <= 12; ++w)
+        if (w != 11 && g.ruote[std::size_t(w)] && valutaRuota(p, c, d, w == 12 ? 11 : w, 1))
+            contaVincita(w);
+    if (g.ruote[11]) {
+        bool vinto = false;
+        for (int ruota = 1; ruota <= 10; ++ruota)
+            vinto = valutaRuota(p, c, d, ruota, 10) || vinto;
+        if (vinto)
+            contaVincita(11);
+    }
+}
+
+void Partita::paga(int p, int c, int k, double premio)
+{
+    std::int16_t &esito = st.m_esito[std::size_t(p)];
+    if (esito == 0)
+        esito = std::int16_t(c);
+    gp[std::size_t(p)].vincente = true;
+    const Vb::Currency v = Vb::toCurrency(premio);
+    st.m_vincite[std::size_t(p)][std::size_t(k)] += v;
+    st.m_resoconti[std::size_t(p)].vincita[std::size_t(k)] += v;
+}
+
+bool Partita::valutaRuota(int p, int c, int d, int r, int divisore)
+{
+    const GiocataLotto &g = st.m_giocate[std::size_t(p)];
+    Colpiti x;
+    for (int pos = 1; pos <= 5; ++pos) {
+        const int v = mat.at(d, r, pos);
+        if (v != 0 && std::find(g.numeri.begin() + 1, g.numeri.begin() + 1 + g.quantiNumeri, v) !=
+                          g.numeri.begin() + 1 + g.quantiNumeri) {
+            x.estratti.append(std::int16_t(v));
+            x.posizioni[std::size_t(pos)] = true;
+            ++x.h;
+        }
+    }
+    bool vinto = false;
+    ResocontoGiocata &res = st.m_resoconti[std::size_t(p)];
+    for (int k = 1; k <= x.h; ++k) {
+        const Vb::Currency posta = g.posta(k, c);
+        if (posta <= 0)
+            continue;
+        vinto = true;
+        const double comb = Principale::Combinazioni(x.h, k);
+        paga(p, c, k, Vb::fromCurrency(posta) * Principale::PremioLotto(k, g.quantiNumeri) * comb / divisore);
+        res.combinazioniVincenti[std::size_t(k)] += std::int32_t(comb);
+    }
+    for (int k = 6; k <= 10 && x.h >= 1; ++k) {
+        const Vb::Currency posta = g.posta(k, c);
+        if (!x.posizioni[std::size_t(k - 5)] || posta <= 0)
+            continue;
+        vinto = true;
+        paga(p, c, k, Vb::fromCurrency(posta) * Principale::PremioLotto(0, g.quantiNumeri) / divisore);
+        ++res.combinazioniVincenti[std::size_t(k)];
+    }
+    if (g.mostraOutput) {
+        for (int k = 1; k <= x.h; ++k)
+            if (g.poste[std::size_t(k)] > 0)
+                successo(p, c, d, r, divisore, k, x);
+        for (int pos = 1; pos <= 5; ++pos)
+            if (x.posizioni[std::size_t(pos)] && g.poste[std::size_t(pos + 5)] > 0)
+                successo(p, c, d, r, divisore, pos + 5, x);
+    }
+    chiediChiusura(p, c, x);
+    return vinto;
+}
+
+void Partita::successo(int p, int c, int d, int r, int divisore, int k, const Colpiti &x)
+{
+    const QString etichetta = divisore == 10 ? QStringLiteral("Tu (") + Principale::SiglaRuota(r) + QLatin1Char(')')
+                                             : Principale::SiglaRuota(r);
+    const QString numeri = k <= 5 ? Principale::StringaNumeri(x.estratti, true)
+                                  : QStringLiteral("%1").arg(mat.at(d, r, k - 5), 2, 10, QLatin1Char('0'));
+    const QString colpiti = (k <= 5 ? QStringLiteral("  ") : QStringLiteral(" ")) + Principale::AllineaTesto(numeri, true, 16);
+    gp[std::size_t(p)].righe.push_back(
+        {Principale::SiglaSorte(k) + QLatin1Char(' ') + numeri, etichetta, QString::number(c) + QStringLiteral("°"), d});
+    gp[std::size_t(p)].testo += QStringLiteral("     ") + Principale::SiglaSorte(k) + colpiti + QStringLiteral(" su ") +
+                                etichetta + QStringLiteral("  ") + Principale::AllineaTesto(QString::number(c), false, 3) +
+                                QStringLiteral("° colpo   [") + QString::number(d) + QLatin1Char('/') + arch.StrData(d) +
+                                QStringLiteral("]\r\n");
+}
+
+void Partita::chiediChiusura(int p, int c, const Colpiti &x)
+{
+    auto regola = [&](int v) {
+        if (x.h >= v && v >= 1)
+            return true;
+        for (int pos = 1; pos <= 5; ++pos)
+            if (x.posizioni[std::size_t(pos)] && (v == pos + 5 || v == 11))
+                return true;
+        return false;
+    };
+    const GiocataLotto &g = st.m_giocate[std::size_t(p)];
+    const int s = g.sorteInterruzione;
+    if ((x.h >= s && s >= 1 && c < g.durata) || (s > 5 && regola(s)))
+        gp[std::size_t(p)].daChiudere = true;
+    for (int q = 1; q <= n; ++q)
+        if (regola(st.m_interruzioni[std::size_t(q * (kMassimoGiocate + 1) + p)]))
+            gp[std::size_t(q)].daChiudere = true;
+}
+
+void Partita::fineColpo(int c)
+{
+    for (int p = 1; p <= n; ++p) {
+        PerGiocata &x = gp[std::size_t(p)];
+        if (x.chiusaAlColpo == 0 && x.daChiudere && !x.conclusa)
+            x.chiusaAlColpo = c;
+    }
+    for (int p = 1; p <= n; ++p) {
+        const GiocataLotto &g = st.m_giocate[std::size_t(p)];
+        PerGiocata &x = gp[std::size_t(p)];
+        if (!g.definita || g.quantiNumeri < 1)
+            continue;
+        const int d = estrazioneDi(p, c);
+        if (x.chiusaAlColpo == 0 && d == N && c < g.durata && g.mostraOutput && !solopos)
+            nota(p, QStringLiteral("     in corso (%1° su %2)").arg(c).arg(g.durata), QStringLiteral("i.c."),
+                 QStringLiteral("(%1° su %2)").arg(c).arg(g.durata));
+        if (x.chiusaAlColpo == c)
+            nota(p, QStringLiteral("     I%1").arg(c), QString(), QStringLiteral(" I%1").arg(c));
+        if (x.conclusa || !(x.chiusaAlColpo == c || (d <= N && c == g.durata)))
+            continue;
+        ResocontoGiocata &r = st.m_resoconti[std::size_t(p)];
+        ++r.casiChiusi;
+        x.conclusa = true;
+        if (x.vincente)
+            continue;
+        if (g.mostraOutput && !solopos)
+            nota(p, QStringLiteral("     negativo"), QStringLiteral("negativo"), QString());
+        if (!x.negativoContato) {
+            ++r.casiNegativi;
+            x.negativoContato = true;
+        }
+    }
+}
+
+void Partita::nota(int p, const QString &testo, const QString &esito, const QString &colpo)
+{
+    PerGiocata &x = gp[std::size_t(p)];
+    x.testo += testo;
+    x.righe.push_back({esito, QString(), colpo, 0});
+}
+
+QString Partita::testoSorti(int p) const
+{
+    const GiocataLotto &g = st.m_giocate[std::size_t(p)];
+    QString sorti;
+    for (int k = 1; k <= 10; ++k)
+        if (g.posta(k, 1) > 0)
+            sorti += Principale::SiglaSorte(k);
+    return sorti;
+}
+
+QString Partita::testoNumeri(int p) const
+{
+    const GiocataLotto &g = st.m_giocate[std::size_t(p)];
+    QList<std::int16_t> numeri{0};
+    for (int i = 1; i <= g.quantiNumeri; ++i)
+        numeri.append(g.numeri[std::size_t(i)]);
+    return Principale::StringaNumeri(numeri, true);
+}
+
+QString Partita::testoRuote(int p) const
+{
+    const GiocataLotto &g = st.m_giocate[std::size_t(p)];
+    QString ruote;
+    for (int w = 1; w <= 12; ++w)
+        if (g.ruote[std::size_t(w)])
+            ruote += w == 11 ? QStringLiteral("Tu ") : Principale::SiglaRuota(w) + QLatin1Char(' ');
+    return ruote;
+}
+
+QString Partita::intestazione(int p) const
+{
+    const GiocataLotto &g = st.m_giocate[std::size_t(p)];
+    const QString attesa = g.attesa >= 1 ? Principale::AllineaTesto(QStringLiteral(" (A%1)").arg(g.attesa), true, 4)
+                                         : QStringLiteral("    ");
+    return QStringLiteral("  G ") + Principale::AllineaTesto(QString::number(p), false, 2) + QStringLiteral(":  ") +
+           Principale::AllineaTesto(testoSorti(p), true, 3 * sortiMassime) + QStringLiteral("  ") +
+           Principale::AllineaTesto(testoNumeri(p), true, 3 * numeriMassimi) + QStringLiteral("  ") +
+           Principale::AllineaTesto(testoRuote(p), true, 3 * ruoteMassime) + QStringLiteral("   ") +
+           QString::number(gp[std::size_t(p)].colpiGiocati) + QLatin1Char('/') + QString::number(g.durata) + attesa;
+}
+
+void Partita::creaTabella()
+{
+    if (!st.tabellaGiocate || st.m_tabellaCreata)
+        return;
+    st.m_tabellaCreata = true;
+    st.m_tabella = GridSnapshot(1, 9);
+    const QString singole = QStringLiteral("singlewords");
+    const QStringList testata = {QStringLiteral("Data Pron"),
+                                 QStringLiteral("G"),
+                                 QStringLiteral("Sorti"),
+                                 modLanguage::TestoLingua(QStringLiteral("numeri"), QStringLiteral("stat")),
+                                 modLanguage::TestoLingua(QStringLiteral("ruoteU1"), singole),
+                                 modLanguage::TestoLingua(QStringLiteral("esitoU1"), singole),
+                                 QStringLiteral("Ruota"),
+                                 modLanguage::TestoLingua(QStringLiteral("colpoU1"), singole),
+                                 QStringLiteral("Estr.successo")};
+    for (int c = 0; c < testata.size(); ++c)
+        st.m_tabella.setText(0, c, testata[c]);
+}
+
+void Partita::aggiungiRighe(int p)
+{
+    GridSnapshot &t = st.m_tabella;
+    st.m_rigaAlterna = !st.m_rigaAlterna;
+    const int r0 = t.rows();
+    t.setRows(r0 + 1);
+    t.setFixedRows(1);
+    const QString cella[5] = {arch.DataLunga(e), QString::number(p), testoSorti(p), testoNumeri(p), testoRuote(p)};
+    for (int c = 0; c < 5; ++c)
+        t.setText(r0, c, cella[c]);
+    const std::vector<PerGiocata::Riga> &righe = gp[std::size_t(p)].righe;
+    for (std::size_t i = 0; i < righe.size(); ++i) {
+        const int r = r0 + int(i);
+        t.setText(r, 5, righe[i].esito);
+        t.setText(r, 6, righe[i].ruota);
+        t.setText(r, 7, righe[i].colpo);
+        if (righe[i].estrazione > 0)
+            t.setText(r, 8, QString::number(righe[i].estrazione) + QStringLiteral(" / ") + arch.StrData(righe[i].estrazione));
+        for (int c = 0; c < t.cols(); ++c)
+            t.setBackColor(r, c, st.m_rigaAlterna ? 0xF1F1F1u : 0xFAFAFAu);
+        if (righe[i].esito == QStringLiteral("negativo"))
+            t.setForeColor(r, 5, 0x0000FFu);
+        else if (righe[i].esito == QStringLiteral("i.c."))
+            t.setForeColor(r, 5, 0x006400u);
+        if (i + 1 < righe.size())
+            t.setRows(t.rows() + 1);
+    }
+}
+
+void Partita::scrivi(const QString &etichettaE, const Scrittura &out)
+{
+    bool qualcunaVince = false, qualcunaMostra = false;
+    for (int p = 1; p <= n; ++p) {
+        qualcunaVince = qualcunaVince || gp[std::size_t(p)].vincente;
+        qualcunaMostra = qualcunaMostra || st.m_giocate[std::size_t(p)].mostraOutput;
+    }
+    if ((!solopos || qualcunaVince) && qualcunaMostra)
+        out(0, arch.DataLunga(e) + QStringLiteral("  [") + etichettaE + QStringLiteral("]\r\n"), true);
+    for (int p = 1; p <= n; ++p) {
+        const GiocataLotto &g = st.m_giocate[std::size_t(p)];
+        if (!(gp[std::size_t(p)].vincente || !solopos) || g.quantiNumeri < 1 || !g.mostraOutput)
+            continue;
+        out(1, intestazione(p) + QStringLiteral("\r\n"), false);
+        out(0, gp[std::size_t(p)].testo + QStringLiteral("\r\n"), false);
+        if (st.tabellaGiocate)
+            aggiungiRighe(p);
+    }
+}
+
+void Partita::chiudi()
+{
+    for (int p = 1; p <= n; ++p) {
+        auto &v = st.m_vincite[std::size_t(p)];
+        auto &s = st.m_spese[std::size_t(p)];
+        v[0] = s[0] = 0;
+        for (int k = 1; k <= 10; ++k) {
+            v[0] += v[std::size_t(k)];
+            s[0] += s[std::size_t(k)];
+        }
+    }
+    double saldo = 0;
+    for (int p = 1; p <= n; ++p)
+        for (int k = 1; k <= 10; ++k)
+            saldo += Vb::fromCurrency(st.m_resoconti[std::size_t(p)].vincita[std::size_t(k)]) * 0.92 -
+                     Vb::fromCurrency(st.m_resoconti[std::size_t(p)].spesa[std::size_t(k)]);
+    st.m_rendimento.push_back({e, saldo});
+}
+
+void Stato::gioca(const cl_archivio &archivio, const Archivi::MatriceEstrazioni &matrice, int e,
+                  const QString &etichettaE, bool solopos, const Scrittura &scrivi)
+{
+    Partita partita(*this, archivio, matrice, e, solopos);
+    partita.creaTabella();
+    partita.prepara();
+    partita.giocaPassate();
+    partita.scrivi(etichettaE, scrivi);
+    partita.chiudi();
+}
+
+} // namespace SimulazioneLotto

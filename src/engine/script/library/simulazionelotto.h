@@ -1,0 +1,126 @@
+// The Lotto play simulation of the scripts: the plays a script defines, their summaries over
+// a run, the outcome of the last Gioca call, the interruption rules and the running balance.
+// Gioca plays every defined play colpo by colpo over the draws that follow a forecast draw.
+#pragma once
+
+#include <platform/gridsnapshot.h>
+#include <platform/vbnumerics.h>
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+class cl_archivio;
+namespace Archivi {
+class MatriceEstrazioni;
+}
+
+namespace SimulazioneLotto {
+
+constexpr int kMassimoGiocate = 100;
+constexpr int kMassimoColpi = 255;
+
+// One Lotto play. Kinds 1..5 ambata..cinquina, 6..10 estratto determinato on position 1..5.
+struct GiocataLotto
+{
+    bool definita = false;
+    std::array<std::int16_t, 11> numeri{}; // 1..quantiNumeri used
+    int quantiNumeri = 0;
+    std::array<Vb::Currency, 11> poste{}; // per kind 1..10
+    std::array<bool, 13> ruote{};         // per script wheel code 1..12
+    int quanteRuote = 0;
+    int durata = 0;
+    int sorteInterruzione = 0;
+    bool mostraOutput = false;
+    bool conProgressione = false;
+    int attesa = 0;
+    // Kind k at colpo c in [k * 256 + c]; empty until a progression is set.
+    std::vector<Vb::Currency> progressione;
+
+    [[nodiscard]] Vb::Currency posta(int sorte, int colpo) const;
+    [[nodiscard]] Vb::Currency &progressioneDi(int sorte, int colpo);
+};
+
+// The summary of one play number over every Gioca of a run.
+struct ResocontoGiocata
+{
+    int casiEsaminati = 0;
+    int casiChiusi = 0;
+    int casiNegativi = 0;
+    std::array<std::int32_t, 13> scontriniGiocati{};
+    std::array<std::int32_t, 13> scontriniVincenti{};
+    std::int32_t pronosticiVincenti = 0;
+    std::int32_t pronosticiGenerati = 0;
+    std::int32_t estrazioniGiocate = 0;
+    std::array<Vb::Currency, 11> spesa{};
+    std::array<Vb::Currency, 11> vincita{};
+    std::array<std::int32_t, 11> combinazioniVincenti{};
+    std::array<std::int32_t, 257> vinciteAlColpo{};
+};
+
+// One point of the running balance: the forecast draw and the net balance so far.
+struct PuntoRendimento
+{
+    int estrazione = 0;
+    double saldo = 0;
+};
+
+// Where Gioca writes: a text with the colour code of ColoreTesto (0 black, 1 blue).
+using Scrittura = std::function<void(int colore, const QString &testo, bool grassetto)>;
+
+class Stato
+{
+public:
+    Stato();
+
+    // A new run: plays, summaries, outcomes, interruptions and balance emptied.
+    void inizializza();
+    // The plays emptied; summaries, outcomes, interruptions and balance kept.
+    void resettaGiocate();
+
+    // Slot 1..nGiocate(); grows the plays and the summaries to ng.
+    GiocataLotto &giocataPerImpostare(int ng);
+    [[nodiscard]] int nGiocate() const { return int(m_giocate.size()) - 1; }
+    [[nodiscard]] GiocataLotto &giocata(int ng) { return m_giocate[std::size_t(ng)]; }
+    [[nodiscard]] const ResocontoGiocata &resoconto(int ng) const { return m_resoconti[std::size_t(ng)]; }
+    [[nodiscard]] int nResoconti() const { return int(m_resoconti.size()) - 1; }
+
+    [[nodiscard]] int esito(int ng) const;
+    // Winnings (netto: minus stakes) of kind s (0: all kinds) of the last call; 0 outside.
+    [[nodiscard]] Vb::Currency esitoEconomico(int ng, int s, bool netto) const;
+
+    // Interruption rule: play gdaint stops on sorte hits of play gsorte (0 none).
+    void impostaInterruzione(int gdaint, int gsorte, int sorte);
+    void resetInterruzioni();
+
+    bool tabellaGiocate = false;
+    // The plays table of the run ("Resoconto Giocate"): created by the first Gioca with the
+    // table on, one block of rows per play written; false until created.
+    [[nodiscard]] bool tabellaCreata() const { return m_tabellaCreata; }
+    [[nodiscard]] const GridSnapshot &tabella() const { return m_tabella; }
+    [[nodiscard]] const std::vector<PuntoRendimento> &rendimento() const { return m_rendimento; }
+
+    // Plays every defined play from forecast draw e (1..N of the archive) over the draws
+    // that follow; writes the outcome through scrivi; etichettaE is e as the script gave it.
+    void gioca(const cl_archivio &archivio, const Archivi::MatriceEstrazioni &matrice, int e,
+               const QString &etichettaE, bool solopos, const Scrittura &scrivi);
+
+private:
+    std::vector<GiocataLotto> m_giocate;        // slot 0 unused
+    std::vector<ResocontoGiocata> m_resoconti;  // slot 0 unused
+    std::array<std::int16_t, kMassimoGiocate + 1> m_esito{};
+    std::array<std::array<Vb::Currency, 11>, kMassimoGiocate + 1> m_vincite{};
+    std::array<std::array<Vb::Currency, 11>, kMassimoGiocate + 1> m_spese{};
+    std::vector<std::int16_t> m_interruzioni; // [gdaint * 101 + gsorte]
+    std::vector<PuntoRendimento> m_rendimento;
+    GridSnapshot m_tabella;
+    bool m_tabellaCreata = false;
+    bool m_rigaAlterna = false; // never reset: the shading goes on from run to run
+
+    friend class Partita;
+};
+
+} // namespace SimulazioneLotto
