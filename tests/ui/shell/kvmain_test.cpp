@@ -657,12 +657,17 @@ TEST_F(ShellReale, StatisticsAndUserTablesItemsOpenTheirWindows)
         EXPECT_EQ(w.area()->subWindowList().last()->widget()->metaObject()->className(), QByteArray(v.finestra));
     }
     // The two triples items give the window its caption and its tabs.
-    auto *perAmbo = qobject_cast<frmTVA *>(w.area()->subWindowList().at(w.area()->subWindowList().size() - 3)->widget());
+    QList<frmTVA *> terni;
+    for (QMdiSubWindow *sub : w.area()->subWindowList())
+        if (auto *t = qobject_cast<frmTVA *>(sub->widget()))
+            terni << t;
+    ASSERT_EQ(terni.size(), 2);
+    auto *perAmbo = terni.at(1);
     ASSERT_NE(perAmbo, nullptr);
     EXPECT_EQ(perAmbo->Caption(), QStringLiteral("Terni Vergini per Ambo"));
     EXPECT_FALSE(perAmbo->schedaVisibile(1));
     EXPECT_FALSE(perAmbo->schedaVisibile(2));
-    auto *aTutte = qobject_cast<frmTVA *>(w.area()->subWindowList().at(w.area()->subWindowList().size() - 4)->widget());
+    auto *aTutte = terni.at(0);
     ASSERT_NE(aTutte, nullptr);
     EXPECT_EQ(aTutte->Caption(), QStringLiteral("Terni Vergini a Tutte"));
     EXPECT_TRUE(aTutte->schedaVisibile(1));
