@@ -45,11 +45,7 @@
 #include <systems/aprisistemi.h>
 #include <systems/installafinestresistemi.h>
 #include <script/frmquillex.h>
-#include <stats/search/ricerca.h>
 #include <stats/tables/frmestratti.h>
-#include <stats/tables/frmambi.h>
-#include <stats/tables/frmnruote.h>
-#include <stats/tables/frmspinaci.h>
 #include <usertables/cl_tabelle.h>
 
 #include <algorithm>
@@ -90,11 +86,8 @@ void collegaBarra(kvmain *finestra)
     else
         inserimento::apriAggiornamento() = nullptr;
     archivio2::mostraBarra() = barra;
+    // Every statistics window makes its game current through this one hook.
     frmEstratti::mostraBarra() = barra;
-    ricerca::mostraBarra() = barra;
-    frmAmbi::mostraBarra() = barra;
-    frmspinaci::mostraBarra() = barra;
-    frmNRuote::mostraBarra() = barra;
 }
 
 // Stage 2: the dialogs' hooks, the archives and user tables, the interface settings and the

@@ -2,6 +2,7 @@
 
 #include "../mostragriglia.h"
 
+#include <stats/finestrestatistiche.h>
 #include <archives/cl_archivio.h>
 #include <common/frmgrafico.h>
 #include <common/frmselnum.h>
@@ -91,8 +92,7 @@ void riempiNumeriRicerca(QComboBox *c, int quanti, int primo, int selezionato)
 
 std::function<void(int)> &ricerca::mostraBarra()
 {
-    static std::function<void(int)> f;
-    return f;
+    return FinestreStatistiche::gestoreBarra();
 }
 
 QString ricerca::paginaAiuto()

@@ -56,8 +56,7 @@ QString nomeSorte(int s)
 
 std::function<void(int)> &frmAmbi::mostraBarra()
 {
-    static std::function<void(int)> f;
-    return f;
+    return FinestreStatistiche::gestoreBarra();
 }
 
 QString frmAmbi::paginaAiuto()

@@ -38,8 +38,7 @@ constexpr std::uint32_t kDecisiva = 0x0096DEDE;  // RGB(222, 222, 150)
 
 std::function<void(int)> &frmNRuote::mostraBarra()
 {
-    static std::function<void(int)> f;
-    return f;
+    return FinestreStatistiche::gestoreBarra();
 }
 
 QString frmNRuote::paginaAiuto()

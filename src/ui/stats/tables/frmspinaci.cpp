@@ -2,6 +2,7 @@
 
 #include "strumentitabelle.h"
 
+#include <stats/finestrestatistiche.h>
 #include <archives/cl_archivio.h>
 #include <common/frminput.h>
 #include <common/frmselnum.h>
@@ -50,8 +51,7 @@ int numeroIniziale(const QString &t)
 
 std::function<void(int)> &frmspinaci::mostraBarra()
 {
-    static std::function<void(int)> f;
-    return f;
+    return FinestreStatistiche::gestoreBarra();
 }
 
 QString frmspinaci::paginaAiuto()
