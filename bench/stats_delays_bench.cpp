@@ -2,6 +2,8 @@
 // limit, drawing the same numbers with the same generator and nothing else.
 #include <stats/delays/simulazioneestrazioni.h>
 
+#include <core/modmersenne.h>
+
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -30,7 +32,7 @@ double secondiSoloEstrazioni()
     const auto inizio = std::chrono::steady_clock::now();
     for (std::int32_t i = 0; i < kEstrazioni; ++i)
         for (int w = 0; w < kRuote; ++w) {
-            Sim::Estrai(g, 5, 90, e.data());
+            Principale::EstraiDistinti(g, 5, 90, e.data());
             somma += e[0];
         }
     benchmark::DoNotOptimize(somma);

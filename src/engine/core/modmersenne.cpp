@@ -100,6 +100,20 @@ std::mt19937 &generatore()
 }
 } // namespace
 
+void EstraiDistinti(std::mt19937 &g, int k, int n, std::int16_t *out)
+{
+    std::array<bool, 91> preso{};
+    std::uniform_int_distribution<int> uniforme(1, n);
+    for (int i = 0; i < k; ++i) {
+        int x;
+        do {
+            x = uniforme(g);
+        } while (preso[std::size_t(x)]);
+        preso[std::size_t(x)] = true;
+        out[i] = std::int16_t(x);
+    }
+}
+
 QList<std::int16_t> EstraiNumeri(int k, bool continua, int n)
 {
     if (k > n || n > 90 || n < 1 || k < 0) {
@@ -111,17 +125,8 @@ QList<std::int16_t> EstraiNumeri(int k, bool continua, int n)
     }
     if (!continua)
         generatore().seed(std::uint32_t(QTime::currentTime().msecsSinceStartOfDay()) ^ std::random_device{}());
-    std::uniform_int_distribution<int> uniforme(1, n);
-    std::array<bool, 91> estratto{};
     QList<std::int16_t> numeri(k + 1, 0);
-    for (int i = 1; i <= k; ++i) {
-        int x;
-        do {
-            x = uniforme(generatore());
-        } while (estratto[x]);
-        estratto[x] = true;
-        numeri[i] = std::int16_t(x);
-    }
+    EstraiDistinti(generatore(), k, n, numeri.data() + 1);
     return numeri;
 }
 

@@ -5,6 +5,7 @@
 #include <QList>
 
 #include <cstdint>
+#include <random>
 
 namespace modMersenne {
 
@@ -32,5 +33,7 @@ namespace Principale {
 // The generator is reseeded from the clock unless continua is set. k > n shows a message
 // and gives an empty list.
 [[nodiscard]] QList<std::int16_t> EstraiNumeri(int k, bool continua, int n);
+// k distinct numbers of 1..n (n <= 90) from g into out[0..k-1], in the order drawn.
+void EstraiDistinti(std::mt19937 &g, int k, int n, std::int16_t *out);
 
 } // namespace Principale

@@ -1,6 +1,7 @@
 #include "simulazioneestrazioni.h"
 
 #include <core/combinatoria.h>
+#include <core/modmersenne.h>
 
 #include <QString>
 
@@ -39,20 +40,6 @@ Teoria CalcolaTeoria(const Parametri &p)
     return t;
 }
 
-void Estrai(Generatore &g, int k, int n, std::int16_t *out)
-{
-    std::array<bool, 91> preso{};
-    std::uniform_int_distribution<int> uniforme(1, n);
-    for (int i = 0; i < k; ++i) {
-        int x;
-        do {
-            x = uniforme(g);
-        } while (preso[std::size_t(x)]);
-        preso[std::size_t(x)] = true;
-        out[i] = std::int16_t(x);
-    }
-}
-
 Esito Simula(const Parametri &p, Generatore &g, std::int64_t massimo,
              const std::function<void(std::int64_t)> &nuovoMassimo, Progress &progress)
 {
@@ -61,7 +48,7 @@ Esito Simula(const Parametri &p, Generatore &g, std::int64_t massimo,
     const int ne = std::clamp(p.estratti, 0, nn);
     const int n = std::clamp(p.numeri, 0, nn);
     std::array<std::int16_t, 91> formazione{};
-    Estrai(g, n, nn, formazione.data());
+    Principale::EstraiDistinti(g, n, nn, formazione.data());
     e.formazione = QList<std::int16_t>(formazione.begin(), formazione.begin() + n);
     std::array<bool, 91> giocato{};
     for (int i = 0; i < n; ++i)
@@ -79,7 +66,7 @@ Esito Simula(const Parametri &p, Generatore &g, std::int64_t massimo,
             break;
         bool presenza = false;
         for (int w = 0; w < ruote; ++w) {
-            Estrai(g, ne, nn, estratti.data());
+            Principale::EstraiDistinti(g, ne, nn, estratti.data());
             int colpiti = 0;
             for (int j = 0; j < ne; ++j)
                 colpiti += giocato[std::size_t(estratti[std::size_t(j)])];

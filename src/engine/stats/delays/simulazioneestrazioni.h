@@ -51,9 +51,6 @@ struct Esito
     std::vector<std::int64_t> ritardiSimulati; // presences per closed delay length 0..record
 };
 
-// k distinct numbers of 1..n into out[0..k-1], in the order drawn.
-void Estrai(Generatore &g, int k, int n, std::int16_t *out);
-
 // One run. nuovoMassimo is called whenever a closed delay beats `massimo` (the largest
 // record since the last reset), with the new value.
 [[nodiscard]] Esito Simula(const Parametri &p, Generatore &g, std::int64_t massimo = -1,

@@ -3,6 +3,8 @@
 // every draw of a small game.
 #include <stats/delays/simulazioneestrazioni.h>
 
+#include <core/modmersenne.h>
+
 #include <core/combinatoria.h>
 
 #include <gtest/gtest.h>
@@ -44,14 +46,14 @@ TEST(Simulazione, ASeededRunRepeatsAndFollowsTheRules)
     // The same run replayed here: the formation, then 3 wheels of 5 numbers per draw.
     Generatore g(1234);
     std::int16_t f[6];
-    Estrai(g, 6, 90, f);
+    Principale::EstraiDistinti(g, 6, 90, f);
     std::int64_t presenze = 0, frequenza = 0, corrente = 0, record = -1;
     std::vector<std::int64_t> chiusi;
     for (int i = 0; i < p.estrazioni; ++i) {
         bool presenza = false;
         for (int w = 0; w < 3; ++w) {
             std::int16_t e[5];
-            Estrai(g, 5, 90, e);
+            Principale::EstraiDistinti(g, 5, 90, e);
             int h = 0;
             for (std::int16_t x : e)
                 for (std::int16_t y : f)
