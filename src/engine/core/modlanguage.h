@@ -14,5 +14,10 @@ void ImpostaFileLingua(const QString &percorso);
 
 // The text of a key in a section (key first); empty when file, section or key is missing.
 [[nodiscard]] QString TestoLingua(const QString &chiave, const QString &sezione);
+// The same for a key and a section written in the code.
+[[nodiscard]] inline QString TestoLingua(const char *chiave, const char *sezione)
+{
+    return TestoLingua(QString::fromLatin1(chiave), QString::fromLatin1(sezione));
+}
 
 } // namespace modLanguage

@@ -14,11 +14,6 @@ namespace {
 const QString kPaginaEditori =
     QStringLiteral("guida-in-linea-cerulvane/sistemi/editor-filtri-condizionamento-dei-sistemi-151");
 
-QString testoEditori(const char *chiave, const char *sezione)
-{
-    return modLanguage::TestoLingua(QString::fromLatin1(chiave), QString::fromLatin1(sezione));
-}
-
 // The warning on the first presence allowed above the combination length.
 void avvisoIncongruenza(const CondizioneFiltro &c, int num1sist)
 {
@@ -28,7 +23,7 @@ void avvisoIncongruenza(const CondizioneFiltro &c, int num1sist)
         QString t = StringTable::testo(7125).value_or(QStringLiteral(
             "Rilevata una possibile incongruenza nel condizionamento.%1La condizione appena impostata richiede una "
             "presenza di numeri nella colonna maggiore della lunghezza massima dell'attuale sistema."));
-        Avvisi::mostra(testoEditori("avvertenza", "dialog"), t.replace(QLatin1String("%1"), QLatin1String("\r\n")),
+        Avvisi::mostra(modLanguage::TestoLingua("avvertenza", "dialog"), t.replace(QLatin1String("%1"), QLatin1String("\r\n")),
                        Avvisi::Icona::Informazione);
         return;
     }
@@ -43,7 +38,7 @@ bool avvisaDopoModifica(int tipo)
 
 QStringList cl_filtro::vociPeso(bool prefisso) const
 {
-    QStringList voci{testoEditori("numeri", "stat")};
+    QStringList voci{modLanguage::TestoLingua("numeri", "stat")};
     for (int p = 1; p <= numeroPesi(); ++p)
         voci << (prefisso ? QStringLiteral("[P] ") : QString()) + Pesi[std::size_t(p)].NomePeso;
     return voci;
@@ -54,7 +49,7 @@ void cl_filtro::NuovaCondizione(int tipo, int gr, int num1sist)
     if (gr < 1 || gr > numerogruppi() || !EditoriCondizione::editore(tipo))
         return;
     if (Gruppi[std::size_t(gr)].NumSottogruppi > 0) {
-        Avvisi::mostra(testoEditori("errore", "dialog"),
+        Avvisi::mostra(modLanguage::TestoLingua("errore", "dialog"),
                        StringTable::testo(7100).value_or(QStringLiteral(
                            "Impossibile inserire una condizione in un gruppo di gruppi. Un gruppo può contenere o "
                            "soli gruppi o sole condizioni. Eliminare eventuali sottogruppi preesistenti per inserire "
@@ -90,7 +85,7 @@ void cl_filtro::editCond(int gr, int co, int num1sist)
     const QString titolo = StringTable::testo(7097).value_or(QStringLiteral("Modifica Condizione - "))
                            + EtichettaCondizione(gr, co);
     Filtri::StatoEditore s = EditoriCondizione::statoModifica(c, titolo, vociPeso(true));
-    s.testoConferma = testoEditori("modifica", "operazioni");
+    s.testoConferma = modLanguage::TestoLingua("modifica", "operazioni");
     const auto &f = Filtri::finestre();
     if (f.condizione && f.condizione(s)) {
         e->leggi(s, c);

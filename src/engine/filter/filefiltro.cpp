@@ -11,16 +11,11 @@
 
 namespace {
 
-QString testoFile(const char *chiave, const char *sezione)
-{
-    return modLanguage::TestoLingua(QString::fromLatin1(chiave), QString::fromLatin1(sezione));
-}
-
-QString filtroFile() { return testoFile("filtrosistemi", "filtrifiles"); }
+QString filtroFile() { return modLanguage::TestoLingua("filtrosistemi", "filtrifiles"); }
 
 void mostraErrore(const QString &messaggio)
 {
-    Avvisi::mostra(testoFile("errore", "dialog"), messaggio, Avvisi::Icona::Errore);
+    Avvisi::mostra(modLanguage::TestoLingua("errore", "dialog"), messaggio, Avvisi::Icona::Errore);
 }
 
 } // namespace
@@ -59,8 +54,8 @@ bool cl_filtro::FileApriFiltro(const QString &nomefile)
 {
     const auto &f = Filtri::finestre();
     if (!salvato) {
-        const int r = f.domanda ? f.domanda(testoFile("attenzione", "dialog"),
-                                            testoFile("filtrononsalvato", "filtrifiles")
+        const int r = f.domanda ? f.domanda(modLanguage::TestoLingua("attenzione", "dialog"),
+                                            modLanguage::TestoLingua("filtrononsalvato", "filtrifiles")
                                                 .replace(QLatin1String("%1"), QLatin1String("\r\n")),
                                             Filtri::Pulsanti::SiNoAnnulla, Filtri::IconaDomanda::Esclamazione)
                                 : int(Filtri::Annulla);
@@ -72,7 +67,7 @@ bool cl_filtro::FileApriFiltro(const QString &nomefile)
     }
     QString percorso = nomefile;
     if (percorso.isEmpty()) {
-        percorso = f.dialogoApri ? f.dialogoApri(testoFile("aprifiltro", "filtrifiles"), filtroFile(), QStringLiteral("cdz"))
+        percorso = f.dialogoApri ? f.dialogoApri(modLanguage::TestoLingua("aprifiltro", "filtrifiles"), filtroFile(), QStringLiteral("cdz"))
                                  : QString();
         if (percorso.isEmpty())
             return false;

@@ -11,15 +11,10 @@ namespace {
 
 const QString kPagina = QStringLiteral("guida-in-linea-cerulvane/sistemi/editor-filtri-condizionamento-dei-sistemi-151");
 
-QString testoAlbero(const char *chiave, const char *sezione)
-{
-    return modLanguage::TestoLingua(QString::fromLatin1(chiave), QString::fromLatin1(sezione));
-}
-
 // The message box with a Help button of the tree editor.
 void errore(const QString &messaggio)
 {
-    Avvisi::mostra(testoAlbero("errore", "dialog"), messaggio, Avvisi::Icona::Informazione, kPagina);
+    Avvisi::mostra(modLanguage::TestoLingua("errore", "dialog"), messaggio, Avvisi::Icona::Informazione, kPagina);
 }
 
 bool conferma(const QString &titolo, const QString &domanda, Filtri::IconaDomanda icona = Filtri::IconaDomanda::Domanda)
@@ -71,7 +66,7 @@ void cl_filtro::limitaLegame(int g, bool perGruppo)
     }
     if (!cambiato)
         return;
-    Avvisi::mostra(testoAlbero("avvertenza", "dialog"),
+    Avvisi::mostra(modLanguage::TestoLingua("avvertenza", "dialog"),
                    perGruppo ? QStringLiteral("A seguito dell'eliminazione del gruppo, è stato aggiornato il legame "
                                               "specifico che era stato impostato tra i gruppi del gruppo-padre.")
                              : QStringLiteral("A seguito dell'eliminazione della condizione, è stato aggiornato il "
@@ -282,7 +277,7 @@ void cl_filtro::ClonaCondizione(int co, int gr)
 
 void cl_filtro::eliminaCond(int ng, int nc)
 {
-    if (!conferma(testoAlbero("richconferma", "dialog"),
+    if (!conferma(modLanguage::TestoLingua("richconferma", "dialog"),
                   QStringLiteral("Cancellare la condizione <") + EtichettaCondizione(ng, nc) + QStringLiteral("> ?")))
         return;
     ProgressRun striscia(Notifiche::progresso(), QString());
@@ -308,7 +303,7 @@ void cl_filtro::rimuoviGruppo(int k)
 void cl_filtro::eliminaGruppo(int ng, bool epeso)
 {
     if (epeso) {
-        if (!conferma(testoAlbero("richconferma", "dialog"),
+        if (!conferma(modLanguage::TestoLingua("richconferma", "dialog"),
                       QStringLiteral("Si desidera eliminare la definizione pesi <") + Pesi[std::size_t(ng)].NomePeso
                           + QStringLiteral("> ?")))
             return;
@@ -321,7 +316,7 @@ void cl_filtro::eliminaGruppo(int ng, bool epeso)
                                        + Gruppi[std::size_t(g)].NomeGruppo
                                        + QStringLiteral(">. Proseguire con l'eliminazione? La condizione indicata "
                                                         "sarà applicata ai numeri.");
-                if (!conferma(testoAlbero("attenzione", "dialog"), avviso, Filtri::IconaDomanda::Esclamazione))
+                if (!conferma(modLanguage::TestoLingua("attenzione", "dialog"), avviso, Filtri::IconaDomanda::Esclamazione))
                     return;
             }
         }
@@ -341,7 +336,7 @@ void cl_filtro::eliminaGruppo(int ng, bool epeso)
         errore(QStringLiteral("Impossibile eliminare il gruppo base."));
         return;
     }
-    if (!conferma(testoAlbero("richconferma", "dialog"), QStringLiteral("Si desidera eliminare il gruppo <")
+    if (!conferma(modLanguage::TestoLingua("richconferma", "dialog"), QStringLiteral("Si desidera eliminare il gruppo <")
                                                        + Gruppi[std::size_t(ng)].NomeGruppo + QStringLiteral("> ?")))
         return;
     const int p = Gruppi[std::size_t(ng)].GruppoPadre;

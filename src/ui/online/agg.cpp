@@ -32,11 +32,6 @@ namespace {
 
 constexpr char kPagina[] = "guida-in-linea-cerulvane/archivi/aggiornamento-archivi-18";
 
-QString lingua(const char *chiave, const char *sezione)
-{
-    return modLanguage::TestoLingua(QString::fromLatin1(chiave), QString::fromLatin1(sezione));
-}
-
 void avviso(const QString &titolo, const QString &testo, Avvisi::Icona icona)
 {
     Avvisi::mostra(titolo, testo, icona, QLatin1String(kPagina));
@@ -63,7 +58,7 @@ agg::agg(QWidget *parent) : FinestraFiglia(parent)
     setObjectName(QStringLiteral("agg"));
     setProperty("Tag", QStringLiteral("agg"));
     paginahelp = QLatin1String(kPagina);
-    setCaption(lingua("agg1", "conn"));
+    setCaption(modLanguage::TestoLingua("agg1", "conn"));
     auto *v = new QVBoxLayout(this);
     m_lista = new QTreeWidget(this);
     m_lista->setObjectName(QStringLiteral("ListView1"));
@@ -82,15 +77,15 @@ agg::agg(QWidget *parent) : FinestraFiglia(parent)
     connect(m_lista, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem *i) { aperturaArchivio(i); });
     v->addWidget(m_lista);
     auto *riga = new QHBoxLayout;
-    m_guida = new vqButtons_H(lingua("guida", "operazioni"), this);
+    m_guida = new vqButtons_H(modLanguage::TestoLingua("guida", "operazioni"), this);
     m_guida->setObjectName(QStringLiteral("cmdGuida"));
     m_guida->setPictureId(2409);
-    m_guida->setToolTip(lingua("mostraguida", "operazioni"));
+    m_guida->setToolTip(modLanguage::TestoLingua("mostraguida", "operazioni"));
     connect(m_guida, &QPushButton::clicked, this, [] { Principale::ApriPaginaAiuto(QLatin1String(kPagina)); });
-    m_aggiorna = new vqButtons_H(lingua("aggarch", "operazioni"), this);
+    m_aggiorna = new vqButtons_H(modLanguage::TestoLingua("aggarch", "operazioni"), this);
     m_aggiorna->setObjectName(QStringLiteral("cmdAggiornaDB"));
     m_aggiorna->setPictureId(2419);
-    m_aggiorna->setToolTip(lingua("aggarch", "operazioni"));
+    m_aggiorna->setToolTip(modLanguage::TestoLingua("aggarch", "operazioni"));
     m_aggiorna->setEnabled(Principale::InternetConnesso());
     connect(m_aggiorna, &QPushButton::clicked, this, &agg::AggiornaEstrazioni);
     riga->addWidget(m_guida);
@@ -125,7 +120,7 @@ agg *agg::Apri()
     w->carica();
     Principale::PreparaForm(*w, true);
     if (w->VerificaRevisioni())
-        avviso(lingua("agg1", "conn"), lingua("agg5", "conn"), Avvisi::Icona::Informazione);
+        avviso(modLanguage::TestoLingua("agg1", "conn"), modLanguage::TestoLingua("agg5", "conn"), Avvisi::Icona::Informazione);
     w->Show();
     return w;
 }
@@ -187,7 +182,7 @@ bool agg::VerificaRevisioni()
     const std::vector<int> scelti = dialogo.scelti();
     int installati = 0;
     Progress &p = Notifiche::progresso();
-    p.msgShow(lingua("connincorso", "conn"));
+    p.msgShow(modLanguage::TestoLingua("connincorso", "conn"));
     for (std::size_t i = 0; i < scelti.size(); ++i) {
         const int g = scelti[i];
         m_giocoInDownload = g;
@@ -199,11 +194,11 @@ bool agg::VerificaRevisioni()
                 AggiornamentoEstrazioni::lottoCambiato();
             else
                 a->LeggiArchivio();
-            impostaStato(g, lingua("agg1", "aggestrazioni"));
+            impostaStato(g, modLanguage::TestoLingua("agg1", "aggestrazioni"));
         } else {
-            impostaStato(g, lingua("agg2", "aggestrazioni"));
-            Avvisi::mostra(lingua("errore", "dialog"),
-                           lingua("agg6", "conn").replace(QLatin1String("%1"), Principale::NomeGioco(g))
+            impostaStato(g, modLanguage::TestoLingua("agg2", "aggestrazioni"));
+            Avvisi::mostra(modLanguage::TestoLingua("errore", "dialog"),
+                           modLanguage::TestoLingua("agg6", "conn").replace(QLatin1String("%1"), Principale::NomeGioco(g))
                                + QStringLiteral("\r\n") + QStringLiteral("Motivo: ") + errore,
                            Avvisi::Icona::Informazione, QLatin1String(kPagina));
         }
@@ -222,7 +217,7 @@ void agg::AggiornaEstrazioni()
     if (m_occupata)
         return;
     if (!RichiesteAggiornamento::serverImpostato()) {
-        Avvisi::mostra(lingua("agg1", "conn"),
+        Avvisi::mostra(modLanguage::TestoLingua("agg1", "conn"),
                        QStringLiteral("L'indirizzo del server degli aggiornamenti non è impostato (chiave \"%1\" "
                                       "della sezione [%2] del file delle impostazioni).")
                            .arg(QLatin1String(RichiesteAggiornamento::kChiave), QLatin1String(RichiesteAggiornamento::kSezione)),
@@ -240,7 +235,7 @@ void agg::AggiornaEstrazioni()
     int passo = 0;
     for (int g : RichiesteAggiornamento::kGiochi) {
         if (soloMessaggio())
-            soloMessaggio()(lingua("aggestr", "aggestrazioni") + QLatin1Char(' ') + Principale::NomeGioco(g));
+            soloMessaggio()(modLanguage::TestoLingua("aggestr", "aggestrazioni") + QLatin1Char(' ') + Principale::NomeGioco(g));
         const AggiornamentoEstrazioni::Esito e = AggiornamentoArchivi::aggiornaGioco(base, g);
         if (e.risultato > 0) {
             cambiato = true;
@@ -248,16 +243,16 @@ void agg::AggiornaEstrazioni()
                 AggiornamentoEstrazioni::lottoCambiato();
         }
         if (e.archivioIndietro)
-            Avvisi::mostra(lingua(g == 1 ? "errore" : "agg3", g == 1 ? "dialog" : "conn"),
-                           Principale::NomeGioco(g) + QStringLiteral("\r\n") + lingua("agg2", "conn"),
+            Avvisi::mostra(modLanguage::TestoLingua(g == 1 ? "errore" : "agg3", g == 1 ? "dialog" : "conn"),
+                           Principale::NomeGioco(g) + QStringLiteral("\r\n") + modLanguage::TestoLingua("agg2", "conn"),
                            Avvisi::Icona::Avvertenza, QLatin1String(kPagina));
         if (e.risultato < 0) {
-            QString testo = lingua("agg7", "conn") + Principale::NomeGioco(g) + QStringLiteral("\r\n")
+            QString testo = modLanguage::TestoLingua("agg7", "conn") + Principale::NomeGioco(g) + QStringLiteral("\r\n")
                 + QStringLiteral("Aggiornamento da internet non riuscito. Per ulteriori informazioni premere il "
                                  "pulsante 'Help' e consultare la guida in linea.");
             if (!e.motivo.isEmpty())
                 testo += QStringLiteral("\r\nMotivo: ") + e.motivo;
-            Avvisi::mostra(lingua("errore", "dialog"), testo, Avvisi::Icona::Errore, QLatin1String(kPagina));
+            Avvisi::mostra(modLanguage::TestoLingua("errore", "dialog"), testo, Avvisi::Icona::Errore, QLatin1String(kPagina));
         }
         impostaStato(g, e.stato);
         (void)p.doPercent(1, 7, ++passo);
@@ -278,7 +273,7 @@ void agg::aperturaArchivio(QTreeWidgetItem *item)
 void agg::closeEvent(QCloseEvent *event)
 {
     if (m_occupata && !m_daCodice) {
-        Avvisi::mostra(lingua("agg1", "conn"), lingua("agg9", "conn"), Avvisi::Icona::Informazione);
+        Avvisi::mostra(modLanguage::TestoLingua("agg1", "conn"), modLanguage::TestoLingua("agg9", "conn"), Avvisi::Icona::Informazione);
         event->ignore();
         return;
     }

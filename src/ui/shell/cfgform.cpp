@@ -41,11 +41,6 @@ namespace {
 
 constexpr const char *kPagina = "guida-in-linea-cerulvane/configurazione/configurazione-di-cerulvane-224";
 
-QString testoCfg(const char *chiave, const char *sezione)
-{
-    return modLanguage::TestoLingua(QLatin1String(chiave), QLatin1String(sezione));
-}
-
 QString nomeIndiceCfg(const char *nome, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(nome)).arg(i); }
 
 // The two options of a setting in their box: index 1 first, as the dialog shows them.
@@ -396,13 +391,13 @@ void cfgform::costruisci()
     connect(cmdAgenda, &vqButtons_H::Click, this, [this] {
         QString file;
         const QString filtro = StringTable::testo(7179).value_or(QStringLiteral("File di agenda (*.age)|*.age"));
-        if (modCvDialog::DialogoApri(file, filtro, testoCfg("selfile", "dialog"), QStringLiteral("age"), this))
+        if (modCvDialog::DialogoApri(file, filtro, modLanguage::TestoLingua("selfile", "dialog"), QStringLiteral("age"), this))
             Label4->setText(file);
     });
     connect(cmdNoAgenda, &vqButtons_H::Click, this, [this] { Label4->setText(testoNessunFile()); });
     connect(cmdSfondoMenu, &vqButtons_H::Click, this, [this] {
         QString file;
-        if (modCvDialog::DialogoApri(file, QStringLiteral("Immagine bitmap (*.bmp)|*.bmp"), testoCfg("selfile", "dialog"),
+        if (modCvDialog::DialogoApri(file, QStringLiteral("Immagine bitmap (*.bmp)|*.bmp"), modLanguage::TestoLingua("selfile", "dialog"),
                                      QStringLiteral("bmp"), parentWidget() ? parentWidget() : this))
             lblnomefile->setText(file);
     });
@@ -550,7 +545,7 @@ void cfgform::cambiaGioco()
     cmbIniPredef->clear();
     const bool con = !preset.isEmpty();
     if (con) {
-        const QString nessuno = testoCfg("nessuno", "selezione");
+        const QString nessuno = modLanguage::TestoLingua("nessuno", "selezione");
         cmbIniPredef->addItem(nessuno.isEmpty() ? QStringLiteral("Nessuno") : nessuno);
         for (const Configurazione::PresetInizio &p : preset)
             cmbIniPredef->addItem(p.testo);
@@ -577,7 +572,7 @@ void cfgform::sceltaPreset(int indice)
         return;
     const int k = Configurazione::estrazioneDelGiorno(*ArchivioMostrato, preset[indice - 1].data);
     if (k == 0) {
-        modCvDialog::MsgBoxHelp(this, testoCfg("errore", "dialog"),
+        modCvDialog::MsgBoxHelp(this, modLanguage::TestoLingua("errore", "dialog"),
                                 QStringLiteral("L'estrazione selezionata non e' più disponibile in archivio. "
                                                "L'archivio non risulta completo."),
                                 QLatin1String(kPagina), 64);
@@ -637,7 +632,7 @@ void cfgform::salva()
     for (int i = 0; i < ListView1->count(); ++i)
         qualcuno = qualcuno || ListView1->item(i)->checkState() == Qt::Checked;
     if (!qualcuno) {
-        modCvDialog::MsgBoxHelp(this, testoCfg("errore", "dialog"), testoCfg("cfg4", "dialog"), QLatin1String(kPagina), 64);
+        modCvDialog::MsgBoxHelp(this, modLanguage::TestoLingua("errore", "dialog"), modLanguage::TestoLingua("cfg4", "dialog"), QLatin1String(kPagina), 64);
         return;
     }
     const Configurazione::Valori nuovi = valoriControlli();
@@ -649,15 +644,15 @@ void cfgform::salva()
             LunaBarra::impostaVisibile(luna, Principale::FasiLuna() != 0);
     }
     if (!scritto) {
-        modCvDialog::MsgBoxHelp(this, testoCfg("errore", "dialog"), testoCfg("cfg5", "dialog") + QStringLiteral("\r\n") + errore,
+        modCvDialog::MsgBoxHelp(this, modLanguage::TestoLingua("errore", "dialog"), modLanguage::TestoLingua("cfg5", "dialog") + QStringLiteral("\r\n") + errore,
                                 QLatin1String(kPagina), 16);
         m_letti = Configurazione::Valori::leggi();
         return;
     }
     m_letti = nuovi;
-    const QString domanda = testoCfg("cfg1", "dialog") + QStringLiteral("\r\n") + testoCfg("cfg2", "dialog")
-        + QStringLiteral("\r\n\r\n") + testoCfg("cfg3", "dialog");
-    const int r = modMsgBox::MsgBoxPulsanti(this, testoCfg("attenzione", "dialog"), domanda, 64 + 4, QStringLiteral("Sì"),
+    const QString domanda = modLanguage::TestoLingua("cfg1", "dialog") + QStringLiteral("\r\n") + modLanguage::TestoLingua("cfg2", "dialog")
+        + QStringLiteral("\r\n\r\n") + modLanguage::TestoLingua("cfg3", "dialog");
+    const int r = modMsgBox::MsgBoxPulsanti(this, modLanguage::TestoLingua("attenzione", "dialog"), domanda, 64 + 4, QStringLiteral("Sì"),
                                             QStringLiteral("No"));
     risposta = r == modMsgBox::Primo;
     hide();

@@ -77,11 +77,6 @@
 
 namespace {
 
-QString testo(const char *chiave, const char *sezione)
-{
-    return modLanguage::TestoLingua(QLatin1String(chiave), QLatin1String(sezione));
-}
-
 int valoreIni(const char *sezione, const char *chiave, const char *predefinito)
 {
     return int(Vb::Val(Principale::LeggiIni(QLatin1String(sezione), QLatin1String(chiave),
@@ -777,7 +772,7 @@ void kvmain::InserisciEstrazione()
     if (!a)
         return;
     if (giocobarra == 2) {
-        modCvDialog::MsgBoxHelp(this, testo("avvertenza", "dialog"),
+        modCvDialog::MsgBoxHelp(this, modLanguage::TestoLingua("avvertenza", "dialog"),
                                 QStringLiteral("L'archivio 10eLotto è generato direttamente da quello del Lotto Italiano."),
                                 QString(), 64);
         return;
@@ -1234,7 +1229,7 @@ void kvmain::EsportaExcel(FlexGrid &g)
     const int e = EsportaExcel::esportaGriglia(g.snapshot(), file, IndirizziWeb::sitoProdotto(), *m_barra->pb,
                                                &descrizione);
     if (e > 0 && e != 32755)
-        modCvDialog::MsgBoxHelp(this, testo("errore", "dialog"),
+        modCvDialog::MsgBoxHelp(this, modLanguage::TestoLingua("errore", "dialog"),
                                 QStringLiteral("Errore %1:\r\n%2").arg(e).arg(descrizione), QString(), 16);
 }
 
@@ -1264,7 +1259,7 @@ void kvmain::comandoGrafico(int menuGrafico, int indice)
     if (stampa) {
         if (img.isNull()) {
             if (menuGrafico == 2)
-                modCvDialog::MsgBoxHelp(this, testo("avvertenza", "dialog"),
+                modCvDialog::MsgBoxHelp(this, modLanguage::TestoLingua("avvertenza", "dialog"),
                                         QStringLiteral("Il grafico non ha un'immagine da stampare."), QString(), 64);
             return;
         }
@@ -1284,11 +1279,11 @@ void kvmain::comandoGrafico(int menuGrafico, int indice)
     QApplication::clipboard()->setImage(img);
     if (salva) {
         // kvmain.SalvaGrafico.
-        Principale::SalvaImmagineConTitolo(img, QStringLiteral("grafico"), testo("salvaimmagine", "dialog"), this);
+        Principale::SalvaImmagineConTitolo(img, QStringLiteral("grafico"), modLanguage::TestoLingua("salvaimmagine", "dialog"), this);
         return;
     }
     if (menuGrafico == 1)
-        QMessageBox::information(this, QStringLiteral("Copia immagine"), testo("immaginecopiata", "dialog"));
+        QMessageBox::information(this, QStringLiteral("Copia immagine"), modLanguage::TestoLingua("immaginecopiata", "dialog"));
 }
 
 void kvmain::comandoCattura(int indice)
@@ -1332,7 +1327,7 @@ void kvmain::catturaSchermo()
 void kvmain::salvaCattura(const QImage &img)
 {
     QString file = QStringLiteral("cattura");
-    if (!modCvDialog::DialogoSalva(file, testo("immagine", "filtrifiles"), testo("salvaimmagine", "dialog"),
+    if (!modCvDialog::DialogoSalva(file, modLanguage::TestoLingua("immagine", "filtrifiles"), modLanguage::TestoLingua("salvaimmagine", "dialog"),
                                    QStringLiteral("jpg"), this, true))
         return;
     bool scritto;
@@ -1413,7 +1408,7 @@ void kvmain::ControllaArchivi()
     if (nomi.isEmpty())
         return;
     for (;;) {
-        const int r = modMsgBox::MsgBoxPulsanti(this, testo("attenzione", "dialog"),
+        const int r = modMsgBox::MsgBoxPulsanti(this, modLanguage::TestoLingua("attenzione", "dialog"),
                                                 AvvioShell::testoControlloArchivi(nomi), 32 + 3,
                                                 QStringLiteral("Si"), QStringLiteral("No"), QStringLiteral("Aiuto"));
         if (r == modMsgBox::Primo)
@@ -1461,7 +1456,7 @@ void kvmain::closeEvent(QCloseEvent *event)
 bool kvmain::uscita()
 {
     if (!restartKV && chiediConferma) {
-        const int r = modMsgBox::MsgBoxPulsanti(this, testo("chiusura", "dialog"), testo("uscire", "dialog"),
+        const int r = modMsgBox::MsgBoxPulsanti(this, modLanguage::TestoLingua("chiusura", "dialog"), modLanguage::TestoLingua("uscire", "dialog"),
                                                 32 + 4, QStringLiteral("Sì"), QStringLiteral("No"));
         if (r != modMsgBox::Primo)
             return false;

@@ -28,14 +28,9 @@
 
 namespace {
 
-QString testoGestione(const char *chiave, const char *sezione)
-{
-    return modLanguage::TestoLingua(QString::fromLatin1(chiave), QString::fromLatin1(sezione));
-}
-
 void messaggioGestione(QWidget *w, const QString &testo, const char *titolo = "errore", int icona = 64)
 {
-    modCvDialog::MsgBoxHelp(w, testoGestione(titolo, "dialog"), testo, Sistemi::kPaginaGestione, icona);
+    modCvDialog::MsgBoxHelp(w, modLanguage::TestoLingua(titolo, "dialog"), testo, Sistemi::kPaginaGestione, icona);
 }
 
 struct PulsanteToolbar
@@ -103,7 +98,7 @@ void frmGestSist::costruisci()
     const char *predefiniti[6] = {"Nuovo", "Apri", "Salva", "Proprietà", "Stampa", "Generatore"};
     const int immagini[6] = {2401, 2402, 2403, 2404, 2400, 0};
     for (int i = 0; i < 6; ++i) {
-        QString c = testi[i] ? testoGestione(testi[i], "operazioni") : QString();
+        QString c = testi[i] ? modLanguage::TestoLingua(testi[i], "operazioni") : QString();
         if (c.isEmpty())
             c = QString::fromUtf8(predefiniti[i]);
         auto *b = new vqButtons_H(c, this);
@@ -256,7 +251,7 @@ bool frmGestSist::chiediSalvataggio(const QString &titolo, const QString &testo)
 bool frmGestSist::NuovoSistema(bool senzadomanda)
 {
     if (!senzadomanda
-        && !chiediSalvataggio(testoGestione("filenonsalv", "dialog"), testoGestione("sistemi23", "sistemi")))
+        && !chiediSalvataggio(modLanguage::TestoLingua("filenonsalv", "dialog"), modLanguage::TestoLingua("sistemi23", "sistemi")))
         return false;
     m_sistema = std::make_unique<cl_sistema>();
     m_sistema->salvato = true;
@@ -271,7 +266,7 @@ void frmGestSist::SistOpen(QString &nomefile)
     if (!m_sistema) {
         m_sistema = std::make_unique<cl_sistema>();
         m_sistema->salvato = true;
-    } else if (!chiediSalvataggio(testoGestione("attenzione", "dialog"),
+    } else if (!chiediSalvataggio(modLanguage::TestoLingua("attenzione", "dialog"),
                                   QStringLiteral("Il sistema corrente non è stato salvato. Salvare le modifiche?"))) {
         return;
     }
@@ -478,7 +473,7 @@ void frmGestSist::InvertiOrdineSerie()
 
 void frmGestSist::importa()
 {
-    if (!chiediSalvataggio(testoGestione("filenonsalv", "dialog"), testoGestione("sistemi23", "sistemi")))
+    if (!chiediSalvataggio(modLanguage::TestoLingua("filenonsalv", "dialog"), modLanguage::TestoLingua("sistemi23", "sistemi")))
         return;
     lblcosto->setText(QStringLiteral("Importazione in corso..."));
     auto nuovo = std::make_unique<cl_sistema>();
@@ -511,7 +506,7 @@ void frmGestSist::closeEvent(QCloseEvent *event)
         return;
     }
     if (m_sistema && !m_sistema->salvato) {
-        const int r = modMsgBox::MsgBoxPulsanti(this, testoGestione("attenzione", "dialog"),
+        const int r = modMsgBox::MsgBoxPulsanti(this, modLanguage::TestoLingua("attenzione", "dialog"),
                                                 QStringLiteral("Il sistema corrente non è stato salvato. Salvare le "
                                                                "modifiche?"),
                                                 32 + 3, QStringLiteral("Sì"), QStringLiteral("No"),
