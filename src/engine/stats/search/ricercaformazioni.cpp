@@ -13,6 +13,7 @@
 #include <QDate>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace RicercaArchivio {
@@ -84,6 +85,26 @@ FormazioneLotto formazioneLotto(const Maschera90 &c)
     return {c, c & c.precedenti().complemento(), c & c.successivi().complemento()};
 }
 
+// A set of formation indices 0..127 (a search holds at most kMassimoFormazioni).
+struct InsiemeFormazioni
+{
+    std::uint64_t parola[2] = {0, 0};
+};
+static_assert(kMassimoFormazioni <= 128);
+
+// The next formation of a set, removed from it; -1 once it is empty.
+inline int prossimaFormazione(InsiemeFormazioni &x)
+{
+    for (int w = 0; w < 2; ++w) {
+        if (x.parola[w] != 0) {
+            const int i = std::countr_zero(x.parola[w]);
+            x.parola[w] &= x.parola[w] - 1;
+            return w * 64 + i;
+        }
+    }
+    return -1;
+}
+
 // The state of the scan that is not part of the result.
 struct Scan
 {
@@ -91,6 +112,9 @@ struct Scan
     Risultato &r;
     std::vector<Maschera90> f;
     std::vector<FormazioneLotto> fl;
+    // The formations holding each number 0..255: a drawn wheel visits only the formations
+    // it touches, in their order.
+    std::array<InsiemeFormazioni, 256> conNumero{};
     Archivi::MatriceEstrazioni m;        // the Lotto's draws, read once
     std::array<bool, 5> posizioni{};     // the Lotto's selected positions 1..5
     int L = 0;            // cycle length
@@ -183,16 +207,20 @@ bool drawLotto(Scan &s, int e, int mese, bool &presente)
             ++r.estrazioniContate;
         }
         Maschera90 d;
-        for (int p = 0; p < 5; ++p)
-            if (s.posizioni[std::size_t(p)])
-                d = d | MascheraNumero(n[p]);
+        InsiemeFormazioni toccate;
+        for (int p = 0; p < 5; ++p) {
+            if (!s.posizioni[std::size_t(p)])
+                continue;
+            d = d | MascheraNumero(n[p]);
+            const InsiemeFormazioni &x = s.conNumero[n[p]];
+            toccate.parola[0] |= x.parola[0];
+            toccate.parola[1] |= x.parola[1];
+        }
         const Maschera90 dp = d.precedenti(), ds = d.successivi();
-        for (int i = 0; i < nf; ++i) {
+        for (int i = prossimaFormazione(toccate); i >= 0; i = prossimaFormazione(toccate)) {
             const FormazioneLotto &f = s.fl[std::size_t(i)];
             const Maschera90 h = f.c & d;
             const int colpiti = h.conta();
-            if (colpiti == 0)
-                continue;
             if (nf == 1 && !r.presenzeNumeri.empty())
                 segnaPresenze(r, e, h);
             const std::int64_t amb = std::int64_t(colpiti) * (ContaComuni(dp, f.a) + ContaComuni(ds, f.b))
@@ -409,6 +437,10 @@ void Scansione(const cl_archivio &a, Risultato &r, Progress &progresso)
     ProgressRun corsa(progresso, QString());
     Scan s{a, r, {}, {}, {}, {}};
     for (const Formazione &f : r.formazioni) {
+        const int i = int(s.f.size());
+        for (int n = 1; n <= 90; ++n)
+            if (f.numeri.contiene(n))
+                s.conNumero[std::size_t(n)].parola[i / 64] |= std::uint64_t(1) << (i % 64);
         s.f.push_back(f.numeri);
         s.fl.push_back(formazioneLotto(f.numeri));
     }
