@@ -87,6 +87,7 @@ public:
     bool scrivi() override { return ScriviArchivio(); }
     bool ScriviArchivio() override;
     [[nodiscard]] MatriceEstrazioni getMatriceEstr() const override { return m_estr; }
+    [[nodiscard]] const MatriceEstrazioni &matriceEstr() const override { return m_estr; }
     void setMatriceEstr(const MatriceEstrazioni &) override {}
     [[nodiscard]] std::vector<double> getMatriceDate() const override { return m_date; }
     void setMatriceDate(const std::vector<double> &) override {}

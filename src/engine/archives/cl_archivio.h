@@ -191,6 +191,9 @@ public:
     // File games: backup copy, then the whole file written anew (never lost on failure).
     virtual bool ScriviArchivio() = 0;
     [[nodiscard]] virtual Archivi::MatriceEstrazioni getMatriceEstr() const = 0;
+    // The draw matrix itself, read in place by the passes over the archive (no copy). It is
+    // the archive's own: valid while the archive lives and its draws are not changed.
+    [[nodiscard]] virtual const Archivi::MatriceEstrazioni &matriceEstr() const = 0;
     // Lotto: replaces the matrix / the dates (NumeroEstrazioni is the caller's business, but
     // the object never reads beyond the tables it holds). Other games: ignored.
     virtual void setMatriceEstr(const Archivi::MatriceEstrazioni &matrice) = 0;

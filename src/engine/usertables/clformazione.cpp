@@ -84,7 +84,7 @@ void clFormazione::calcolaStat(int sorte, int ini, int fin, int tipogioco, bool 
     };
 
     if (tipogioco == 0) {
-        const Archivi::MatriceEstrazioni m = a->getMatriceEstr();
+        const Archivi::MatriceEstrazioni &m = a->matriceEstr();
         auto M = [&](int e, int r, int p) -> int {
             if (e < 1 || e > m.estrazioni())
                 return 0;

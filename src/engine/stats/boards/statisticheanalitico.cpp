@@ -59,7 +59,7 @@ bool elabora(const cl_archivio &a, int ruota, Statistiche &out, Progress &progre
     std::array<int, 91> dove{};
     std::int32_t t = 0;
     const std::int32_t fin = std::min(a.finric, a.NumeroEstrazioni);
-    const Archivi::MatriceEstrazioni m = a.getMatriceEstr();
+    const Archivi::MatriceEstrazioni &m = a.matriceEstr();
     for (std::int32_t e = std::max(a.iniric, 1); e <= fin; ++e) {
         if (e % 40 == 0 && progress.doPercent(a.iniric, a.finric, e))
             return false;

@@ -32,7 +32,7 @@ bool Calcola(const cl_archivio &lotto, int ruota, int sorte, std::int32_t ini, s
     std::array<std::int32_t, 6> ultimoColpo{};
     std::int32_t k = 0;
     // One copy of the draws, read a row at a time (wheel-major).
-    const Archivi::MatriceEstrazioni matrice = lotto.getMatriceEstr();
+    const Archivi::MatriceEstrazioni &matrice = lotto.matriceEstr();
     const int posizioni = matrice.ultimaPosizione() - matrice.primaPosizione() + 1;
     if (ruota < 1 || ruota > matrice.ruote() || matrice.primaPosizione() != 1 || posizioni < 5)
         return true;

@@ -163,7 +163,7 @@ void rigaMaiUsciti(const Modello &m, Ruota &t, int quanti)
 bool scansioneLotto(const cl_archivio &a, Scansione &s, Progress &progress)
 {
     Modello &m = s.m;
-    const Archivi::MatriceEstrazioni mat = a.getMatriceEstr();
+    const Archivi::MatriceEstrazioni &mat = a.matriceEstr();
     const std::int32_t fin = std::min(a.finric, mat.estrazioni());
     const std::int32_t ini = std::max(a.iniric, 1);
     std::vector<std::int32_t> attive;

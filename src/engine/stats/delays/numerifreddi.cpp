@@ -42,7 +42,7 @@ struct Estrazioni
 Estrazioni leggiEstrazioni(const cl_archivio &a, bool jolly)
 {
     Estrazioni d;
-    const Archivi::MatriceEstrazioni m = a.getMatriceEstr();
+    const Archivi::MatriceEstrazioni &m = a.matriceEstr();
     const bool lotto = m.ruote() > 0;
     const int nn = std::min(a.getNN(), 127);
     d.ambiti = lotto ? 12 : 1;

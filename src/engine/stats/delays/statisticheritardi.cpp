@@ -110,7 +110,7 @@ Risultato Calcola(const cl_archivio &a, const Opzioni &o, Progress &p)
 {
     Risultato r;
     r.opzioni = o;
-    const Archivi::MatriceEstrazioni m = a.getMatriceEstr();
+    const Archivi::MatriceEstrazioni &m = a.matriceEstr();
     const bool lotto = m.ruote() > 0;
     const int nn = a.getNN();
     const int fine = std::min(a.finric, m.estrazioni());

@@ -182,7 +182,7 @@ Verifica CercaAmbi(const cl_archivio &lotto, const ParametriAmbi &p, RisultatoAm
     if (std::count(p.ruote.begin() + 1, p.ruote.end(), true) < 2)
         return rifiutoAmbi(QStringLiteral("Numero di ruote insufficiente. Per la ricerca di ambi è necessario "
                                           "selezionare almeno due ruote."));
-    const Archivi::MatriceEstrazioni m = lotto.getMatriceEstr();
+    const Archivi::MatriceEstrazioni &m = lotto.matriceEstr();
     ScansioneAmbi s{p, r};
     ProgressRun corsa(progresso, QString());
     const int passo = Principale::PassoAvanzamento(lotto.iniric, lotto.finric);

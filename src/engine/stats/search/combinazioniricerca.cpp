@@ -64,7 +64,7 @@ bool scorri(const cl_archivio &a, const Risultato &r, Progress &progresso, bool 
     const int passo = Principale::PassoAvanzamento(a.iniric, a.finric);
     const int P = std::min(PosizioniGioco(a), 22);
     // The draws read once from the archive's matrix, not number by number.
-    const Archivi::MatriceEstrazioni matrice = a.getMatriceEstr();
+    const Archivi::MatriceEstrazioni &matrice = a.matriceEstr();
     const bool lotto = r.gioco == kLotto;
     std::array<bool, 23> posizioni{};
     for (int p = 1; p <= (lotto ? 5 : P); ++p)

@@ -65,7 +65,7 @@ class ScansioneSpia
 {
 public:
     ScansioneSpia(const cl_archivio &a, const ParametriSpia &p, RisultatoSpia &r)
-        : m_a(a), m_p(p), m_r(r), m_m(a.getMatriceEstr()), m_lotto(r.gioco == kLotto), m_ne(m_lotto ? 5 : a.getNE()),
+        : m_a(a), m_p(p), m_r(r), m_m(a.matriceEstr()), m_lotto(r.gioco == kLotto), m_ne(m_lotto ? 5 : a.getNE()),
           m_ultima(a.NumeroEstrazioni), m_fin(std::min(a.finric, a.NumeroEstrazioni))
     {
         for (int n = 1; n <= r.nn; ++n)
@@ -222,7 +222,7 @@ private:
     const cl_archivio &m_a;
     const ParametriSpia &m_p;
     RisultatoSpia &m_r;
-    const Archivi::MatriceEstrazioni m_m;
+    const Archivi::MatriceEstrazioni &m_m;
     const bool m_lotto;
     const int m_ne;
     const int m_ultima;

@@ -115,7 +115,7 @@ struct Scan
     // The formations holding each number 0..255: a drawn wheel visits only the formations
     // it touches, in their order.
     std::array<InsiemeFormazioni, 256> conNumero{};
-    Archivi::MatriceEstrazioni m;        // the Lotto's draws, read once
+    const Archivi::MatriceEstrazioni *m = nullptr; // the Lotto's draws, read in place
     std::array<bool, 5> posizioni{};     // the Lotto's selected positions 1..5
     int L = 0;            // cycle length
     int numeroSpia = 0;
@@ -190,7 +190,7 @@ void segnaPresenze(Risultato &r, int e, const Maschera90 &h)
 bool drawLotto(Scan &s, int e, int mese, bool &presente)
 {
     Risultato &r = s.r;
-    const std::uint8_t *riga = s.m.riga(e);
+    const std::uint8_t *riga = s.m->riga(e);
     if (!riga)
         return false;
     const int nf = int(s.fl.size());
@@ -445,7 +445,7 @@ void Scansione(const cl_archivio &a, Risultato &r, Progress &progresso)
         s.fl.push_back(formazioneLotto(f.numeri));
     }
     if (r.gioco == kLotto) {
-        s.m = a.getMatriceEstr();
+        s.m = &a.matriceEstr();
         for (int p = 1; p <= 5; ++p)
             s.posizioni[std::size_t(p - 1)] = selezionata(r, p);
     }
