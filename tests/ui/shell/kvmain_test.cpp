@@ -313,6 +313,23 @@ TEST_F(Shell, TheScriptItemAndButtonOpenANewScriptEditorEachTime)
         EXPECT_EQ(s->widget()->objectName(), QStringLiteral("frmQuillex"));
 }
 
+TEST_F(Shell, TheScriptSettingsItemOpensTheSettingsDialog)
+{
+    kvmain w;
+    w.show();
+    QAction *voce = w.voce(QStringLiteral("mnuopzioni(13)"));
+    ASSERT_TRUE(voce->isEnabled());
+    QString aperta;
+    QTimer::singleShot(0, [&aperta] {
+        if (QWidget *d = QApplication::activeModalWidget()) {
+            aperta = d->objectName();
+            d->close();
+        }
+    });
+    voce->trigger();
+    EXPECT_EQ(aperta, QStringLiteral("frmCfgQuillex"));
+}
+
 TEST_F(Shell, TheFinestraMenuFollowsTheOpenWindows)
 {
     kvmain w;
