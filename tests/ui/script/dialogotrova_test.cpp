@@ -19,6 +19,13 @@
 
 namespace dialogotrova_test {
 
+void schermata(QWidget &w, const QString &nome)
+{
+    const QString cartella = qEnvironmentVariable("CERULVANE_SCREENSHOTS");
+    if (!cartella.isEmpty())
+        w.grab().save(cartella + u'/' + nome + QStringLiteral(".png"));
+}
+
 // Keeps the messages shown while alive.
 struct Messaggi
 {
@@ -91,6 +98,7 @@ TEST(DialogoTrova, ReplaceAndReplaceAllOnTheSource)
     e->moveCursor(QTextCursor::End);
     d->findChild<QLineEdit *>("testoSostituto")->setText(QStringLiteral("aa"));
     m.testi.clear();
+    schermata(*d, QStringLiteral("dialogoSostituisci"));
     clic(d, "sostituisciTutto");
     EXPECT_EQ(e->toPlainText(), QStringLiteral("aaaaaa"));
     EXPECT_EQ(m.testi, QStringList({"La ricerca è terminata. 3 sostituzioni effettuate."}));

@@ -24,6 +24,13 @@
 
 namespace frmcfgquillex_test {
 
+void schermata(QWidget &w, const QString &nome)
+{
+    const QString cartella = qEnvironmentVariable("CERULVANE_SCREENSHOTS");
+    if (!cartella.isEmpty())
+        w.grab().save(cartella + u'/' + nome + QStringLiteral(".png"));
+}
+
 // The lines of section [Quillex] of the settings file.
 QStringList sezione()
 {
@@ -53,6 +60,7 @@ TEST(FrmCfgQuillex, AnEmptySectionShowsTheDefaultsAndOkWritesFourteenKeys)
     EXPECT_EQ(d.findChild<QLabel *>("Label3")->text(), Principale::CartellaDati());
     const QPushButton *commenti = d.findChild<QPushButton *>("CmdColore(3)");
     EXPECT_EQ(commenti->palette().color(commenti->backgroundRole()), QColor(0, 0x96, 0));
+    schermata(d, QStringLiteral("frmCfgQuillex"));
     d.findChild<vqButtons_H *>("CmdOk")->click();
     EXPECT_EQ(sezione(), QStringList({
         "AutoComplete=0", "Suggerimenti=0", "FinestraIngrandita=0", "FontProg=10", "FontOut=10", "Timeout=0",

@@ -22,6 +22,13 @@
 
 namespace pmwiz_test {
 
+void schermata(QWidget &w, const QString &nome)
+{
+    const QString cartella = qEnvironmentVariable("CERULVANE_SCREENSHOTS");
+    if (!cartella.isEmpty())
+        w.grab().save(cartella + u'/' + nome + QStringLiteral(".png"));
+}
+
 class Autocomposizione : public ::testing::Test
 {
 protected:
@@ -61,6 +68,7 @@ TEST_F(Autocomposizione, TheSlidersFollowTheChoicesAndNeverCross)
     d.findChild<QRadioButton *>("Option1(2)")->setChecked(true);
     d.findChild<QCheckBox *>("Check2")->setChecked(true);
     EXPECT_EQ(s2->value(), lotto.NumeroEstrazioni);
+    schermata(d, QStringLiteral("pmwiz"));
     const auto s = d.scelte();
     EXPECT_TRUE(s.inizioIntervallo);
     EXPECT_EQ(s.fine, AutocomposizioneQuillex::Fine::FineArchivio);
