@@ -168,6 +168,8 @@ frmQuillex *frmQuillex::apri(const QString &percorso)
     auto *f = new frmQuillex;
     f->setAttribute(Qt::WA_DeleteOnClose);
     f->Show();
+    if (impostazione("FinestraIngrandita", "0") > 0)
+        f->setWindowState(2);
     if (!percorso.isEmpty())
         f->apriScript(percorso);
     return f;

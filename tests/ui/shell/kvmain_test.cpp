@@ -328,6 +328,11 @@ TEST_F(Shell, TheScriptSettingsItemOpensTheSettingsDialog)
     });
     voce->trigger();
     EXPECT_EQ(aperta, QStringLiteral("frmCfgQuillex"));
+    // The setting it writes for the window's size applies to the next script window.
+    Principale::ScriviIni(QStringLiteral("Quillex"), QStringLiteral("FinestraIngrandita"), QStringLiteral("1"));
+    w.voce(QStringLiteral("mnuQX(1)"))->trigger();
+    ASSERT_EQ(w.area()->subWindowList().size(), 1);
+    EXPECT_TRUE(w.area()->subWindowList().first()->isMaximized());
 }
 
 TEST_F(Shell, TheFinestraMenuFollowsTheOpenWindows)
