@@ -40,6 +40,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTextBlock>
@@ -145,12 +146,13 @@ frmQuillex::frmQuillex(QWidget *parent) : FinestraFiglia(parent)
     m_annulla = new AnnullaEditor(text1, 250);
     connect(&m_annulla->storia(), &clsUndo::StateChanged, this, &frmQuillex::aggiornaAnnulla);
     aggiornaAnnulla();
+    // The pane's events can still arrive while the window is being torn down.
     auto interruttore = [this](const char *chiave) {
-        QToolButton *b = Toolbar1->findChild<QToolButton *>(QLatin1String(chiave));
-        return [b] { return b->isChecked(); };
+        QPointer<QToolButton> b = Toolbar1->findChild<QToolButton *>(QLatin1String(chiave));
+        return [b] { return b && b->isChecked(); };
     };
     m_aiuto = new AiutoDigitazione(text1, {interruttore("completa"), interruttore("suggerimenti"),
-                                           [this] { return m_esecuzione->inCorso(); }});
+                                           [e = QPointer(m_esecuzione)] { return e && e->inCorso(); }});
     // An edit takes the error line's marking away.
     connect(m_aiuto, &AiutoDigitazione::tastoRilasciato, text1,
             [this] { ModHighlight::RimuoviEvidenziazione(text1, QColor(), true); });

@@ -83,6 +83,19 @@ TEST(AiutoDigitazione, TheListOpensOnTheFirstMatchAndReplacesTheTypedWord)
     EXPECT_FALSE(l->isVisible());
 }
 
+// The list opens by itself after a pause in the typing (no duration is checked: the wait
+// only bounds the test).
+TEST(AiutoDigitazione, ThePauseOpensTheList)
+{
+    Finestra w;
+    w.f.activateWindow();
+    w.f.findChild<QToolButton *>("completa")->setChecked(true);
+    QTest::keyClicks(w.e, "Scriv");
+    EXPECT_FALSE(w.aiuto->lista()->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(w.aiuto->lista()->isVisible(), 10000);
+    EXPECT_TRUE(w.e->hasFocus());
+}
+
 TEST(AiutoDigitazione, TheHintFollowsTheArgumentAndCloses)
 {
     Finestra w;
