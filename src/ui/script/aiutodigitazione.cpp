@@ -97,7 +97,7 @@ void AiutoDigitazione::InserisciCompletamento()
 {
     const int scelto = m_lista->scelto();
     nascondiLista();
-    if (scelto < 0)
+    if (scelto < 0 || m_casella->isReadOnly())
         return;
     const QString voce = m_lista->List1()->item(scelto)->text();
     QTextCursor c = m_casella->textCursor();
@@ -178,11 +178,13 @@ bool AiutoDigitazione::tastoPremuto(QKeyEvent *k)
         return false;
     }
     const Qt::KeyboardModifiers m = k->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-    if (t == Qt::Key_Tab && m == Qt::NoModifier && m_casella->textCursor().hasSelection()) {
+    // A read-only pane (an enciphered script's notice) is not changed by program either.
+    const bool scrivibile = !m_casella->isReadOnly();
+    if (t == Qt::Key_Tab && m == Qt::NoModifier && scrivibile && m_casella->textCursor().hasSelection()) {
         IndentaSelezione();
         return true;
     }
-    if (t == Qt::Key_V && m == Qt::ControlModifier) {
+    if (t == Qt::Key_V && m == Qt::ControlModifier && scrivibile) {
         // A picture on the clipboard is left to the pane's own paste.
         const QMimeData *dati = QGuiApplication::clipboard()->mimeData();
         if (dati && dati->hasImage())

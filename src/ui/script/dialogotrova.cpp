@@ -153,6 +153,15 @@ int DialogoTrova::flag() const
     return f;
 }
 
+bool DialogoTrova::solaLettura() const
+{
+    if (auto *p = qobject_cast<QPlainTextEdit *>(m_casella.data()))
+        return p->isReadOnly();
+    if (auto *t = qobject_cast<QTextEdit *>(m_casella.data()))
+        return t->isReadOnly();
+    return true;
+}
+
 QTextCursor DialogoTrova::cursore() const
 {
     if (auto *p = qobject_cast<QPlainTextEdit *>(m_casella.data()))
@@ -218,7 +227,7 @@ void DialogoTrova::Sostituisci()
     QTextCursor c = cursore();
     if (c.isNull() || !m_sostituto)
         return;
-    if (modFind::selezioneDaSostituire(c.selectedText(), m_trova->text())) {
+    if (!solaLettura() && modFind::selezioneDaSostituire(c.selectedText(), m_trova->text())) {
         c.insertText(m_sostituto->text());
         impostaCursore(c);
     }
@@ -228,7 +237,7 @@ void DialogoTrova::Sostituisci()
 void DialogoTrova::SostituisciTutto()
 {
     QTextCursor c = cursore();
-    if (c.isNull() || !m_sostituto)
+    if (c.isNull() || !m_sostituto || solaLettura())
         return;
     const QString trova = m_trova->text();
     const modFind::EsitoTutto e = modFind::SostituisciTutto(c.document()->toPlainText(), trova,

@@ -35,6 +35,8 @@ private:
     DialogoTrova(QWidget *proprietario, QWidget *casella, int flag, bool sostituzione);
     [[nodiscard]] int flag() const;
     [[nodiscard]] QTextCursor cursore() const;
+    // A read-only pane is searched, never changed.
+    [[nodiscard]] bool solaLettura() const;
     void impostaCursore(const QTextCursor &c);
     bool trovaAvanti(bool messaggio);
     void aggiornaPulsanti();

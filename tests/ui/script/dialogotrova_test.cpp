@@ -102,6 +102,13 @@ TEST(DialogoTrova, ReplaceAndReplaceAllOnTheSource)
     clic(d, "sostituisciTutto");
     EXPECT_EQ(e->toPlainText(), QStringLiteral("aaaaaa"));
     EXPECT_EQ(m.testi, QStringList({"La ricerca è terminata. 3 sostituzioni effettuate."}));
+    // A read-only pane (an enciphered script's notice) is never changed.
+    e->setReadOnly(true);
+    clic(d, "sostituisciTutto");
+    e->moveCursor(QTextCursor::Start);
+    clic(d, "sostituisci");
+    clic(d, "sostituisci");
+    EXPECT_EQ(e->toPlainText(), QStringLiteral("aaaaaa"));
     d->close();
 }
 
