@@ -263,6 +263,11 @@ bool AiutoDigitazione::eventFilter(QObject *oggetto, QEvent *evento)
     case QEvent::MouseMove:
         attivita();
         break;
+    case QEvent::FocusOut:
+        // The editor losing the focus (another window, a dialog) hides the list.
+        if (oggetto == m_casella && static_cast<QFocusEvent *>(evento)->reason() != Qt::PopupFocusReason)
+            nascondiLista();
+        break;
     default:
         break;
     }

@@ -94,6 +94,9 @@ TEST(AiutoDigitazione, ThePauseOpensTheList)
     EXPECT_FALSE(w.aiuto->lista()->isVisible());
     QTRY_VERIFY_WITH_TIMEOUT(w.aiuto->lista()->isVisible(), 10000);
     EXPECT_TRUE(w.e->hasFocus());
+    // The editor losing the focus hides it.
+    w.e->clearFocus();
+    EXPECT_FALSE(w.aiuto->lista()->isVisible());
 }
 
 TEST(AiutoDigitazione, TheHintFollowsTheArgumentAndCloses)
