@@ -4,12 +4,13 @@
 #include "annullaeditor.h"
 #include "dialogotrova.h"
 #include "esecuzionescript.h"
+#include "evidenziatorequillex.h"
 #include "frmcfgquillex.h"
 #include "modhighlight.h"
 #include "pmwiz.h"
-#include "evidenziatorequillex.h"
 #include "uscitafinestre.h"
 
+#include <archives/cl_archivio.h>
 #include <core/avvisi.h>
 #include <core/impostazioni.h>
 #include <core/modcvdialog.h>
@@ -20,7 +21,6 @@
 #include <platform/colorevb.h>
 #include <platform/progress.h>
 #include <platform/safefile.h>
-#include <archives/cl_archivio.h>
 #include <script/editor/autocomposizionequillex.h>
 #include <script/editor/clsundo.h>
 #include <script/editor/colorazionequillex.h>
@@ -143,6 +143,11 @@ frmQuillex::frmQuillex(QWidget *parent) : FinestraFiglia(parent)
     setHeight(6840);
     NuovoScript();
     CaricaRecenti();
+    collegaAiuti();
+}
+
+void frmQuillex::collegaAiuti()
+{
     m_annulla = new AnnullaEditor(text1, 250);
     connect(&m_annulla->storia(), &clsUndo::StateChanged, this, &frmQuillex::aggiornaAnnulla);
     aggiornaAnnulla();

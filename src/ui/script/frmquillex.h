@@ -53,6 +53,8 @@ protected:
 
 private:
     void costruisciToolbar();
+    // The undo history, the typing helpers and the error line's marking on the source pane.
+    void collegaAiuti();
     QToolButton *pulsante(const QString &chiave, const QString &suggerimento, bool interruttore);
     void comando(const QString &chiave);
     void selezionaScheda(int indice);

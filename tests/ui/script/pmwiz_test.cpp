@@ -29,7 +29,7 @@ void schermata(QWidget &w, const QString &nome)
         w.grab().save(cartella + u'/' + nome + QStringLiteral(".png"));
 }
 
-class Autocomposizione : public ::testing::Test
+class FinestraAutocomposizione : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -46,7 +46,7 @@ protected:
     cl_00_archivioita lotto;
 };
 
-TEST_F(Autocomposizione, TheSlidersFollowTheChoicesAndNeverCross)
+TEST_F(FinestraAutocomposizione, TheSlidersFollowTheChoicesAndNeverCross)
 {
     pmwiz d(lotto);
     auto *s1 = d.findChild<QSlider *>("Slider1(0)");
@@ -75,7 +75,7 @@ TEST_F(Autocomposizione, TheSlidersFollowTheChoicesAndNeverCross)
     EXPECT_TRUE(s.avanzamento);
 }
 
-TEST_F(Autocomposizione, TheSkeletonReplacesTheScriptOrNothingWhenCancelled)
+TEST_F(FinestraAutocomposizione, TheSkeletonReplacesTheScriptOrNothingWhenCancelled)
 {
     frmQuillex f;
     f.show();
