@@ -1,22 +1,35 @@
 #include "frmquillex.h"
 
+#include "aiutodigitazione.h"
+#include "annullaeditor.h"
+#include "dialogotrova.h"
 #include "esecuzionescript.h"
 #include "evidenziatorequillex.h"
+#include "frmcfgquillex.h"
+#include "modhighlight.h"
+#include "pmwiz.h"
 #include "uscitafinestre.h"
 
+#include <archives/cl_archivio.h>
+#include <core/avvisi.h>
 #include <core/impostazioni.h>
 #include <core/modcvdialog.h>
 #include <core/modlanguage.h>
 #include <core/notifiche.h>
 #include <core/principale.h>
 #include <platform/ansicodec.h>
+#include <platform/colorevb.h>
 #include <platform/progress.h>
 #include <platform/safefile.h>
+#include <script/editor/autocomposizionequillex.h>
+#include <script/editor/clsundo.h>
 #include <script/editor/colorazionequillex.h>
 #include <script/editor/esecuzionequillex.h>
 #include <script/editor/filequillex.h>
 #include <script/editor/htmlquillex.h>
 #include <script/editor/impostazioniquillex.h>
+#include <script/editor/modfind.h>
+#include <script/editor/recentiquillex.h>
 #include <script/library/cl_quillex.h>
 
 #include <QCloseEvent>
@@ -27,6 +40,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTextBlock>
@@ -64,6 +78,7 @@ frmQuillex::frmQuillex(QWidget *parent) : FinestraFiglia(parent)
 {
     setObjectName(QStringLiteral("frmQuillex"));
     paginahelp = paginaGuida;
+    m_recenti = std::make_unique<RecentiQuillex>();
     const QFont mono(QStringLiteral("Courier New"));
     text1 = new QPlainTextEdit(this);
     text1->setObjectName(QStringLiteral("text1"));
@@ -73,17 +88,11 @@ frmQuillex::frmQuillex(QWidget *parent) : FinestraFiglia(parent)
     text3 = new QTextEdit(this);
     text3->setObjectName(QStringLiteral("text3"));
     text3->setReadOnly(true);
-    QFont f = mono;
-    f.setPointSize(impostazione("FontProg", "10"));
-    text1->setFont(f);
-    f.setPointSize(impostazione("FontOut", "10"));
-    text2->setFont(f);
+    text1->setFont(mono);
+    text2->setFont(mono);
     text3->setFont(mono);
-    QPalette p = text1->palette();
-    const auto sfondo = static_cast<quint32>(impostazione("ColoreSfondo", "&H00FFFFFF&"));
-    p.setColor(QPalette::Base, QColor(int(sfondo & 0xFF), int((sfondo >> 8) & 0xFF), int((sfondo >> 16) & 0xFF)));
-    text1->setPalette(p);
     m_evidenziatore = new EvidenziatoreQuillex(text1->document());
+    LeggiColori();
 
     m_pannelli = new QStackedWidget(this);
     m_pannelli->addWidget(text1);
@@ -133,6 +142,32 @@ frmQuillex::frmQuillex(QWidget *parent) : FinestraFiglia(parent)
     setWidth(12165);
     setHeight(6840);
     NuovoScript();
+    CaricaRecenti();
+    collegaAiuti();
+}
+
+void frmQuillex::collegaAiuti()
+{
+    m_annulla = new AnnullaEditor(text1, 250);
+    connect(&m_annulla->storia(), &clsUndo::StateChanged, this, &frmQuillex::aggiornaAnnulla);
+    aggiornaAnnulla();
+    // The pane's events can still arrive while the window is being torn down.
+    auto interruttore = [this](const char *chiave) {
+        QPointer<QToolButton> b = Toolbar1->findChild<QToolButton *>(QLatin1String(chiave));
+        return [b] { return b && b->isChecked(); };
+    };
+    m_aiuto = new AiutoDigitazione(text1, {interruttore("completa"), interruttore("suggerimenti"),
+                                           [e = QPointer(m_esecuzione)] { return e && e->inCorso(); }});
+    // An edit takes the error line's marking away.
+    connect(m_aiuto, &AiutoDigitazione::tastoRilasciato, text1,
+            [this] { ModHighlight::RimuoviEvidenziazione(text1, QColor(), true); });
+    connect(m_aiuto, &AiutoDigitazione::incollato, this, &frmQuillex::VerificaTutto);
+    connect(TabStrip1, &QTabBar::currentChanged, this, [this](int t) {
+        m_aiuto->attivita();
+        m_aiuto->chiudiSuggerimento();
+        m_aiuto->nascondiLista();
+        Toolbar1->findChild<QToolButton *>(QStringLiteral("find"))->setEnabled(t < 2);
+    });
 }
 
 frmQuillex *frmQuillex::apri(const QString &percorso)
@@ -140,6 +175,8 @@ frmQuillex *frmQuillex::apri(const QString &percorso)
     auto *f = new frmQuillex;
     f->setAttribute(Qt::WA_DeleteOnClose);
     f->Show();
+    if (impostazione("FinestraIngrandita", "0") > 0)
+        f->setWindowState(2);
     if (!percorso.isEmpty())
         f->apriScript(percorso);
     return f;
@@ -168,7 +205,9 @@ QToolButton *frmQuillex::pulsante(const QString &chiave, const QString &suggerim
 void frmQuillex::costruisciToolbar()
 {
     pulsante(QStringLiteral("new"), QStringLiteral("Nuovo Script"), false);
-    pulsante(QStringLiteral("open"), QStringLiteral("Apri un nuovo Script"), false);
+    QToolButton *apri = pulsante(QStringLiteral("open"), QStringLiteral("Apri un nuovo Script"), false);
+    apri->setMenu(new QMenu(apri));
+    apri->setPopupMode(QToolButton::MenuButtonPopup);
     QToolButton *salva = pulsante(QStringLiteral("save"), QStringLiteral("Salva lo script o il testo di output"), false);
     auto *menuSalva = new QMenu(salva);
     QAction *conNome = menuSalva->addAction(QStringLiteral("Salva con nome..."));
@@ -183,9 +222,24 @@ void frmQuillex::costruisciToolbar()
     pulsante(QStringLiteral("cut"), QStringLiteral("Taglia"), false);
     pulsante(QStringLiteral("copy"), QStringLiteral("Copia"), false);
     pulsante(QStringLiteral("paste"), QStringLiteral("Incolla"), false);
+    pulsante(QStringLiteral("undo"), QStringLiteral("Annulla Digitazione"), false);
+    pulsante(QStringLiteral("redo"), QStringLiteral("Ripristina digitazione"), false);
     pulsante(QStringLiteral("seltutto"), QStringLiteral("Seleziona Tutto"), false);
+    QToolButton *trova = pulsante(QStringLiteral("find"), QStringLiteral("Trova"), false);
+    auto *menuTrova = new QMenu(trova);
+    QAction *sostituisci = menuTrova->addAction(QStringLiteral("Sostituisci..."));
+    sostituisci->setObjectName(QStringLiteral("sostituisci"));
+    connect(sostituisci, &QAction::triggered, this, [this] { comando(QStringLiteral("sostituisci")); });
+    trova->setMenu(menuTrova);
+    trova->setPopupMode(QToolButton::MenuButtonPopup);
     Toolbar1->addSeparator();
     pulsante(QStringLiteral("avvia"), QStringLiteral("Avvia l'esecuzione (F5)"), false);
+    pulsante(QStringLiteral("completa"), QStringLiteral("Completamento automatico"), true)
+        ->setChecked(impostazione("AutoComplete", "0") > 0);
+    pulsante(QStringLiteral("suggerimenti"), QStringLiteral("Aiuto sintassi"), true)
+        ->setChecked(impostazione("Suggerimenti", "0") > 0);
+    pulsante(QStringLiteral("wiz"), QStringLiteral("Autocomposizione Script"), false);
+    pulsante(QStringLiteral("param"), QStringLiteral("Opzioni Quillex"), false);
     pulsante(QStringLiteral("ricolora"), QStringLiteral("Ripristina formattazione e colore testo"), false);
     QToolButton *locked = pulsante(QStringLiteral("locked"), QStringLiteral("Impedisci modifica output"), true);
     locked->setChecked(impostazione("OutPutLocked", "1") > 0);
@@ -222,10 +276,30 @@ void frmQuillex::comando(const QString &chiave)
         } else if (t == 1) {
             text2->paste();
         }
+    } else if (chiave == QLatin1String("undo")) {
+        m_annulla->storia().Undo(1);
+    } else if (chiave == QLatin1String("redo")) {
+        m_annulla->storia().Redo(1);
+    } else if (chiave == QLatin1String("find")) {
+        if (t < 2) {
+            QWidget *casella = t == 0 ? static_cast<QWidget *>(text1) : text2;
+            const QString scelto = t == 0 ? text1->textCursor().selectedText() : text2->textCursor().selectedText();
+            DialogoTrova::ApriTrova(this, casella, modFind::FR_DOWN | modFind::FR_SHOWHELP, scelto, false,
+                                    QString(), paginaGuida);
+        }
+    } else if (chiave == QLatin1String("sostituisci")) {
+        DialogoTrova::ApriTrova(this, text1, modFind::FR_SHOWHELP, text1->textCursor().selectedText(), true,
+                                QString(), paginaGuida);
     } else if (chiave == QLatin1String("seltutto")) {
         t == 0 ? text1->selectAll() : testo->selectAll();
     } else if (chiave == QLatin1String("avvia")) {
         EseguiScript();
+    } else if (chiave == QLatin1String("wiz")) {
+        Autocomposizione();
+    } else if (chiave == QLatin1String("param")) {
+        modCvDialog::ConfiguraQuillex(this);
+        LeggiColori();
+        VerificaTutto(0, 0);
     } else if (chiave == QLatin1String("ricolora")) {
         VerificaTutto(0, 0);
     } else if (chiave == QLatin1String("locked")) {
@@ -270,10 +344,10 @@ bool frmQuillex::confermaAbbandono()
     return SalvaScript(true);
 }
 
-void frmQuillex::NuovoScript()
+bool frmQuillex::NuovoScript()
 {
     if (!confermaAbbandono())
-        return;
+        return false;
     selezionaScheda(0);
     text1->setReadOnly(false);
     m_ricasando = true;
@@ -285,6 +359,7 @@ void frmQuillex::NuovoScript()
     aggiornaTitolo();
     VerificaTutto(0, 0);
     m_modificato = false;
+    return true;
 }
 
 void frmQuillex::apriScript(const QString &nome)
@@ -324,6 +399,7 @@ void frmQuillex::apriScript(const QString &nome)
     }
     m_ricasando = false;
     m_nomeFile = percorso;
+    AggiungiRecente(percorso);
     text2->clear();
     aggiornaTitolo();
     if (!text1->isReadOnly())
@@ -376,6 +452,7 @@ bool frmQuillex::SalvaScript(bool chiediNome)
         m_ricasando = false;
     }
     m_nomeFile = nome;
+    AggiungiRecente(nome);
     aggiornaTitolo();
     m_modificato = false;
     return true;
@@ -495,9 +572,89 @@ void frmQuillex::VerificaTutto(int s, int e)
     m_evidenziatore->rehighlight();
 }
 
+void frmQuillex::CaricaRecenti()
+{
+    QStringList valori;
+    for (int i = 1; i <= RecentiQuillex::massimo; ++i)
+        valori << Principale::LeggiIni(sezione, QStringLiteral("Recente") + QString::number(i), QString());
+    m_recenti->carica(valori, [](const QString &p) { return QFileInfo(p).isFile(); });
+    aggiornaMenuRecenti();
+}
+
+void frmQuillex::AggiungiRecente(const QString &percorso)
+{
+    if (m_recenti->aggiungi(percorso, QFileInfo(percorso).isFile()))
+        SalvaRecenti();
+    aggiornaMenuRecenti();
+}
+
+void frmQuillex::SalvaRecenti()
+{
+    for (const auto &v : m_recenti->daSalvare())
+        Principale::ScriviIni(sezione, v.first, v.second);
+}
+
+void frmQuillex::aggiornaMenuRecenti()
+{
+    QMenu *m = Toolbar1->findChild<QToolButton *>(QStringLiteral("open"))->menu();
+    m->clear();
+    for (int i = 0; i < m_recenti->voci().size(); ++i) {
+        const QString percorso = m_recenti->voci().at(i);
+        QAction *a = m->addAction(percorso);
+        a->setObjectName(QStringLiteral("recente") + QString::number(i + 1));
+        connect(a, &QAction::triggered, this, [this, percorso] { apriScript(percorso); });
+    }
+}
+
+void frmQuillex::Autocomposizione()
+{
+    const cl_archivio *lotto = Principale::ArchivioGioco(0);
+    if (!lotto || lotto->NumeroEstrazioni < 1) {
+        Avvisi::mostra(QStringLiteral("Autocomposizione Script"), QStringLiteral("L'archivio del Lotto è vuoto."),
+                       Avvisi::Icona::Avvertenza);
+        return;
+    }
+    pmwiz d(*lotto, this);
+    if (d.exec() != QDialog::Accepted)
+        return;
+    // Cancelled at the unsaved-changes prompt: the script stays as it is.
+    if (!NuovoScript())
+        return;
+    text1->setPlainText(FileQuillex::versoEditor(AutocomposizioneQuillex::scheletro(d.scelte())));
+    VerificaTutto(0, 0);
+    m_modificato = true;
+}
+
+void frmQuillex::LeggiColori()
+{
+    const double fontProg = ImpostazioniQuillex::numero(Principale::LeggiIni(sezione, QStringLiteral("FontProg"), QStringLiteral("10")));
+    const double fontOut = ImpostazioniQuillex::numero(Principale::LeggiIni(sezione, QStringLiteral("FontOut"), QStringLiteral("10")));
+    QFont f = text1->font();
+    f.setPointSizeF(fontProg > 0 ? fontProg : 10);
+    text1->setFont(f);
+    f.setPointSizeF(fontOut > 0 ? fontOut : 10);
+    text2->setFont(f);
+    QPalette p = text1->palette();
+    p.setColor(QPalette::Base, ColoreVb(static_cast<quint32>(impostazione("ColoreSfondo", "&H00FFFFFF&"))));
+    text1->setPalette(p);
+    m_evidenziatore->impostaColori(EvidenziatoreQuillex::coloriSalvati());
+}
+
+void frmQuillex::aggiornaAnnulla()
+{
+    const clsUndo &u = m_annulla->storia();
+    auto *annulla = Toolbar1->findChild<QToolButton *>(QStringLiteral("undo"));
+    auto *ripeti = Toolbar1->findChild<QToolButton *>(QStringLiteral("redo"));
+    annulla->setEnabled(u.CanUndo());
+    ripeti->setEnabled(u.CanRedo());
+    annulla->setToolTip(QStringLiteral("Annulla digitazione (%1 passi)").arg(u.UndoCount()));
+    ripeti->setToolTip(QStringLiteral("Ripristina digitazione (%1 passi)").arg(u.RedoCount()));
+}
+
 void frmQuillex::ricasaParolaDigitata(int posizione, int /*tolti*/, int aggiunti)
 {
-    if (m_ricasando || aggiunti != 1)
+    // An undo or redo puts back exactly the text of its step.
+    if (m_ricasando || aggiunti != 1 || (m_annulla && m_annulla->storia().Paused()))
         return;
     const QTextBlock b = text1->document()->findBlock(posizione);
     const QString t = b.text();
@@ -541,7 +698,7 @@ void frmQuillex::EseguiScript()
                                  QStringLiteral("Un altro script è in esecuzione."));
         return;
     }
-    text1->setExtraSelections({});
+    ModHighlight::RimuoviEvidenziazione(text1, QColor(), true);
     const ImpostazioniQuillex::TempoLimite limite = ImpostazioniQuillex::tempoLimite(impostazione("Timeout", "0"));
     m_tempoLimite->setText(limite.testo);
     QString errore;
@@ -592,13 +749,10 @@ void frmQuillex::EvidenziaErrore(int riga)
     const QTextBlock b = text1->document()->findBlockByNumber(std::max(riga, 1) - 1);
     if (!b.isValid())
         return;
-    QTextEdit::ExtraSelection segno;
-    segno.format.setBackground(QColor(255, 255, 0));
-    segno.format.setProperty(QTextFormat::FullWidthSelection, true);
-    segno.cursor = QTextCursor(b);
-    text1->setExtraSelections({segno});
     QTextCursor c(b);
+    c.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
     text1->setTextCursor(c);
+    ModHighlight::EvidenziaSelezione(text1, QColor(255, 255, 0));
     text1->setFocus();
     m_stato->setText(QStringLiteral("Errore: ") + b.text());
 }

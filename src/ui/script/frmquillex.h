@@ -9,6 +9,9 @@
 
 #include <memory>
 
+class AiutoDigitazione;
+class RecentiQuillex;
+class AnnullaEditor;
 class cl_Quillex;
 class EsecuzioneScript;
 class EvidenziatoreQuillex;
@@ -32,8 +35,8 @@ public:
     // A new script window in the main window's area; with a path, that script opened in it.
     static frmQuillex *apri(const QString &percorso = QString());
 
-    // A new script (after the unsaved-changes prompt).
-    void NuovoScript();
+    // A new script (after the unsaved-changes prompt); false when the prompt was cancelled.
+    bool NuovoScript();
     // Opens a script; an empty name asks for one.
     void apriScript(const QString &nome);
     // Recolours and re-cases the text (s, e as selection start and end position; 0, 0 all).
@@ -50,6 +53,8 @@ protected:
 
 private:
     void costruisciToolbar();
+    // The undo history, the typing helpers and the error line's marking on the source pane.
+    void collegaAiuti();
     QToolButton *pulsante(const QString &chiave, const QString &suggerimento, bool interruttore);
     void comando(const QString &chiave);
     void selezionaScheda(int indice);
@@ -62,6 +67,16 @@ private:
     // The pane of the selected tab as an HTML fragment.
     void SalvaHtml();
     void aggiornaTitolo();
+    // The recent-scripts list of the open key's menu, kept in the settings.
+    void CaricaRecenti();
+    void AggiungiRecente(const QString &percorso);
+    void SalvaRecenti();
+    void aggiornaMenuRecenti();
+    // The script wizard: the skeleton of a loop over chosen Lotto draws.
+    void Autocomposizione();
+    // Colours and font sizes from the settings.
+    void LeggiColori();
+    void aggiornaAnnulla();
     void ricasaParolaDigitata(int posizione, int tolti, int aggiunti);
     void esecuzioneTerminata(int numero, const QString &descrizione, int riga);
     void EvidenziaErrore(int riga);
@@ -77,6 +92,9 @@ private:
     QLabel *m_stato = nullptr;
     QLabel *m_tempoLimite = nullptr;
     EvidenziatoreQuillex *m_evidenziatore = nullptr;
+    AnnullaEditor *m_annulla = nullptr;
+    AiutoDigitazione *m_aiuto = nullptr;
+    std::unique_ptr<RecentiQuillex> m_recenti;
     std::unique_ptr<UscitaFinestre> m_uscita;
     std::unique_ptr<cl_Quillex> motoreScript;
     EsecuzioneScript *m_esecuzione = nullptr;

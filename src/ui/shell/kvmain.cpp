@@ -41,6 +41,7 @@
 
 #include <archivewin/aprifinestrearchivio.h>
 #include <print/stampantecorrente.h>
+#include <script/frmcfgquillex.h>
 #include <script/frmquillex.h>
 #include <stats/search/apriricerca.h>
 #include <stats/boards/apritabellone.h>
@@ -551,6 +552,7 @@ void kvmain::creaMenu()
     aggiornaParametri();
     array(op, "mnuopzioni", {{12, "&Configurazione...", ""}, {13, "Configurazione &Quillex...", ""},
                              {14, "Configurazione Sintesi &Vocale...", ""}});
+    attiva(QStringLiteral("mnuopzioni(13)"), [this] { modCvDialog::ConfiguraQuillex(this); });
 
     // Finestra
     QMenu *fi = sottomenu(nullptr, QStringLiteral("finestramenu"), caption(2011, "F&inestra"));

@@ -111,6 +111,11 @@ TEST(FrmQuillex, AnErrorIsReportedAndMarkedOnItsLine)
     EXPECT_EQ(segni[0].cursor.block().blockNumber(), 2);
     EXPECT_EQ(f.findChild<QTabBar *>("TabStrip1")->currentIndex(), 0);
     salvaSchermata(f, QStringLiteral("frmQuillex_errore"));
+    // A key that edits takes the marking away; one that moves the caret does not.
+    QTest::keyClick(editor(f), Qt::Key_Down);
+    EXPECT_EQ(editor(f)->extraSelections().size(), 1);
+    QTest::keyClick(editor(f), Qt::Key_X);
+    EXPECT_TRUE(editor(f)->extraSelections().isEmpty());
 }
 
 TEST(FrmQuillex, AnEndlessLoopStopsOnEscAndTheWindowRunsAgain)

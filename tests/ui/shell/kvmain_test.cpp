@@ -313,6 +313,28 @@ TEST_F(Shell, TheScriptItemAndButtonOpenANewScriptEditorEachTime)
         EXPECT_EQ(s->widget()->objectName(), QStringLiteral("frmQuillex"));
 }
 
+TEST_F(Shell, TheScriptSettingsItemOpensTheSettingsDialog)
+{
+    kvmain w;
+    w.show();
+    QAction *voce = w.voce(QStringLiteral("mnuopzioni(13)"));
+    ASSERT_TRUE(voce->isEnabled());
+    QString aperta;
+    QTimer::singleShot(0, [&aperta] {
+        if (QWidget *d = QApplication::activeModalWidget()) {
+            aperta = d->objectName();
+            d->close();
+        }
+    });
+    voce->trigger();
+    EXPECT_EQ(aperta, QStringLiteral("frmCfgQuillex"));
+    // The setting it writes for the window's size applies to the next script window.
+    Principale::ScriviIni(QStringLiteral("Quillex"), QStringLiteral("FinestraIngrandita"), QStringLiteral("1"));
+    w.voce(QStringLiteral("mnuQX(1)"))->trigger();
+    ASSERT_EQ(w.area()->subWindowList().size(), 1);
+    EXPECT_TRUE(w.area()->subWindowList().first()->isMaximized());
+}
+
 TEST_F(Shell, TheFinestraMenuFollowsTheOpenWindows)
 {
     kvmain w;

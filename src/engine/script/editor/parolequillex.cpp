@@ -100,6 +100,12 @@ bool separatore(QChar c)
     return separatori().contains(c);
 }
 
+int IndiceFunzione(QStringView parola)
+{
+    static const QStringList funzioniMin = minuscole(nomiFunzioni());
+    return cercaMinuscola(funzioniMin, parola.trimmed().toString().toLower()) + 1;
+}
+
 Riconoscimento riconosci(QStringView parola)
 {
     static const QStringList chiaveMin = minuscole(paroleChiave());

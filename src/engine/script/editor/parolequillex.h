@@ -36,4 +36,8 @@ struct Riconoscimento
 // word, blanks trimmed and in any letter case.
 [[nodiscard]] Riconoscimento riconosci(QStringView parola);
 
+// The 1-based index of the library name equal to the word (blanks trimmed, any letter case);
+// 0 when it is none.
+[[nodiscard]] int IndiceFunzione(QStringView parola);
+
 } // namespace ParoleQuillex
