@@ -2,7 +2,6 @@
 
 #include <archives/cl_archivio.h>
 #include <core/combinatoria.h>
-#include <core/modlanguage.h>
 #include <core/nomi.h>
 #include <core/premi.h>
 #include <core/testi.h>
@@ -40,9 +39,6 @@ void Stato::inizializza()
     m_spese = {};
     m_interruzioni.assign(std::size_t((kMassimoGiocate + 1) * (kMassimoGiocate + 1)), 0);
     m_rendimento.clear();
-    tabellaGiocate = false;
-    m_tabella = GridSnapshot();
-    m_tabellaCreata = false;
 }
 
 void Stato::resettaGiocate() { m_giocate.assign(1, GiocataLotto{}); }
@@ -78,12 +74,12 @@ void Stato::resetInterruzioni() { std::fill(m_interruzioni.begin(), m_interruzio
 class Partita
 {
 public:
-    Partita(Stato &s, const cl_archivio &a, const Archivi::MatriceEstrazioni &m, int e, bool solopos)
-        : st(s), arch(a), mat(m), e(e), N(a.NumeroEstrazioni), solopos(solopos), n(s.nGiocate()),
+    Partita(Stato &s, const cl_archivio &a, const Archivi::MatriceEstrazioni &m, int e, bool solopos,
+            TabellaPronostici::Tabella &t)
+        : st(s), arch(a), mat(m), tabella(t), e(e), N(a.NumeroEstrazioni), solopos(solopos), n(s.nGiocate()),
           gp(std::size_t(n + 1))
     {
     }
-    void creaTabella();
     void prepara();
     void giocaPassate();
     void scrivi(const QString &etichettaE, const Scrittura &out);
@@ -130,6 +126,7 @@ private:
     Stato &st;
     const cl_archivio &arch;
     const Archivi::MatriceEstrazioni &mat;
+    TabellaPronostici::Tabella &tabella;
     const int e;
     const int N;
     const bool solopos;
@@ -404,53 +401,17 @@ QString Partita::intestazione(int p) const
            QString::number(gp[std::size_t(p)].colpiGiocati) + QLatin1Char('/') + QString::number(g.durata) + attesa;
 }
 
-void Partita::creaTabella()
-{
-    if (!st.tabellaGiocate || st.m_tabellaCreata)
-        return;
-    st.m_tabellaCreata = true;
-    st.m_tabella = GridSnapshot(1, 9);
-    const QString singole = QStringLiteral("singlewords");
-    const QStringList testata = {QStringLiteral("Data Pron"),
-                                 QStringLiteral("G"),
-                                 QStringLiteral("Sorti"),
-                                 modLanguage::TestoLingua(QStringLiteral("numeri"), QStringLiteral("stat")),
-                                 modLanguage::TestoLingua(QStringLiteral("ruoteU1"), singole),
-                                 modLanguage::TestoLingua(QStringLiteral("esitoU1"), singole),
-                                 QStringLiteral("Ruota"),
-                                 modLanguage::TestoLingua(QStringLiteral("colpoU1"), singole),
-                                 QStringLiteral("Estr.successo")};
-    for (int c = 0; c < testata.size(); ++c)
-        st.m_tabella.setText(0, c, testata[c]);
-}
-
 void Partita::aggiungiRighe(int p)
 {
-    GridSnapshot &t = st.m_tabella;
-    st.m_rigaAlterna = !st.m_rigaAlterna;
-    const int r0 = t.rows();
-    t.setRows(r0 + 1);
-    t.setFixedRows(1);
-    const QString cella[5] = {arch.DataLunga(e), QString::number(p), testoSorti(p), testoNumeri(p), testoRuote(p)};
-    for (int c = 0; c < 5; ++c)
-        t.setText(r0, c, cella[c]);
-    const std::vector<PerGiocata::Riga> &righe = gp[std::size_t(p)].righe;
-    for (std::size_t i = 0; i < righe.size(); ++i) {
-        const int r = r0 + int(i);
-        t.setText(r, 5, righe[i].esito);
-        t.setText(r, 6, righe[i].ruota);
-        t.setText(r, 7, righe[i].colpo);
-        if (righe[i].estrazione > 0)
-            t.setText(r, 8, QString::number(righe[i].estrazione) + QStringLiteral(" / ") + arch.StrData(righe[i].estrazione));
-        for (int c = 0; c < t.cols(); ++c)
-            t.setBackColor(r, c, st.m_rigaAlterna ? 0xF1F1F1u : 0xFAFAFAu);
-        if (righe[i].esito == QStringLiteral("negativo"))
-            t.setForeColor(r, 5, 0x0000FFu);
-        else if (righe[i].esito == QStringLiteral("i.c."))
-            t.setForeColor(r, 5, 0x006400u);
-        if (i + 1 < righe.size())
-            t.setRows(t.rows() + 1);
+    std::vector<TabellaPronostici::Esito> esiti;
+    for (const PerGiocata::Riga &r : gp[std::size_t(p)].righe) {
+        QStringList celle = {r.esito, r.ruota, r.colpo};
+        if (r.estrazione > 0)
+            celle << QString::number(r.estrazione) + QStringLiteral(" / ") + arch.StrData(r.estrazione);
+        esiti.push_back({celle});
     }
+    tabella.aggiungiBlocco(TabellaPronostici::Tipo::Lotto,
+                           {arch.DataLunga(e), QString::number(p), testoSorti(p), testoNumeri(p), testoRuote(p)}, esiti);
 }
 
 void Partita::scrivi(const QString &etichettaE, const Scrittura &out)
@@ -468,7 +429,7 @@ void Partita::scrivi(const QString &etichettaE, const Scrittura &out)
             continue;
         out(1, intestazione(p) + QStringLiteral("\r\n"), false);
         out(0, gp[std::size_t(p)].testo + QStringLiteral("\r\n"), false);
-        if (st.tabellaGiocate)
+        if (tabella.attiva)
             aggiungiRighe(p);
     }
 }
@@ -493,10 +454,11 @@ void Partita::chiudi()
 }
 
 void Stato::gioca(const cl_archivio &archivio, const Archivi::MatriceEstrazioni &matrice, int e,
-                  const QString &etichettaE, bool solopos, const Scrittura &scrivi)
+                  const QString &etichettaE, bool solopos, const Scrittura &scrivi,
+                  TabellaPronostici::Tabella &tabella)
 {
-    Partita partita(*this, archivio, matrice, e, solopos);
-    partita.creaTabella();
+    tabella.crea(TabellaPronostici::Tipo::Lotto);
+    Partita partita(*this, archivio, matrice, e, solopos, tabella);
     partita.prepara();
     partita.giocaPassate();
     partita.scrivi(etichettaE, scrivi);

@@ -425,8 +425,9 @@ TEST_F(Giocate, PlaysTableRowsFollowTheLines)
                                       "ImpostaGiocata 3, nn, rr, pp, 2\nOutput 3, False\nGioca %3\n")
                            .arg(x).arg(y).arg(e3)),
               0);
-    ASSERT_TRUE(a.q.giocate.tabellaCreata());
-    const GridSnapshot &t = a.q.giocate.tabella();
+    ASSERT_TRUE(a.q.pronostici.creata());
+    ASSERT_TRUE(a.q.pronostici.griglia(TabellaPronostici::Tipo::Lotto));
+    const GridSnapshot &t = *a.q.pronostici.griglia(TabellaPronostici::Tipo::Lotto);
     ASSERT_EQ(t.rows(), 4);
     ASSERT_EQ(t.cols(), 9);
     EXPECT_EQ(t.fixedRows(), 1);
