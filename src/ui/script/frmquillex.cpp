@@ -2,6 +2,7 @@
 
 #include "esecuzionescript.h"
 #include "evidenziatorequillex.h"
+#include "finestrapronostici.h"
 #include "uscitafinestre.h"
 
 #include <core/impostazioni.h>
@@ -578,7 +579,7 @@ void frmQuillex::esecuzioneTerminata(int numero, const QString &descrizione, int
                                 EsecuzioneQuillex::messaggioErrore(numero, descrizione, riga), paginaGuida, 64);
         EvidenziaErrore(riga);
     }
-    // The plays window of the run is shown by the play simulation.
+    FinestraPronostici::mostra(motoreScript->pronostici);
     Toolbar1->findChild<QToolButton *>(QStringLiteral("avvia"))->setEnabled(true);
     QTextCursor c(text3->document());
     c.movePosition(QTextCursor::End);
