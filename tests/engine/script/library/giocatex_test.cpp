@@ -14,6 +14,7 @@
 #include <platform/gridsnapshot.h>
 
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTextStream>
 #include <QTime>
 
@@ -424,6 +425,10 @@ TEST_F(GiocateX, EdgeCasesAsScripts)
                         "Istruzione ImpostaProgressioneFile: file di progressione non trovato.\r\n"),
          {QStringLiteral("  G  1:  A  %1.%2   VCA   2/2    \r\n\r\n").arg(due(d101[0])).arg(due(d101[1]))},
          QStringLiteral("(EsitoX(1) = 1 And EsitoEconomicoX(1, 0) = -4)")},
+        {"resetta", mai + QStringLiteral("ImpostaGiocataX 1, nn, 4, 0, False, pp\nDim rr(1)\nrr(1) = 1\n"
+                                         "ImpostaGiocata 1, nn, rr, pp\nResettaGiocate True\nOutput 1, False, True\n"
+                                         "Output 1, False\nResettaGiocate\nOutput 1, False\n"),
+         e8011 + e8011, {}, {}},
         {"resoconto vuoto", QStringLiteral("ScriviResocontoX\nScriviResocontoX 1\n"),
          QStringLiteral("Istruzione ScriviResoconto:  indicato un numero di giocata non valido. Indicare valori compresi tra "
                         "1 e il numero massimo di giocate impostate, 0 (o nessun valore) per un resoconto complessivo di "
@@ -559,6 +564,30 @@ TEST_F(GiocateX, ReportOfTheOtherGames)
     }
     EXPECT_TRUE(a.registro.uscita.contains(QStringLiteral("  Resoconto complessivo di 1 giocata\r\n")));
     EXPECT_TRUE(a.registro.uscita.contains(QStringLiteral("Estrazioni di gioco vincenti:")));
+}
+
+// A progression file for a play of another game: the stakes of one sorte, colpo by colpo.
+TEST_F(GiocateX, ProgressionFileForAnotherGame)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QFile f(dir.filePath(QStringLiteral("prova.pgs")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("1\r\n1\r\n1000\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n2\r\n1\r\n1\r\n2\r\n3\r\n0\r\n\"x\"\r\n"
+            "\"1,50\"\r\n\"2,00\"\r\n\"4,25\"\r\n");
+    f.close();
+    Ambiente a;
+    ASSERT_EQ(a.esegui(QStringLiteral("Dim nn(2), pp(5)\nnn(1) = 41 : nn(2) = 42 : pp(3) = 1\n"
+                                      "ImpostaGiocataX 1, nn, 4, 0, False, pp, 5\n"
+                                      "ImpostaProgressioneFile 2, 3, \"%1\", True\n"
+                                      "ImpostaProgressioneFile 1, 3, \"%1\", True\nGiocaX 10\n")
+                           .arg(f.fileName())),
+              0);
+    EXPECT_EQ(a.registro.errori, QStringLiteral("Istruzione ImpostaProgressione: la progressione di una giocata deve "
+                                                "essere impostata dopo la giocata stessa.\r\n"));
+    // Colpi 1..3 from the file, colpi 4 and 5 nothing.
+    EXPECT_EQ(a.reale(QStringLiteral("EsitoEconomicoX(1, 3)")), -7.75);
+    EXPECT_EQ(a.reale(QStringLiteral("EsitoEconomicoX(1, 0)")), -7.75);
 }
 
 } // namespace giocatex_test
