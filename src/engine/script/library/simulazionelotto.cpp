@@ -37,6 +37,7 @@ void Stato::inizializza()
     m_esito = {};
     m_vincite = {};
     m_spese = {};
+    m_ultimaGiocata = 0;
     m_interruzioni.assign(std::size_t((kMassimoGiocate + 1) * (kMassimoGiocate + 1)), 0);
     m_rendimento.clear();
 }
@@ -104,7 +105,7 @@ private:
     };
     struct Colpiti
     {
-        QList<std::int16_t> estratti{0}; // element 0 unused, as StringaNumeri reads them
+        std::array<std::int16_t, 6> estratti{}; // 1..h, element 0 unused as StringaNumeri reads them
         std::array<bool, 6> posizioni{};
         int h = 0;
     };
@@ -138,9 +139,13 @@ private:
 
 void Partita::prepara()
 {
-    st.m_esito = {};
-    st.m_vincite = {};
-    st.m_spese = {};
+    // Only the plays of the last call can hold figures.
+    for (int p = 1; p <= st.m_ultimaGiocata; ++p) {
+        st.m_esito[std::size_t(p)] = 0;
+        st.m_vincite[std::size_t(p)] = {};
+        st.m_spese[std::size_t(p)] = {};
+    }
+    st.m_ultimaGiocata = std::min(n, kMassimoGiocate);
     for (int p = 1; p <= n; ++p) {
         const GiocataLotto &g = st.m_giocate[std::size_t(p)];
         if (!g.definita)
@@ -245,13 +250,19 @@ bool Partita::valutaRuota(int p, int c, int d, int r, int divisore)
 {
     const GiocataLotto &g = st.m_giocate[std::size_t(p)];
     Colpiti x;
-    for (int pos = 1; pos <= 5; ++pos) {
-        const int v = mat.at(d, r, pos);
+    // The wheel's cells of the draw read straight from the draw's row.
+    const std::uint8_t *riga = mat.riga(d);
+    const int prima = std::max(1, mat.primaPosizione()), ultima = std::min(5, mat.ultimaPosizione());
+    if (!riga || r < 1 || r > mat.ruote())
+        riga = nullptr;
+    else
+        riga += (r - 1) * (mat.ultimaPosizione() - mat.primaPosizione() + 1) - mat.primaPosizione();
+    for (int pos = prima; riga && pos <= ultima; ++pos) {
+        const int v = riga[pos];
         if (v != 0 && std::find(g.numeri.begin() + 1, g.numeri.begin() + 1 + g.quantiNumeri, v) !=
                           g.numeri.begin() + 1 + g.quantiNumeri) {
-            x.estratti.append(std::int16_t(v));
             x.posizioni[std::size_t(pos)] = true;
-            ++x.h;
+            x.estratti[std::size_t(++x.h)] = std::int16_t(v);
         }
     }
     bool vinto = false;
@@ -289,7 +300,7 @@ void Partita::successo(int p, int c, int d, int r, int divisore, int k, const Co
 {
     const QString etichetta = divisore == 10 ? QStringLiteral("Tu (") + Principale::SiglaRuota(r) + QLatin1Char(')')
                                              : Principale::SiglaRuota(r);
-    const QString numeri = k <= 5 ? Principale::StringaNumeri(x.estratti, true)
+    const QString numeri = k <= 5 ? Principale::StringaNumeri(QList<std::int16_t>(x.estratti.begin(), x.estratti.begin() + 1 + x.h), true)
                                   : QStringLiteral("%1").arg(mat.at(d, r, k - 5), 2, 10, QLatin1Char('0'));
     const QString colpiti = (k <= 5 ? QStringLiteral("  ") : QStringLiteral(" ")) + Principale::AllineaTesto(numeri, true, 16);
     gp[std::size_t(p)].righe.push_back(

@@ -112,6 +112,7 @@ private:
     std::array<std::int16_t, kMassimoGiocate + 1> m_esito{};
     std::array<std::array<Vb::Currency, 11>, kMassimoGiocate + 1> m_vincite{};
     std::array<std::array<Vb::Currency, 11>, kMassimoGiocate + 1> m_spese{};
+    int m_ultimaGiocata = 0; // the plays 1..m_ultimaGiocata of the last call hold figures
     std::vector<std::int16_t> m_interruzioni; // [gdaint * 101 + gsorte]
     std::vector<PuntoRendimento> m_rendimento;
 
