@@ -74,6 +74,8 @@ constexpr Disegno kDisegni[] = {
     {"quillex", kQuillex, "Qx", Forma::Tessera},
     {"nuovoqx", kQuillex, "Q+", Forma::Foglio},
     {"openqx", kQuillex, "Q", Forma::Foglio},
+    {"outputtab", kQuillex, "▦", Forma::Foglio},
+    {"doc", kQuillex, "≡", Forma::Foglio},
     {"contenitore", 0x5A6E28, "P", Forma::Tessera},
     {"progressioni", kFunzioni, "↗", Forma::Tessera},
     {"age", kFunzioni, "☰", Forma::Foglio},

@@ -5,6 +5,7 @@
 #include "dialogotrova.h"
 #include "esecuzionescript.h"
 #include "evidenziatorequillex.h"
+#include "finestrapronostici.h"
 #include "frmcfgquillex.h"
 #include "modhighlight.h"
 #include "pmwiz.h"
@@ -735,7 +736,7 @@ void frmQuillex::esecuzioneTerminata(int numero, const QString &descrizione, int
                                 EsecuzioneQuillex::messaggioErrore(numero, descrizione, riga), paginaGuida, 64);
         EvidenziaErrore(riga);
     }
-    // The plays window of the run is shown by the play simulation.
+    FinestraPronostici::mostra(motoreScript->pronostici);
     Toolbar1->findChild<QToolButton *>(QStringLiteral("avvia"))->setEnabled(true);
     QTextCursor c(text3->document());
     c.movePosition(QTextCursor::End);

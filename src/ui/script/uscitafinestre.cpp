@@ -1,5 +1,6 @@
 #include "uscitafinestre.h"
 
+#include "finestrapronostici.h"
 #include "tastiscript.h"
 
 #include <common/frmgrafico.h>
@@ -81,7 +82,7 @@ void UscitaFinestre::grafico(const GraficoQuillex &g)
         w->setAttribute(Qt::WA_DeleteOnClose);
         w->paginahelp.clear();
         if (g.xy) {
-            w->graphxy(dati, g.titolo, g.titolo, g.titoloX, g.titoloY);
+            w->graphxy(dati, g.didascalia.isEmpty() ? g.titolo : g.didascalia, g.titolo, g.titoloX, g.titoloY);
         } else {
             w->TracciaBarre(dati, {}, g.titolo);
             w->setCaption(g.titolo);
@@ -89,13 +90,18 @@ void UscitaFinestre::grafico(const GraficoQuillex &g)
             w->MSChart1->setAxisTitle(1, g.titoloY);
         }
         for (int s = 1; s <= std::max(1, w->MSChart1->seriesCount()); ++s)
-            w->MSChart1->setSeriesPenWidth(s, 3);
+            w->MSChart1->setSeriesPenWidth(s, g.spessore);
         w->MSChart1->setStacking(g.inPila);
-        w->MSChart1->setGridLineColor(0, 0xDEDEDE);
-        w->MSChart1->setGridLineColor(1, 0xDEDEDE);
+        w->MSChart1->setGridLineColor(0, g.coloreGriglia);
+        w->MSChart1->setGridLineColor(1, g.coloreGriglia);
         frmGrafico::mostraMenu(w->menulinee, g.xy);
         w->Show();
     }, false);
+}
+
+void UscitaFinestre::resoconto(const ResocontoGiocate::Resoconto &r)
+{
+    sulThreadFinestre([this, r] { FinestraPronostici::mostraResoconto(r, m_proprietario); }, false);
 }
 
 void UscitaFinestre::messaggio(const QString &testo)

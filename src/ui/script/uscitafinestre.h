@@ -23,6 +23,7 @@ public:
     void scrivi(const QString &testo, std::uint32_t colore, bool grassetto) override;
     void errore(const QString &testo) override;
     void grafico(const GraficoQuillex &grafico) override;
+    void resoconto(const ResocontoGiocate::Resoconto &resoconto) override;
     void messaggio(const QString &testo) override;
     bool avanzamento(double i, double f, double v) override;
     int scegliRuota() override;

@@ -23,6 +23,7 @@ const FunzioniQuillex::Elenco &elencoFunzioni()
         FunzioniQuillex::aggiungiTesti(x);
         FunzioniQuillex::aggiungiUscita(x);
         FunzioniQuillex::aggiungiGiocate(x);
+        FunzioniQuillex::aggiungiGiocateX(x);
         return x;
     }();
     return e;
@@ -58,7 +59,7 @@ cl_Quillex::cl_Quillex() : Quillex::HostObject(QStringLiteral("cl_Quillex"))
         const QString nome = QString::fromLatin1(m.nome);
         const auto it = funzioni.constFind(nome.toLower());
         if (it == funzioni.constEnd())
-            continue; // the play members belong to the play simulation
+            continue; // a member without an implementation is left out
         const FunzioniQuillex::Funzione f = *it;
         Quillex::HostFunction fn;
         if (m.stile == MembriQuillex::Stile::Trappola)
@@ -75,6 +76,8 @@ void cl_Quillex::inizializza()
 {
     coloreTestoCorrente = 0;
     giocate.inizializza();
+    giocateX.inizializza();
+    pronostici.azzera();
     m_seminato = false;
     m_arresto.store(false);
     m_matrici = {};

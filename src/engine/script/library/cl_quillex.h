@@ -5,7 +5,9 @@
 // addErrore fails with the object-not-set error).
 #pragma once
 
+#include "simulazionealtri.h"
 #include "simulazionelotto.h"
+#include "tabellapronostici.h"
 #include "uscitaquillex.h"
 
 #include <archives/cl_archivio.h>
@@ -52,8 +54,10 @@ public:
     void scrivi(const QString &testo, bool grassetto, bool acapo);
     std::uint32_t coloreTestoCorrente = 0;
     std::unique_ptr<cl_tabellone> tabellone;
-    // The Lotto play simulation of the run.
+    // The play simulations of the run (the Lotto, the other games) and their plays table.
     SimulazioneLotto::Stato giocate;
+    SimulazioneAltri::Stato giocateX;
+    TabellaPronostici::Tabella pronostici;
     // One uniform value in [0, 1) of the run's generator.
     [[nodiscard]] float casuale();
     // The draw matrix of a game, copied once per run (again when the archive changed size).

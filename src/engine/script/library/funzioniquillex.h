@@ -21,6 +21,7 @@ void aggiungiStatistiche(Elenco &e); // pairs, series, probabilities and prizes
 void aggiungiNumeri(Elenco &e);      // number classes and vectors
 void aggiungiTesti(Elenco &e);       // text helpers
 void aggiungiUscita(Elenco &e);      // output, files, charts, strip, keys, Includi, host calls
-void aggiungiGiocate(Elenco &e);     // the Lotto play simulation
+void aggiungiGiocate(Elenco &e);     // the Lotto play simulation and its reports
+void aggiungiGiocateX(Elenco &e);    // the play simulation of the other games
 
 } // namespace FunzioniQuillex

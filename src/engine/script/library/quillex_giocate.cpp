@@ -4,6 +4,7 @@
 #include "cl_quillex.h"
 #include "funzioniquillex.h"
 #include "progressionefile.h"
+#include "quillex_giocate.h"
 #include "resocontolotto.h"
 #include "simulazionelotto.h"
 
@@ -23,19 +24,17 @@ using namespace ArgomentiQuillex;
 using Quillex::HostCall;
 using Quillex::Value;
 
-QString testoTabella(int id, const QString &argomento = QString())
+QString testoTabella(int id, const QString &argomento)
 {
     QString t = StringTable::testo(id).value_or(QString());
     return argomento.isNull() ? t : t.replace(QStringLiteral("%1"), argomento);
 }
 
-// CInt that raises the language's error on a failure.
 int interoOErrore(const Value &v)
 {
     return Quillex::toInteger(v.deref());
 }
 
-// Upper bound of a script vector; raises type mismatch when the value is no array.
 int limiteVettore(const Value &v)
 {
     if (Quillex::ArrayAccess::dimensions(v.deref()) < 1)
@@ -71,20 +70,22 @@ std::optional<QString> controllaImposta(int ng, const HostCall &c)
     return std::nullopt;
 }
 
-void impostaNumeri(SimulazioneLotto::GiocataLotto &g, HostCall &c)
+int leggiNumeri(std::array<std::int16_t, 11> &numeri, HostCall &c, int argomento)
 {
-    const int un = limiteVettore(c.arg(1));
+    Value &a = c.arg(argomento);
+    const int un = limiteVettore(a);
     for (int i = 1; i <= un; ++i)
         for (int j = i + 1; j <= un; ++j)
-            if (Quillex::toDouble(elemento(c.arg(1), j)) == Quillex::toDouble(elemento(c.arg(1), i)))
-                scriviElemento(c.arg(1), j, Value::integer(0));
-    g.numeri = {};
-    g.quantiNumeri = 0;
+            if (Quillex::toDouble(elemento(a, j)) == Quillex::toDouble(elemento(a, i)))
+                scriviElemento(a, j, Value::integer(0));
+    numeri = {};
+    int quanti = 0;
     for (int i = 1; i <= un; ++i) {
-        const int x = interoOErrore(elemento(c.arg(1), i));
-        if (x > 0)
-            g.numeri[std::size_t(++g.quantiNumeri)] = std::int16_t(x);
+        const int x = interoOErrore(elemento(a, i));
+        if (x > 0 && quanti < 10)
+            numeri[std::size_t(++quanti)] = std::int16_t(x);
     }
+    return quanti;
 }
 
 void impostaRuoteEPoste(SimulazioneLotto::GiocataLotto &g, HostCall &c)
@@ -114,7 +115,7 @@ Value impostaGiocata(cl_Quillex &q, HostCall &c)
             return {};
         }
         SimulazioneLotto::GiocataLotto &g = q.giocate.giocataPerImpostare(ng);
-        impostaNumeri(g, c);
+        g.quantiNumeri = leggiNumeri(g.numeri, c, 1);
         impostaRuoteEPoste(g, c);
         const int durata = interoOErrore(c.arg(4));
         if (durata > SimulazioneLotto::kMassimoColpi) {
@@ -139,28 +140,37 @@ Value impostaGiocata(cl_Quillex &q, HostCall &c)
 
 Value resettaGiocate(cl_Quillex &q, HostCall &c)
 {
-    if (!booleano(c.arg(0)).value_or(false))
+    if (booleano(c.arg(0)).value_or(false))
+        q.giocateX.resettaGiocate();
+    else
         q.giocate.resettaGiocate();
     return {};
 }
 
+template <typename S>
+void impostaOutput(cl_Quillex &q, S &stato, int ng, const Value &valore)
+{
+    if (ng < 1 || ng > stato.nGiocate() || !stato.giocata(ng).definita) {
+        q.addErrore(testoTabella(8011));
+        return;
+    }
+    stato.giocata(ng).mostraOutput = Quillex::toBool(valore.deref());
+}
+
 Value output(cl_Quillex &q, HostCall &c)
 {
-    if (booleano(c.arg(2)).value_or(false))
-        return {};
     const int ng = interoOErrore(c.arg(0));
-    if (ng < 1 || ng > q.giocate.nGiocate() || !q.giocate.giocata(ng).definita) {
-        q.addErrore(testoTabella(8011));
-        return {};
-    }
-    q.giocate.giocata(ng).mostraOutput = Quillex::toBool(c.arg(1).deref());
+    if (booleano(c.arg(2)).value_or(false))
+        impostaOutput(q, q.giocateX, ng, c.arg(1));
+    else
+        impostaOutput(q, q.giocate, ng, c.arg(1));
     return {};
 }
 
 Value tabellaGiocate(cl_Quillex &q, HostCall &c)
 {
     if (const std::optional<bool> v = booleano(c.arg(0)))
-        q.giocate.tabellaGiocate = *v;
+        q.pronostici.attiva = *v;
     return {};
 }
 
@@ -176,7 +186,6 @@ Value esitoEconomico(cl_Quillex &q, HostCall &c)
     return Value::currency(q.giocate.esitoEconomico(n, s, Quillex::toBool(c.arg(2).deref())));
 }
 
-// True or False as a script comparison with both sees them: nullopt for any other value.
 std::optional<bool> veroOFalso(const Value &v)
 {
     const Value &d = v.deref();
@@ -194,7 +203,6 @@ std::optional<bool> veroOFalso(const Value &v)
     return std::nullopt;
 }
 
-// The forecast draw: a number or numeric text; nullopt when it is neither.
 std::optional<double> estrazionePrevisione(const Value &v)
 {
     const Value &d = v.deref();
@@ -206,6 +214,15 @@ std::optional<double> estrazionePrevisione(const Value &v)
     if (d.type() == Quillex::Type::String && Quillex::parseNumber(HostCall::text(d), &x))
         return x;
     return std::nullopt;
+}
+
+SimulazioneLotto::Scrittura scrittura(cl_Quillex &q)
+{
+    return [&q](int colore, const QString &testo, bool grassetto) {
+        static constexpr std::uint32_t colori[2] = {0, 0xFF0000};
+        q.coloreTestoCorrente = colori[colore];
+        q.scrivi(testo, grassetto, false);
+    };
 }
 
 Value gioca(cl_Quillex &q, HostCall &c)
@@ -227,13 +244,8 @@ Value gioca(cl_Quillex &q, HostCall &c)
         q.addErrore(testoTabella(8003, HostCall::text(c.arg(1))));
         return {};
     }
-    static constexpr std::uint32_t colori[2] = {0, 0xFF0000};
     const int estrazione = Quillex::toInteger(Value::dbl(*e));
-    q.giocate.gioca(*lotto, q.matrice(0), estrazione, etichetta, *solopos,
-                    [&q](int colore, const QString &testo, bool grassetto) {
-                        q.coloreTestoCorrente = colori[colore];
-                        q.scrivi(testo, grassetto, false);
-                    });
+    q.giocate.gioca(*lotto, q.matrice(0), estrazione, etichetta, *solopos, scrittura(q), q.pronostici);
     const std::optional<bool> mantieni = veroOFalso(c.arg(2));
     if (!mantieni)
         q.addErrore(testoTabella(8004, HostCall::text(c.arg(2))));
@@ -244,23 +256,25 @@ Value gioca(cl_Quillex &q, HostCall &c)
 
 Value impostaInterruzioni(cl_Quillex &q, HostCall &c)
 {
-    if (booleano(c.arg(3)).value_or(false))
-        return {};
+    const bool inter = booleano(c.arg(3)).value_or(false);
     const std::optional<int> gdaint = intero(c.arg(0)), gsorte = intero(c.arg(1)), sorte = intero(c.arg(2));
     if (!gdaint || !gsorte || !sorte)
         return {};
     if (*gdaint == 0 && *gsorte == 0 && *sorte == 0) {
-        q.giocate.resetInterruzioni();
+        inter ? q.giocateX.resetInterruzioni() : q.giocate.resetInterruzioni();
         return {};
     }
-    if (*sorte < 0 || *sorte > 11)
+    if (*sorte < 0 || *sorte > (inter ? 5 : 11))
         q.addErrore(QStringLiteral("Istruzione ImpostaInterruzioni: indicata sorte non valida per l'interruzione."));
     if (*gdaint < 1 || *gdaint > SimulazioneLotto::kMassimoGiocate || *gsorte < 1 ||
         *gsorte > SimulazioneLotto::kMassimoGiocate) {
         q.addErrore(QStringLiteral("Istruzione ImpostaInterruzioni: numero di giocata non valido."));
         return {};
     }
-    q.giocate.impostaInterruzione(*gdaint, *gsorte, *sorte);
+    if (inter)
+        q.giocateX.impostaInterruzione(*gdaint, *gsorte, *sorte);
+    else
+        q.giocate.impostaInterruzione(*gdaint, *gsorte, *sorte);
     return {};
 }
 
@@ -270,25 +284,12 @@ Value resetInterruzioni(cl_Quillex &q, HostCall &)
     return {};
 }
 
-Value impostaProgressione(cl_Quillex &q, HostCall &c)
+// The stakes of kinds 1..sorti at colpi 1..the array's second bound (at most 255).
+template <typename G>
+void applicaProgressione(G &giocata, const Value &m, int sorti)
 {
-    if (booleano(c.arg(2)).value_or(false))
-        return {};
-    const std::optional<int> g = intero(c.arg(0));
-    if (!g)
-        return {};
-    if (*g > q.giocate.nGiocate()) {
-        q.addErrore(testoTabella(8005));
-        return {};
-    }
-    if (*g < 1) {
-        q.addErrore(testoTabella(8006));
-        return {};
-    }
-    SimulazioneLotto::GiocataLotto &giocata = q.giocate.giocata(*g);
-    const Value &m = c.arg(1).deref();
     const int colpi = Quillex::ArrayAccess::dimensions(m) == 2 ? Quillex::ArrayAccess::upperBound(m, 1) : 0;
-    for (int k = 1; k <= 10; ++k)
+    for (int k = 1; k <= sorti; ++k)
         for (int colpo = 1; colpo <= std::min(colpi, SimulazioneLotto::kMassimoColpi); ++colpo) {
             const Value *x = Quillex::ArrayAccess::element(m, {k, colpo});
             if (!x)
@@ -301,7 +302,45 @@ Value impostaProgressione(cl_Quillex &q, HostCall &c)
             }
         }
     giocata.conProgressione = true;
+}
+
+// The play of a progression: 8005 before the play exists, 8006 below 1.
+template <typename S>
+auto *giocataProgressione(cl_Quillex &q, S &stato, int g)
+{
+    if (g > stato.nGiocate()) {
+        q.addErrore(testoTabella(8005));
+        return static_cast<decltype(&stato.giocata(1))>(nullptr);
+    }
+    if (g < 1) {
+        q.addErrore(testoTabella(8006));
+        return static_cast<decltype(&stato.giocata(1))>(nullptr);
+    }
+    return &stato.giocata(g);
+}
+
+Value impostaProgressione(cl_Quillex &q, HostCall &c)
+{
+    const std::optional<int> g = intero(c.arg(0));
+    if (!g)
+        return {};
+    const Value &m = c.arg(1).deref();
+    if (booleano(c.arg(2)).value_or(false)) {
+        if (SimulazioneAltri::GiocataX *x = giocataProgressione(q, q.giocateX, *g))
+            applicaProgressione(*x, m, 5);
+    } else if (SimulazioneLotto::GiocataLotto *x = giocataProgressione(q, q.giocate, *g)) {
+        applicaProgressione(*x, m, 10);
+    }
     return {};
+}
+
+// The stakes of one kind from the file's stakes; the progression switched on.
+template <typename G>
+void applicaPoste(G &giocata, int sorte, const std::vector<Vb::Currency> &poste)
+{
+    for (std::size_t i = 0; i < poste.size(); ++i)
+        giocata.progressioneDi(sorte, int(i) + 1) = poste[i];
+    giocata.conProgressione = true;
 }
 
 // The file is read whole and checked before any stake is stored.
@@ -322,9 +361,7 @@ Value impostaProgressioneFile(cl_Quillex &q, HostCall &c)
         q.addErrore(testoTabella(8009));
         return {};
     }
-    if (inter)
-        return {}; // the other games keep no plays here
-    if (*g > q.giocate.nGiocate()) {
+    if (*g > (inter ? q.giocateX.nGiocate() : q.giocate.nGiocate())) {
         q.addErrore(testoTabella(8005));
         return {};
     }
@@ -336,24 +373,27 @@ Value impostaProgressioneFile(cl_Quillex &q, HostCall &c)
         q.addErrore(testoTabella(8007));
         return {};
     }
-    SimulazioneLotto::GiocataLotto &giocata = q.giocate.giocata(*g);
-    for (std::size_t i = 0; i < poste->size(); ++i)
-        giocata.progressioneDi(*sorte, int(i) + 1) = (*poste)[i];
-    giocata.conProgressione = true;
+    if (inter)
+        applicaPoste(q.giocateX.giocata(*g), *sorte, *poste);
+    else
+        applicaPoste(q.giocate.giocata(*g), *sorte, *poste);
     return {};
 }
 
-// The report of play g (0: all plays) written as text lines into the output pane.
-Value scriviResoconto(cl_Quillex &q, HostCall &c)
+std::optional<int> numeroResoconto(cl_Quillex &q, HostCall &c, int massimo)
 {
     std::optional<int> g = intero(c.arg(0));
     if (g && c.arg(0).type() == Quillex::Type::Ref)
         c.arg(0).deref() = Value::integer(std::int16_t(*g));
-    if (!g || *g < 0 || *g > q.giocate.nResoconti()) {
+    if (!g || *g < 0 || *g > massimo) {
         q.addErrore(testoTabella(8013));
-        return {};
+        return std::nullopt;
     }
-    const ResocontoLotto::Resoconto r = ResocontoLotto::crea(q.giocate, *g);
+    return g;
+}
+
+void scriviResoconto(cl_Quillex &q, const ResocontoGiocate::Resoconto &r)
+{
     const QString uguali(39, QLatin1Char('='));
     q.scrivi(QString(), false, true);
     q.scrivi(QString(), false, true);
@@ -367,6 +407,35 @@ Value scriviResoconto(cl_Quillex &q, HostCall &c)
     }
     for (int i = 1; i <= stampa.numerorighe(); ++i)
         q.scrivi(stampa.getTestoRiga(i), false, true);
+    if (q.pronostici.attiva && q.chiamante())
+        q.chiamante()->resoconto(r);
+}
+
+// The running balance of the Lotto plays as an XY chart (the first row empty).
+GraficoQuillex graficoRendimento(const SimulazioneLotto::Stato &s, int g)
+{
+    GraficoQuillex x;
+    x.celle.append({QVariant(), QVariant()});
+    for (const SimulazioneLotto::PuntoRendimento &p : s.rendimento())
+        x.celle.append({QVariant(double(p.estrazione)), QVariant(p.saldo)});
+    x.titolo = QStringLiteral("Rendimento del gioco");
+    x.titoloX = QStringLiteral("Estrazioni");
+    x.titoloY = QStringLiteral("Rendita");
+    x.didascalia = g >= 1 ? QStringLiteral("Resoconto giocata %1").arg(g) : QStringLiteral("Resoconto totale");
+    x.spessore = 5;
+    x.coloreGriglia = 0xFFDEDE; // RGB(222, 222, 255)
+    return x;
+}
+
+// The report of play g (0: all plays); with grafico, the chart of the running balance.
+Value scriviResocontoLotto(cl_Quillex &q, HostCall &c)
+{
+    const std::optional<int> g = numeroResoconto(q, c, q.giocate.nResoconti());
+    if (!g)
+        return {};
+    scriviResoconto(q, ResocontoLotto::crea(q.giocate, *g));
+    if (booleano(c.arg(1)).value_or(false) && !q.giocate.rendimento().empty() && q.chiamante())
+        q.chiamante()->grafico(graficoRendimento(q.giocate, *g));
     return {};
 }
 
@@ -386,5 +455,5 @@ void FunzioniQuillex::aggiungiGiocate(Elenco &x)
     x.insert(QStringLiteral("resetinterruzioni"), &resetInterruzioni);
     x.insert(QStringLiteral("impostaprogressione"), &impostaProgressione);
     x.insert(QStringLiteral("impostaprogressionefile"), &impostaProgressioneFile);
-    x.insert(QStringLiteral("scriviresoconto"), &scriviResoconto);
+    x.insert(QStringLiteral("scriviresoconto"), &scriviResocontoLotto);
 }

@@ -2,24 +2,12 @@
 // every summary, laid out as the four grids of the report window and as text lines.
 #pragma once
 
+#include "resocontogiocate.h"
 #include "simulazionelotto.h"
-
-#include <platform/gridsnapshot.h>
-
-#include <QString>
-#include <QStringList>
-
-#include <array>
 
 namespace ResocontoLotto {
 
-struct Resoconto
-{
-    QString titolo;                  // the report window's caption
-    QStringList schede;              // the tabs' captions
-    std::array<GridSnapshot, 4> griglie; // one per tab, Tag set to caption and tab
-    QString intestazione;            // the bold heading line
-};
+using Resoconto = ResocontoGiocate::Resoconto;
 
 // The summary of play g (1..nResoconti) or, with g = 0, the sum of every summary examined.
 [[nodiscard]] SimulazioneLotto::ResocontoGiocata somma(const SimulazioneLotto::Stato &s, int g);
@@ -27,8 +15,5 @@ struct Resoconto
 [[nodiscard]] int esaminati(const SimulazioneLotto::Stato &s);
 
 [[nodiscard]] Resoconto crea(const SimulazioneLotto::Stato &s, int g);
-
-// A number with the given decimals, decimal comma and no grouping.
-[[nodiscard]] QString decimali(double x, int cifre);
 
 } // namespace ResocontoLotto

@@ -2,7 +2,6 @@
 
 #include <archives/cl_archivio.h>
 #include <core/combinatoria.h>
-#include <core/modlanguage.h>
 #include <core/nomi.h>
 #include <core/premi.h>
 #include <core/testi.h>
@@ -38,11 +37,9 @@ void Stato::inizializza()
     m_esito = {};
     m_vincite = {};
     m_spese = {};
+    m_ultimaGiocata = 0;
     m_interruzioni.assign(std::size_t((kMassimoGiocate + 1) * (kMassimoGiocate + 1)), 0);
     m_rendimento.clear();
-    tabellaGiocate = false;
-    m_tabella = GridSnapshot();
-    m_tabellaCreata = false;
 }
 
 void Stato::resettaGiocate() { m_giocate.assign(1, GiocataLotto{}); }
@@ -78,12 +75,12 @@ void Stato::resetInterruzioni() { std::fill(m_interruzioni.begin(), m_interruzio
 class Partita
 {
 public:
-    Partita(Stato &s, const cl_archivio &a, const Archivi::MatriceEstrazioni &m, int e, bool solopos)
-        : st(s), arch(a), mat(m), e(e), N(a.NumeroEstrazioni), solopos(solopos), n(s.nGiocate()),
+    Partita(Stato &s, const cl_archivio &a, const Archivi::MatriceEstrazioni &m, int e, bool solopos,
+            TabellaPronostici::Tabella &t)
+        : st(s), arch(a), mat(m), tabella(t), e(e), N(a.NumeroEstrazioni), solopos(solopos), n(s.nGiocate()),
           gp(std::size_t(n + 1))
     {
     }
-    void creaTabella();
     void prepara();
     void giocaPassate();
     void scrivi(const QString &etichettaE, const Scrittura &out);
@@ -108,7 +105,7 @@ private:
     };
     struct Colpiti
     {
-        QList<std::int16_t> estratti{0}; // element 0 unused, as StringaNumeri reads them
+        std::array<std::int16_t, 6> estratti{}; // 1..h, element 0 unused as StringaNumeri reads them
         std::array<bool, 6> posizioni{};
         int h = 0;
     };
@@ -130,6 +127,7 @@ private:
     Stato &st;
     const cl_archivio &arch;
     const Archivi::MatriceEstrazioni &mat;
+    TabellaPronostici::Tabella &tabella;
     const int e;
     const int N;
     const bool solopos;
@@ -141,9 +139,13 @@ private:
 
 void Partita::prepara()
 {
-    st.m_esito = {};
-    st.m_vincite = {};
-    st.m_spese = {};
+    // Only the plays of the last call can hold figures.
+    for (int p = 1; p <= st.m_ultimaGiocata; ++p) {
+        st.m_esito[std::size_t(p)] = 0;
+        st.m_vincite[std::size_t(p)] = {};
+        st.m_spese[std::size_t(p)] = {};
+    }
+    st.m_ultimaGiocata = std::min(n, kMassimoGiocate);
     for (int p = 1; p <= n; ++p) {
         const GiocataLotto &g = st.m_giocate[std::size_t(p)];
         if (!g.definita)
@@ -248,13 +250,19 @@ bool Partita::valutaRuota(int p, int c, int d, int r, int divisore)
 {
     const GiocataLotto &g = st.m_giocate[std::size_t(p)];
     Colpiti x;
-    for (int pos = 1; pos <= 5; ++pos) {
-        const int v = mat.at(d, r, pos);
+    // The wheel's cells of the draw read straight from the draw's row.
+    const std::uint8_t *riga = mat.riga(d);
+    const int prima = std::max(1, mat.primaPosizione()), ultima = std::min(5, mat.ultimaPosizione());
+    if (!riga || r < 1 || r > mat.ruote())
+        riga = nullptr;
+    else
+        riga += (r - 1) * (mat.ultimaPosizione() - mat.primaPosizione() + 1) - mat.primaPosizione();
+    for (int pos = prima; riga && pos <= ultima; ++pos) {
+        const int v = riga[pos];
         if (v != 0 && std::find(g.numeri.begin() + 1, g.numeri.begin() + 1 + g.quantiNumeri, v) !=
                           g.numeri.begin() + 1 + g.quantiNumeri) {
-            x.estratti.append(std::int16_t(v));
             x.posizioni[std::size_t(pos)] = true;
-            ++x.h;
+            x.estratti[std::size_t(++x.h)] = std::int16_t(v);
         }
     }
     bool vinto = false;
@@ -292,7 +300,7 @@ void Partita::successo(int p, int c, int d, int r, int divisore, int k, const Co
 {
     const QString etichetta = divisore == 10 ? QStringLiteral("Tu (") + Principale::SiglaRuota(r) + QLatin1Char(')')
                                              : Principale::SiglaRuota(r);
-    const QString numeri = k <= 5 ? Principale::StringaNumeri(x.estratti, true)
+    const QString numeri = k <= 5 ? Principale::StringaNumeri(QList<std::int16_t>(x.estratti.begin(), x.estratti.begin() + 1 + x.h), true)
                                   : QStringLiteral("%1").arg(mat.at(d, r, k - 5), 2, 10, QLatin1Char('0'));
     const QString colpiti = (k <= 5 ? QStringLiteral("  ") : QStringLiteral(" ")) + Principale::AllineaTesto(numeri, true, 16);
     gp[std::size_t(p)].righe.push_back(
@@ -404,53 +412,17 @@ QString Partita::intestazione(int p) const
            QString::number(gp[std::size_t(p)].colpiGiocati) + QLatin1Char('/') + QString::number(g.durata) + attesa;
 }
 
-void Partita::creaTabella()
-{
-    if (!st.tabellaGiocate || st.m_tabellaCreata)
-        return;
-    st.m_tabellaCreata = true;
-    st.m_tabella = GridSnapshot(1, 9);
-    const QString singole = QStringLiteral("singlewords");
-    const QStringList testata = {QStringLiteral("Data Pron"),
-                                 QStringLiteral("G"),
-                                 QStringLiteral("Sorti"),
-                                 modLanguage::TestoLingua(QStringLiteral("numeri"), QStringLiteral("stat")),
-                                 modLanguage::TestoLingua(QStringLiteral("ruoteU1"), singole),
-                                 modLanguage::TestoLingua(QStringLiteral("esitoU1"), singole),
-                                 QStringLiteral("Ruota"),
-                                 modLanguage::TestoLingua(QStringLiteral("colpoU1"), singole),
-                                 QStringLiteral("Estr.successo")};
-    for (int c = 0; c < testata.size(); ++c)
-        st.m_tabella.setText(0, c, testata[c]);
-}
-
 void Partita::aggiungiRighe(int p)
 {
-    GridSnapshot &t = st.m_tabella;
-    st.m_rigaAlterna = !st.m_rigaAlterna;
-    const int r0 = t.rows();
-    t.setRows(r0 + 1);
-    t.setFixedRows(1);
-    const QString cella[5] = {arch.DataLunga(e), QString::number(p), testoSorti(p), testoNumeri(p), testoRuote(p)};
-    for (int c = 0; c < 5; ++c)
-        t.setText(r0, c, cella[c]);
-    const std::vector<PerGiocata::Riga> &righe = gp[std::size_t(p)].righe;
-    for (std::size_t i = 0; i < righe.size(); ++i) {
-        const int r = r0 + int(i);
-        t.setText(r, 5, righe[i].esito);
-        t.setText(r, 6, righe[i].ruota);
-        t.setText(r, 7, righe[i].colpo);
-        if (righe[i].estrazione > 0)
-            t.setText(r, 8, QString::number(righe[i].estrazione) + QStringLiteral(" / ") + arch.StrData(righe[i].estrazione));
-        for (int c = 0; c < t.cols(); ++c)
-            t.setBackColor(r, c, st.m_rigaAlterna ? 0xF1F1F1u : 0xFAFAFAu);
-        if (righe[i].esito == QStringLiteral("negativo"))
-            t.setForeColor(r, 5, 0x0000FFu);
-        else if (righe[i].esito == QStringLiteral("i.c."))
-            t.setForeColor(r, 5, 0x006400u);
-        if (i + 1 < righe.size())
-            t.setRows(t.rows() + 1);
+    std::vector<TabellaPronostici::Esito> esiti;
+    for (const PerGiocata::Riga &r : gp[std::size_t(p)].righe) {
+        QStringList celle = {r.esito, r.ruota, r.colpo};
+        if (r.estrazione > 0)
+            celle << QString::number(r.estrazione) + QStringLiteral(" / ") + arch.StrData(r.estrazione);
+        esiti.push_back({celle});
     }
+    tabella.aggiungiBlocco(TabellaPronostici::Tipo::Lotto,
+                           {arch.DataLunga(e), QString::number(p), testoSorti(p), testoNumeri(p), testoRuote(p)}, esiti);
 }
 
 void Partita::scrivi(const QString &etichettaE, const Scrittura &out)
@@ -468,7 +440,7 @@ void Partita::scrivi(const QString &etichettaE, const Scrittura &out)
             continue;
         out(1, intestazione(p) + QStringLiteral("\r\n"), false);
         out(0, gp[std::size_t(p)].testo + QStringLiteral("\r\n"), false);
-        if (st.tabellaGiocate)
+        if (tabella.attiva)
             aggiungiRighe(p);
     }
 }
@@ -493,10 +465,11 @@ void Partita::chiudi()
 }
 
 void Stato::gioca(const cl_archivio &archivio, const Archivi::MatriceEstrazioni &matrice, int e,
-                  const QString &etichettaE, bool solopos, const Scrittura &scrivi)
+                  const QString &etichettaE, bool solopos, const Scrittura &scrivi,
+                  TabellaPronostici::Tabella &tabella)
 {
-    Partita partita(*this, archivio, matrice, e, solopos);
-    partita.creaTabella();
+    tabella.crea(TabellaPronostici::Tipo::Lotto);
+    Partita partita(*this, archivio, matrice, e, solopos, tabella);
     partita.prepara();
     partita.giocaPassate();
     partita.scrivi(etichettaE, scrivi);

@@ -3,7 +3,8 @@
 // Gioca plays every defined play colpo by colpo over the draws that follow a forecast draw.
 #pragma once
 
-#include <platform/gridsnapshot.h>
+#include "tabellapronostici.h"
+
 #include <platform/vbnumerics.h>
 
 #include <QString>
@@ -96,17 +97,14 @@ public:
     void impostaInterruzione(int gdaint, int gsorte, int sorte);
     void resetInterruzioni();
 
-    bool tabellaGiocate = false;
-    // The plays table of the run ("Resoconto Giocate"): created by the first Gioca with the
-    // table on, one block of rows per play written; false until created.
-    [[nodiscard]] bool tabellaCreata() const { return m_tabellaCreata; }
-    [[nodiscard]] const GridSnapshot &tabella() const { return m_tabella; }
     [[nodiscard]] const std::vector<PuntoRendimento> &rendimento() const { return m_rendimento; }
 
     // Plays every defined play from forecast draw e (1..N of the archive) over the draws
-    // that follow; writes the outcome through scrivi; etichettaE is e as the script gave it.
+    // that follow; writes the outcome through scrivi and, while it is on, into the plays
+    // table; etichettaE is e as the script gave it.
     void gioca(const cl_archivio &archivio, const Archivi::MatriceEstrazioni &matrice, int e,
-               const QString &etichettaE, bool solopos, const Scrittura &scrivi);
+               const QString &etichettaE, bool solopos, const Scrittura &scrivi,
+               TabellaPronostici::Tabella &tabella);
 
 private:
     std::vector<GiocataLotto> m_giocate;        // slot 0 unused
@@ -114,11 +112,9 @@ private:
     std::array<std::int16_t, kMassimoGiocate + 1> m_esito{};
     std::array<std::array<Vb::Currency, 11>, kMassimoGiocate + 1> m_vincite{};
     std::array<std::array<Vb::Currency, 11>, kMassimoGiocate + 1> m_spese{};
+    int m_ultimaGiocata = 0; // the plays 1..m_ultimaGiocata of the last call hold figures
     std::vector<std::int16_t> m_interruzioni; // [gdaint * 101 + gsorte]
     std::vector<PuntoRendimento> m_rendimento;
-    GridSnapshot m_tabella;
-    bool m_tabellaCreata = false;
-    bool m_rigaAlterna = false; // never reset: the shading goes on from run to run
 
     friend class Partita;
 };

@@ -3,6 +3,8 @@
 // script window (and any other host) implements it; the tests use a recording one.
 #pragma once
 
+#include "resocontogiocate.h"
+
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -20,6 +22,9 @@ struct GraficoQuillex
     QString titolo;
     QString titoloX;
     QString titoloY;
+    QString didascalia;                 // the window's caption (empty: the title)
+    int spessore = 3;                   // pen width of the first series
+    std::uint32_t coloreGriglia = 0xDEDEDE; // grid lines of both axes, blue-green-red
 };
 
 class UscitaQuillex
@@ -32,6 +37,8 @@ public:
     virtual void errore(const QString &testo) = 0;
     // Opens a new chart window.
     virtual void grafico(const GraficoQuillex &grafico) = 0;
+    // Opens a play report window beside the calling window (while the plays table is on).
+    virtual void resoconto(const ResocontoGiocate::Resoconto &) {}
     // Shows the message strip with a text (empty: the default text).
     virtual void messaggio(const QString &testo) = 0;
     // Advances the strip's bar to v within i..f; true when the user asked to stop (Esc).

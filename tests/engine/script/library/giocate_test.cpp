@@ -306,6 +306,9 @@ TEST_F(Giocate, EdgeCasesAsScripts)
          defAmbo + QStringLiteral("ImpostaGiocata 1, nn, rr, pp, 6\nImpostaInterruzioni 1, 1, 8\nImpostaInterruzioni 1, 1, 2\n"
                                   "ImpostaInterruzioni 0, 0, 0\nGioca %1\n").arg(e3),
          QString(), {QStringLiteral("   6/6")}, {}},
+        {"ultima chiamata", mai + QStringLiteral("ImpostaGiocata 3, nn, rr, pp, 2\nGioca 10\nImpostaGiocata 1, nn, rr, pp, 1\n"
+                                                 "Gioca 20\n"),
+         QString(), {}, QStringLiteral("(EsitoEconomico(3, 0) = 0 And EsitoEconomico(1, 0) = -1)")},
         {"limiti", mai + QStringLiteral("ImpostaGiocata 101, nn, rr, pp\nImpostaGiocata 0, nn, rr, pp\n"
                                         "ImpostaGiocata 1, nn, rr, pp, 300\nImpostaGiocata 7, nn, rr, pp\nOutput 5, True\n"),
          QStringLiteral("Istruzione Impostagiocata: indice di giocata eccede massimo consentito (100).\r\n"
@@ -425,8 +428,9 @@ TEST_F(Giocate, PlaysTableRowsFollowTheLines)
                                       "ImpostaGiocata 3, nn, rr, pp, 2\nOutput 3, False\nGioca %3\n")
                            .arg(x).arg(y).arg(e3)),
               0);
-    ASSERT_TRUE(a.q.giocate.tabellaCreata());
-    const GridSnapshot &t = a.q.giocate.tabella();
+    ASSERT_TRUE(a.q.pronostici.creata());
+    ASSERT_TRUE(a.q.pronostici.griglia(TabellaPronostici::Tipo::Lotto));
+    const GridSnapshot &t = *a.q.pronostici.griglia(TabellaPronostici::Tipo::Lotto);
     ASSERT_EQ(t.rows(), 4);
     ASSERT_EQ(t.cols(), 9);
     EXPECT_EQ(t.fixedRows(), 1);

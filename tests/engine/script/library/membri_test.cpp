@@ -14,22 +14,14 @@ namespace membri_test {
 
 using namespace qxlibreria;
 
-TEST(MembriQuillex, EveryMemberButThePlayOnesNotYetBuiltIsBoundWithItsParameters)
+TEST(MembriQuillex, EveryMemberIsBoundWithItsParameters)
 {
     cl_Quillex q;
     const auto &t = MembriQuillex::tabella();
     EXPECT_EQ(t.size(), 149u);
-    const QSet<QString> mancanti = {QStringLiteral("ImpostaGiocataX"),
-                                    QStringLiteral("GiocaX"), QStringLiteral("EsitoX"),
-                                    QStringLiteral("EsitoEconomicoX"),
-                                    QStringLiteral("ScriviResocontoX")};
     int legati = 0;
     for (const MembriQuillex::Membro &m : t) {
         const int i = q.find(QString::fromLatin1(m.nome).toLower());
-        if (m.simulazione && mancanti.contains(QString::fromLatin1(m.nome))) {
-            EXPECT_LT(i, 0) << m.nome;
-            continue;
-        }
         ASSERT_GE(i, 0) << m.nome;
         ++legati;
         const auto attesi = MembriQuillex::parametri(m);
@@ -40,7 +32,7 @@ TEST(MembriQuillex, EveryMemberButThePlayOnesNotYetBuiltIsBoundWithItsParameters
             EXPECT_EQ(p[k].optional, attesi[k].optional) << m.nome;
         }
     }
-    EXPECT_EQ(legati, 149 - 5);
+    EXPECT_EQ(legati, 149);
 }
 
 TEST(MembriQuillex, HintsAreTheStringTableEntriesOneTo143)

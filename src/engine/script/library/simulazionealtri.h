@@ -1,0 +1,113 @@
+// The play simulation of the scripts for the games other than the Lotto (10eLotto,
+// SiVinceTutto, VinciCasa, EuroJackpot, WinForLife): the plays a script defines, their
+// summaries over a run, the outcome of the last GiocaX call and the interruption rules.
+// GiocaX plays every defined play colpo by colpo over the draws of its game that follow a
+// start draw; it counts wins by sorte and colpo and the stakes spent (no prizes in money).
+#pragma once
+
+#include "simulazionelotto.h"
+#include "tabellapronostici.h"
+
+#include <platform/vbnumerics.h>
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+class cl_archivio;
+namespace Archivi {
+class MatriceEstrazioni;
+}
+
+namespace SimulazioneAltri {
+
+constexpr int kMassimoGiocate = 100;
+constexpr int kMassimoColpi = 255;
+constexpr int kPrimoGioco = 2; // 10eLotto
+constexpr int kUltimoGioco = 6; // WinForLife
+
+// One play of another game; sorti 1..5 ambata..cinquina.
+struct GiocataX
+{
+    bool definita = false;
+    std::array<std::int16_t, 11> numeri{}; // 1..quantiNumeri used
+    int quantiNumeri = 0;
+    std::array<Vb::Currency, 6> poste{};
+    int gioco = 0;
+    int gestore = 0; // kept, read by nothing
+    bool jolly = false;
+    int durata = 0;
+    int sorteInterruzione = 0;
+    bool mostraOutput = false;
+    bool conProgressione = false;
+    int attesa = 0;
+    // Sorte s at colpo c in [s * 256 + c]; empty until a progression is set.
+    std::vector<Vb::Currency> progressione;
+
+    [[nodiscard]] Vb::Currency posta(int sorte, int colpo) const;
+    [[nodiscard]] Vb::Currency &progressioneDi(int sorte, int colpo);
+};
+
+// The summary of one play number over every GiocaX of a run.
+struct ResocontoGiocataX
+{
+    int casiEsaminati = 0;
+    int casiChiusi = 0;
+    int casiNegativi = 0;
+    std::int32_t estrazioniGiocate = 0;
+    std::int32_t estrazioniVincenti = 0;
+    std::array<Vb::Currency, 6> spesa{};
+    std::array<Vb::Currency, 6> vincita{}; // stays 0: no prizes for these games
+    std::array<std::int32_t, 6> combinazioniVincenti{};
+    std::array<std::int32_t, 257> vinciteAlColpo{};
+};
+
+// The archive and the draw matrix of a game (nullptr: the game has no archive).
+struct Sorgente
+{
+    std::function<const cl_archivio *(int gioco)> archivio;
+    std::function<const Archivi::MatriceEstrazioni &(int gioco)> matrice;
+};
+
+class Stato
+{
+public:
+    Stato();
+
+    void inizializza();
+    void resettaGiocate();
+
+    GiocataX &giocataPerImpostare(int ng);
+    [[nodiscard]] int nGiocate() const { return int(m_giocate.size()) - 1; }
+    [[nodiscard]] GiocataX &giocata(int ng) { return m_giocate[std::size_t(ng)]; }
+    [[nodiscard]] const ResocontoGiocataX &resoconto(int ng) const { return m_resoconti[std::size_t(ng)]; }
+    [[nodiscard]] int nResoconti() const { return int(m_resoconti.size()) - 1; }
+
+    [[nodiscard]] int esito(int ng) const;
+    [[nodiscard]] Vb::Currency esitoEconomico(int ng, int s, bool netto) const;
+
+    // Play gdaint stops when play gsorte hits at least sorte numbers in one colpo.
+    void impostaInterruzione(int gdaint, int gsorte, int sorte);
+    void resetInterruzioni();
+
+    // False (nothing played or counted) when e lies beyond the archive of a defined play.
+    [[nodiscard]] bool estrazioneValida(const Sorgente &sorgente, int e) const;
+    // Plays every defined play from start draw e (checked with estrazioneValida first).
+    void gioca(const Sorgente &sorgente, int e, const QString &etichettaE, bool solopos,
+               const SimulazioneLotto::Scrittura &scrivi, TabellaPronostici::Tabella &tabella);
+
+private:
+    std::vector<GiocataX> m_giocate;             // slot 0 unused
+    std::vector<ResocontoGiocataX> m_resoconti;  // slot 0 unused
+    std::array<std::int16_t, kMassimoGiocate + 1> m_esito{};
+    std::array<std::array<Vb::Currency, 6>, kMassimoGiocate + 1> m_vincite{};
+    std::array<std::array<Vb::Currency, 6>, kMassimoGiocate + 1> m_spese{};
+    std::vector<std::int16_t> m_interruzioni; // [gdaint * 101 + gsorte]
+
+    friend class PartitaX;
+};
+
+} // namespace SimulazioneAltri
