@@ -1,5 +1,6 @@
 #include "frmgestsist.h"
 #include "garanziesistema.h"
+#include "spogliosistema.h"
 
 #include "modellosviluppo.h"
 
@@ -208,6 +209,10 @@ void frmGestSist::costruisci()
         if (!InEsecuzione && m_sistema)
             occupato([this] { GaranzieSistema::calcoloGaranzie(this, *m_sistema, {}, windowIcon()); });
     });
+    connect(CmdSpoglio, &vqButtons_H::Click, this, [this] {
+        if (!InEsecuzione && m_sistema)
+            occupato([this] { SpoglioSistema::doSpoglio(this, *m_sistema, windowIcon()); });
+    });
     connect(List1, &QListView::doubleClicked, this, [this] { comandoToolbar(QStringLiteral("edit")); });
 }
 
@@ -361,9 +366,10 @@ void frmGestSist::aggiornaStati()
     btnGest[2]->setEnabled(libero && !s.salvato);
     for (vqButtons_H *b : {btnGest[4], CmdEsporta[0], CmdEsporta[1], CmdEsporta[3], CmdTest, CmdGrafico})
         b->setEnabled(libero && serie);
-    // The checks against the archive, the forecasts container and the generator have
-    // windows of their own, not in this program yet.
-    for (vqButtons_H *b : {CmdSpoglio, cmdSpoglioEstr, CmdEsporta[2], btnGest[5]})
+    CmdSpoglio->setEnabled(libero && serie);
+    // The check against one draw, the forecasts container and the generator have windows of
+    // their own, not in this program yet.
+    for (vqButtons_H *b : {cmdSpoglioEstr, CmdEsporta[2], btnGest[5]})
         b->setEnabled(false);
     CmdGaranzie->setEnabled(libero && s.numeronumeri >= 1);
     CmdRappFreq->setEnabled(libero && s.num1max >= 1);
