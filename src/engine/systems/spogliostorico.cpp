@@ -22,14 +22,36 @@ namespace {
 using Vb::Currency;
 
 constexpr int kMassimaLunghezzaLotto = 10;
+// C(h, k) for h, k = 0..5.
+constexpr std::array<std::array<std::int32_t, 6>, 6> kBinomiali = [] {
+    std::array<std::array<std::int32_t, 6>, 6> c{};
+    for (int h = 0; h <= 5; ++h) {
+        c[std::size_t(h)][0] = 1;
+        for (int k = 1; k <= h; ++k)
+            c[std::size_t(h)][std::size_t(k)] =
+                c[std::size_t(h - 1)][std::size_t(k - 1)] + (k < h ? c[std::size_t(h - 1)][std::size_t(k)] : 0);
+    }
+    return c;
+}();
+// The hits of a set of positions 0..4 hit, one bit each.
+constexpr std::array<int, 32> kColpiDaSegno = [] {
+    std::array<int, 32> c{};
+    for (unsigned b = 0; b < 32; ++b)
+        c[b] = std::popcount(b);
+    return c;
+}();
 // Most ambetti of one series on one wheel: h hits times (5 - h) misses times two neighbours.
 constexpr int kMassimiAmbetti = 12;
+
+using Maschera = std::array<std::uint64_t, 2>;
+
+void segna(Maschera &m, int x) { m[std::size_t(x >> 6)] |= std::uint64_t(1) << (x & 63); }
 
 // The series as length, number masks and, per number, the series holding it.
 struct IndiceSerie
 {
     std::vector<int> lunghezza;
-    std::vector<std::array<std::uint64_t, 2>> maschera;
+    std::vector<Maschera> maschera;
     std::array<std::vector<std::int32_t>, 91> serieDi;
 
     explicit IndiceSerie(const cl_sistema &s)
@@ -40,14 +62,10 @@ struct IndiceSerie
             lunghezza[std::size_t(i)] = l;
             for (int j = 1; j <= l; ++j) {
                 const int x = s.getNumero(i + 1, j);
-                maschera[std::size_t(i)][std::size_t(x >> 6)] |= std::uint64_t(1) << (x & 63);
+                segna(maschera[std::size_t(i)], x);
                 serieDi[std::size_t(x)].push_back(i);
             }
         }
-    }
-    [[nodiscard]] bool contiene(std::int32_t i, int x) const
-    {
-        return (maschera[std::size_t(i)][std::size_t(x >> 6)] >> (x & 63)) & 1U;
     }
 };
 
@@ -104,22 +122,28 @@ void aggiornaStorico(Risultato &r)
         r.ritardoStorico[std::size_t(k)] = std::max(r.ritardoStorico[std::size_t(k)], r.ritardo[std::size_t(k)]);
 }
 
-// The Lotto run state: per-series counters of the wheel being evaluated.
+// The Lotto run state: the hits of each series on the wheel being evaluated; the series hit
+// are then counted by length and hits (and ambetti), and the money added from those counts.
 class PassoLotto
 {
 public:
     PassoLotto(const IndiceSerie &x, const Opzioni &o, double d, Risultato &r)
         : m_x(x), m_o(o), m_r(r), m_importi(importiLotto(o, d)), m_colpi(x.lunghezza.size(), 0),
-          m_vicini(x.lunghezza.size(), 0), m_viciniEstratti(x.lunghezza.size(), 0), m_toccata(x.lunghezza.size(), 0)
+          m_toccate(x.lunghezza.size() + 1, 0)
     {
         for (const int l : x.lunghezza) {
             const ImportiLunghezza &i = m_importi[std::size_t(std::clamp(l, 0, kMassimaLunghezzaLotto))];
             for (int k = 1; k < kCelle; ++k)
                 m_speseRuota[std::size_t(k)] += i.spesa[std::size_t(k)];
-            m_ambetti = m_ambetti || i.ambetto;
         }
         for (int k = 1; k < kCelle; ++k)
             m_spesaRuota += m_speseRuota[std::size_t(k)];
+        for (int n = 1; n <= 90; ++n)
+            for (const std::int32_t i : x.serieDi[std::size_t(n)])
+                if (const ImportiLunghezza &im = m_importi[lunghezza(i)]; im.determinato) {
+                    ++m_determinati[std::size_t(n)];
+                    m_premioDeterminati[std::size_t(n)] += im.premioDeterminato;
+                }
     }
 
     // One drawn wheel: its five numbers.
@@ -130,97 +154,116 @@ public:
         riga.spesa += m_spesaRuota;
         std::array<bool, 91> estratto{};
         for (int p = 0; p < 5; ++p)
-            estratto[n[p]] = true;
+            estratto[n[p] <= 90 ? n[p] : 0] = true;
+        estratto[0] = false;
+        // The two neighbours of each position's number on the ring, and whether they are drawn.
+        for (int p = 0; p < 5; ++p) {
+            const int x = std::clamp(int(n[p]), 1, 90);
+            m_vicino[std::size_t(2 * p)] = x == 1 ? 90 : x - 1;
+            m_vicino[std::size_t(2 * p + 1)] = x == 90 ? 1 : x + 1;
+            for (int j = 0; j < 2; ++j)
+                m_vicinoEstratto[std::size_t(2 * p + j)] = estratto[std::size_t(m_vicino[std::size_t(2 * p + j)])];
+        }
+        std::size_t toccate = 0;
         for (int p = 0; p < 5; ++p)
-            colpi(n[p], p + 1, riga);
-        if (m_ambetti)
-            for (int q = 0; q < 5; ++q)
-                vicini(n[q], estratto);
-        for (const std::int32_t i : m_toccate)
-            chiudi(i, riga);
-        m_toccate.clear();
+            toccate = colpi(n[p], p, toccate, riga);
+        for (std::size_t t = 0; t < toccate; ++t)
+            conta(m_toccate[t]);
+        incassa(riga);
     }
 
 private:
-    [[nodiscard]] const ImportiLunghezza &importi(std::int32_t i) const
-    {
-        return m_importi[std::size_t(std::clamp(m_x.lunghezza[std::size_t(i)], 0, kMassimaLunghezzaLotto))];
-    }
-
-    void tocca(std::int32_t i)
-    {
-        if (!m_toccata[std::size_t(i)]) {
-            m_toccata[std::size_t(i)] = 1;
-            m_toccate.push_back(i);
-        }
-    }
-
-    void colpi(int numero, int posizione, Riga &riga)
+    // Marks the series holding the number of a position (0..4); the list of the series hit grows
+    // without a branch.
+    std::size_t colpi(int numero, int posizione, std::size_t toccate, Riga &riga)
     {
         if (numero < 1 || numero > 90)
-            return;
-        const bool casella = m_o.posizioni[std::size_t(posizione)];
+            return toccate;
+        const auto bit = std::uint8_t(1U << posizione);
         for (const std::int32_t i : m_x.serieDi[std::size_t(numero)]) {
-            ++m_colpi[std::size_t(i)];
-            tocca(i);
-            const ImportiLunghezza &im = importi(i);
-            if (casella && im.determinato) {
-                const auto k = std::size_t(posizione + 5);
-                m_r.vinciteSorte[k] += im.premioDeterminato;
-                riga.vincita += im.premioDeterminato;
-                ++riga.esiti[k];
-                ++m_r.frequenza[k];
-                m_r.ritardo[k] = 0;
-            }
+            m_toccate[toccate] = i;
+            toccate += m_colpi[std::size_t(i)] == 0;
+            m_colpi[std::size_t(i)] |= bit;
         }
+        // Estratto determinato: every series holding the number wins it once.
+        const std::int32_t quante = m_determinati[std::size_t(numero)];
+        if (!m_o.posizioni[std::size_t(posizione + 1)] || quante == 0)
+            return toccate;
+        const auto k = std::size_t(posizione + 6);
+        m_r.vinciteSorte[k] += m_premioDeterminati[std::size_t(numero)];
+        riga.vincita += m_premioDeterminati[std::size_t(numero)];
+        riga.esiti[k] += quante;
+        m_r.frequenza[k] += quante;
+        m_r.ritardo[k] = 0;
+        return toccate;
     }
 
-    // The series holding a neighbour of a number they miss.
-    void vicini(int numero, const std::array<bool, 91> &estratto)
+    [[nodiscard]] std::size_t lunghezza(std::int32_t i) const
     {
-        if (numero < 1 || numero > 90)
-            return;
-        for (const int y : {numero == 1 ? 90 : numero - 1, numero == 90 ? 1 : numero + 1}) {
-            for (const std::int32_t i : m_x.serieDi[std::size_t(y)]) {
-                if (m_x.contiene(i, numero))
-                    continue;
-                ++m_vicini[std::size_t(i)];
-                m_viciniEstratti[std::size_t(i)] += estratto[std::size_t(y)];
-                tocca(i);
-            }
-        }
+        return std::size_t(std::clamp(m_x.lunghezza[std::size_t(i)], 0, kMassimaLunghezzaLotto));
     }
 
-    void chiudi(std::int32_t i, Riga &riga)
+    // A series hit: its ambetti are the neighbours in it of each number drawn and missed,
+    // times the hits that are not that neighbour.
+    void conta(std::int32_t i)
     {
         const auto si = std::size_t(i);
-        const int h = m_colpi[si];
-        if (h > 0) {
-            const ImportiLunghezza &im = importi(i);
-            for (int k = 1; k <= h; ++k) {
-                const auto kk = std::size_t(k);
-                const auto c = std::int32_t(Principale::Combinazioni(h, k));
-                m_r.ritardo[kk] = 0;
-                m_r.frequenza[kk] += c;
-                riga.esiti[kk] += c;
-                m_r.vinciteSorte[kk] += im.premio[kk][std::size_t(h)];
-                riga.vincita += im.premio[kk][std::size_t(h)];
+        const unsigned segno = m_colpi[si];
+        m_colpi[si] = 0;
+        const int h = kColpiDaSegno[segno];
+        const std::size_t l = lunghezza(i);
+        ++m_perColpi[l][std::size_t(h)];
+        if (!m_importi[l].ambetto)
+            return;
+        const Maschera &s = m_x.maschera[si];
+        int ambetti = 0;
+        for (int p = 0; p < 5; ++p) {
+            const int mancato = int(~segno >> p) & 1;
+            for (int j = 0; j < 2; ++j) {
+                const int y = m_vicino[std::size_t(2 * p + j)];
+                const int dentro = int((s[std::size_t(y >> 6)] >> (y & 63)) & 1U);
+                ambetti += mancato * dentro * (h - m_vicinoEstratto[std::size_t(2 * p + j)]);
             }
-            const int ambetti = m_vicini[si] * h - m_viciniEstratti[si];
-            if (im.ambetto && ambetti > 0) {
+        }
+        ++m_perAmbetti[l][std::size_t(std::min(ambetti, kMassimiAmbetti))];
+    }
+
+    // The wins of the series hit on the wheel, from their counts.
+    void incassa(Riga &riga)
+    {
+        for (std::size_t l = 1; l <= kMassimaLunghezzaLotto; ++l) {
+            const ImportiLunghezza &im = m_importi[l];
+            for (int h = 1; h <= 5; ++h) {
+                const std::int32_t quante = m_perColpi[l][std::size_t(h)];
+                if (quante == 0)
+                    continue;
+                m_perColpi[l][std::size_t(h)] = 0;
+                for (int k = 1; k <= h; ++k) {
+                    const auto kk = std::size_t(k);
+                    const std::int32_t c = kBinomiali[std::size_t(h)][kk] * quante;
+                    const Currency v = im.premio[kk][std::size_t(h)] * quante;
+                    m_r.ritardo[kk] = 0;
+                    m_r.frequenza[kk] += c;
+                    riga.esiti[kk] += c;
+                    m_r.vinciteSorte[kk] += v;
+                    riga.vincita += v;
+                }
+            }
+            m_perAmbetti[l][0] = 0;
+            for (int a = 1; a <= kMassimiAmbetti; ++a) {
+                const std::int32_t quante = m_perAmbetti[l][std::size_t(a)];
+                if (quante == 0)
+                    continue;
+                m_perAmbetti[l][std::size_t(a)] = 0;
                 const auto k = std::size_t(kAmbetto);
+                const Currency v = im.premioAmbetti[std::size_t(a)] * quante;
                 m_r.ritardo[k] = 0;
-                m_r.frequenza[k] += ambetti;
-                riga.esiti[k] += ambetti;
-                const Currency v = im.premioAmbetti[std::size_t(std::min(ambetti, kMassimiAmbetti))];
+                m_r.frequenza[k] += std::int64_t(a) * quante;
+                riga.esiti[k] += a * quante;
                 m_r.vinciteSorte[k] += v;
                 riga.vincita += v;
             }
         }
-        m_colpi[si] = 0;
-        m_vicini[si] = 0;
-        m_viciniEstratti[si] = 0;
-        m_toccata[si] = 0;
     }
 
     const IndiceSerie &m_x;
@@ -229,12 +272,14 @@ private:
     std::array<ImportiLunghezza, kMassimaLunghezzaLotto + 1> m_importi;
     std::array<Currency, kCelle> m_speseRuota{};
     Currency m_spesaRuota = 0;
-    bool m_ambetti = false;
-    std::vector<int> m_colpi;
-    std::vector<int> m_vicini;
-    std::vector<int> m_viciniEstratti;
-    std::vector<std::uint8_t> m_toccata;
+    std::vector<std::uint8_t> m_colpi; // the positions hit, one bit each
     std::vector<std::int32_t> m_toccate;
+    std::array<int, 10> m_vicino{};
+    std::array<int, 10> m_vicinoEstratto{};
+    std::array<std::int32_t, 91> m_determinati{};
+    std::array<Currency, 91> m_premioDeterminati{};
+    std::array<std::array<std::int32_t, 6>, kMassimaLunghezzaLotto + 1> m_perColpi{};
+    std::array<std::array<std::int32_t, kMassimiAmbetti + 1>, kMassimaLunghezzaLotto + 1> m_perAmbetti{};
 };
 
 bool lotto(const IndiceSerie &x, const cl_archivio &a, const Opzioni &o, Progress &p, Risultato &r)
