@@ -7,6 +7,7 @@
 
 #include <platform/progress.h>
 #include <systems/cl_sistema.h>
+#include <systems/spoglioestrazione.h>
 #include <systems/spogliostorico.h>
 
 #include <QStringList>
@@ -88,5 +89,36 @@ void BM_SpoglioStoricoBari1000(benchmark::State &state)
     state.counters["goal_x"] = 4;
 }
 BENCHMARK(BM_SpoglioStoricoBari1000)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+
+} // namespace
+
+namespace {
+
+// The check of the same system against the last draw, all eleven wheels (goal: 5 ms a redraw).
+void BM_SpoglioEstrazioneBari1000(benchmark::State &state)
+{
+    cl_00_archivioita *a = LottoBench::reale().lotto.get();
+    if (!a) {
+        state.SkipWithError("lotto-storico.txt missing");
+        return;
+    }
+    static const std::unique_ptr<cl_sistema> s = cinquineBari(*a, 1000);
+    std::array<bool, 12> ruote{};
+    ruote.fill(true);
+    Principale::TabellaPoste poste{};
+    for (std::size_t i = 0; i < poste.size(); ++i)
+        poste[i] = Vb::kCurrencyScale;
+    double migliore = 1e9;
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        const SpoglioEstrazione::Risultato r = SpoglioEstrazione::lotto(*s, *a, a->NumeroEstrazioni, ruote, poste);
+        benchmark::DoNotOptimize(r.righe.data());
+        const std::chrono::duration<double> d = std::chrono::steady_clock::now() - t0;
+        migliore = std::min(migliore, d.count());
+    }
+    state.counters["best_ms"] = migliore * 1e3;
+    state.counters["goal_ms"] = 5;
+}
+BENCHMARK(BM_SpoglioEstrazioneBari1000)->Unit(benchmark::kMillisecond)->Iterations(20)->UseRealTime();
 
 } // namespace

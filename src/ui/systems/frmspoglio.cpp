@@ -29,7 +29,7 @@ namespace {
 
 const QString kPaginaSpoglio = QStringLiteral("guida-in-linea-cerulvane/sistemi/spoglio-di-un-sistema-166");
 
-frmSpoglio::EditorPoste &editorPoste()
+frmSpoglio::EditorPoste &editorInstallato()
 {
     static frmSpoglio::EditorPoste e;
     return e;
@@ -37,10 +37,12 @@ frmSpoglio::EditorPoste &editorPoste()
 
 } // namespace
 
+const frmSpoglio::EditorPoste &frmSpoglio::editorPoste() { return editorInstallato(); }
+
 frmSpoglio::EditorPoste frmSpoglio::impostaEditorPoste(EditorPoste editor)
 {
-    EditorPoste prima = std::move(editorPoste());
-    editorPoste() = std::move(editor);
+    EditorPoste prima = std::move(editorInstallato());
+    editorInstallato() = std::move(editor);
     return prima;
 }
 
@@ -117,7 +119,7 @@ void frmSpoglio::costruisci()
     cmdPoste = new vqButtons_H(QStringLiteral("Edita Poste"), this);
     cmdPoste->setObjectName(QStringLiteral("cmdPoste"));
     cmdPoste->setToolTip(QStringLiteral("Modifica le poste utilizzate per lo spoglio"));
-    cmdPoste->setEnabled(bool(editorPoste()));
+    cmdPoste->setEnabled(bool(editorInstallato()));
     destra->addWidget(Label1);
     destra->addWidget(grid);
     destra->addWidget(cmdPoste, 0, Qt::AlignLeft);
@@ -254,10 +256,10 @@ void frmSpoglio::ok()
 
 void frmSpoglio::editaPoste()
 {
-    if (!editorPoste())
+    if (!editorInstallato())
         return;
     hide();
-    editorPoste()(parentWidget());
+    editorInstallato()(parentWidget());
     riempiPoste();
     exec();
 }

@@ -34,6 +34,7 @@ public:
     // The stakes editor, opened by "Edita Poste"; the button is disabled without it.
     using EditorPoste = std::function<void(QWidget *padre)>;
     static EditorPoste impostaEditorPoste(EditorPoste editor);
+    [[nodiscard]] static const EditorPoste &editorPoste();
 
     QLabel *Label18 = nullptr;
     std::array<QScrollBar *, 2> slid{};

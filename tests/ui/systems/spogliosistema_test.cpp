@@ -1,4 +1,5 @@
 #include <systems/frmgestsist.h>
+#include <systems/frmspoglioestr.h>
 #include <systems/frmspoglio.h>
 #include <systems/spogliosistema.h>
 
@@ -15,12 +16,14 @@
 #include <platform/flexgrid.h>
 #include <platform/progress.h>
 #include <systems/cl_sistema.h>
+#include <systems/spoglioestrazione.h>
 #include <systems/spogliostorico.h>
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QRadioButton>
 #include <QPointer>
 #include <QScrollBar>
 #include <QTimer>
@@ -271,4 +274,53 @@ TEST_F(SpoglioFinestra, SuperEnalottoReport)
     w->resize(900, 500);
     w->ts1->setCurrentIndex(2);
     w->grab().save(QStringLiteral("/tmp/spoglio-superenalotto.png"));
+}
+
+TEST_F(SpoglioFinestra, CheckAgainstOneDrawFromTheManager)
+{
+    cl_archivio &a = *ArchiviReali::installati().lotto;
+    ASSERT_TRUE(gestione->cmdSpoglioEstr->isEnabled());
+    gestione->cmdSpoglioEstr->click();
+    frmSpoglioEstr *w = nullptr;
+    for (QWidget *x : QApplication::topLevelWidgets())
+        if (auto *f = qobject_cast<frmSpoglioEstr *>(x))
+            w = f;
+    ASSERT_TRUE(w);
+    EXPECT_FALSE(w->Option1[1]->isEnabled()); // formations shorter than six numbers
+    EXPECT_EQ(w->HScroll1->value(), a.NumeroEstrazioni);
+    for (int d : {a.NumeroEstrazioni, a.NumeroEstrazioni - 5}) {
+        SCOPED_TRACE(d);
+        w->HScroll1->setValue(d);
+        std::array<bool, 12> ruote{};
+        ruote.fill(true);
+        const SpoglioEstrazione::Risultato r =
+            SpoglioEstrazione::lotto(*gestione->sistema(), a, d, ruote, Principale::Poste());
+        ASSERT_EQ(w->gridvincite->Rows(), int(r.righe.size()) + 1);
+        ASSERT_GT(r.righe.size(), 0U);
+        EXPECT_EQ(w->gridvincite->TextMatrix(1, 0), QString::number(r.righe[0].serie));
+        EXPECT_EQ(w->gridvincite->TextMatrix(1, 12), Principale::FormatoValuta(r.righe[0].vincita));
+        EXPECT_EQ(w->gridsunto->TextMatrix(2, 1), Principale::FormatoValuta(r.vinto - r.speso));
+        EXPECT_EQ(w->gridestr->TextMatrix(0, 1), QString::number(a.getEstratto(d, 1, 1)));
+        const int n = a.getEstratto(d, 1, 1);
+        EXPECT_EQ(w->gridestr->snapshot().backColor(0, 1),
+                  gestione->sistema()->getFreNumero(n) > 0 ? Vb::RGB(255, 255, 0) : Vb::RGB(255, 255, 255));
+    }
+    // Bari unticked: its numbers grey, its rows gone.
+    w->SelezRuote1->setSelected(0, false);
+    EXPECT_EQ(w->gridestr->snapshot().backColor(0, 1), Vb::RGB(222, 222, 222));
+    for (int i = 1; i < w->gridvincite->Rows(); ++i)
+        ASSERT_NE(w->gridvincite->TextMatrix(i, 1), QStringLiteral("Ba"));
+    w->resize(1000, 620);
+    w->grab().save(QStringLiteral("/tmp/spoglio-estrazione.png"));
+    delete w;
+
+    // Formations of more than ten numbers cannot be checked on the Lotto.
+    auto lunga = std::make_unique<cl_sistema>();
+    lunga->addFormazioneSil(QStringLiteral("1.2.3.4.5.6.7.8.9.10.11"), true);
+    gestione->SistSet(std::move(lunga));
+    gestione->cmdSpoglioEstr->click();
+    ASSERT_EQ(messaggi.size(), 1);
+    EXPECT_EQ(messaggi[0], QStringLiteral("Impossibile giocare formazioni con più di 10 numeri al Lotto Italiano."));
+    for (QWidget *x : QApplication::topLevelWidgets())
+        EXPECT_FALSE(qobject_cast<frmSpoglioEstr *>(x));
 }
