@@ -22,7 +22,7 @@ constexpr std::uint32_t kPrimaCellaAltri = Vb::RGB(234, 234, 234);
 constexpr std::uint32_t kTotaleLotto = Vb::RGB(233, 233, 233);
 constexpr std::uint32_t kBlu = Vb::RGB(0, 0, 255);
 
-QString risorsa(int id) { return StringTable::testo(id).value_or(QString()); }
+QString testoRisorsa(int id) { return StringTable::testo(id).value_or(QString()); }
 
 QString titoloData()
 {
@@ -30,7 +30,7 @@ QString titoloData()
     return t.isEmpty() ? QStringLiteral("Data") : t;
 }
 
-void aggiungi(GridSnapshot &g, const QString &a, const QString &b)
+void aggiungiRiga(GridSnapshot &g, const QString &a, const QString &b)
 {
     const int r = g.rows();
     g.setRows(r + 1);
@@ -45,7 +45,7 @@ struct Categoria
     int cella;
 };
 
-std::vector<Categoria> categorie(const Risultato &r)
+std::vector<Categoria> categorieGioco(const Risultato &r)
 {
     std::vector<Categoria> c;
     if (r.gioco == 1) {
@@ -67,7 +67,7 @@ void cellaEsito(GridSnapshot &g, int riga, int colonna, std::int32_t esito)
     g.setBackColor(riga, colonna, esito == 0 ? kSenzaVincite : kConVincite);
 }
 
-QString ritardo(const Risultato &r, int k, std::int32_t valore)
+QString testoRitardo(const Risultato &r, int k, std::int32_t valore)
 {
     return r.frequenza[std::size_t(k)] == 0 ? QStringLiteral("-") : QString::number(valore);
 }
@@ -83,7 +83,7 @@ void coloraColonneSorti(GridSnapshot &g)
 
 } // namespace
 
-QStringList titoliSchede() { return {risorsa(9102), risorsa(9103), risorsa(9104)}; }
+QStringList titoliSchede() { return {testoRisorsa(9102), testoRisorsa(9103), testoRisorsa(9104)}; }
 
 QString nomeSistema(const cl_sistema &s)
 {
@@ -113,42 +113,42 @@ GridSnapshot parametri(const Risultato &r, const cl_archivio &a, const QString &
 {
     GridSnapshot g(0, 2);
     const std::int32_t n = r.ultima - r.prima + 1;
-    aggiungi(g, QStringLiteral("Numero estrazioni:"), QString::number(n));
-    aggiungi(g, QStringLiteral("Di cui attive:"), QString::number(a.estrAttive(r.prima, r.ultima)));
-    aggiungi(g, risorsa(1631) + QLatin1Char(':'), a.DataLunga(r.prima));
-    aggiungi(g, risorsa(1632) + QLatin1Char(':'), a.DataLunga(r.ultima));
-    aggiungi(g, QStringLiteral("Gioco:"), Principale::NomeGioco(r.gioco));
+    aggiungiRiga(g, QStringLiteral("Numero estrazioni:"), QString::number(n));
+    aggiungiRiga(g, QStringLiteral("Di cui attive:"), QString::number(a.estrAttive(r.prima, r.ultima)));
+    aggiungiRiga(g, testoRisorsa(1631) + QLatin1Char(':'), a.DataLunga(r.prima));
+    aggiungiRiga(g, testoRisorsa(1632) + QLatin1Char(':'), a.DataLunga(r.ultima));
+    aggiungiRiga(g, QStringLiteral("Gioco:"), Principale::NomeGioco(r.gioco));
     if (r.gioco == 0) {
-        aggiungi(g, QStringLiteral("Ruote selezionate: "), ruote);
-        aggiungi(g, QStringLiteral("Numero ruote: "),
+        aggiungiRiga(g, QStringLiteral("Ruote selezionate: "), ruote);
+        aggiungiRiga(g, QStringLiteral("Numero ruote: "),
                  QString::number(r.numeroRuote) + (r.tutte ? QStringLiteral(" (giocata su tutte)") : QString()));
         if (r.estrazioniInUtile > 0) {
             const double quota = double(r.estrazioniInUtile) / double(n) * 100.0;
-            aggiungi(g, risorsa(9109),
+            aggiungiRiga(g, testoRisorsa(9109),
                      QString::number(r.estrazioniInUtile) + QStringLiteral(" ( ")
                          + QString::number(quota, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(','))
                          + QStringLiteral("% )"));
         } else {
-            aggiungi(g, risorsa(9108), QString());
+            aggiungiRiga(g, testoRisorsa(9108), QString());
         }
     } else if (r.gioco == 1) {
-        aggiungi(g, QStringLiteral("Spesa totale:"), Principale::FormatoValuta(r.speseSorte[0]));
+        aggiungiRiga(g, QStringLiteral("Spesa totale:"), Principale::FormatoValuta(r.speseSorte[0]));
     }
     return g;
 }
 
 GridSnapshot estrazioni(const Risultato &r, const cl_archivio &a)
 {
-    const std::vector<Categoria> cat = categorie(r);
+    const std::vector<Categoria> cat = categorieGioco(r);
     const int colonne = r.gioco == 0 ? 16 : int(cat.size()) + 2;
     GridSnapshot g(int(r.righe.size()) + 1, colonne);
     g.setFixedRows(1);
     g.setText(0, 0, QStringLiteral("Pos"));
     g.setText(0, 1, titoloData());
     if (r.gioco == 0) {
-        g.setText(0, 2, risorsa(9105));
-        g.setText(0, 3, risorsa(9106));
-        g.setText(0, 4, risorsa(9107));
+        g.setText(0, 2, testoRisorsa(9105));
+        g.setText(0, 3, testoRisorsa(9106));
+        g.setText(0, 4, testoRisorsa(9107));
         for (int k = 1; k <= SpoglioStorico::kAmbetto; ++k)
             g.setText(0, k + 4, Principale::SiglaSorte(k));
     } else {
@@ -184,7 +184,7 @@ GridSnapshot sorti(const Risultato &r, const cl_archivio &a)
         GridSnapshot g(13, 7);
         g.setFixedRows(1);
         const QStringList titoli = {QStringLiteral("Sorte"), QStringLiteral("Fre"), QStringLiteral("Rit"),
-                                    QStringLiteral("Sto"), risorsa(9105), risorsa(9106), risorsa(9107)};
+                                    QStringLiteral("Sto"), testoRisorsa(9105), testoRisorsa(9106), testoRisorsa(9107)};
         for (int c = 0; c < 7; ++c)
             g.setText(0, c, titoli[c]);
         Vb::Currency vinte = 0;
@@ -196,8 +196,8 @@ GridSnapshot sorti(const Risultato &r, const cl_archivio &a)
                                            : Principale::NomeSorte(7).value_or(QString());
             g.setText(k, 0, nome);
             g.setText(k, 1, QString::number(r.frequenza[kk]));
-            g.setText(k, 2, ritardo(r, k, r.ritardo[kk]));
-            g.setText(k, 3, ritardo(r, k, r.ritardoStorico[kk]));
+            g.setText(k, 2, testoRitardo(r, k, r.ritardo[kk]));
+            g.setText(k, 3, testoRitardo(r, k, r.ritardoStorico[kk]));
             g.setText(k, 4, Principale::FormatoValuta(r.vinciteSorte[kk]));
             g.setText(k, 5, Principale::FormatoValuta(r.speseSorte[kk]));
             g.setText(k, 6, Principale::FormatoValuta(r.vinciteSorte[kk] - r.speseSorte[kk]));
@@ -205,7 +205,7 @@ GridSnapshot sorti(const Risultato &r, const cl_archivio &a)
             spese += r.speseSorte[kk];
         }
         coloraColonneSorti(g);
-        g.setText(12, 0, risorsa(9110));
+        g.setText(12, 0, testoRisorsa(9110));
         g.setText(12, 4, Principale::FormatoValuta(vinte));
         g.setText(12, 5, Principale::FormatoValuta(spese));
         g.setText(12, 6, Principale::FormatoValuta(vinte - spese));
@@ -213,7 +213,7 @@ GridSnapshot sorti(const Risultato &r, const cl_archivio &a)
             g.setBackColor(12, c, kTotaleLotto);
         return g;
     }
-    const std::vector<Categoria> cat = categorie(r);
+    const std::vector<Categoria> cat = categorieGioco(r);
     GridSnapshot g(int(cat.size()) + 1, 5);
     g.setFixedRows(1);
     const QStringList titoli = {QStringLiteral("Sorte"), QStringLiteral("Fre"), QStringLiteral("Rit"),
@@ -226,8 +226,8 @@ GridSnapshot sorti(const Risultato &r, const cl_archivio &a)
         const auto kk = std::size_t(k);
         g.setText(riga, 0, cat[i].etichetta);
         g.setText(riga, 1, QString::number(r.frequenza[kk]));
-        g.setText(riga, 2, ritardo(r, k, r.ritardo[kk]));
-        g.setText(riga, 3, ritardo(r, k, r.ritardoStorico[kk]));
+        g.setText(riga, 2, testoRitardo(r, k, r.ritardo[kk]));
+        g.setText(riga, 3, testoRitardo(r, k, r.ritardoStorico[kk]));
         g.setText(riga, 4, r.frequenza[kk] == 0
                                ? QStringLiteral("-")
                                : Vb::toDate(a.getData(r.ultimaUscita[kk])).toString(QStringLiteral("dd.MM.yyyy")));

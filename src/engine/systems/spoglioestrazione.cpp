@@ -12,40 +12,40 @@ namespace SpoglioEstrazione {
 
 namespace {
 
-using Maschera = std::array<std::uint64_t, 2>;
+using MascheraEstratti = std::array<std::uint64_t, 2>;
 
-void segna(Maschera &m, int x)
+void segnaEstratto(MascheraEstratti &m, int x)
 {
     if (x >= 1 && x <= 90)
         m[std::size_t(x >> 6)] |= std::uint64_t(1) << (x & 63);
 }
 
-bool dentro(const Maschera &m, int x)
+bool inMaschera(const MascheraEstratti &m, int x)
 {
     return x >= 1 && x <= 90 && ((m[std::size_t(x >> 6)] >> (x & 63)) & 1U);
 }
 
-int comuni(const Maschera &a, const Maschera &b) { return std::popcount(a[0] & b[0]) + std::popcount(a[1] & b[1]); }
+int comuniEstratti(const MascheraEstratti &a, const MascheraEstratti &b) { return std::popcount(a[0] & b[0]) + std::popcount(a[1] & b[1]); }
 
 // The numbers of each series as a mask, with its length.
-struct SerieMaschere
+struct MaschereSerie
 {
-    std::vector<Maschera> maschera;
+    std::vector<MascheraEstratti> maschera;
     std::vector<int> lunghezza;
-    explicit SerieMaschere(const cl_sistema &s)
+    explicit MaschereSerie(const cl_sistema &s)
     {
         for (std::int32_t i = 1; i <= s.numeroserie; ++i) {
-            Maschera m{0, 0};
+            MascheraEstratti m{0, 0};
             const int l = s.getNNSerie(i);
             for (int j = 1; j <= l; ++j)
-                segna(m, s.getNumero(i, j));
+                segnaEstratto(m, s.getNumero(i, j));
             maschera.push_back(m);
             lunghezza.push_back(l);
         }
     }
 };
 
-Vb::Currency posta(const Principale::TabellaPoste &p, int sorte, int l)
+Vb::Currency postaSpoglio(const Principale::TabellaPoste &p, int sorte, int l)
 {
     return Principale::CellaPosteValida(sorte, l) ? p[std::size_t((sorte - 1) + (l - 1) * 7)] : 0;
 }
@@ -56,24 +56,24 @@ Risultato lotto(const cl_sistema &s, const cl_archivio &a, int estrazione, const
                 const Principale::TabellaPoste &poste)
 {
     Risultato r;
-    const SerieMaschere x(s);
-    std::array<Maschera, 12> estratti{};
+    const MaschereSerie x(s);
+    std::array<MascheraEstratti, 12> estratti{};
     std::array<std::array<int, 5>, 12> numeri{};
     for (int w = 1; w <= 11; ++w)
         for (int p = 1; p <= 5; ++p) {
             numeri[std::size_t(w)][std::size_t(p - 1)] = a.getEstratto(estrazione, w, p);
-            segna(estratti[std::size_t(w)], numeri[std::size_t(w)][std::size_t(p - 1)]);
+            segnaEstratto(estratti[std::size_t(w)], numeri[std::size_t(w)][std::size_t(p - 1)]);
         }
     for (std::size_t i = 0; i < x.maschera.size(); ++i) {
         const int l = std::min(x.lunghezza[i], 10);
         Vb::Currency spesa = 0;
         for (int k = 1; k <= 6; ++k)
-            spesa += posta(poste, k, l);
+            spesa += postaSpoglio(poste, k, l);
         for (int w = 1; w <= 11; ++w) {
             if (!ruote[std::size_t(w)])
                 continue;
             r.speso += spesa;
-            const int h = comuni(x.maschera[i], estratti[std::size_t(w)]);
+            const int h = comuniEstratti(x.maschera[i], estratti[std::size_t(w)]);
             if (h == 0)
                 continue;
             Riga riga;
@@ -82,13 +82,13 @@ Risultato lotto(const cl_sistema &s, const cl_archivio &a, int estrazione, const
             for (int k = 1; k <= 5; ++k) {
                 const double c = Principale::Combinazioni(h, k);
                 riga.celle[std::size_t(k - 1)] = int(c);
-                riga.vincita += Vb::toCurrency(c * Vb::fromCurrency(posta(poste, k, l)) * Principale::PremioLotto(k, l) * 0.92);
+                riga.vincita += Vb::toCurrency(c * Vb::fromCurrency(postaSpoglio(poste, k, l)) * Principale::PremioLotto(k, l) * 0.92);
             }
             for (int p = 1; p <= 5; ++p) {
-                if (!dentro(x.maschera[i], numeri[std::size_t(w)][std::size_t(p - 1)]))
+                if (!inMaschera(x.maschera[i], numeri[std::size_t(w)][std::size_t(p - 1)]))
                     continue;
                 riga.celle[std::size_t(p + 4)] = 1;
-                riga.vincita += Vb::toCurrency(Vb::fromCurrency(posta(poste, 6, l)) * Principale::PremioLotto(0, l) * 0.92);
+                riga.vincita += Vb::toCurrency(Vb::fromCurrency(postaSpoglio(poste, 6, l)) * Principale::PremioLotto(0, l) * 0.92);
             }
             r.vinto += riga.vincita;
             r.righe.push_back(riga);
@@ -100,10 +100,10 @@ Risultato lotto(const cl_sistema &s, const cl_archivio &a, int estrazione, const
 Risultato superEnalotto(const cl_sistema &s, const cl_archivio &a, int estrazione, Vb::Currency prezzoColonna)
 {
     Risultato r;
-    const SerieMaschere x(s);
-    Maschera sei{0, 0};
+    const MaschereSerie x(s);
+    MascheraEstratti sei{0, 0};
     for (int p = 1; p <= 6; ++p)
-        segna(sei, a.getEstratto(estrazione, p));
+        segnaEstratto(sei, a.getEstratto(estrazione, p));
     const int jolly = a.getEstratto(estrazione, 7);
     std::array<std::int32_t, 6> nvincite{};
     std::array<Vb::Currency, 6> premi{};
@@ -114,7 +114,7 @@ Risultato superEnalotto(const cl_sistema &s, const cl_archivio &a, int estrazion
         premi.fill(0);
     for (std::size_t i = 0; i < x.maschera.size(); ++i) {
         r.speso += Vb::toCurrency(Principale::Combinazioni(x.lunghezza[i], 6) * Vb::fromCurrency(prezzoColonna));
-        const int h = comuni(x.maschera[i], sei);
+        const int h = comuniEstratti(x.maschera[i], sei);
         if (h < 2)
             continue;
         Riga riga;
@@ -124,7 +124,7 @@ Risultato superEnalotto(const cl_sistema &s, const cl_archivio &a, int estrazion
         if (h == 6) {
             colonna = 7;
             premio = 0;
-        } else if (h == 5 && dentro(x.maschera[i], jolly)) {
+        } else if (h == 5 && inMaschera(x.maschera[i], jolly)) {
             colonna = 6;
             premio = 1;
         }
@@ -139,12 +139,12 @@ Risultato superEnalotto(const cl_sistema &s, const cl_archivio &a, int estrazion
 Risultato dieciELotto(const cl_sistema &s, const cl_archivio &a, int estrazione)
 {
     Risultato r;
-    const SerieMaschere x(s);
-    Maschera venti{0, 0};
+    const MaschereSerie x(s);
+    MascheraEstratti venti{0, 0};
     for (int p = 1; p <= 20; ++p)
-        segna(venti, a.getEstratto(estrazione, p));
+        segnaEstratto(venti, a.getEstratto(estrazione, p));
     for (std::size_t i = 0; i < x.maschera.size(); ++i) {
-        const int h = comuni(x.maschera[i], venti);
+        const int h = comuniEstratti(x.maschera[i], venti);
         if (h != 0 && h < 5)
             continue;
         Riga riga;

@@ -1,6 +1,7 @@
-// The Lotto walk visits, for each drawn number of each played wheel, the series holding it:
-// hit counts and estratto determinato wins are gathered there, the ambetti from the series
-// holding a neighbour of a number missed; only the series touched are then looked at. The
+// The Lotto walk visits, for each drawn number of each played wheel, the series holding it and
+// marks the position hit; the estratto determinato wins of a number are summed once per run;
+// only the series hit are then looked at, their ambetti from the neighbours of the numbers
+// they miss. The
 // stakes of a drawn wheel depend only on the system: they are summed once per run.
 #include "spogliostorico.h"
 
@@ -122,8 +123,8 @@ void aggiornaStorico(Risultato &r)
         r.ritardoStorico[std::size_t(k)] = std::max(r.ritardoStorico[std::size_t(k)], r.ritardo[std::size_t(k)]);
 }
 
-// The Lotto run state: the hits of each series on the wheel being evaluated; the series hit
-// are then counted by length and hits (and ambetti), and the money added from those counts.
+// The Lotto run state: the positions each series hits on the wheel being evaluated; the wins
+// of the series hit are then summed and added to the tables once per wheel.
 class PassoLotto
 {
 public:
@@ -167,9 +168,10 @@ public:
         std::size_t toccate = 0;
         for (int p = 0; p < 5; ++p)
             toccate = colpi(n[p], p, toccate, riga);
+        Somme somme;
         for (std::size_t t = 0; t < toccate; ++t)
-            conta(m_toccate[t]);
-        incassa(riga);
+            conta(m_toccate[t], somme);
+        incassa(somme, riga);
     }
 
 private:
@@ -203,17 +205,29 @@ private:
         return std::size_t(std::clamp(m_x.lunghezza[std::size_t(i)], 0, kMassimaLunghezzaLotto));
     }
 
+    // The wins of the series hit on one wheel, summed in locals before they reach the tables.
+    struct Somme
+    {
+        std::array<std::int32_t, 6> esiti{};
+        std::array<Currency, 6> vinte{};
+        std::int32_t ambetti = 0;
+        Currency vinteAmbetti = 0;
+    };
+
     // A series hit: its ambetti are the neighbours in it of each number drawn and missed,
     // times the hits that are not that neighbour.
-    void conta(std::int32_t i)
+    void conta(std::int32_t i, Somme &t)
     {
         const auto si = std::size_t(i);
         const unsigned segno = m_colpi[si];
         m_colpi[si] = 0;
         const int h = kColpiDaSegno[segno];
-        const std::size_t l = lunghezza(i);
-        ++m_perColpi[l][std::size_t(h)];
-        if (!m_importi[l].ambetto)
+        const ImportiLunghezza &im = m_importi[lunghezza(i)];
+        for (int k = 1; k <= 5; ++k) {
+            t.esiti[std::size_t(k)] += kBinomiali[std::size_t(h)][std::size_t(k)];
+            t.vinte[std::size_t(k)] += im.premio[std::size_t(k)][std::size_t(h)];
+        }
+        if (!im.ambetto)
             return;
         const Maschera &s = m_x.maschera[si];
         int ambetti = 0;
@@ -225,44 +239,29 @@ private:
                 ambetti += mancato * dentro * (h - m_vicinoEstratto[std::size_t(2 * p + j)]);
             }
         }
-        ++m_perAmbetti[l][std::size_t(std::min(ambetti, kMassimiAmbetti))];
+        t.ambetti += ambetti;
+        t.vinteAmbetti += im.premioAmbetti[std::size_t(std::min(ambetti, kMassimiAmbetti))];
     }
 
-    // The wins of the series hit on the wheel, from their counts.
-    void incassa(Riga &riga)
+    void incassa(const Somme &t, Riga &riga)
     {
-        for (std::size_t l = 1; l <= kMassimaLunghezzaLotto; ++l) {
-            const ImportiLunghezza &im = m_importi[l];
-            for (int h = 1; h <= 5; ++h) {
-                const std::int32_t quante = m_perColpi[l][std::size_t(h)];
-                if (quante == 0)
-                    continue;
-                m_perColpi[l][std::size_t(h)] = 0;
-                for (int k = 1; k <= h; ++k) {
-                    const auto kk = std::size_t(k);
-                    const std::int32_t c = kBinomiali[std::size_t(h)][kk] * quante;
-                    const Currency v = im.premio[kk][std::size_t(h)] * quante;
-                    m_r.ritardo[kk] = 0;
-                    m_r.frequenza[kk] += c;
-                    riga.esiti[kk] += c;
-                    m_r.vinciteSorte[kk] += v;
-                    riga.vincita += v;
-                }
-            }
-            m_perAmbetti[l][0] = 0;
-            for (int a = 1; a <= kMassimiAmbetti; ++a) {
-                const std::int32_t quante = m_perAmbetti[l][std::size_t(a)];
-                if (quante == 0)
-                    continue;
-                m_perAmbetti[l][std::size_t(a)] = 0;
-                const auto k = std::size_t(kAmbetto);
-                const Currency v = im.premioAmbetti[std::size_t(a)] * quante;
-                m_r.ritardo[k] = 0;
-                m_r.frequenza[k] += std::int64_t(a) * quante;
-                riga.esiti[k] += a * quante;
-                m_r.vinciteSorte[k] += v;
-                riga.vincita += v;
-            }
+        for (int k = 1; k <= 5; ++k) {
+            const auto kk = std::size_t(k);
+            if (t.esiti[kk] == 0)
+                continue;
+            m_r.ritardo[kk] = 0;
+            m_r.frequenza[kk] += t.esiti[kk];
+            riga.esiti[kk] += t.esiti[kk];
+            m_r.vinciteSorte[kk] += t.vinte[kk];
+            riga.vincita += t.vinte[kk];
+        }
+        if (t.ambetti > 0) {
+            const auto k = std::size_t(kAmbetto);
+            m_r.ritardo[k] = 0;
+            m_r.frequenza[k] += t.ambetti;
+            riga.esiti[k] += t.ambetti;
+            m_r.vinciteSorte[k] += t.vinteAmbetti;
+            riga.vincita += t.vinteAmbetti;
         }
     }
 
@@ -278,11 +277,9 @@ private:
     std::array<int, 10> m_vicinoEstratto{};
     std::array<std::int32_t, 91> m_determinati{};
     std::array<Currency, 91> m_premioDeterminati{};
-    std::array<std::array<std::int32_t, 6>, kMassimaLunghezzaLotto + 1> m_perColpi{};
-    std::array<std::array<std::int32_t, kMassimiAmbetti + 1>, kMassimaLunghezzaLotto + 1> m_perAmbetti{};
 };
 
-bool lotto(const IndiceSerie &x, const cl_archivio &a, const Opzioni &o, Progress &p, Risultato &r)
+bool spoglioLotto(const IndiceSerie &x, const cl_archivio &a, const Opzioni &o, Progress &p, Risultato &r)
 {
     std::array<bool, 12> giocate = o.ruote;
     if (o.tutte) {
@@ -424,7 +421,7 @@ Risultato esegui(const cl_sistema &s, const cl_archivio &a, const Opzioni &o, Pr
         r.nb = a.getNB();
     }
     const IndiceSerie x(s);
-    r.interrotto = !(o.gioco == 0 ? lotto(x, a, o, p, r) : altriGiochi(x, a, o, p, r));
+    r.interrotto = !(o.gioco == 0 ? spoglioLotto(x, a, o, p, r) : altriGiochi(x, a, o, p, r));
     return r;
 }
 

@@ -26,11 +26,11 @@
 
 namespace {
 
-constexpr std::uint32_t kGiallo = Vb::RGB(255, 255, 0);
-constexpr std::uint32_t kBianco = Vb::RGB(255, 255, 255);
-constexpr std::uint32_t kGrigio = Vb::RGB(222, 222, 222);
+constexpr std::uint32_t kGialloNelSistema = Vb::RGB(255, 255, 0);
+constexpr std::uint32_t kBiancoFuori = Vb::RGB(255, 255, 255);
+constexpr std::uint32_t kGrigioNonGiocata = Vb::RGB(222, 222, 222);
 
-void colora(FlexGrid &g, int r, int c, std::uint32_t colore)
+void coloraCella(FlexGrid &g, int r, int c, std::uint32_t colore)
 {
     if (g.setRow(r) && g.setCol(c))
         g.setCellBackColor(colore);
@@ -175,7 +175,7 @@ void frmSpoglioEstr::disegnaEstrazione(int d)
     const cl_archivio *a = Principale::ArchivioGioco(m_gioco);
     const cl_sistema &s = *m_sistema;
     const auto colore = [&](int n, std::uint32_t altrimenti) {
-        return n >= 1 && n <= 90 && s.getFreNumero(n) >= 1 ? kGiallo : altrimenti;
+        return n >= 1 && n <= 90 && s.getFreNumero(n) >= 1 ? kGialloNelSistema : altrimenti;
     };
     if (m_gioco == 0) {
         Principale::ImpostaGriglia(g, true, 11, 6, 1, 1);
@@ -187,7 +187,7 @@ void frmSpoglioEstr::disegnaEstrazione(int d)
             for (int p = 1; p <= 5; ++p) {
                 const int n = a ? a->getEstratto(d, w, p) : 0;
                 g.setTextMatrix(w - 1, p, QString::number(n));
-                colora(g, w - 1, p, SelezRuote1->Selected(w - 1) ? colore(n, kBianco) : kGrigio);
+                coloraCella(g, w - 1, p, SelezRuote1->Selected(w - 1) ? colore(n, kBiancoFuori) : kGrigioNonGiocata);
             }
         }
     } else if (m_gioco == 1) {
@@ -196,13 +196,13 @@ void frmSpoglioEstr::disegnaEstrazione(int d)
         const QStringList t = {QStringLiteral("1°"), QStringLiteral("2°"), QStringLiteral("3°"), QStringLiteral("4°"),
                                QStringLiteral("5°"), QStringLiteral("6°"), QStringLiteral("J"), QStringLiteral("Ss")};
         for (int p = 1; p <= 8; ++p) {
-            const std::uint32_t testata = p == 7 ? Vb::RGB(150, 255, 150) : p == 8 ? Vb::RGB(255, 150, 150) : kBianco;
+            const std::uint32_t testata = p == 7 ? Vb::RGB(150, 255, 150) : p == 8 ? Vb::RGB(255, 150, 150) : kBiancoFuori;
             g.setTextMatrix(0, p - 1, t[p - 1]);
             if (p >= 7)
-                colora(g, 0, p - 1, testata);
+                coloraCella(g, 0, p - 1, testata);
             const int n = a ? a->getEstratto(d, p) : 0;
             g.setTextMatrix(1, p - 1, QString::number(n));
-            colora(g, 1, p - 1, colore(n, testata));
+            coloraCella(g, 1, p - 1, colore(n, testata));
         }
     } else {
         Principale::ImpostaGriglia(g, true, 4, 5, 0, 0);
@@ -210,7 +210,7 @@ void frmSpoglioEstr::disegnaEstrazione(int d)
         for (int j = 1; j <= 20; ++j) {
             const int n = a ? a->getEstratto(d, j) : 0;
             g.setTextMatrix((j - 1) / 5, (j - 1) % 5, QString::number(n));
-            colora(g, (j - 1) / 5, (j - 1) % 5, colore(n, kBianco));
+            coloraCella(g, (j - 1) / 5, (j - 1) % 5, colore(n, kBiancoFuori));
         }
     }
     lbldata->setText(a ? a->DataLunga(d) : QString());

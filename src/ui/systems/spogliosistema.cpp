@@ -29,14 +29,14 @@ namespace SpoglioSistema {
 
 namespace {
 
-const QString kPaginaSpoglio = QStringLiteral("guida-in-linea-cerulvane/sistemi/spoglio-di-un-sistema-166");
+const QString kPaginaSpoglioStorico = QStringLiteral("guida-in-linea-cerulvane/sistemi/spoglio-di-un-sistema-166");
 
 void messaggioSpoglio(const QString &testo, const QString &pagina)
 {
     Avvisi::mostra(modLanguage::TestoLingua("errore", "dialog"), testo, Avvisi::Icona::Informazione, pagina);
 }
 
-void impostaTabella(FlexGrid &g, const GridSnapshot &contenuto, const QList<int> &larghezze, int punti)
+void impostaTabellaSpoglio(FlexGrid &g, const GridSnapshot &contenuto, const QList<int> &larghezze, int punti)
 {
     g.setSnapshot(contenuto);
     for (int c = 0; c < larghezze.size() && c < g.Cols(); ++c) {
@@ -76,10 +76,10 @@ frmMultiTab *rapporto(const SpoglioStorico::Risultato &r, const cl_archivio &a, 
     const QStringList schede = RapportoSpoglio::titoliSchede();
     w->setTabs(3, schede);
     w->gioco = r.gioco;
-    impostaTabella(*w->grid(0), RapportoSpoglio::parametri(r, a, ruote), {4000, 6000}, 12);
+    impostaTabellaSpoglio(*w->grid(0), RapportoSpoglio::parametri(r, a, ruote), {4000, 6000}, 12);
     const GridSnapshot righe = RapportoSpoglio::estrazioni(r, a);
-    impostaTabella(*w->grid(1), righe, RapportoSpoglio::larghezzeEstrazioni(r.gioco, righe.cols()), 0);
-    impostaTabella(*w->grid(2), RapportoSpoglio::sorti(r, a), RapportoSpoglio::larghezzeSorti(r.gioco), 10);
+    impostaTabellaSpoglio(*w->grid(1), righe, RapportoSpoglio::larghezzeEstrazioni(r.gioco, righe.cols()), 0);
+    impostaTabellaSpoglio(*w->grid(2), RapportoSpoglio::sorti(r, a), RapportoSpoglio::larghezzeSorti(r.gioco), 10);
     w->setCaption(RapportoSpoglio::titoloFinestra(s));
     for (int k = 0; k < 3; ++k)
         w->grid(k)->setTag(w->windowTitle() + QStringLiteral("\r\n") + schede.value(k));
@@ -94,7 +94,7 @@ frmGrafico *grafico(const SpoglioStorico::Risultato &r, const cl_sistema &s)
         if (p.valida)
             dati.append({p.estrazione, Vb::fromCurrency(p.utile)});
     auto *g = new frmGrafico;
-    g->paginahelp = kPaginaSpoglio;
+    g->paginahelp = kPaginaSpoglioStorico;
     g->graphxy(dati, RapportoSpoglio::titoloGrafico(s), QString(), QStringLiteral("Estrazioni"),
                StringTable::testo(9107).value_or(QString()));
     return g;
