@@ -83,17 +83,22 @@ public:
     }
 
     // Every set whose first number is position c; ferma is asked at each third-level step.
-    // False when it stopped.
+    // False when it stopped. The size is a template argument below, so that the loops over
+    // the sorti unroll.
     template <typename Ferma> bool primoLivello(int c, const Ferma &ferma)
     {
-        entra(c);
-        bool avanti = true;
-        if (m_m == 1)
-            conta();
-        else
-            avanti = livello(2, c + 1, ferma);
-        esce(c);
-        return avanti;
+        switch (m_m) {
+        case 1: return primo<1>(c, ferma);
+        case 2: return primo<2>(c, ferma);
+        case 3: return primo<3>(c, ferma);
+        case 4: return primo<4>(c, ferma);
+        case 5: return primo<5>(c, ferma);
+        case 6: return primo<6>(c, ferma);
+        case 7: return primo<7>(c, ferma);
+        case 8: return primo<8>(c, ferma);
+        case 9: return primo<9>(c, ferma);
+        default: return primo<10>(c, ferma);
+        }
     }
 
     // Adds this tally to the result's cells of size m.
@@ -109,51 +114,81 @@ public:
     }
 
 private:
-    void entra(int c)
+    template <int M, typename Ferma> bool primo(int c, const Ferma &ferma)
+    {
+        entra<M>(c);
+        bool avanti = true;
+        if constexpr (M == 1)
+            conta<M>();
+        else
+            avanti = livello<M, 2>(c + 1, ferma);
+        esce<M>(c);
+        return avanti;
+    }
+
+    // A series going from j to j + 1 hits gains C(j, s - 1) wins of each sorte s <= M.
+    template <int M> void entra(int c)
     {
         for (const std::int32_t f : m_x.serieDi[std::size_t(c)]) {
             const int j = m_colpi[std::size_t(f)]++;
             const Riga &b = kBinomialiGaranzie[std::size_t(j)];
-            for (int s = 1; s <= j + 1; ++s)
+            for (int s = 1; s <= M; ++s)
                 m_vinte[std::size_t(s)] += b[std::size_t(s - 1)];
         }
     }
 
-    void esce(int c)
+    template <int M> void esce(int c)
     {
         for (const std::int32_t f : m_x.serieDi[std::size_t(c)]) {
             const int j = --m_colpi[std::size_t(f)];
             const Riga &b = kBinomialiGaranzie[std::size_t(j)];
-            for (int s = 1; s <= j + 1; ++s)
+            for (int s = 1; s <= M; ++s)
                 m_vinte[std::size_t(s)] -= b[std::size_t(s - 1)];
         }
     }
 
-    void conta()
+    template <int M> void conta() { conta<M>(m_vinte); }
+
+    template <int M> void conta(const Riga &vinte)
     {
         ++m_insiemi;
-        for (int s = 1; s <= m_m; ++s) {
+        for (int s = 1; s <= M; ++s) {
             const auto k = std::size_t(s);
-            const std::int64_t w = m_vinte[k];
+            const std::int64_t w = vinte[k];
             m_conteggio[k] += w > 0;
-            m_minime[k] = std::min(m_minime[k], w);
-            m_massime[k] = std::max(m_massime[k], w);
+            m_minime[k] = w < m_minime[k] ? w : m_minime[k];
+            m_massime[k] = w > m_massime[k] ? w : m_massime[k];
         }
     }
 
-    template <typename Ferma> bool livello(int l, int primo, const Ferma &ferma)
+    template <int M, int L, typename Ferma> bool livello(int primo, const Ferma &ferma)
     {
         const int nn = m_x.n();
-        for (int c = primo; c <= nn - (m_m - l) - 1; ++c) {
-            if (l == 3 && ferma())
-                return false;
-            entra(c);
+        if constexpr (L == M && L > 3) {
+            // The last number of the set only reads the hits: its totals need no undoing.
+            for (int c = primo; c < nn; ++c) {
+                Riga w = m_vinte;
+                for (const std::int32_t f : m_x.serieDi[std::size_t(c)]) {
+                    const Riga &b = kBinomialiGaranzie[std::size_t(m_colpi[std::size_t(f)])];
+                    for (int s = 1; s <= M; ++s)
+                        w[std::size_t(s)] += b[std::size_t(s - 1)];
+                }
+                conta<M>(w);
+            }
+            return true;
+        }
+        for (int c = primo; c <= nn - (M - L) - 1; ++c) {
+            if constexpr (L == 3) {
+                if (ferma())
+                    return false;
+            }
+            entra<M>(c);
             bool avanti = true;
-            if (l == m_m)
-                conta();
+            if constexpr (L == M)
+                conta<M>();
             else
-                avanti = livello(l + 1, c + 1, ferma);
-            esce(c);
+                avanti = livello<M, L + 1>(c + 1, ferma);
+            esce<M>(c);
             if (!avanti)
                 return false;
         }

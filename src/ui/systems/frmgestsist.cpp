@@ -1,12 +1,17 @@
 #include "frmgestsist.h"
 #include "garanziesistema.h"
+#include "frmspoglioestr.h"
+#include "spogliosistema.h"
 
 #include "modellosviluppo.h"
 
 #include <controls/vqbuttons_h.h>
+#include <core/avvisi.h>
 #include <core/modcvdialog.h>
 #include <core/modlanguage.h>
 #include <core/notifiche.h>
+#include <core/nomi.h>
+#include <core/stringtable.h>
 #include <core/testi.h>
 #include <platform/progress.h>
 #include <platform/twips.h>
@@ -208,6 +213,24 @@ void frmGestSist::costruisci()
         if (!InEsecuzione && m_sistema)
             occupato([this] { GaranzieSistema::calcoloGaranzie(this, *m_sistema, {}, windowIcon()); });
     });
+    connect(CmdSpoglio, &vqButtons_H::Click, this, [this] {
+        if (!InEsecuzione && m_sistema)
+            occupato([this] { SpoglioSistema::doSpoglio(this, *m_sistema, windowIcon()); });
+    });
+    connect(cmdSpoglioEstr, &vqButtons_H::Click, this, [this] {
+        if (InEsecuzione || !m_sistema)
+            return;
+        if (m_sistema->num1max > 10) {
+            Avvisi::mostra(modLanguage::TestoLingua("errore", "dialog"),
+                           StringTable::testo(9100)
+                               .value_or(QString())
+                               .replace(QStringLiteral("%2"), Principale::NomeGioco(0))
+                               .replace(QStringLiteral("%1"), QStringLiteral("10")),
+                           Avvisi::Icona::Informazione, Sistemi::kPaginaGestione);
+            return;
+        }
+        (new frmSpoglioEstr(*m_sistema))->Show();
+    });
     connect(List1, &QListView::doubleClicked, this, [this] { comandoToolbar(QStringLiteral("edit")); });
 }
 
@@ -361,9 +384,11 @@ void frmGestSist::aggiornaStati()
     btnGest[2]->setEnabled(libero && !s.salvato);
     for (vqButtons_H *b : {btnGest[4], CmdEsporta[0], CmdEsporta[1], CmdEsporta[3], CmdTest, CmdGrafico})
         b->setEnabled(libero && serie);
-    // The checks against the archive, the forecasts container and the generator have
-    // windows of their own, not in this program yet.
-    for (vqButtons_H *b : {CmdSpoglio, cmdSpoglioEstr, CmdEsporta[2], btnGest[5]})
+    CmdSpoglio->setEnabled(libero && serie);
+    cmdSpoglioEstr->setEnabled(libero && serie);
+    // The forecasts container and the generator have windows of their own, not in this
+    // program yet.
+    for (vqButtons_H *b : {CmdEsporta[2], btnGest[5]})
         b->setEnabled(false);
     CmdGaranzie->setEnabled(libero && s.numeronumeri >= 1);
     CmdRappFreq->setEnabled(libero && s.num1max >= 1);

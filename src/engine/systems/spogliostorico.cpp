@@ -1,0 +1,428 @@
+// The Lotto walk visits, for each drawn number of each played wheel, the series holding it and
+// marks the position hit; the estratto determinato wins of a number are summed once per run;
+// only the series hit are then looked at, their ambetti from the neighbours of the numbers
+// they miss. The
+// stakes of a drawn wheel depend only on the system: they are summed once per run.
+#include "spogliostorico.h"
+
+#include "cl_sistema.h"
+
+#include <archives/cl_archivio.h>
+#include <core/combinatoria.h>
+#include <core/nomi.h>
+#include <core/premi.h>
+#include <platform/progress.h>
+
+#include <algorithm>
+#include <bit>
+
+namespace SpoglioStorico {
+
+namespace {
+
+using Vb::Currency;
+
+constexpr int kMassimaLunghezzaLotto = 10;
+// C(h, k) for h, k = 0..5.
+constexpr std::array<std::array<std::int32_t, 6>, 6> kBinomiali = [] {
+    std::array<std::array<std::int32_t, 6>, 6> c{};
+    for (int h = 0; h <= 5; ++h) {
+        c[std::size_t(h)][0] = 1;
+        for (int k = 1; k <= h; ++k)
+            c[std::size_t(h)][std::size_t(k)] =
+                c[std::size_t(h - 1)][std::size_t(k - 1)] + (k < h ? c[std::size_t(h - 1)][std::size_t(k)] : 0);
+    }
+    return c;
+}();
+// The hits of a set of positions 0..4 hit, one bit each.
+constexpr std::array<int, 32> kColpiDaSegno = [] {
+    std::array<int, 32> c{};
+    for (unsigned b = 0; b < 32; ++b)
+        c[b] = std::popcount(b);
+    return c;
+}();
+// Most ambetti of one series on one wheel: h hits times (5 - h) misses times two neighbours.
+constexpr int kMassimiAmbetti = 12;
+
+using Maschera = std::array<std::uint64_t, 2>;
+
+void segna(Maschera &m, int x) { m[std::size_t(x >> 6)] |= std::uint64_t(1) << (x & 63); }
+
+// The series as length, number masks and, per number, the series holding it.
+struct IndiceSerie
+{
+    std::vector<int> lunghezza;
+    std::vector<Maschera> maschera;
+    std::array<std::vector<std::int32_t>, 91> serieDi;
+
+    explicit IndiceSerie(const cl_sistema &s)
+        : lunghezza(std::size_t(std::max(0, s.numeroserie))), maschera(lunghezza.size(), {0, 0})
+    {
+        for (std::int32_t i = 0; i < s.numeroserie; ++i) {
+            const int l = s.getNNSerie(i + 1);
+            lunghezza[std::size_t(i)] = l;
+            for (int j = 1; j <= l; ++j) {
+                const int x = s.getNumero(i + 1, j);
+                segna(maschera[std::size_t(i)], x);
+                serieDi[std::size_t(x)].push_back(i);
+            }
+        }
+    }
+};
+
+[[nodiscard]] Currency posta(const Opzioni &o, int sorte, int l)
+{
+    if (!Principale::CellaPosteValida(sorte, l))
+        return 0;
+    return o.poste[std::size_t((sorte - 1) + (l - 1) * 7)];
+}
+
+// The money of one formation length, each term rounded to Currency as it is charged or won.
+struct ImportiLunghezza
+{
+    std::array<std::array<Currency, 6>, 6> premio{}; // [sorte 1..5][hits 0..5]
+    Currency premioDeterminato = 0;
+    bool determinato = false;
+    bool ambetto = false;
+    std::array<Currency, kMassimiAmbetti + 1> premioAmbetti{};
+    std::array<Currency, kCelle> spesa{}; // stake of one series on one drawn wheel, by play kind
+};
+
+std::array<ImportiLunghezza, kMassimaLunghezzaLotto + 1> importiLotto(const Opzioni &o, double d)
+{
+    std::array<ImportiLunghezza, kMassimaLunghezzaLotto + 1> t{};
+    for (int l = 1; l <= kMassimaLunghezzaLotto; ++l) {
+        ImportiLunghezza &x = t[std::size_t(l)];
+        for (int k = 1; k <= 5; ++k) {
+            const double p = Vb::fromCurrency(posta(o, k, l));
+            for (int h = k; h <= 5; ++h)
+                x.premio[std::size_t(k)][std::size_t(h)] =
+                    Vb::toCurrency(Principale::Combinazioni(h, k) * p * Principale::PremioLotto(k, l) * 0.92 / d);
+            x.spesa[std::size_t(k)] = Vb::toCurrency(p / d);
+        }
+        const double p6 = Vb::fromCurrency(posta(o, 6, l));
+        x.determinato = p6 > 0;
+        if (x.determinato) {
+            x.premioDeterminato = Vb::toCurrency(p6 * Principale::PremioLotto(0, l) * 0.92 / d);
+            for (int p = 1; p <= 5; ++p)
+                if (o.posizioni[std::size_t(p)])
+                    x.spesa[std::size_t(p + 5)] = Vb::toCurrency(p6 / d);
+        }
+        const double p7 = Vb::fromCurrency(posta(o, 7, l));
+        x.ambetto = p7 > 0;
+        for (int n = 1; n <= kMassimiAmbetti && x.ambetto; ++n)
+            x.premioAmbetti[std::size_t(n)] = Vb::toCurrency(p7 * Principale::PremioLotto(-1, l) * n * 0.92 / d);
+        x.spesa[std::size_t(kAmbetto)] = Vb::toCurrency(p7 / d);
+    }
+    return t;
+}
+
+void aggiornaStorico(Risultato &r)
+{
+    for (int k = 0; k < kCelle; ++k)
+        r.ritardoStorico[std::size_t(k)] = std::max(r.ritardoStorico[std::size_t(k)], r.ritardo[std::size_t(k)]);
+}
+
+// The Lotto run state: the positions each series hits on the wheel being evaluated; the wins
+// of the series hit are then summed and added to the tables once per wheel.
+class PassoLotto
+{
+public:
+    PassoLotto(const IndiceSerie &x, const Opzioni &o, double d, Risultato &r)
+        : m_x(x), m_o(o), m_r(r), m_importi(importiLotto(o, d)), m_colpi(x.lunghezza.size(), 0),
+          m_toccate(x.lunghezza.size() + 1, 0)
+    {
+        for (const int l : x.lunghezza) {
+            const ImportiLunghezza &i = m_importi[std::size_t(std::clamp(l, 0, kMassimaLunghezzaLotto))];
+            for (int k = 1; k < kCelle; ++k)
+                m_speseRuota[std::size_t(k)] += i.spesa[std::size_t(k)];
+        }
+        for (int k = 1; k < kCelle; ++k)
+            m_spesaRuota += m_speseRuota[std::size_t(k)];
+        for (int n = 1; n <= 90; ++n)
+            for (const std::int32_t i : x.serieDi[std::size_t(n)])
+                if (const ImportiLunghezza &im = m_importi[lunghezza(i)]; im.determinato) {
+                    ++m_determinati[std::size_t(n)];
+                    m_premioDeterminati[std::size_t(n)] += im.premioDeterminato;
+                }
+    }
+
+    // One drawn wheel: its five numbers.
+    void ruota(const std::uint8_t *n, Riga &riga)
+    {
+        for (int k = 1; k < kCelle; ++k)
+            m_r.speseSorte[std::size_t(k)] += m_speseRuota[std::size_t(k)];
+        riga.spesa += m_spesaRuota;
+        std::array<bool, 91> estratto{};
+        for (int p = 0; p < 5; ++p)
+            estratto[n[p] <= 90 ? n[p] : 0] = true;
+        estratto[0] = false;
+        // The two neighbours of each position's number on the ring, and whether they are drawn.
+        for (int p = 0; p < 5; ++p) {
+            const int x = std::clamp(int(n[p]), 1, 90);
+            m_vicino[std::size_t(2 * p)] = x == 1 ? 90 : x - 1;
+            m_vicino[std::size_t(2 * p + 1)] = x == 90 ? 1 : x + 1;
+            for (int j = 0; j < 2; ++j)
+                m_vicinoEstratto[std::size_t(2 * p + j)] = estratto[std::size_t(m_vicino[std::size_t(2 * p + j)])];
+        }
+        std::size_t toccate = 0;
+        for (int p = 0; p < 5; ++p)
+            toccate = colpi(n[p], p, toccate, riga);
+        Somme somme;
+        for (std::size_t t = 0; t < toccate; ++t)
+            conta(m_toccate[t], somme);
+        incassa(somme, riga);
+    }
+
+private:
+    // Marks the series holding the number of a position (0..4); the list of the series hit grows
+    // without a branch.
+    std::size_t colpi(int numero, int posizione, std::size_t toccate, Riga &riga)
+    {
+        if (numero < 1 || numero > 90)
+            return toccate;
+        const auto bit = std::uint8_t(1U << posizione);
+        for (const std::int32_t i : m_x.serieDi[std::size_t(numero)]) {
+            m_toccate[toccate] = i;
+            toccate += m_colpi[std::size_t(i)] == 0;
+            m_colpi[std::size_t(i)] |= bit;
+        }
+        // Estratto determinato: every series holding the number wins it once.
+        const std::int32_t quante = m_determinati[std::size_t(numero)];
+        if (!m_o.posizioni[std::size_t(posizione + 1)] || quante == 0)
+            return toccate;
+        const auto k = std::size_t(posizione + 6);
+        m_r.vinciteSorte[k] += m_premioDeterminati[std::size_t(numero)];
+        riga.vincita += m_premioDeterminati[std::size_t(numero)];
+        riga.esiti[k] += quante;
+        m_r.frequenza[k] += quante;
+        m_r.ritardo[k] = 0;
+        return toccate;
+    }
+
+    [[nodiscard]] std::size_t lunghezza(std::int32_t i) const
+    {
+        return std::size_t(std::clamp(m_x.lunghezza[std::size_t(i)], 0, kMassimaLunghezzaLotto));
+    }
+
+    // The wins of the series hit on one wheel, summed in locals before they reach the tables.
+    struct Somme
+    {
+        std::array<std::int32_t, 6> esiti{};
+        std::array<Currency, 6> vinte{};
+        std::int32_t ambetti = 0;
+        Currency vinteAmbetti = 0;
+    };
+
+    // A series hit: its ambetti are the neighbours in it of each number drawn and missed,
+    // times the hits that are not that neighbour.
+    void conta(std::int32_t i, Somme &t)
+    {
+        const auto si = std::size_t(i);
+        const unsigned segno = m_colpi[si];
+        m_colpi[si] = 0;
+        const int h = kColpiDaSegno[segno];
+        const ImportiLunghezza &im = m_importi[lunghezza(i)];
+        for (int k = 1; k <= 5; ++k) {
+            t.esiti[std::size_t(k)] += kBinomiali[std::size_t(h)][std::size_t(k)];
+            t.vinte[std::size_t(k)] += im.premio[std::size_t(k)][std::size_t(h)];
+        }
+        if (!im.ambetto)
+            return;
+        const Maschera &s = m_x.maschera[si];
+        int ambetti = 0;
+        for (int p = 0; p < 5; ++p) {
+            const int mancato = int(~segno >> p) & 1;
+            for (int j = 0; j < 2; ++j) {
+                const int y = m_vicino[std::size_t(2 * p + j)];
+                const int dentro = int((s[std::size_t(y >> 6)] >> (y & 63)) & 1U);
+                ambetti += mancato * dentro * (h - m_vicinoEstratto[std::size_t(2 * p + j)]);
+            }
+        }
+        t.ambetti += ambetti;
+        t.vinteAmbetti += im.premioAmbetti[std::size_t(std::min(ambetti, kMassimiAmbetti))];
+    }
+
+    void incassa(const Somme &t, Riga &riga)
+    {
+        for (int k = 1; k <= 5; ++k) {
+            const auto kk = std::size_t(k);
+            if (t.esiti[kk] == 0)
+                continue;
+            m_r.ritardo[kk] = 0;
+            m_r.frequenza[kk] += t.esiti[kk];
+            riga.esiti[kk] += t.esiti[kk];
+            m_r.vinciteSorte[kk] += t.vinte[kk];
+            riga.vincita += t.vinte[kk];
+        }
+        if (t.ambetti > 0) {
+            const auto k = std::size_t(kAmbetto);
+            m_r.ritardo[k] = 0;
+            m_r.frequenza[k] += t.ambetti;
+            riga.esiti[k] += t.ambetti;
+            m_r.vinciteSorte[k] += t.vinteAmbetti;
+            riga.vincita += t.vinteAmbetti;
+        }
+    }
+
+    const IndiceSerie &m_x;
+    const Opzioni &m_o;
+    Risultato &m_r;
+    std::array<ImportiLunghezza, kMassimaLunghezzaLotto + 1> m_importi;
+    std::array<Currency, kCelle> m_speseRuota{};
+    Currency m_spesaRuota = 0;
+    std::vector<std::uint8_t> m_colpi; // the positions hit, one bit each
+    std::vector<std::int32_t> m_toccate;
+    std::array<int, 10> m_vicino{};
+    std::array<int, 10> m_vicinoEstratto{};
+    std::array<std::int32_t, 91> m_determinati{};
+    std::array<Currency, 91> m_premioDeterminati{};
+};
+
+bool spoglioLotto(const IndiceSerie &x, const cl_archivio &a, const Opzioni &o, Progress &p, Risultato &r)
+{
+    std::array<bool, 12> giocate = o.ruote;
+    if (o.tutte) {
+        giocate.fill(false);
+        std::fill(giocate.begin() + 1, giocate.begin() + 11, true);
+    }
+    PassoLotto passo(x, o, o.tutte ? 10.0 : 1.0, r);
+    const Archivi::MatriceEstrazioni m = a.getMatriceEstr();
+    const std::int32_t ogni = passoAvanzamento(o.prima, o.ultima);
+    Currency utile = 0;
+    r.grafico.assign(std::size_t(o.ultima - o.prima + 1), Punto{});
+    for (std::int32_t c = o.prima; c <= o.ultima; ++c) {
+        if (c % ogni == 0 && p.doPercent(o.prima, o.ultima, c))
+            return false;
+        if (!a.getEstrProc(c))
+            continue;
+        Riga riga;
+        riga.estrazione = c;
+        const std::uint8_t *numeri = m.riga(c);
+        const auto estratta = [&](int w) { return numeri && numeri[(w - 1) * 5] > 0; };
+        bool qualcuna = false;
+        for (int w = 1; w <= 11; ++w)
+            qualcuna = qualcuna || (giocate[std::size_t(w)] && estratta(w));
+        if (qualcuna) {
+            for (int k = 1; k < kCelle; ++k)
+                ++r.ritardo[std::size_t(k)];
+            for (int w = 1; w <= 11; ++w)
+                if (giocate[std::size_t(w)] && estratta(w))
+                    passo.ruota(numeri + (w - 1) * 5, riga);
+            aggiornaStorico(r);
+        }
+        if (riga.vincita > riga.spesa)
+            ++r.estrazioniInUtile;
+        utile += riga.vincita - riga.spesa;
+        r.grafico[std::size_t(c - o.prima)] = Punto{c, utile, true};
+        r.righe.push_back(riga);
+    }
+    for (int k = 1; k < kCelle; ++k) {
+        r.vinciteSorte[0] += r.vinciteSorte[std::size_t(k)];
+        r.speseSorte[0] += r.speseSorte[std::size_t(k)];
+    }
+    return true;
+}
+
+bool altriGiochi(const IndiceSerie &x, const cl_archivio &a, const Opzioni &o, Progress &p, Risultato &r)
+{
+    const int ne = a.getNE();
+    const bool superena = o.gioco == 1;
+    Currency costo = 0;
+    if (superena)
+        for (const int l : x.lunghezza)
+            costo += Vb::toCurrency(Vb::fromCurrency(o.colonnaSE) * Principale::Combinazioni(l, 6));
+    const Archivi::MatriceEstrazioni m = a.getMatriceEstr();
+    const std::int32_t ogni = passoAvanzamento(o.prima, o.ultima);
+    const int celle = (r.smax - r.smin + 1) * (r.nb + 1);
+    for (std::int32_t c = o.prima; c <= o.ultima; ++c) {
+        if (c % ogni == 0 && p.doPercent(o.prima, o.ultima, c))
+            return false;
+        if (!a.getEstrProc(c))
+            continue;
+        Riga riga;
+        riga.estrazione = c;
+        if (m.at(c, 1) > 0) {
+            for (int k = 0; k < celle; ++k)
+                ++r.ritardo[std::size_t(k)];
+            r.speseSorte[0] += costo;
+            std::array<std::uint64_t, 2> estratti{0, 0};
+            std::array<std::uint64_t, 2> bonus{0, 0};
+            for (int q = 1; q <= ne + r.nb; ++q) {
+                const int n = m.at(c, q);
+                if (n >= 1 && n <= 90)
+                    (q <= ne ? estratti : bonus)[std::size_t(n >> 6)] |= std::uint64_t(1) << (n & 63);
+            }
+            for (std::size_t i = 0; i < x.maschera.size(); ++i) {
+                const auto &s = x.maschera[i];
+                const int h = std::popcount(s[0] & estratti[0]) + std::popcount(s[1] & estratti[1]);
+                int b = std::popcount(s[0] & bonus[0]) + std::popcount(s[1] & bonus[1]);
+                if (superena && h != 5)
+                    b = 0;
+                if (h < r.smin || h > r.smax)
+                    continue;
+                const auto k = std::size_t(r.cella(h, b));
+                r.ritardo[k] = 0;
+                ++r.frequenza[k];
+                ++riga.esiti[k];
+                r.ultimaUscita[k] = c;
+            }
+            aggiornaStorico(r);
+        }
+        r.righe.push_back(riga);
+    }
+    return true;
+}
+
+} // namespace
+
+Verifica verifica(const cl_sistema &s, const cl_archivio &a, const Opzioni &o)
+{
+    if (std::int64_t(o.ultima) - o.prima + 1 > kMassimoEstrazioni)
+        return Verifica::TroppeEstrazioni;
+    if (s.num1min < a.getNMINDASEL() || s.num1max > a.getNMAXDASEL())
+        return Verifica::LunghezzeNonGiocabili;
+    return Verifica::Valida;
+}
+
+QString testoLunghezzeNonGiocabili(const cl_archivio &a, int gioco)
+{
+    return QStringLiteral("Il sistema contiene formazioni con un numero di numeri non giocabili per il gioco scelto.\r\n"
+                          "I limiti per il gioco ")
+           + Principale::NomeGioco(gioco) + QStringLiteral(" sono:\r\nNumero numeri minimo per colonna: ")
+           + QString::number(a.getNMINDASEL()) + QStringLiteral("\r\nNumero numeri massimo per colonna: ")
+           + QString::number(a.getNMAXDASEL());
+}
+
+QString testoTroppeEstrazioni()
+{
+    return QStringLiteral("Selezionare al massimo 20000 estrazioni per lo spoglio al fine di ridurre l'utilizzo "
+                          "della memoria impegnata");
+}
+
+std::int32_t passoAvanzamento(std::int32_t prima, std::int32_t ultima)
+{
+    const auto passo = std::int32_t(Vb::roundHalfEven(double(ultima - prima + 1) / 80.0));
+    return passo < 1 ? 1 : passo;
+}
+
+Risultato esegui(const cl_sistema &s, const cl_archivio &a, const Opzioni &o, Progress &p)
+{
+    Risultato r;
+    r.gioco = o.gioco;
+    r.prima = o.prima;
+    r.ultima = o.ultima;
+    if (o.gioco == 0) {
+        r.tutte = o.tutte;
+        r.numeroRuote = o.tutte ? 1 : int(std::count(o.ruote.begin() + 1, o.ruote.end(), true));
+    } else {
+        r.smin = o.gioco == 1 ? 1 : a.getSORTEVINCMIN();
+        r.smax = a.getSORTEVINCMAX();
+        r.nb = a.getNB();
+    }
+    const IndiceSerie x(s);
+    r.interrotto = !(o.gioco == 0 ? spoglioLotto(x, a, o, p, r) : altriGiochi(x, a, o, p, r));
+    return r;
+}
+
+} // namespace SpoglioStorico
