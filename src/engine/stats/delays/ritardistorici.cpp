@@ -1,0 +1,297 @@
+#include "ritardistorici.h"
+
+#include <archives/cl_archivio.h>
+#include <core/combinatoria.h>
+#include <core/nomi.h>
+#include <core/principale.h>
+#include <stats/tables/regolaestrazioni.h>
+
+#include <QLocale>
+
+#include <algorithm>
+#include <cmath>
+
+namespace RitardiStorici {
+namespace {
+
+// The run: its settings, the counters, the last-hit tables and the list.
+class Corsa
+{
+public:
+    Corsa(const cl_archivio &a, const Opzioni &o, Risultato &r) : m_a(a), m_o(o), m_r(r)
+    {
+        m_nn = std::min(a.getNN(), 90);
+        m_sel.assign(92, 0);
+        for (int n = 1; n <= m_nn; ++n)
+            m_sel[std::size_t(n)] = a.getNumero(n) ? 1 : 0;
+        m_dim = o.sorte == 1 ? 91 : o.sorte == 2 ? 4006 : std::size_t(Principale::kTerni) + 1;
+        m_lotto = a.gioco() == 0;
+        m_ultima.assign(m_dim * (m_lotto && o.separate ? 12 : 1), 0);
+        if (m_lotto)
+            m_ruoteTesto = a.StringaRuoteSel();
+        else
+            m_ruoteTesto = Principale::SiglaGioco(a.gioco());
+    }
+
+    // One valid draw's numbers of one wheel (or of the draw) at the active positions, with
+    // the table row and the counter they are read against.
+    void esamina(const int *x, int n, int riga, std::int32_t c, int e, int ruota)
+    {
+        m_riga = m_ultima.data() + std::size_t(riga) * m_dim;
+        m_c = c;
+        m_e = e;
+        m_ruota = ruota;
+        const int h = m_o.sorte;
+        for (int i = 0; i < n; ++i) {
+            m_u[0] = x[i];
+            if (h == 1) {
+                unita(1);
+                continue;
+            }
+            for (int j = i + 1; j < n; ++j) {
+                m_u[1] = x[j];
+                if (h == 2) {
+                    unita(2);
+                    continue;
+                }
+                for (int k = j + 1; k < n; ++k) {
+                    m_u[2] = x[k];
+                    unita(3);
+                }
+            }
+        }
+    }
+
+    // After the draw's units: every unit of the active positions takes the counter.
+    void scrivi(const int *x, int n, int riga, std::int32_t c)
+    {
+        std::int32_t *t = m_ultima.data() + std::size_t(riga) * m_dim;
+        for (int i = 0; i < n; ++i) {
+            if (m_o.sorte == 1) {
+                t[x[i]] = c;
+                continue;
+            }
+            for (int j = i + 1; j < n; ++j) {
+                if (m_o.sorte == 2) {
+                    if (x[i] != x[j])
+                        t[Principale::IndiceAmbo(x[i], x[j])] = c;
+                    continue;
+                }
+                for (int k = j + 1; k < n; ++k)
+                    if (const std::int32_t id = Principale::IndiceTerni(x[i], x[j], x[k]))
+                        t[id] = c;
+            }
+        }
+    }
+
+private:
+    [[nodiscard]] std::int32_t ultimaAmbo(int a, int b) const
+    {
+        return a == b ? 0 : m_riga[Principale::IndiceAmbo(a, b)];
+    }
+    [[nodiscard]] std::int32_t ultimaUnita(const int *u, int h) const
+    {
+        return h == 1 ? m_riga[u[0]] : h == 2 ? ultimaAmbo(u[0], u[1]) : m_riga[Principale::IndiceTerni(u[0], u[1], u[2])];
+    }
+
+    void unita(int h)
+    {
+        for (int i = 0; i < h; ++i)
+            if (!m_sel[std::size_t(m_u[i])])
+                return;
+        if (h == 3 && Principale::IndiceTerni(m_u[0], m_u[1], m_u[2]) == 0)
+            return;
+        if (h == 2 && m_u[0] == m_u[1])
+            return;
+        const std::int32_t l = ultimaUnita(m_u.data(), h);
+        if (m_c - l - 1 <= m_soglia)
+            return;
+        if (m_o.numeri == h) {
+            registra(m_c - l - 1, testoUnita(h));
+            return;
+        }
+        for (int i = 0; i < h; ++i)
+            m_comb[std::size_t(i)] = m_u[i];
+        aggiungi(1, 0, l);
+    }
+
+    // Added number j (1..k-h) after x(j-1) = dopo, with the last hit M(j-1) = m.
+    void aggiungi(int j, int dopo, std::int32_t m)
+    {
+        const int h = m_o.sorte, k = m_o.numeri;
+        const int dentro = h + j - 1; // numbers already in the combination
+        for (int x = dopo + 1; x <= m_nn - k + h + j; ++x) {
+            if (!m_sel[std::size_t(x)] || std::find(m_u.begin(), m_u.begin() + h, x) != m_u.begin() + h)
+                continue;
+            std::int32_t mj = m;
+            if (h == 1) {
+                mj = std::max(mj, m_riga[x]);
+            } else if (h == 2) {
+                for (int i = 0; i < dentro && m_c - mj - 1 > m_soglia; ++i)
+                    mj = std::max(mj, ultimaAmbo(x, m_comb[std::size_t(i)]));
+            } else {
+                for (int i = 0; i < dentro && m_c - mj - 1 > m_soglia; ++i)
+                    for (int l = i + 1; l < dentro; ++l)
+                        mj = std::max(mj, m_riga[Principale::IndiceTerni(x, m_comb[std::size_t(i)], m_comb[std::size_t(l)])]);
+            }
+            const std::int32_t rit = m_c - mj - 1;
+            if (rit <= m_soglia)
+                continue;
+            m_comb[std::size_t(dentro)] = x;
+            if (dentro + 1 == k)
+                registra(rit, testoCombinazione());
+            else
+                aggiungi(j + 1, x, mj);
+        }
+    }
+
+    QString testoUnita(int h) const
+    {
+        if (h == 1)
+            return QString::number(m_u[0]);
+        QString s;
+        for (int i = 0; i < h; ++i)
+            s += (i ? QStringLiteral(".") : QString()) + QString::number(m_u[i]).rightJustified(2, QLatin1Char('0'));
+        return s;
+    }
+
+    QString testoCombinazione() const
+    {
+        std::array<int, 8> v{};
+        std::copy(m_comb.begin(), m_comb.begin() + m_o.numeri, v.begin());
+        std::sort(v.begin(), v.begin() + m_o.numeri);
+        QString s;
+        for (int i = 0; i < m_o.numeri; ++i)
+            s += (i ? QStringLiteral(".") : QString()) + QString::number(v[std::size_t(i)]).rightJustified(2, QLatin1Char('0'));
+        return s;
+    }
+
+    void registra(std::int32_t rit, const QString &testo)
+    {
+        auto &lista = m_r.classifica;
+        if (rit > m_record) {
+            m_r.progressione.push_back({rit, m_e});
+            m_record = rit;
+        }
+        const double data = m_a.getData(m_e);
+        const auto posto = std::find_if(lista.begin(), lista.end(), [&](const Voce &v) { return v.ritardo < rit; });
+        if (posto != lista.begin()) {
+            const Voce &sopra = *(posto - 1);
+            if (sopra.testo == testo && sopra.ritardo == rit && sopra.data == data)
+                return;
+        }
+        const QString ruote = m_lotto && m_o.separate ? Principale::SiglaRuota(m_ruota) : m_ruoteTesto;
+        lista.insert(posto, Voce{testo, rit, data, ruote, m_e});
+        if (int(lista.size()) > kVoci)
+            lista.pop_back();
+        m_soglia = lista.back().ritardo;
+    }
+
+    const cl_archivio &m_a;
+    const Opzioni &m_o;
+    Risultato &m_r;
+    int m_nn = 90;
+    bool m_lotto = false;
+    std::vector<char> m_sel;
+    std::size_t m_dim = 0;
+    std::vector<std::int32_t> m_ultima;
+    QString m_ruoteTesto;
+    std::int32_t m_soglia = 0, m_record = 0;
+    // The unit and combination being examined.
+    const std::int32_t *m_riga = nullptr;
+    std::int32_t m_c = 0;
+    int m_e = 0, m_ruota = 0;
+    std::array<int, 3> m_u{};
+    std::array<int, 8> m_comb{};
+};
+
+} // namespace
+
+std::array<bool, 21> TuttePosizioni()
+{
+    std::array<bool, 21> p{};
+    std::fill(p.begin() + 1, p.end(), true);
+    return p;
+}
+
+int Posizioni(const cl_archivio &a)
+{
+    return a.getNE() + a.getNB();
+}
+
+int ContaPosizioni(const cl_archivio &a, const std::array<bool, 21> &posizioni)
+{
+    const int p = std::min(Posizioni(a), 20);
+    return p <= 0 ? 0 : int(std::count(posizioni.begin() + 1, posizioni.begin() + 1 + p, true));
+}
+
+Risultato Calcola(const cl_archivio &a, const Opzioni &o, Progress &p)
+{
+    Risultato r;
+    if (o.sorte < 1 || o.sorte > 3 || o.numeri < o.sorte || o.numeri > 8)
+        return r;
+    Corsa corsa(a, o, r);
+    const Archivi::MatriceEstrazioni m = a.getMatriceEstr();
+    const bool lotto = m.ruote() > 0;
+    const int nn = a.getNN();
+    const int posizioni = lotto ? 5 : std::min({Posizioni(a), 20, m.ultimaPosizione()});
+    std::array<bool, 12> ruote{};
+    for (int w = 1; w <= 11 && lotto; ++w)
+        ruote[std::size_t(w)] = a.getRuotaSel(w);
+    std::array<std::int32_t, 12> contatori{};
+    std::array<std::array<int, 20>, 12> numeri{};
+    std::array<int, 12> quanti{};
+    const int fine = std::min(a.finric, m.estrazioni());
+    for (int e = std::max(1, a.iniric); e <= fine; ++e) {
+        if (e % 50 == 0 && p.doPercent(a.iniric, a.finric, e))
+            return r;
+        if (!a.getEstrProc(e))
+            continue;
+        const std::uint8_t *riga = m.riga(e);
+        // The numbers at the active positions of each drawn wheel (or of the draw).
+        bool valida = false;
+        for (int w = lotto ? 1 : 0; w <= (lotto ? 11 : 0); ++w) {
+            quanti[std::size_t(w)] = 0;
+            const std::uint8_t *celle = riga + TabelleEstratti::offset(m, lotto ? w : 0, 1);
+            if ((lotto && !ruote[std::size_t(w)]) || celle[0] == 0)
+                continue;
+            valida = true;
+            for (int q = 0; q < posizioni; ++q)
+                if (o.posizioni[std::size_t(q + 1)] && celle[q] >= 1 && celle[q] <= nn)
+                    numeri[std::size_t(w)][std::size_t(quanti[std::size_t(w)]++)] = celle[q];
+            if (lotto)
+                ++contatori[std::size_t(w)];
+        }
+        if (!valida)
+            continue;
+        ++contatori[0];
+        const auto ogni = [&](auto &&f) {
+            for (int w = lotto ? 1 : 0; w <= (lotto ? 11 : 0); ++w) {
+                if (lotto && (!ruote[std::size_t(w)] || riga[TabelleEstratti::offset(m, w, 1)] == 0))
+                    continue;
+                const int t = lotto && o.separate ? w : 0;
+                f(numeri[std::size_t(w)].data(), quanti[std::size_t(w)], t, contatori[std::size_t(t)], w);
+            }
+        };
+        ogni([&](const int *x, int n, int t, std::int32_t c, int w) { corsa.esamina(x, n, t, c, e, w); });
+        ogni([&](const int *x, int n, int t, std::int32_t c, int) { corsa.scrivi(x, n, t, c); });
+    }
+    r.completato = true;
+    return r;
+}
+
+double Mtmr(const cl_archivio &a, const Opzioni &o)
+{
+    const int ruote = a.gioco() == 0 && !o.separate ? a.contaRuoteSel(false) : 1;
+    const double v = Principale::MTMR(a.estrAttive(), o.numeri, o.sorte, ruote, ContaPosizioni(a, o.posizioni), a.getNN());
+    return std::isfinite(v) && v > 0 ? v : 0.0;
+}
+
+std::array<QString, 3> Confronto(std::int32_t ritardo, double mtmr)
+{
+    const std::int32_t sto = ritardo + Principale::RitStorico();
+    return {QString::number(sto), mtmr > 0 ? QLocale().toString(sto / mtmr, 'f', 3) : QStringLiteral("-"),
+            QString::number(std::int64_t(std::nearbyint(sto - mtmr)))};
+}
+
+} // namespace RitardiStorici
