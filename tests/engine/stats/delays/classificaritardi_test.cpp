@@ -332,6 +332,45 @@ const Caso kCasi[] = {
 INSTANTIATE_TEST_SUITE_P(Casi, ClassificaReale, ::testing::ValuesIn(kCasi),
                          [](const auto &info) { return std::string(info.param.nome); });
 
+// The complete table: the largest and the mean current delay of each row's pairs, on the
+// united wheels and on a single wheel, and the row's own delay found again.
+TEST_F(ClassificaReale, CompleteTableGivesThePairsDelaysOfEachRow)
+{
+    for (const ModoRuote modo : {ModoRuote::Unite, ModoRuote::Singole}) {
+        Caso k{"completa", true, 2, true, true, 4, modo};
+        cl_archivio &a = *s->lotto;
+        prepara(a, k);
+        PreparaArchivio(a, 2);
+        Opzioni o = opzioni(k);
+        o.tabellaCompleta = true;
+        o.posizioni = 6;
+        const Risultato r = Cerca(a, o);
+        ASSERT_EQ(r.righe.size(), 6u);
+        for (const Voce &v : r.righe) {
+            std::vector<int> f;
+            for (const QString &x : v.formazione.split(QLatin1Char('.')))
+                f.push_back(x.toInt());
+            std::vector<int> ruote;
+            for (int w : k.ruote)
+                if (modo == ModoRuote::Unite || Principale::SiglaRuota(w) == v.ruote)
+                    ruote.push_back(w);
+            long long massimo = 0, somma = 0, minimo = 1LL << 40;
+            for (const auto &p : parti(f, 2)) {
+                const long long d = misura(a, k, p, ruote, false).rit;
+                massimo = std::max(massimo, d);
+                minimo = std::min(minimo, d);
+                somma += d;
+            }
+            EXPECT_EQ(v.ritMaxComb, massimo) << v.formazione.toStdString();
+            EXPECT_DOUBLE_EQ(v.ritMedioComb, double(somma) / 6.0) << v.formazione.toStdString();
+            if (modo == ModoRuote::Unite)
+                EXPECT_EQ(v.ritardo, minimo) << v.formazione.toStdString();
+            EXPECT_FALSE(v.LastPos.isEmpty());
+        }
+        ripristina(a);
+    }
+}
+
 TEST(ClassificaRitardi, WheelsTextsAndConsecutiveGroups)
 {
     const auto ruote = [](std::initializer_list<int> l) {
