@@ -34,54 +34,52 @@ public:
     }
 
     // One valid draw's numbers of one wheel (or of the draw) at the active positions, with
-    // the table row and the counter they are read against.
+    // the table row and the counter they are read against. The units' indices are kept for
+    // the write that follows the draw.
     void esamina(const int *x, int n, int riga, std::int32_t c, int e, int ruota)
     {
         m_riga = m_ultima.data() + std::size_t(riga) * m_dim;
         m_c = c;
         m_e = e;
         m_ruota = ruota;
+        std::vector<std::int32_t> &ids = m_indici[std::size_t(ruota)];
+        ids.clear();
         const int h = m_o.sorte;
         for (int i = 0; i < n; ++i) {
             m_u[0] = x[i];
             if (h == 1) {
-                unita(1);
+                ids.push_back(x[i]);
+                unita(1, x[i]);
                 continue;
             }
             for (int j = i + 1; j < n; ++j) {
                 m_u[1] = x[j];
                 if (h == 2) {
-                    unita(2);
+                    if (x[i] == x[j])
+                        continue;
+                    const std::int32_t id = Principale::IndiceAmbo(x[i], x[j]);
+                    ids.push_back(id);
+                    unita(2, id);
                     continue;
                 }
                 for (int k = j + 1; k < n; ++k) {
                     m_u[2] = x[k];
-                    unita(3);
+                    const std::int32_t id = Principale::IndiceTerni(x[i], x[j], x[k]);
+                    if (id == 0)
+                        continue;
+                    ids.push_back(id);
+                    unita(3, id);
                 }
             }
         }
     }
 
     // After the draw's units: every unit of the active positions takes the counter.
-    void scrivi(const int *x, int n, int riga, std::int32_t c)
+    void scrivi(int riga, std::int32_t c, int ruota)
     {
         std::int32_t *t = m_ultima.data() + std::size_t(riga) * m_dim;
-        for (int i = 0; i < n; ++i) {
-            if (m_o.sorte == 1) {
-                t[x[i]] = c;
-                continue;
-            }
-            for (int j = i + 1; j < n; ++j) {
-                if (m_o.sorte == 2) {
-                    if (x[i] != x[j])
-                        t[Principale::IndiceAmbo(x[i], x[j])] = c;
-                    continue;
-                }
-                for (int k = j + 1; k < n; ++k)
-                    if (const std::int32_t id = Principale::IndiceTerni(x[i], x[j], x[k]))
-                        t[id] = c;
-            }
-        }
+        for (std::int32_t id : m_indici[std::size_t(ruota)])
+            t[id] = c;
     }
 
 private:
@@ -89,21 +87,13 @@ private:
     {
         return a == b ? 0 : m_riga[Principale::IndiceAmbo(a, b)];
     }
-    [[nodiscard]] std::int32_t ultimaUnita(const int *u, int h) const
-    {
-        return h == 1 ? m_riga[u[0]] : h == 2 ? ultimaAmbo(u[0], u[1]) : m_riga[Principale::IndiceTerni(u[0], u[1], u[2])];
-    }
 
-    void unita(int h)
+    void unita(int h, std::int32_t id)
     {
         for (int i = 0; i < h; ++i)
             if (!m_sel[std::size_t(m_u[i])])
                 return;
-        if (h == 3 && Principale::IndiceTerni(m_u[0], m_u[1], m_u[2]) == 0)
-            return;
-        if (h == 2 && m_u[0] == m_u[1])
-            return;
-        const std::int32_t l = ultimaUnita(m_u.data(), h);
+        const std::int32_t l = m_riga[id];
         if (m_c - l - 1 <= m_soglia)
             return;
         if (m_o.numeri == h) {
@@ -203,6 +193,7 @@ private:
     int m_e = 0, m_ruota = 0;
     std::array<int, 3> m_u{};
     std::array<int, 8> m_comb{};
+    std::array<std::vector<std::int32_t>, 12> m_indici;
 };
 
 } // namespace
@@ -274,7 +265,7 @@ Risultato Calcola(const cl_archivio &a, const Opzioni &o, Progress &p)
             }
         };
         ogni([&](const int *x, int n, int t, std::int32_t c, int w) { corsa.esamina(x, n, t, c, e, w); });
-        ogni([&](const int *x, int n, int t, std::int32_t c, int) { corsa.scrivi(x, n, t, c); });
+        ogni([&](const int *, int, int t, std::int32_t c, int w) { corsa.scrivi(t, c, w); });
     }
     r.completato = true;
     return r;
