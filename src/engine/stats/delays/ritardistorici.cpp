@@ -27,6 +27,11 @@ public:
         m_dim = o.sorte == 1 ? 91 : o.sorte == 2 ? 4006 : std::size_t(Principale::kTerni) + 1;
         m_lotto = a.gioco() == 0;
         m_ultima.assign(m_dim * (m_lotto && o.separate ? 12 : 1), 0);
+        for (int n = 1; n <= m_nn; ++n)
+            if (m_sel[std::size_t(n)])
+                m_selezionati.push_back(n);
+        if (o.numeri > o.sorte && o.sorte <= 2)
+            preparaRecenti(o.sorte == 1 ? righe() : righe() * 91);
         if (m_lotto)
             m_ruoteTesto = a.StringaRuoteSel();
         else
@@ -39,11 +44,13 @@ public:
     void esamina(const int *x, int n, int riga, std::int32_t c, int e, int ruota)
     {
         m_riga = m_ultima.data() + std::size_t(riga) * m_dim;
+        m_rigaIndice = riga;
         m_c = c;
         m_e = e;
         m_ruota = ruota;
         std::vector<std::int32_t> &ids = m_indici[std::size_t(ruota)];
         ids.clear();
+        m_coppie[std::size_t(ruota)].clear();
         const int h = m_o.sorte;
         for (int i = 0; i < n; ++i) {
             m_u[0] = x[i];
@@ -59,6 +66,7 @@ public:
                         continue;
                     const std::int32_t id = Principale::IndiceAmbo(x[i], x[j]);
                     ids.push_back(id);
+                    m_coppie[std::size_t(ruota)].push_back({x[i], x[j]});
                     unita(2, id);
                     continue;
                 }
@@ -80,9 +88,43 @@ public:
         std::int32_t *t = m_ultima.data() + std::size_t(riga) * m_dim;
         for (std::int32_t id : m_indici[std::size_t(ruota)])
             t[id] = c;
+        if (m_prec.empty())
+            return;
+        if (m_o.sorte == 1) {
+            for (std::int32_t x : m_indici[std::size_t(ruota)])
+                inTesta(std::size_t(riga) * 91, x);
+            return;
+        }
+        for (const auto &[a, b] : m_coppie[std::size_t(ruota)]) {
+            inTesta((std::size_t(riga) * 91 + std::size_t(a)) * 91, b);
+            inTesta((std::size_t(riga) * 91 + std::size_t(b)) * 91, a);
+        }
     }
 
 private:
+    [[nodiscard]] int righe() const { return int(m_ultima.size() / m_dim); }
+
+    // Every list holds the numbers 1..nn (for ambo the number itself left out), ascending.
+    void preparaRecenti(int liste)
+    {
+        m_succ.assign(std::size_t(liste) * 91, 0);
+        m_prec.assign(std::size_t(liste) * 91, 0);
+        for (int l = 0; l < liste; ++l) {
+            const int escluso = m_o.sorte == 2 ? l % 91 : -1;
+            std::uint8_t *succ = m_succ.data() + std::size_t(l) * 91, *prec = m_prec.data() + std::size_t(l) * 91;
+            int ultimo = 0;
+            for (int x = 1; x <= m_nn; ++x) {
+                if (x == escluso)
+                    continue;
+                succ[ultimo] = std::uint8_t(x);
+                prec[x] = std::uint8_t(ultimo);
+                ultimo = x;
+            }
+            succ[ultimo] = 0;
+            prec[0] = std::uint8_t(ultimo);
+        }
+    }
+
     [[nodiscard]] std::int32_t ultimaAmbo(int a, int b) const
     {
         return a == b ? 0 : m_riga[Principale::IndiceAmbo(a, b)];
@@ -102,17 +144,43 @@ private:
         }
         for (int i = 0; i < h; ++i)
             m_comb[std::size_t(i)] = m_u[i];
-        aggiungi(1, 0, l);
+        candidati(h);
+        aggiungi(1, -1, l);
     }
 
-    // Added number j (1..k-h) after x(j-1) = dopo, with the last hit M(j-1) = m.
+    // The numbers that can join the unit, ascending. Each must have been out of the draws
+    // with every number of the unit since before the bar's draw: for ambata and ambo they are
+    // read from the tail of the recency lists, for terno every selected number is tried.
+    void candidati(int h)
+    {
+        m_dominio.clear();
+        if (h == 3) {
+            for (int x : m_selezionati)
+                if (std::find(m_u.begin(), m_u.begin() + 3, x) == m_u.begin() + 3)
+                    m_dominio.push_back(x);
+            return;
+        }
+        const std::int32_t limite = m_c - m_soglia - 1; // a last hit must stay below it
+        const std::size_t lista = h == 1 ? std::size_t(m_rigaIndice) * 91
+                                         : (std::size_t(m_rigaIndice) * 91 + std::size_t(m_u[0])) * 91;
+        for (int x = m_prec[lista]; x != 0; x = m_prec[lista + std::size_t(x)]) {
+            const std::int32_t l = h == 1 ? m_riga[x] : ultimaAmbo(m_u[0], x);
+            if (l >= limite)
+                break;
+            if (m_sel[std::size_t(x)] && x != m_u[0] && (h == 1 || (x != m_u[1] && ultimaAmbo(m_u[1], x) < limite)))
+                m_dominio.push_back(x);
+        }
+        std::sort(m_dominio.begin(), m_dominio.end());
+    }
+
+    // Added number j (1..k-h) from the candidates after index dopo, with the last hit
+    // M(j-1) = m.
     void aggiungi(int j, int dopo, std::int32_t m)
     {
         const int h = m_o.sorte, k = m_o.numeri;
         const int dentro = h + j - 1; // numbers already in the combination
-        for (int x = dopo + 1; x <= m_nn - k + h + j; ++x) {
-            if (!m_sel[std::size_t(x)] || std::find(m_u.begin(), m_u.begin() + h, x) != m_u.begin() + h)
-                continue;
+        for (int i0 = dopo + 1; i0 < int(m_dominio.size()); ++i0) {
+            const int x = m_dominio[std::size_t(i0)];
             std::int32_t mj = m;
             if (h == 1) {
                 mj = std::max(mj, m_riga[x]);
@@ -131,8 +199,20 @@ private:
             if (dentro + 1 == k)
                 registra(rit, testoCombinazione());
             else
-                aggiungi(j + 1, x, mj);
+                aggiungi(j + 1, i0, mj);
         }
+    }
+
+    // Moves x to the head of a recency list.
+    void inTesta(std::size_t lista, int x)
+    {
+        std::uint8_t *succ = m_succ.data() + lista, *prec = m_prec.data() + lista;
+        succ[prec[x]] = succ[x];
+        prec[succ[x]] = prec[x];
+        succ[x] = succ[0];
+        prec[x] = 0;
+        prec[succ[0]] = std::uint8_t(x);
+        succ[0] = std::uint8_t(x);
     }
 
     QString testoUnita(int h) const
@@ -194,6 +274,13 @@ private:
     std::array<int, 3> m_u{};
     std::array<int, 8> m_comb{};
     std::array<std::vector<std::int32_t>, 12> m_indici;
+    std::array<std::vector<std::pair<int, int>>, 12> m_coppie;
+    // Recency lists (k > h, ambata and ambo): per table row, the numbers (ambata) or per
+    // number its partners (ambo), most recently drawn first; node 0 is the head.
+    std::vector<std::uint8_t> m_succ, m_prec;
+    std::vector<int> m_selezionati;
+    std::vector<int> m_dominio;
+    int m_rigaIndice = 0;
 };
 
 } // namespace
