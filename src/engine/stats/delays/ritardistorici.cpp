@@ -30,6 +30,7 @@ public:
         for (int n = 1; n <= m_nn; ++n)
             if (m_sel[std::size_t(n)])
                 m_selezionati.push_back(n);
+        m_subito = o.numeri == o.sorte && (!m_lotto || o.separate);
         if (o.numeri > o.sorte && o.sorte <= 2)
             preparaRecenti(o.sorte == 1 ? righe() : righe() * 91);
         if (m_lotto)
@@ -45,6 +46,7 @@ public:
     {
         m_riga = m_ultima.data() + std::size_t(riga) * m_dim;
         m_rigaIndice = riga;
+        m_scrittura = m_ultima.data() + std::size_t(riga) * m_dim;
         m_c = c;
         m_e = e;
         m_ruota = ruota;
@@ -55,8 +57,8 @@ public:
         for (int i = 0; i < n; ++i) {
             m_u[0] = x[i];
             if (h == 1) {
-                ids.push_back(x[i]);
                 unita(1, x[i]);
+                segna(ids, x[i]);
                 continue;
             }
             for (int j = i + 1; j < n; ++j) {
@@ -65,9 +67,10 @@ public:
                     if (x[i] == x[j])
                         continue;
                     const std::int32_t id = Principale::IndiceAmbo(x[i], x[j]);
-                    ids.push_back(id);
-                    m_coppie[std::size_t(ruota)].push_back({x[i], x[j]});
                     unita(2, id);
+                    segna(ids, id);
+                    if (!m_prec.empty())
+                        m_coppie[std::size_t(ruota)].push_back({x[i], x[j]});
                     continue;
                 }
                 for (int k = j + 1; k < n; ++k) {
@@ -75,11 +78,21 @@ public:
                     const std::int32_t id = Principale::IndiceTerni(x[i], x[j], x[k]);
                     if (id == 0)
                         continue;
-                    ids.push_back(id);
                     unita(3, id);
+                    segna(ids, id);
                 }
             }
         }
+    }
+
+    // A unit examined: its last hit is written at once when no later unit of the draw reads
+    // it (each combination its own unit, one table row per wheel), otherwise after the draw.
+    void segna(std::vector<std::int32_t> &ids, std::int32_t id)
+    {
+        if (m_subito)
+            m_scrittura[id] = m_c;
+        else
+            ids.push_back(id);
     }
 
     // After the draw's units: every unit of the active positions takes the counter.
@@ -281,6 +294,8 @@ private:
     std::vector<int> m_selezionati;
     std::vector<int> m_dominio;
     int m_rigaIndice = 0;
+    std::int32_t *m_scrittura = nullptr;
+    bool m_subito = false;
 };
 
 } // namespace
