@@ -1,6 +1,13 @@
 // The draw simulation: 1,000,000 Lotto draws on 10 wheels against one formation, next to its
-// limit, drawing the same numbers with the same generator and nothing else.
+// limit, drawing the same numbers with the same generator and nothing else. Record delays and
+// the ranking on the real Lotto archive, next to one pass over its drawn pairs (triples).
+#include "lottoreale.h"
+
+#include <stats/delays/classificaritardi.h>
+#include <stats/delays/ritardistorici.h>
 #include <stats/delays/simulazioneestrazioni.h>
+
+#include <core/combinatoria.h>
 
 #include <core/modmersenne.h>
 
@@ -60,5 +67,118 @@ void BM_SimulazioneLotto10Ruote(benchmark::State &state)
     state.counters["goal_x"] = 1.5;
 }
 BENCHMARK(BM_SimulazioneLotto10Ruote)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+// Record delays and the ranking on the real Lotto archive (all numbers, eleven wheels, whole
+// range), next to their limit: one pass over the draws touching each drawn pair (triple) of
+// each wheel once, reading and writing its last-hit entry.
+namespace {
+
+// The limit for sorte 2 (pairs) or 3 (triples), in seconds: the best of a few runs.
+double secondiPassoUnita(const cl_archivio &a, int sorte)
+{
+    const Archivi::MatriceEstrazioni m = a.getMatriceEstr();
+    const std::size_t dim = sorte == 2 ? 4006 : std::size_t(Principale::kTerni) + 1;
+    std::vector<std::int32_t> ultima(12 * dim);
+    double migliore = 1e9;
+    for (int giro = 0; giro < 20; ++giro) {
+        std::fill(ultima.begin(), ultima.end(), 0);
+        std::int64_t somma = 0;
+        std::array<std::int32_t, 12> c{};
+        const auto inizio = std::chrono::steady_clock::now();
+        for (int e = a.iniric; e <= a.finric; ++e) {
+            if (!a.getEstrProc(e))
+                continue;
+            const std::uint8_t *r = m.riga(e);
+            for (int w = 0; w < 11; ++w) {
+                const std::uint8_t *x = r + w * 5;
+                if (x[0] == 0)
+                    continue;
+                const std::int32_t cw = ++c[std::size_t(w)];
+                std::int32_t *t = ultima.data() + std::size_t(w + 1) * dim;
+                for (int i = 0; i < 5; ++i)
+                    for (int j = i + 1; j < 5; ++j) {
+                        if (sorte == 2) {
+                            std::int32_t &u = t[Principale::IndiceAmbo(x[i], x[j])];
+                            somma += cw - u;
+                            u = cw;
+                            continue;
+                        }
+                        for (int k = j + 1; k < 5; ++k) {
+                            std::int32_t &u = t[Principale::IndiceTerni(x[i], x[j], x[k])];
+                            somma += cw - u;
+                            u = cw;
+                        }
+                    }
+            }
+        }
+        benchmark::DoNotOptimize(somma);
+        migliore = std::min(migliore, secondi(inizio));
+    }
+    return migliore;
+}
+
+void storici(benchmark::State &state, int k, int h, double goalX, double goalS)
+{
+    cl_00_archivioita *a = LottoBench::reale().lotto.get();
+    if (!a) {
+        state.SkipWithError("real Lotto archive missing");
+        return;
+    }
+    RitardiStorici::Opzioni o;
+    o.numeri = k;
+    o.sorte = h;
+    o.separate = true;
+    o.posizioni = RitardiStorici::TuttePosizioni();
+    double migliore = 1e9;
+    for (auto _ : state) {
+        const auto inizio = std::chrono::steady_clock::now();
+        const RitardiStorici::Risultato r = RitardiStorici::Calcola(*a, o);
+        benchmark::DoNotOptimize(r.classifica.data());
+        migliore = std::min(migliore, secondi(inizio));
+    }
+    state.counters["best_ms"] = migliore * 1e3;
+    if (goalS > 0)
+        state.counters["goal_ms"] = goalS * 1e3;
+    state.counters["x_pass"] = migliore / secondiPassoUnita(*a, h);
+    state.counters["goal_x"] = goalX;
+}
+
+void BM_StoriciSeparate2Ambo(benchmark::State &state) { storici(state, 2, 2, 2.5, 0.003); }
+void BM_StoriciSeparate4Ambo(benchmark::State &state) { storici(state, 4, 2, 5, 0); }
+void BM_StoriciSeparate3Terno(benchmark::State &state) { storici(state, 3, 3, 3, 0); }
+BENCHMARK(BM_StoriciSeparate2Ambo)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StoriciSeparate4Ambo)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StoriciSeparate3Terno)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+// The 100 most delayed formations of 5 numbers at Ambo on wheels 1..10 united.
+void BM_Classifica100Cinquine10RuoteUnite(benchmark::State &state)
+{
+    cl_00_archivioita *a = LottoBench::reale().lotto.get();
+    if (!a) {
+        state.SkipWithError("real Lotto archive missing");
+        return;
+    }
+    for (int w = 1; w <= 11; ++w)
+        a->setRuotaSel(w, w <= 10);
+    ClassificaRitardi::Opzioni o;
+    o.modo = ClassificaRitardi::ModoRuote::Unite;
+    o.posizioni = 100;
+    double migliore = 1e9;
+    for (auto _ : state) {
+        const auto inizio = std::chrono::steady_clock::now();
+        const ClassificaRitardi::Risultato r = ClassificaRitardi::Cerca(*a, o);
+        benchmark::DoNotOptimize(r.righe.data());
+        migliore = std::min(migliore, secondi(inizio));
+    }
+    for (int w = 1; w <= 11; ++w)
+        a->setRuotaSel(w, true);
+    state.counters["best_ms"] = migliore * 1e3;
+    state.counters["goal_ms"] = 10;
+    state.counters["x_pass"] = migliore / secondiPassoUnita(*a, 2);
+    state.counters["goal_x"] = 3;
+}
+BENCHMARK(BM_Classifica100Cinquine10RuoteUnite)->Iterations(10)->Unit(benchmark::kMillisecond);
 
 } // namespace

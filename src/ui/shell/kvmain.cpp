@@ -360,6 +360,8 @@ void kvmain::creaMenu()
     attiva(QStringLiteral("mnustatistica(0)"), [this] { ApriRicerca(m_area, giocobarra); });
     attiva(QStringLiteral("mnustatistica(1)"), [this] { ApriEstrazionale(m_area); });
     attiva(QStringLiteral("mnustatistica(4)"), [this] { ApriNumeriSpia(m_area, giocobarra); });
+    attiva(QStringLiteral("mnustatistica(2)"), [this] { ApriClassifica(m_area, giocobarra); });
+    attiva(QStringLiteral("mnustatistica(3)"), [this] { ApriMaxSto(m_area, giocobarra); });
     QMenu *sin = sottomenu(st, QStringLiteral("mnustatistica(10)"), QStringLiteral("&Sincronismo"));
     array(sin, "sincromenu", {{1, "&Sincrononi", ""}, {2, "Numeri &Isocroni", ""}, {3, "&Filtro Cinquine Sincrone", ""}});
     attiva(QStringLiteral("sincromenu(1)"), [this] { ApriSincrononi(m_area); });

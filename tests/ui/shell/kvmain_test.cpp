@@ -276,7 +276,7 @@ TEST_F(Shell, ItemsOfMissingWindowsAreDisabledAndGamesHideTheirItems)
     Principale::LeggiGiochiAttivi();
     kvmain w;
     // Windows of later subsystems: shown, not enabled.
-    for (const char *n : {"mnustatistica(2)", "mnusist(1)", "mnuutility(2)",
+    for (const char *n : {"mnustatistica(5)", "mnusist(1)", "mnuutility(2)",
                           "mnuhelp(12)", "mnuopzioni(12)"}) {
         QAction *a = w.voce(QLatin1String(n));
         ASSERT_NE(a, nullptr) << n;
@@ -671,13 +671,15 @@ TEST_F(ShellReale, StatisticsAndUserTablesItemsOpenTheirWindows)
                           Voce{"sincromenu(3)", "frmCinqSincr"}, Voce{"mnuterni(1)", "frmTVA"},
                           Voce{"mnuterni(2)", "frmTVA"}, Voce{"mnuTabAmbi(5)", "frmAmbiBiv"},
                           Voce{"mnuestratti(18)", "frmEstrattiBiv"}, Voce{"mnuestratti(7)", "frmFreddi"},
-                          Voce{"mnuTabAmbi(4)", "frmFreddi"}, Voce{"mnustat_tab(10)", "frmfasce"}}) {
+                          Voce{"mnuTabAmbi(4)", "frmFreddi"}, Voce{"mnustat_tab(10)", "frmfasce"},
+                          Voce{"mnustatistica(2)", "massimi"}, Voce{"mnustatistica(3)", "frmMaxSto"}}) {
         QAction *a = w.voce(QLatin1String(v.voce));
         ASSERT_TRUE(a->isEnabled()) << v.voce;
         a->trigger();
         ASSERT_NE(w.area()->activeSubWindow(), nullptr) << v.voce;
         EXPECT_EQ(w.area()->subWindowList().last()->widget()->metaObject()->className(), QByteArray(v.finestra));
     }
+    EXPECT_EQ(w.voce(QStringLiteral("mnustatistica(2)"))->shortcut(), QKeySequence(QStringLiteral("Ctrl+M")));
     // The two triples items give the window its caption and its tabs.
     QList<frmTVA *> terni;
     for (QMdiSubWindow *sub : w.area()->subWindowList())

@@ -249,11 +249,11 @@ TEST_F(Palette, ButtonsFollowTheMenuItemsAndCommandsTheyRun)
     EXPECT_EQ(sincro->popupMode(), QToolButton::InstantPopup);
     EXPECT_EQ(sincro->menu(), w.menu(QStringLiteral("mnustatistica(10)")));
     w.voce(QStringLiteral("sincromenu(1)"))->setEnabled(true);
-    QToolButton *ricerca = p->pulsante(QStringLiteral("classifica"));
+    QToolButton *ricerca = p->pulsante(QStringLiteral("equilibrio"));
     EXPECT_FALSE(ricerca->isEnabled());
 
     // Once its menu item is enabled the button follows at once and runs the item.
-    QAction *voce = w.voce(QStringLiteral("mnustatistica(2)"));
+    QAction *voce = w.voce(QStringLiteral("mnustatistica(5)"));
     int eseguita = 0;
     QObject::connect(voce, &QAction::triggered, &w, [&] { ++eseguita; });
     voce->setEnabled(true);
@@ -291,6 +291,21 @@ TEST_F(Palette, TheNeverDrawnTriplesButtonOpensTheRunOnAllWheelsWithoutTheDrawTa
     EXPECT_EQ(f->Caption(), QStringLiteral("Terni Vergini a Tutte"));
     EXPECT_FALSE(f->schedaVisibile(1));
     EXPECT_TRUE(f->schedaVisibile(2));
+}
+
+TEST_F(Palette, TheRankingAndRecordDelaysButtonsOpenTheirWindows)
+{
+    kvmain w;
+    mostra(w);
+    PaletteStrumenti *p = apri(w, "statistiche", Tipo::Statistiche);
+    ASSERT_TRUE(p);
+    for (const auto &[pulsante, finestra] : {std::pair{"classifica", "massimi"}, std::pair{"maxsto", "frmMaxSto"}}) {
+        QToolButton *b = p->pulsante(QLatin1String(pulsante));
+        ASSERT_TRUE(b->isEnabled()) << pulsante;
+        b->click();
+        ASSERT_FALSE(w.area()->subWindowList().isEmpty());
+        EXPECT_EQ(w.area()->subWindowList().last()->widget()->metaObject()->className(), QByteArray(finestra));
+    }
 }
 
 TEST_F(Palette, TheCalculatorIsOfferedOnlyWhenInstalledAndAFailedStartSaysSo)

@@ -1,7 +1,9 @@
 #include "apriritardi.h"
 
 #include "frmfasce.h"
+#include "frmmaxsto.h"
 #include "frmfreddi.h"
+#include "massimi.h"
 #include "simul.h"
 #include "statrit.h"
 
@@ -39,6 +41,22 @@ frmfasce *ApriFasce(QMdiArea *area)
 {
     FinestreStatistiche::mostraBarra(0);
     auto *f = new frmfasce;
+    FinestreStatistiche::mostraInArea(area, f);
+    return f;
+}
+
+massimi *ApriClassifica(QMdiArea *area, int gioco)
+{
+    auto *f = new massimi;
+    f->setGioco(gioco);
+    FinestreStatistiche::mostraInArea(area, f);
+    return f;
+}
+
+frmMaxSto *ApriMaxSto(QMdiArea *area, int gioco)
+{
+    auto *f = new frmMaxSto;
+    f->setGioco(gioco);
     FinestreStatistiche::mostraInArea(area, f);
     return f;
 }

@@ -3,10 +3,16 @@
 
 class QMdiArea;
 class frmFreddi;
+class frmMaxSto;
 class frmfasce;
+class massimi;
 class simul;
 class statrit;
 
+// "&Classifica Ritardi e Presenze": a new ranking window on the game.
+massimi *ApriClassifica(QMdiArea *area, int gioco);
+// "&Massimi Storici": a new record delays window on the game.
+frmMaxSto *ApriMaxSto(QMdiArea *area, int gioco);
 // "Statistic&he Ritardi": a new delay-length window on the game.
 statrit *ApriStatRit(QMdiArea *area, int gioco);
 // "S&imulazione Estrazioni": a new simulation window on the game.

@@ -1,0 +1,390 @@
+#include "ritardistorici.h"
+
+#include <archives/cl_archivio.h>
+#include <core/combinatoria.h>
+#include <core/nomi.h>
+#include <core/principale.h>
+#include <stats/tables/regolaestrazioni.h>
+
+#include <QLocale>
+
+#include <algorithm>
+#include <cmath>
+
+namespace RitardiStorici {
+namespace {
+
+// The run: its settings, the counters, the last-hit tables and the list.
+class Corsa
+{
+public:
+    Corsa(const cl_archivio &a, const Opzioni &o, Risultato &r) : m_a(a), m_o(o), m_r(r)
+    {
+        m_nn = std::min(a.getNN(), 90);
+        m_sel.assign(92, 0);
+        for (int n = 1; n <= m_nn; ++n)
+            m_sel[std::size_t(n)] = a.getNumero(n) ? 1 : 0;
+        m_dim = o.sorte == 1 ? 91 : o.sorte == 2 ? 4006 : std::size_t(Principale::kTerni) + 1;
+        m_lotto = a.gioco() == 0;
+        m_ultima.assign(m_dim * (m_lotto && o.separate ? 12 : 1), 0);
+        for (int n = 1; n <= m_nn; ++n)
+            if (m_sel[std::size_t(n)])
+                m_selezionati.push_back(n);
+        m_subito = o.numeri == o.sorte && (!m_lotto || o.separate);
+        if (o.numeri > o.sorte && o.sorte <= 2)
+            preparaRecenti(o.sorte == 1 ? righe() : righe() * 91);
+        if (m_lotto)
+            m_ruoteTesto = a.StringaRuoteSel();
+        else
+            m_ruoteTesto = Principale::SiglaGioco(a.gioco());
+    }
+
+    // One valid draw's numbers of one wheel (or of the draw) at the active positions, with
+    // the table row and the counter they are read against. The units' indices are kept for
+    // the write that follows the draw.
+    void esamina(const int *x, int n, int riga, std::int32_t c, int e, int ruota)
+    {
+        m_riga = m_ultima.data() + std::size_t(riga) * m_dim;
+        m_rigaIndice = riga;
+        m_scrittura = m_ultima.data() + std::size_t(riga) * m_dim;
+        m_c = c;
+        m_e = e;
+        m_ruota = ruota;
+        std::vector<std::int32_t> &ids = m_indici[std::size_t(ruota)];
+        ids.clear();
+        m_coppie[std::size_t(ruota)].clear();
+        const int h = m_o.sorte;
+        for (int i = 0; i < n; ++i) {
+            m_u[0] = x[i];
+            if (h == 1) {
+                unita(1, x[i]);
+                segna(ids, x[i]);
+                continue;
+            }
+            for (int j = i + 1; j < n; ++j) {
+                m_u[1] = x[j];
+                if (h == 2) {
+                    if (x[i] == x[j])
+                        continue;
+                    const std::int32_t id = Principale::IndiceAmbo(x[i], x[j]);
+                    unita(2, id);
+                    segna(ids, id);
+                    if (!m_prec.empty())
+                        m_coppie[std::size_t(ruota)].push_back({x[i], x[j]});
+                    continue;
+                }
+                for (int k = j + 1; k < n; ++k) {
+                    m_u[2] = x[k];
+                    const std::int32_t id = Principale::IndiceTerni(x[i], x[j], x[k]);
+                    if (id == 0)
+                        continue;
+                    unita(3, id);
+                    segna(ids, id);
+                }
+            }
+        }
+    }
+
+    // A unit examined: its last hit is written at once when no later unit of the draw reads
+    // it (each combination its own unit, one table row per wheel), otherwise after the draw.
+    void segna(std::vector<std::int32_t> &ids, std::int32_t id)
+    {
+        if (m_subito)
+            m_scrittura[id] = m_c;
+        else
+            ids.push_back(id);
+    }
+
+    // After the draw's units: every unit of the active positions takes the counter.
+    void scrivi(int riga, std::int32_t c, int ruota)
+    {
+        std::int32_t *t = m_ultima.data() + std::size_t(riga) * m_dim;
+        for (std::int32_t id : m_indici[std::size_t(ruota)])
+            t[id] = c;
+        if (m_prec.empty())
+            return;
+        if (m_o.sorte == 1) {
+            for (std::int32_t x : m_indici[std::size_t(ruota)])
+                inTesta(std::size_t(riga) * 91, x);
+            return;
+        }
+        for (const auto &[a, b] : m_coppie[std::size_t(ruota)]) {
+            inTesta((std::size_t(riga) * 91 + std::size_t(a)) * 91, b);
+            inTesta((std::size_t(riga) * 91 + std::size_t(b)) * 91, a);
+        }
+    }
+
+private:
+    [[nodiscard]] int righe() const { return int(m_ultima.size() / m_dim); }
+
+    // Every list holds the numbers 1..nn (for ambo the number itself left out), ascending.
+    void preparaRecenti(int liste)
+    {
+        m_succ.assign(std::size_t(liste) * 91, 0);
+        m_prec.assign(std::size_t(liste) * 91, 0);
+        for (int l = 0; l < liste; ++l) {
+            const int escluso = m_o.sorte == 2 ? l % 91 : -1;
+            std::uint8_t *succ = m_succ.data() + std::size_t(l) * 91, *prec = m_prec.data() + std::size_t(l) * 91;
+            int ultimo = 0;
+            for (int x = 1; x <= m_nn; ++x) {
+                if (x == escluso)
+                    continue;
+                succ[ultimo] = std::uint8_t(x);
+                prec[x] = std::uint8_t(ultimo);
+                ultimo = x;
+            }
+            succ[ultimo] = 0;
+            prec[0] = std::uint8_t(ultimo);
+        }
+    }
+
+    [[nodiscard]] std::int32_t ultimaAmbo(int a, int b) const
+    {
+        return a == b ? 0 : m_riga[Principale::IndiceAmbo(a, b)];
+    }
+
+    void unita(int h, std::int32_t id)
+    {
+        for (int i = 0; i < h; ++i)
+            if (!m_sel[std::size_t(m_u[i])])
+                return;
+        const std::int32_t l = m_riga[id];
+        if (m_c - l - 1 <= m_soglia)
+            return;
+        if (m_o.numeri == h) {
+            registra(m_c - l - 1, testoUnita(h));
+            return;
+        }
+        for (int i = 0; i < h; ++i)
+            m_comb[std::size_t(i)] = m_u[i];
+        candidati(h);
+        aggiungi(1, -1, l);
+    }
+
+    // The numbers that can join the unit, ascending. Each must have been out of the draws
+    // with every number of the unit since before the bar's draw: for ambata and ambo they are
+    // read from the tail of the recency lists, for terno every selected number is tried.
+    void candidati(int h)
+    {
+        m_dominio.clear();
+        if (h == 3) {
+            for (int x : m_selezionati)
+                if (std::find(m_u.begin(), m_u.begin() + 3, x) == m_u.begin() + 3)
+                    m_dominio.push_back(x);
+            return;
+        }
+        const std::int32_t limite = m_c - m_soglia - 1; // a last hit must stay below it
+        const std::size_t lista = h == 1 ? std::size_t(m_rigaIndice) * 91
+                                         : (std::size_t(m_rigaIndice) * 91 + std::size_t(m_u[0])) * 91;
+        for (int x = m_prec[lista]; x != 0; x = m_prec[lista + std::size_t(x)]) {
+            const std::int32_t l = h == 1 ? m_riga[x] : ultimaAmbo(m_u[0], x);
+            if (l >= limite)
+                break;
+            if (m_sel[std::size_t(x)] && x != m_u[0] && (h == 1 || (x != m_u[1] && ultimaAmbo(m_u[1], x) < limite)))
+                m_dominio.push_back(x);
+        }
+        std::sort(m_dominio.begin(), m_dominio.end());
+    }
+
+    // Added number j (1..k-h) from the candidates after index dopo, with the last hit
+    // M(j-1) = m.
+    void aggiungi(int j, int dopo, std::int32_t m)
+    {
+        const int h = m_o.sorte, k = m_o.numeri;
+        const int dentro = h + j - 1; // numbers already in the combination
+        for (int i0 = dopo + 1; i0 < int(m_dominio.size()); ++i0) {
+            const int x = m_dominio[std::size_t(i0)];
+            std::int32_t mj = m;
+            if (h == 1) {
+                mj = std::max(mj, m_riga[x]);
+            } else if (h == 2) {
+                for (int i = 0; i < dentro && m_c - mj - 1 > m_soglia; ++i)
+                    mj = std::max(mj, ultimaAmbo(x, m_comb[std::size_t(i)]));
+            } else {
+                for (int i = 0; i < dentro && m_c - mj - 1 > m_soglia; ++i)
+                    for (int l = i + 1; l < dentro; ++l)
+                        mj = std::max(mj, m_riga[Principale::IndiceTerni(x, m_comb[std::size_t(i)], m_comb[std::size_t(l)])]);
+            }
+            const std::int32_t rit = m_c - mj - 1;
+            if (rit <= m_soglia)
+                continue;
+            m_comb[std::size_t(dentro)] = x;
+            if (dentro + 1 == k)
+                registra(rit, testoCombinazione());
+            else
+                aggiungi(j + 1, i0, mj);
+        }
+    }
+
+    // Moves x to the head of a recency list.
+    void inTesta(std::size_t lista, int x)
+    {
+        std::uint8_t *succ = m_succ.data() + lista, *prec = m_prec.data() + lista;
+        succ[prec[x]] = succ[x];
+        prec[succ[x]] = prec[x];
+        succ[x] = succ[0];
+        prec[x] = 0;
+        prec[succ[0]] = std::uint8_t(x);
+        succ[0] = std::uint8_t(x);
+    }
+
+    QString testoUnita(int h) const
+    {
+        if (h == 1)
+            return QString::number(m_u[0]);
+        QString s;
+        for (int i = 0; i < h; ++i)
+            s += (i ? QStringLiteral(".") : QString()) + QString::number(m_u[i]).rightJustified(2, QLatin1Char('0'));
+        return s;
+    }
+
+    QString testoCombinazione() const
+    {
+        std::array<int, 8> v{};
+        std::copy(m_comb.begin(), m_comb.begin() + m_o.numeri, v.begin());
+        std::sort(v.begin(), v.begin() + m_o.numeri);
+        QString s;
+        for (int i = 0; i < m_o.numeri; ++i)
+            s += (i ? QStringLiteral(".") : QString()) + QString::number(v[std::size_t(i)]).rightJustified(2, QLatin1Char('0'));
+        return s;
+    }
+
+    void registra(std::int32_t rit, const QString &testo)
+    {
+        auto &lista = m_r.classifica;
+        if (rit > m_record) {
+            m_r.progressione.push_back({rit, m_e});
+            m_record = rit;
+        }
+        const double data = m_a.getData(m_e);
+        const auto posto = std::find_if(lista.begin(), lista.end(), [&](const Voce &v) { return v.ritardo < rit; });
+        if (posto != lista.begin()) {
+            const Voce &sopra = *(posto - 1);
+            if (sopra.testo == testo && sopra.ritardo == rit && sopra.data == data)
+                return;
+        }
+        const QString ruote = m_lotto && m_o.separate ? Principale::SiglaRuota(m_ruota) : m_ruoteTesto;
+        lista.insert(posto, Voce{testo, rit, data, ruote, m_e});
+        if (int(lista.size()) > kVoci)
+            lista.pop_back();
+        m_soglia = lista.back().ritardo;
+    }
+
+    const cl_archivio &m_a;
+    const Opzioni &m_o;
+    Risultato &m_r;
+    int m_nn = 90;
+    bool m_lotto = false;
+    std::vector<char> m_sel;
+    std::size_t m_dim = 0;
+    std::vector<std::int32_t> m_ultima;
+    QString m_ruoteTesto;
+    std::int32_t m_soglia = 0, m_record = 0;
+    // The unit and combination being examined.
+    const std::int32_t *m_riga = nullptr;
+    std::int32_t m_c = 0;
+    int m_e = 0, m_ruota = 0;
+    std::array<int, 3> m_u{};
+    std::array<int, 8> m_comb{};
+    std::array<std::vector<std::int32_t>, 12> m_indici;
+    std::array<std::vector<std::pair<int, int>>, 12> m_coppie;
+    // Recency lists (k > h, ambata and ambo): per table row, the numbers (ambata) or per
+    // number its partners (ambo), most recently drawn first; node 0 is the head.
+    std::vector<std::uint8_t> m_succ, m_prec;
+    std::vector<int> m_selezionati;
+    std::vector<int> m_dominio;
+    int m_rigaIndice = 0;
+    std::int32_t *m_scrittura = nullptr;
+    bool m_subito = false;
+};
+
+} // namespace
+
+std::array<bool, 21> TuttePosizioni()
+{
+    std::array<bool, 21> p{};
+    std::fill(p.begin() + 1, p.end(), true);
+    return p;
+}
+
+int Posizioni(const cl_archivio &a)
+{
+    return a.getNE() + a.getNB();
+}
+
+int ContaPosizioni(const cl_archivio &a, const std::array<bool, 21> &posizioni)
+{
+    const int p = std::min(Posizioni(a), 20);
+    return p <= 0 ? 0 : int(std::count(posizioni.begin() + 1, posizioni.begin() + 1 + p, true));
+}
+
+Risultato Calcola(const cl_archivio &a, const Opzioni &o, Progress &p)
+{
+    Risultato r;
+    if (o.sorte < 1 || o.sorte > 3 || o.numeri < o.sorte || o.numeri > 8)
+        return r;
+    Corsa corsa(a, o, r);
+    const Archivi::MatriceEstrazioni m = a.getMatriceEstr();
+    const bool lotto = m.ruote() > 0;
+    const int nn = a.getNN();
+    const int posizioni = lotto ? 5 : std::min({Posizioni(a), 20, m.ultimaPosizione()});
+    std::array<bool, 12> ruote{};
+    for (int w = 1; w <= 11 && lotto; ++w)
+        ruote[std::size_t(w)] = a.getRuotaSel(w);
+    std::array<std::int32_t, 12> contatori{};
+    std::array<std::array<int, 20>, 12> numeri{};
+    std::array<int, 12> quanti{};
+    const int fine = std::min(a.finric, m.estrazioni());
+    for (int e = std::max(1, a.iniric); e <= fine; ++e) {
+        if (e % 50 == 0 && p.doPercent(a.iniric, a.finric, e))
+            return r;
+        if (!a.getEstrProc(e))
+            continue;
+        const std::uint8_t *riga = m.riga(e);
+        // The numbers at the active positions of each drawn wheel (or of the draw).
+        bool valida = false;
+        for (int w = lotto ? 1 : 0; w <= (lotto ? 11 : 0); ++w) {
+            quanti[std::size_t(w)] = 0;
+            const std::uint8_t *celle = riga + TabelleEstratti::offset(m, lotto ? w : 0, 1);
+            if ((lotto && !ruote[std::size_t(w)]) || celle[0] == 0)
+                continue;
+            valida = true;
+            for (int q = 0; q < posizioni; ++q)
+                if (o.posizioni[std::size_t(q + 1)] && celle[q] >= 1 && celle[q] <= nn)
+                    numeri[std::size_t(w)][std::size_t(quanti[std::size_t(w)]++)] = celle[q];
+            if (lotto)
+                ++contatori[std::size_t(w)];
+        }
+        if (!valida)
+            continue;
+        ++contatori[0];
+        const auto ogni = [&](auto &&f) {
+            for (int w = lotto ? 1 : 0; w <= (lotto ? 11 : 0); ++w) {
+                if (lotto && (!ruote[std::size_t(w)] || riga[TabelleEstratti::offset(m, w, 1)] == 0))
+                    continue;
+                const int t = lotto && o.separate ? w : 0;
+                f(numeri[std::size_t(w)].data(), quanti[std::size_t(w)], t, contatori[std::size_t(t)], w);
+            }
+        };
+        ogni([&](const int *x, int n, int t, std::int32_t c, int w) { corsa.esamina(x, n, t, c, e, w); });
+        ogni([&](const int *, int, int t, std::int32_t c, int w) { corsa.scrivi(t, c, w); });
+    }
+    r.completato = true;
+    return r;
+}
+
+double Mtmr(const cl_archivio &a, const Opzioni &o)
+{
+    const int ruote = a.gioco() == 0 && !o.separate ? a.contaRuoteSel(false) : 1;
+    const double v = Principale::MTMR(a.estrAttive(), o.numeri, o.sorte, ruote, ContaPosizioni(a, o.posizioni), a.getNN());
+    return std::isfinite(v) && v > 0 ? v : 0.0;
+}
+
+std::array<QString, 3> Confronto(std::int32_t ritardo, double mtmr)
+{
+    const std::int32_t sto = ritardo + Principale::RitStorico();
+    return {QString::number(sto), mtmr > 0 ? QLocale().toString(sto / mtmr, 'f', 3) : QStringLiteral("-"),
+            QString::number(std::int64_t(std::nearbyint(sto - mtmr)))};
+}
+
+} // namespace RitardiStorici

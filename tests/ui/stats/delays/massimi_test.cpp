@@ -1,0 +1,288 @@
+// The ranking window and the record delays window driven through their controls on the real
+// archives: grid and report from the search, the largest delay reported under Minimi, the
+// chart on the ranking's own game, the exports read back, the detailed search on exactly the
+// row's wheels, the refusals; the record list, its summary and chart.
+#include "engine/stats/tables/archivireali.h"
+
+#include <common/frmgrafico.h>
+#include <core/avvisi.h>
+#include <core/principale.h>
+#include <platform/flexgrid.h>
+#include <stats/delays/apriritardi.h>
+#include <stats/delays/classificaritardi.h>
+#include <stats/delays/frmmaxsto.h>
+#include <stats/delays/massimi.h>
+#include <stats/delays/ritardistorici.h>
+#include <stats/search/ricerca.h>
+#include <systems/cl_sistema.h>
+#include <systems/finestresistemi.h>
+#include <usertables/cl_tabelle.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace massimi_test {
+
+// Answers the next question box with its first button ("Sì").
+void rispondiSi()
+{
+    QTimer::singleShot(0, [] {
+        auto *m = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        ASSERT_NE(m, nullptr);
+        for (QAbstractButton *b : m->buttons())
+            if (b->text() == QStringLiteral("Sì"))
+                b->click();
+    });
+}
+
+class FinestraClassifica : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        REQUIRE_SHARED_DATA("lotto-storico.txt");
+        s = &ArchiviReali::installati();
+        ASSERT_TRUE(s->lotto && s->superena);
+        for (int w = 1; w <= 11; ++w)
+            s->lotto->setRuotaSel(w, w <= 10);
+        for (int n = 1; n <= 90; ++n)
+            s->lotto->setNumero(n, true);
+        QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+        m_prima = Avvisi::imposta([this](const Avvisi::Messaggio &m) { messaggi << m.testo; });
+    }
+    void TearDown() override
+    {
+        Avvisi::imposta(m_prima);
+        QLocale::setDefault(QLocale::c());
+        if (s && s->lotto)
+            for (int w = 1; w <= 11; ++w)
+                s->lotto->setRuotaSel(w, true);
+        ArchiviReali::disinstalla();
+    }
+    ArchiviReali::Caricati *s = nullptr;
+    QStringList messaggi;
+    Avvisi::Gestore m_prima;
+};
+
+TEST_F(FinestraClassifica, UnitedWheelsRankingFillsGridReportAndChart)
+{
+    std::unique_ptr<massimi> f(ApriClassifica(nullptr, 0));
+    f->resize(1000, 700);
+    EXPECT_EQ(f->Combo2->currentText(), QStringLiteral("Ambo"));
+    EXPECT_EQ(f->Combo3->currentText(), QStringLiteral("5"));
+    EXPECT_EQ(f->Combo4->currentText(), QStringLiteral("10"));
+    EXPECT_FALSE(f->azioneGrafico->isEnabled());
+    f->Option3[1]->setChecked(true);
+    EXPECT_TRUE(f->chkunitefull->isEnabled());
+    f->Combo4->setCurrentIndex(19);
+    QTest::mouseClick(f->CmdElabora, Qt::LeftButton);
+    ClassificaRitardi::Opzioni o;
+    o.modo = ClassificaRitardi::ModoRuote::Unite;
+    o.posizioni = 20;
+    const ClassificaRitardi::Risultato r = ClassificaRitardi::Cerca(*s->lotto, o);
+    ASSERT_EQ(r.righe.size(), 20u);
+    FlexGrid &g = *f->griglia;
+    ASSERT_EQ(g.Rows(), 21);
+    const QStringList colonne{"Pos", "Ruota", "Formazione", "Rc", "Rc/RN", "Rc/MTMR"};
+    for (int c = 0; c < colonne.size(); ++c)
+        EXPECT_EQ(g.TextMatrix(0, c), colonne[c]);
+    for (int i = 1; i <= 20; ++i) {
+        EXPECT_EQ(g.TextMatrix(i, 0), QString::number(i));
+        EXPECT_EQ(g.TextMatrix(i, 1), QStringLiteral("Tu"));
+        EXPECT_EQ(g.TextMatrix(i, 2), r.righe[std::size_t(i - 1)].formazione);
+        EXPECT_EQ(g.TextMatrix(i, 3), QString::number(r.righe[std::size_t(i - 1)].ritardo));
+    }
+    const QString t = f->Text1->toPlainText().remove(QLatin1Char('\r'));
+    EXPECT_TRUE(t.startsWith(QStringLiteral("Classifica Ritardi e Presenze\n====================\nRESOCONTO RICERCA")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Cinquine per Ambo\tLotto Italiano"))) << t.toStdString();
+    EXPECT_TRUE(t.contains(QStringLiteral("Combinazioni per ruota:\t43.949.268")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Max ritardo rilevato:\t%1").arg(r.righe[0].ritardo)));
+    EXPECT_TRUE(t.contains(QStringLiteral("Tempo di elaborazione:\t")));
+    EXPECT_TRUE(g.Tag().contains(QStringLiteral("RESOCONTO RICERCA")));
+    EXPECT_EQ(f->Label6->text(), QStringLiteral("Cinquine per Ambo - Lotto Italiano"));
+    EXPECT_TRUE(f->azioneGrafico->isEnabled());
+    EXPECT_EQ(f->SSTab1->currentIndex(), 1);
+    f->grab().save(QDir::temp().filePath(QStringLiteral("massimi.png")));
+
+    // After a game change the chart still reads the ranking's own archive.
+    f->setGioco(1);
+    std::unique_ptr<frmGrafico> c(f->mostraGrafico());
+    ASSERT_TRUE(c);
+    EXPECT_EQ(c->Caption(), QStringLiteral("Cinquine per Ambo - Lotto Italiano al ") + s->lotto->StrData(s->lotto->finric));
+    c->resize(900, 500);
+    c->show();
+    QApplication::processEvents();
+    c->grab().save(QDir::temp().filePath(QStringLiteral("massimi_grafico.png")));
+}
+
+TEST_F(FinestraClassifica, UnderMinimiTheReportGivesTheLargestDelayOfTheRanking)
+{
+    std::unique_ptr<massimi> f(ApriClassifica(nullptr, 0));
+    f->Combo2->setCurrentIndex(0);
+    f->Combo3->setCurrentIndex(0);
+    f->Combo4->setCurrentIndex(59);
+    f->Option2[1]->setChecked(true);
+    f->Option3[1]->setChecked(true);
+    ASSERT_TRUE(f->elabora());
+    const auto &righe = f->risultato().righe;
+    ASSERT_EQ(righe.size(), 60u);
+    std::int32_t massimo = 0;
+    for (const auto &v : righe)
+        massimo = std::max(massimo, v.ritardo);
+    ASSERT_GT(massimo, righe.front().ritardo) << "the smallest delay is the first row";
+    EXPECT_TRUE(f->Text1->toPlainText().remove(QLatin1Char('\r')).contains(QStringLiteral("Max ritardo rilevato:\t%1\n").arg(massimo)));
+}
+
+TEST_F(FinestraClassifica, ExportsReadBackAndTheDetailedSearchTakesTheRowsWheels)
+{
+    TempDataFolder cartella;
+    std::unique_ptr<massimi> f(ApriClassifica(nullptr, 0));
+    f->Combo3->setCurrentIndex(2); // terzine
+    f->Combo4->setCurrentIndex(4); // 5 rows
+    ASSERT_TRUE(f->elabora());     // Singole
+    FlexGrid &g = *f->griglia;
+    ASSERT_EQ(g.Rows(), 6);
+    QStringList formazioni;
+    for (int r = 1; r < g.Rows(); ++r)
+        formazioni << g.TextMatrix(r, 2);
+
+    // User table: a new last table of the 90-number set with the rows' formations.
+    cl_tabelle tabelle;
+    tabelle.setTipoTabella(1);
+    Principale::ImpostaTabelle(90, &tabelle);
+    const auto primaT = DialoghiTabelle::gestori();
+    DialoghiTabelle::Gestori gt = primaT;
+    gt.inputTesto = [](const QString &, const QString &, const QString &, QString &r, const QString &) {
+        r = QStringLiteral("Classifica");
+        return true;
+    };
+    DialoghiTabelle::imposta(gt);
+    rispondiSi();
+    EXPECT_TRUE(f->esportaTabella()) << messaggi.join(QLatin1Char('|')).toStdString();
+    DialoghiTabelle::imposta(primaT);
+    cl_tabelle letta;
+    letta.setTipoTabella(1);
+    letta.LetturaTabelle();
+    ASSERT_GE(letta.numTabelle, 1);
+    EXPECT_EQ(letta.getNome(letta.numTabelle), QStringLiteral("Classifica"));
+    ASSERT_EQ(letta.getNumForm(letta.numTabelle), formazioni.size());
+    for (int i = 0; i < formazioni.size(); ++i)
+        EXPECT_EQ(letta.getFormazione(letta.numTabelle, i + 1, 1), formazioni[i]);
+    EXPECT_TRUE(messaggi.last().contains(QStringLiteral("giochi a 90 numeri")));
+    Principale::ImpostaTabelle(90, nullptr);
+
+    // System: every row's formation a series of the file.
+    const QString file = QDir(cartella.path()).filePath(QStringLiteral("classifica.sis"));
+    auto fs = Sistemi::finestre();
+    const auto primaS = fs;
+    fs.dialogoSalva = [&](const QString &, const QString &, const QString &, const QString &) { return file; };
+    Sistemi::impostaFinestre(fs);
+    rispondiSi();
+    EXPECT_TRUE(f->esportaSistema());
+    Sistemi::impostaFinestre(primaS);
+    cl_sistema sis;
+    ASSERT_TRUE(sis.leggiDa(file));
+    ASSERT_EQ(sis.numeroserie, formazioni.size());
+
+    // Double click: the row's wheel alone, the Nazionale cleared too.
+    s->lotto->setRuotaSel(11, true);
+    const QString ruota = g.TextMatrix(1, 1);
+    rispondiSi();
+    std::unique_ptr<ricerca> r(f->ricercaDettagliata(1));
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->Combo2->currentText(), formazioni[0]);
+    EXPECT_EQ(r->Combo3->currentIndex(), 1);
+    for (int w = 1; w <= 11; ++w)
+        EXPECT_EQ(s->lotto->getRuotaSel(w), Principale::SiglaRuota(w) == ruota) << w;
+}
+
+TEST_F(FinestraClassifica, RefusalsLeaveThePreviousResults)
+{
+    std::unique_ptr<massimi> f(ApriClassifica(nullptr, 0));
+    f->Combo2->setCurrentIndex(2); // Terno
+    f->Combo3->setCurrentIndex(1); // 2 numbers
+    EXPECT_FALSE(f->elabora());
+    ASSERT_EQ(messaggi.size(), 1);
+    f->Option1[1]->setChecked(true);
+    f->Combo3->setCurrentIndex(10);
+    EXPECT_FALSE(f->elabora());
+    EXPECT_TRUE(messaggi.last().contains(QStringLiteral("fino a 10 numeri")));
+    f->Option1[0]->setChecked(true);
+    f->Option3[2]->setChecked(true);
+    f->Combo1->setCurrentIndex(7); // 9 wheels of 10 selected: runs
+    f->Combo3->setCurrentIndex(1);
+    f->Combo2->setCurrentIndex(1);
+    for (int w = 3; w <= 11; ++w)
+        s->lotto->setRuotaSel(w, false);
+    EXPECT_FALSE(f->elabora());
+    EXPECT_TRUE(messaggi.last().contains(QStringLiteral("ruote selezionate")));
+    EXPECT_EQ(f->griglia->Rows(), 1);
+}
+
+TEST_F(FinestraClassifica, RecordDelaysWindowListsSummarisesAndCharts)
+{
+    for (int n = 1; n <= 90; ++n)
+        s->lotto->setNumero(n, n <= 30);
+    std::unique_ptr<frmMaxSto> f(ApriMaxSto(nullptr, 0));
+    f->resize(1000, 650);
+    EXPECT_EQ(f->Combo1->currentText(), QStringLiteral("3"));
+    EXPECT_EQ(f->Combo2->currentText(), QStringLiteral("Ambo"));
+    EXPECT_FALSE(f->CmdTabella->isEnabled());
+    f->Combo1->setCurrentIndex(1);
+    f->Check1->setChecked(true);
+    QTest::mouseClick(f->CmdElabora, Qt::LeftButton);
+    EXPECT_TRUE(f->CmdTabella->isEnabled());
+    RitardiStorici::Opzioni o;
+    o.numeri = 2;
+    o.posizioni = RitardiStorici::TuttePosizioni();
+    const RitardiStorici::Risultato r = RitardiStorici::Calcola(*s->lotto, o);
+    ASSERT_EQ(r.classifica.size(), 20u);
+    FlexGrid &g = *f->g;
+    ASSERT_EQ(g.Rows(), 21);
+    EXPECT_EQ(g.TextMatrix(0, 2), QStringLiteral("Ruote"));
+    for (int i = 1; i <= 20; ++i) {
+        const auto &v = r.classifica[std::size_t(i - 1)];
+        EXPECT_EQ(g.TextMatrix(i, 1), v.testo);
+        EXPECT_EQ(g.TextMatrix(i, 2), QStringLiteral("Tu"));
+        EXPECT_EQ(g.TextMatrix(i, 3), QString::number(v.ritardo + Principale::RitStorico()));
+        EXPECT_EQ(g.TextMatrix(i, 4), Vb::toDateTime(v.data).date().toString(QStringLiteral("dd.MM.yyyy")));
+    }
+    const QStringList righe = f->Text1->toPlainText().remove(QLatin1Char('\r')).split(QLatin1Char('\n'));
+    ASSERT_EQ(righe.size(), 3);
+    EXPECT_EQ(righe[0], QStringLiteral("Lotto Italiano, 2 numeri per Ambo, 30 numeri in gioco"));
+    EXPECT_EQ(righe[2], QStringLiteral("MTMR: %1  Posizioni: Tutte").arg(qRound(f->mtmr())));
+    f->grab().save(QDir::temp().filePath(QStringLiteral("frmmaxsto.png")));
+    std::unique_ptr<frmGrafico> c(f->graficoStorico());
+    ASSERT_TRUE(c);
+    EXPECT_TRUE(c->Caption().startsWith(QStringLiteral("Grafico Storico Lotto Italiano, 2 numeri")));
+    c->resize(800, 450);
+    c->show();
+    QApplication::processEvents();
+    c->grab().save(QDir::temp().filePath(QStringLiteral("frmmaxsto_grafico.png")));
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *x = qobject_cast<frmGrafico *>(w); x && x != c.get())
+            x->close();
+
+    // Fewer active positions than the sorte: refused, the grid kept.
+    f->posizioniAttive = QList<bool>(21, false);
+    f->posizioniAttive[1] = true;
+    EXPECT_FALSE(f->elabora());
+    EXPECT_TRUE(messaggi.last().contains(QStringLiteral("numero di posizioni sufficiente")));
+    EXPECT_EQ(g.TextMatrix(1, 1), r.classifica[0].testo);
+    for (int n = 1; n <= 90; ++n)
+        s->lotto->setNumero(n, true);
+}
+
+} // namespace massimi_test
