@@ -40,6 +40,9 @@
 #include <shell/vocimenu.h>
 
 #include <archivewin/aprifinestrearchivio.h>
+#include <archivewin/comandiattive.h>
+#include <archivewin/esportadati.h>
+#include <archivewin/esportasistema.h>
 #include <print/stampantecorrente.h>
 #include <script/frmquillex.h>
 #include <stats/search/apriricerca.h>
@@ -51,6 +54,8 @@
 #include <stats/tables/apritabelle.h>
 #include <systems/aprisistemi.h>
 #include <usertables/comanditabelle.h>
+#include <usertables/frmrapptabut.h>
+#include <usertables/frmrittab.h>
 #include <usertables/frmtabelleutente.h>
 
 #include <QPrinter>
@@ -302,6 +307,9 @@ void kvmain::creaMenu()
     voce(QStringLiteral("mnuarchivio(17)"))->setVisible(false);
     attiva(QStringLiteral("mnuarchivio(21)"), [this] { close(); });
     attiva(QStringLiteral("mnuarchivio(15)"), [this] { ApriAggiornamentoArchivi(); });
+    attiva(QStringLiteral("mnuarccfg(1)"), [this] { ElencoEstrazioniAttive(this); });
+    attiva(QStringLiteral("mnuarchivio(10)"), [this] { EsportaArchivioSistema(this, giocobarra); });
+    attiva(QStringLiteral("mnuarccfg(3)"), [this] { AttivaTutteEstrazioni(this); });
     // Archive windows: Lotto, then the other games by their menu order.
     const std::pair<int, int> archivi[] = {{0, 0}, {2, 2}, {3, 1}, {4, 7}, {5, 5}, {6, 4}, {7, 3}, {8, 6}};
     for (const auto &[indice, gioco] : archivi) {
@@ -385,11 +393,13 @@ void kvmain::creaMenu()
     attiva(QStringLiteral("mnuTabAmbi(3)"), [this] { ApriTriangoloAmbi(m_area, giocobarra); });
     attiva(QStringLiteral("mnuTabAmbi(5)"), [this] { ApriAmbiBiv(m_area); });
     attiva(QStringLiteral("mnuTabAmbi(4)"), [this] { ApriFreddi(m_area, giocobarra, true); });
+    attiva(QStringLiteral("mnuTabAmbi(6)"), [this] { EsportaDatiAmbi(this); });
     QMenu *ter = sottomenu(st, QStringLiteral("mnustatistica(13)"), QStringLiteral("&Terni"));
     array(ter, "mnuterni", {{1, "Terni Vergini", ""}, {2, "Terni Vergini per Ambo", ""},
                             {3, "Tabellone Analitico Terni", ""}, {4, "Es&porta dati Terni", ""}});
     attiva(QStringLiteral("mnuterni(1)"), [this] { ApriTVA(m_area, false); });
     attiva(QStringLiteral("mnuterni(2)"), [this] { ApriTVA(m_area, true); });
+    attiva(QStringLiteral("mnuterni(4)"), [this] { EsportaDatiTerni(this); });
     attiva(QStringLiteral("mnuTabAmbi(2)"), [this] { ApriTabelloneAmbi(m_area, 2, giocobarra); });
     attiva(QStringLiteral("mnuterni(3)"), [this] { ApriTabelloneAmbi(m_area, 3, giocobarra); });
     QMenu *tab = sottomenu(st, QStringLiteral("mnustatistica(14)"), QStringLiteral("Ta&bellone Analitico"));
@@ -419,6 +429,8 @@ void kvmain::creaMenu()
                             {3, "E&ditor di Tabelle", "Shift+F12"}, {4, "&Generatore di Tabelle", ""}, {5, "-", ""},
                             {6, "Es&porta Tabelle...", ""}, {7, "&Importa Tabelle...", ""}});
     attiva(QStringLiteral("mnutabut(0)"), [] { ApriTabelleUtente(); });
+    attiva(QStringLiteral("mnutabut(1)"), [this] { ApriRitardiTabelle(m_area, giocobarra); });
+    attiva(QStringLiteral("mnutabut(2)"), [this] { ApriRapportoTabelle(m_area, giocobarra); });
     attiva(QStringLiteral("mnutabut(6)"), [this] { EsportaTabelleUtente(this); });
     attiva(QStringLiteral("mnutabut(7)"), [this] { ImportaTabelleUtente(this); });
     array(st, "mnustatistica", {{17, "-", ""}, {18, "Statistiche Scommesse", ""}});

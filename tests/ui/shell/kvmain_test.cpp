@@ -28,6 +28,8 @@
 #include <platform/twips.h>
 #include <print/stampantecorrente.h>
 #include <online/agg.h>
+#include <usertables/frmrapptabut.h>
+#include <usertables/frmrittab.h>
 
 #include <QAction>
 #include <QClipboard>
@@ -805,6 +807,28 @@ TEST_F(ShellReale, OldArchivesPromptOffersHelpThenTheUpdateWindow)
     const auto finestre = w.findChildren<agg *>();
     EXPECT_EQ(finestre.size(), 1);
     qDeleteAll(finestre);
+}
+
+// The two statistics windows over the user tables open from their items, a new one at every
+// use, on the current game.
+TEST_F(ShellReale, TheUserTableStatisticsItemsOpenANewWindowOnTheCurrentGame)
+{
+    kvmain w;
+    w.resize(1200, 700);
+    w.show();
+    w.mostraBarra(1);
+    for (const char *voce : {"mnutabut(1)", "mnutabut(2)"}) {
+        QAction *a = w.voce(QLatin1String(voce));
+        ASSERT_TRUE(a->isEnabled()) << voce;
+        a->trigger();
+        a->trigger();
+    }
+    const auto ritardi = w.findChildren<frmRitTab *>();
+    const auto rapporti = w.findChildren<frmRappTabUt *>();
+    ASSERT_EQ(ritardi.size(), 2);
+    ASSERT_EQ(rapporti.size(), 2);
+    EXPECT_EQ(ritardi.first()->gioco(), 1);
+    EXPECT_EQ(rapporti.first()->gioco(), 1);
 }
 
 } // namespace kvmain_test
