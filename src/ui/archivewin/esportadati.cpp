@@ -1,6 +1,7 @@
 #include "esportadati.h"
 
 #include "sceltagioco.h"
+#include "scrivireport.h"
 
 #include <archives/cl_archivio.h>
 #include <archivewin/datiambiterni.h>
@@ -48,15 +49,6 @@ cl_archivio *chiedi(QWidget *owner, bool terni, int &ruota, QString &file)
     return a;
 }
 
-void scrivi(const QString &file, const QByteArray &testo)
-{
-    QString errore;
-    if (!SafeFile::save(file, testo, &errore))
-        Avvisi::mostra(modLanguage::TestoLingua("errore", "dialog"),
-                       QStringLiteral("Impossibile scrivere il file ") + file + QStringLiteral(": ") + errore,
-                       Avvisi::Icona::Errore);
-}
-
 } // namespace
 
 void EsportaDatiAmbi(QWidget *owner)
@@ -70,7 +62,7 @@ void EsportaDatiAmbi(QWidget *owner)
     if (!a->modoambi)
         a->ContaAmbi(p);
     ProgressRun run(p, QString());
-    scrivi(file, DatiAmbiTerni::testoAmbi(*a, ruota, p));
+    ScriviReport(file, DatiAmbiTerni::testoAmbi(*a, ruota, p));
 }
 
 void EsportaDatiTerni(QWidget *owner)
@@ -92,5 +84,5 @@ void EsportaDatiTerni(QWidget *owner)
         a->ContaTerni(p);
     }
     ProgressRun run(p, QString());
-    scrivi(file, DatiAmbiTerni::testoTerni(*a, ruota, p));
+    ScriviReport(file, DatiAmbiTerni::testoTerni(*a, ruota, p));
 }

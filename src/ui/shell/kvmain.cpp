@@ -43,6 +43,7 @@
 #include <archivewin/comandiattive.h>
 #include <archivewin/esportadati.h>
 #include <archivewin/esportasistema.h>
+#include <archivewin/utilitaarchivi.h>
 #include <print/stampantecorrente.h>
 #include <script/frmquillex.h>
 #include <stats/search/apriricerca.h>
@@ -297,14 +298,19 @@ void kvmain::creaMenu()
                                {8, "&WinForLife", ""}, {9, "-", ""}, {10, "Esporta Archivio in &Sistema...", ""},
                                {11, "&Stampa Intervallo...", ""}, {12, "-", ""},
                                {14, "[&Inserimento Estrazioni]", "F8"}, {15, "A&ggiornamento Archivi da Internet", "Ctrl+A"},
-                               {16, "-", ""}, {17, "[Utilità Database]", ""}, {18, "&Minibrowser Estrazioni", "Ctrl+Y"}});
+                               {16, "-", ""}});
+    QMenu *db = sottomenu(arc, QStringLiteral("mnuarchivio(17)"), QStringLiteral("[Utilità Database]"));
+    array(db, "mnudbutil", {{0, "A&nalisi Archivio...", ""}, {1, "Con&fronta archivio...", ""},
+                            {2, "Importa archivio WFL da CSV...", ""}});
+    attiva(QStringLiteral("mnudbutil(0)"), [this] { AnalisiArchivio(this); });
+    attiva(QStringLiteral("mnudbutil(1)"), [this] { ConfrontaArchivi(this); });
+    array(arc, "mnuarchivio", {{18, "&Minibrowser Estrazioni", "Ctrl+Y"}});
     QMenu *cfg = sottomenu(arc, QStringLiteral("mnuarchivio(19)"), QStringLiteral("Con&figurazione Estrazioni"));
     array(cfg, "mnuarccfg", {{0, "&Configuratore Estrazioni", ""}, {1, "&Elenco estrazioni attive...", ""},
                              {2, "-", ""}, {3, "&Attiva tutte le estrazioni...", ""}});
     array(arc, "mnuarchivio", {{20, "-", ""}, {21, "&Esci", ""}});
-    // Never shown: the insertion and database items carry no command.
+    // Never shown: the insertion item carries no command.
     voce(QStringLiteral("mnuarchivio(14)"))->setVisible(false);
-    voce(QStringLiteral("mnuarchivio(17)"))->setVisible(false);
     attiva(QStringLiteral("mnuarchivio(21)"), [this] { close(); });
     attiva(QStringLiteral("mnuarchivio(15)"), [this] { ApriAggiornamentoArchivi(); });
     attiva(QStringLiteral("mnuarccfg(1)"), [this] { ElencoEstrazioniAttive(this); });

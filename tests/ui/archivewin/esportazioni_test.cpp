@@ -3,22 +3,29 @@
 // whole or refused with a message.
 #include <archivewin/esportadati.h>
 #include <archivewin/esportasistema.h>
+#include <archivewin/utilitaarchivi.h>
 
 #include "engine/stats/tables/archivireali.h"
 #include "support/tempdatafolder.h"
 
+#include <archives/formatoarchivi.h>
 #include <archivewin/datiambiterni.h>
+#include <archivewin/verificaarchivi.h>
+#include <core/documenti.h>
+#include <core/impostazioni.h>
 #include <common/frmselruote.h>
 #include <common/frmsistop.h>
 #include <common/selezruote.h>
 #include <core/avvisi.h>
 #include <core/modcvdialog.h>
+#include <platform/ansicodec.h>
 #include <platform/safefile.h>
 #include <systems/cl_sistema.h>
 #include <systems/frmgestsist.h>
 
 #include <QApplication>
 #include <QComboBox>
+#include <QMap>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -35,7 +42,23 @@ QString &fileScelto()
     static QString f;
     return f;
 }
-QString rispondiFile(const QString &, const QString &) { return fileScelto(); }
+// The answers of the file dialogs by their title; others get fileScelto().
+QMap<QString, QString> &fileDi()
+{
+    static QMap<QString, QString> m;
+    return m;
+}
+QString rispondiFile(const QString &titolo, const QString &) { return fileDi().value(titolo, fileScelto()); }
+QStringList &aperti()
+{
+    static QStringList a;
+    return a;
+}
+bool apri(const QString &url)
+{
+    aperti() << url;
+    return true;
+}
 
 // Answers the modal dialogs in turn: option dialogs take the next list index, the wheel
 // dialog ticks wheels 1 and 11, message boxes get the next button caption.
@@ -93,12 +116,16 @@ protected:
         ASSERT_TRUE(s->lotto && s->superena);
         m_prima = Avvisi::imposta([this](const Avvisi::Messaggio &m) { messaggi << m.testo; });
         modCvDialog::ImpostaRispostaDialoghi(rispondiFile);
+        Principale::ImpostaApertura(apri);
+        aperti().clear();
+        fileDi().clear();
     }
     void TearDown() override
     {
         if (!s || !s->lotto)
             return;
         modCvDialog::ImpostaRispostaDialoghi(nullptr);
+        Principale::ImpostaApertura(nullptr);
         Avvisi::imposta(m_prima);
         for (cl_archivio *a : {static_cast<cl_archivio *>(s->lotto.get()), static_cast<cl_archivio *>(s->superena.get())})
             a->resettaAmbiTerni();
@@ -191,6 +218,46 @@ TEST_F(Esportazioni, TripleDataAskBeforeComputingTheTables)
         EsportaDatiTerni(nullptr);
         EXPECT_EQ(r.testi.size(), 1); // the tables are there: no question
     }
+}
+
+TEST_F(Esportazioni, AnalysisAndComparisonWriteTheirReportsAndOpenThem)
+{
+    const QString copia = cartella.file(QStringLiteral("copia.db"));
+    ASSERT_TRUE(SafeFile::save(copia, FormatoArchivi::codifica(0, ArchiviReali::datiLotto(TestPaths::sharedDataFile(
+                                                                       QStringLiteral("lotto-storico.txt"))))));
+    fileDi()[QStringLiteral("Scegliere file di archivio")] = copia;
+    AnalisiArchivio(nullptr);
+    const QString report = Principale::CartellaDocumenti() + QStringLiteral("analisi archivio Lotto Italiano.txt");
+    QByteArray scritto;
+    ASSERT_TRUE(SafeFile::load(report, &scritto));
+    QByteArray dati;
+    ASSERT_TRUE(SafeFile::load(copia, &dati));
+    EXPECT_EQ(scritto, Ansi::encode(VerificaArchivi::analizza(dati, copia).testo));
+    ASSERT_EQ(aperti().size(), 1);
+    EXPECT_TRUE(aperti()[0].endsWith(QStringLiteral("analisi archivio Lotto Italiano.txt")));
+    // A file that is no archive: the message, no report.
+    const QString altro = cartella.file(QStringLiteral("altro.db"));
+    ASSERT_TRUE(SafeFile::save(altro, QByteArray("testo qualsiasi")));
+    fileDi()[QStringLiteral("Scegliere file di archivio")] = altro;
+    AnalisiArchivio(nullptr);
+    ASSERT_EQ(messaggi.size(), 1);
+    EXPECT_TRUE(messaggi[0].contains(QStringLiteral("non è un archivio")));
+    EXPECT_EQ(aperti().size(), 1);
+
+    fileDi()[QStringLiteral("Scegli il file per il confronto")] = copia;
+    fileDi()[QStringLiteral("Log risultati")] = cartella.file(QStringLiteral("confronto.txt"));
+    {
+        Risposte r({}, {QStringLiteral("Sì")});
+        ConfrontaArchivi(nullptr);
+    }
+    ASSERT_TRUE(SafeFile::load(cartella.file(QStringLiteral("confronto.txt")), &scritto));
+    EXPECT_TRUE(scritto.contains("\r\n0 differenze rilevate.\r\n"));
+    EXPECT_EQ(aperti().size(), 2);
+    {
+        Risposte r({}, {QStringLiteral("No")});
+        ConfrontaArchivi(nullptr);
+    }
+    EXPECT_EQ(aperti().size(), 2);
 }
 
 } // namespace esportazioni_test

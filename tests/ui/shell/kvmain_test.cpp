@@ -831,4 +831,19 @@ TEST_F(ShellReale, TheUserTableStatisticsItemsOpenANewWindowOnTheCurrentGame)
     EXPECT_EQ(rapporti.first()->gioco(), 1);
 }
 
+// The archive tools are reachable: the active-draws items, the exports and the database
+// utilities (the CSV import has no operation and stays disabled).
+TEST_F(Shell, TheArchiveToolItemsAreEnabled)
+{
+    kvmain w;
+    for (const char *voce : {"mnuarccfg(1)", "mnuarccfg(3)", "mnuarchivio(10)", "mnuTabAmbi(6)", "mnuterni(4)",
+                             "mnudbutil(0)", "mnudbutil(1)", "mnutabut(1)", "mnutabut(2)"})
+        EXPECT_TRUE(w.voce(QLatin1String(voce))->isEnabled()) << voce;
+    EXPECT_FALSE(w.voce(QStringLiteral("mnudbutil(2)"))->isEnabled());
+    QMenu *db = w.menu(QStringLiteral("mnuarchivio(17)"));
+    ASSERT_NE(db, nullptr);
+    EXPECT_TRUE(db->menuAction()->isVisible());
+    EXPECT_EQ(db->title(), QStringLiteral("[Utilità Database]"));
+}
+
 } // namespace kvmain_test
