@@ -57,6 +57,7 @@
 #include <usertables/comanditabelle.h>
 #include <usertables/frmrapptabut.h>
 #include <usertables/frmrittab.h>
+#include <usertables/frmtabgen.h>
 #include <usertables/frmtabelleutente.h>
 
 #include <QPrinter>
@@ -437,6 +438,7 @@ void kvmain::creaMenu()
     attiva(QStringLiteral("mnutabut(0)"), [] { ApriTabelleUtente(); });
     attiva(QStringLiteral("mnutabut(1)"), [this] { ApriRitardiTabelle(m_area, giocobarra); });
     attiva(QStringLiteral("mnutabut(2)"), [this] { ApriRapportoTabelle(m_area, giocobarra); });
+    attiva(QStringLiteral("mnutabut(4)"), [this] { ApriGeneratoreTabelle(this); });
     attiva(QStringLiteral("mnutabut(6)"), [this] { EsportaTabelleUtente(this); });
     attiva(QStringLiteral("mnutabut(7)"), [this] { ImportaTabelleUtente(this); });
     array(st, "mnustatistica", {{17, "-", ""}, {18, "Statistiche Scommesse", ""}});
