@@ -16,7 +16,7 @@
 
 namespace {
 
-const QString kFine = QStringLiteral("\r\n");
+const QString kFineReport = QStringLiteral("\r\n");
 
 QString dataBreve(double serial)
 {
@@ -52,7 +52,7 @@ int giocoDelFile(const QByteArray &file)
 QString nonValido(int e, int n)
 {
     return QStringLiteral("estr. ") + QString::number(e) + QStringLiteral(" numero non valido: ") + QString::number(n)
-           + kFine;
+           + kFineReport;
 }
 
 // The first pass over the Lotto draws: invalid numbers and missing draws; counts per wheel.
@@ -88,7 +88,7 @@ int passaLotto(const FormatoArchivi::DatiArchivio &d, QString &righe, std::array
                 righe += QStringLiteral("Ruota ") + Principale::SiglaRuota(w) + QStringLiteral(" estr. ")
                          + QString::number(e) + QStringLiteral(" del ")
                          + Vb::toDateTime(d.date[std::size_t(e)]).date().toString(QStringLiteral("dd.MM.yyyy"))
-                         + QStringLiteral(" estrazione mancante") + kFine;
+                         + QStringLiteral(" estrazione mancante") + kFineReport;
             }
         }
         if (presente)
@@ -142,30 +142,30 @@ Analisi analizza(const QByteArray &file, const QString &percorso, Progress &prog
             righe += QStringLiteral("Consecutività estrazioni non rispettata. Estrazioni ") + QString::number(e - 1)
                      + QStringLiteral("  (") + dataBreve(d.date[std::size_t(e - 1)]) + QStringLiteral(") e ")
                      + QString::number(e) + QStringLiteral("  (") + dataBreve(d.date[std::size_t(e)])
-                     + QStringLiteral(")") + kFine;
+                     + QStringLiteral(")") + kFineReport;
         }
         ++perGiorno[std::size_t(giornoSettimana(d.date[std::size_t(e)]))];
     }
     QString &t = r.testo;
-    t = QStringLiteral("File: ") + percorso + kFine + kFine;
-    t += QStringLiteral("Numero estrazioni totali: ") + QString::number(totale) + kFine + kFine + kFine;
-    t += QStringLiteral("Prima estrazione:  ") + dataLunga(d.date[1]) + kFine;
-    t += QStringLiteral("Ultima estrazione: ") + dataLunga(d.date[std::size_t(n)]) + kFine;
-    t += righe + kFine;
+    t = QStringLiteral("File: ") + percorso + kFineReport + kFineReport;
+    t += QStringLiteral("Numero estrazioni totali: ") + QString::number(totale) + kFineReport + kFineReport + kFineReport;
+    t += QStringLiteral("Prima estrazione:  ") + dataLunga(d.date[1]) + kFineReport;
+    t += QStringLiteral("Ultima estrazione: ") + dataLunga(d.date[std::size_t(n)]) + kFineReport;
+    t += righe + kFineReport;
     if (r.gioco == 0) {
-        t += kFine + QStringLiteral("Numero estrazioni rilevate suddivise per ruota:") + kFine + kFine;
+        t += kFineReport + QStringLiteral("Numero estrazioni rilevate suddivise per ruota:") + kFineReport + kFineReport;
         for (int w = 1; w <= 11; ++w)
             t += destra(Principale::NomeRuota(w), 10) + QLatin1Char('\t')
-                 + destra(QString::number(perRuota[std::size_t(w)]), 6) + kFine;
+                 + destra(QString::number(perRuota[std::size_t(w)]), 6) + kFineReport;
     }
-    t += kFine + (ordinate ? QStringLiteral("Consecutività estrazioni rispettata")
+    t += kFineReport + (ordinate ? QStringLiteral("Consecutività estrazioni rispettata")
                            : QStringLiteral("Consecutività estrazioni non rispettata."))
-         + kFine;
-    t += kFine + kFine + QStringLiteral("Numero estrazioni rilevate suddivise per giorno della settimana:") + kFine + kFine;
+         + kFineReport;
+    t += kFineReport + kFineReport + QStringLiteral("Numero estrazioni rilevate suddivise per giorno della settimana:") + kFineReport + kFineReport;
     const QLocale it(QLocale::Italian);
     for (int g = 1; g <= 7; ++g)
         t += destra(it.dayName(g == 1 ? 7 : g - 1, QLocale::LongFormat), 10) + QLatin1Char('\t')
-             + destra(QString::number(perGiorno[std::size_t(g)]), 5) + kFine;
+             + destra(QString::number(perGiorno[std::size_t(g)]), 5) + kFineReport;
     return r;
 }
 
@@ -192,7 +192,7 @@ Confronto confronta(const cl_archivio &lotto, const QByteArray &altro, Progress 
         if (it == perGiorno.end()) {
             r.testo += inizio(t) + QStringLiteral("Estrazione ")
                        + Vb::toDateTime(lotto.getData(t)).date().toString(QStringLiteral("dd.MM.yyyy"))
-                       + QStringLiteral(" non trovata nell'archivio in esame.") + kFine;
+                       + QStringLiteral(" non trovata nell'archivio in esame.") + kFineReport;
             continue;
         }
         for (int w = 1; w <= 11; ++w)
@@ -202,15 +202,15 @@ Confronto confronta(const cl_archivio &lotto, const QByteArray &altro, Progress 
                 if (nostro != suo)
                     r.testo += inizio(t) + lotto.StrData(t) + QLatin1Char(' ') + Principale::SiglaRuota(w)
                                + QLatin1Char(' ') + QString::number(p) + QStringLiteral("^ Cv: ")
-                               + QString::number(nostro) + QStringLiteral(" cf: ") + QString::number(suo) + kFine;
+                               + QString::number(nostro) + QStringLiteral(" cf: ") + QString::number(suo) + kFineReport;
             }
     }
-    r.testo += kFine + QStringLiteral("Numero estrazioni file di archivio attuale: ") + QString::number(n) + kFine;
+    r.testo += kFineReport + QStringLiteral("Numero estrazioni file di archivio attuale: ") + QString::number(n) + kFineReport;
     r.testo += QStringLiteral("Numero estrazioni file selezionato per il confronto: ") + QString::number(r.estrazioniFile)
-               + kFine;
-    r.testo += QString::number(r.differenze) + QStringLiteral(" differenze rilevate.") + kFine;
+               + kFineReport;
+    r.testo += QString::number(r.differenze) + QStringLiteral(" differenze rilevate.") + kFineReport;
     if (r.differenze == 0)
-        r.testo += QStringLiteral("Tutte le estrazioni dell'archivio attuale sono incluse nel file selezionato.") + kFine;
+        r.testo += QStringLiteral("Tutte le estrazioni dell'archivio attuale sono incluse nel file selezionato.") + kFineReport;
     return r;
 }
 

@@ -43,6 +43,7 @@
 #include <archivewin/comandiattive.h>
 #include <archivewin/esportadati.h>
 #include <archivewin/esportasistema.h>
+#include <archivewin/mini.h>
 #include <archivewin/utilitaarchivi.h>
 #include <print/stampantecorrente.h>
 #include <script/frmquillex.h>
@@ -306,6 +307,7 @@ void kvmain::creaMenu()
     attiva(QStringLiteral("mnudbutil(0)"), [this] { AnalisiArchivio(this); });
     attiva(QStringLiteral("mnudbutil(1)"), [this] { ConfrontaArchivi(this); });
     array(arc, "mnuarchivio", {{18, "&Minibrowser Estrazioni", "Ctrl+Y"}});
+    attiva(QStringLiteral("mnuarchivio(18)"), [this] { ApriMiniBrowser(giocobarra, m_pulsanti.value(QStringLiteral("mini"))); });
     QMenu *cfg = sottomenu(arc, QStringLiteral("mnuarchivio(19)"), QStringLiteral("Con&figurazione Estrazioni"));
     array(cfg, "mnuarccfg", {{0, "&Configuratore Estrazioni", ""}, {1, "&Elenco estrazioni attive...", ""},
                              {2, "-", ""}, {3, "&Attiva tutte le estrazioni...", ""}});
@@ -758,6 +760,7 @@ void kvmain::creaToolbar()
     m_pulsanti.value(QStringLiteral("inserimento"))->setEnabled(true);
     m_pulsanti.value(QStringLiteral("agg"))->setEnabled(true);
     m_pulsanti.value(QStringLiteral("quillex"))->setEnabled(true);
+    m_pulsanti.value(QStringLiteral("mini"))->setEnabled(true);
     // The help button is kept but never shown.
     for (QAction *a : m_toolbar->actions()) {
         if (a->objectName() == QLatin1String("azione_help"))
@@ -783,6 +786,12 @@ void kvmain::comandoPulsante(const QString &chiave)
         ApriAggiornamentoArchivi();
     } else if (chiave == QLatin1String("quillex")) {
         frmQuillex::apri();
+    } else if (chiave == QLatin1String("mini")) {
+        QToolButton *b = m_pulsanti.value(chiave);
+        if (b->isChecked())
+            ApriMiniBrowser(giocobarra, b);
+        else
+            ChiudiMiniBrowser();
     }
 }
 
