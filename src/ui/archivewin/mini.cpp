@@ -280,3 +280,11 @@ void ChiudiMiniBrowser()
     if (aperto())
         aperto()->close();
 }
+
+void RipristinaMiniBrowser(QAbstractButton *pulsante)
+{
+    if (Vb::Val(Principale::LeggiIni(QStringLiteral("Generale"), QStringLiteral("Minibrowser"), QStringLiteral("0"))) <= 0)
+        return;
+    const int gioco = Principale::LeggiIni(QStringLiteral("Generale"), QStringLiteral("GiocoMinibrowser"), QStringLiteral("0")).toInt();
+    ApriMiniBrowser(std::clamp(gioco, 0, 7), pulsante);
+}

@@ -57,3 +57,6 @@ private:
 mini *ApriMiniBrowser(int gioco, QAbstractButton *pulsante = nullptr);
 // Closes the open browser, if any.
 void ChiudiMiniBrowser();
+// Reopens the browser on its last game when it was open at the last exit ([Generale]
+// "Minibrowser" > 0, "GiocoMinibrowser").
+void RipristinaMiniBrowser(QAbstractButton *pulsante);

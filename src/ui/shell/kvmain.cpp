@@ -41,6 +41,7 @@
 
 #include <archivewin/aprifinestrearchivio.h>
 #include <archivewin/comandiattive.h>
+#include <archivewin/configuratore.h>
 #include <archivewin/esportadati.h>
 #include <archivewin/esportasistema.h>
 #include <archivewin/mini.h>
@@ -316,6 +317,7 @@ void kvmain::creaMenu()
     voce(QStringLiteral("mnuarchivio(14)"))->setVisible(false);
     attiva(QStringLiteral("mnuarchivio(21)"), [this] { close(); });
     attiva(QStringLiteral("mnuarchivio(15)"), [this] { ApriAggiornamentoArchivi(); });
+    attiva(QStringLiteral("mnuarccfg(0)"), [this] { ApriConfiguratore(giocobarra); });
     attiva(QStringLiteral("mnuarccfg(1)"), [this] { ElencoEstrazioniAttive(this); });
     attiva(QStringLiteral("mnuarchivio(10)"), [this] { EsportaArchivioSistema(this, giocobarra); });
     attiva(QStringLiteral("mnuarccfg(3)"), [this] { AttivaTutteEstrazioni(this); });

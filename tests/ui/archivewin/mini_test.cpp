@@ -99,4 +99,24 @@ TEST_F(MiniBrowser, ShowsTheLastDrawOfTheRangeAndMovesThroughTheArchive)
     EXPECT_FALSE(Principale::LeggiIni(QStringLiteral("Generale"), QStringLiteral("MiniBrowserX"), QString()).isEmpty());
 }
 
+TEST_F(MiniBrowser, ReopensOnItsLastGameWhenItWasOpenAtTheLastExit)
+{
+    QToolButton pulsante;
+    pulsante.setCheckable(true);
+    Principale::ScriviIni(QStringLiteral("Generale"), QStringLiteral("Minibrowser"), QStringLiteral("0"));
+    RipristinaMiniBrowser(&pulsante);
+    EXPECT_FALSE(pulsante.isChecked());
+    Principale::ScriviIni(QStringLiteral("Generale"), QStringLiteral("Minibrowser"), QStringLiteral("1"));
+    Principale::ScriviIni(QStringLiteral("Generale"), QStringLiteral("GiocoMinibrowser"), QStringLiteral("1"));
+    RipristinaMiniBrowser(&pulsante);
+    EXPECT_TRUE(pulsante.isChecked());
+    QPointer<mini> m = ApriMiniBrowser(0);
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->gioco(), 1);
+    Principale::ScriviIni(QStringLiteral("Generale"), QStringLiteral("Minibrowser"), QStringLiteral("0"));
+    m->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(pulsante.isChecked());
+}
+
 } // namespace mini_test
