@@ -1,4 +1,6 @@
 #include "archivio2.h"
+
+#include <archivewin/cercaestrazione.h>
 #include "aprifinestrearchivio.h"
 #include "coloriarchivio.h"
 #include "lettoreestrazione.h"
@@ -648,20 +650,7 @@ bool archivio2::vaiANumero(int numero)
 
 int archivio2::trovaData(const cl_archivio &lotto, const QDate &data)
 {
-    if (!data.isValid())
-        return 0;
-    // The draw of that very day first (callers pass a draw's own date and expect that draw),
-    // then the first draw held the day before or after.
-    const int N = lotto.NumeroEstrazioni;
-    int vicina = 0;
-    for (int e = 1; e <= N; ++e) {
-        const qint64 scarto = Vb::toDate(lotto.getData(e)).daysTo(data);
-        if (scarto == 0)
-            return e;
-        if (vicina == 0 && (scarto == 1 || scarto == -1))
-            vicina = e;
-    }
-    return vicina;
+    return CercaEstrazione::perData(lotto, data);
 }
 
 bool archivio2::vaiaData(const QDate &datavai)
@@ -696,13 +685,12 @@ bool archivio2::VaiANumero(const QString &risposta)
     cl_archivio *a = lotto();
     if (!a || risposta.trimmed().isEmpty())
         return false;
-    const double v = Vb::Val(risposta);
-    const double intero = Vb::roundHalfEven(v);
-    if (v > a->NumeroEstrazioni || v <= 0 || intero == 0) {
+    const int e = CercaEstrazione::perNumero(*a, risposta);
+    if (e < 1) {
         Avvisi::mostra(lingua("errore", "dialog"), lingua("valorenonvalido", "dialog"), Avvisi::Icona::Informazione, kPaginaArchivio2);
         return false;
     }
-    return vaiANumero(int(intero));
+    return vaiANumero(e);
 }
 
 void archivio2::VaiANumero()

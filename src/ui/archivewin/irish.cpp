@@ -1,4 +1,6 @@
 #include "irish.h"
+
+#include "frmarcsuper.h"
 #include "coloriarchivio.h"
 
 #include <archives/cl_archivio.h>
@@ -81,8 +83,7 @@ irish::irish(QWidget *parent) : FinestraFiglia(parent)
     CmdQuote = new QPushButton(QStringLiteral("Archivio Quote"), this);
     CmdQuote->setToolTip(QStringLiteral("Apre la finestra Archivio Quote SuperEnalotto"));
     CmdQuote->setVisible(false);
-    // The prize archive window is not part of this build: the button stays off.
-    CmdQuote->setEnabled(false);
+    connect(CmdQuote, &QPushButton::clicked, this, [] { ApriArchivioQuote(); });
     testa->addWidget(CmdQuote);
     cmbMese = new QComboBox(this);
     const QLocale it(QLocale::Italian);

@@ -27,6 +27,11 @@ void RiempiListaSorti(int gioco, int massimo, QComboBox &lista)
     lista.setCurrentIndex(v.selezionata);
 }
 
+int SorteScelta(int gioco, const QComboBox &lista)
+{
+    return gioco == 0 ? lista.currentIndex() + 1 : lista.currentText().toInt();
+}
+
 void RiempiListaSorti(int gioco, int massimo, QListWidget &lista)
 {
     const VociLista v = VociSorti(gioco, massimo);

@@ -15,6 +15,9 @@ void RiempiListaRuote(QListWidget &lista, int quanti);
 // Clears the list and fills the bet kinds of a game, selecting the user's default kind.
 void RiempiListaSorti(int gioco, int massimo, QComboBox &lista);
 void RiempiListaSorti(int gioco, int massimo, QListWidget &lista);
+// The sorte a list filled by RiempiListaSorti names: the Lotto's names count from Ambata = 1,
+// the other games' entries are the sorte itself (the 10eLotto's list starts at 0).
+[[nodiscard]] int SorteScelta(int gioco, const QComboBox &lista);
 // Clears a multi-select list and fills the draw positions, main positions selected.
 void RiempiListaPosizioni(int gioco, QListWidget &lista, int principali, int bonus, int extra);
 // The selection of a positions list; false (after the warning) when extra numbers are mixed

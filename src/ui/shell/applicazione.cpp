@@ -2,6 +2,7 @@
 
 #include "kvmain.h"
 
+#include <archivewin/mini.h>
 #include <core/avvio.h>
 #include <core/cartelladati.h>
 #include <core/impostazioni.h>
@@ -141,6 +142,7 @@ void mostraFinestra(kvmain &finestra)
         finestra.ControllaArchivi();
     AvviaStrumentiDesktop(finestra);
     RipristinaLente(finestra);
+    RipristinaMiniBrowser(finestra.pulsanteToolbar(QStringLiteral("mini")));
     RipristinaPaletteSistemi(finestra);
     // A system file on the command line opens in a system manager window, a script file in
     // a script window.

@@ -40,6 +40,12 @@
 #include <shell/vocimenu.h>
 
 #include <archivewin/aprifinestrearchivio.h>
+#include <archivewin/comandiattive.h>
+#include <archivewin/configuratore.h>
+#include <archivewin/esportadati.h>
+#include <archivewin/esportasistema.h>
+#include <archivewin/mini.h>
+#include <archivewin/utilitaarchivi.h>
 #include <print/stampantecorrente.h>
 #include <script/frmcfgquillex.h>
 #include <script/frmquillex.h>
@@ -52,6 +58,9 @@
 #include <stats/tables/apritabelle.h>
 #include <systems/aprisistemi.h>
 #include <usertables/comanditabelle.h>
+#include <usertables/frmrapptabut.h>
+#include <usertables/frmrittab.h>
+#include <usertables/frmtabgen.h>
 #include <usertables/frmtabelleutente.h>
 
 #include <QPrinter>
@@ -293,16 +302,26 @@ void kvmain::creaMenu()
                                {8, "&WinForLife", ""}, {9, "-", ""}, {10, "Esporta Archivio in &Sistema...", ""},
                                {11, "&Stampa Intervallo...", ""}, {12, "-", ""},
                                {14, "[&Inserimento Estrazioni]", "F8"}, {15, "A&ggiornamento Archivi da Internet", "Ctrl+A"},
-                               {16, "-", ""}, {17, "[Utilità Database]", ""}, {18, "&Minibrowser Estrazioni", "Ctrl+Y"}});
+                               {16, "-", ""}});
+    QMenu *db = sottomenu(arc, QStringLiteral("mnuarchivio(17)"), QStringLiteral("[Utilità Database]"));
+    array(db, "mnudbutil", {{0, "A&nalisi Archivio...", ""}, {1, "Con&fronta archivio...", ""},
+                            {2, "Importa archivio WFL da CSV...", ""}});
+    attiva(QStringLiteral("mnudbutil(0)"), [this] { AnalisiArchivio(this); });
+    attiva(QStringLiteral("mnudbutil(1)"), [this] { ConfrontaArchivi(this); });
+    array(arc, "mnuarchivio", {{18, "&Minibrowser Estrazioni", "Ctrl+Y"}});
+    attiva(QStringLiteral("mnuarchivio(18)"), [this] { ApriMiniBrowser(giocobarra, m_pulsanti.value(QStringLiteral("mini"))); });
     QMenu *cfg = sottomenu(arc, QStringLiteral("mnuarchivio(19)"), QStringLiteral("Con&figurazione Estrazioni"));
     array(cfg, "mnuarccfg", {{0, "&Configuratore Estrazioni", ""}, {1, "&Elenco estrazioni attive...", ""},
                              {2, "-", ""}, {3, "&Attiva tutte le estrazioni...", ""}});
     array(arc, "mnuarchivio", {{20, "-", ""}, {21, "&Esci", ""}});
-    // Never shown: the insertion and database items carry no command.
+    // Never shown: the insertion item carries no command.
     voce(QStringLiteral("mnuarchivio(14)"))->setVisible(false);
-    voce(QStringLiteral("mnuarchivio(17)"))->setVisible(false);
     attiva(QStringLiteral("mnuarchivio(21)"), [this] { close(); });
     attiva(QStringLiteral("mnuarchivio(15)"), [this] { ApriAggiornamentoArchivi(); });
+    attiva(QStringLiteral("mnuarccfg(0)"), [this] { ApriConfiguratore(giocobarra); });
+    attiva(QStringLiteral("mnuarccfg(1)"), [this] { ElencoEstrazioniAttive(this); });
+    attiva(QStringLiteral("mnuarchivio(10)"), [this] { EsportaArchivioSistema(this, giocobarra); });
+    attiva(QStringLiteral("mnuarccfg(3)"), [this] { AttivaTutteEstrazioni(this); });
     // Archive windows: Lotto, then the other games by their menu order.
     const std::pair<int, int> archivi[] = {{0, 0}, {2, 2}, {3, 1}, {4, 7}, {5, 5}, {6, 4}, {7, 3}, {8, 6}};
     for (const auto &[indice, gioco] : archivi) {
@@ -388,11 +407,13 @@ void kvmain::creaMenu()
     attiva(QStringLiteral("mnuTabAmbi(3)"), [this] { ApriTriangoloAmbi(m_area, giocobarra); });
     attiva(QStringLiteral("mnuTabAmbi(5)"), [this] { ApriAmbiBiv(m_area); });
     attiva(QStringLiteral("mnuTabAmbi(4)"), [this] { ApriFreddi(m_area, giocobarra, true); });
+    attiva(QStringLiteral("mnuTabAmbi(6)"), [this] { EsportaDatiAmbi(this); });
     QMenu *ter = sottomenu(st, QStringLiteral("mnustatistica(13)"), QStringLiteral("&Terni"));
     array(ter, "mnuterni", {{1, "Terni Vergini", ""}, {2, "Terni Vergini per Ambo", ""},
                             {3, "Tabellone Analitico Terni", ""}, {4, "Es&porta dati Terni", ""}});
     attiva(QStringLiteral("mnuterni(1)"), [this] { ApriTVA(m_area, false); });
     attiva(QStringLiteral("mnuterni(2)"), [this] { ApriTVA(m_area, true); });
+    attiva(QStringLiteral("mnuterni(4)"), [this] { EsportaDatiTerni(this); });
     attiva(QStringLiteral("mnuTabAmbi(2)"), [this] { ApriTabelloneAmbi(m_area, 2, giocobarra); });
     attiva(QStringLiteral("mnuterni(3)"), [this] { ApriTabelloneAmbi(m_area, 3, giocobarra); });
     QMenu *tab = sottomenu(st, QStringLiteral("mnustatistica(14)"), QStringLiteral("Ta&bellone Analitico"));
@@ -422,6 +443,9 @@ void kvmain::creaMenu()
                             {3, "E&ditor di Tabelle", "Shift+F12"}, {4, "&Generatore di Tabelle", ""}, {5, "-", ""},
                             {6, "Es&porta Tabelle...", ""}, {7, "&Importa Tabelle...", ""}});
     attiva(QStringLiteral("mnutabut(0)"), [] { ApriTabelleUtente(); });
+    attiva(QStringLiteral("mnutabut(1)"), [this] { ApriRitardiTabelle(m_area, giocobarra); });
+    attiva(QStringLiteral("mnutabut(2)"), [this] { ApriRapportoTabelle(m_area, giocobarra); });
+    attiva(QStringLiteral("mnutabut(4)"), [this] { ApriGeneratoreTabelle(this); });
     attiva(QStringLiteral("mnutabut(6)"), [this] { EsportaTabelleUtente(this); });
     attiva(QStringLiteral("mnutabut(7)"), [this] { ImportaTabelleUtente(this); });
     array(st, "mnustatistica", {{17, "-", ""}, {18, "Statistiche Scommesse", ""}});
@@ -742,6 +766,7 @@ void kvmain::creaToolbar()
     m_pulsanti.value(QStringLiteral("inserimento"))->setEnabled(true);
     m_pulsanti.value(QStringLiteral("agg"))->setEnabled(true);
     m_pulsanti.value(QStringLiteral("quillex"))->setEnabled(true);
+    m_pulsanti.value(QStringLiteral("mini"))->setEnabled(true);
     // The help button is kept but never shown.
     for (QAction *a : m_toolbar->actions()) {
         if (a->objectName() == QLatin1String("azione_help"))
@@ -767,6 +792,12 @@ void kvmain::comandoPulsante(const QString &chiave)
         ApriAggiornamentoArchivi();
     } else if (chiave == QLatin1String("quillex")) {
         frmQuillex::apri();
+    } else if (chiave == QLatin1String("mini")) {
+        QToolButton *b = m_pulsanti.value(chiave);
+        if (b->isChecked())
+            ApriMiniBrowser(giocobarra, b);
+        else
+            ChiudiMiniBrowser();
     }
 }
 

@@ -139,9 +139,7 @@ frmMultiTab *frmTabelleUtente::Elabora(bool mostra)
     }
     if (gioco == 0 && a->ErroreRuoteSel())
         return nullptr;
-    // The Lotto list holds the names of the bet kinds from Ambata; the other games' lists hold
-    // the numbers themselves, the 10eLotto's starting from 0: the sorte is the item as laid out.
-    const int sorte = gioco == 0 ? Combo2->currentIndex() + 1 : Combo2->currentText().toInt();
+    const int sorte = SorteScelta(gioco, *Combo2);
     const int NE = a->getNE(), NB = a->getNB();
     auto *w = new frmMultiTab;
     w->Tag = QStringLiteral("TU");

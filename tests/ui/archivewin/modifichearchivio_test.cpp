@@ -254,11 +254,10 @@ TEST_F(ComandiArchivio, OtherGamesWindowEditsInsertsDeletesAndMovesADraw)
     EXPECT_FALSE(dieci.comandoPossibile(C::Modifica, 1));
     EXPECT_FALSE(dieci.azCancella->isEnabled());
     EXPECT_FALSE(dieci.eseguiComando(C::Cancella, 1));
-    // The analytic board opens from the toolbar; the prize archive is not part of this
-    // build: its button is there but off.
+    // The analytic board opens from the toolbar, the prize archive from its button.
     EXPECT_TRUE(w.azAnalitico->isEnabled());
     EXPECT_TRUE(w.CmdQuote->isVisible());
-    EXPECT_FALSE(w.CmdQuote->isEnabled());
+    EXPECT_TRUE(w.CmdQuote->isEnabled());
 }
 
 TEST_F(ComandiArchivio, LottoWindowDeletesMovesExchangesAndInsertsFromItsToolbar)

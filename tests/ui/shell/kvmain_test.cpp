@@ -28,6 +28,8 @@
 #include <platform/twips.h>
 #include <print/stampantecorrente.h>
 #include <online/agg.h>
+#include <usertables/frmrapptabut.h>
+#include <usertables/frmrittab.h>
 
 #include <QAction>
 #include <QClipboard>
@@ -829,6 +831,43 @@ TEST_F(ShellReale, OldArchivesPromptOffersHelpThenTheUpdateWindow)
     const auto finestre = w.findChildren<agg *>();
     EXPECT_EQ(finestre.size(), 1);
     qDeleteAll(finestre);
+}
+
+// The two statistics windows over the user tables open from their items, a new one at every
+// use, on the current game.
+TEST_F(ShellReale, TheUserTableStatisticsItemsOpenANewWindowOnTheCurrentGame)
+{
+    kvmain w;
+    w.resize(1200, 700);
+    w.show();
+    w.mostraBarra(1);
+    for (const char *voce : {"mnutabut(1)", "mnutabut(2)"}) {
+        QAction *a = w.voce(QLatin1String(voce));
+        ASSERT_TRUE(a->isEnabled()) << voce;
+        a->trigger();
+        a->trigger();
+    }
+    const auto ritardi = w.findChildren<frmRitTab *>();
+    const auto rapporti = w.findChildren<frmRappTabUt *>();
+    ASSERT_EQ(ritardi.size(), 2);
+    ASSERT_EQ(rapporti.size(), 2);
+    EXPECT_EQ(ritardi.first()->gioco(), 1);
+    EXPECT_EQ(rapporti.first()->gioco(), 1);
+}
+
+// The archive tools are reachable: the active-draws items, the exports and the database
+// utilities (the CSV import has no operation and stays disabled).
+TEST_F(Shell, TheArchiveToolItemsAreEnabled)
+{
+    kvmain w;
+    for (const char *voce : {"mnuarccfg(1)", "mnuarccfg(3)", "mnuarchivio(10)", "mnuTabAmbi(6)", "mnuterni(4)",
+                             "mnudbutil(0)", "mnudbutil(1)", "mnutabut(1)", "mnutabut(2)", "mnutabut(4)", "mnuarchivio(18)", "mnuarccfg(0)"})
+        EXPECT_TRUE(w.voce(QLatin1String(voce))->isEnabled()) << voce;
+    EXPECT_FALSE(w.voce(QStringLiteral("mnudbutil(2)"))->isEnabled());
+    QMenu *db = w.menu(QStringLiteral("mnuarchivio(17)"));
+    ASSERT_NE(db, nullptr);
+    EXPECT_TRUE(db->menuAction()->isVisible());
+    EXPECT_EQ(db->title(), QStringLiteral("[Utilità Database]"));
 }
 
 } // namespace kvmain_test

@@ -52,7 +52,7 @@ Quillex::HostFunction intrappolata(cl_Quillex &q, FunzioniQuillex::Funzione f, M
 
 } // namespace
 
-cl_Quillex::cl_Quillex() : Quillex::HostObject(QStringLiteral("cl_Quillex"))
+cl_Quillex::cl_Quillex(int giocoPredefinito) : Quillex::HostObject(QStringLiteral("cl_Quillex"))
 {
     const FunzioniQuillex::Elenco &funzioni = elencoFunzioni();
     for (const MembriQuillex::Membro &m : MembriQuillex::tabella()) {
@@ -66,7 +66,11 @@ cl_Quillex::cl_Quillex() : Quillex::HostObject(QStringLiteral("cl_Quillex"))
             fn = intrappolata(*this, f, m.risultato);
         else
             fn = [this, f](Quillex::HostCall &c) { return f(*this, c); };
-        addMember(nome, MembriQuillex::parametri(m), std::move(fn));
+        std::vector<Quillex::HostParam> parametri = MembriQuillex::parametri(m);
+        for (Quillex::HostParam &p : parametri)
+            if (p.optional && p.name.compare(QLatin1String("tipogioco"), Qt::CaseInsensitive) == 0)
+                p.defaultValue = Quillex::Value::integer(std::int16_t(giocoPredefinito));
+        addMember(nome, std::move(parametri), std::move(fn));
     }
 }
 

@@ -27,7 +27,8 @@ class cl_tabellone;
 class cl_Quillex : public Quillex::HostObject
 {
 public:
-    cl_Quillex();
+    // giocoPredefinito: the game the members read when a script leaves "tipogioco" out.
+    explicit cl_Quillex(int giocoPredefinito = 0);
     ~cl_Quillex() override;
 
     // The calling window's output (ImpostaChiamante); nullptr for none.

@@ -77,6 +77,19 @@ void OrdinaConFreccia(FlexGrid &grid, int rigaTitoli, int colonna, bool discende
     MostraInizio(grid);
 }
 
+void OrdinaColonna(FlexGrid &grid, int colonna, bool discendente)
+{
+    if (grid.Rows() < 2 || colonna < 0 || colonna >= grid.Cols())
+        return;
+    const QString campione = grid.TextMatrix(grid.Rows() > 2 ? 2 : 1, colonna);
+    bool numero = false;
+    (void)campione.toDouble(&numero);
+    numero = numero && !campione.contains(QLatin1Char('.'));
+    using O = GridSnapshot::Ordine;
+    OrdinaConFreccia(grid, 0, colonna, discendente, numero ? O::NumericoCrescente : O::TestoCrescente,
+                     numero ? O::NumericoDecrescente : O::TestoDecrescente);
+}
+
 void OrdinaPerData(FlexGrid &grid, int colonna, int prima, int ultima, bool crescente)
 {
     prima = std::max(prima, grid.FixedRows());

@@ -35,6 +35,11 @@ void MenuTabellaAlMouse();
 void OrdinaConFreccia(FlexGrid &grid, int rigaTitoli, int colonna, bool discendente,
                       GridSnapshot::Ordine crescente, GridSnapshot::Ordine decrescente);
 
+// Sorts the data rows by a column, numerically when its cell in the second data row (the
+// first when there is only one) is a number without ".", otherwise as text ignoring case;
+// the arrow as OrdinaConFreccia. Nothing for a grid without data rows.
+void OrdinaColonna(FlexGrid &grid, int colonna, bool discendente);
+
 // Sorts rows prima..ultima by the "dd.mm.yyyy" date of a column ("-" before every date),
 // ascending or descending; whole rows move, their colours with them.
 void OrdinaPerData(FlexGrid &grid, int colonna, int prima, int ultima, bool crescente);
