@@ -7,6 +7,7 @@
 #include <core/modcvdialog.h>
 #include <core/modlanguage.h>
 #include <core/notifiche.h>
+#include <generator/frmsistemigen.h>
 #include <core/testi.h>
 #include <platform/progress.h>
 #include <platform/twips.h>
@@ -197,6 +198,7 @@ void frmGestSist::costruisci()
         MostraCosto();
     });
     collega(btnGest[4], &frmGestSist::stampa);
+    connect(btnGest[5], &vqButtons_H::Click, this, [] { ApriGeneratoreSistemi(); });
     collega(CmdImporta, &frmGestSist::importa);
     collega(CmdTest, &frmGestSist::TestFormazione);
     collega(CmdGrafico, &frmGestSist::GraficoFrequenze);
@@ -361,14 +363,14 @@ void frmGestSist::aggiornaStati()
     btnGest[2]->setEnabled(libero && !s.salvato);
     for (vqButtons_H *b : {btnGest[4], CmdEsporta[0], CmdEsporta[1], CmdEsporta[3], CmdTest, CmdGrafico})
         b->setEnabled(libero && serie);
-    // The checks against the archive, the forecasts container and the generator have
-    // windows of their own, not in this program yet.
-    for (vqButtons_H *b : {CmdSpoglio, cmdSpoglioEstr, CmdEsporta[2], btnGest[5]})
+    // The checks against the archive and the forecasts container have windows of their
+    // own, not in this program yet.
+    for (vqButtons_H *b : {CmdSpoglio, cmdSpoglioEstr, CmdEsporta[2]})
         b->setEnabled(false);
     CmdGaranzie->setEnabled(libero && s.numeronumeri >= 1);
     CmdRappFreq->setEnabled(libero && s.num1max >= 1);
     CmdImporta->setEnabled(libero);
-    for (int i : {0, 1, 3})
+    for (int i : {0, 1, 3, 5})
         btnGest[std::size_t(i)]->setEnabled(libero);
     const auto abilita = [&](std::initializer_list<const char *> chiavi, bool stato) {
         for (const char *c : chiavi)
