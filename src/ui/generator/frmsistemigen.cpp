@@ -406,6 +406,8 @@ QWidget *frmSistemiGen::tabSviluppo()
     auto *lf = new QVBoxLayout(fra);
     auto *descr = new QLabel(fra);
     descr->setObjectName(QStringLiteral("lbldescr"));
+    descr->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    descr->setMinimumHeight(descr->fontMetrics().lineSpacing() * 7);
     m_etichette.insert(descr->objectName(), descr);
     lf->addWidget(descr);
     lf->addWidget(new QLabel(QStringLiteral("Frequenza numeri"), fra));

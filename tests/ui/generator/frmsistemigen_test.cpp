@@ -385,6 +385,18 @@ TEST_F(Generatore, SorgenteFileEDatabaseMatrici)
     EXPECT_EQ(w.sistemaRisultato()->getStringa(1), QStringLiteral("10.20.30"));
     EXPECT_TRUE(copre(serieDelRisultato(*w.sistemaRisultato()), {10, 20, 30, 40, 50, 60, 70}, 2, 2));
     salvaImmagine(w, "file");
+    // Closing cancelled at the question about the unsaved filter keeps the opened file.
+    w.editor()->filtro().aggiungiCondizione(1, condizionePari(0, 3));
+    w.editor()->filtro().salvato = false;
+    risposte = {Filtri::Annulla};
+    w.close();
+    ASSERT_TRUE(w.isVisible());
+    messaggi.clear();
+    risposte = {Sistemi::No};
+    ASSERT_TRUE(genera(w));
+    EXPECT_TRUE(messaggi.isEmpty()) << messaggi.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(w.sistemaRisultato()->numeroserie, 7);
+    w.editor()->filtro().salvato = true;
 
     MatriceRidotta m;
     m.numeri = 7;
@@ -609,4 +621,19 @@ TEST_F(Generatore, CondizionamentoETestDelFiltroSuUnSistema)
     struct Passo { int n, passo; };
     for (const Passo &p : {Passo{149, 1}, Passo{150, 2}, Passo{250, 2}, Passo{350, 4}, Passo{10, 1}})
         EXPECT_EQ(generatore::PassoTestFiltro(p.n), p.passo) << p.n;
+}
+
+TEST_F(Generatore, IlGestoreApreUnNuovoGeneratore)
+{
+    frmGestSist g;
+    const QWidgetList prima = QApplication::topLevelWidgets();
+    ASSERT_TRUE(g.btnGest[5]->isEnabled());
+    g.btnGest[5]->click();
+    frmSistemiGen *nuovo = nullptr;
+    for (QWidget *x : QApplication::topLevelWidgets())
+        if (!prima.contains(x))
+            nuovo = nuovo ? nuovo : qobject_cast<frmSistemiGen *>(x);
+    ASSERT_NE(nuovo, nullptr);
+    EXPECT_EQ(nuovo->windowTitle(), QStringLiteral("Generatore Sistemi"));
+    nuovo->close();
 }
