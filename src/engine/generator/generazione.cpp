@@ -288,6 +288,10 @@ bool Corsa::sviluppa()
         if (m_p.condizionamento) {
             etichetta("lblcondizionate", QString::number(m_d.numColonne()));
             etichetta("lblfilt", QString::number(m_e.contatori.colonneScartate));
+            if (m_e.contatori.colonneSviluppate > 0)
+                etichetta("lblkcond", DueDecimali(100.0 * double(m_d.numColonne())
+                                                  / double(m_e.contatori.colonneSviluppate))
+                                          + QStringLiteral(" %"));
         }
     } else {
         memorizza(m_p.sorgente == Sorgente::File ? ColonneDelSistema(m_file.sistema) : m_matrice.colonne);
