@@ -253,8 +253,12 @@ TEST_F(Generatore, RegoleDeiParametri)
     w.optsorgente[1]->click();
     EXPECT_FALSE(w.Combo3->isVisible());
     w.optsorgente[0]->click();
+    // F1 opens the filter editor's page on the conditioning tab, the generator's elsewhere.
+    w.SSTab1->setCurrentIndex(1);
+    EXPECT_TRUE(w.paginahelp.endsWith(QStringLiteral("editor-filtri-condizionamento-dei-sistemi-151")));
     w.chkridonoff->setChecked(true);
     w.SSTab1->setCurrentIndex(2);
+    EXPECT_TRUE(w.paginahelp.endsWith(QStringLiteral("generatore-sistemi-150")));
     salvaImmagine(w, "riduzione");
 }
 
@@ -330,6 +334,12 @@ TEST_F(Generatore, DomandaStopEChiusuraDuranteLaCorsa)
     EXPECT_FALSE(w.SSTab1->isTabEnabled(4));
     EXPECT_FALSE(w.CmdGen[0]->isEnabled());
     EXPECT_EQ(w.CmdGen[3]->Caption(), QStringLiteral("Genera"));
+    // Esc stops a run as well.
+    w.CmdGen[3]->click();
+    ASSERT_TRUE(w.inElaborazione());
+    QTest::keyClick(&w, Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w.inElaborazione(); }, 120000));
+    EXPECT_EQ(w.findChild<QLabel *>(QStringLiteral("lblstatus"))->text(), QStringLiteral("Elaborazione interrotta dall'utente."));
 }
 
 TEST_F(Generatore, RiduzioneConRicercaESalvataggio)
