@@ -836,10 +836,27 @@ void frmSistemiGen::TestFiltro() { TestFiltroSuSistema(m_editor->filtro(), QStri
 
 // ---- The popups' entry points ---------------------------------------------------------------
 
-void frmSistemiGen::MenuGruppo(int Index) { m_editor->MenuGruppo(Index); }
-void frmSistemiGen::MenuCondizione(int Index) { m_editor->MenuCondizione(Index); }
-void frmSistemiGen::MenuAuto(int indice) { m_editor->MenuAuto(indice); }
-void frmSistemiGen::NuovaCondizione(int tipo) { m_editor->NuovaCondizione(tipo); }
+// While a run reads the filter, the popups change nothing (group entries wait for the timer).
+void frmSistemiGen::MenuGruppo(int Index)
+{
+    if (!m_corsa)
+        m_editor->MenuGruppo(Index);
+}
+void frmSistemiGen::MenuCondizione(int Index)
+{
+    if (!m_corsa)
+        m_editor->MenuCondizione(Index);
+}
+void frmSistemiGen::MenuAuto(int indice)
+{
+    if (!m_corsa)
+        m_editor->MenuAuto(indice);
+}
+void frmSistemiGen::NuovaCondizione(int tipo)
+{
+    if (!m_corsa)
+        m_editor->NuovaCondizione(tipo);
+}
 int frmSistemiGen::invocamenugruppi() const { return m_editor->invocamenugruppi; }
 void frmSistemiGen::setInvocamenugruppi(int indice) { m_editor->invocamenugruppi = indice; }
 

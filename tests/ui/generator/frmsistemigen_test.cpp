@@ -334,9 +334,14 @@ TEST_F(Generatore, DomandaStopEChiusuraDuranteLaCorsa)
     EXPECT_FALSE(w.SSTab1->isTabEnabled(4));
     EXPECT_FALSE(w.CmdGen[0]->isEnabled());
     EXPECT_EQ(w.CmdGen[3]->Caption(), QStringLiteral("Genera"));
-    // Esc stops a run as well.
+    // Esc stops a run as well; meanwhile the popups leave the filter the run reads alone.
+    w.editor()->filtro().aggiungiCondizione(1, condizionePari(0, 6));
+    w.editor()->filtro().disAlberoFiltri(QString());
+    w.editor()->tv->setCurrentItem(w.editor()->tv->topLevelItem(0)->child(0));
     w.CmdGen[3]->click();
     ASSERT_TRUE(w.inElaborazione());
+    w.MenuCondizione(1);
+    EXPECT_TRUE(w.editor()->filtro().getStatoCond(1, 1));
     QTest::keyClick(&w, Qt::Key_Escape);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !w.inElaborazione(); }, 120000));
     EXPECT_EQ(w.findChild<QLabel *>(QStringLiteral("lblstatus"))->text(), QStringLiteral("Elaborazione interrotta dall'utente."));
