@@ -6,6 +6,7 @@
 // kind 10 over the last 180 draws of Bari of the real Lotto archive, and valutaPesi of four
 // statistical definitions on that archive. Goal: 12 million combinations a second on one
 // core and within 15x of the limit.
+#include "filtroprova.h"
 #include "lottoreale.h"
 
 #include <filter/cl_filtro.h>
@@ -19,96 +20,6 @@
 #include <optional>
 
 namespace {
-
-CondizioneFiltro condizione(int tipo)
-{
-    CondizioneFiltro c;
-    c.NomeCondizione = QStringLiteral("c%1").arg(tipo);
-    c.TipoCondizione = std::int16_t(tipo);
-    c.CondizioneAttiva = true;
-    for (int i = 1; i <= 20; ++i)
-        c.PosizioniAttive[std::size_t(i)] = true;
-    for (int j = 1; j <= 10; ++j)
-        c.IntervalliMin[std::size_t(j)] = c.IntervalliMax[std::size_t(j)] = c.RecuperoMin[std::size_t(j)] =
-            c.RecuperoMax[std::size_t(j)] = -1;
-    c.TabellaPres.fill(1);
-    c.TabellaCons.fill(1);
-    return c;
-}
-
-// Nine active conditions of eight kinds: AND of five (slot A) and OR of four.
-cl_filtro filtroProva(bool ripetizioni)
-{
-    cl_filtro f;
-    f.Gruppi[1].TipoLegame = LegameAND;
-    for (int g = 2; g <= 3; ++g) {
-        GruppoFiltro gr;
-        gr.NomeGruppo = QStringLiteral("G%1").arg(g);
-        gr.GruppoPadre = 1;
-        gr.TipoLegame = g == 2 ? LegameAND : LegameOR;
-        f.Gruppi.push_back(gr);
-        ++f.Gruppi[1].NumSottogruppi;
-    }
-    CondizioneFiltro cf = condizione(1); // column filter: 2..4 of the first fifteen numbers
-    for (int n = 1; n <= 15; ++n)
-        cf.NumeriScelti[std::size_t(n)] = true;
-    cf.TabellaPres.fill(0);
-    cf.TabellaPres[2] = cf.TabellaPres[3] = cf.TabellaPres[4] = 1;
-    cf.TabellaPres[1] = 2;
-    cf.SlotPres = 1;
-    CondizioneFiltro pari = condizione(2);
-    pari.TabellaPres.fill(0);
-    pari.TabellaPres[1] = pari.TabellaPres[2] = pari.TabellaPres[3] = pari.TabellaPres[4] = 1;
-    pari.SlotPres = 1;
-    CondizioneFiltro somma = condizione(4);
-    somma.NumeriScelti.fill(true);
-    somma.IntervalliMin[1] = 60;
-    somma.IntervalliMax[1] = 140;
-    somma.RecuperoMin[1] = 50;
-    somma.RecuperoMax[1] = 59;
-    somma.SlotPres = 1;
-    CondizioneFiltro cons = condizione(6);
-    cons.TabellaPres.fill(0);
-    cons.TabellaPres[0] = cons.TabellaPres[1] = 1;
-    CondizioneFiltro distanza = condizione(8);
-    distanza.ModoCondizione = 3;
-    distanza.Parametro1 = 1;
-    distanza.IntervalliMin[1] = 10;
-    distanza.IntervalliMax[1] = 80;
-    for (const CondizioneFiltro &c : {cf, pari, somma, cons, distanza})
-        f.aggiungiCondizione(2, c);
-    f.Gruppi[2].TabellaRecupero.imposta(1, 0, true);
-    f.Gruppi[2].TabellaRecupero.imposta(1, 1, true);
-    CondizioneFiltro dispari = condizione(3);
-    dispari.TabellaPres.fill(0);
-    dispari.TabellaPres[3] = 1;
-    CondizioneFiltro rango = condizione(7);
-    rango.IntervalliMin[1] = 20;
-    rango.IntervalliMax[1] = 70;
-    CondizioneFiltro resto = condizione(5);
-    resto.IntervalliMin[1] = 3;
-    resto.TabellaPres.fill(0);
-    resto.TabellaPres[0] = 1;
-    CondizioneFiltro ud = condizione(11);
-    ud.ValoriDistanze[11] = 0;
-    ud.TabellaPres.fill(0);
-    ud.TabellaPres[1] = ud.TabellaPres[2] = 1;
-    for (const CondizioneFiltro &c : {dispari, rango, resto, ud})
-        f.aggiungiCondizione(3, c);
-    if (ripetizioni) {
-        CondizioneFiltro rip = condizione(10);
-        rip.RuotaRip = 1;
-        rip.ModoCondizione = 1;
-        rip.CriterioRip = 2;
-        for (int p = 1; p <= 5; ++p)
-            rip.NumeriScelti[std::size_t(p)] = true;
-        for (int e = 1; e <= 180; ++e)
-            rip.EstrazioniScelte[std::size_t(e)] = true;
-        rip.TabellaPres.fill(1);
-        f.aggiungiCondizione(3, rip);
-    }
-    return f;
-}
 
 // Every combination of k of the numbers 1..n in lexicographic order, handed to `usa`.
 template <typename F>
@@ -170,7 +81,7 @@ void Filtra(benchmark::State &state, int n, int k, bool ripetizioni, bool sempli
         state.SkipWithError("real Lotto archive not found in ../shared/data");
         return;
     }
-    const cl_filtro f = filtroProva(ripetizioni);
+    const cl_filtro f = FiltroBench::filtroProva(ripetizioni);
     std::optional<CorsaFiltro> corsa;
     if (!semplice)
         corsa.emplace(f);

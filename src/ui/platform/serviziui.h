@@ -9,6 +9,7 @@
 
 #include <functional>
 
+class QMenu;
 class QWidget;
 
 namespace ServiziUi {
@@ -31,6 +32,8 @@ struct Gestori
     std::function<void(int menu, const QPoint &globalPos)> menuGrafico;
     // Pops up the main window's wheel menu ("R&uote" of "&Opzioni") at a global position.
     std::function<void(const QPoint &globalPos)> menuRuote;
+    // One of the main window's popup menus by name ("menuSistemiGruppo"), nullptr if none.
+    std::function<QMenu *(const QString &nome)> menuPrincipale;
 };
 
 // Installs the handlers; returns the previous ones.

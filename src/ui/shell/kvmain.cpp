@@ -56,6 +56,7 @@
 #include <stats/boards/irlanalitico.h>
 #include <stats/boards/apristatistichetabellone.h>
 #include <stats/tables/apritabelle.h>
+#include <generator/frmsistemigen.h>
 #include <systems/aprisistemi.h>
 #include <usertables/comanditabelle.h>
 #include <usertables/frmrapptabut.h>
@@ -207,6 +208,7 @@ kvmain::kvmain(QWidget *parent) : QMainWindow(parent)
         if (QMenu *m = menu(quale == 2 ? QStringLiteral("menugrafico2") : QStringLiteral("menugrafico")))
             m->exec(p);
     };
+    s.menuPrincipale = [this](const QString &nome) { return menu(nome); };
     ServiziUi::imposta(s);
 
     m_ruote->abilitaRuote(true);
@@ -241,6 +243,7 @@ kvmain::~kvmain()
     s.menuGrafico = nullptr;
     s.apriRicerca = nullptr;
     s.menuRuote = nullptr;
+    s.menuPrincipale = nullptr;
     ServiziUi::imposta(s);
 }
 
@@ -365,6 +368,7 @@ void kvmain::creaMenu()
                            {3, "Database &Matrici", "Shift+F2"}, {4, "Ge&stione Sistemi", "Ctrl+F2"}, {5, "-", ""},
                            {6, "&Importa sistema da file di testo...", ""}});
     attiva(QStringLiteral("mnusist(0)"), [] { AperturaSistemi::apri(); });
+    attiva(QStringLiteral("mnusist(1)"), [] { ApriGeneratoreSistemi(); });
     attiva(QStringLiteral("mnusist(3)"), [] { AperturaSistemi::database(); });
     attiva(QStringLiteral("mnusist(4)"), [] { AperturaSistemi::gestione(); });
     attiva(QStringLiteral("mnusist(6)"), [] { AperturaSistemi::importa(); });

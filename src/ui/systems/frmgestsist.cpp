@@ -12,6 +12,7 @@
 #include <core/notifiche.h>
 #include <core/nomi.h>
 #include <core/stringtable.h>
+#include <generator/frmsistemigen.h>
 #include <core/testi.h>
 #include <platform/progress.h>
 #include <platform/twips.h>
@@ -202,6 +203,7 @@ void frmGestSist::costruisci()
         MostraCosto();
     });
     collega(btnGest[4], &frmGestSist::stampa);
+    connect(btnGest[5], &vqButtons_H::Click, this, [] { ApriGeneratoreSistemi(); });
     collega(CmdImporta, &frmGestSist::importa);
     collega(CmdTest, &frmGestSist::TestFormazione);
     collega(CmdGrafico, &frmGestSist::GraficoFrequenze);
@@ -386,14 +388,12 @@ void frmGestSist::aggiornaStati()
         b->setEnabled(libero && serie);
     CmdSpoglio->setEnabled(libero && serie);
     cmdSpoglioEstr->setEnabled(libero && serie);
-    // The forecasts container and the generator have windows of their own, not in this
-    // program yet.
-    for (vqButtons_H *b : {CmdEsporta[2], btnGest[5]})
-        b->setEnabled(false);
+    // The forecasts container has a window of its own, not in this program yet.
+    CmdEsporta[2]->setEnabled(false);
     CmdGaranzie->setEnabled(libero && s.numeronumeri >= 1);
     CmdRappFreq->setEnabled(libero && s.num1max >= 1);
     CmdImporta->setEnabled(libero);
-    for (int i : {0, 1, 3})
+    for (int i : {0, 1, 3, 5})
         btnGest[std::size_t(i)]->setEnabled(libero);
     const auto abilita = [&](std::initializer_list<const char *> chiavi, bool stato) {
         for (const char *c : chiavi)

@@ -4,6 +4,8 @@
 #include "support/tempdatafolder.h"
 #include "support/testpaths.h"
 
+#include <generator/editorefiltro.h>
+#include <generator/frmsistemigen.h>
 #include <shell/barraestrazioni.h>
 #include <shell/cfgform.h>
 #include <shell/barraruote.h>
@@ -22,6 +24,8 @@
 #include <core/modlanguage.h>
 #include <core/nomi.h>
 #include <core/principale.h>
+#include <filter/cl_filtro.h>
+#include <filter/vistealbero.h>
 #include <platform/ansicodec.h>
 #include <platform/flexgrid.h>
 #include <platform/serviziui.h>
@@ -278,7 +282,7 @@ TEST_F(Shell, ItemsOfMissingWindowsAreDisabledAndGamesHideTheirItems)
     Principale::LeggiGiochiAttivi();
     kvmain w;
     // Windows of later subsystems: shown, not enabled.
-    for (const char *n : {"mnustatistica(5)", "mnusist(1)", "mnuutility(2)",
+    for (const char *n : {"mnustatistica(5)", "mnuutility(2)",
                           "mnuhelp(12)", "mnuopzioni(12)"}) {
         QAction *a = w.voce(QLatin1String(n));
         ASSERT_NE(a, nullptr) << n;
@@ -335,6 +339,45 @@ TEST_F(Shell, TheScriptSettingsItemOpensTheSettingsDialog)
     w.voce(QStringLiteral("mnuQX(1)"))->trigger();
     ASSERT_EQ(w.area()->subWindowList().size(), 1);
     EXPECT_TRUE(w.area()->subWindowList().first()->isMaximized());
+TEST_F(Shell, TheGeneratorItemOpensWindowsTheSharedFilterPopupsActOn)
+{
+    kvmain w;
+    w.resize(1200, 800);
+    w.show();
+    QAction *voce = w.voce(QStringLiteral("mnusist(1)"));
+    ASSERT_TRUE(voce->isEnabled());
+    EXPECT_EQ(voce->shortcut(), QKeySequence(QStringLiteral("F2")));
+    voce->trigger();
+    voce->trigger();
+    ASSERT_EQ(w.area()->subWindowList().size(), 2);
+    for (QMdiSubWindow *s : w.area()->subWindowList())
+        EXPECT_EQ(s->widget()->objectName(), QStringLiteral("frmSistemiGen"));
+    auto *attiva = qobject_cast<frmSistemiGen *>(w.area()->activeSubWindow()->widget());
+    ASSERT_NE(attiva, nullptr);
+    EditorFiltro &e = *attiva->editor();
+    CondizioneFiltro c;
+    c.NomeCondizione = QStringLiteral("prova");
+    c.TipoCondizione = 2;
+    c.CondizioneAttiva = true;
+    e.filtro().aggiungiCondizione(1, c);
+    e.filtro().disAlberoFiltri(QString());
+    QTreeWidgetItem *condizione = e.tv->topLevelItem(0)->child(0);
+    ASSERT_EQ(AlberoFiltriQt::chiave(condizione), QStringLiteral("c001001"));
+    e.tv->setCurrentItem(condizione);
+    emit e.tv->itemClicked(condizione, 0);
+    // The condition popup opened from the editor reads the state of this window's node.
+    e.Toolbar1->findChild<QAction *>(QStringLiteral("condizione"))->trigger();
+    QMenu *menu = w.menu(QStringLiteral("menuSistemiCondiz"));
+    EXPECT_EQ(w.voce(QStringLiteral("mnucondiz(1)"))->text(), QStringLiteral("Disattiva"));
+    menu->hide();
+    w.voce(QStringLiteral("mnucondiz(1)"))->trigger();
+    EXPECT_FALSE(e.filtro().getStatoCond(1, 1));
+    // A group entry waits for the window's timer.
+    e.tv->setCurrentItem(e.tv->topLevelItem(0));
+    w.voce(QStringLiteral("mnuSistemiGruppo(10)"))->trigger();
+    EXPECT_EQ(attiva->property("invocamenugruppi").toInt(), 10);
+    e.tick();
+    EXPECT_EQ(attiva->property("invocamenugruppi").toInt(), -1);
 }
 
 TEST_F(Shell, TheFinestraMenuFollowsTheOpenWindows)

@@ -208,8 +208,8 @@ TEST_F(GestioneSistemi, FinestraNuovaVuota)
     EXPECT_EQ(w.pannelli[2]->text(), QStringLiteral("0 numeri presenti"));
     EXPECT_FALSE(w.btnGest[2]->isEnabled());
     EXPECT_TRUE(w.windowTitle().startsWith(QStringLiteral("Gestione Sistemi - [")));
-    // Windows of other parts of the program stay disabled.
-    EXPECT_FALSE(w.btnGest[5]->isEnabled());
+    // The generator opens from here; windows of other parts of the program stay disabled.
+    EXPECT_TRUE(w.btnGest[5]->isEnabled());
     EXPECT_FALSE(w.CmdEsporta[2]->isEnabled());
     salvaImmagine(w, "gestsist_vuoto");
 }

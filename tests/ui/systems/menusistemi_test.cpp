@@ -1,4 +1,5 @@
 #include <systems/frmdbsistemi.h>
+#include <generator/frmsistemigen.h>
 #include <systems/frmgestsist.h>
 #include <systems/frmimportasist.h>
 #include <systems/installafinestresistemi.h>
@@ -71,9 +72,8 @@ TEST_F(MenuSistemi, VociEPaletteApronoLeFinestre)
     kvmain w;
     w.resize(1200, 800);
     w.show();
-    for (const char *v : {"mnusist(0)", "mnusist(3)", "mnusist(4)", "mnusist(6)"})
+    for (const char *v : {"mnusist(0)", "mnusist(1)", "mnusist(3)", "mnusist(4)", "mnusist(6)"})
         EXPECT_TRUE(w.voce(QLatin1String(v))->isEnabled()) << v;
-    EXPECT_FALSE(w.voce(QStringLiteral("mnusist(1)"))->isEnabled());
 
     w.voce(QStringLiteral("mnusist(4)"))->trigger();
     ASSERT_EQ(finestre<frmGestSist>(w).size(), 1);
@@ -140,6 +140,15 @@ TEST_F(MenuSistemi, VociEPaletteApronoLeFinestre)
     EXPECT_TRUE(b->isEnabled());
     b->click();
     EXPECT_EQ(finestre<frmGestSist>(w).size(), 4);
+    // Its generator button opens a new generator window.
+    QToolButton *gen = nullptr;
+    for (QWidget *t : QApplication::topLevelWidgets())
+        if (auto *x = t->findChild<QToolButton *>(QStringLiteral("sistemigen")))
+            gen = x;
+    ASSERT_NE(gen, nullptr);
+    EXPECT_TRUE(gen->isEnabled());
+    gen->click();
+    EXPECT_EQ(finestre<frmSistemiGen>(w).size(), 1);
     for (QMdiSubWindow *s2 : w.area()->subWindowList())
         s2->widget()->setAttribute(Qt::WA_DeleteOnClose, false);
 }

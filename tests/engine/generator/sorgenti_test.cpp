@@ -1,0 +1,437 @@
+// The generator's sources and whole runs: the system file prepared on a copy, the matrix
+// database read through the systems' reader, and every branch of a run checked by an
+// independent coverage count.
+#include "generator/generazione.h"
+#include "generator/sorgentematrici.h"
+#include "generator/sorgentesistema.h"
+
+#include <platform/progress.h>
+#include <filter/cl_filtro.h>
+#include <systems/cl_sistema.h>
+#include <systems/filesistema.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <set>
+#include <vector>
+
+using namespace generatore;
+
+namespace sorgenti_test {
+
+using Serie = std::vector<int>;
+
+cl_sistema sistema(const std::vector<Serie> &serie)
+{
+    int larghezza = 0;
+    for (const Serie &s : serie)
+        larghezza = std::max(larghezza, int(s.size()));
+    MatriceSviluppo m(int(serie.size()), larghezza);
+    for (std::size_t r = 0; r < serie.size(); ++r)
+        for (std::size_t j = 0; j < serie[r].size(); ++j)
+            m.at(int(r) + 1, int(j) + 1) = std::uint8_t(serie[r][j]);
+    cl_sistema s;
+    s.setSvilMatrix(m);
+    return s;
+}
+
+std::vector<Serie> righe(const MatriceSviluppo &m)
+{
+    std::vector<Serie> r;
+    for (int i = 1; i <= m.righe; ++i) {
+        Serie s;
+        for (int j = 1; j <= m.colonne; ++j)
+            s.push_back(m.at(i, j));
+        r.push_back(s);
+    }
+    return r;
+}
+
+// Every n-subset of the numbers.
+void perOgniSottoinsieme(const Serie &numeri, int n, const std::function<void(const Serie &)> &f)
+{
+    Serie a;
+    std::function<void(std::size_t)> passo = [&](std::size_t da) {
+        if (int(a.size()) == n) {
+            f(a);
+            return;
+        }
+        for (std::size_t x = da; x < numeri.size(); ++x) {
+            a.push_back(numeri[x]);
+            passo(x + 1);
+            a.pop_back();
+        }
+    };
+    passo(0);
+}
+
+int pari(const Serie &s)
+{
+    return int(std::count_if(s.begin(), s.end(), [](int n) { return n > 0 && n % 2 == 0; }));
+}
+
+// Independent coverage checker: every i-subset of the numbers (those `richiesto` keeps) meets
+// at least m columns in g or more numbers.
+bool copre(const std::vector<Serie> &colonne, const Serie &numeri, int g, int i, int m,
+           const std::function<bool(const Serie &)> &richiesto = {})
+{
+    bool ok = true;
+    perOgniSottoinsieme(numeri, i, [&](const Serie &t) {
+        if (!ok || (richiesto && !richiesto(t)))
+            return;
+        int vinte = 0;
+        for (const Serie &c : colonne) {
+            int comuni = 0;
+            for (int x : t)
+                comuni += std::count(c.begin(), c.end(), x) > 0 ? 1 : 0;
+            vinte += comuni >= g ? 1 : 0;
+        }
+        ok = vinte >= m;
+    });
+    return ok;
+}
+
+// A filter keeping the combinations with 2 or 3 even numbers.
+cl_filtro filtroPari()
+{
+    cl_filtro f;
+    CondizioneFiltro c;
+    c.NomeCondizione = QStringLiteral("pari");
+    c.TipoCondizione = 2;
+    c.CondizioneAttiva = true;
+    c.PosizioniAttive.fill(true);
+    c.TabellaPres.fill(0);
+    c.TabellaPres[2] = c.TabellaPres[3] = 1;
+    c.TabellaCons.fill(1);
+    f.aggiungiCondizione(1, c);
+    return f;
+}
+
+struct Registro
+{
+    std::vector<QString> errori;
+    std::vector<QString> domande;
+    bool risposta = true;
+    Interfaccia ui()
+    {
+        Interfaccia u;
+        u.errore = [this](const QString &k, const QString &, const QString &) { errori.push_back(k); };
+        u.domanda = [this](const QString &k, const QString &) {
+            domande.push_back(k);
+            return risposta;
+        };
+        return u;
+    }
+};
+
+Serie daA(int a, int b)
+{
+    Serie s;
+    for (int x = a; x <= b; ++x)
+        s.push_back(x);
+    return s;
+}
+
+QByteArray matriceKvs(int v, int k, int g, int i, const std::vector<Serie> &colonne)
+{
+    MatriceRidotta m;
+    m.numeri = std::uint8_t(v);
+    m.lunghezza = std::uint8_t(k);
+    m.garanzia = std::uint8_t(g);
+    m.indovinati = std::uint8_t(i);
+    m.numerocolonne = std::int32_t(colonne.size());
+    m.sviluppo = MatriceSviluppo(int(colonne.size()), k);
+    for (std::size_t c = 0; c < colonne.size(); ++c)
+        for (int j = 0; j < k; ++j)
+            m.sviluppo.at(int(c) + 1, j + 1) = std::uint8_t(colonne[c][std::size_t(j)]);
+    m.autore = FileSistema::adattaAutore(QStringLiteral("prova"));
+    return FileSistema::scriviKvs(m);
+}
+
+void scrivi(const QString &percorso, const QByteArray &dati)
+{
+    QFile f(percorso);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(dati);
+}
+
+// The 7 lines of the Fano plane on 1..7: every pair in exactly one line.
+const std::vector<Serie> kFano = {{1, 2, 3}, {1, 4, 5}, {1, 6, 7}, {2, 4, 6}, {2, 5, 7}, {3, 4, 7}, {3, 5, 6}};
+
+} // namespace sorgenti_test
+
+using namespace sorgenti_test;
+
+TEST(GeneratoreSorgenteFile, TrasponePosizioniSuUnaCopia)
+{
+    const cl_sistema origine = sistema({{5, 17, 33, 48, 60, 71}, {5, 17, 33}, {48, 60, 71, 17}});
+    const std::vector<Serie> prima = righe(origine.getSvilMatrix());
+    const Serie scelti = {2, 4, 6, 8, 10, 12};
+    SorgenteFile a, b;
+    ASSERT_EQ(PreparaSistemaSorgente(origine, scelti, {}, a), EsitoSorgente::Pronta);
+    // A second preparation of the same opened system gives the same source.
+    ASSERT_EQ(PreparaSistemaSorgente(origine, scelti, {}, b), EsitoSorgente::Pronta);
+    EXPECT_EQ(righe(origine.getSvilMatrix()), prima);
+    EXPECT_EQ(righe(a.sistema.getSvilMatrix()), righe(b.sistema.getSvilMatrix()));
+    EXPECT_EQ(a.numNumeri, 6);
+    EXPECT_EQ(a.lunghezzaColonna, 6);
+    EXPECT_EQ(a.serieOrigine, 3);
+    const std::vector<Serie> attese = {{1, 2, 3, 4, 5, 6}, {1, 2, 3, 0, 0, 0}, {4, 5, 6, 2, 0, 0}};
+    EXPECT_EQ(righe(a.sistema.getSvilMatrix()), attese);
+    for (int p = 1; p <= 6; ++p)
+        EXPECT_EQ(a.numeriScelti[p], scelti[std::size_t(p - 1)]);
+    SorgenteFile c;
+    EXPECT_EQ(PreparaSistemaSorgente(origine, daA(1, 7), {}, c), EsitoSorgente::NumeriDiversi);
+}
+
+TEST(GeneratoreSorgenteFile, IlFiltroScartaSerieEPosizioni)
+{
+    const cl_sistema origine = sistema({{1, 2, 3, 4}, {1, 3, 5, 7}, {2, 4, 6, 8}, {5, 6, 7, 8}});
+    const Serie scelti = daA(11, 18);
+    // Keeps the series with exactly two even numbers (after the move onto 11..18).
+    const FiltroNumeri duePari = [](std::span<const std::int16_t> n) {
+        return pari(Serie(n.begin(), n.end())) == 2;
+    };
+    SorgenteFile s;
+    ASSERT_EQ(PreparaSistemaSorgente(origine, scelti, duePari, s), EsitoSorgente::Pronta);
+    // {11,12,13,14} and {15,16,17,18} stay: positions over the 8 numbers still used.
+    EXPECT_EQ(righe(s.sistema.getSvilMatrix()), (std::vector<Serie>{{1, 2, 3, 4}, {5, 6, 7, 8}}));
+    EXPECT_EQ(s.numNumeri, 8);
+    const FiltroNumeri nessuna = [](std::span<const std::int16_t>) { return false; };
+    EXPECT_EQ(PreparaSistemaSorgente(origine, scelti, nessuna, s), EsitoSorgente::TutteScartate);
+}
+
+TEST(GeneratoreMatrici, TipiElencoCaricoERifiuti)
+{
+    struct Caso { int v, k, g, i, n; const char *tipo; };
+    const Caso casi[] = {{7, 3, 2, 2, 7, "Ortogonale Simmetrico"}, {7, 3, 2, 2, 8, "Ortogonale"},
+                         {10, 3, 2, 3, 9, "Ridotto N-1"}, {10, 5, 2, 3, 9, "Ridotto C+1"}};
+    for (const Caso &c : casi)
+        EXPECT_EQ(TipoMatrice(c.v, c.k, c.g, c.i, c.n), QString::fromUtf8(c.tipo)) << c.n;
+
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString cartella = dir.path();
+    scrivi(QDir(cartella).filePath(QStringLiteral("07030202.kvs")), matriceKvs(7, 3, 2, 2, kFano));
+    // Right name, wrong record: not listed.
+    scrivi(QDir(cartella).filePath(QStringLiteral("07030303.kvs")), matriceKvs(8, 3, 3, 3, {{1, 2, 3}}));
+    // An index beyond v and a count the file cannot hold.
+    scrivi(QDir(cartella).filePath(QStringLiteral("07030203.kvs")), matriceKvs(7, 3, 2, 3, {{1, 2, 9}}));
+    QByteArray corta = matriceKvs(7, 3, 2, 2, kFano);
+    corta.chop(20);
+    scrivi(QDir(cartella).filePath(QStringLiteral("07030204.kvs")), corta);
+    const QList<MatriceElencata> elenco = ElencaMatrici(cartella, 7, 3, NullProgress::instance());
+    QStringList nomi;
+    for (const MatriceElencata &m : elenco)
+        nomi << QFileInfo(m.voce.percorso).fileName();
+    EXPECT_EQ(nomi, (QStringList{QStringLiteral("07030202.kvs"), QStringLiteral("07030203.kvs")}));
+    EXPECT_EQ(elenco[0].tipo, QStringLiteral("Ortogonale Simmetrico"));
+
+    MatriceCaricata m;
+    ASSERT_TRUE(CaricaMatrice(elenco[0].voce.percorso, m));
+    EXPECT_EQ(m.colonne.size(), kFano.size());
+    QString errore;
+    EXPECT_FALSE(CaricaMatrice(elenco[1].voce.percorso, m, &errore));
+    EXPECT_TRUE(errore.contains(QStringLiteral("1..7"))) << errore.toStdString();
+    EXPECT_FALSE(CaricaMatrice(QDir(cartella).filePath(QStringLiteral("07030204.kvs")), m));
+    EXPECT_EQ(MinimoDB(cartella, 7, 3, 2, 2), 7);
+    EXPECT_FALSE(MinimoDB(cartella, 7, 3, 2, 5).has_value());
+}
+
+TEST(GeneratoreCorsa, IntegraleCondizionatoEDomande)
+{
+    Registro r;
+    Interfaccia ui = r.ui();
+    ParametriGenerazione p;
+    p.numeri = daA(1, 10);
+    p.lunghezza = 5;
+    EsitoGenerazione e = Genera(p, nullptr, ui);
+    ASSERT_EQ(e.colonne.righe, 252);
+    EXPECT_EQ(righe(e.colonne).front(), (Serie{1, 2, 3, 4, 5}));
+    EXPECT_EQ(righe(e.colonne).back(), (Serie{6, 7, 8, 9, 10}));
+    EXPECT_EQ(DescrizioneRisultato(p, e),
+              (QStringList{QStringLiteral("252 serie"), QStringLiteral("Numero di numeri: 10"),
+                           QStringLiteral("Massima lunghezza di una serie: 5"), QStringLiteral("Sviluppo integrale")}));
+    EXPECT_TRUE(r.domande.empty());
+
+    const cl_filtro f = filtroPari();
+    p.condizionamento = true;
+    e = Genera(p, &f, ui);
+    std::set<Serie> attese;
+    perOgniSottoinsieme(p.numeri, 5, [&](const Serie &s) {
+        if (pari(s) == 2 || pari(s) == 3)
+            attese.insert(s);
+    });
+    const std::vector<Serie> ottenute = righe(e.colonne);
+    EXPECT_EQ(std::set<Serie>(ottenute.begin(), ottenute.end()), attese);
+    EXPECT_EQ(e.contatori.colonneScartate, 252 - std::int64_t(attese.size()));
+
+    // C(30, 6) asks first; No ends the run with nothing.
+    p.condizionamento = false;
+    p.numeri = daA(1, 30);
+    p.lunghezza = 6;
+    r.risposta = false;
+    e = Genera(p, nullptr, ui);
+    EXPECT_EQ(r.domande, (std::vector<QString>{QStringLiteral("7120")}));
+    EXPECT_TRUE(e.fermata);
+    EXPECT_EQ(e.colonne.righe, 0);
+
+    struct Fermata { int v, k, g, i; bool riduzione; const char *chiave; };
+    const Fermata fermate[] = {{0, 5, 2, 2, false, "sistemi6"}, {4, 5, 2, 2, false, "sistemi5"},
+                               {90, 10, 2, 2, false, "sistemi7"}, {10, 3, 4, 4, true, "sistemi8"},
+                               {5, 5, 2, 6, true, "sistemi9"}};
+    for (const Fermata &c : fermate) {
+        r.errori.clear();
+        p.numeri = daA(1, c.v);
+        p.lunghezza = c.k;
+        p.sorte = c.g;
+        p.indovinati = c.i;
+        p.riduzione = c.riduzione;
+        e = Genera(p, nullptr, ui);
+        EXPECT_EQ(r.errori, (std::vector<QString>{QString::fromLatin1(c.chiave)})) << c.chiave;
+        EXPECT_TRUE(e.fermata);
+    }
+}
+
+TEST(GeneratoreCorsa, OgniRamoRidottoPassaLaVerificaDiCopertura)
+{
+    Registro r;
+    Interfaccia ui = r.ui();
+    const cl_filtro f = filtroPari();
+    const Serie numeri = {3, 8, 15, 22, 27, 31, 40, 44, 59, 61, 70};
+    struct Caso { int k, g, i, m; bool condizionato; Ottimizzazione o; };
+    const Caso casi[] = {{5, 2, 3, 1, false, Ottimizzazione::Nessuna}, {4, 2, 2, 1, false, Ottimizzazione::Primato1},
+                         {4, 2, 2, 1, false, Ottimizzazione::Primato2}, {5, 3, 4, 2, false, Ottimizzazione::Nessuna},
+                         {4, 2, 3, 1, true, Ottimizzazione::Nessuna}, {3, 2, 2, 1, true, Ottimizzazione::Primato1}};
+    for (const Caso &c : casi) {
+        ParametriGenerazione p;
+        p.numeri = numeri;
+        p.lunghezza = c.k;
+        p.sorte = c.g;
+        p.indovinati = c.i;
+        p.vinciteMultiple = c.m;
+        p.riduzione = true;
+        p.condizionamento = c.condizionato;
+        p.ottimizzazione = c.o;
+        p.seme = 7;
+        std::atomic<bool> stop{false};
+        ui.stop = &stop;
+        // A search that cannot reach its bound ends through the stop, a while after it starts.
+        bool inRicerca = false;
+        int passi = 0;
+        ui.inizioRicerca = [&] { inRicerca = true; };
+        ui.etichetta = [&](const char *, const QString &) {
+            if (inRicerca && ++passi == 300)
+                stop = true;
+        };
+        const EsitoGenerazione e = Genera(p, &f, ui);
+        ASSERT_FALSE(e.interrotto);
+        ASSERT_GT(e.colonne.righe, 0);
+        const auto richiesto = [&](const Serie &t) { return !c.condizionato || pari(t) == 2 || pari(t) == 3; };
+        EXPECT_TRUE(copre(righe(e.colonne), numeri, c.g, c.i, c.m, richiesto)) << c.k << c.g << c.i;
+        for (const Serie &s : righe(e.colonne))
+            EXPECT_TRUE(std::is_sorted(s.begin(), s.end()));
+    }
+}
+
+TEST(GeneratoreCorsa, SorgentiFileEMatrice)
+{
+    Registro r;
+    Interfaccia ui = r.ui();
+    // The Fano plane as a system file over 7 numbers, moved onto the chosen ones.
+    const cl_sistema fano = sistema(kFano);
+    ParametriGenerazione p;
+    p.sorgente = Sorgente::File;
+    p.origine = &fano;
+    p.numeri = {10, 20, 30, 40, 50, 60, 70};
+    EsitoGenerazione e = Genera(p, nullptr, ui);
+    ASSERT_EQ(e.colonne.righe, 7);
+    EXPECT_TRUE(copre(righe(e.colonne), p.numeri, 2, 2, 1));
+    // Reduced to a terno-in-4 guarantee from the same file: the file's series serve only part
+    // of the targets; Yes widens them to all.
+    p.riduzione = true;
+    p.sorte = 2;
+    p.indovinati = 3;
+    p.ottimizzazione = Ottimizzazione::Nessuna;
+    e = Genera(p, nullptr, ui);
+    EXPECT_TRUE(copre(righe(e.colonne), p.numeri, 2, 3, 1));
+    // A second run on the same opened file gives the same result.
+    const EsitoGenerazione ancora = Genera(p, nullptr, ui);
+    EXPECT_EQ(righe(ancora.colonne), righe(e.colonne));
+
+    QTemporaryDir dir;
+    scrivi(QDir(dir.path()).filePath(QStringLiteral("07030202.kvs")), matriceKvs(7, 3, 2, 2, kFano));
+    scrivi(QDir(dir.path()).filePath(QStringLiteral("07030203.kvs")), matriceKvs(7, 3, 2, 2, {{1, 2, 3}}));
+    ParametriGenerazione q;
+    q.sorgente = Sorgente::Matrici;
+    q.numeri = {5, 6, 7, 8, 9, 10, 11};
+    q.lunghezza = 3;
+    q.matrice = QDir(dir.path()).filePath(QStringLiteral("07030202.kvs"));
+    e = Genera(q, nullptr, ui);
+    ASSERT_EQ(e.colonne.righe, 7);
+    EXPECT_EQ(righe(e.colonne).front(), (Serie{5, 6, 7}));
+    q.riduzione = true;
+    q.verificaCopertura = true;
+    e = Genera(q, nullptr, ui);
+    EXPECT_EQ(e.colonne.righe, 7);
+    EXPECT_TRUE(copre(righe(e.colonne), q.numeri, 2, 2, 1));
+    // A matrix leaving pairs uncovered: "matricenoncopre" and no column.
+    r.errori.clear();
+    q.matrice = QDir(dir.path()).filePath(QStringLiteral("07030203.kvs"));
+    e = Genera(q, nullptr, ui);
+    EXPECT_EQ(r.errori, (std::vector<QString>{QStringLiteral("matricenoncopre")}));
+    EXPECT_EQ(e.colonne.righe, 0);
+    r.errori.clear();
+    q.matrice.clear();
+    e = Genera(q, nullptr, ui);
+    EXPECT_EQ(r.errori, (std::vector<QString>{QStringLiteral("nessunamatrice")}));
+}
+
+TEST(GeneratoreCorsa, LoStopDuranteLaRicercaTieneIlPrimato)
+{
+    Registro r;
+    Interfaccia ui = r.ui();
+    std::atomic<bool> stop{false};
+    ui.stop = &stop;
+    int letture = 0;
+    // C(8,3,2) = 11 cannot meet its bound of 10: only the stop ends the search.
+    ui.dueSostituzioni = [&] {
+        if (++letture == 2000)
+            stop = true;
+        return false;
+    };
+    ParametriGenerazione p;
+    p.numeri = daA(1, 8);
+    p.lunghezza = 3;
+    p.sorte = p.indovinati = 2;
+    p.riduzione = true;
+    p.ottimizzazione = Ottimizzazione::Primato2;
+    const EsitoGenerazione e = Genera(p, nullptr, ui);
+    EXPECT_FALSE(e.interrotto);
+    EXPECT_FALSE(stop.load());
+    EXPECT_GE(letture, 2000);
+    EXPECT_TRUE(copre(righe(e.colonne), p.numeri, 2, 2, 1));
+    EXPECT_GE(e.colonne.righe, 11);
+}
+
+TEST(GeneratoreCorsa, RigheDelRisultato)
+{
+    QStringList testi;
+    for (int s = 1; s <= 120; ++s)
+        testi << QStringLiteral("x");
+    EXPECT_EQ(RigheSviluppo(testi)[6], QStringLiteral("  7] x"));
+    MatriceSviluppo m(3, 2);
+    m.celle = {4, 9, 9, 12, 4, 9};
+    EXPECT_EQ(RigheFrequenze(m), (QStringList{QStringLiteral("N.ro:  9  Freq: 3"), QStringLiteral("N.ro:  4  Freq: 2"),
+                                              QStringLiteral("N.ro: 12  Freq: 1")}));
+    EXPECT_EQ(TempoTrascorso(3725), QStringLiteral("01:02:05"));
+    EXPECT_EQ(DueDecimali(1234.5), QStringLiteral("1.234,50"));
+    EXPECT_EQ(Raggruppato(593775), QStringLiteral("593.775"));
+}
