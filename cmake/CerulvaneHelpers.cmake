@@ -75,8 +75,11 @@ function(cerulvane_unity target batch)
     endforeach()
 endfunction()
 
-# A faster linker when one is installed (mold, from scripts/setup.sh).
+# A faster linker when one is installed (mold, from scripts/setup.sh). Each segment starts on
+# its own page: Debian 12's mold can otherwise place an empty thread-local segment just before
+# a page boundary, so that the loader's read-only protection of the relocated data covers an
+# unmapped page and the program does not start ("cannot apply additional memory protection").
 find_program(CERULVANE_MOLD mold)
 if(CERULVANE_MOLD)
-    add_link_options(-fuse-ld=mold)
+    add_link_options(-fuse-ld=mold -Wl,-z,separate-loadable-segments)
 endif()

@@ -339,6 +339,8 @@ TEST_F(Shell, TheScriptSettingsItemOpensTheSettingsDialog)
     w.voce(QStringLiteral("mnuQX(1)"))->trigger();
     ASSERT_EQ(w.area()->subWindowList().size(), 1);
     EXPECT_TRUE(w.area()->subWindowList().first()->isMaximized());
+}
+
 TEST_F(Shell, TheGeneratorItemOpensWindowsTheSharedFilterPopupsActOn)
 {
     kvmain w;
