@@ -37,18 +37,4 @@ void impostaLarghezzaVettori(int byte);
 #define TABELLE_VETTORI_32
 #endif
 
-template <typename T>
-[[gnu::always_inline]] inline VettoreDi<T> carica(const T *p)
-{
-    VettoreDi<T> v;
-    TABELLE_CARICA(v, p);
-    return v;
-}
-
-template <typename T>
-[[gnu::always_inline]] inline void scrivi(T *p, VettoreDi<T> v)
-{
-    TABELLE_SCRIVI(p, v);
-}
-
 } // namespace TabelleEstratti
