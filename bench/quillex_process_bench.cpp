@@ -130,6 +130,42 @@ QX_PROCESS_BENCH(grid);
 QX_PROCESS_BENCH(concat);
 QX_PROCESS_BENCH(empty);
 
+// The floor under the empty script: a process that only loads Qt Core, as the runner does,
+// against Lua's empty script. The three processes take turns (best of ten each), so that
+// the machine's load weighs on all alike. x_lua is the floor's ratio, the best the runner
+// can reach while it links Qt Core; x_lua_quillex the runner's own, in the same runs.
+void BM_QuillexProcess_SoloQtCore(benchmark::State &state)
+{
+    const QString luaExe = QStandardPaths::findExecutable(QStringLiteral("lua5.4"));
+    ProcessRun floor, quillex, lua;
+    auto tieni = [](ProcessRun &best, const ProcessRun &r) {
+        if (r.cpuSeconds >= 0 && (best.cpuSeconds < 0 || r.cpuSeconds < best.cpuSeconds))
+            best = r;
+    };
+    for (auto _ : state) {
+        const ProcessRun r = runOnce(QStringLiteral(CERULVANE_BENCH_SOLOQT), peerFile("empty", ".qx"));
+        if (r.cpuSeconds < 0) {
+            state.SkipWithError("the Qt Core process failed");
+            return;
+        }
+        state.SetIterationTime(r.cpuSeconds);
+        tieni(floor, r);
+        tieni(quillex, runOnce(QStringLiteral(CERULVANE_BENCH_QXRUN), peerFile("empty", ".qx")));
+        if (!luaExe.isEmpty())
+            tieni(lua, runOnce(luaExe, peerFile("empty", ".lua")));
+    }
+    state.SetLabel("Qt Core loaded, nothing run");
+    state.counters["qtcore_s"] = floor.cpuSeconds;
+    state.counters["quillex_s"] = quillex.cpuSeconds;
+    if (lua.cpuSeconds > 0) {
+        state.counters["lua_s"] = lua.cpuSeconds;
+        state.counters["x_lua"] = floor.cpuSeconds / lua.cpuSeconds;
+        state.counters["x_lua_quillex"] = quillex.cpuSeconds / lua.cpuSeconds;
+        state.counters["goal_lua"] = 2;
+    }
+}
+BENCHMARK(BM_QuillexProcess_SoloQtCore)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+
 // Creating and dropping an engine, in process (goal: under 1 ms).
 void BM_QuillexEngineCreate(benchmark::State &state)
 {

@@ -6,6 +6,7 @@
 #include "lottoreale.h"
 
 #include <stats/tables/statisticheestratti.h>
+#include <stats/tables/vettori.h>
 
 #include <benchmark/benchmark.h>
 
@@ -54,6 +55,20 @@ void BM_StatisticheEstrattiLotto(benchmark::State &state)
     rapporto(state, *a, migliore);
 }
 BENCHMARK(BM_StatisticheEstrattiLotto)->Unit(benchmark::kMillisecond);
+
+// The pass warm with each vector width the processor runs (bytes: 16 is every x86-64's).
+void BM_StatisticheEstrattiLotto_Vettori(benchmark::State &state)
+{
+    const int byte = int(state.range(0));
+    if (!TabelleEstratti::larghezzaDisponibile(byte)) {
+        state.SkipWithError("vector width not available");
+        return;
+    }
+    TabelleEstratti::impostaLarghezzaVettori(byte);
+    BM_StatisticheEstrattiLotto(state);
+    TabelleEstratti::impostaLarghezzaVettori(0);
+}
+BENCHMARK(BM_StatisticheEstrattiLotto_Vettori)->ArgName("byte")->Arg(16)->Arg(32)->Unit(benchmark::kMillisecond);
 
 // The first pass of a window: on a thread of its own, with no buffers from an earlier pass
 // (the time is the pass alone, not the thread's start).

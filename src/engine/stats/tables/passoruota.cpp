@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <memory>
 
 namespace TabelleEstratti {
 
@@ -18,31 +19,24 @@ constexpr T kFermo = std::numeric_limits<T>::max();
 // previous threshold up. Wider moves of the threshold are rare and finished one by one.
 constexpr int kFinestra = 64;
 
-// The lane numbers 0, 1, 2, ... of a vector.
-template <typename T>
-constexpr VettoreDi<T> corsie()
-{
-    VettoreDi<T> v{};
-    for (int k = 0; k < kCorsie<T>; ++k)
-        v[k] = T(k);
-    return v;
-}
-
 // A draw with threshold m after one with threshold soglia, at counter c: the groups between
 // the two change. Going down, the groups above m stop running and their running delay is
 // complete; going up, the groups soglia < t <= m, which restarted at the previous draw, run
 // from now on. A stopped group's restart counter is kFermo, so its running delay is
-// negative and the same steps serve both ways.
-template <typename T>
+// negative and the same steps serve both ways. Vectors of B bytes.
+template <typename T, int B>
 [[gnu::always_inline]] inline void spostaSoglia(T *__restrict r, T *__restrict g, int soglia, int m, int c)
 {
-    using V = VettoreDi<T>;
-    constexpr int L = kCorsie<T>;
+    using V = VettoreDi<T, B>;
+    constexpr int L = kCorsie<T, B>;
     const int da = std::min(soglia, m) + 1;
     const int quante = std::abs(m - soglia);
     const T nuova = m < soglia ? kFermo<T> : T(c - 1);
     const V prima = V{} + T(c - 1);
     const V valore = V{} + nuova;
+    V corsie{};
+    for (int k = 0; k < L; ++k)
+        corsie[k] = T(k);
     // Whole aligned vectors, so that the next draw reads what this one wrote in one piece.
     const int base = da & ~(L - 1);
     const V primo = V{} + T(da - base);
@@ -50,18 +44,34 @@ template <typename T>
     for (int k = 0; k < kFinestra; k += L) {
         T *pr = r + base + k;
         T *pg = g + base + k;
-        const V corsia = corsie<T>() + T(k);
+        const V corsia = corsie + T(k);
         const V dentro = (corsia >= primo) & (corsia < limite);
-        const V vr = carica(pr);
+        V vr, storp;
+        TABELLE_CARICA(vr, pr);
+        TABELLE_CARICA(storp, pg);
         const V corso = (prima - vr) & dentro;
-        const V storp = carica(pg);
-        scrivi(pg, corso > storp ? corso : storp);
-        scrivi(pr, dentro ? valore : vr);
+        const V nuovoStorp = corso > storp ? corso : storp;
+        const V nuovoR = dentro ? valore : vr;
+        TABELLE_SCRIVI(pg, nuovoStorp);
+        TABELLE_SCRIVI(pr, nuovoR);
     }
     for (int t = base + kFinestra; t < da + quante; ++t) {
         g[t] = std::max<T>(g[t], T(c - 1 - r[t]));
         r[t] = nuova;
     }
+}
+
+// The group arrays start on a 64-byte boundary, so that the widest vectors never straddle
+// two cache lines.
+constexpr std::size_t kAllineamento = 64;
+
+template <typename T>
+T *allineato(std::unique_ptr<T[]> &spazio, int quanti)
+{
+    spazio = std::make_unique_for_overwrite<T[]>(std::size_t(quanti) + kAllineamento / sizeof(T));
+    void *p = spazio.get();
+    std::size_t resto = (std::size_t(quanti) + kAllineamento / sizeof(T)) * sizeof(T);
+    return static_cast<T *>(std::align(kAllineamento, std::size_t(quanti) * sizeof(T), p, resto));
 }
 
 } // namespace
@@ -73,13 +83,13 @@ void PassoRuota::Gruppi<T>::prepara(int massimo)
     const int servono = massimo + 2 + kFinestra;
     if (quanti < servono) {
         quanti = servono;
-        ripartenza = std::make_unique_for_overwrite<T[]>(std::size_t(quanti));
-        storpGruppo = std::make_unique_for_overwrite<T[]>(std::size_t(quanti));
+        ripartenza = allineato(spazioRipartenza, quanti);
+        storpGruppo = allineato(spazioStorp, quanti);
     }
     // Group 0 (never hit) never runs: it completes no position delay. The groups ahead are
     // made ready one draw at a time.
-    std::fill(ripartenza.get(), ripartenza.get() + kFinestra + 1, kFermo<T>);
-    std::fill(storpGruppo.get(), storpGruppo.get() + kFinestra + 1, T(0));
+    std::fill(ripartenza, ripartenza + kFinestra + 1, kFermo<T>);
+    std::fill(storpGruppo, storpGruppo + kFinestra + 1, T(0));
 }
 
 void PassoRuota::prepara(int nn, int massimo, const std::vector<int> &posti, int prova)
@@ -88,6 +98,7 @@ void PassoRuota::prepara(int nn, int massimo, const std::vector<int> &posti, int
     m_numeri.assign(std::size_t(nn) + 2, Numero{});
     m_posti = posti;
     m_prova = prova;
+    m_larghezza = larghezzaVettori();
     m_usaLunghi = massimo > std::numeric_limits<std::int16_t>::max();
     if (m_usaLunghi)
         m_lunghi.prepara(massimo);
@@ -99,12 +110,35 @@ void PassoRuota::prepara(int nn, int massimo, const std::vector<int> &posti, int
     m_soglia = 0;
 }
 
-template <typename T, int N>
-void PassoRuota::avanzaCon(Gruppi<T> &gruppi, const EstrazioniContate &m, int da, int a)
+// The loop of a row compiled once per vector width, each copy for its own instructions.
+struct PassoRuota::Copie
+{
+    template <typename T, int N>
+    static void v16(PassoRuota &p, Gruppi<T> &g, const EstrazioniContate &m, int da, int a)
+    {
+        p.avanzaCon<T, N, 16>(g, m, da, a);
+    }
+    template <typename T, int N>
+    TABELLE_VETTORI_32 static void v32(PassoRuota &p, Gruppi<T> &g, const EstrazioniContate &m, int da, int a)
+    {
+        p.avanzaCon<T, N, 32>(g, m, da, a);
+    }
+    template <typename T, int N>
+    static void avanza(PassoRuota &p, Gruppi<T> &g, const EstrazioniContate &m, int da, int a)
+    {
+        if (p.m_larghezza == 32)
+            v32<T, N>(p, g, m, da, a);
+        else
+            v16<T, N>(p, g, m, da, a);
+    }
+};
+
+template <typename T, int N, int B>
+[[gnu::always_inline]] inline void PassoRuota::avanzaCon(Gruppi<T> &gruppi, const EstrazioniContate &m, int da, int a)
 {
     Numero *__restrict num = m_numeri.data();
-    T *__restrict r = gruppi.ripartenza.get();
-    T *__restrict g = gruppi.storpGruppo.get();
+    T *__restrict r = gruppi.ripartenza;
+    T *__restrict g = gruppi.storpGruppo;
     int *__restrict estrazioneDi = m_estrazioneDi.data();
     const int *posti = m_posti.data();
     const int quanti = N > 0 ? N : int(m_posti.size());
@@ -142,7 +176,7 @@ void PassoRuota::avanzaCon(Gruppi<T> &gruppi, const EstrazioniContate &m, int da
             // The delays its group completed, and the one it was running.
             x.storp = std::max(x.storp, std::max<int>(g[t], c - 1 - r[t]));
         }
-        spostaSoglia(r, g, soglia, m2, c);
+        spostaSoglia<T, B>(r, g, soglia, m2, c);
         soglia = m2;
     }
     m_c = c;
@@ -153,9 +187,11 @@ void PassoRuota::avanza(const EstrazioniContate &m, int da, int a)
 {
     const bool cinque = m_posti.size() == 5;
     if (m_usaLunghi)
-        cinque ? avanzaCon<std::int32_t, 5>(m_lunghi, m, da, a) : avanzaCon<std::int32_t, 0>(m_lunghi, m, da, a);
+        cinque ? Copie::avanza<std::int32_t, 5>(*this, m_lunghi, m, da, a)
+               : Copie::avanza<std::int32_t, 0>(*this, m_lunghi, m, da, a);
     else
-        cinque ? avanzaCon<std::int16_t, 5>(m_corti, m, da, a) : avanzaCon<std::int16_t, 0>(m_corti, m, da, a);
+        cinque ? Copie::avanza<std::int16_t, 5>(*this, m_corti, m, da, a)
+               : Copie::avanza<std::int16_t, 0>(*this, m_corti, m, da, a);
 }
 
 void PassoRuota::finale(int n, Cella &x) const

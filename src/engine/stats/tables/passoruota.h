@@ -55,14 +55,17 @@ public:
     template <typename T>
     struct Gruppi
     {
-        std::unique_ptr<T[]> ripartenza;  // group t: counter of its last restart, kFermo when not running
-        std::unique_ptr<T[]> storpGruppo; // group t: longest position delay completed since t
-        int quanti = 0;                   // groups the buffers hold
+        T *ripartenza = nullptr;  // group t: counter of its last restart, kFermo when not running
+        T *storpGruppo = nullptr; // group t: longest position delay completed since t
+        int quanti = 0;           // groups the buffers hold
+        std::unique_ptr<T[]> spazioRipartenza, spazioStorp;
         void prepara(int massimo);
     };
 
 private:
-    template <typename T, int N>
+    struct Copie;
+    friend struct Copie;
+    template <typename T, int N, int B>
     void avanzaCon(Gruppi<T> &gruppi, const EstrazioniContate &m, int da, int a);
 
     std::vector<Numero> m_numeri; // numbers 1..nn and the spare slot nn + 1
@@ -72,6 +75,7 @@ private:
     Gruppi<std::int16_t> m_corti;
     Gruppi<std::int32_t> m_lunghi;
     bool m_usaLunghi = false;
+    int m_larghezza = 16; // bytes of the vectors
     std::vector<int> m_estrazioneDi; // counter -> draw
     int m_c = 0;                     // counted draws so far
     int m_soglia = 0;                // the groups 0 < t <= m_soglia are running

@@ -3,7 +3,7 @@
 // draw it. The frequencies are the wheels' own, summed by the caller.
 //
 // Most numbers are hit in most draws here, so each draw updates every number at once, one
-// short array per field (the compiler turns the loops into vector code): the draw's numbers
+// short array per field, in vectors of the widest kind the processor runs: the draw's numbers
 // are marked, the threshold of the position delays is the oldest last hit among the marked
 // numbers, and the numbers last hit after it (or never) restart their position delay.
 #pragma once
@@ -35,28 +35,31 @@ public:
     void finale(const EstrazioniContate &m, int n, Cella &x) const;
 
 private:
-    // One field per array, numbers as lanes of 16-byte vectors; counters fit T.
+    // One field per array, numbers as lanes of vectors of B bytes; counters fit T.
     template <typename T>
     struct Campi
     {
-        using V = VettoreDi<T>;
-        static constexpr int kCorsie = TabelleEstratti::kCorsie<T>;
         // The selected numbers hit in two draws (the next one is marked while this one is
         // worked on), as lanes of -1 / 0; number byte -> its lane.
-        std::vector<V> segnati[2];
+        std::vector<T> segnati[2];
         std::array<std::uint8_t, 256> lane{};
-        std::vector<V> rc, ur, sto, stoC, rp, storp;
+        std::vector<T> rc, ur, sto, stoC, rp, storp;
+        int corsie = 0;
         void prepara(int corsie, const std::vector<char> &sel);
         void segna(const std::uint8_t *riga, const std::vector<int> &ruote, const std::vector<int> &posti, int quale);
+        template <int B>
         void aggiorna(int quale, int c);
+        template <int B>
         void avanza(const EstrazioniContate &m, const std::vector<int> &ruote, const std::vector<int> &posti, int da,
                     int a, int c);
         void finale(const EstrazioniContate &m, int n, int c, Cella &x) const;
     };
+    struct Copie;
 
     Campi<std::int16_t> m_corti; // up to 32767 counted draws
     Campi<std::int32_t> m_lunghi;
     bool m_usaLunghi = false;
+    int m_larghezza = 16; // bytes of the vectors
     std::vector<int> m_ruote, m_posti;
     int m_c = 0;
 };

@@ -1,40 +1,40 @@
-// Vectors of the compiler's vector extension for the statistics passes: 16 bytes of T (the
-// width every x86-64 processor has), with unaligned loads and stores.
+// Vectors of the compiler's vector extension for the statistics passes: B bytes of T, with
+// unaligned loads and stores. 16 bytes is the width every x86-64 processor has; 32 (AVX2) is
+// used when the processor runs it, chosen when the program runs: a pass compiles its loop
+// once per width, each copy for the instructions of its width.
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 
 namespace TabelleEstratti {
 
-template <typename T>
-struct Vettore;
-template <>
-struct Vettore<std::int16_t>
+template <typename T, int B = 16>
+struct Vettore
 {
-    typedef std::int16_t V __attribute__((vector_size(16)));
-    typedef std::int16_t U __attribute__((vector_size(16), aligned(1), may_alias));
+    typedef T V __attribute__((vector_size(B)));
 };
-template <>
-struct Vettore<std::int32_t>
-{
-    typedef std::int32_t V __attribute__((vector_size(16)));
-    typedef std::int32_t U __attribute__((vector_size(16), aligned(1), may_alias));
-};
-template <typename T>
-using VettoreDi = typename Vettore<T>::V;
-template <typename T>
-constexpr int kCorsie = int(16 / sizeof(T));
+template <typename T, int B = 16>
+using VettoreDi = typename Vettore<T, B>::V;
+template <typename T, int B = 16>
+constexpr int kCorsie = int(B / sizeof(T));
 
-template <typename T>
-[[gnu::always_inline]] inline VettoreDi<T> carica(const T *p)
-{
-    return *reinterpret_cast<const typename Vettore<T>::U *>(p);
-}
+// Loads and stores as macros of memcpy, so that no function takes or returns a vector wider
+// than the default target's (their calling convention would differ).
+#define TABELLE_CARICA(v, p) std::memcpy(&(v), (p), sizeof(v))
+#define TABELLE_SCRIVI(p, v) std::memcpy((p), &(v), sizeof(v))
 
-template <typename T>
-[[gnu::always_inline]] inline void scrivi(T *p, VettoreDi<T> v)
-{
-    *reinterpret_cast<typename Vettore<T>::U *>(p) = v;
-}
+// The vector width (bytes) the passes use: the widest the processor runs, or the one set.
+[[nodiscard]] int larghezzaVettori();
+[[nodiscard]] bool larghezzaDisponibile(int byte);
+// Sets the width (16 or 32, among those available) for every pass; 0 goes back to the
+// processor's widest. For comparing the copies of a loop.
+void impostaLarghezzaVettori(int byte);
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#define TABELLE_VETTORI_32 [[gnu::target("avx2")]]
+#else
+#define TABELLE_VETTORI_32
+#endif
 
 } // namespace TabelleEstratti

@@ -7,6 +7,7 @@
 #include "archivireali.h"
 
 #include <stats/tables/statisticheestratti.h>
+#include <stats/tables/vettori.h>
 
 #include "support/tempdatafolder.h"
 
@@ -215,7 +216,7 @@ QList<bool> scelte(Generatore &g, cl_archivio &a)
 }
 
 // Every field of every cell of the pass against the plain pass, for the archive as chosen.
-void verifica(const cl_archivio &a, const Opzioni &o, int giro)
+void verificaCon(const cl_archivio &a, const Opzioni &o, int giro)
 {
     Statistiche s;
     const bool fatto = Calcola(a, o, s);
@@ -242,6 +243,22 @@ void verifica(const cl_archivio &a, const Opzioni &o, int giro)
         }
     }
     ASSERT_EQ(diverse, 0);
+}
+
+// The same with every vector width the processor runs (each has its own copy of the loop).
+void verifica(const cl_archivio &a, const Opzioni &o, int giro)
+{
+    struct Ripristina
+    {
+        ~Ripristina() { impostaLarghezzaVettori(0); }
+    } ripristina;
+    for (const int byte : {16, 32}) {
+        if (!larghezzaDisponibile(byte))
+            continue;
+        SCOPED_TRACE(testing::Message() << "vettori di " << byte << " byte");
+        impostaLarghezzaVettori(byte);
+        verificaCon(a, o, giro);
+    }
 }
 
 template <typename Archivio>
