@@ -1,5 +1,6 @@
 #include "generator/datigeneratore.h"
 
+#include "generator/fontecasuale.h"
 #include "generator/rangotarget.h"
 
 #include <algorithm>
@@ -150,6 +151,19 @@ void cl_DatiGeneratore::togliPremio(std::int64_t r)
     if (richiesto(r) && n == static_cast<std::uint32_t>(vinciteMultiple))
         ++targetScoperti;
     --n;
+}
+
+void cl_DatiGeneratore::EstraiColonnaCasuale(FonteCasuale &caso)
+{
+    bool preso[MaxPosizioni + 1] = {};
+    for (int s = 1; s <= lunghezzaColonna; ++s) {
+        int p = 0;
+        do
+            p = caso.posizione(numNumeri);
+        while (preso[p]);
+        preso[p] = true;
+        colonnaCorrente[static_cast<std::size_t>(s)] = p;
+    }
 }
 
 void cl_DatiGeneratore::MemorizzaColonna()
