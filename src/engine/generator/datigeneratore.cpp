@@ -339,16 +339,8 @@ std::int64_t cl_DatiGeneratore::SegnaTargetColonna(std::span<const int> colonna)
             return true;
         if (targetRichiesti[static_cast<std::size_t>(r)])
             return false;
-        // Recover the target's positions from its rank (colex unranking).
         int a[MaxTarget];
-        std::int64_t resto = r - 1;
-        for (int j = n; j >= 1; --j) {
-            int x = j - 1;
-            while (Binomiale(x + 1, j) <= resto)
-                ++x;
-            a[j - 1] = x + 1;
-            resto -= Binomiale(x, j);
-        }
+        PosizioniDaRango(r, n, a);
         if (accettaTarget(a)) {
             targetRichiesti[static_cast<std::size_t>(r)] = true;
             ++conta;

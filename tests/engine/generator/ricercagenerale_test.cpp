@@ -187,8 +187,7 @@ TEST(GeneratoreRicercaGenerale, OgniPrimatoConservaLaGaranziaDelSistemaRidotto)
                 EXPECT_EQ(std::set<int>(col.begin(), col.end()).size(), col.size());
                 presenti.insert(col.begin(), col.end());
             }
-            if (c.tutti)
-                EXPECT_EQ(static_cast<int>(presenti.size()), c.v);
+            EXPECT_TRUE(!c.tutti || static_cast<int>(presenti.size()) == c.v);
         }
 }
 
@@ -260,12 +259,9 @@ TEST(GeneratoreRicercaGenerale, ConteggiDopoSweepScambiEColonneCasuali)
                     ASSERT_EQ(d.conteggioCopertura[r], static_cast<std::uint32_t>(dopo[r])) << r;
                     const bool req = richiestoGenerale(c, target[r - 1]);
                     scoperti += req && dopo[r] < c.m ? 1 : 0;
-                    if (mossa != 0 && req)
-                        EXPECT_FALSE(prima[r] >= c.m && dopo[r] < c.m) << "target " << r << " perso";
-                    if (scambio)
-                        EXPECT_FALSE(prima[r] == 0 && dopo[r] > 0) << "target " << r << " senza premi";
-                    if (mossa != 0 && req && prima[r] < c.m)
-                        EXPECT_GE(dopo[r], prima[r]) << "target " << r << " corto";
+                    const bool persoODiminuito = prima[r] >= c.m ? dopo[r] < c.m : dopo[r] < prima[r];
+                    EXPECT_FALSE(mossa != 0 && req && persoODiminuito) << "target " << r;
+                    EXPECT_FALSE(scambio && prima[r] == 0 && dopo[r] > 0) << "target " << r << " senza premi";
                 }
                 EXPECT_EQ(d.targetScoperti, scoperti);
                 prima = dopo;
