@@ -2,6 +2,7 @@
 // Best-known sizes C(v, k, t) of the La Jolla Covering Repository; the target is 10 % above.
 #include "generator/datigeneratore.h"
 #include "generator/fontecasuale.h"
+#include "generator/rangotarget.h"
 #include "generator/ricercariparazione.h"
 #include "generator/riduzione.h"
 
@@ -133,6 +134,33 @@ void BM_RiduzioneGreedy90(benchmark::State &state)
     state.counters["colonne"] = static_cast<double>(colonne);
     state.counters["limite"] = LimiteTeoricoOrtogonale(90, k, g, i);
 }
+// The limit the greedy reduction is measured against: one plain lexicographic pass over all
+// C(90, i) targets, computing each rank once.
+void BM_PassataTarget90(benchmark::State &state)
+{
+    const int i = static_cast<int>(state.range(0));
+    long long somma = 0;
+    for (auto _ : state) {
+        int a[MaxTarget];
+        for (int j = 0; j < i; ++j)
+            a[j] = j + 1;
+        while (true) {
+            somma += RangoTarget(a, i);
+            int j = i - 1;
+            while (j >= 0 && a[j] == 90 - i + j + 1)
+                --j;
+            if (j < 0)
+                break;
+            ++a[j];
+            for (int q = j + 1; q < i; ++q)
+                a[q] = a[q - 1] + 1;
+        }
+        benchmark::DoNotOptimize(somma);
+    }
+    state.counters["target"] = static_cast<double>(Binomiale(90, i));
+}
+BENCHMARK(BM_PassataTarget90)->Arg(3)->Arg(4)->Unit(benchmark::kMillisecond);
+
 BENCHMARK(BM_RiduzioneGreedy90)
     ->Args({6, 3, 3})
     ->Args({6, 2, 3})

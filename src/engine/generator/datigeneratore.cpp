@@ -1,5 +1,6 @@
 #include "generator/datigeneratore.h"
 
+#include "generator/fontecasuale.h"
 #include "generator/rangotarget.h"
 
 #include <algorithm>
@@ -150,6 +151,19 @@ void cl_DatiGeneratore::togliPremio(std::int64_t r)
     if (richiesto(r) && n == static_cast<std::uint32_t>(vinciteMultiple))
         ++targetScoperti;
     --n;
+}
+
+void cl_DatiGeneratore::EstraiColonnaCasuale(FonteCasuale &caso)
+{
+    bool preso[MaxPosizioni + 1] = {};
+    for (int s = 1; s <= lunghezzaColonna; ++s) {
+        int p = 0;
+        do
+            p = caso.posizione(numNumeri);
+        while (preso[p]);
+        preso[p] = true;
+        colonnaCorrente[static_cast<std::size_t>(s)] = p;
+    }
 }
 
 void cl_DatiGeneratore::MemorizzaColonna()
@@ -325,16 +339,8 @@ std::int64_t cl_DatiGeneratore::SegnaTargetColonna(std::span<const int> colonna)
             return true;
         if (targetRichiesti[static_cast<std::size_t>(r)])
             return false;
-        // Recover the target's positions from its rank (colex unranking).
         int a[MaxTarget];
-        std::int64_t resto = r - 1;
-        for (int j = n; j >= 1; --j) {
-            int x = j - 1;
-            while (Binomiale(x + 1, j) <= resto)
-                ++x;
-            a[j - 1] = x + 1;
-            resto -= Binomiale(x, j);
-        }
+        PosizioniDaRango(r, n, a);
         if (accettaTarget(a)) {
             targetRichiesti[static_cast<std::size_t>(r)] = true;
             ++conta;

@@ -9,6 +9,8 @@
 
 namespace generatore {
 
+class FonteCasuale;
+
 class cl_DatiGeneratore
 {
 public:
@@ -61,6 +63,8 @@ public:
 
     // Empties the column store and the frequencies.
     void svuotaColonne();
+    // Fills colonnaCorrente with k distinct random positions, in the order drawn.
+    void EstraiColonnaCasuale(FonteCasuale &caso);
     // Appends colonnaCorrente; with the reduction on, counts the prizes it gives.
     void MemorizzaColonna();
     // Takes the prizes of column c away from the counts (targetScoperti grows accordingly).
@@ -105,9 +109,11 @@ public:
     // Asks the controller at most every few thousand calls; true when the run must stop.
     bool verificaStop();
 
-private:
+    // One prize more or less for the target of rank r, keeping targetScoperti.
     void aggiungiPremio(std::int64_t r);
     void togliPremio(std::int64_t r);
+
+private:
     void impostaAppartenenza(std::int64_t c, bool valore);
     std::vector<int> colonna(std::int64_t c) const;
     bool accettaTarget(const int *posizioni);

@@ -45,4 +45,16 @@ std::int64_t RangoTarget(const int *a, int n)
     return r;
 }
 
+void PosizioniDaRango(std::int64_t r, int n, int *a)
+{
+    std::int64_t resto = r - 1;
+    for (int j = n; j >= 1; --j) {
+        int x = j - 1;
+        while (Binomiale(x + 1, j) <= resto)
+            ++x;
+        a[j - 1] = x + 1;
+        resto -= Binomiale(x, j);
+    }
+}
+
 } // namespace generatore

@@ -16,5 +16,7 @@ inline constexpr int MaxTarget = 10;
 // order: a1 + C(a2 - 1, 2) + ... + C(an - 1, n), from 1 to C(v, n) without gaps. One function
 // for every size 1..10; 0 for a size outside 1..10.
 [[nodiscard]] std::int64_t RangoTarget(const int *a, int n);
+// The inverse: the positions a[0] < ... < a[n-1] of the n-subset of rank r.
+void PosizioniDaRango(std::int64_t r, int n, int *a);
 
 } // namespace generatore

@@ -176,16 +176,7 @@ void cl_RicercaOrtogonale::eliminaColonna(std::int64_t c)
 
 void cl_RicercaOrtogonale::aggiungiColonnaCasuale()
 {
-    const int v = m_d.numNumeri;
-    std::vector<bool> preso(static_cast<std::size_t>(v) + 1, false);
-    for (int s = 1; s <= m_d.lunghezzaColonna; ++s) {
-        int p = 0;
-        do
-            p = m_generale.posizione(v);
-        while (preso[static_cast<std::size_t>(p)]);
-        preso[static_cast<std::size_t>(p)] = true;
-        m_d.colonnaCorrente[static_cast<std::size_t>(s)] = p;
-    }
+    m_d.EstraiColonnaCasuale(m_generale);
     m_d.MemorizzaColonna();
     salvaTargetColonna(m_d.numColonne());
 }

@@ -133,3 +133,57 @@ TEST(GeneratoreRicercaOrtogonale, LoStopConservaIlPrimatoValido)
     EXPECT_TRUE(f.valido);
     EXPECT_GE(f.colonne, 14);
 }
+
+TEST(GeneratoreRicercaRiparazione, ConteggiEBersagliCortiDopoScartiEScambi)
+{
+    // Deletions and repair swaps (single and double, with and without a temperature that lets a
+    // swap leave more targets short): the counts follow the columns, and at temperature 0 no
+    // swap leaves more targets short.
+    for (const bool doppio : {false, true}) {
+        cl_DatiGeneratore d;
+        d.numNumeri = 10;
+        d.lunghezzaColonna = 4;
+        d.sorteGarantita = d.numeriDaIndovinare = 3;
+        d.vinciteMultiple = 2;
+        d.riduzioneAttiva = true;
+        ASSERT_TRUE(d.inizia());
+        d.targetDaCoprire = d.numTarget;
+        FonteCasuale generale(3), mersenne(4);
+        cl_Riduzione rid(d, generale);
+        ParametriRiduzione par;
+        par.ottimizzazione = Ottimizzazione::Primato2;
+        par.ricercaPrimato = [&](Ottimizzazione) {
+            cl_RicercaRiparazione ricerca(d, generale, mersenne);
+            // Stopped at once: the target lists are set up and the system is left as it is.
+            d.controllo = [] { return true; };
+            ricerca.RicercaPrimatoRiparazione();
+            d.controllo = nullptr;
+            for (int passo = 0; passo < 300; ++passo) {
+                ricerca.temperatura = passo < 150 ? 0.0 : 0.7;
+                const long long prima = ricerca.targetPersi();
+                if (passo % 50 == 0)
+                    ricerca.ScartaColonna(1 + passo / 50);
+                else if (doppio)
+                    ricerca.DoppioScambioRiparatore();
+                else
+                    ricerca.ScambioRiparatore();
+                EXPECT_TRUE(passo % 50 == 0 || passo >= 150 || ricerca.targetPersi() <= prima);
+                // Brute force: columns holding each 3-subset.
+                long long corti = 0;
+                for (int a = 1; a <= 10; ++a)
+                    for (int b = a + 1; b <= 10; ++b)
+                        for (int c = b + 1; c <= 10; ++c) {
+                            long long n = 0;
+                            for (long long col = 1; col <= d.numColonne(); ++col)
+                                n += d.contiene(col, a) && d.contiene(col, b) && d.contiene(col, c) ? 1 : 0;
+                            const int t[] = {a, b, c};
+                            ASSERT_EQ(d.conteggioCopertura[static_cast<std::size_t>(RangoTarget(t, 3))],
+                                      static_cast<std::uint32_t>(n));
+                            corti += n < 2 ? 1 : 0;
+                        }
+                ASSERT_EQ(d.targetScoperti, corti);
+            }
+        };
+        ASSERT_EQ(rid.Riduci(par), EsitoRiduzione::Completata);
+    }
+}
