@@ -3,6 +3,7 @@
 #include "generator/datigeneratore.h"
 #include "generator/fontecasuale.h"
 #include "generator/rangotarget.h"
+#include "generator/ricercagenerale.h"
 #include "generator/ricercaortogonale.h"
 #include "generator/ricercariparazione.h"
 #include "generator/sorgentematrici.h"
@@ -333,21 +334,30 @@ void Corsa::riduci()
     etichetta("lblnserie", QString::number(m_d.numColonne()));
 }
 
-// The record search for g >= i; a guarantee below the numbers guessed has no search here.
+// The record search: by neutral swaps over the prizes for a guarantee below the numbers
+// guessed, else the orthogonal search (algorithm 1) or removal and repair (algorithm 2).
 void Corsa::ricercaPrimato(Ottimizzazione o)
 {
-    if (m_e.g < m_e.i)
-        return;
     etichetta("lblstatus", modLanguage::TestoLingua("sistemi17", "sistemi"));
     if (m_ui.inizioRicerca)
         m_ui.inizioRicerca();
-    FonteCasuale mersenne(m_p.seme ^ 0x9e3779b9U);
-    cl_RicercaRiparazione ricerca(m_d, m_caso, mersenne);
-    ricerca.dueSostituzioni = m_ui.dueSostituzioni ? m_ui.dueSostituzioni : [] { return false; };
-    if (o == Ottimizzazione::Primato2)
-        ricerca.RicercaPrimatoRiparazione();
-    else
-        ricerca.RicercaPrimatoOrtogonale();
+    bool simmetrico = false;
+    if (m_e.g < m_e.i) {
+        cl_RicercaGenerale ricerca(m_d, m_caso);
+        ricerca.RicercaPrimatoGenerale();
+        simmetrico = ricerca.ortogonaleSimmetrico();
+    } else {
+        FonteCasuale mersenne(m_p.seme ^ 0x9e3779b9U);
+        cl_RicercaRiparazione ricerca(m_d, m_caso, mersenne);
+        ricerca.dueSostituzioni = m_ui.dueSostituzioni ? m_ui.dueSostituzioni : [] { return false; };
+        if (o == Ottimizzazione::Primato2)
+            ricerca.RicercaPrimatoRiparazione();
+        else
+            ricerca.RicercaPrimatoOrtogonale();
+        simmetrico = ricerca.ortogonaleSimmetrico();
+    }
+    if (simmetrico)
+        etichetta("lblstatus", QStringLiteral("SISTEMA ORTOGONALE SIMMETRICO"));
     // A stop ends only the search: the run goes on with the best system found.
     if (m_ui.stop)
         m_ui.stop->store(false);

@@ -33,7 +33,6 @@
 #include <QRadioButton>
 #include <QRandomGenerator>
 #include <QSlider>
-#include <QStandardItemModel>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QThread>
@@ -500,10 +499,6 @@ void frmSistemiGen::AggiornaTipoRiduzione()
         t.clear();
     etichetta("lbltipo")->setText(t);
     chktutti->setVisible(g != i);
-    // The record searches cover a guarantee equal to the numbers guessed.
-    if (auto *m = qobject_cast<QStandardItemModel *>(cmbottimizz->model()))
-        for (int r : {1, 2})
-            m->item(r)->setEnabled(g >= i);
 }
 
 void frmSistemiGen::AggiornaLimiteTeorico()

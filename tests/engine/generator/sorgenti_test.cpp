@@ -77,8 +77,8 @@ int pari(const Serie &s)
     return int(std::count_if(s.begin(), s.end(), [](int n) { return n > 0 && n % 2 == 0; }));
 }
 
-// Independent coverage checker: every i-subset of the numbers (those `richiesto` keeps) meets
-// at least m columns in g or more numbers.
+// Independent coverage checker: every i-subset of the numbers (those `richiesto` keeps) gets
+// at least m prizes of category g, a column holding h >= g of its numbers giving C(h, g).
 bool copre(const std::vector<Serie> &colonne, const Serie &numeri, int g, int i, int m,
            const std::function<bool(const Serie &)> &richiesto = {})
 {
@@ -91,7 +91,10 @@ bool copre(const std::vector<Serie> &colonne, const Serie &numeri, int g, int i,
             int comuni = 0;
             for (int x : t)
                 comuni += std::count(c.begin(), c.end(), x) > 0 ? 1 : 0;
-            vinte += comuni >= g ? 1 : 0;
+            int premi = comuni >= g ? 1 : 0; // C(comuni, g), built up term by term
+            for (int j = 1; j <= g && comuni >= g; ++j)
+                premi = premi * (comuni - g + j) / j;
+            vinte += premi;
         }
         ok = vinte >= m;
     });
@@ -309,7 +312,9 @@ TEST(GeneratoreCorsa, OgniRamoRidottoPassaLaVerificaDiCopertura)
     struct Caso { int k, g, i, m; bool condizionato; Ottimizzazione o; };
     const Caso casi[] = {{5, 2, 3, 1, false, Ottimizzazione::Nessuna}, {4, 2, 2, 1, false, Ottimizzazione::Primato1},
                          {4, 2, 2, 1, false, Ottimizzazione::Primato2}, {5, 3, 4, 2, false, Ottimizzazione::Nessuna},
-                         {4, 2, 3, 1, true, Ottimizzazione::Nessuna}, {3, 2, 2, 1, true, Ottimizzazione::Primato1}};
+                         {4, 2, 3, 1, true, Ottimizzazione::Nessuna}, {3, 2, 2, 1, true, Ottimizzazione::Primato1},
+                         {5, 2, 3, 1, false, Ottimizzazione::Primato1}, {4, 2, 3, 1, true, Ottimizzazione::Primato1},
+                         {5, 3, 4, 2, false, Ottimizzazione::Primato2}, {5, 2, 4, 3, false, Ottimizzazione::Primato1}};
     for (const Caso &c : casi) {
         ParametriGenerazione p;
         p.numeri = numeri;

@@ -229,9 +229,10 @@ TEST_F(Generatore, RegoleDeiParametri)
         w.Combo2->setCurrentIndex(c.g - 1);
         w.Combo4->setCurrentIndex(c.i - c.g);
         EXPECT_EQ(tipo->text(), QStringLiteral("Tipo di riduzione: ") + QString::fromLatin1(c.tipo)) << c.k << c.g << c.i;
-        // The record searches are offered for g = i only.
+        // Both record searches are offered whatever the guarantee (the run turns algorithm 2
+        // into algorithm 1 with a message when g differs from i).
         auto *m = qobject_cast<QStandardItemModel *>(w.cmbottimizz->model());
-        EXPECT_EQ(m->item(1)->isEnabled(), c.g == c.i);
+        EXPECT_TRUE(m->item(1)->isEnabled() && m->item(2)->isEnabled());
     }
     w.Combo2->setCurrentIndex(4);
     EXPECT_EQ(w.Combo4->count(), 6);
