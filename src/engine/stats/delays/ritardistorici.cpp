@@ -324,7 +324,7 @@ Risultato Calcola(const cl_archivio &a, const Opzioni &o, Progress &p)
     if (o.sorte < 1 || o.sorte > 3 || o.numeri < o.sorte || o.numeri > 8)
         return r;
     Corsa corsa(a, o, r);
-    const Archivi::MatriceEstrazioni m = a.getMatriceEstr();
+    const Archivi::MatriceEstrazioni &m = a.matriceEstr();
     const bool lotto = m.ruote() > 0;
     const int nn = a.getNN();
     const int posizioni = lotto ? 5 : std::min({Posizioni(a), 20, m.ultimaPosizione()});

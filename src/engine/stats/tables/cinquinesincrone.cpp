@@ -118,7 +118,7 @@ void Calcola(cl_archivio &a, const Opzioni &o, Risultato &r, Progress &progresso
 {
     r = Risultato{};
     a.AggiornaRitEstr();
-    const Archivi::MatriceEstrazioni m = a.getMatriceEstr();
+    const Archivi::MatriceEstrazioni &m = a.matriceEstr();
     const int ini = std::max(1, a.iniric);
     const int fin = std::min(a.finric, std::min(a.NumeroEstrazioni, m.estrazioni()));
     const std::vector<int> prossima = prossimeUscite(m, ini, fin);

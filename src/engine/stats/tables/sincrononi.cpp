@@ -117,7 +117,7 @@ bool Calcola(const cl_archivio &a, int livello, Risultato &r, Progress &progress
 {
     r = Risultato{};
     r.livello = livello;
-    const Archivi::MatriceEstrazioni m = a.getMatriceEstr();
+    const Archivi::MatriceEstrazioni &m = a.matriceEstr();
     const int ini = std::max(1, a.iniric);
     const int fin = std::min(a.finric, std::min(a.NumeroEstrazioni, m.estrazioni()));
     const int passo = Principale::PassoAvanzamento(a.iniric, a.finric);

@@ -173,7 +173,7 @@ bool Calcola(const cl_archivio &a, const Opzioni &opzioni, Statistiche &s, Progr
     const bool lotto = s.gioco == kLotto;
     const auto pos = flagsPosizioni(a, posizioni);
     const auto sel = numeriSelezionati(a, s.nn);
-    const Archivi::MatriceEstrazioni m = a.getMatriceEstr();
+    const Archivi::MatriceEstrazioni &m = a.matriceEstr();
     std::array<bool, 12> ruoteSel{};
     for (int w = 1; w <= 11; ++w)
         ruoteSel[std::size_t(w)] = lotto && a.getRuotaSel(w);
@@ -288,7 +288,7 @@ void UltimiRitardi(const cl_archivio &a, const Opzioni &opzioni, Statistiche &s)
             --incompleti;
     };
 
-    const Archivi::MatriceEstrazioni m = a.getMatriceEstr();
+    const Archivi::MatriceEstrazioni &m = a.matriceEstr();
     std::array<int, 12> contatore{};
     for (int e = std::min(a.finric, a.NumeroEstrazioni); e >= 2 && incompleti > 0; --e) {
         if (!a.getEstrProc(e))
@@ -441,7 +441,7 @@ QString Determinati::testoMaxCoppia(int numero) const
 bool CalcolaDeterminati(const cl_archivio &a, Determinati &d, Progress &progresso)
 {
     d = Determinati{};
-    const Archivi::MatriceEstrazioni m = a.getMatriceEstr();
+    const Archivi::MatriceEstrazioni &m = a.matriceEstr();
     std::array<bool, 12> ruoteSel{};
     for (int w = 1; w <= 11; ++w)
         ruoteSel[std::size_t(w)] = a.getRuotaSel(w);

@@ -17,7 +17,7 @@ namespace {
 std::array<std::array<int, 12>, 91> frequenzeNumeri(const cl_archivio &a)
 {
     std::array<std::array<int, 12>, 91> f{};
-    const Archivi::MatriceEstrazioni m = a.getMatriceEstr();
+    const Archivi::MatriceEstrazioni &m = a.matriceEstr();
     for (int e = std::max(1, a.iniric); e <= std::min(a.finric, a.NumeroEstrazioni); ++e) {
         const std::uint8_t *r = m.riga(e);
         if (!a.getEstrProc(e) || r == nullptr)

@@ -97,7 +97,7 @@ Esito CalcolaCombinata(const cl_archivio &a, const Opzioni &o, TabellaCombinata 
     t.nn = NumeriAmbi(a, posizioni);
     if (!capogiocoValido(a, o.filtro, t.nn))
         return Esito::CapogiocoNonSelezionato;
-    const Archivi::MatriceEstrazioni m = a.getMatriceEstr();
+    const Archivi::MatriceEstrazioni &m = a.matriceEstr();
     const ColpiAmbi colpi(a, t.nn, posizioniRiga(a, m, posizioni), o.sorte == Ambata);
     const std::array<bool, 12> ruoteSel = ruoteSelezionate(a);
     const bool lotto = a.gioco() == kLotto;
@@ -144,7 +144,7 @@ Esito CalcolaPerRuota(const cl_archivio &a, const Opzioni &o, TabellaRuote &t, P
     constexpr int nn = 90;
     if (!capogiocoValido(a, o.filtro, nn))
         return Esito::CapogiocoNonSelezionato;
-    const Archivi::MatriceEstrazioni m = a.getMatriceEstr();
+    const Archivi::MatriceEstrazioni &m = a.matriceEstr();
     const ColpiAmbi colpi(a, nn, posizioniRiga(a, m, posizioni), o.sorte == Ambata);
     const int P = QuantiAmbi(nn) + 1;
     // Per rank r and wheel w at r * 12 + w, side by side so that a hit touches one place (and

@@ -127,7 +127,7 @@ int Indice(int a, int b, int c)
 void PerAmbo(const cl_archivio &a, int capogioco, RisultatoAmbo &r, Progress &progresso)
 {
     r = RisultatoAmbo{};
-    const Archivi::MatriceEstrazioni m = a.getMatriceEstr();
+    const Archivi::MatriceEstrazioni &m = a.matriceEstr();
     const int ini = std::max(1, a.iniric);
     const int fin = estremoFinale(a, m);
     std::array<bool, 12> sel{};
@@ -183,7 +183,7 @@ void ATutte(const cl_archivio &a, int capogioco, RisultatoTutte &r, Progress &pr
 {
     r = RisultatoTutte{};
     r.totale = capogioco > 0 ? kTerniCapogioco : kTerni;
-    const Archivi::MatriceEstrazioni m = a.getMatriceEstr();
+    const Archivi::MatriceEstrazioni &m = a.matriceEstr();
     const int ini = std::max(1, a.iniric);
     const int fin = estremoFinale(a, m);
     std::array<bool, 91> sel{};

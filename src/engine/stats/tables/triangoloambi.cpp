@@ -22,7 +22,7 @@ void CalcolaTriangolo(const cl_archivio &a, int ruota, int sorte, bool conBonus,
     std::vector<int> ultimo(std::size_t(P), 0);
     t.Sto.assign(std::size_t(P), 0);
     t.Fre.assign(std::size_t(P), 0);
-    const Archivi::MatriceEstrazioni m = a.getMatriceEstr();
+    const Archivi::MatriceEstrazioni &m = a.matriceEstr();
     const int w = std::clamp(ruota, 1, 11);
     const int ini = std::max(1, a.iniric);
     const int fin = std::min(a.finric, a.NumeroEstrazioni);
