@@ -6,6 +6,7 @@
 #pragma once
 
 #include "simulazionelotto.h"
+#include "registrogiocate.h"
 #include "tabellapronostici.h"
 
 #include <platform/vbnumerics.h>
@@ -24,8 +25,8 @@ class MatriceEstrazioni;
 
 namespace SimulazioneAltri {
 
-constexpr int kMassimoGiocate = 100;
-constexpr int kMassimoColpi = 255;
+using RegistroGiocate::kMassimoColpi;
+using RegistroGiocate::kMassimoGiocate;
 constexpr int kPrimoGioco = 2; // 10eLotto
 constexpr int kUltimoGioco = 6; // WinForLife
 
@@ -47,8 +48,8 @@ struct GiocataX
     // Sorte s at colpo c in [s * 256 + c]; empty until a progression is set.
     std::vector<Vb::Currency> progressione;
 
-    [[nodiscard]] Vb::Currency posta(int sorte, int colpo) const;
-    [[nodiscard]] Vb::Currency &progressioneDi(int sorte, int colpo);
+    [[nodiscard]] Vb::Currency posta(int sorte, int colpo) const { return RegistroGiocate::postaAlColpo(*this, sorte, colpo); }
+    [[nodiscard]] Vb::Currency &progressioneDi(int sorte, int colpo) { return RegistroGiocate::progressioneDi(*this, sorte, colpo); }
 };
 
 // The summary of one play number over every GiocaX of a run.
@@ -72,27 +73,10 @@ struct Sorgente
     std::function<const Archivi::MatriceEstrazioni &(int gioco)> matrice;
 };
 
-class Stato
+// Sorti 1..5.
+class Stato : public RegistroGiocate::Registro<GiocataX, ResocontoGiocataX, 5>
 {
 public:
-    Stato();
-
-    void inizializza();
-    void resettaGiocate();
-
-    GiocataX &giocataPerImpostare(int ng);
-    [[nodiscard]] int nGiocate() const { return int(m_giocate.size()) - 1; }
-    [[nodiscard]] GiocataX &giocata(int ng) { return m_giocate[std::size_t(ng)]; }
-    [[nodiscard]] const ResocontoGiocataX &resoconto(int ng) const { return m_resoconti[std::size_t(ng)]; }
-    [[nodiscard]] int nResoconti() const { return int(m_resoconti.size()) - 1; }
-
-    [[nodiscard]] int esito(int ng) const;
-    [[nodiscard]] Vb::Currency esitoEconomico(int ng, int s, bool netto) const;
-
-    // Play gdaint stops when play gsorte hits at least sorte numbers in one colpo.
-    void impostaInterruzione(int gdaint, int gsorte, int sorte);
-    void resetInterruzioni();
-
     // False (nothing played or counted) when e lies beyond the archive of a defined play.
     [[nodiscard]] bool estrazioneValida(const Sorgente &sorgente, int e) const;
     // Plays every defined play from start draw e (checked with estrazioneValida first).
@@ -100,13 +84,6 @@ public:
                const SimulazioneLotto::Scrittura &scrivi, TabellaPronostici::Tabella &tabella);
 
 private:
-    std::vector<GiocataX> m_giocate;             // slot 0 unused
-    std::vector<ResocontoGiocataX> m_resoconti;  // slot 0 unused
-    std::array<std::int16_t, kMassimoGiocate + 1> m_esito{};
-    std::array<std::array<Vb::Currency, 6>, kMassimoGiocate + 1> m_vincite{};
-    std::array<std::array<Vb::Currency, 6>, kMassimoGiocate + 1> m_spese{};
-    std::vector<std::int16_t> m_interruzioni; // [gdaint * 101 + gsorte]
-
     friend class PartitaX;
 };
 
