@@ -16,28 +16,41 @@ namespace RegistroGiocate {
 constexpr int kMassimoGiocate = 100;
 constexpr int kMassimoColpi = 255;
 
-// The stake of sorte at colpo of a play with fixed stakes (poste) or a progression
-// (sorte s at colpo c in [s * 256 + c], empty until set).
-template <class Giocata>
-[[nodiscard]] Vb::Currency postaAlColpo(const Giocata &g, int sorte, int colpo)
+// What a play holds whatever the game; sorti 1..kSorti.
+template <int kSorti>
+struct Giocata
 {
-    if (!g.conProgressione)
-        return g.poste[std::size_t(sorte)];
-    if (g.progressione.empty() || colpo < 1 || colpo > kMassimoColpi)
-        return 0;
-    return g.progressione[std::size_t(sorte * 256 + colpo)];
-}
+    bool definita = false;
+    std::array<std::int16_t, 11> numeri{}; // 1..quantiNumeri used
+    int quantiNumeri = 0;
+    std::array<Vb::Currency, kSorti + 1> poste{}; // per sorte 1..kSorti
+    int durata = 0;
+    int sorteInterruzione = 0;
+    bool mostraOutput = false;
+    bool conProgressione = false;
+    int attesa = 0;
+    // Sorte s at colpo c in [s * 256 + c]; empty until a progression is set.
+    std::vector<Vb::Currency> progressione;
 
-template <class Giocata>
-[[nodiscard]] Vb::Currency &progressioneDi(Giocata &g, int sorte, int colpo)
-{
-    if (g.progressione.empty())
-        g.progressione.assign(g.poste.size() * 256, 0);
-    return g.progressione[std::size_t(sorte * 256 + colpo)];
-}
+    // The stake of sorte at colpo: the fixed stake, or the progression's.
+    [[nodiscard]] Vb::Currency posta(int sorte, int colpo) const
+    {
+        if (!conProgressione)
+            return poste[std::size_t(sorte)];
+        if (progressione.empty() || colpo < 1 || colpo > kMassimoColpi)
+            return 0;
+        return progressione[std::size_t(sorte * 256 + colpo)];
+    }
+    [[nodiscard]] Vb::Currency &progressioneDi(int sorte, int colpo)
+    {
+        if (progressione.empty())
+            progressione.assign(std::size_t((kSorti + 1) * 256), 0);
+        return progressione[std::size_t(sorte * 256 + colpo)];
+    }
+};
 
 // Sorti 1..kSorti; index 0 of the winnings and stakes holds their total over the sorti.
-template <class Giocata, class Resoconto, int kSorti>
+template <class G, class Resoconto, int kSorti>
 class Registro
 {
 public:
@@ -46,7 +59,7 @@ public:
     // A new run: plays, summaries, outcomes and interruptions emptied.
     void inizializza()
     {
-        m_giocate.assign(1, Giocata{});
+        m_giocate.assign(1, G{});
         m_resoconti.assign(1, Resoconto{});
         m_esito = {};
         m_vincite = {};
@@ -54,10 +67,10 @@ public:
         m_interruzioni.assign(std::size_t((kMassimoGiocate + 1) * (kMassimoGiocate + 1)), 0);
     }
     // The plays emptied; summaries, outcomes and interruptions kept.
-    void resettaGiocate() { m_giocate.assign(1, Giocata{}); }
+    void resettaGiocate() { m_giocate.assign(1, G{}); }
 
     // Slot 1..nGiocate(); grows the plays and the summaries to ng.
-    Giocata &giocataPerImpostare(int ng)
+    G &giocataPerImpostare(int ng)
     {
         if (int(m_giocate.size()) <= ng)
             m_giocate.resize(std::size_t(ng + 1));
@@ -66,7 +79,7 @@ public:
         return m_giocate[std::size_t(ng)];
     }
     [[nodiscard]] int nGiocate() const { return int(m_giocate.size()) - 1; }
-    [[nodiscard]] Giocata &giocata(int ng) { return m_giocate[std::size_t(ng)]; }
+    [[nodiscard]] G &giocata(int ng) { return m_giocate[std::size_t(ng)]; }
     [[nodiscard]] const Resoconto &resoconto(int ng) const { return m_resoconti[std::size_t(ng)]; }
     [[nodiscard]] int nResoconti() const { return int(m_resoconti.size()) - 1; }
 
@@ -113,7 +126,7 @@ protected:
         }
     }
 
-    std::vector<Giocata> m_giocate;        // slot 0 unused
+    std::vector<G> m_giocate;        // slot 0 unused
     std::vector<Resoconto> m_resoconti;    // slot 0 unused
     std::array<std::int16_t, kMassimoGiocate + 1> m_esito{};
     std::array<PerSorte, kMassimoGiocate + 1> m_vincite{};

@@ -31,25 +31,11 @@ constexpr int kPrimoGioco = 2; // 10eLotto
 constexpr int kUltimoGioco = 6; // WinForLife
 
 // One play of another game; sorti 1..5 ambata..cinquina.
-struct GiocataX
+struct GiocataX : RegistroGiocate::Giocata<5>
 {
-    bool definita = false;
-    std::array<std::int16_t, 11> numeri{}; // 1..quantiNumeri used
-    int quantiNumeri = 0;
-    std::array<Vb::Currency, 6> poste{};
     int gioco = 0;
     int gestore = 0; // kept, read by nothing
     bool jolly = false;
-    int durata = 0;
-    int sorteInterruzione = 0;
-    bool mostraOutput = false;
-    bool conProgressione = false;
-    int attesa = 0;
-    // Sorte s at colpo c in [s * 256 + c]; empty until a progression is set.
-    std::vector<Vb::Currency> progressione;
-
-    [[nodiscard]] Vb::Currency posta(int sorte, int colpo) const { return RegistroGiocate::postaAlColpo(*this, sorte, colpo); }
-    [[nodiscard]] Vb::Currency &progressioneDi(int sorte, int colpo) { return RegistroGiocate::progressioneDi(*this, sorte, colpo); }
 };
 
 // The summary of one play number over every GiocaX of a run.

@@ -26,24 +26,10 @@ using RegistroGiocate::kMassimoColpi;
 using RegistroGiocate::kMassimoGiocate;
 
 // One Lotto play. Kinds 1..5 ambata..cinquina, 6..10 estratto determinato on position 1..5.
-struct GiocataLotto
+struct GiocataLotto : RegistroGiocate::Giocata<10>
 {
-    bool definita = false;
-    std::array<std::int16_t, 11> numeri{}; // 1..quantiNumeri used
-    int quantiNumeri = 0;
-    std::array<Vb::Currency, 11> poste{}; // per kind 1..10
-    std::array<bool, 13> ruote{};         // per script wheel code 1..12
+    std::array<bool, 13> ruote{}; // per script wheel code 1..12
     int quanteRuote = 0;
-    int durata = 0;
-    int sorteInterruzione = 0;
-    bool mostraOutput = false;
-    bool conProgressione = false;
-    int attesa = 0;
-    // Kind k at colpo c in [k * 256 + c]; empty until a progression is set.
-    std::vector<Vb::Currency> progressione;
-
-    [[nodiscard]] Vb::Currency posta(int sorte, int colpo) const { return RegistroGiocate::postaAlColpo(*this, sorte, colpo); }
-    [[nodiscard]] Vb::Currency &progressioneDi(int sorte, int colpo) { return RegistroGiocate::progressioneDi(*this, sorte, colpo); }
 };
 
 // The summary of one play number over every Gioca of a run.
