@@ -48,8 +48,7 @@ const QString &prefissoImposta()
     return p;
 }
 
-// The checks of ImpostaGiocata before anything is stored; the message of the first failure.
-std::optional<QString> controllaImposta(int ng, const HostCall &c)
+std::optional<QString> controllaGiocata(int ng, const HostCall &c)
 {
     if (ng > SimulazioneLotto::kMassimoGiocate)
         return QStringLiteral("indice di giocata eccede massimo consentito (100).");
@@ -57,6 +56,21 @@ std::optional<QString> controllaImposta(int ng, const HostCall &c)
         return QStringLiteral("numero di giocata indicato (%1) non valido.").arg(ng);
     if (limiteVettore(c.arg(1)) > 10)
         return QStringLiteral("la dimensione del vettore dei numeri da giocare eccede il valore massimo di 10.");
+    return std::nullopt;
+}
+
+void aggiungiErrore(cl_Quillex &q, const QString &prefisso, const Quillex::ScriptError &e)
+{
+    if (e.fatal)
+        throw;
+    q.addErrore(prefisso + (e.description.isEmpty() ? Quillex::errorDescription(e.number) : e.description));
+}
+
+// The checks of ImpostaGiocata before anything is stored; the message of the first failure.
+std::optional<QString> controllaImposta(int ng, const HostCall &c)
+{
+    if (std::optional<QString> m = controllaGiocata(ng, c))
+        return m;
     const int ur = limiteVettore(c.arg(2));
     if (ur > 12)
         return QStringLiteral("la dimensione del vettore delle ruote di gioco eccede il massimo di 12.");
@@ -117,23 +131,9 @@ Value impostaGiocata(cl_Quillex &q, HostCall &c)
         SimulazioneLotto::GiocataLotto &g = q.giocate.giocataPerImpostare(ng);
         g.quantiNumeri = leggiNumeri(g.numeri, c, 1);
         impostaRuoteEPoste(g, c);
-        const int durata = interoOErrore(c.arg(4));
-        if (durata > SimulazioneLotto::kMassimoColpi) {
-            g.durata = SimulazioneLotto::kMassimoColpi;
-            q.addErrore(prefissoImposta() +
-                        QStringLiteral("durata del gioco superiore al limite consentito. Impostata a 255."));
-        } else {
-            g.durata = durata > 0 ? durata : 1;
-        }
-        g.sorteInterruzione = interoOErrore(c.arg(5));
-        g.mostraOutput = true;
-        g.attesa = interoOErrore(c.arg(6));
-        g.definita = true;
+        impostaDurata(q, g, c, 4, prefissoImposta());
     } catch (const Quillex::ScriptError &e) {
-        if (e.fatal)
-            throw;
-        q.addErrore(prefissoImposta() +
-                    (e.description.isEmpty() ? Quillex::errorDescription(e.number) : e.description));
+        aggiungiErrore(q, prefissoImposta(), e);
     }
     return {};
 }
@@ -174,17 +174,9 @@ Value tabellaGiocate(cl_Quillex &q, HostCall &c)
     return {};
 }
 
-Value esito(cl_Quillex &q, HostCall &c)
-{
-    return Value::integer(std::int16_t(q.giocate.esito(interoOErrore(c.arg(0)))));
-}
+Value esito(cl_Quillex &q, HostCall &c) { return esitoDi(q.giocate, c); }
 
-Value esitoEconomico(cl_Quillex &q, HostCall &c)
-{
-    const int n = interoOErrore(c.arg(0));
-    const int s = interoOErrore(c.arg(1));
-    return Value::currency(q.giocate.esitoEconomico(n, s, Quillex::toBool(c.arg(2).deref())));
-}
+Value esitoEconomico(cl_Quillex &q, HostCall &c) { return esitoEconomicoDi(q.giocate, c); }
 
 std::optional<bool> veroOFalso(const Value &v)
 {
@@ -227,30 +219,18 @@ SimulazioneLotto::Scrittura scrittura(cl_Quillex &q)
 
 Value gioca(cl_Quillex &q, HostCall &c)
 {
-    const QString etichetta = HostCall::text(c.arg(0));
     const cl_archivio *lotto = Principale::ArchivioGioco(0);
-    const std::optional<double> e = estrazionePrevisione(c.arg(0));
-    if (!e) {
-        q.addErrore(testoTabella(8001, etichetta));
-        return {};
-    }
     const int n = lotto ? lotto->NumeroEstrazioni : 0;
-    if (!(*e >= 1 && *e <= n)) {
-        q.addErrore(testoTabella(8002, etichetta));
-        return {};
-    }
-    const std::optional<bool> solopos = veroOFalso(c.arg(1));
-    if (!solopos) {
-        q.addErrore(testoTabella(8003, HostCall::text(c.arg(1))));
-        return {};
-    }
-    const int estrazione = Quillex::toInteger(Value::dbl(*e));
-    q.giocate.gioca(*lotto, q.matrice(0), estrazione, etichetta, *solopos, scrittura(q), q.pronostici);
-    const std::optional<bool> mantieni = veroOFalso(c.arg(2));
-    if (!mantieni)
-        q.addErrore(testoTabella(8004, HostCall::text(c.arg(2))));
-    else if (!*mantieni)
-        q.giocate.resettaGiocate();
+    giocaCon(
+        q, c, q.giocate,
+        [n](double e) -> std::optional<int> {
+            if (!(e >= 1 && e <= n))
+                return std::nullopt;
+            return Quillex::toInteger(Value::dbl(e));
+        },
+        [&](int e, const QString &etichetta, bool solopos) {
+            q.giocate.gioca(*lotto, q.matrice(0), e, etichetta, solopos, scrittura(q), q.pronostici);
+        });
     return {};
 }
 

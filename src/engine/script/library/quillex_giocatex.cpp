@@ -21,12 +21,8 @@ using Quillex::Value;
 // The checks of ImpostaGiocataX before anything is stored; the message of the first failure.
 std::optional<QString> controllaImpostaX(int ng, HostCall &c)
 {
-    if (ng > SimulazioneAltri::kMassimoGiocate)
-        return QStringLiteral("indice di giocata eccede massimo consentito (100).");
-    if (ng < 1)
-        return QStringLiteral("numero di giocata indicato (%1) non valido.").arg(ng);
-    if (limiteVettore(c.arg(1)) > 10)
-        return QStringLiteral("la dimensione del vettore dei numeri da giocare eccede il valore massimo di 10.");
+    if (std::optional<QString> m = controllaGiocata(ng, c))
+        return m;
     const int gioco = interoOErrore(c.arg(2));
     if (gioco < SimulazioneAltri::kPrimoGioco || gioco > SimulazioneAltri::kUltimoGioco)
         return QStringLiteral("indicato tipo gioco non valido.");
@@ -53,21 +49,9 @@ Value impostaGiocataX(cl_Quillex &q, HostCall &c)
             g.poste[std::size_t(i)] = Quillex::toCurrency(elemento(c.arg(5), i));
         g.gestore = interoOErrore(c.arg(3));
         g.jolly = Quillex::toBool(c.arg(4).deref());
-        const int durata = interoOErrore(c.arg(6));
-        if (durata > SimulazioneAltri::kMassimoColpi) {
-            g.durata = SimulazioneAltri::kMassimoColpi;
-            q.addErrore(prefisso + QStringLiteral("durata del gioco superiore al limite consentito. Impostata a 255."));
-        } else {
-            g.durata = durata > 0 ? durata : 1;
-        }
-        g.sorteInterruzione = interoOErrore(c.arg(7));
-        g.mostraOutput = true;
-        g.attesa = interoOErrore(c.arg(8));
-        g.definita = true;
+        impostaDurata(q, g, c, 6, prefisso);
     } catch (const Quillex::ScriptError &e) {
-        if (e.fatal)
-            throw;
-        q.addErrore(prefisso + (e.description.isEmpty() ? Quillex::errorDescription(e.number) : e.description));
+        aggiungiErrore(q, prefisso, e);
     }
     return {};
 }
@@ -81,43 +65,24 @@ SimulazioneAltri::Sorgente sorgente(cl_Quillex &q)
 // The start draw is checked against the archive of every play before anything is played.
 Value giocaX(cl_Quillex &q, HostCall &c)
 {
-    const QString etichetta = HostCall::text(c.arg(0));
-    const std::optional<double> e = estrazionePrevisione(c.arg(0));
-    if (!e) {
-        q.addErrore(testoTabella(8001, etichetta));
-        return {};
-    }
     const SimulazioneAltri::Sorgente s = sorgente(q);
-    const double massimo = 2147483647.0;
-    if (!(*e >= 1 && *e <= massimo) || !q.giocateX.estrazioneValida(s, int(Quillex::toLong(Value::dbl(*e))))) {
-        q.addErrore(testoTabella(8002, etichetta));
-        return {};
-    }
-    const std::optional<bool> solopos = veroOFalso(c.arg(1));
-    if (!solopos) {
-        q.addErrore(testoTabella(8003, HostCall::text(c.arg(1))));
-        return {};
-    }
-    q.giocateX.gioca(s, int(Quillex::toLong(Value::dbl(*e))), etichetta, *solopos, scrittura(q), q.pronostici);
-    const std::optional<bool> mantieni = veroOFalso(c.arg(2));
-    if (!mantieni)
-        q.addErrore(testoTabella(8004, HostCall::text(c.arg(2))));
-    else if (!*mantieni)
-        q.giocateX.resettaGiocate();
+    giocaCon(
+        q, c, q.giocateX,
+        [&](double e) -> std::optional<int> {
+            const double massimo = 2147483647.0;
+            if (!(e >= 1 && e <= massimo) || !q.giocateX.estrazioneValida(s, int(Quillex::toLong(Value::dbl(e)))))
+                return std::nullopt;
+            return int(Quillex::toLong(Value::dbl(e)));
+        },
+        [&](int e, const QString &etichetta, bool solopos) {
+            q.giocateX.gioca(s, e, etichetta, solopos, scrittura(q), q.pronostici);
+        });
     return {};
 }
 
-Value esitoX(cl_Quillex &q, HostCall &c)
-{
-    return Value::integer(std::int16_t(q.giocateX.esito(interoOErrore(c.arg(0)))));
-}
+Value esitoX(cl_Quillex &q, HostCall &c) { return esitoDi(q.giocateX, c); }
 
-Value esitoEconomicoX(cl_Quillex &q, HostCall &c)
-{
-    const int n = interoOErrore(c.arg(0));
-    const int s = interoOErrore(c.arg(1));
-    return Value::currency(q.giocateX.esitoEconomico(n, s, Quillex::toBool(c.arg(2).deref())));
-}
+Value esitoEconomicoX(cl_Quillex &q, HostCall &c) { return esitoEconomicoDi(q.giocateX, c); }
 
 Value scriviResocontoX(cl_Quillex &q, HostCall &c)
 {

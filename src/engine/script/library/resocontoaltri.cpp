@@ -8,37 +8,13 @@ namespace ResocontoAltri {
 
 using SimulazioneAltri::ResocontoGiocataX;
 
-int esaminati(const SimulazioneAltri::Stato &s)
-{
-    int k = 0;
-    for (int i = 1; i <= s.nResoconti(); ++i)
-        k += s.resoconto(i).casiEsaminati > 0 ? 1 : 0;
-    return k;
-}
+int esaminati(const SimulazioneAltri::Stato &s) { return ResocontoGiocate::esaminati(s); }
 
 ResocontoGiocataX somma(const SimulazioneAltri::Stato &s, int g)
 {
-    if (g >= 1)
-        return s.resoconto(g);
-    ResocontoGiocataX t;
-    for (int i = 1; i <= s.nResoconti(); ++i) {
-        const ResocontoGiocataX &r = s.resoconto(i);
-        if (r.casiEsaminati <= 0)
-            continue;
-        t.casiEsaminati += r.casiEsaminati;
-        t.casiChiusi += r.casiChiusi;
-        t.casiNegativi += r.casiNegativi;
-        t.estrazioniGiocate += r.estrazioniGiocate;
+    return ResocontoGiocate::somma(s, g, [](ResocontoGiocataX &t, const ResocontoGiocataX &r) {
         t.estrazioniVincenti += r.estrazioniVincenti;
-        for (std::size_t k = 1; k <= 5; ++k) {
-            t.spesa[k] += r.spesa[k];
-            t.vincita[k] += r.vincita[k];
-            t.combinazioniVincenti[k] += r.combinazioniVincenti[k];
-        }
-        for (std::size_t c = 1; c < t.vinciteAlColpo.size(); ++c)
-            t.vinciteAlColpo[c] += r.vinciteAlColpo[c];
-    }
-    return t;
+    });
 }
 
 namespace {
@@ -68,7 +44,7 @@ ResocontoGiocate::Resoconto crea(const SimulazioneAltri::Stato &s, int g)
 {
     const ResocontoGiocataX r = somma(s, g);
     ResocontoGiocate::Resoconto x;
-    x.titolo = g != 0 ? QStringLiteral("Resoconto della giocata %1").arg(g) : QStringLiteral("Resoconto totale giocate");
+    x.titolo = ResocontoGiocate::titolo(g);
     x.schede = {QStringLiteral("Risultati generali"), QStringLiteral("Resoconto economico"), QStringLiteral("Dettaglio Successi")};
     GridSnapshot generali = ResocontoGiocate::generali(r.casiEsaminati, r.casiChiusi, r.casiNegativi);
     ResocontoGiocate::riga(generali, {QStringLiteral("Estrazioni di gioco:"), QString::number(r.estrazioniGiocate)});

@@ -61,6 +61,11 @@ QString intestazione(int g, int k)
                   : QStringLiteral("  Resoconto complessivo di %1 giocat%2").arg(k).arg(k > 1 ? QStringLiteral("e") : QStringLiteral("a"));
 }
 
+QString titolo(int g)
+{
+    return g != 0 ? QStringLiteral("Resoconto della giocata %1").arg(g) : QStringLiteral("Resoconto totale giocate");
+}
+
 void completa(Resoconto &r)
 {
     for (std::size_t i = 0; i < r.griglie.size(); ++i) {

@@ -10,7 +10,9 @@
 #include <QStringList>
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <type_traits>
 #include <vector>
 
 namespace ResocontoGiocate {
@@ -40,5 +42,46 @@ void riga(GridSnapshot &g, const QStringList &celle, std::uint32_t sfondo = 0);
 [[nodiscard]] QString intestazione(int g, int k);
 // Fixed header rows on every grid but the first, and the Tag lines of each.
 void completa(Resoconto &r);
+// The window's caption: one play, or the total.
+[[nodiscard]] QString titolo(int g);
+
+// How many summaries of the simulation s were examined at least once.
+template <class Stato>
+[[nodiscard]] int esaminati(const Stato &s)
+{
+    int k = 0;
+    for (int i = 1; i <= s.nResoconti(); ++i)
+        k += s.resoconto(i).casiEsaminati > 0 ? 1 : 0;
+    return k;
+}
+
+// The summary of play g (1..nResoconti) or, with g = 0, the sum of every summary examined:
+// the fields every game counts here, those of its own through aggiungi(totale, summary).
+template <class Stato, class Aggiungi>
+[[nodiscard]] auto somma(const Stato &s, int g, Aggiungi aggiungi)
+{
+    using R = std::decay_t<decltype(s.resoconto(g))>;
+    if (g >= 1)
+        return s.resoconto(g);
+    R t;
+    for (int i = 1; i <= s.nResoconti(); ++i) {
+        const R &r = s.resoconto(i);
+        if (r.casiEsaminati <= 0)
+            continue;
+        t.casiEsaminati += r.casiEsaminati;
+        t.casiChiusi += r.casiChiusi;
+        t.casiNegativi += r.casiNegativi;
+        t.estrazioniGiocate += r.estrazioniGiocate;
+        aggiungi(t, r);
+        for (std::size_t k = 1; k < t.spesa.size(); ++k) {
+            t.spesa[k] += r.spesa[k];
+            t.vincita[k] += r.vincita[k];
+            t.combinazioniVincenti[k] += r.combinazioniVincenti[k];
+        }
+        for (std::size_t c = 1; c < t.vinciteAlColpo.size(); ++c)
+            t.vinciteAlColpo[c] += r.vinciteAlColpo[c];
+    }
+    return t;
+}
 
 } // namespace ResocontoGiocate

@@ -8,42 +8,18 @@ namespace ResocontoLotto {
 
 using SimulazioneLotto::ResocontoGiocata;
 
-int esaminati(const SimulazioneLotto::Stato &s)
-{
-    int k = 0;
-    for (int i = 1; i <= s.nResoconti(); ++i)
-        k += s.resoconto(i).casiEsaminati > 0 ? 1 : 0;
-    return k;
-}
+int esaminati(const SimulazioneLotto::Stato &s) { return ResocontoGiocate::esaminati(s); }
 
 ResocontoGiocata somma(const SimulazioneLotto::Stato &s, int g)
 {
-    if (g >= 1)
-        return s.resoconto(g);
-    ResocontoGiocata t;
-    for (int i = 1; i <= s.nResoconti(); ++i) {
-        const ResocontoGiocata &r = s.resoconto(i);
-        if (r.casiEsaminati <= 0)
-            continue;
-        t.casiEsaminati += r.casiEsaminati;
-        t.casiChiusi += r.casiChiusi;
-        t.casiNegativi += r.casiNegativi;
-        t.estrazioniGiocate += r.estrazioniGiocate;
+    return ResocontoGiocate::somma(s, g, [](ResocontoGiocata &t, const ResocontoGiocata &r) {
         t.pronosticiGenerati += r.pronosticiGenerati;
         t.pronosticiVincenti += r.pronosticiVincenti;
-        for (std::size_t w = 0; w < 13; ++w) {
+        for (std::size_t w = 0; w < t.scontriniGiocati.size(); ++w) {
             t.scontriniGiocati[w] += r.scontriniGiocati[w];
             t.scontriniVincenti[w] += r.scontriniVincenti[w];
         }
-        for (std::size_t k = 1; k <= 10; ++k) {
-            t.spesa[k] += r.spesa[k];
-            t.vincita[k] += r.vincita[k];
-            t.combinazioniVincenti[k] += r.combinazioniVincenti[k];
-        }
-        for (std::size_t c = 1; c < t.vinciteAlColpo.size(); ++c)
-            t.vinciteAlColpo[c] += r.vinciteAlColpo[c];
-    }
-    return t;
+    });
 }
 
 namespace {
@@ -120,7 +96,7 @@ Resoconto crea(const SimulazioneLotto::Stato &s, int g)
 {
     const ResocontoGiocata r = somma(s, g);
     Resoconto x;
-    x.titolo = g != 0 ? QStringLiteral("Resoconto della giocata %1").arg(g) : QStringLiteral("Resoconto totale giocate");
+    x.titolo = ResocontoGiocate::titolo(g);
     x.schede = {QStringLiteral("Risultati generali"), QStringLiteral("Dettaglio Ruote (Pronostici)"),
                 QStringLiteral("Resoconto economico"), QStringLiteral("Dettaglio Successi")};
     GridSnapshot generali = generaliLotto(r);

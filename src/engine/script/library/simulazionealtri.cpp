@@ -1,5 +1,7 @@
 #include "simulazionealtri.h"
 
+#include "diariogiocata.h"
+
 #include <archives/cl_archivio.h>
 #include <core/combinatoria.h>
 #include <core/nomi.h>
@@ -10,63 +12,6 @@
 #include <algorithm>
 
 namespace SimulazioneAltri {
-
-Vb::Currency GiocataX::posta(int sorte, int colpo) const
-{
-    if (!conProgressione)
-        return poste[std::size_t(sorte)];
-    if (progressione.empty() || colpo < 1 || colpo > kMassimoColpi)
-        return 0;
-    return progressione[std::size_t(sorte * 256 + colpo)];
-}
-
-Vb::Currency &GiocataX::progressioneDi(int sorte, int colpo)
-{
-    if (progressione.empty())
-        progressione.assign(6 * 256, 0);
-    return progressione[std::size_t(sorte * 256 + colpo)];
-}
-
-Stato::Stato() { inizializza(); }
-
-void Stato::inizializza()
-{
-    m_giocate.assign(1, GiocataX{});
-    m_resoconti.assign(1, ResocontoGiocataX{});
-    m_esito = {};
-    m_vincite = {};
-    m_spese = {};
-    m_interruzioni.assign(std::size_t((kMassimoGiocate + 1) * (kMassimoGiocate + 1)), 0);
-}
-
-void Stato::resettaGiocate() { m_giocate.assign(1, GiocataX{}); }
-
-GiocataX &Stato::giocataPerImpostare(int ng)
-{
-    if (int(m_giocate.size()) <= ng)
-        m_giocate.resize(std::size_t(ng + 1));
-    if (int(m_resoconti.size()) <= ng)
-        m_resoconti.resize(std::size_t(ng + 1));
-    return m_giocate[std::size_t(ng)];
-}
-
-int Stato::esito(int ng) const { return ng >= 1 && ng <= kMassimoGiocate ? m_esito[std::size_t(ng)] : 0; }
-
-Vb::Currency Stato::esitoEconomico(int ng, int s, bool netto) const
-{
-    if (ng < 1 || ng > kMassimoGiocate || s < 0 || s > 5)
-        return 0;
-    const Vb::Currency v = m_vincite[std::size_t(ng)][std::size_t(s)];
-    return netto ? v - m_spese[std::size_t(ng)][std::size_t(s)] : v;
-}
-
-void Stato::impostaInterruzione(int gdaint, int gsorte, int sorte)
-{
-    if (gdaint >= 1 && gdaint <= kMassimoGiocate && gsorte >= 1 && gsorte <= kMassimoGiocate)
-        m_interruzioni[std::size_t(gdaint * (kMassimoGiocate + 1) + gsorte)] = std::int16_t(sorte);
-}
-
-void Stato::resetInterruzioni() { std::fill(m_interruzioni.begin(), m_interruzioni.end(), std::int16_t(0)); }
 
 bool Stato::estrazioneValida(const Sorgente &sorgente, int e) const
 {
@@ -93,11 +38,6 @@ public:
     void chiudi();
 
 private:
-    struct Riga
-    {
-        QString esito, colpo;
-        int estrazione = 0; // the draw of a success, 0 for a note
-    };
     struct PerGiocata
     {
         const cl_archivio *archivio = nullptr;
@@ -108,14 +48,12 @@ private:
         bool fuoriArchivio = false;
         bool daChiudere = false;
         int colpiGiocati = 0;
-        QString testo;
-        std::vector<Riga> righe;
+        DiarioGiocata diario;
     };
     [[nodiscard]] int estrazioneDi(int p, int c) const { return e + st.m_giocate[std::size_t(p)].attesa + c; }
     void giocaColpo(int p, int c);
     void successi(int p, int c, int d, const QList<std::int16_t> &colpiti);
     void fineColpo(int c);
-    void nota(int p, const QString &testo, const QString &esito, const QString &colpo);
     [[nodiscard]] QString lettere(int p) const;
     [[nodiscard]] QString numeri(int p) const;
     [[nodiscard]] QString intestazione(int p) const;
@@ -185,9 +123,8 @@ void PartitaX::giocaColpo(int p, int c)
     if (d > x.archivio->NumeroEstrazioni) {
         x.fuoriArchivio = true;
         // A play that played some colpo is in progress, not "i.c.".
-        if (x.colpiGiocati == 0 && g.mostraOutput && !solopos && !x.testo.contains(QStringLiteral("i.c.")))
-            nota(p, QStringLiteral("     i.c. (%1 colpi)").arg(g.durata), QStringLiteral("i.c."),
-                 QStringLiteral("(%1 colpi)").arg(g.durata));
+        if (x.colpiGiocati == 0 && g.mostraOutput && !solopos && !x.diario.testo.contains(QStringLiteral("i.c.")))
+            x.diario.nonIniziata(g.durata);
         return;
     }
     ResocontoGiocataX &r = st.m_resoconti[std::size_t(p)];
@@ -222,7 +159,7 @@ void PartitaX::giocaColpo(int p, int c)
     if (h >= g.sorteInterruzione && g.sorteInterruzione >= 1 && c < g.durata)
         x.daChiudere = true;
     for (int q = 1; q <= n; ++q) {
-        const int f = st.m_interruzioni[std::size_t(q * (kMassimoGiocate + 1) + p)];
+        const int f = st.interruzione(q, p);
         if (f >= 1 && h >= f)
             gp[std::size_t(q)].daChiudere = true;
     }
@@ -241,11 +178,10 @@ void PartitaX::successi(int p, int c, int d, const QList<std::int16_t> &colpiti)
     for (int s = 1; s <= std::min(int(colpiti.size()) - 1, 5); ++s) {
         if (g.poste[std::size_t(s)] <= 0)
             continue;
-        x.righe.push_back({Principale::SiglaSorte(s) + QLatin1Char(' ') + testo, QString::number(c) + QStringLiteral("°"), d});
-        x.testo += QStringLiteral("     ") + Principale::SiglaSorte(s) + QStringLiteral("  ") +
-                   Principale::AllineaTesto(testo, true, 16) + QStringLiteral("  ") +
-                   Principale::AllineaTesto(QString::number(c), false, 3) + QStringLiteral("° colpo   [") +
-                   QString::number(d) + QLatin1Char('/') + x.archivio->StrData(d) + QStringLiteral("]\r\n");
+        x.diario.successo(Principale::SiglaSorte(s) + QLatin1Char(' ') + testo, QString(), c, d);
+        x.diario.testo += QStringLiteral("     ") + Principale::SiglaSorte(s) + QStringLiteral("  ") +
+                          Principale::AllineaTesto(testo, true, 16) + QStringLiteral("  ") +
+                          DiarioTesti::colpoEData(c, d, x.archivio->StrData(d));
     }
 }
 
@@ -262,10 +198,9 @@ void PartitaX::fineColpo(int c)
         const int d = estrazioneDi(p, c);
         const int N = x.archivio->NumeroEstrazioni;
         if (x.chiusaAlColpo == 0 && g.durata > c && d == N && g.mostraOutput && !solopos)
-            nota(p, QStringLiteral("     in corso (%1° su %2)").arg(c).arg(g.durata), QStringLiteral("i.c."),
-                 QStringLiteral("(%1° su %2)").arg(c).arg(g.durata));
+            x.diario.inCorso(c, g.durata);
         if (x.chiusaAlColpo == c)
-            nota(p, QStringLiteral("     I%1").arg(c), QString(), QStringLiteral(" I%1").arg(c));
+            x.diario.interrotta(c);
         if (!((c == g.durata && d <= N) || x.chiusaAlColpo == c) || x.fuoriArchivio || x.conclusa)
             continue;
         ResocontoGiocataX &r = st.m_resoconti[std::size_t(p)];
@@ -275,15 +210,8 @@ void PartitaX::fineColpo(int c)
             continue;
         ++r.casiNegativi;
         if (g.mostraOutput && !solopos)
-            nota(p, QStringLiteral("     negativo"), QStringLiteral("negativo"), QString());
+            x.diario.negativa();
     }
-}
-
-void PartitaX::nota(int p, const QString &testo, const QString &esito, const QString &colpo)
-{
-    PerGiocata &x = gp[std::size_t(p)];
-    x.testo += testo;
-    x.righe.push_back({esito, colpo, 0});
 }
 
 QString PartitaX::lettere(int p) const
@@ -305,30 +233,18 @@ QString PartitaX::numeri(int p) const
 QString PartitaX::intestazione(int p) const
 {
     const GiocataX &g = st.m_giocate[std::size_t(p)];
-    const QString attesa = g.attesa >= 1 ? Principale::AllineaTesto(QStringLiteral(" (A%1)").arg(g.attesa), true, 4)
-                                         : QStringLiteral("    ");
-    return QStringLiteral("  G ") + Principale::AllineaTesto(QString::number(p), false, 2) + QStringLiteral(":  ") +
-           Principale::AllineaTesto(lettere(p), true, 3 * sortiMassime) + QStringLiteral("  ") +
-           Principale::AllineaTesto(numeri(p), true, 3 * numeriMassimi) + QStringLiteral("  ") +
-           Principale::AllineaTesto(Principale::SiglaGioco(g.gioco), true, 3) + QStringLiteral("   ") +
-           QString::number(gp[std::size_t(p)].colpiGiocati) + QLatin1Char('/') + QString::number(g.durata) + attesa;
+    return DiarioTesti::intestazione(p, lettere(p), 3 * sortiMassime, numeri(p), 3 * numeriMassimi,
+                                     Principale::SiglaGioco(g.gioco), 3, gp[std::size_t(p)].colpiGiocati, g.durata, g.attesa);
 }
 
 void PartitaX::aggiungiRighe(int p)
 {
     const PerGiocata &x = gp[std::size_t(p)];
-    std::vector<TabellaPronostici::Esito> esiti;
-    for (const Riga &r : x.righe) {
-        QStringList celle = {r.esito, r.colpo};
-        if (r.estrazione > 0)
-            celle << QString::number(r.estrazione) + QStringLiteral(" / ") + x.archivio->StrData(r.estrazione);
-        esiti.push_back({celle});
-    }
     const GiocataX &g = st.m_giocate[std::size_t(p)];
     tabella.aggiungiBlocco(TabellaPronostici::Tipo::AltriGiochi,
                            {x.archivio->DataLunga(e), QString::number(p), lettere(p), numeri(p),
                             Principale::SiglaGioco(g.gioco)},
-                           esiti);
+                           x.diario.esiti(*x.archivio, false));
 }
 
 void PartitaX::scrivi(const QString &etichettaE, const SimulazioneLotto::Scrittura &out)
@@ -350,7 +266,7 @@ void PartitaX::scrivi(const QString &etichettaE, const SimulazioneLotto::Scrittu
         if (!g.mostraOutput || g.numeri[1] <= 0 || (solopos && !gp[std::size_t(p)].vincente))
             continue;
         out(1, intestazione(p) + QStringLiteral("\r\n"), false);
-        out(0, gp[std::size_t(p)].testo + QStringLiteral("\r\n"), false);
+        out(0, gp[std::size_t(p)].diario.testo + QStringLiteral("\r\n"), false);
         if (tabella.attiva)
             aggiungiRighe(p);
     }
@@ -358,15 +274,7 @@ void PartitaX::scrivi(const QString &etichettaE, const SimulazioneLotto::Scrittu
 
 void PartitaX::chiudi()
 {
-    for (int p = 1; p <= n; ++p) {
-        auto &v = st.m_vincite[std::size_t(p)];
-        auto &s = st.m_spese[std::size_t(p)];
-        v[0] = s[0] = 0;
-        for (int k = 1; k <= 5; ++k) {
-            v[0] += v[std::size_t(k)];
-            s[0] += s[std::size_t(k)];
-        }
-    }
+    st.totalizza(n);
 }
 
 void Stato::gioca(const Sorgente &sorgente, int e, const QString &etichettaE, bool solopos,

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "simulazionelotto.h"
+#include "registrogiocate.h"
 #include "tabellapronostici.h"
 
 #include <platform/vbnumerics.h>
@@ -24,31 +25,17 @@ class MatriceEstrazioni;
 
 namespace SimulazioneAltri {
 
-constexpr int kMassimoGiocate = 100;
-constexpr int kMassimoColpi = 255;
+using RegistroGiocate::kMassimoColpi;
+using RegistroGiocate::kMassimoGiocate;
 constexpr int kPrimoGioco = 2; // 10eLotto
 constexpr int kUltimoGioco = 6; // WinForLife
 
 // One play of another game; sorti 1..5 ambata..cinquina.
-struct GiocataX
+struct GiocataX : RegistroGiocate::Giocata<5>
 {
-    bool definita = false;
-    std::array<std::int16_t, 11> numeri{}; // 1..quantiNumeri used
-    int quantiNumeri = 0;
-    std::array<Vb::Currency, 6> poste{};
     int gioco = 0;
     int gestore = 0; // kept, read by nothing
     bool jolly = false;
-    int durata = 0;
-    int sorteInterruzione = 0;
-    bool mostraOutput = false;
-    bool conProgressione = false;
-    int attesa = 0;
-    // Sorte s at colpo c in [s * 256 + c]; empty until a progression is set.
-    std::vector<Vb::Currency> progressione;
-
-    [[nodiscard]] Vb::Currency posta(int sorte, int colpo) const;
-    [[nodiscard]] Vb::Currency &progressioneDi(int sorte, int colpo);
 };
 
 // The summary of one play number over every GiocaX of a run.
@@ -72,27 +59,10 @@ struct Sorgente
     std::function<const Archivi::MatriceEstrazioni &(int gioco)> matrice;
 };
 
-class Stato
+// Sorti 1..5.
+class Stato : public RegistroGiocate::Registro<GiocataX, ResocontoGiocataX, 5>
 {
 public:
-    Stato();
-
-    void inizializza();
-    void resettaGiocate();
-
-    GiocataX &giocataPerImpostare(int ng);
-    [[nodiscard]] int nGiocate() const { return int(m_giocate.size()) - 1; }
-    [[nodiscard]] GiocataX &giocata(int ng) { return m_giocate[std::size_t(ng)]; }
-    [[nodiscard]] const ResocontoGiocataX &resoconto(int ng) const { return m_resoconti[std::size_t(ng)]; }
-    [[nodiscard]] int nResoconti() const { return int(m_resoconti.size()) - 1; }
-
-    [[nodiscard]] int esito(int ng) const;
-    [[nodiscard]] Vb::Currency esitoEconomico(int ng, int s, bool netto) const;
-
-    // Play gdaint stops when play gsorte hits at least sorte numbers in one colpo.
-    void impostaInterruzione(int gdaint, int gsorte, int sorte);
-    void resetInterruzioni();
-
     // False (nothing played or counted) when e lies beyond the archive of a defined play.
     [[nodiscard]] bool estrazioneValida(const Sorgente &sorgente, int e) const;
     // Plays every defined play from start draw e (checked with estrazioneValida first).
@@ -100,13 +70,6 @@ public:
                const SimulazioneLotto::Scrittura &scrivi, TabellaPronostici::Tabella &tabella);
 
 private:
-    std::vector<GiocataX> m_giocate;             // slot 0 unused
-    std::vector<ResocontoGiocataX> m_resoconti;  // slot 0 unused
-    std::array<std::int16_t, kMassimoGiocate + 1> m_esito{};
-    std::array<std::array<Vb::Currency, 6>, kMassimoGiocate + 1> m_vincite{};
-    std::array<std::array<Vb::Currency, 6>, kMassimoGiocate + 1> m_spese{};
-    std::vector<std::int16_t> m_interruzioni; // [gdaint * 101 + gsorte]
-
     friend class PartitaX;
 };
 

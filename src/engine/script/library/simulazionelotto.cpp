@@ -1,5 +1,7 @@
 #include "simulazionelotto.h"
 
+#include "diariogiocata.h"
+
 #include <archives/cl_archivio.h>
 #include <core/combinatoria.h>
 #include <core/nomi.h>
@@ -12,64 +14,14 @@
 
 namespace SimulazioneLotto {
 
-Vb::Currency GiocataLotto::posta(int sorte, int colpo) const
-{
-    if (!conProgressione)
-        return poste[std::size_t(sorte)];
-    if (progressione.empty() || colpo < 1 || colpo > kMassimoColpi)
-        return 0;
-    return progressione[std::size_t(sorte * 256 + colpo)];
-}
-
-Vb::Currency &GiocataLotto::progressioneDi(int sorte, int colpo)
-{
-    if (progressione.empty())
-        progressione.assign(11 * 256, 0);
-    return progressione[std::size_t(sorte * 256 + colpo)];
-}
-
 Stato::Stato() { inizializza(); }
 
 void Stato::inizializza()
 {
-    m_giocate.assign(1, GiocataLotto{});
-    m_resoconti.assign(1, ResocontoGiocata{});
-    m_esito = {};
-    m_vincite = {};
-    m_spese = {};
+    Registro::inizializza();
     m_ultimaGiocata = 0;
-    m_interruzioni.assign(std::size_t((kMassimoGiocate + 1) * (kMassimoGiocate + 1)), 0);
     m_rendimento.clear();
 }
-
-void Stato::resettaGiocate() { m_giocate.assign(1, GiocataLotto{}); }
-
-GiocataLotto &Stato::giocataPerImpostare(int ng)
-{
-    if (int(m_giocate.size()) <= ng)
-        m_giocate.resize(std::size_t(ng + 1));
-    if (int(m_resoconti.size()) <= ng)
-        m_resoconti.resize(std::size_t(ng + 1));
-    return m_giocate[std::size_t(ng)];
-}
-
-int Stato::esito(int ng) const { return ng >= 1 && ng <= kMassimoGiocate ? m_esito[std::size_t(ng)] : 0; }
-
-Vb::Currency Stato::esitoEconomico(int ng, int s, bool netto) const
-{
-    if (ng < 1 || ng > kMassimoGiocate || s < 0 || s > 10)
-        return 0;
-    const Vb::Currency v = m_vincite[std::size_t(ng)][std::size_t(s)];
-    return netto ? v - m_spese[std::size_t(ng)][std::size_t(s)] : v;
-}
-
-void Stato::impostaInterruzione(int gdaint, int gsorte, int sorte)
-{
-    if (gdaint >= 1 && gdaint <= kMassimoGiocate && gsorte >= 1 && gsorte <= kMassimoGiocate)
-        m_interruzioni[std::size_t(gdaint * (kMassimoGiocate + 1) + gsorte)] = std::int16_t(sorte);
-}
-
-void Stato::resetInterruzioni() { std::fill(m_interruzioni.begin(), m_interruzioni.end(), std::int16_t(0)); }
 
 // One Gioca call: its working data and its passes.
 class Partita
@@ -95,13 +47,7 @@ private:
         int colpiGiocati = 0;
         bool negativoContato = false;
         bool daChiudere = false;
-        QString testo;
-        struct Riga
-        {
-            QString esito, ruota, colpo;
-            int estrazione = 0; // the draw of a success, 0 for a note
-        };
-        std::vector<Riga> righe;
+        DiarioGiocata diario;
     };
     struct Colpiti
     {
@@ -122,7 +68,6 @@ private:
     [[nodiscard]] QString testoRuote(int p) const;
     [[nodiscard]] QString intestazione(int p) const;
     void aggiungiRighe(int p);
-    void nota(int p, const QString &testo, const QString &esito, const QString &colpo);
 
     Stato &st;
     const cl_archivio &arch;
@@ -198,9 +143,8 @@ void Partita::giocaColpo(int p, int c)
     const int d = estrazioneDi(p, c);
     if (d > N) {
         // A play that played some colpo is in progress, not "i.c.".
-        if (x.colpiGiocati == 0 && g.mostraOutput && !solopos && !x.testo.contains(QStringLiteral("i.c.")))
-            nota(p, QStringLiteral("     i.c. (%1 colpi)").arg(g.durata), QStringLiteral("i.c."),
-                 QStringLiteral("(%1 colpi)").arg(g.durata));
+        if (x.colpiGiocati == 0 && g.mostraOutput && !solopos && !x.diario.testo.contains(QStringLiteral("i.c.")))
+            x.diario.nonIniziata(g.durata);
         return;
     }
     ResocontoGiocata &r = st.m_resoconti[std::size_t(p)];
@@ -303,12 +247,10 @@ void Partita::successo(int p, int c, int d, int r, int divisore, int k, const Co
     const QString numeri = k <= 5 ? Principale::StringaNumeri(QList<std::int16_t>(x.estratti.begin(), x.estratti.begin() + 1 + x.h), true)
                                   : QStringLiteral("%1").arg(mat.at(d, r, k - 5), 2, 10, QLatin1Char('0'));
     const QString colpiti = (k <= 5 ? QStringLiteral("  ") : QStringLiteral(" ")) + Principale::AllineaTesto(numeri, true, 16);
-    gp[std::size_t(p)].righe.push_back(
-        {Principale::SiglaSorte(k) + QLatin1Char(' ') + numeri, etichetta, QString::number(c) + QStringLiteral("°"), d});
-    gp[std::size_t(p)].testo += QStringLiteral("     ") + Principale::SiglaSorte(k) + colpiti + QStringLiteral(" su ") +
-                                etichetta + QStringLiteral("  ") + Principale::AllineaTesto(QString::number(c), false, 3) +
-                                QStringLiteral("° colpo   [") + QString::number(d) + QLatin1Char('/') + arch.StrData(d) +
-                                QStringLiteral("]\r\n");
+    DiarioGiocata &diario = gp[std::size_t(p)].diario;
+    diario.successo(Principale::SiglaSorte(k) + QLatin1Char(' ') + numeri, etichetta, c, d);
+    diario.testo += QStringLiteral("     ") + Principale::SiglaSorte(k) + colpiti + QStringLiteral(" su ") + etichetta +
+                    QStringLiteral("  ") + DiarioTesti::colpoEData(c, d, arch.StrData(d));
 }
 
 void Partita::chiediChiusura(int p, int c, const Colpiti &x)
@@ -326,7 +268,7 @@ void Partita::chiediChiusura(int p, int c, const Colpiti &x)
     if ((x.h >= s && s >= 1 && c < g.durata) || (s > 5 && regola(s)))
         gp[std::size_t(p)].daChiudere = true;
     for (int q = 1; q <= n; ++q)
-        if (regola(st.m_interruzioni[std::size_t(q * (kMassimoGiocate + 1) + p)]))
+        if (regola(st.interruzione(q, p)))
             gp[std::size_t(q)].daChiudere = true;
 }
 
@@ -344,10 +286,9 @@ void Partita::fineColpo(int c)
             continue;
         const int d = estrazioneDi(p, c);
         if (x.chiusaAlColpo == 0 && d == N && c < g.durata && g.mostraOutput && !solopos)
-            nota(p, QStringLiteral("     in corso (%1° su %2)").arg(c).arg(g.durata), QStringLiteral("i.c."),
-                 QStringLiteral("(%1° su %2)").arg(c).arg(g.durata));
+            x.diario.inCorso(c, g.durata);
         if (x.chiusaAlColpo == c)
-            nota(p, QStringLiteral("     I%1").arg(c), QString(), QStringLiteral(" I%1").arg(c));
+            x.diario.interrotta(c);
         if (x.conclusa || !(x.chiusaAlColpo == c || (d <= N && c == g.durata)))
             continue;
         ResocontoGiocata &r = st.m_resoconti[std::size_t(p)];
@@ -356,19 +297,12 @@ void Partita::fineColpo(int c)
         if (x.vincente)
             continue;
         if (g.mostraOutput && !solopos)
-            nota(p, QStringLiteral("     negativo"), QStringLiteral("negativo"), QString());
+            x.diario.negativa();
         if (!x.negativoContato) {
             ++r.casiNegativi;
             x.negativoContato = true;
         }
     }
-}
-
-void Partita::nota(int p, const QString &testo, const QString &esito, const QString &colpo)
-{
-    PerGiocata &x = gp[std::size_t(p)];
-    x.testo += testo;
-    x.righe.push_back({esito, QString(), colpo, 0});
 }
 
 QString Partita::testoSorti(int p) const
@@ -403,26 +337,15 @@ QString Partita::testoRuote(int p) const
 QString Partita::intestazione(int p) const
 {
     const GiocataLotto &g = st.m_giocate[std::size_t(p)];
-    const QString attesa = g.attesa >= 1 ? Principale::AllineaTesto(QStringLiteral(" (A%1)").arg(g.attesa), true, 4)
-                                         : QStringLiteral("    ");
-    return QStringLiteral("  G ") + Principale::AllineaTesto(QString::number(p), false, 2) + QStringLiteral(":  ") +
-           Principale::AllineaTesto(testoSorti(p), true, 3 * sortiMassime) + QStringLiteral("  ") +
-           Principale::AllineaTesto(testoNumeri(p), true, 3 * numeriMassimi) + QStringLiteral("  ") +
-           Principale::AllineaTesto(testoRuote(p), true, 3 * ruoteMassime) + QStringLiteral("   ") +
-           QString::number(gp[std::size_t(p)].colpiGiocati) + QLatin1Char('/') + QString::number(g.durata) + attesa;
+    return DiarioTesti::intestazione(p, testoSorti(p), 3 * sortiMassime, testoNumeri(p), 3 * numeriMassimi, testoRuote(p),
+                                     3 * ruoteMassime, gp[std::size_t(p)].colpiGiocati, g.durata, g.attesa);
 }
 
 void Partita::aggiungiRighe(int p)
 {
-    std::vector<TabellaPronostici::Esito> esiti;
-    for (const PerGiocata::Riga &r : gp[std::size_t(p)].righe) {
-        QStringList celle = {r.esito, r.ruota, r.colpo};
-        if (r.estrazione > 0)
-            celle << QString::number(r.estrazione) + QStringLiteral(" / ") + arch.StrData(r.estrazione);
-        esiti.push_back({celle});
-    }
     tabella.aggiungiBlocco(TabellaPronostici::Tipo::Lotto,
-                           {arch.DataLunga(e), QString::number(p), testoSorti(p), testoNumeri(p), testoRuote(p)}, esiti);
+                           {arch.DataLunga(e), QString::number(p), testoSorti(p), testoNumeri(p), testoRuote(p)},
+                           gp[std::size_t(p)].diario.esiti(arch, true));
 }
 
 void Partita::scrivi(const QString &etichettaE, const Scrittura &out)
@@ -439,7 +362,7 @@ void Partita::scrivi(const QString &etichettaE, const Scrittura &out)
         if (!(gp[std::size_t(p)].vincente || !solopos) || g.quantiNumeri < 1 || !g.mostraOutput)
             continue;
         out(1, intestazione(p) + QStringLiteral("\r\n"), false);
-        out(0, gp[std::size_t(p)].testo + QStringLiteral("\r\n"), false);
+        out(0, gp[std::size_t(p)].diario.testo + QStringLiteral("\r\n"), false);
         if (tabella.attiva)
             aggiungiRighe(p);
     }
@@ -447,15 +370,7 @@ void Partita::scrivi(const QString &etichettaE, const Scrittura &out)
 
 void Partita::chiudi()
 {
-    for (int p = 1; p <= n; ++p) {
-        auto &v = st.m_vincite[std::size_t(p)];
-        auto &s = st.m_spese[std::size_t(p)];
-        v[0] = s[0] = 0;
-        for (int k = 1; k <= 10; ++k) {
-            v[0] += v[std::size_t(k)];
-            s[0] += s[std::size_t(k)];
-        }
-    }
+    st.totalizza(n);
     double saldo = 0;
     for (int p = 1; p <= n; ++p)
         for (int k = 1; k <= 10; ++k)

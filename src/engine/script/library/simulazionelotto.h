@@ -3,6 +3,7 @@
 // Gioca plays every defined play colpo by colpo over the draws that follow a forecast draw.
 #pragma once
 
+#include "registrogiocate.h"
 #include "tabellapronostici.h"
 
 #include <platform/vbnumerics.h>
@@ -21,28 +22,14 @@ class MatriceEstrazioni;
 
 namespace SimulazioneLotto {
 
-constexpr int kMassimoGiocate = 100;
-constexpr int kMassimoColpi = 255;
+using RegistroGiocate::kMassimoColpi;
+using RegistroGiocate::kMassimoGiocate;
 
 // One Lotto play. Kinds 1..5 ambata..cinquina, 6..10 estratto determinato on position 1..5.
-struct GiocataLotto
+struct GiocataLotto : RegistroGiocate::Giocata<10>
 {
-    bool definita = false;
-    std::array<std::int16_t, 11> numeri{}; // 1..quantiNumeri used
-    int quantiNumeri = 0;
-    std::array<Vb::Currency, 11> poste{}; // per kind 1..10
-    std::array<bool, 13> ruote{};         // per script wheel code 1..12
+    std::array<bool, 13> ruote{}; // per script wheel code 1..12
     int quanteRuote = 0;
-    int durata = 0;
-    int sorteInterruzione = 0;
-    bool mostraOutput = false;
-    bool conProgressione = false;
-    int attesa = 0;
-    // Kind k at colpo c in [k * 256 + c]; empty until a progression is set.
-    std::vector<Vb::Currency> progressione;
-
-    [[nodiscard]] Vb::Currency posta(int sorte, int colpo) const;
-    [[nodiscard]] Vb::Currency &progressioneDi(int sorte, int colpo);
 };
 
 // The summary of one play number over every Gioca of a run.
@@ -72,30 +59,14 @@ struct PuntoRendimento
 // Where Gioca writes: a text with the colour code of ColoreTesto (0 black, 1 blue).
 using Scrittura = std::function<void(int colore, const QString &testo, bool grassetto)>;
 
-class Stato
+// Kinds 1..10.
+class Stato : public RegistroGiocate::Registro<GiocataLotto, ResocontoGiocata, 10>
 {
 public:
     Stato();
 
     // A new run: plays, summaries, outcomes, interruptions and balance emptied.
     void inizializza();
-    // The plays emptied; summaries, outcomes, interruptions and balance kept.
-    void resettaGiocate();
-
-    // Slot 1..nGiocate(); grows the plays and the summaries to ng.
-    GiocataLotto &giocataPerImpostare(int ng);
-    [[nodiscard]] int nGiocate() const { return int(m_giocate.size()) - 1; }
-    [[nodiscard]] GiocataLotto &giocata(int ng) { return m_giocate[std::size_t(ng)]; }
-    [[nodiscard]] const ResocontoGiocata &resoconto(int ng) const { return m_resoconti[std::size_t(ng)]; }
-    [[nodiscard]] int nResoconti() const { return int(m_resoconti.size()) - 1; }
-
-    [[nodiscard]] int esito(int ng) const;
-    // Winnings (netto: minus stakes) of kind s (0: all kinds) of the last call; 0 outside.
-    [[nodiscard]] Vb::Currency esitoEconomico(int ng, int s, bool netto) const;
-
-    // Interruption rule: play gdaint stops on sorte hits of play gsorte (0 none).
-    void impostaInterruzione(int gdaint, int gsorte, int sorte);
-    void resetInterruzioni();
 
     [[nodiscard]] const std::vector<PuntoRendimento> &rendimento() const { return m_rendimento; }
 
@@ -107,13 +78,7 @@ public:
                TabellaPronostici::Tabella &tabella);
 
 private:
-    std::vector<GiocataLotto> m_giocate;        // slot 0 unused
-    std::vector<ResocontoGiocata> m_resoconti;  // slot 0 unused
-    std::array<std::int16_t, kMassimoGiocate + 1> m_esito{};
-    std::array<std::array<Vb::Currency, 11>, kMassimoGiocate + 1> m_vincite{};
-    std::array<std::array<Vb::Currency, 11>, kMassimoGiocate + 1> m_spese{};
     int m_ultimaGiocata = 0; // the plays 1..m_ultimaGiocata of the last call hold figures
-    std::vector<std::int16_t> m_interruzioni; // [gdaint * 101 + gsorte]
     std::vector<PuntoRendimento> m_rendimento;
 
     friend class Partita;
