@@ -247,6 +247,8 @@ const QHash<int, QString> &tabella()
                               "posizioni in quanto essi appartengono a un set diverso rispetto ai "
                               "primi 20 numeri: con tali numeri ha senso pertanto solamente la "
                               "ricerca per ambata o ambo, separatamente dalle altre posizioni.")},
+        // Help pages of the script functions: 10000 + the function's id.
+        {10012, QStringLiteral("guida-in-linea-quillex/funzioni-1/estratto-81")},
     };
     return t;
 }

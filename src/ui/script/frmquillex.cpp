@@ -6,6 +6,7 @@
 #include "esecuzionescript.h"
 #include "evidenziatorequillex.h"
 #include "finestrapronostici.h"
+#include "guidequillex.h"
 #include "frmcfgquillex.h"
 #include "modhighlight.h"
 #include "pmwiz.h"
@@ -13,6 +14,7 @@
 
 #include <archives/cl_archivio.h>
 #include <core/avvisi.h>
+#include <core/documenti.h>
 #include <core/impostazioni.h>
 #include <core/modcvdialog.h>
 #include <core/modlanguage.h>
@@ -22,6 +24,7 @@
 #include <platform/colorevb.h>
 #include <platform/progress.h>
 #include <platform/safefile.h>
+#include <print/cl_stampa.h>
 #include <script/editor/autocomposizionequillex.h>
 #include <script/editor/clsundo.h>
 #include <script/editor/colorazionequillex.h>
@@ -32,8 +35,10 @@
 #include <script/editor/modfind.h>
 #include <script/editor/recentiquillex.h>
 #include <script/library/cl_quillex.h>
+#include <shell/frmlettore.h>
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -111,6 +116,12 @@ frmQuillex::frmQuillex(QWidget *parent) : FinestraFiglia(parent)
     costruisciToolbar();
     m_stato = new QLabel(this);
     m_stato->setObjectName(QStringLiteral("pannelloStato"));
+    m_maiuscole = new QLabel(this);
+    m_maiuscole->setObjectName(QStringLiteral("pannelloMaiuscole"));
+    m_inserimento = new QLabel(this);
+    m_inserimento->setObjectName(QStringLiteral("pannelloInserimento"));
+    m_blocNum = new QLabel(this);
+    m_blocNum->setObjectName(QStringLiteral("pannelloNumeri"));
     m_tempoLimite = new QLabel(this);
     m_tempoLimite->setObjectName(QStringLiteral("pannelloTimeout"));
     m_tempoLimite->setText(ImpostazioniQuillex::tempoLimite(impostazione("Timeout", "0")).testo);
@@ -120,6 +131,9 @@ frmQuillex::frmQuillex(QWidget *parent) : FinestraFiglia(parent)
     centro->addWidget(TabStrip1);
     auto *stato = new QHBoxLayout;
     stato->addWidget(m_stato, 1);
+    stato->addWidget(m_maiuscole);
+    stato->addWidget(m_inserimento);
+    stato->addWidget(m_blocNum);
     stato->addWidget(m_tempoLimite);
     auto *l = new QVBoxLayout(this);
     l->addWidget(Toolbar1);
@@ -140,6 +154,9 @@ frmQuillex::frmQuillex(QWidget *parent) : FinestraFiglia(parent)
         const QTextCursor c = text1->textCursor();
         m_stato->setText(QStringLiteral("Riga %1, colonna %2").arg(c.blockNumber() + 1).arg(c.positionInBlock() + 1));
     });
+    // The Insert key switches the source pane between inserting and overwriting.
+    text1->installEventFilter(this);
+    aggiornaInserimento();
     setWidth(12165);
     setHeight(6840);
     NuovoScript();
@@ -239,6 +256,9 @@ void frmQuillex::costruisciToolbar()
         ->setChecked(impostazione("AutoComplete", "0") > 0);
     pulsante(QStringLiteral("suggerimenti"), QStringLiteral("Aiuto sintassi"), true)
         ->setChecked(impostazione("Suggerimenti", "0") > 0);
+    pulsante(QStringLiteral("aiutosel"), QStringLiteral("Guida parola selezionata"), false);
+    pulsante(QStringLiteral("parla"), QStringLiteral("Avvisa fine esecuzione"), true);
+    pulsante(QStringLiteral("helpvbs"), QStringLiteral("Guida in linea VBScript"), false);
     pulsante(QStringLiteral("wiz"), QStringLiteral("Autocomposizione Script"), false);
     pulsante(QStringLiteral("param"), QStringLiteral("Opzioni Quillex"), false);
     pulsante(QStringLiteral("ricolora"), QStringLiteral("Ripristina formattazione e colore testo"), false);
@@ -247,6 +267,8 @@ void frmQuillex::costruisciToolbar()
     text2->setReadOnly(locked->isChecked());
     QToolButton *cancella = pulsante(QStringLiteral("cancella"), QStringLiteral("Cancella output ad avvio script"), true);
     cancella->setChecked(impostazione("CancellaOutput", "1") > 0);
+    pulsante(QStringLiteral("print"), QString(), false);
+    pulsante(QStringLiteral("help"), QStringLiteral("Guida in linea Quillex"), false);
 }
 
 void frmQuillex::comando(const QString &chiave)
@@ -303,6 +325,18 @@ void frmQuillex::comando(const QString &chiave)
         VerificaTutto(0, 0);
     } else if (chiave == QLatin1String("ricolora")) {
         VerificaTutto(0, 0);
+    } else if (chiave == QLatin1String("aiutosel")) {
+        const QString pagina = GuideQuillex::paginaFunzione(text1->textCursor().selectedText());
+        if (!pagina.isEmpty())
+            Principale::ApriPaginaAiuto(pagina);
+    } else if (chiave == QLatin1String("helpvbs")) {
+        const QString guida = GuideQuillex::fileGuidaVbs(QCoreApplication::applicationDirPath());
+        if (!guida.isEmpty())
+            Principale::ApriDocumento(guida);
+    } else if (chiave == QLatin1String("print")) {
+        Stampa();
+    } else if (chiave == QLatin1String("help")) {
+        Principale::ApriPaginaAiuto(paginaGuida);
     } else if (chiave == QLatin1String("locked")) {
         text2->setReadOnly(Toolbar1->findChild<QToolButton *>(QStringLiteral("locked"))->isChecked());
     }
@@ -311,6 +345,17 @@ void frmQuillex::comando(const QString &chiave)
 QTextEdit *frmQuillex::pannelloTesto() const
 {
     return TabStrip1->currentIndex() == 2 ? text3 : text2;
+}
+
+void frmQuillex::Stampa()
+{
+    const int t = TabStrip1->currentIndex();
+    const QTextDocument *d = t == 0 ? text1->document() : pannelloTesto()->document();
+    cl_stampa lavoro;
+    lavoro.stampaDatiRic = false;
+    lavoro.setRichText(d->toHtml(), d->toPlainText());
+    const char *nomi[] = {"Script", "Output Quillex", "Informazioni di debug"};
+    lavoro.StampaSub(QLatin1String(nomi[t]), paginaGuida);
 }
 
 void frmQuillex::selezionaScheda(int indice)
@@ -742,6 +787,11 @@ void frmQuillex::esecuzioneTerminata(int numero, const QString &descrizione, int
     c.movePosition(QTextCursor::End);
     c.insertText(FileQuillex::versoEditor(EsecuzioneQuillex::chiusuraDebug(m_avvio, QDateTime::currentDateTime())));
     Notifiche::progresso().msgHide();
+    if (Toolbar1->findChild<QToolButton *>(QStringLiteral("parla"))->isChecked()) {
+        frmreader lettore(this);
+        lettore.setSoloLettore();
+        lettore.parla(QStringLiteral("Esecuzione script terminata"));
+    }
 }
 
 void frmQuillex::EvidenziaErrore(int riga)
@@ -756,6 +806,24 @@ void frmQuillex::EvidenziaErrore(int riga)
     ModHighlight::EvidenziaSelezione(text1, QColor(255, 255, 0));
     text1->setFocus();
     m_stato->setText(QStringLiteral("Errore: ") + b.text());
+}
+
+void frmQuillex::aggiornaInserimento()
+{
+    m_inserimento->setText(text1->overwriteMode() ? QString() : QStringLiteral("INS"));
+}
+
+bool frmQuillex::eventFilter(QObject *oggetto, QEvent *evento)
+{
+    if (oggetto == text1 && evento->type() == QEvent::KeyPress) {
+        const auto *tasto = static_cast<QKeyEvent *>(evento);
+        if (tasto->key() == Qt::Key_Insert && tasto->modifiers() == Qt::NoModifier) {
+            text1->setOverwriteMode(!text1->overwriteMode());
+            aggiornaInserimento();
+            return true;
+        }
+    }
+    return FinestraFiglia::eventFilter(oggetto, evento);
 }
 
 void frmQuillex::keyPressEvent(QKeyEvent *event)

@@ -49,6 +49,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *oggetto, QEvent *evento) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
@@ -82,6 +83,10 @@ private:
     void EvidenziaErrore(int riga);
     [[nodiscard]] QString sorgente(QString *errore) const;
     [[nodiscard]] QTextEdit *pannelloTesto() const;
+    // Prints the pane of the selected tab.
+    void Stampa();
+    // Status panel 3: "INS" while the source pane inserts.
+    void aggiornaInserimento();
 
     QPlainTextEdit *text1 = nullptr;
     QTextEdit *text2 = nullptr;
@@ -90,6 +95,9 @@ private:
     QStackedWidget *m_pannelli = nullptr;
     QToolBar *Toolbar1 = nullptr;
     QLabel *m_stato = nullptr;
+    QLabel *m_maiuscole = nullptr;
+    QLabel *m_inserimento = nullptr;
+    QLabel *m_blocNum = nullptr;
     QLabel *m_tempoLimite = nullptr;
     EvidenziatoreQuillex *m_evidenziatore = nullptr;
     AnnullaEditor *m_annulla = nullptr;

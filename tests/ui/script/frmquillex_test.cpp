@@ -3,14 +3,22 @@
 // Esc, a script waiting for its MsgBox answer, scripts saved and opened again.
 #include <support/tempdatafolder.h>
 
+#include <core/documenti.h>
 #include <core/modcvdialog.h>
+#include <platform/sintesivocale.h>
+#include <print/cl_stampa.h>
+#include <script/guidequillex.h>
 #include <script/frmquillex.h>
 
 #include <QAction>
 #include <QApplication>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QLabel>
 #include <QTabBar>
+#include <QTemporaryDir>
+#include <QToolBar>
+#include <QDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -253,6 +261,231 @@ TEST(FrmQuillex, TheEditorExportsAsAnHtmlFragmentWithItsColours)
         << h.constData();
     EXPECT_TRUE(h.endsWith("\r\n"));
     modCvDialog::ImpostaRispostaDialoghi(nullptr);
+}
+
+// The addresses the window hands to the desktop.
+QStringList &aperti()
+{
+    static QStringList v;
+    return v;
+}
+
+bool registraApertura(const QString &url)
+{
+    aperti().append(url);
+    return true;
+}
+
+TEST(FrmQuillex, TheToolbarHoldsItsButtonsInOrder)
+{
+    TempDataFolder dati;
+    frmQuillex f;
+    const QStringList chiavi = {"new", "open", "save", "cut", "copy", "paste", "undo", "redo", "seltutto", "find",
+                                "avvia", "completa", "suggerimenti", "aiutosel", "parla", "helpvbs", "wiz", "param",
+                                "ricolora", "locked", "cancella", "print", "help"};
+    QStringList trovate;
+    auto *barra = f.findChild<QToolBar *>("Toolbar1");
+    for (QAction *a : barra->actions()) {
+        if (auto *b = qobject_cast<QToolButton *>(barra->widgetForAction(a)))
+            trovate << b->objectName();
+    }
+    EXPECT_EQ(trovate, chiavi);
+    const struct
+    {
+        const char *chiave;
+        const char *suggerimento;
+        bool interruttore;
+    } nuovi[] = {
+        {"aiutosel", "Guida parola selezionata", false},
+        {"parla", "Avvisa fine esecuzione", true},
+        {"helpvbs", "Guida in linea VBScript", false},
+        {"print", "", false},
+        {"help", "Guida in linea Quillex", false},
+    };
+    for (const auto &n : nuovi) {
+        EXPECT_EQ(pulsante(f, n.chiave)->toolTip(), QString::fromUtf8(n.suggerimento)) << n.chiave;
+        EXPECT_EQ(pulsante(f, n.chiave)->isCheckable(), n.interruttore) << n.chiave;
+    }
+}
+
+TEST(FrmQuillex, HelpButtonsOpenTheSelectedFunctionsPageAndTheGuide)
+{
+    TempDataFolder dati;
+    Principale::ImpostaApertura(registraApertura);
+    frmQuillex f;
+    f.show();
+    const struct
+    {
+        const char *testo;
+        const char *pagina; // empty: nothing opened
+    } casi[] = {
+        {"Estratto", "guida-in-linea-quillex/funzioni-1/estratto-81"},
+        {"  eSTRATTO\t", "guida-in-linea-quillex/funzioni-1/estratto-81"},
+        {"Estratt", ""},
+        {"Dim", ""},
+        {"Decina", ""}, // a library name whose page the table lacks
+        {"", ""},
+    };
+    for (const auto &c : casi) {
+        aperti().clear();
+        QString testo = QString::fromUtf8(c.testo);
+        editor(f)->setPlainText(QStringLiteral("x = ") + testo + QStringLiteral(" + 1"));
+        QTextCursor k = editor(f)->textCursor();
+        k.setPosition(4);
+        k.setPosition(4 + int(testo.size()), QTextCursor::KeepAnchor);
+        editor(f)->setTextCursor(k);
+        pulsante(f, "aiutosel")->click();
+        if (*c.pagina) {
+            ASSERT_EQ(aperti().size(), 1) << c.testo;
+            EXPECT_TRUE(aperti().at(0).endsWith(QLatin1String(c.pagina))) << qPrintable(aperti().at(0));
+        } else {
+            EXPECT_TRUE(aperti().isEmpty()) << c.testo;
+        }
+    }
+    aperti().clear();
+    pulsante(f, "help")->click();
+    ASSERT_EQ(aperti().size(), 1);
+    EXPECT_TRUE(aperti().at(0).endsWith("guida-in-linea-quillex/quillex/quillex-introduzione-26"));
+    // No VBScript help file beside the test program: nothing opens.
+    aperti().clear();
+    ASSERT_TRUE(GuideQuillex::fileGuidaVbs(QCoreApplication::applicationDirPath()).isEmpty());
+    pulsante(f, "helpvbs")->click();
+    EXPECT_TRUE(aperti().isEmpty());
+    Principale::ImpostaApertura(nullptr);
+}
+
+TEST(FrmQuillex, TheVbscriptHelpFileIsFoundOnlyWhereItLies)
+{
+    QTemporaryDir cartella;
+    ASSERT_TRUE(cartella.isValid());
+    const QString atteso = cartella.filePath("VBSDoc/Vbscrip5.chm");
+    EXPECT_TRUE(GuideQuillex::fileGuidaVbs(cartella.path()).isEmpty());
+    ASSERT_TRUE(QDir(cartella.path()).mkpath("VBSDoc/Vbscrip5.chm"));
+    EXPECT_TRUE(GuideQuillex::fileGuidaVbs(cartella.path()).isEmpty()) << "a folder is no help file";
+    ASSERT_TRUE(QDir(atteso).removeRecursively());
+    QFile file(atteso);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    EXPECT_EQ(GuideQuillex::fileGuidaVbs(cartella.path()), atteso);
+}
+
+TEST(FrmQuillex, TheInsertKeySwitchesTheSourcePaneToOverwriting)
+{
+    TempDataFolder dati;
+    frmQuillex f;
+    f.show();
+    auto *ins = f.findChild<QLabel *>("pannelloInserimento");
+    EXPECT_EQ(ins->text(), QStringLiteral("INS"));
+    EXPECT_TRUE(f.findChild<QLabel *>("pannelloMaiuscole")->text().isEmpty());
+    EXPECT_TRUE(f.findChild<QLabel *>("pannelloNumeri")->text().isEmpty());
+    editor(f)->setPlainText(QStringLiteral("abc"));
+    editor(f)->moveCursor(QTextCursor::Start);
+    QTest::keyClick(editor(f), Qt::Key_Insert);
+    EXPECT_TRUE(ins->text().isEmpty());
+    QTest::keyClick(editor(f), Qt::Key_X);
+    EXPECT_EQ(editor(f)->toPlainText(), QStringLiteral("xbc"));
+    QTest::keyClick(editor(f), Qt::Key_Insert);
+    EXPECT_EQ(ins->text(), QStringLiteral("INS"));
+    QTest::keyClick(editor(f), Qt::Key_Y);
+    EXPECT_EQ(editor(f)->toPlainText(), QStringLiteral("xybc"));
+}
+
+class VoceRegistrata : public SintesiVocale
+{
+public:
+    explicit VoceRegistrata(QStringList &detti) : m_detti(detti) {}
+    void parla(const QString &testo) override { m_detti << testo; }
+    bool staParlando() const override { return false; }
+    void ferma() override {}
+    int numeroVoci() const override { return 1; }
+    QString nomeVoce(int numero) const override { return numero == 1 ? QStringLiteral("Voce") : QString(); }
+    int voce() const override { return 1; }
+    void impostaVoce(int) override {}
+    int velocita() const override { return 170; }
+    void impostaVelocita(int) override {}
+    int velocitaMassima() const override { return 350; }
+    int velocitaMinima() const override { return 50; }
+    void impostaTono(int) override {}
+
+private:
+    QStringList &m_detti;
+};
+
+TEST(FrmQuillex, TheEndOfARunIsSpokenWhenAsked)
+{
+    TempDataFolder dati;
+    QStringList detti;
+    const auto fabbrica = SintesiVocale::impostaFabbrica([&detti] { return std::make_unique<VoceRegistrata>(detti); });
+    frmQuillex f;
+    f.show();
+    const QString script = QStringLiteral("Sub Main()\n  Scrivi \"ciao\"\nEnd Sub\n");
+    esegui(f, script);
+    EXPECT_TRUE(detti.isEmpty());
+    pulsante(f, "parla")->click();
+    esegui(f, script);
+    EXPECT_EQ(detti, QStringList{QStringLiteral("Esecuzione script terminata")});
+    SintesiVocale::impostaFabbrica(fabbrica);
+}
+
+// Records what the print dialog is given and cancels it.
+class PilotaRegistrato : public PilotaStampa
+{
+public:
+    bool dimensioniFoglio(int *larghezza, int *altezza) override
+    {
+        *larghezza = 210;
+        *altezza = 297;
+        return true;
+    }
+    bool scegliCelle(GrigliaStampa &, int *) override { return false; }
+    bool dialogoStampa(cl_stampa &lavoro, const QString &paginahelp, SceltaStampa &scelta) override
+    {
+        nomeFile = scelta.nomeFile;
+        pagina = paginahelp;
+        datiRic = scelta.datiRic;
+        contenuto = lavoro.haRich() ? lavoro.richHtml() : QString();
+        return false;
+    }
+    QString chiediFileTesto(const QString &) override { return QString(); }
+    void stampa(cl_stampa &, bool) override {}
+    void apriFile(const QString &) override {}
+
+    QString nomeFile;
+    QString pagina;
+    QString contenuto;
+    bool datiRic = true;
+};
+
+TEST(FrmQuillex, PrintingTakesThePaneOfTheSelectedTab)
+{
+    TempDataFolder dati;
+    PilotaRegistrato pilota;
+    PilotaStampa *prima = cl_stampa::impostaPilota(&pilota);
+    frmQuillex f;
+    f.show();
+    editor(f)->setPlainText(QStringLiteral("Sub Main()\n  ' sorgente\nEnd Sub\n"));
+    pannello(f, "text2")->setPlainText(QStringLiteral("riga di output"));
+    pannello(f, "text3")->setPlainText(QStringLiteral("riga di debug"));
+    const struct
+    {
+        int scheda;
+        const char *nome;
+        const char *testo;
+    } casi[] = {
+        {0, "Script", "sorgente"},
+        {1, "Output Quillex", "riga di output"},
+        {2, "Informazioni di debug", "riga di debug"},
+    };
+    for (const auto &c : casi) {
+        pilota = PilotaRegistrato();
+        f.findChild<QTabBar *>("TabStrip1")->setCurrentIndex(c.scheda);
+        pulsante(f, "print")->click();
+        EXPECT_EQ(pilota.nomeFile, QString::fromUtf8(c.nome));
+        EXPECT_EQ(pilota.pagina, QStringLiteral("guida-in-linea-quillex/quillex/quillex-introduzione-26"));
+        EXPECT_FALSE(pilota.datiRic) << c.nome;
+        EXPECT_TRUE(pilota.contenuto.contains(QLatin1String(c.testo))) << c.nome;
+    }
+    cl_stampa::impostaPilota(prima);
 }
 
 } // namespace frmquillex_test
