@@ -61,6 +61,23 @@ inline void passoUnico(const cl_archivio &a, const Archivi::MatriceEstrazioni &m
     benchmark::DoNotOptimize(fre.data());
 }
 
+// Calls ruota(w, x) for each drawn wheel w = 0..10 of each active draw of the archive's range,
+// x its five numbers: the walk of the plain passes.
+template <typename Ruota>
+void ruoteEstratte(const cl_archivio &a, const Archivi::MatriceEstrazioni &m, Ruota ruota)
+{
+    for (int e = a.iniric; e <= a.finric; ++e) {
+        if (!a.getEstrProc(e))
+            continue;
+        const std::uint8_t *r = m.riga(e);
+        for (int w = 0; w < 11; ++w) {
+            const std::uint8_t *x = r + w * 5;
+            if (x[0] != 0)
+                ruota(w, x);
+        }
+    }
+}
+
 // Seconds of the plain pass over ini..fin: the best of a few runs.
 inline double secondiPassoUnico(const cl_archivio &a, int ini, int fin)
 {

@@ -87,32 +87,24 @@ double secondiPassoUnita(const cl_archivio &a, int sorte)
         std::int64_t somma = 0;
         std::array<std::int32_t, 12> c{};
         const auto inizio = std::chrono::steady_clock::now();
-        for (int e = a.iniric; e <= a.finric; ++e) {
-            if (!a.getEstrProc(e))
-                continue;
-            const std::uint8_t *r = m.riga(e);
-            for (int w = 0; w < 11; ++w) {
-                const std::uint8_t *x = r + w * 5;
-                if (x[0] == 0)
-                    continue;
-                const std::int32_t cw = ++c[std::size_t(w)];
-                std::int32_t *t = ultima.data() + std::size_t(w + 1) * dim;
-                for (int i = 0; i < 5; ++i)
-                    for (int j = i + 1; j < 5; ++j) {
-                        if (sorte == 2) {
-                            std::int32_t &u = t[Principale::IndiceAmbo(x[i], x[j])];
-                            somma += cw - u;
-                            u = cw;
-                            continue;
-                        }
-                        for (int k = j + 1; k < 5; ++k) {
-                            std::int32_t &u = t[Principale::IndiceTerni(x[i], x[j], x[k])];
-                            somma += cw - u;
-                            u = cw;
-                        }
+        LottoBench::ruoteEstratte(a, m, [&](int w, const std::uint8_t *x) {
+            const std::int32_t cw = ++c[std::size_t(w)];
+            std::int32_t *t = ultima.data() + std::size_t(w + 1) * dim;
+            for (int i = 0; i < 5; ++i)
+                for (int j = i + 1; j < 5; ++j) {
+                    if (sorte == 2) {
+                        std::int32_t &u = t[Principale::IndiceAmbo(x[i], x[j])];
+                        somma += cw - u;
+                        u = cw;
+                        continue;
                     }
-            }
-        }
+                    for (int k = j + 1; k < 5; ++k) {
+                        std::int32_t &u = t[Principale::IndiceTerni(x[i], x[j], x[k])];
+                        somma += cw - u;
+                        u = cw;
+                    }
+                }
+        });
         benchmark::DoNotOptimize(somma);
         migliore = std::min(migliore, secondi(inizio));
     }

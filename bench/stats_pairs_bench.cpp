@@ -22,19 +22,11 @@ using LottoBench::reale;
 void passoAmbi(const cl_archivio &a, const Archivi::MatriceEstrazioni &m, std::vector<int> &volte)
 {
     std::fill(volte.begin(), volte.end(), 0);
-    for (int e = a.iniric; e <= a.finric; ++e) {
-        if (!a.getEstrProc(e))
-            continue;
-        const std::uint8_t *r = m.riga(e);
-        for (int w = 0; w < 11; ++w) {
-            const std::uint8_t *x = r + w * 5;
-            if (x[0] == 0)
-                continue;
-            for (int p = 0; p < 4; ++p)
-                for (int q = p + 1; q < 5; ++q)
-                    ++volte[std::size_t(std::min(x[p], x[q]) * 91 + std::max(x[p], x[q]))];
-        }
-    }
+    LottoBench::ruoteEstratte(a, m, [&](int, const std::uint8_t *x) {
+        for (int p = 0; p < 4; ++p)
+            for (int q = p + 1; q < 5; ++q)
+                ++volte[std::size_t(std::min(x[p], x[q]) * 91 + std::max(x[p], x[q]))];
+    });
     benchmark::DoNotOptimize(volte.data());
 }
 

@@ -279,6 +279,25 @@ private:
     std::array<Currency, 91> m_premioDeterminati{};
 };
 
+// Walks the active draws of the range, one row each: riempi fills draw c's row, which then
+// joins the result; false when stopped from the progress.
+template <typename Riempi>
+bool righeEstrazioni(const cl_archivio &a, const Opzioni &o, Progress &p, Risultato &r, Riempi riempi)
+{
+    const std::int32_t ogni = passoAvanzamento(o.prima, o.ultima);
+    for (std::int32_t c = o.prima; c <= o.ultima; ++c) {
+        if (c % ogni == 0 && p.doPercent(o.prima, o.ultima, c))
+            return false;
+        if (!a.getEstrProc(c))
+            continue;
+        Riga riga;
+        riga.estrazione = c;
+        riempi(c, riga);
+        r.righe.push_back(riga);
+    }
+    return true;
+}
+
 bool spoglioLotto(const IndiceSerie &x, const cl_archivio &a, const Opzioni &o, Progress &p, Risultato &r)
 {
     std::array<bool, 12> giocate = o.ruote;
@@ -288,16 +307,9 @@ bool spoglioLotto(const IndiceSerie &x, const cl_archivio &a, const Opzioni &o, 
     }
     PassoLotto passo(x, o, o.tutte ? 10.0 : 1.0, r);
     const Archivi::MatriceEstrazioni m = a.getMatriceEstr();
-    const std::int32_t ogni = passoAvanzamento(o.prima, o.ultima);
     Currency utile = 0;
     r.grafico.assign(std::size_t(o.ultima - o.prima + 1), Punto{});
-    for (std::int32_t c = o.prima; c <= o.ultima; ++c) {
-        if (c % ogni == 0 && p.doPercent(o.prima, o.ultima, c))
-            return false;
-        if (!a.getEstrProc(c))
-            continue;
-        Riga riga;
-        riga.estrazione = c;
+    const bool completo = righeEstrazioni(a, o, p, r, [&](std::int32_t c, Riga &riga) {
         const std::uint8_t *numeri = m.riga(c);
         const auto estratta = [&](int w) { return numeri && numeri[(w - 1) * 5] > 0; };
         bool qualcuna = false;
@@ -315,8 +327,9 @@ bool spoglioLotto(const IndiceSerie &x, const cl_archivio &a, const Opzioni &o, 
             ++r.estrazioniInUtile;
         utile += riga.vincita - riga.spesa;
         r.grafico[std::size_t(c - o.prima)] = Punto{c, utile, true};
-        r.righe.push_back(riga);
-    }
+    });
+    if (!completo)
+        return false;
     for (int k = 1; k < kCelle; ++k) {
         r.vinciteSorte[0] += r.vinciteSorte[std::size_t(k)];
         r.speseSorte[0] += r.speseSorte[std::size_t(k)];
@@ -333,15 +346,8 @@ bool altriGiochi(const IndiceSerie &x, const cl_archivio &a, const Opzioni &o, P
         for (const int l : x.lunghezza)
             costo += Vb::toCurrency(Vb::fromCurrency(o.colonnaSE) * Principale::Combinazioni(l, 6));
     const Archivi::MatriceEstrazioni m = a.getMatriceEstr();
-    const std::int32_t ogni = passoAvanzamento(o.prima, o.ultima);
     const int celle = (r.smax - r.smin + 1) * (r.nb + 1);
-    for (std::int32_t c = o.prima; c <= o.ultima; ++c) {
-        if (c % ogni == 0 && p.doPercent(o.prima, o.ultima, c))
-            return false;
-        if (!a.getEstrProc(c))
-            continue;
-        Riga riga;
-        riga.estrazione = c;
+    return righeEstrazioni(a, o, p, r, [&](std::int32_t c, Riga &riga) {
         if (m.at(c, 1) > 0) {
             for (int k = 0; k < celle; ++k)
                 ++r.ritardo[std::size_t(k)];
@@ -369,9 +375,7 @@ bool altriGiochi(const IndiceSerie &x, const cl_archivio &a, const Opzioni &o, P
             }
             aggiornaStorico(r);
         }
-        r.righe.push_back(riga);
-    }
-    return true;
+    });
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 #include "frmrapptabut.h"
 
 #include <archives/cl_archivio.h>
-#include <archivewin/aprifinestrearchivio.h>
 #include <common/frmselnum.h>
 #include <common/tipog.h>
 #include <controls/vqbuttons_h.h>
@@ -14,7 +13,6 @@
 #include <core/notifiche.h>
 #include <core/principale.h>
 #include <platform/flexgrid.h>
-#include <platform/serviziui.h>
 #include <stats/finestrestatistiche.h>
 #include <stats/tables/strumentitabelle.h>
 #include <usertables/cl_tabelle.h>
@@ -23,7 +21,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -34,7 +31,7 @@ QString frmRappTabUt::paginaAiuto()
     return QStringLiteral("guida-in-linea-cerulvane/statistiche/rapporto-formazione-da-tabelle-utente-216");
 }
 
-frmRappTabUt::frmRappTabUt(QWidget *parent) : FinestraFiglia(parent)
+frmRappTabUt::frmRappTabUt(QWidget *parent) : FinestraGiocoTabelle(parent)
 {
     setObjectName(QStringLiteral("frmRappTabUt"));
     setCaption(QStringLiteral("Rapporto formazione da Tabelle Utente"));
@@ -45,12 +42,10 @@ frmRappTabUt::frmRappTabUt(QWidget *parent) : FinestraFiglia(parent)
     CmdAv->setObjectName(QStringLiteral("CmdAv"));
     CmdAv->setToolTip(QStringLiteral("Selezione avanzata dei numeri"));
     CmdAv->setFixedWidth(32);
-    Combo1 = new QComboBox(this);
-    Combo1->setObjectName(QStringLiteral("Combo1"));
+    creaSceltaSorte();
     chkjolly = new QCheckBox(QStringLiteral("Jolly"), this);
     chkjolly->setObjectName(QStringLiteral("chkjolly"));
-    tipog1 = new tipog(this);
-    tipog1->setObjectName(QStringLiteral("tipog1"));
+    creaSceltaGioco();
     tipog1->setMinimumWidth(150);
     CmdTabella = StrumentiTabelle::PulsanteTabella(this);
     CmdElabora = StrumentiTabelle::PulsanteElabora(this);
@@ -82,10 +77,6 @@ frmRappTabUt::frmRappTabUt(QWidget *parent) : FinestraFiglia(parent)
             Text1->setText(t);
     });
     connect(grid, &FlexGrid::MouseDown, this, [this](int button, int, double, double) { gridMouseDown(button); });
-    connect(tipog1, &tipog::giococambiato, this, [this] {
-        if (tipog1->gioco() != m_gioco)
-            ImpostaGioco(tipog1->gioco());
-    });
     intestazione();
     ImpostaGioco(0);
     setWidth(11000);
@@ -94,32 +85,9 @@ frmRappTabUt::frmRappTabUt(QWidget *parent) : FinestraFiglia(parent)
 
 frmRappTabUt::~frmRappTabUt() = default;
 
-void frmRappTabUt::changeEvent(QEvent *event)
+void frmRappTabUt::giocoImpostato(const cl_archivio &archivio)
 {
-    FinestraFiglia::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        FinestreStatistiche::mostraBarra(m_gioco);
-}
-
-void frmRappTabUt::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_F1) {
-        ServiziUi::apriAiuto(paginaAiuto());
-        event->accept();
-        return;
-    }
-    FinestraFiglia::keyPressEvent(event);
-}
-
-void frmRappTabUt::ImpostaGioco(int gioco)
-{
-    m_gioco = gioco;
-    tipog1->setGioco(gioco);
-    if (cl_archivio *a = Principale::ArchivioGioco(gioco)) {
-        chkjolly->setVisible(a->getNB() > 0);
-        Principale::RiempiListaSorti(gioco, a->getSORTEVINCMAX(), *Combo1);
-    }
-    FinestreStatistiche::mostraBarra(gioco);
+    chkjolly->setVisible(archivio.getNB() > 0);
 }
 
 void frmRappTabUt::intestazione()
@@ -215,9 +183,5 @@ void frmRappTabUt::gridMouseDown(int button)
 
 frmRappTabUt *ApriRapportoTabelle(QMdiArea *area, int gioco)
 {
-    InstallaFinestreArchivio();
-    auto *w = new frmRappTabUt;
-    w->ImpostaGioco(gioco);
-    FinestreStatistiche::mostraInArea(area, w);
-    return w;
+    return ApriFinestraGiocoTabelle<frmRappTabUt>(area, gioco);
 }

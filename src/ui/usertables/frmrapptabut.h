@@ -3,19 +3,16 @@
 // over the game's active range (RapportoTabelle in the core).
 #pragma once
 
-#include <platform/finestrafiglia.h>
+#include <usertables/finestragiocotabelle.h>
 
 class FlexGrid;
 class QCheckBox;
-class QComboBox;
 class QLabel;
 class QLineEdit;
-class QMdiArea;
 class QPushButton;
-class tipog;
 class vqButtons_H;
 
-class frmRappTabUt : public FinestraFiglia
+class frmRappTabUt : public FinestraGiocoTabelle
 {
     Q_OBJECT
 
@@ -27,16 +24,12 @@ public:
 
     QLineEdit *Text1 = nullptr; // the numbers to search
     QPushButton *CmdAv = nullptr;
-    QComboBox *Combo1 = nullptr; // sorte
     QCheckBox *chkjolly = nullptr;
-    tipog *tipog1 = nullptr;
     vqButtons_H *CmdElabora = nullptr;
     vqButtons_H *CmdTabella = nullptr;
     QLabel *Label2 = nullptr;
     FlexGrid *grid = nullptr;
 
-    [[nodiscard]] int gioco() const { return m_gioco; }
-    void ImpostaGioco(int gioco);
     // The search; false when nothing was searched (a refused text, no Lotto wheel).
     bool ElaboraRapporto();
     // What a drag from a cell carries: the group text, a Tab and the wheels or the game's
@@ -44,15 +37,13 @@ public:
     [[nodiscard]] QString testoTrascinamento(int riga, int colonna) const;
 
 protected:
-    void changeEvent(QEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
+    void giocoImpostato(const cl_archivio &archivio) override;
 
 private:
     void cmdElabora();
     void intestazione();
     void gridMouseDown(int button);
 
-    int m_gioco = 0;
     bool m_discendente = false;
     QString m_prefisso;
 };

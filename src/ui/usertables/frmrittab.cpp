@@ -1,7 +1,6 @@
 #include "frmrittab.h"
 
 #include <archives/cl_archivio.h>
-#include <archivewin/aprifinestrearchivio.h>
 #include <common/tipog.h>
 #include <controls/vqbuttons_h.h>
 #include <core/avvisi.h>
@@ -12,15 +11,12 @@
 #include <core/notifiche.h>
 #include <core/principale.h>
 #include <platform/flexgrid.h>
-#include <platform/serviziui.h>
-#include <stats/finestrestatistiche.h>
 #include <stats/tables/strumentitabelle.h>
 #include <usertables/cl_tabelle.h>
 #include <usertables/ritarditabelle.h>
 
 #include <QComboBox>
 #include <QGridLayout>
-#include <QKeyEvent>
 #include <QLabel>
 
 QString frmRitTab::paginaAiuto()
@@ -28,7 +24,7 @@ QString frmRitTab::paginaAiuto()
     return QStringLiteral("guida-in-linea-cerulvane/statistiche/ritardi-tabelle-215");
 }
 
-frmRitTab::frmRitTab(QWidget *parent) : FinestraFiglia(parent)
+frmRitTab::frmRitTab(QWidget *parent) : FinestraGiocoTabelle(parent)
 {
     setObjectName(QStringLiteral("frmRitTab"));
     setCaption(QStringLiteral("Ritardi Tabelle"));
@@ -36,10 +32,8 @@ frmRitTab::frmRitTab(QWidget *parent) : FinestraFiglia(parent)
     Text1 = StrumentiTabelle::CasellaDescrizione(this);
     grid = new FlexGrid(this);
     grid->setObjectName(QStringLiteral("grid"));
-    tipog1 = new tipog(this);
-    tipog1->setObjectName(QStringLiteral("tipog1"));
-    Combo1 = new QComboBox(this);
-    Combo1->setObjectName(QStringLiteral("Combo1"));
+    creaSceltaGioco();
+    creaSceltaSorte();
     Combo2 = new QComboBox(this);
     Combo2->setObjectName(QStringLiteral("Combo2"));
     Combo3 = new QComboBox(this);
@@ -72,10 +66,6 @@ frmRitTab::frmRitTab(QWidget *parent) : FinestraFiglia(parent)
     connect(CmdElabora, &QPushButton::clicked, this, &frmRitTab::cmdElabora);
     connect(CmdTabella, &QPushButton::clicked, this, [this] { StrumentiTabelle::MenuTabellaSotto(*grid, CmdTabella); });
     connect(grid, &FlexGrid::MouseDown, this, [this](int button, int, double, double) { gridMouseDown(button); });
-    connect(tipog1, &tipog::giococambiato, this, [this] {
-        if (tipog1->gioco() != m_gioco)
-            ImpostaGioco(tipog1->gioco());
-    });
     intestazione();
     ImpostaGioco(0);
     setWidth(12000);
@@ -83,32 +73,6 @@ frmRitTab::frmRitTab(QWidget *parent) : FinestraFiglia(parent)
 }
 
 frmRitTab::~frmRitTab() = default;
-
-void frmRitTab::changeEvent(QEvent *event)
-{
-    FinestraFiglia::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        FinestreStatistiche::mostraBarra(m_gioco);
-}
-
-void frmRitTab::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_F1) {
-        ServiziUi::apriAiuto(paginaAiuto());
-        event->accept();
-        return;
-    }
-    FinestraFiglia::keyPressEvent(event);
-}
-
-void frmRitTab::ImpostaGioco(int gioco)
-{
-    m_gioco = gioco;
-    tipog1->setGioco(gioco);
-    if (cl_archivio *a = Principale::ArchivioGioco(gioco))
-        Principale::RiempiListaSorti(gioco, a->getSORTEVINCMAX(), *Combo1);
-    FinestreStatistiche::mostraBarra(gioco);
-}
 
 void frmRitTab::intestazione()
 {
@@ -192,9 +156,5 @@ void frmRitTab::gridMouseDown(int button)
 
 frmRitTab *ApriRitardiTabelle(QMdiArea *area, int gioco)
 {
-    InstallaFinestreArchivio();
-    auto *w = new frmRitTab;
-    w->ImpostaGioco(gioco);
-    FinestreStatistiche::mostraInArea(area, w);
-    return w;
+    return ApriFinestraGiocoTabelle<frmRitTab>(area, gioco);
 }

@@ -3,16 +3,13 @@
 // last hit and of its record (RitardiTabelle in the core).
 #pragma once
 
-#include <platform/finestrafiglia.h>
+#include <usertables/finestragiocotabelle.h>
 
 class FlexGrid;
-class QMdiArea;
-class QComboBox;
 class QLabel;
-class tipog;
 class vqButtons_H;
 
-class frmRitTab : public FinestraFiglia
+class frmRitTab : public FinestraGiocoTabelle
 {
     Q_OBJECT
 
@@ -22,8 +19,6 @@ public:
 
     static QString paginaAiuto();
 
-    tipog *tipog1 = nullptr;
-    QComboBox *Combo1 = nullptr; // sorte
     QComboBox *Combo2 = nullptr; // least formation count 1..1000
     QComboBox *Combo3 = nullptr; // greatest formation count 1..1000
     vqButtons_H *CmdElabora = nullptr;
@@ -31,22 +26,14 @@ public:
     QLabel *Text1 = nullptr;
     FlexGrid *grid = nullptr;
 
-    [[nodiscard]] int gioco() const { return m_gioco; }
-    // Makes a game the window's game: its sorte list, and the main window's current game.
-    void ImpostaGioco(int gioco);
     // The computation; true when it completed and filled the grid.
     bool elabora();
-
-protected:
-    void changeEvent(QEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void cmdElabora();
     void intestazione();
     void gridMouseDown(int button);
 
-    int m_gioco = 0;
     bool m_discendente = false;
 };
 

@@ -8,8 +8,10 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <deque>
 #include <functional>
+#include <vector>
 
 namespace sistemiprova {
 
@@ -20,6 +22,35 @@ inline cl_sistema sistemaDa(const QStringList &serie)
         s.addFormazioneSil(t, false);
     s.ricalcola();
     return s;
+}
+
+// A system of the series given as numbers.
+inline cl_sistema sistemaDaSerie(const std::vector<std::vector<int>> &serie)
+{
+    QStringList t;
+    for (const auto &s : serie) {
+        QStringList n;
+        for (int x : s)
+            n.append(QString::number(x));
+        t.append(n.join(QLatin1Char('.')));
+    }
+    return sistemaDa(t);
+}
+
+// n over k as a real number; 0 when k is outside 0..n.
+inline double combinazioni(int n, int k)
+{
+    if (k < 0 || k > n)
+        return 0;
+    double c = 1;
+    for (int i = 1; i <= k; ++i)
+        c = c * (n - k + i) / i;
+    return c;
+}
+
+inline bool contiene(const std::vector<int> &f, int x)
+{
+    return std::find(f.begin(), f.end(), x) != f.end();
 }
 
 inline QStringList serieDi(const cl_sistema &s)

@@ -20,30 +20,9 @@ using SpoglioEstrazione::Risultato;
 using SpoglioEstrazione::Riga;
 using Vb::Currency;
 using Serie = std::vector<std::vector<int>>;
-
-double comb(int n, int k)
-{
-    if (k < 0 || k > n)
-        return 0;
-    double c = 1;
-    for (int i = 1; i <= k; ++i)
-        c = c * (n - k + i) / i;
-    return c;
-}
-
-bool contiene(const std::vector<int> &s, int x) { return std::find(s.begin(), s.end(), x) != s.end(); }
-
-cl_sistema sistema(const Serie &serie)
-{
-    QStringList t;
-    for (const auto &s : serie) {
-        QStringList n;
-        for (int x : s)
-            n.append(QString::number(x));
-        t.append(n.join(QLatin1Char('.')));
-    }
-    return sistemiprova::sistemaDa(t);
-}
+using sistemiprova::combinazioni;
+using sistemiprova::contiene;
+using sistemiprova::sistemaDaSerie;
 
 Principale::TabellaPoste posteProva()
 {
@@ -80,9 +59,9 @@ Risultato riferimentoLotto(const cl_archivio &a, int d, const Serie &serie, cons
                 x.serie = std::int32_t(i + 1);
                 x.ruota = w;
                 for (int s = 1; s <= 5; ++s) {
-                    x.celle[std::size_t(s - 1)] = int(comb(h, s));
-                    const double premio = s > l ? 0 : base[s] / comb(l, s);
-                    x.vincita += Vb::toCurrency(comb(h, s) * Vb::fromCurrency(stake(p, s, l)) * premio * 0.92);
+                    x.celle[std::size_t(s - 1)] = int(combinazioni(h, s));
+                    const double premio = s > l ? 0 : base[s] / combinazioni(l, s);
+                    x.vincita += Vb::toCurrency(combinazioni(h, s) * Vb::fromCurrency(stake(p, s, l)) * premio * 0.92);
                 }
                 for (int q = 1; q <= 5; ++q)
                     if (contiene(f, a.getEstratto(d, w, q))) {
@@ -136,7 +115,7 @@ TEST(SpoglioEstrazione, LottoAgreesWithReferenceOnSampleDraws)
         GTEST_SKIP() << "the real Lotto archive (shared data folder) is not there";
     const cl_archivio &a = *ar.lotto;
     const Serie serie = serieDa(a, a.NumeroEstrazioni, 60, true, 1, 10);
-    const cl_sistema s = sistema(serie);
+    const cl_sistema s = sistemaDaSerie(serie);
     const Principale::TabellaPoste p = posteProva();
     std::array<bool, 12> tutte{};
     tutte.fill(true);
@@ -158,7 +137,7 @@ TEST(SpoglioEstrazione, LottoCases)
     e[6] = {11, 22, 5, 33, 7};  // Napoli: 5 and 7 drawn, 5 third
     auto a = ArchiviReali::lottoPiccolo(cartella, {e});
     ASSERT_TRUE(a);
-    const cl_sistema s = sistema({{5, 7, 80}});
+    const cl_sistema s = sistemaDaSerie({{5, 7, 80}});
     const Principale::TabellaPoste p = posteProva();
     std::array<bool, 12> ruote{};
     ruote[6] = true;
@@ -202,12 +181,12 @@ TEST(SpoglioEstrazione, SuperEnalottoAndTenELottoAgreeWithReference)
     Serie serie = serieDa(se, d, 20, false, 6, 9);
     serie.push_back({sei[0], sei[1], sei[2], sei[3], sei[4], jolly});
     serie.push_back({sei[0], sei[1], sei[2], sei[3], sei[4], sei[5], jolly});
-    const cl_sistema s = sistema(serie);
+    const cl_sistema s = sistemaDaSerie(serie);
     const Risultato r = SpoglioEstrazione::superEnalotto(s, se, d, 5000);
     Risultato rif;
     for (std::size_t i = 0; i < serie.size(); ++i) {
         const auto &f = serie[i];
-        rif.speso += Vb::toCurrency(comb(int(f.size()), 6) * 0.5);
+        rif.speso += Vb::toCurrency(combinazioni(int(f.size()), 6) * 0.5);
         int h = 0;
         for (int x : sei)
             h += contiene(f, x);
@@ -233,7 +212,7 @@ TEST(SpoglioEstrazione, SuperEnalottoAndTenELottoAgreeWithReference)
     dl.calcola(NullProgress::instance());
     ASSERT_GT(dl.NumeroEstrazioni, 10);
     const Serie dieci = serieDa(*ar.lotto, ar.lotto->NumeroEstrazioni, 40, true, 1, 10);
-    const cl_sistema s10 = sistema(dieci);
+    const cl_sistema s10 = sistemaDaSerie(dieci);
     for (int e : {dl.NumeroEstrazioni, dl.NumeroEstrazioni - 7}) {
         const Risultato x = SpoglioEstrazione::dieciELotto(s10, dl, e);
         Risultato y;

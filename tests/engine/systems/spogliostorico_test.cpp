@@ -23,30 +23,9 @@ using SpoglioStorico::Opzioni;
 using SpoglioStorico::Risultato;
 using Vb::Currency;
 using Serie = std::vector<std::vector<int>>;
-
-double binom(int n, int k)
-{
-    if (k < 0 || k > n)
-        return 0;
-    double c = 1;
-    for (int i = 1; i <= k; ++i)
-        c = c * (n - k + i) / i;
-    return c;
-}
-
-bool in(const std::vector<int> &s, int x) { return std::find(s.begin(), s.end(), x) != s.end(); }
-
-cl_sistema sistemaDa(const Serie &serie)
-{
-    QStringList t;
-    for (const auto &s : serie) {
-        QStringList n;
-        for (int x : s)
-            n.append(QString::number(x));
-        t.append(n.join(QLatin1Char('.')));
-    }
-    return sistemiprova::sistemaDa(t);
-}
+using sistemiprova::combinazioni;
+using sistemiprova::contiene;
+using sistemiprova::sistemaDaSerie;
 
 // Stakes in cents, different for every kind and length so that a mix-up shows.
 Principale::TabellaPoste poste(int zeroOgni = 0)
@@ -72,7 +51,7 @@ double premio(int k, int n)
     const double base[] = {260.0, 55.0, 11.232, 250.0, 4500.0, 120000.0, 6000000.0};
     if (k > n)
         return 0;
-    const double comb = k == 0 ? n : k == -1 ? 4.0 * binom(n, 2) : binom(n, k);
+    const double comb = k == 0 ? n : k == -1 ? 4.0 * combinazioni(n, 2) : combinazioni(n, k);
     return comb > 0 ? base[k + 1] / comb : 0;
 }
 
@@ -114,7 +93,7 @@ Risultato riferimentoLotto(const cl_archivio &a, const Serie &serie, const Opzio
                     for (int p = 1; p <= 5; ++p) {
                         const int n = a.getEstratto(c, w, p);
                         const bool det = posta(o, 6, l) > 0 && o.posizioni[std::size_t(p)];
-                        if (in(s, n)) {
+                        if (contiene(s, n)) {
                             ++hits;
                             if (det) {
                                 const Currency v = cur(Vb::fromCurrency(posta(o, 6, l)) * premio(0, l) * 0.92 / d);
@@ -127,11 +106,11 @@ Risultato riferimentoLotto(const cl_archivio &a, const Serie &serie, const Opzio
                             if (posta(o, 7, l) > 0) {
                                 for (int q = 1; q <= 5; ++q) {
                                     const int x = a.getEstratto(c, w, q);
-                                    if (q == p || in(s, x))
+                                    if (q == p || contiene(s, x))
                                         continue;
                                     const int giu = x == 1 ? 90 : x - 1;
                                     const int su = x == 90 ? 1 : x + 1;
-                                    ambetti += (in(s, giu) && giu != n) + (in(s, su) && su != n);
+                                    ambetti += (contiene(s, giu) && giu != n) + (contiene(s, su) && su != n);
                                 }
                             }
                         }
@@ -143,7 +122,7 @@ Risultato riferimentoLotto(const cl_archivio &a, const Serie &serie, const Opzio
                     }
                     for (int k = 1; k <= hits; ++k) {
                         r.ritardo[std::size_t(k)] = 0;
-                        r.frequenza[std::size_t(k)] += std::int64_t(binom(hits, k));
+                        r.frequenza[std::size_t(k)] += std::int64_t(combinazioni(hits, k));
                     }
                     if (ambetti > 0) {
                         r.ritardo[11] = 0;
@@ -152,10 +131,10 @@ Risultato riferimentoLotto(const cl_archivio &a, const Serie &serie, const Opzio
                     for (int k = 1; k <= 5; ++k) {
                         const double pk = Vb::fromCurrency(posta(o, k, l));
                         if (hits >= k) {
-                            const Currency v = cur(binom(hits, k) * pk * premio(k, l) * 0.92 / d);
+                            const Currency v = cur(combinazioni(hits, k) * pk * premio(k, l) * 0.92 / d);
                             r.vinciteSorte[std::size_t(k)] += v;
                             riga.vincita += v;
-                            riga.esiti[std::size_t(k)] += std::int32_t(binom(hits, k));
+                            riga.esiti[std::size_t(k)] += std::int32_t(combinazioni(hits, k));
                         }
                         r.speseSorte[std::size_t(k)] += cur(pk / d);
                         riga.spesa += cur(pk / d);
@@ -200,12 +179,12 @@ Risultato riferimentoAltri(const cl_archivio &a, const Serie &serie, const Opzio
                 x = x + 1;
             for (const auto &s : serie) {
                 if (o.gioco == 1)
-                    r.speseSorte[0] += Vb::toCurrency(Vb::fromCurrency(o.colonnaSE) * binom(int(s.size()), 6));
+                    r.speseSorte[0] += Vb::toCurrency(Vb::fromCurrency(o.colonnaSE) * combinazioni(int(s.size()), 6));
                 int hits = 0, bonus = 0;
                 for (int p = 1; p <= ne; ++p)
-                    hits += in(s, a.getEstratto(c, p));
+                    hits += contiene(s, a.getEstratto(c, p));
                 for (int p = ne + 1; p <= ne + nb; ++p)
-                    bonus += in(s, a.getEstratto(c, p));
+                    bonus += contiene(s, a.getEstratto(c, p));
                 if (o.gioco == 1 && hits != 5)
                     bonus = 0;
                 if (hits >= smin && hits <= smax) {
@@ -264,7 +243,7 @@ Serie serieLotto(const cl_archivio &a, int quante)
         std::vector<int> s;
         for (int w : {1, 6})
             for (int p = 1; p <= 5; ++p)
-                if (const int x = a.getEstratto(e, w, p); x > 0 && !in(s, x))
+                if (const int x = a.getEstratto(e, w, p); x > 0 && !contiene(s, x))
                     s.push_back(x);
         s.resize(std::min<std::size_t>(s.size(), std::size_t(1 + i % 10)));
         serie.push_back(s);
@@ -291,7 +270,7 @@ TEST(SpoglioStorico, LottoAgreesWithReferenceOnRealArchive)
         GTEST_SKIP() << "the real Lotto archive (shared data folder) is not there";
     cl_archivio &a = *ar.lotto;
     const Serie serie = serieLotto(a, 40);
-    const cl_sistema s = sistemaDa(serie);
+    const cl_sistema s = sistemaDaSerie(serie);
     const std::vector<CasoLotto> casi = {
         {"whole archive, all wheels and positions", 0, 0, 0, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, false, {1, 2, 3, 4, 5}, 0},
         {"sub-range with a filter, three wheels, two positions, some stakes 0", 3000, 5200, 3, {1, 6, 11}, false, {2, 4}, 4},
@@ -337,12 +316,12 @@ TEST(SpoglioStorico, SuperEnalottoAndTenELottoAgreeWithReference)
             std::vector<int> t;
             for (int e : {a.NumeroEstrazioni - i, a.NumeroEstrazioni - 40 - i})
                 for (int p = 1; p <= 7; ++p)
-                    if (const int x = a.getEstratto(e, p); !in(t, x))
+                    if (const int x = a.getEstratto(e, p); !contiene(t, x))
                         t.push_back(x);
             t.resize(std::size_t(6 + i % 5));
             serie.push_back(t);
         }
-        const cl_sistema s = sistemaDa(serie);
+        const cl_sistema s = sistemaDaSerie(serie);
         Opzioni o;
         o.gioco = 1;
         o.prima = 1;
@@ -368,7 +347,7 @@ TEST(SpoglioStorico, SuperEnalottoAndTenELottoAgreeWithReference)
         for (int e = 2; e <= d.NumeroEstrazioni; e += 5)
             d.setEstrProc(e, false);
         const Serie serie = serieLotto(*ar.lotto, 30);
-        const cl_sistema s = sistemaDa(serie);
+        const cl_sistema s = sistemaDaSerie(serie);
         Opzioni o;
         o.gioco = 2;
         o.prima = std::max(1, d.NumeroEstrazioni - 3000);
@@ -411,7 +390,7 @@ TEST(SpoglioStorico, AmbettoCases)
         TempDataFolder cartella;
         auto a = ArchiviReali::lottoPiccolo(cartella, unaEstrazione(k.bari));
         ASSERT_TRUE(a);
-        const cl_sistema s = sistemaDa({k.formazione});
+        const cl_sistema s = sistemaDaSerie({k.formazione});
         Opzioni o;
         o.ultima = 1;
         o.ruote[1] = true;
@@ -422,7 +401,7 @@ TEST(SpoglioStorico, AmbettoCases)
         EXPECT_EQ(x.righe[0].esiti[11], k.ambetti);
         const int l = int(k.formazione.size());
         EXPECT_EQ(x.vinciteSorte[11],
-                  Vb::toCurrency(Vb::fromCurrency(posta(o, 7, l)) * 260.0 / (4 * binom(l, 2)) * k.ambetti * 0.92));
+                  Vb::toCurrency(Vb::fromCurrency(posta(o, 7, l)) * 260.0 / (4 * combinazioni(l, 2)) * k.ambetti * 0.92));
         // Without the ambetto stake nothing is counted.
         for (int n = 1; n <= 10; ++n)
             o.poste[std::size_t(6 + (n - 1) * 7)] = 0;
@@ -440,7 +419,7 @@ TEST(SpoglioStorico, ThreeHitsAndGiocataSuTutte)
         TempDataFolder cartella;
         auto a = ArchiviReali::lottoPiccolo(cartella, unaEstrazione({7, 33, 45, 80, 12}, tutte));
         ASSERT_TRUE(a);
-        const cl_sistema s = sistemaDa({{45, 7, 12}});
+        const cl_sistema s = sistemaDaSerie({{45, 7, 12}});
         Opzioni o;
         o.ultima = 1;
         o.ruote[1] = true;
@@ -458,7 +437,7 @@ TEST(SpoglioStorico, ThreeHitsAndGiocataSuTutte)
         EXPECT_EQ(x.frequenza[1], 3 * ruote);
         for (int k = 1; k <= 3; ++k) {
             const double pk = Vb::fromCurrency(posta(o, k, 3));
-            EXPECT_EQ(x.vinciteSorte[std::size_t(k)], ruote * Vb::toCurrency(binom(3, k) * pk * premio(k, 3) * 0.92 / d)) << k;
+            EXPECT_EQ(x.vinciteSorte[std::size_t(k)], ruote * Vb::toCurrency(combinazioni(3, k) * pk * premio(k, 3) * 0.92 / d)) << k;
         }
         EXPECT_EQ(x.speseSorte[1], Vb::kCurrencyScale); // 1 euro per formation and draw in total
         EXPECT_EQ(x.speseSorte[4], 0);
@@ -475,7 +454,7 @@ TEST(SpoglioStorico, EstrattoDeterminatoOnItsPositionOnly)
     TempDataFolder cartella;
     auto a = ArchiviReali::lottoPiccolo(cartella, unaEstrazione({5, 33, 45, 80, 12}));
     ASSERT_TRUE(a);
-    const cl_sistema s = sistemaDa({{33, 70}, {5, 71}});
+    const cl_sistema s = sistemaDaSerie({{33, 70}, {5, 71}});
     Opzioni o;
     o.ultima = 1;
     o.ruote[1] = true;
@@ -502,7 +481,7 @@ TEST(SpoglioStorico, SuperEnalottoJollyCategories)
         sei.push_back(a.getEstratto(e, p));
     const int jolly = a.getEstratto(e, 7);
     int fuori = 1;
-    while (in(sei, fuori) || fuori == jolly)
+    while (contiene(sei, fuori) || fuori == jolly)
         ++fuori;
     struct Caso
     {
@@ -520,12 +499,12 @@ TEST(SpoglioStorico, SuperEnalottoJollyCategories)
         std::vector<int> f = k.formazione;
         while (f.size() < 7) {
             int y = 1;
-            while (in(f, y) || in(sei, y) || y == jolly)
+            while (contiene(f, y) || contiene(sei, y) || y == jolly)
                 ++y;
             f.push_back(y);
         }
         SCOPED_TRACE(testing::PrintToString(f));
-        const cl_sistema s = sistemaDa({f});
+        const cl_sistema s = sistemaDaSerie({f});
         Opzioni o;
         o.gioco = 1;
         o.prima = e;
@@ -535,7 +514,7 @@ TEST(SpoglioStorico, SuperEnalottoJollyCategories)
         const auto c = std::size_t(x.cella(k.categoria, k.bonus));
         EXPECT_EQ(x.righe[0].esiti[c], 1);
         EXPECT_EQ(x.ultimaUscita[c], e);
-        EXPECT_EQ(x.speseSorte[0], Vb::toCurrency(0.5 * binom(int(f.size()), 6)));
+        EXPECT_EQ(x.speseSorte[0], Vb::toCurrency(0.5 * combinazioni(int(f.size()), 6)));
     }
 }
 
@@ -544,7 +523,7 @@ TEST(SpoglioStorico, RangeAndLengthChecks)
     ArchiviReali::Caricati &ar = ArchiviReali::caricati();
     if (!ar.lotto || !ar.superena)
         GTEST_SKIP() << "the real archives (shared data folder) are not there";
-    const cl_sistema s = sistemaDa({{1, 2, 3}});
+    const cl_sistema s = sistemaDaSerie({{1, 2, 3}});
     Opzioni o;
     o.prima = 1;
     o.ultima = 20000;
@@ -553,7 +532,7 @@ TEST(SpoglioStorico, RangeAndLengthChecks)
     EXPECT_EQ(SpoglioStorico::verifica(s, *ar.lotto, o), SpoglioStorico::Verifica::TroppeEstrazioni);
     o.ultima = 100;
     EXPECT_EQ(SpoglioStorico::verifica(s, *ar.superena, o), SpoglioStorico::Verifica::LunghezzeNonGiocabili);
-    const cl_sistema undici = sistemaDa({{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, {20, 21, 22, 23, 24, 25}});
+    const cl_sistema undici = sistemaDaSerie({{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, {20, 21, 22, 23, 24, 25}});
     EXPECT_EQ(SpoglioStorico::verifica(undici, *ar.lotto, o), SpoglioStorico::Verifica::LunghezzeNonGiocabili);
     EXPECT_EQ(SpoglioStorico::verifica(undici, *ar.superena, o), SpoglioStorico::Verifica::Valida);
     const QString t = SpoglioStorico::testoLunghezzeNonGiocabili(*ar.lotto, 0);
@@ -593,7 +572,7 @@ TEST(SpoglioStorico, ProgressStepAndEscThenNewRun)
         GTEST_SKIP() << "the real Lotto archive (shared data folder) is not there";
     cl_archivio &a = *ar.lotto;
     a.attivaTutte();
-    const cl_sistema s = sistemaDa(serieLotto(a, 20));
+    const cl_sistema s = sistemaDaSerie(serieLotto(a, 20));
     Opzioni o;
     o.prima = 1001;
     o.ultima = 3000;
@@ -628,7 +607,7 @@ TEST(SpoglioStorico, InactiveDrawsAndUndrawnWheels)
     auto a = ArchiviReali::lottoPiccolo(cartella, estr);
     ASSERT_TRUE(a);
     a->setEstrProc(2, false);
-    const cl_sistema s = sistemaDa({{70, 71}});
+    const cl_sistema s = sistemaDaSerie({{70, 71}});
     Opzioni o;
     o.ultima = 4;
     o.ruote[11] = true; // Nazionale never drawn

@@ -11,20 +11,28 @@
 
 #include <QComboBox>
 
-statrit *ApriStatRit(QMdiArea *area, int gioco)
+namespace {
+
+// A new window of the type made the game's window with its own step, shown.
+template <class Finestra, void (Finestra::*Imposta)(int)>
+Finestra *apriFinestraRitardi(QMdiArea *area, int gioco)
 {
-    auto *f = new statrit;
-    f->impostaGioco(gioco);
+    auto *f = new Finestra;
+    (f->*Imposta)(gioco);
     FinestreStatistiche::mostraInArea(area, f);
     return f;
 }
 
+} // namespace
+
+statrit *ApriStatRit(QMdiArea *area, int gioco)
+{
+    return apriFinestraRitardi<statrit, &statrit::impostaGioco>(area, gioco);
+}
+
 simul *ApriSimulazione(QMdiArea *area, int gioco)
 {
-    auto *f = new simul;
-    f->impostaGioco(gioco);
-    FinestreStatistiche::mostraInArea(area, f);
-    return f;
+    return apriFinestraRitardi<simul, &simul::impostaGioco>(area, gioco);
 }
 
 frmFreddi *ApriFreddi(QMdiArea *area, int gioco, bool ambiFreddi)
@@ -47,16 +55,10 @@ frmfasce *ApriFasce(QMdiArea *area)
 
 massimi *ApriClassifica(QMdiArea *area, int gioco)
 {
-    auto *f = new massimi;
-    f->setGioco(gioco);
-    FinestreStatistiche::mostraInArea(area, f);
-    return f;
+    return apriFinestraRitardi<massimi, &massimi::setGioco>(area, gioco);
 }
 
 frmMaxSto *ApriMaxSto(QMdiArea *area, int gioco)
 {
-    auto *f = new frmMaxSto;
-    f->setGioco(gioco);
-    FinestreStatistiche::mostraInArea(area, f);
-    return f;
+    return apriFinestraRitardi<frmMaxSto, &frmMaxSto::setGioco>(area, gioco);
 }

@@ -3,7 +3,7 @@
 // numbers, pairs or triples, and the ranking must hold the best values, each row's value
 // being the formation's own, in order. Then the wheels texts, the consecutive groups and the
 // refusals.
-#include "engine/stats/tables/archivireali.h"
+#include "engine/stats/tables/provereali.h"
 
 #include <stats/delays/classificaritardi.h>
 
@@ -59,13 +59,7 @@ void prepara(cl_archivio &a, const Caso &k)
 
 void ripristina(cl_archivio &a)
 {
-    a.attivaTutte();
-    a.iniric = 1;
-    a.finric = a.NumeroEstrazioni;
-    for (int n = 1; n <= a.getNN(); ++n)
-        a.setNumero(n, true);
-    for (int w = 1; w <= 11 && a.gioco() == 0; ++w)
-        a.setRuotaSel(w, true);
+    ArchiviReali::ripristinaSelezioni(a);
     a.resettaAmbiTerni();
 }
 
@@ -248,24 +242,8 @@ Opzioni opzioni(const Caso &k)
     return o;
 }
 
-class ClassificaReale : public ::testing::TestWithParam<Caso>
+class ClassificaReale : public ArchiviReali::ProvaReale<Caso, ripristina>
 {
-protected:
-    void SetUp() override
-    {
-        REQUIRE_SHARED_DATA("lotto-storico.txt");
-        REQUIRE_SHARED_DATA("superenalotto.txt");
-        s = &ArchiviReali::installati();
-        ASSERT_TRUE(s->lotto && s->superena);
-    }
-    void TearDown() override
-    {
-        if (s && s->lotto) {
-            ripristina(*s->lotto);
-            ripristina(*s->superena);
-        }
-    }
-    ArchiviReali::Caricati *s = nullptr;
 };
 
 TEST_P(ClassificaReale, HoldsTheBestFormationsWithTheirOwnValuesInOrder)

@@ -4,7 +4,7 @@
 // list's rule (only a delay above the last entry enters, twenty at most). Then the theory
 // columns and the small cases the rule is told by.
 #include "engine/stats/search/lottopiccolo.h"
-#include "engine/stats/tables/archivireali.h"
+#include "engine/stats/tables/provereali.h"
 
 #include <stats/delays/ritardistorici.h>
 
@@ -49,17 +49,6 @@ void prepara(cl_archivio &a, const Caso &k)
         a.setNumero(n, std::count(k.numeri.begin(), k.numeri.end(), n) > 0);
     for (int w = 1; w <= 11 && k.lotto; ++w)
         a.setRuotaSel(w, k.ruote.count(w) > 0);
-}
-
-void ripristina(cl_archivio &a)
-{
-    a.attivaTutte();
-    a.iniric = 1;
-    a.finric = a.NumeroEstrazioni;
-    for (int n = 1; n <= a.getNN(); ++n)
-        a.setNumero(n, true);
-    for (int w = 1; w <= 11 && a.gioco() == 0; ++w)
-        a.setRuotaSel(w, true);
 }
 
 Opzioni opzioni(const Caso &k)
@@ -168,24 +157,8 @@ std::set<int> numeriDiTesto(const QString &t)
     return s;
 }
 
-class StoriciReali : public ::testing::TestWithParam<Caso>
+class StoriciReali : public ArchiviReali::ProvaReale<Caso>
 {
-protected:
-    void SetUp() override
-    {
-        REQUIRE_SHARED_DATA("lotto-storico.txt");
-        REQUIRE_SHARED_DATA("superenalotto.txt");
-        s = &ArchiviReali::installati();
-        ASSERT_TRUE(s->lotto && s->superena);
-    }
-    void TearDown() override
-    {
-        if (s && s->lotto) {
-            ripristina(*s->lotto);
-            ripristina(*s->superena);
-        }
-    }
-    ArchiviReali::Caricati *s = nullptr;
 };
 
 TEST_P(StoriciReali, TheListHoldsTheLongestClosedDelaysOfTheCombinations)

@@ -1,7 +1,7 @@
 // The delay-length and simulation windows driven through their controls: the table and
 // its summary from the count, the band limits and labels, the chart, the Lotto and another
 // game; the simulation's labels from a seeded run, the accumulated record and the refusal.
-#include "engine/stats/tables/archivireali.h"
+#include "finestrereali.h"
 
 #include <common/frmgrafico.h>
 #include <common/tipog.h>
@@ -27,31 +27,10 @@
 
 namespace finestreritardi_test {
 
-class FinestreRitardi : public ::testing::Test
+class FinestreRitardi : public FinestreReali::Prova
 {
 protected:
-    void SetUp() override
-    {
-        REQUIRE_SHARED_DATA("lotto-storico.txt");
-        s = &ArchiviReali::installati();
-        ASSERT_TRUE(s->lotto && s->superena);
-        for (int w = 1; w <= 11; ++w)
-            s->lotto->setRuotaSel(w, w <= 2);
-        QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
-        m_prima = Avvisi::imposta([this](const Avvisi::Messaggio &m) { messaggi << m.testo; });
-    }
-    void TearDown() override
-    {
-        Avvisi::imposta(m_prima);
-        QLocale::setDefault(QLocale::c());
-        if (s && s->lotto)
-            for (int w = 1; w <= 11; ++w)
-                s->lotto->setRuotaSel(w, true);
-        ArchiviReali::disinstalla();
-    }
-    ArchiviReali::Caricati *s = nullptr;
-    QStringList messaggi;
-    Avvisi::Gestore m_prima;
+    FinestreRitardi() : Prova(2) {}
 };
 
 TEST_F(FinestreRitardi, DelayLengthsFillTheTableFromTheCount)

@@ -2,7 +2,7 @@
 // archives: grid and report from the search, the largest delay reported under Minimi, the
 // chart on the ranking's own game, the exports read back, the detailed search on exactly the
 // row's wheels, the refusals; the record list, its summary and chart.
-#include "engine/stats/tables/archivireali.h"
+#include "finestrereali.h"
 
 #include <common/frmgrafico.h>
 #include <core/avvisi.h>
@@ -47,33 +47,15 @@ void rispondiSi()
     });
 }
 
-class FinestraClassifica : public ::testing::Test
+class FinestraClassifica : public FinestreReali::Prova
 {
 protected:
-    void SetUp() override
+    FinestraClassifica() : Prova(10) {}
+    void prepara() override
     {
-        REQUIRE_SHARED_DATA("lotto-storico.txt");
-        s = &ArchiviReali::installati();
-        ASSERT_TRUE(s->lotto && s->superena);
-        for (int w = 1; w <= 11; ++w)
-            s->lotto->setRuotaSel(w, w <= 10);
         for (int n = 1; n <= 90; ++n)
             s->lotto->setNumero(n, true);
-        QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
-        m_prima = Avvisi::imposta([this](const Avvisi::Messaggio &m) { messaggi << m.testo; });
     }
-    void TearDown() override
-    {
-        Avvisi::imposta(m_prima);
-        QLocale::setDefault(QLocale::c());
-        if (s && s->lotto)
-            for (int w = 1; w <= 11; ++w)
-                s->lotto->setRuotaSel(w, true);
-        ArchiviReali::disinstalla();
-    }
-    ArchiviReali::Caricati *s = nullptr;
-    QStringList messaggi;
-    Avvisi::Gestore m_prima;
 };
 
 TEST_F(FinestraClassifica, UnitedWheelsRankingFillsGridReportAndChart)
