@@ -2,6 +2,8 @@
 // which order, and their statistics against a plain count over the real archives.
 #include <usertables/rapportotabelle.h>
 
+#include "tabellaprova.h"
+
 #include <usertables/cl_tabelle.h>
 
 #include <core/principale.h>
@@ -15,22 +17,7 @@
 
 namespace rapportotabelle_test {
 
-TabellaUtente tabella(const QString &nome, const std::vector<std::vector<std::vector<int>>> &formazioni)
-{
-    TabellaUtente t;
-    t.nome = nome;
-    for (const auto &f : formazioni) {
-        FormazioneTabella x;
-        for (const auto &g : f) {
-            SottoFormazione s;
-            for (int n : g)
-                s.numeri << std::uint8_t(n);
-            x.gruppi << s;
-        }
-        t.formazioni << x;
-    }
-    return t;
-}
+using TabellaProva::tabella;
 
 struct Caso
 {

@@ -3,6 +3,8 @@
 // bounds, Esc, and every figure against a plain count over the real archives.
 #include <usertables/ritarditabelle.h>
 
+#include "tabellaprova.h"
+
 #include <usertables/cl_tabelle.h>
 
 #include "engine/stats/tables/archivireali.h"
@@ -15,22 +17,7 @@
 
 namespace ritarditabelle_test {
 
-TabellaUtente tabella(const QString &nome, const std::vector<std::vector<std::vector<int>>> &formazioni)
-{
-    TabellaUtente t;
-    t.nome = nome;
-    for (const auto &f : formazioni) {
-        FormazioneTabella x;
-        for (const auto &g : f) {
-            SottoFormazione s;
-            for (int n : g)
-                s.numeri << std::uint8_t(n);
-            x.gruppi << s;
-        }
-        t.formazioni << x;
-    }
-    return t;
-}
+using TabellaProva::tabella;
 
 // Random tables of 1..4 formations of 1..3 groups of 2..6 distinct numbers 1..nn.
 QList<TabellaUtente> tabelleCasuali(int quante, int nn, unsigned seme)

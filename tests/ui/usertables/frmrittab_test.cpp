@@ -2,6 +2,8 @@
 // archives: the delays of whole tables and the formation report, their rows against the core
 // computations, the refusals that change nothing, the header sort and the drag text.
 #include <usertables/frmrapptabut.h>
+
+#include "engine/usertables/tabellaprova.h"
 #include <usertables/frmrittab.h>
 
 #include "engine/stats/tables/archivireali.h"
@@ -28,22 +30,7 @@
 
 namespace frmrittab_test {
 
-TabellaUtente tabella(const QString &nome, const std::vector<std::vector<std::vector<int>>> &formazioni)
-{
-    TabellaUtente t;
-    t.nome = nome;
-    for (const auto &f : formazioni) {
-        FormazioneTabella x;
-        for (const auto &g : f) {
-            SottoFormazione s;
-            for (int n : g)
-                s.numeri << std::uint8_t(n);
-            x.gruppi << s;
-        }
-        t.formazioni << x;
-    }
-    return t;
-}
+using TabellaProva::tabella;
 
 // A left press on a header cell, as the user makes it.
 void clicTitolo(FlexGrid &g, int colonna)
