@@ -5,6 +5,7 @@
 #include <core/nomi.h>
 #include <core/premi.h>
 #include <core/stringtable.h>
+#include <systems/filesistema.h>
 
 #include <QLocale>
 
@@ -42,17 +43,6 @@ int estrattiGioco(const cl_archivio &a, const Opzioni &o)
 
 } // namespace
 
-QString NomeLunghezza(int l)
-{
-    static const char *nomi[] = {"Numeri Singoli", "Coppie", "Terzine", "Quartine", "Cinquine", "Sestine",
-                                 "Settine", "Ottine", "Novine", "Decine", "Undicine", "Dozzine", "Tredicine",
-                                 "Quattordicine", "Quindicine", "Sedicine", "Diciassettine", "Diciottine",
-                                 "Diciannovine", "Ventine"};
-    if (l >= 1 && l <= 20)
-        return QString::fromLatin1(nomi[l - 1]);
-    return QStringLiteral("%1 numeri").arg(l);
-}
-
 Teoria Calcola(const cl_archivio &a, const Opzioni &o, int numeroRuote)
 {
     Teoria t;
@@ -78,7 +68,7 @@ QString Intestazione(const cl_archivio &a, const Opzioni &o, int attivi)
 {
     const QString righe(20, QLatin1Char('='));
     QString t = QStringLiteral("Classifica Ritardi e Presenze") + kFine + righe + kFine
-                + QStringLiteral("RESOCONTO RICERCA") + kFine + righe + kFine + NomeLunghezza(o.lunghezza)
+                + QStringLiteral("RESOCONTO RICERCA") + kFine + righe + kFine + FileSistema::nomeColonne(o.lunghezza)
                 + QStringLiteral(" per ") + nomeSorte(o.sorte) + QLatin1Char('\t') + nomeGioco(a.gioco()) + kFine;
     if (a.getNB() > 0)
         t += QStringLiteral("Numero Jolly ") + (o.jolly ? QStringLiteral("attivo") : QStringLiteral("non attivo")) + kFine;

@@ -14,9 +14,6 @@ class cl_archivio;
 
 namespace ResocontoClassifica {
 
-// "Numeri Singoli", "Coppie", ... "25 numeri" for formation lengths 1..25.
-[[nodiscard]] QString NomeLunghezza(int lunghezza);
-
 // The theoretical figures of a ranking on the archive.
 struct Teoria
 {

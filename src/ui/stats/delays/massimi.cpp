@@ -22,6 +22,7 @@
 #include <platform/chartdata.h>
 #include <platform/flexgrid.h>
 #include <systems/cl_sistema.h>
+#include <systems/filesistema.h>
 #include <usertables/cl_tabelle.h>
 
 #include <QAction>
@@ -375,7 +376,7 @@ bool massimi::elabora()
     ProgressRun corsa(p, QString());
     PreparaArchivio(*m_archivio, o.sorte, p);
     Text1->clear();
-    const QString titolo = ResocontoClassifica::NomeLunghezza(o.lunghezza) + QStringLiteral(" per ")
+    const QString titolo = FileSistema::nomeColonne(o.lunghezza) + QStringLiteral(" per ")
                            + Principale::NomeSorte(o.sorte).value_or(QString()) + QStringLiteral(" - ")
                            + risorsa(1000 + m_gioco, Principale::NomeGioco(m_gioco).toUtf8().constData());
     Label6->setText(titolo);
