@@ -6,6 +6,7 @@
 
 #include "cl_sistema.h"
 
+#include <generator/rangotarget.h>
 #include <platform/progress.h>
 
 #include <QStringList>
@@ -313,10 +314,7 @@ std::int64_t insiemi(int n, const std::array<bool, kMassimoIndovinati + 1> &rich
     for (int m = 1; m <= kMassimoIndovinati && m <= n; ++m) {
         if (!richiesti[std::size_t(m)])
             continue;
-        std::int64_t c = 1; // C(n, m) exactly: each partial product is a binomial
-        for (int k = 1; k <= m; ++k)
-            c = c * (n - m + k) / k;
-        totale += c;
+        totale += generatore::Binomiale(n, m);
     }
     return totale;
 }
@@ -358,9 +356,7 @@ QString testo(const Risultato &r, bool superena)
         if (!r.richiesti[std::size_t(m)])
             continue;
         QString t;
-        std::int64_t tutti = 1;
-        for (int k = 1; k <= m; ++k)
-            tutti = tutti * (r.n - m + k) / k;
+        const std::int64_t tutti = generatore::Binomiale(r.n, m);
         for (int s = prima; s <= ultima; ++s) {
             const auto k = std::size_t(s);
             const auto mm = std::size_t(m);

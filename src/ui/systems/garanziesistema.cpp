@@ -7,6 +7,7 @@
 #include <core/griglie.h>
 #include <core/modlanguage.h>
 #include <core/combinatoria.h>
+#include <generator/rangotarget.h>
 #include <platform/flexgrid.h>
 #include <platform/progress.h>
 #include <platform/vbnumerics.h>
@@ -29,16 +30,6 @@ namespace {
 constexpr int kMassimo = Garanzie::kMassimoIndovinati;
 const QString kTitoloGaranzie = QStringLiteral("Garanzie del sistema");
 constexpr std::int64_t kMiliardoDiInsiemi = 1000000000;
-
-std::int64_t combinazioniGaranzie(int n, int m)
-{
-    if (m < 0 || m > n)
-        return 0;
-    std::int64_t c = 1;
-    for (int k = 1; k <= m; ++k)
-        c = c * (n - m + k) / k;
-    return c;
-}
 
 // The percentage with one decimal and the Italian comma.
 QString percentualeGaranzia(std::int64_t g, std::int64_t t)
@@ -137,7 +128,7 @@ void scriviRisultati(FlexGrid &g, const Garanzie::Risultato &r)
         const bool fermato = m >= r.primoNonCompletato;
         if (!r.richiesti[std::size_t(m)] && !fermato)
             continue;
-        const std::int64_t t = combinazioniGaranzie(r.n, m);
+        const std::int64_t t = generatore::Binomiale(r.n, m);
         for (int s = 1; s <= kMassimo; ++s) {
             if (!r.possibile(s, m)) {
                 scriviQuattroCelle(g, m, s, QStringLiteral("-"));
@@ -182,7 +173,7 @@ void scriviProbabilita(FlexGrid &g, const Garanzie::Risultato &r)
         const double p = Principale::ProbabilitaSorte(r.n, m, 1, 1, 5, 90, false);
         g.setTextMatrix(m + 1, 0, QString::number(m));
         g.setTextMatrix(m + 1, 1, quattroDecimali(p * 100.0));
-        const double t = double(combinazioniGaranzie(r.n, m));
+        const double t = double(generatore::Binomiale(r.n, m));
         for (int s = 1; s <= m; ++s) {
             const QString cella = m < r.primoNonCompletato
                                       ? quattroDecimali(double(r.vincenti[std::size_t(s)][std::size_t(m)]) * p / t * 100.0)

@@ -4,6 +4,7 @@
 #include <core/combinatoria.h>
 #include <core/nomi.h>
 #include <core/testi.h>
+#include <generator/rangotarget.h>
 #include <stats/tables/clcombinatorer.h>
 #include <stats/tables/regolaestrazioni.h>
 #include <usertables/clformazione.h>
@@ -23,11 +24,6 @@ using Ruote = std::array<bool, 12>;
 inline int baseAmbi(int m)
 {
     return (m - 2) * (m - 1) / 2;
-}
-
-int binomiale(int n, int k)
-{
-    return int(Principale::Combinazioni(n, k) + 0.5);
 }
 
 // The values of one wheel or one united set: by number (ambata), by pair index
@@ -71,7 +67,7 @@ void chiudi(Tavola &t, const Opzioni &o, int nn)
         if (x > 0)
             valori.push_back(x);
     });
-    const int k = binomiale(o.lunghezza, o.sorte);
+    const int k = int(generatore::Binomiale(o.lunghezza, o.sorte));
     const auto quanti = std::min<std::size_t>(valori.size(), std::size_t(k));
     std::partial_sort(valori.begin(), valori.begin() + std::ptrdiff_t(quanti), valori.end(), std::greater<>());
     t.limiti.assign(std::size_t(k) + 1, 0);
@@ -258,7 +254,7 @@ private:
             return p >= m_soglia;
         if (m_t->limiti.empty())
             return false;
-        const int resto = binomiale(m_o.lunghezza, m_o.sorte) - binomiale(k - 1, m_o.sorte);
+        const int resto = int(generatore::Binomiale(m_o.lunghezza, m_o.sorte) - generatore::Binomiale(k - 1, m_o.sorte));
         return m_soglia >= p + m_t->limiti[std::size_t(std::max(0, resto))];
     }
 
