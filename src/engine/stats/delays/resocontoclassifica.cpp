@@ -4,7 +4,6 @@
 #include <core/combinatoria.h>
 #include <core/nomi.h>
 #include <core/premi.h>
-#include <core/stringtable.h>
 #include <systems/filesistema.h>
 
 #include <QLocale>
@@ -17,11 +16,6 @@ namespace {
 using namespace ClassificaRitardi;
 
 const QString kFine = QStringLiteral("\r\n");
-
-QString nomeGioco(int gioco)
-{
-    return StringTable::testo(1000 + gioco).value_or(Principale::NomeGioco(gioco));
-}
 
 QString nomeSorte(int sorte)
 {
@@ -69,7 +63,7 @@ QString Intestazione(const cl_archivio &a, const Opzioni &o, int attivi)
     const QString righe(20, QLatin1Char('='));
     QString t = QStringLiteral("Classifica Ritardi e Presenze") + kFine + righe + kFine
                 + QStringLiteral("RESOCONTO RICERCA") + kFine + righe + kFine + FileSistema::nomeColonne(o.lunghezza)
-                + QStringLiteral(" per ") + nomeSorte(o.sorte) + QLatin1Char('\t') + nomeGioco(a.gioco()) + kFine;
+                + QStringLiteral(" per ") + nomeSorte(o.sorte) + QLatin1Char('\t') + Principale::NomeGioco(a.gioco()) + kFine;
     if (a.getNB() > 0)
         t += QStringLiteral("Numero Jolly ") + (o.jolly ? QStringLiteral("attivo") : QStringLiteral("non attivo")) + kFine;
     t += (a.gioco() == 0 ? QStringLiteral("Combinazioni per ruota:") : QStringLiteral("Combinazioni totali:"))

@@ -168,9 +168,7 @@ void frmFreddi::pannelliCorsa()
     const bool separate = m_gioco == 0 && Combo2->currentIndex() == 0;
     pannelli[1]->setText(separate ? QStringLiteral("Ruote Separate")
                          : m_gioco == 0 ? testoRisorsa(1633, "Ruote Unite")
-                                        : testoRisorsa(1000 + m_gioco, "").isEmpty()
-                                              ? Principale::NomeGioco(m_gioco)
-                                              : testoRisorsa(1000 + m_gioco, ""));
+                                        : Principale::NomeGioco(m_gioco));
     pannelli[2]->setText(QStringLiteral("Ritardo minimo: ") + Combo1->currentText());
     pannelli[3]->setText(testoRisorsa(1632, "Estrazione finale") + QStringLiteral(": ") + QString::number(a.finric)
                          + QStringLiteral(" [") + a.StrData(a.finric) + QStringLiteral("]"));

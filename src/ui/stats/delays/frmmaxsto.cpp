@@ -40,11 +40,6 @@ QString testoLingua(const char *chiave, const char *sezione, const char *predefi
     return t.isEmpty() ? QString::fromUtf8(predefinito) : t;
 }
 
-QString nomeGiocoMaxSto(int gioco)
-{
-    return StringTable::testo(1000 + gioco).value_or(Principale::NomeGioco(gioco));
-}
-
 } // namespace
 
 frmMaxSto::frmMaxSto(QWidget *parent) : FinestraFiglia(parent)
@@ -153,7 +148,7 @@ bool frmMaxSto::scegliPosizioni()
 {
     if (!m_archivio)
         return false;
-    return StrumentiTabelle::ScegliPosizioni(this, QStringLiteral("Posizioni attive ") + nomeGiocoMaxSto(m_gioco),
+    return StrumentiTabelle::ScegliPosizioni(this, QStringLiteral("Posizioni attive ") + Principale::NomeGioco(m_gioco),
                                              QStringLiteral("Selezionare le posizioni attive per l'elaborazione"),
                                              m_gioco, m_archivio->getNE(), m_archivio->getNB(), 0, paginahelp,
                                              posizioniAttive);
@@ -206,7 +201,7 @@ bool frmMaxSto::corsa()
         QList<int> flag;
         for (bool x : posizioniAttive)
             flag << (x ? 1 : 0);
-        testo = nomeGiocoMaxSto(m_gioco) + QStringLiteral(", %1 numer%2 per ").arg(o.numeri).arg(o.numeri > 1 ? "i" : "o")
+        testo = Principale::NomeGioco(m_gioco) + QStringLiteral(", %1 numer%2 per ").arg(o.numeri).arg(o.numeri > 1 ? "i" : "o")
                 + Principale::NomeSorte(o.sorte).value_or(QString())
                 + QStringLiteral(", %1 numeri in gioco").arg(a.ContaNumeriSel()) + QStringLiteral("\r\n")
                 + a.stringaEstremi(0, 0, true) + QStringLiteral("\r\n") + QStringLiteral("MTMR: ")

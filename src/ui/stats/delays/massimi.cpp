@@ -378,7 +378,7 @@ bool massimi::elabora()
     Text1->clear();
     const QString titolo = FileSistema::nomeColonne(o.lunghezza) + QStringLiteral(" per ")
                            + Principale::NomeSorte(o.sorte).value_or(QString()) + QStringLiteral(" - ")
-                           + risorsa(1000 + m_gioco, Principale::NomeGioco(m_gioco).toUtf8().constData());
+                           + Principale::NomeGioco(m_gioco);
     Label6->setText(titolo);
     QString resoconto = ResocontoClassifica::Intestazione(*m_archivio, o, attivi);
     m_risultato = Cerca(*m_archivio, o, p);
@@ -528,7 +528,7 @@ ricerca *massimi::ricercaDettagliata(int riga)
         if (Principale::SiglaGioco(k) == ruote)
             g = k;
     const QString dove = g == 0 ? QStringLiteral(" su ") + ruote
-                                : QStringLiteral(" sul ") + risorsa(1000 + g, Principale::NomeGioco(g).toUtf8().constData());
+                                : QStringLiteral(" sul ") + Principale::NomeGioco(g);
     if (!chiedi(QStringLiteral("Ricerca Statistica"),
                 QStringLiteral("Si desidera effettuare una ricerca statistica dettagliata\r\nper la formazione ")
                     + formazione + QStringLiteral(" per la sorte di ")
