@@ -157,17 +157,7 @@ int cl_00_archivioita::contaRuoteSel(bool classiche) const
 
 QString cl_00_archivioita::StringaRuoteSel() const
 {
-    QString s;
-    for (int w = 1; w <= 10; ++w) {
-        if (m_ruoteSel[std::size_t(w)])
-            s += Principale::SiglaRuota(w) + QLatin1Char('.');
-    }
-    if (contaRuoteSel(true) == 10)
-        s = QStringLiteral("Tu.");
-    if (m_ruoteSel[kRuote])
-        s += Principale::SiglaRuota(kRuote) + QLatin1Char('.');
-    s.chop(1);
-    return s;
+    return Principale::SiglaRuote(m_ruoteSel);
 }
 
 bool cl_00_archivioita::almenoUnaR(int n) const

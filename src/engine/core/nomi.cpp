@@ -33,6 +33,23 @@ QString SiglaRuota(int ruota)
     return NomeRuota(ruota).left(2);
 }
 
+QString SiglaRuote(const std::array<bool, 12> &ruote)
+{
+    QString s;
+    int classiche = 0;
+    for (int w = 1; w <= 10; ++w)
+        if (ruote[std::size_t(w)]) {
+            s += SiglaRuota(w) + QLatin1Char('.');
+            ++classiche;
+        }
+    if (classiche == 10)
+        s = QStringLiteral("Tu.");
+    if (ruote[11])
+        s += SiglaRuota(11) + QLatin1Char('.');
+    s.chop(1);
+    return s;
+}
+
 std::optional<QString> NomeSorte(int sorte)
 {
     if (sorte < 1 || sorte > 7)

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <optional>
 
 namespace Principale {
@@ -14,6 +15,9 @@ namespace Principale {
 [[nodiscard]] QString NomeRuota(int ruota);
 // Short wheel name: the first two letters, "Nz" for 11 and above.
 [[nodiscard]] QString SiglaRuota(int ruota);
+// The short names of a set of wheels 1..11 joined by ".": "Ba.Ca.Fi", "Tu" for the ten
+// classic wheels together, "Tu.Nz", "Mi.Nz"; index 0 is not read.
+[[nodiscard]] QString SiglaRuote(const std::array<bool, 12> &ruote);
 // Name of a bet kind 1..7; nullopt outside (the caller must handle the failed lookup).
 [[nodiscard]] std::optional<QString> NomeSorte(int sorte);
 // Code of a play kind 1..11 ("M", "A", "T", "Q", "C", "D1".."D5", "B"); empty outside.

@@ -483,23 +483,6 @@ void PreparaArchivio(cl_archivio &a, int sorte, Progress &p)
         a.ContaTerni(p);
 }
 
-QString SiglaRuote(const Ruote &ruote)
-{
-    QString s;
-    int dieci = 0;
-    for (int w = 1; w <= 10; ++w)
-        if (ruote[std::size_t(w)]) {
-            s += Principale::SiglaRuota(w) + QLatin1Char('.');
-            ++dieci;
-        }
-    if (dieci == 10)
-        s = QStringLiteral("Tu.");
-    if (ruote[11])
-        s += QStringLiteral("Nz.");
-    s.chop(1);
-    return s;
-}
-
 bool Consecutivo(const Ruote &ruote, int n)
 {
     int w = 1;

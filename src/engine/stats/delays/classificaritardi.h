@@ -9,6 +9,7 @@
 // number, and whole branches are cut where no formation under them can enter the ranking.
 #pragma once
 
+#include <core/nomi.h>
 #include <platform/progress.h>
 
 #include <QString>
@@ -84,7 +85,7 @@ void PreparaArchivio(cl_archivio &a, int sorte, Progress &p = NullProgress::inst
                               Progress &p = NullProgress::instance());
 
 // The wheels text of a set of wheels 1..11: "Ba.Ca.Fi", "Tu", "Tu.Nz", "Mi.Nz".
-[[nodiscard]] QString SiglaRuote(const std::array<bool, 12> &ruote);
+using Principale::SiglaRuote;
 // A group of n wheels is consecutive when its wheels follow one another (Ve and Nz too).
 [[nodiscard]] bool Consecutivo(const std::array<bool, 12> &ruote, int n);
 // The ranked key of a row.
