@@ -22,4 +22,10 @@ QString TestoLingua(const QString &chiave, const QString &sezione)
     return IniFile::read(fileLingua(), sezione, chiave, kLunghezzaTesto).value_or(QString());
 }
 
+QString TestoLingua(const char *chiave, const char *sezione, const char *predefinito)
+{
+    const QString t = TestoLingua(chiave, sezione);
+    return t.isEmpty() ? QString::fromUtf8(predefinito) : t;
+}
+
 } // namespace modLanguage

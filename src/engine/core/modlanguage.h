@@ -19,5 +19,7 @@ void ImpostaFileLingua(const QString &percorso);
 {
     return TestoLingua(QString::fromLatin1(chiave), QString::fromLatin1(sezione));
 }
+// The same, or the text written in the code (UTF-8) when the lookup gives nothing.
+[[nodiscard]] QString TestoLingua(const char *chiave, const char *sezione, const char *predefinito);
 
 } // namespace modLanguage

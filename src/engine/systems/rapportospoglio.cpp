@@ -26,8 +26,7 @@ QString testoRisorsa(int id) { return StringTable::testo(id).value_or(QString())
 
 QString titoloData()
 {
-    const QString t = modLanguage::TestoLingua("dataU1", "singlewords");
-    return t.isEmpty() ? QStringLiteral("Data") : t;
+    return modLanguage::TestoLingua("dataU1", "singlewords", "Data");
 }
 
 void aggiungiRiga(GridSnapshot &g, const QString &a, const QString &b)

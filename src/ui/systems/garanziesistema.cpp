@@ -54,8 +54,7 @@ void scriviQuattroCelle(FlexGrid &g, int m, int s, const QString &t)
 
 QString testoNonCompletata()
 {
-    const QString t = modLanguage::TestoLingua(QStringLiteral("ricercanoncompl"), QStringLiteral("stat"));
-    return t.isEmpty() ? QStringLiteral("Ricerca non completata") : t;
+    return modLanguage::TestoLingua("ricercanoncompl", "stat", "Ricerca non completata");
 }
 
 // Measures the sets per second of this system on a short sample run.

@@ -99,8 +99,11 @@ TEST(Lingua, TextsAreCutAndMissingOnesEmpty)
     modLanguage::ImpostaFileLingua(lang);
     EXPECT_EQ(modLanguage::TestoLingua(QStringLiteral("lungo"), QStringLiteral("dialog")).size(), 999);
     EXPECT_EQ(modLanguage::TestoLingua(QStringLiteral("manca"), QStringLiteral("dialog")), QString());
+    EXPECT_EQ(modLanguage::TestoLingua("lungo", "dialog", "Più").size(), 999);
+    EXPECT_EQ(modLanguage::TestoLingua("manca", "dialog", "Più"), QStringLiteral("Più"));
     modLanguage::ImpostaFileLingua(data.file(QStringLiteral("nessuno.ita")));
     EXPECT_EQ(modLanguage::TestoLingua(QStringLiteral("lungo"), QStringLiteral("dialog")), QString());
+    EXPECT_EQ(modLanguage::TestoLingua("lungo", "dialog", "Più"), QStringLiteral("Più"));
     modLanguage::ImpostaFileLingua(QString());
 }
 

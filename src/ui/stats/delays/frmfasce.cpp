@@ -42,12 +42,6 @@ void coloraCella(FlexGrid &g, int r, int c, std::uint32_t colore, bool testo)
         g.setCellBackColor(colore);
 }
 
-QString testoDialogo(const char *chiave, const char *predefinito)
-{
-    const QString t = modLanguage::TestoLingua(QLatin1String(chiave), QStringLiteral("dialog"));
-    return t.isEmpty() ? QString::fromUtf8(predefinito) : t;
-}
-
 } // namespace
 
 frmfasce::frmfasce(QWidget *parent) : FinestraFiglia(parent)
@@ -313,6 +307,7 @@ void frmfasce::vaiAllEstrazione()
         FlatScrollBar2->setValue(e);
         return;
     }
-    Avvisi::mostra(testoDialogo("errore", "Errore"), testoDialogo("valorenonvalido", "Valore non valido"),
+    Avvisi::mostra(modLanguage::TestoLingua("errore", "dialog", "Errore"),
+                   modLanguage::TestoLingua("valorenonvalido", "dialog", "Valore non valido"),
                    Avvisi::Icona::Informazione, kPaginaFasce);
 }

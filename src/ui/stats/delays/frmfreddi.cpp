@@ -34,12 +34,6 @@ QString testoRisorsa(int id, const char *predefinito)
     return StringTable::testo(id).value_or(QString::fromUtf8(predefinito));
 }
 
-QString testoCoppieAmbo()
-{
-    const QString t = modLanguage::TestoLingua(QStringLiteral("coppieperambo"), QStringLiteral("stat"));
-    return t.isEmpty() ? QStringLiteral("Coppie per ambo") : t;
-}
-
 } // namespace
 
 frmFreddi::frmFreddi(QWidget *parent) : FinestraFiglia(parent)
@@ -111,7 +105,8 @@ frmFreddi::frmFreddi(QWidget *parent) : FinestraFiglia(parent)
     colonna->addWidget(grid, 1);
     colonna->addWidget(StatusBar1);
 
-    cmbTipo->addItems({QStringLiteral("Estratti"), QStringLiteral("Coppie per ambata"), testoCoppieAmbo()});
+    cmbTipo->addItems({QStringLiteral("Estratti"), QStringLiteral("Coppie per ambata"),
+                       modLanguage::TestoLingua("coppieperambo", "stat", "Coppie per ambo")});
     connect(cmbTipo, &QComboBox::currentIndexChanged, this, &frmFreddi::cambiaTipo);
     cambiaTipo();
     connect(azioneElabora, &QAction::triggered, this, [this] { azioneTabella->setEnabled(elabora()); });

@@ -34,12 +34,6 @@ namespace {
 
 const QString kPaginaMaxSto = QStringLiteral("guida-in-linea-cerulvane/statistiche/massimi-storici-171");
 
-QString testoLingua(const char *chiave, const char *sezione, const char *predefinito)
-{
-    const QString t = modLanguage::TestoLingua(QLatin1String(chiave), QLatin1String(sezione));
-    return t.isEmpty() ? QString::fromUtf8(predefinito) : t;
-}
-
 } // namespace
 
 frmMaxSto::frmMaxSto(QWidget *parent) : FinestraFiglia(parent)
@@ -100,10 +94,10 @@ frmMaxSto::frmMaxSto(QWidget *parent) : FinestraFiglia(parent)
     g->setColWidth(3, 800);
     g->setColWidth(4, 1150);
     Principale::RiempiRigaGriglia(*g, 0, 0,
-                                  {QStringLiteral("Pos"), testoLingua("numeri", "stat", "Numeri"),
+                                  {QStringLiteral("Pos"), modLanguage::TestoLingua("numeri", "stat", "Numeri"),
                                    QStringLiteral("Ruota"), QStringLiteral("Sto"),
-                                   testoLingua("dataU1", "singlewords", "Data"), QStringLiteral("Sto/MTMR"),
-                                   QStringLiteral("Sto-MTMR")});
+                                   modLanguage::TestoLingua("dataU1", "singlewords", "Data"),
+                                   QStringLiteral("Sto/MTMR"), QStringLiteral("Sto-MTMR")});
     auto *sinistra = new QVBoxLayout;
     sinistra->addWidget(Text1);
     sinistra->addWidget(g, 1);
@@ -162,7 +156,7 @@ bool frmMaxSto::elabora()
     for (int i = 1; i <= 20; ++i)
         o.posizioni[std::size_t(i)] = posizioniAttive.value(i);
     if (RitardiStorici::ContaPosizioni(*m_archivio, o.posizioni) < Combo2->currentIndex() + 1) {
-        Avvisi::mostra(testoLingua("avvertenza", "dialog", "Avvertenza"),
+        Avvisi::mostra(modLanguage::TestoLingua("avvertenza", "dialog", "Avvertenza"),
                        StringTable::testo(1538).value_or(QStringLiteral(
                            "Selezionare un numero di posizioni sufficiente per la sorte richiesta oppure diminuire "
                            "la sorte in accordo al numero di numeri selezionati.")),
@@ -185,8 +179,8 @@ bool frmMaxSto::corsa()
     for (int i = 1; i <= 20; ++i)
         o.posizioni[std::size_t(i)] = posizioniAttive.value(i);
     if (o.numeri < o.sorte) {
-        Avvisi::mostra(testoLingua("avvertenza", "dialog", "Avvertenza"),
-                       testoLingua("numerisorte", "dialog",
+        Avvisi::mostra(modLanguage::TestoLingua("avvertenza", "dialog", "Avvertenza"),
+                       modLanguage::TestoLingua("numerisorte", "dialog",
                                    "Il numero di numeri per combinazione non può essere inferiore alla sorte."),
                        Avvisi::Icona::Informazione, kPaginaMaxSto);
         return false;
@@ -208,7 +202,7 @@ bool frmMaxSto::corsa()
                 + QString::number(std::int64_t(std::nearbyint(m_mtmr))) + QStringLiteral("  Posizioni: ")
                 + Principale::TestoPosizioni(m_gioco, a.getNE(), a.getNB(), 0, flag);
     } else {
-        testo = testoLingua("ricercanoncompl", "stat", "Ricerca non completata");
+        testo = modLanguage::TestoLingua("ricercanoncompl", "stat", "Ricerca non completata");
     }
     Text1->setPlainText(testo);
     g->setTag(testo);

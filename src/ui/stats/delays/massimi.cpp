@@ -51,16 +51,10 @@ QString risorsa(int id, const char *predefinito)
     return StringTable::testo(id).value_or(QString::fromUtf8(predefinito));
 }
 
-QString linguaDialog(const char *chiave, const char *predefinito)
-{
-    const QString t = modLanguage::TestoLingua(QLatin1String(chiave), QStringLiteral("dialog"));
-    return t.isEmpty() ? QString::fromUtf8(predefinito) : t;
-}
 
 QString nonCompletata()
 {
-    const QString t = modLanguage::TestoLingua(QStringLiteral("ricercanoncompl"), QStringLiteral("stat"));
-    return t.isEmpty() ? QStringLiteral("Ricerca non completata") : t;
+    return modLanguage::TestoLingua("ricercanoncompl", "stat", "Ricerca non completata");
 }
 
 QComboBox *elenco(QWidget *padre, const char *nome, int primo, int ultimo, int scelto)
@@ -281,7 +275,8 @@ void massimi::changeEvent(QEvent *event)
 
 void massimi::avviso(const QString &testo)
 {
-    Avvisi::mostra(linguaDialog("avvertenza", "Avvertenza"), testo, Avvisi::Icona::Informazione, kPaginaClassifica);
+    Avvisi::mostra(modLanguage::TestoLingua("avvertenza", "dialog", "Avvertenza"), testo, Avvisi::Icona::Informazione,
+                   kPaginaClassifica);
 }
 
 void massimi::abilitaComandi(bool si)
@@ -359,7 +354,7 @@ bool massimi::elabora()
         avviso(risorsa(7134, "Il numero di ruote selezionate è insufficiente per i parametri assegnati."));
         return false;
     case Rifiuto::SorteOltreLunghezza: {
-        QString t = linguaDialog("sortenumeri", "Per la sorte di %1 occorrono almeno %2 numeri.");
+        QString t = modLanguage::TestoLingua("sortenumeri", "dialog", "Per la sorte di %1 occorrono almeno %2 numeri.");
         avviso(t.replace(QStringLiteral("%2"), QString::number(o.sorte))
                    .replace(QStringLiteral("%1"), Principale::NomeSorte(o.sorte).value_or(QString())));
         return false;
