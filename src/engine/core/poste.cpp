@@ -31,7 +31,12 @@ TabellaPoste &Poste()
 
 Vb::Currency Posta(int sorte, int numeri)
 {
-    return CellaPosteValida(sorte, numeri) ? Poste()[cella(sorte, numeri)] : 0;
+    return Posta(Poste(), sorte, numeri);
+}
+
+Vb::Currency Posta(const TabellaPoste &poste, int sorte, int numeri)
+{
+    return CellaPosteValida(sorte, numeri) ? poste[std::size_t(cella(sorte, numeri))] : 0;
 }
 
 void ImpostaPosta(int sorte, int numeri, Vb::Currency valore)

@@ -21,6 +21,8 @@ using TabellaPoste = std::array<Vb::Currency, 70>;
 
 [[nodiscard]] TabellaPoste &Poste();
 [[nodiscard]] Vb::Currency Posta(int sorte, int numeri);
+// The stake of a cell of a given table; 0 for a cell without meaning.
+[[nodiscard]] Vb::Currency Posta(const TabellaPoste &poste, int sorte, int numeri);
 void ImpostaPosta(int sorte, int numeri, Vb::Currency valore);
 
 // Loads the table from the settings; a value that is not a number keeps the cell as it was.

@@ -45,11 +45,6 @@ struct MaschereSerie
     }
 };
 
-Vb::Currency postaSpoglio(const Principale::TabellaPoste &p, int sorte, int l)
-{
-    return Principale::CellaPosteValida(sorte, l) ? p[std::size_t((sorte - 1) + (l - 1) * 7)] : 0;
-}
-
 } // namespace
 
 Risultato lotto(const cl_sistema &s, const cl_archivio &a, int estrazione, const std::array<bool, 12> &ruote,
@@ -68,7 +63,7 @@ Risultato lotto(const cl_sistema &s, const cl_archivio &a, int estrazione, const
         const int l = std::min(x.lunghezza[i], 10);
         Vb::Currency spesa = 0;
         for (int k = 1; k <= 6; ++k)
-            spesa += postaSpoglio(poste, k, l);
+            spesa += Principale::Posta(poste, k, l);
         for (int w = 1; w <= 11; ++w) {
             if (!ruote[std::size_t(w)])
                 continue;
@@ -82,13 +77,13 @@ Risultato lotto(const cl_sistema &s, const cl_archivio &a, int estrazione, const
             for (int k = 1; k <= 5; ++k) {
                 const double c = Principale::Combinazioni(h, k);
                 riga.celle[std::size_t(k - 1)] = int(c);
-                riga.vincita += Vb::toCurrency(c * Vb::fromCurrency(postaSpoglio(poste, k, l)) * Principale::PremioLotto(k, l) * 0.92);
+                riga.vincita += Vb::toCurrency(c * Vb::fromCurrency(Principale::Posta(poste, k, l)) * Principale::PremioLotto(k, l) * 0.92);
             }
             for (int p = 1; p <= 5; ++p) {
                 if (!inMaschera(x.maschera[i], numeri[std::size_t(w)][std::size_t(p - 1)]))
                     continue;
                 riga.celle[std::size_t(p + 4)] = 1;
-                riga.vincita += Vb::toCurrency(Vb::fromCurrency(postaSpoglio(poste, 6, l)) * Principale::PremioLotto(0, l) * 0.92);
+                riga.vincita += Vb::toCurrency(Vb::fromCurrency(Principale::Posta(poste, 6, l)) * Principale::PremioLotto(0, l) * 0.92);
             }
             r.vinto += riga.vincita;
             r.righe.push_back(riga);

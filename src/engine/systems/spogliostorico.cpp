@@ -70,13 +70,6 @@ struct IndiceSerie
     }
 };
 
-[[nodiscard]] Currency posta(const Opzioni &o, int sorte, int l)
-{
-    if (!Principale::CellaPosteValida(sorte, l))
-        return 0;
-    return o.poste[std::size_t((sorte - 1) + (l - 1) * 7)];
-}
-
 // The money of one formation length, each term rounded to Currency as it is charged or won.
 struct ImportiLunghezza
 {
@@ -94,13 +87,13 @@ std::array<ImportiLunghezza, kMassimaLunghezzaLotto + 1> importiLotto(const Opzi
     for (int l = 1; l <= kMassimaLunghezzaLotto; ++l) {
         ImportiLunghezza &x = t[std::size_t(l)];
         for (int k = 1; k <= 5; ++k) {
-            const double p = Vb::fromCurrency(posta(o, k, l));
+            const double p = Vb::fromCurrency(Principale::Posta(o.poste, k, l));
             for (int h = k; h <= 5; ++h)
                 x.premio[std::size_t(k)][std::size_t(h)] =
                     Vb::toCurrency(Principale::Combinazioni(h, k) * p * Principale::PremioLotto(k, l) * 0.92 / d);
             x.spesa[std::size_t(k)] = Vb::toCurrency(p / d);
         }
-        const double p6 = Vb::fromCurrency(posta(o, 6, l));
+        const double p6 = Vb::fromCurrency(Principale::Posta(o.poste, 6, l));
         x.determinato = p6 > 0;
         if (x.determinato) {
             x.premioDeterminato = Vb::toCurrency(p6 * Principale::PremioLotto(0, l) * 0.92 / d);
@@ -108,7 +101,7 @@ std::array<ImportiLunghezza, kMassimaLunghezzaLotto + 1> importiLotto(const Opzi
                 if (o.posizioni[std::size_t(p)])
                     x.spesa[std::size_t(p + 5)] = Vb::toCurrency(p6 / d);
         }
-        const double p7 = Vb::fromCurrency(posta(o, 7, l));
+        const double p7 = Vb::fromCurrency(Principale::Posta(o.poste, 7, l));
         x.ambetto = p7 > 0;
         for (int n = 1; n <= kMassimiAmbetti && x.ambetto; ++n)
             x.premioAmbetti[std::size_t(n)] = Vb::toCurrency(p7 * Principale::PremioLotto(-1, l) * n * 0.92 / d);

@@ -136,6 +136,12 @@ TEST(Poste, WrittenCellsReadBack)
     EXPECT_EQ(Posta(2, 5), 12345000);
     EXPECT_EQ(Posta(1, 1), 777); // not a number: the cell keeps its value
     EXPECT_EQ(Posta(3, 2), 0);
+    TabellaPoste propria{};
+    propria[std::size_t(1 + 4 * 7)] = 42; // kind 2, five numbers
+    propria[std::size_t(2 + 1 * 7)] = 9;  // kind 3 with two numbers: no meaning
+    EXPECT_EQ(Posta(propria, 2, 5), 42);
+    EXPECT_EQ(Posta(propria, 3, 2), 0);
+    EXPECT_EQ(Posta(propria, 6, 11), 0);
 }
 
 TEST(GiochiAttivi, FromTheSettings)
