@@ -299,7 +299,7 @@ bool spoglioLotto(const IndiceSerie &x, const cl_archivio &a, const Opzioni &o, 
         std::fill(giocate.begin() + 1, giocate.begin() + 11, true);
     }
     PassoLotto passo(x, o, o.tutte ? 10.0 : 1.0, r);
-    const Archivi::MatriceEstrazioni m = a.getMatriceEstr();
+    const Archivi::MatriceEstrazioni &m = a.matriceEstr();
     Currency utile = 0;
     r.grafico.assign(std::size_t(o.ultima - o.prima + 1), Punto{});
     const bool completo = righeEstrazioni(a, o, p, r, [&](std::int32_t c, Riga &riga) {
@@ -338,7 +338,7 @@ bool altriGiochi(const IndiceSerie &x, const cl_archivio &a, const Opzioni &o, P
     if (superena)
         for (const int l : x.lunghezza)
             costo += Vb::toCurrency(Vb::fromCurrency(o.colonnaSE) * Principale::Combinazioni(l, 6));
-    const Archivi::MatriceEstrazioni m = a.getMatriceEstr();
+    const Archivi::MatriceEstrazioni &m = a.matriceEstr();
     const int celle = (r.smax - r.smin + 1) * (r.nb + 1);
     return righeEstrazioni(a, o, p, r, [&](std::int32_t c, Riga &riga) {
         if (m.at(c, 1) > 0) {

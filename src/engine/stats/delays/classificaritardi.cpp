@@ -510,7 +510,7 @@ Risultato Cerca(const cl_archivio &a, const Opzioni &o, Progress &p)
             vincolati[std::size_t(n)] = 1;
     Ricerca ricerca(o, attivi, vincolati, p);
     const Ruote sel = ruoteSelezionate(a);
-    const Archivi::MatriceEstrazioni m = modo == ModoRuote::Singole ? Archivi::MatriceEstrazioni() : a.getMatriceEstr();
+    const Archivi::MatriceEstrazioni &m = a.matriceEstr();
     Tavola unite;
     if (modo == ModoRuote::Singole) {
         r.numeroRuote = a.contaRuoteSel(true);
