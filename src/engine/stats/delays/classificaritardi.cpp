@@ -97,12 +97,6 @@ Tavola tavolaRuota(const cl_archivio &a, const Opzioni &o, int w)
     return t;
 }
 
-// The positions of a game without wheels that take part.
-int posizioniGioco(const cl_archivio &a, const Opzioni &o)
-{
-    return a.getNE() + (o.jolly ? a.getNB() : 0);
-}
-
 // A united set's pair or triple table, from one walk over the active draws of the range.
 void uniteDaEstrazioni(const cl_archivio &a, const Archivi::MatriceEstrazioni &m, const Opzioni &o,
                        const Ruote &ruote, Tavola &t)
@@ -144,7 +138,7 @@ void uniteDaEstrazioni(const cl_archivio &a, const Archivi::MatriceEstrazioni &m
             if (celle[0] == 0)
                 continue;
             ++c;
-            segna(celle, std::min(posizioniGioco(a, o), m.ultimaPosizione()));
+            segna(celle, std::min(PosizioniGioco(a, o), m.ultimaPosizione()));
             continue;
         }
         bool qualcuna = false, mancante = false;
@@ -457,6 +451,11 @@ Ruote ruoteSelezionate(const cl_archivio &a)
 }
 
 } // namespace
+
+int PosizioniGioco(const cl_archivio &a, const Opzioni &o)
+{
+    return a.getNE() + (o.jolly ? a.getNB() : 0);
+}
 
 Rifiuto Verifica(const Opzioni &o, int attivi, int ruoteSelezionate)
 {

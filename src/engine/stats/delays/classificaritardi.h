@@ -86,6 +86,9 @@ void PreparaArchivio(cl_archivio &a, int sorte, Progress &p = NullProgress::inst
 
 // The wheels text of a set of wheels 1..11: "Ba.Ca.Fi", "Tu", "Tu.Nz", "Mi.Nz".
 using Principale::SiglaRuote;
+// The positions of a game without wheels that take part: the main ones, the bonus ones
+// with the jolly.
+[[nodiscard]] int PosizioniGioco(const cl_archivio &a, const Opzioni &o);
 // A group of n wheels is consecutive when its wheels follow one another (Ve and Nz too).
 [[nodiscard]] bool Consecutivo(const std::array<bool, 12> &ruote, int n);
 // The ranked key of a row.

@@ -30,11 +30,6 @@ QString decimali(double x, int cifre)
     return l.toString(x, 'f', cifre);
 }
 
-int estrattiGioco(const cl_archivio &a, const Opzioni &o)
-{
-    return a.getNE() + (o.jolly ? a.getNB() : 0);
-}
-
 } // namespace
 
 Teoria Calcola(const cl_archivio &a, const Opzioni &o, int numeroRuote)
@@ -50,7 +45,7 @@ Teoria Calcola(const cl_archivio &a, const Opzioni &o, int numeroRuote)
         t.mtmrGriglia = Principale::MTMR(a.estrAttive(), l, s, ruote, 5, 90);
         return t;
     }
-    const int estratti = estrattiGioco(a, o);
+    const int estratti = PosizioniGioco(a, o);
     const double p = Principale::ProbabilitaSorte(l, s, 1, 1, estratti, a.getNN(), false);
     t.ritardoNaturale = p > 0 ? 1.0 / p : 0.0;
     t.mtmrResoconto = Principale::MTMR(a.estrAttive(), l, s, 1, estratti, a.getNN());
