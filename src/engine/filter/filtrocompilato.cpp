@@ -27,18 +27,6 @@ int divisioneCompilata(int a, int b)
     return (a % b != 0 && a < 0) ? q - 1 : q;
 }
 
-// The link's least and greatest count of holding members with `attivi` active members.
-void limitiLegame(const GruppoFiltro &g, int attivi, int &minimo, int &massimo)
-{
-    switch (g.TipoLegame) {
-    case LegameAND: minimo = massimo = attivi; break;
-    case LegameOR: minimo = 1; massimo = attivi; break;
-    case LegameXOR: minimo = massimo = 1; break;
-    case LegameNOT: minimo = massimo = 0; break;
-    default: minimo = g.LegameMin; massimo = g.LegameMax; break;
-    }
-}
-
 // The intervals that can hold a value (min <= max).
 FiltroCompilato::Intervalli intervalli(const std::array<double, 11> &mn, const std::array<double, 11> &mx)
 {
@@ -238,7 +226,7 @@ FiltroCompilato::FiltroCompilato(const cl_filtro &f) : m_filtro(&f), m_identita(
             }
             x.quantiFigli = int(m_figli.size()) - x.primoFiglio;
         }
-        limitiLegame(gruppo, attivi, x.minimo, x.massimo);
+        gruppo.limitiLegame(attivi, x.minimo, x.massimo);
         m_gruppi.push_back(x);
     }
 }
