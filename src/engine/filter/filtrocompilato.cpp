@@ -42,18 +42,6 @@ inline std::int16_t voceCompilata(const std::array<std::int16_t, 22> &t, int mis
     return t[unsigned(misura) <= 20u ? std::size_t(misura) : 21u];
 }
 
-// Hits and the longest run over the items of a walk.
-struct SerieCompilata
-{
-    int h = 0, r = 0, corrente = 0;
-    void passo(bool colpo)
-    {
-        h += colpo;
-        corrente = colpo ? corrente + 1 : 0;
-        r = std::max(r, corrente);
-    }
-};
-
 } // namespace
 
 FiltroCompilato::FiltroCompilato(const cl_filtro &f) : m_filtro(&f), m_identita(++g_identitaFiltri)
