@@ -1,5 +1,6 @@
 #include "condizionifiltro.h"
 
+#include "aritmeticafiltro.h"
 #include "presenzeripetizioni.h"
 
 #include <cmath>
@@ -146,14 +147,8 @@ inline bool esitoTabella(const CondizioneFiltro &c, Contatori &cont, int misura)
     return p == Tristato::Ammesso;
 }
 
-// Fuori90 without a call: a value above 90 brought into 1..90, any other left as it is.
-inline int fuori90(int v) { return v > 90 ? (v - 1) % 90 + 1 : v; }
-
-inline int divisioneIntera(int a, int b) // VB Int(a / b) for b > 0: towards minus infinity
-{
-    const int q = a / b;
-    return (a % b != 0 && a < 0) ? q - 1 : q;
-}
+using AritmeticaFiltro::divisioneIntera;
+using AritmeticaFiltro::fuori90;
 
 // ---- The tests --------------------------------------------------------------------------
 

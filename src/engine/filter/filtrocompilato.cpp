@@ -1,5 +1,6 @@
 #include "filtrocompilato.h"
 
+#include "aritmeticafiltro.h"
 #include "cl_filtro.h"
 #include "condizionifiltro.h"
 
@@ -16,28 +17,6 @@ constexpr int kGruppiBrevi = 32;
 
 // Every compiled form gets its own identity (a thread's memory names the form it holds).
 std::atomic<std::uint64_t> g_identitaFiltri{0};
-
-// A value above 90 brought into 1..90, any other left as it is.
-int fuori90Compilato(int v) { return v > 90 ? (v - 1) % 90 + 1 : v; }
-
-// VB Int(a / b) for b > 0.
-int divisioneCompilata(int a, int b)
-{
-    const int q = a / b;
-    return (a % b != 0 && a < 0) ? q - 1 : q;
-}
-
-// The link's least and greatest count of holding members with `attivi` active members.
-void limitiLegame(const GruppoFiltro &g, int attivi, int &minimo, int &massimo)
-{
-    switch (g.TipoLegame) {
-    case LegameAND: minimo = massimo = attivi; break;
-    case LegameOR: minimo = 1; massimo = attivi; break;
-    case LegameXOR: minimo = massimo = 1; break;
-    case LegameNOT: minimo = massimo = 0; break;
-    default: minimo = g.LegameMin; massimo = g.LegameMax; break;
-    }
-}
 
 // The intervals that can hold a value (min <= max).
 FiltroCompilato::Intervalli intervalli(const std::array<double, 11> &mn, const std::array<double, 11> &mx)
@@ -62,18 +41,6 @@ inline std::int16_t voceCompilata(const std::array<std::int16_t, 22> &t, int mis
 {
     return t[unsigned(misura) <= 20u ? std::size_t(misura) : 21u];
 }
-
-// Hits and the longest run over the items of a walk.
-struct SerieCompilata
-{
-    int h = 0, r = 0, corrente = 0;
-    void passo(bool colpo)
-    {
-        h += colpo;
-        corrente = colpo ? corrente + 1 : 0;
-        r = std::max(r, corrente);
-    }
-};
 
 } // namespace
 
@@ -169,18 +136,18 @@ FiltroCompilato::FiltroCompilato(const cl_filtro &f) : m_filtro(&f), m_identita(
                     case 3: m = v > 0 && v % 2 == 1; break;
                     case 4: m = std::int16_t(k.pesi ? v : (c.NumeriScelti[std::size_t(n)] ? n : 0)); break;
                     case 9:
-                        k.classe1[std::size_t(n)] = std::int8_t(fuori90Compilato(v) % 10);
-                        m = std::int16_t(divisioneCompilata(fuori90Compilato(v), 10));
+                        k.classe1[std::size_t(n)] = std::int8_t(AritmeticaFiltro::fuori90(v) % 10);
+                        m = std::int16_t(AritmeticaFiltro::divisioneIntera(AritmeticaFiltro::fuori90(v), 10));
                         break;
                     case 11: {
                         const auto classe = [](int x) { return x >= 0 && x <= 10 ? std::int8_t(x) : std::int8_t(-1); };
                         switch (c.ClasseUD()) {
                         case 0: if (v != 0) k.classe1[std::size_t(n)] = classe(CondizioniFiltro::DecinaNaturale(v)); break;
                         case 1: k.classe1[std::size_t(n)] = classe(CondizioniFiltro::DecinaCabalistica(v)); break;
-                        case 2: k.classe1[std::size_t(n)] = classe(fuori90Compilato(v) % 10); break;
+                        case 2: k.classe1[std::size_t(n)] = classe(AritmeticaFiltro::fuori90(v) % 10); break;
                         case 3: k.classe1[std::size_t(n)] = classe(v % 9 == 0 ? 9 : v % 9); break;
                         case 4:
-                            if (const int r = fuori90Compilato(v); r >= 0) {
+                            if (const int r = AritmeticaFiltro::fuori90(v); r >= 0) {
                                 k.classe1[std::size_t(n)] = classe(r % 10);
                                 k.classe2[std::size_t(n)] = classe(r / 10);
                             }
@@ -238,7 +205,7 @@ FiltroCompilato::FiltroCompilato(const cl_filtro &f) : m_filtro(&f), m_identita(
             }
             x.quantiFigli = int(m_figli.size()) - x.primoFiglio;
         }
-        limitiLegame(gruppo, attivi, x.minimo, x.massimo);
+        gruppo.limitiLegame(attivi, x.minimo, x.massimo);
         m_gruppi.push_back(x);
     }
 }
@@ -274,7 +241,7 @@ StatoCondizione statoIniziale(const FiltroCompilato::Condizione &c)
 
 inline int presenzaDi(const TabellaPresenze &pres, int v)
 {
-    const int x = fuori90Compilato(v);
+    const int x = AritmeticaFiltro::fuori90(v);
     return x >= 0 && x <= 90 ? int(pres[std::size_t(x)]) : 0;
 }
 

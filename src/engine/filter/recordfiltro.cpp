@@ -20,3 +20,14 @@ void TabellaRecuperoGruppo::imposta(int slot, int conteggio, bool valore)
         return;
     m_celle[std::size_t(conteggio * kSlotRecupero + slot - 1)] = valore;
 }
+
+void GruppoFiltro::limitiLegame(int attivi, int &minimo, int &massimo) const
+{
+    switch (TipoLegame) {
+    case LegameAND: minimo = massimo = attivi; break;
+    case LegameOR: minimo = 1; massimo = attivi; break;
+    case LegameXOR: minimo = massimo = 1; break;
+    case LegameNOT: minimo = massimo = 0; break;
+    default: minimo = LegameMin; massimo = LegameMax; break;
+    }
+}

@@ -111,6 +111,9 @@ struct GruppoFiltro
     [[nodiscard]] const CondizioneFiltro &condizione(int c) const { return Condizioni[std::size_t(c - 1)]; }
     [[nodiscard]] CondizioneFiltro &condizione(int c) { return Condizioni[std::size_t(c - 1)]; }
 
+    // The least and greatest number of holding members the link accepts, with `attivi` members.
+    void limitiLegame(int attivi, int &minimo, int &massimo) const;
+
     bool operator==(const GruppoFiltro &) const = default;
 };
 

@@ -7,18 +7,6 @@
 
 namespace {
 
-// The least and greatest number of holding members a link accepts, with `attivi` members.
-void intervalloLegame(const GruppoFiltro &g, int attivi, int &minimo, int &massimo)
-{
-    switch (g.TipoLegame) {
-    case LegameAND: minimo = massimo = attivi; break;
-    case LegameOR: minimo = 1; massimo = attivi; break;
-    case LegameXOR: minimo = massimo = 1; break;
-    case LegameNOT: minimo = massimo = 0; break;
-    default: minimo = g.LegameMin; massimo = g.LegameMax; break;
-    }
-}
-
 // The verdicts of one evaluation; grown once per thread, never per call.
 std::vector<char> &verdetti(std::size_t n)
 {
@@ -46,7 +34,7 @@ bool cl_filtro::FiltraGruppo(int g, std::span<const std::int16_t> formazione) co
             t += prova(x, c, contatori) ? 1 : 0;
     }
     int minimo = 0, massimo = 0;
-    intervalloLegame(gruppo, attivi, minimo, massimo);
+    gruppo.limitiLegame(attivi, minimo, massimo);
     if (minimo <= t && t <= massimo)
         return true;
     bool guardato = false;
@@ -92,7 +80,7 @@ bool cl_filtro::FiltraSemplice(std::span<const std::int16_t> formazione) const
             attivi += figlio.GruppoAttivo ? 1 : 0;
         }
         int minimo = 0, massimo = 0;
-        intervalloLegame(gruppo, attivi, minimo, massimo);
+        gruppo.limitiLegame(attivi, minimo, massimo);
         v[std::size_t(g)] = minimo <= t && t <= massimo;
     }
     return v[1] != 0;

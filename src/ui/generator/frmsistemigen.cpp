@@ -17,6 +17,7 @@
 #include <systems/filesistema.h>
 #include <systems/finestresistemi.h>
 #include <systems/frmgestsist.h>
+#include <systems/garanzie.h>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -46,13 +47,6 @@ namespace {
 
 const QString kPaginaGeneratore = QStringLiteral("guida-in-linea-cerulvane/sistemi/generatore-sistemi-150");
 const QString kPaginaFiltri = QStringLiteral("guida-in-linea-cerulvane/sistemi/editor-filtri-condizionamento-dei-sistemi-151");
-
-QString sorteNome(int n)
-{
-    static const char *const nomi[] = {"", "Ambata", "Ambo", "Terno", "Quaterna", "Cinquina",
-                                       "Sestina", "Settina", "Ottina", "Novina", "Decina"};
-    return n >= 1 && n <= 10 ? QString::fromLatin1(nomi[n]) : QString();
-}
 
 // The number at the start of a list entry ("2 - Ambo" gives 2).
 int valore(const QComboBox *c)
@@ -289,7 +283,7 @@ QWidget *frmSistemiGen::tabRiduzione()
     };
     Combo2 = combo("Combo2", "Sorte Garantita:", 0);
     for (int n = 1; n <= 10; ++n)
-        Combo2->addItem(QStringLiteral("%1 - %2").arg(n).arg(sorteNome(n)));
+        Combo2->addItem(QStringLiteral("%1 - %2").arg(n).arg(Garanzie::etichettaSorte(n)));
     Combo4 = combo("Combo4", "Numeri da indovinare:", 1);
     cmbPercCop = combo("cmbPercCop", "Percentuale di copertura del sistema:", 2);
     for (int p = 30; p <= 100; p += 5)
@@ -532,7 +526,7 @@ void frmSistemiGen::ElencaMatrici()
     const QList<MatriceElencata> elenco = generatore::ElencaMatrici(cartella, numNumeri(), lunghezza(), p);
     for (const MatriceElencata &m : elenco) {
         auto *r = new QTreeWidgetItem(ListView1, {QString::number(m.voce.v), QString::number(m.voce.k),
-                                                  QStringLiteral("%1 - %2").arg(m.voce.g).arg(sorteNome(m.voce.g)),
+                                                  QStringLiteral("%1 - %2").arg(m.voce.g).arg(Garanzie::etichettaSorte(m.voce.g)),
                                                   QString::number(m.voce.i), QString::number(m.voce.n), m.tipo,
                                                   Principale::FormatoValuta(m.costo)});
         r->setData(0, Qt::UserRole, m.voce.percorso);

@@ -4,6 +4,8 @@
 #include "generator/riduzione.h"
 #include "generator/sviluppo.h"
 
+#include "colonneprova.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,6 +18,9 @@
 using namespace generatore;
 
 namespace generatore_test {
+
+using colonneprova::binomialeProva;
+using colonneprova::colonneProva;
 
 using Insieme = std::vector<int>;
 
@@ -39,36 +44,12 @@ std::vector<Insieme> sottoinsiemi(int v, int n)
     return out;
 }
 
-long long binom(int n, int k)
-{
-    if (k < 0 || n < k)
-        return 0;
-    long long r = 1;
-    for (int j = 1; j <= k; ++j)
-        r = r * (n - k + j) / j;
-    return r;
-}
-
 int comuni(const Insieme &t, const Insieme &col)
 {
     int m = 0;
     for (int p : t)
         m += std::count(col.begin(), col.end(), p) > 0 ? 1 : 0;
     return m;
-}
-
-// The columns of the store, empty slots dropped.
-std::vector<Insieme> colonne(const cl_DatiGeneratore &d)
-{
-    std::vector<Insieme> out;
-    for (long long c = 1; c <= d.numColonne(); ++c) {
-        Insieme col;
-        for (int s = 1; s <= d.lunghezzaColonna; ++s)
-            if (d.cella(c, s) != 0)
-                col.push_back(d.cella(c, s));
-        out.push_back(col);
-    }
-    return out;
 }
 
 // Prizes of category g each i-subset gets from the columns, by target (brute force).
@@ -78,7 +59,7 @@ std::map<Insieme, long long> premi(const std::vector<Insieme> &cols, int v, int 
     for (const Insieme &t : sottoinsiemi(v, i)) {
         long long n = 0;
         for (const Insieme &c : cols)
-            n += binom(comuni(t, c), g);
+            n += binomialeProva(comuni(t, c), g);
         out[t] = n;
     }
     return out;
@@ -118,12 +99,12 @@ TEST(GeneratoreRango, NumeraISottoinsiemiInOrdineColessicografico)
         std::set<long long> visti;
         for (const Insieme &a : sottoinsiemi(12, n))
             visti.insert(RangoTarget(a.data(), n));
-        EXPECT_EQ(static_cast<long long>(visti.size()), binom(12, n)) << n;
+        EXPECT_EQ(static_cast<long long>(visti.size()), binomialeProva(12, n)) << n;
         EXPECT_EQ(*visti.begin(), 1);
-        EXPECT_EQ(*visti.rbegin(), binom(12, n));
+        EXPECT_EQ(*visti.rbegin(), binomialeProva(12, n));
     }
     const int alto[] = {81, 82, 83, 84, 85, 86, 87, 88, 89, 90};
-    EXPECT_EQ(RangoTarget(alto, 10), binom(90, 10));
+    EXPECT_EQ(RangoTarget(alto, 10), binomialeProva(90, 10));
     EXPECT_EQ(RangoTarget(alto, 11), 0);
     const int uno[] = {37};
     EXPECT_EQ(RangoTarget(uno, 1), 37);
@@ -175,7 +156,7 @@ TEST(GeneratoreCopertura, ConteggiDopoSequenzeCasualiUgualiAlRicalcolo)
                 d.SostituisciColonna(1 + static_cast<long long>(gen() % d.numColonne()));
             }
         }
-        const auto cols = colonne(d);
+        const auto cols = colonneProva(d);
         long long scoperti = 0;
         for (const auto &[t, n] : premi(cols, cs.v, cs.g, cs.i)) {
             ASSERT_EQ(d.conteggioCopertura[static_cast<std::size_t>(RangoTarget(t.data(), cs.i))], n);
@@ -210,13 +191,13 @@ void verificaRiduzione(const CasoRiduzione &cs, std::uint32_t seme, Ottimizzazio
     par.ottimizzazione = ott;
     ASSERT_EQ(rid.Riduci(par), EsitoRiduzione::Completata);
     long long coperti = 0, tot = 0;
-    for (const auto &[t, n] : premi(colonne(d), cs.v, cs.g, cs.i)) {
+    for (const auto &[t, n] : premi(colonneProva(d), cs.v, cs.g, cs.i)) {
         coperti += n >= cs.m ? 1 : 0;
         ++tot;
     }
     const long long richiesti = tot - ScopertiAmmessi(cs.pct, tot);
     EXPECT_GE(coperti, richiesti) << cs.v << " " << cs.k << " " << cs.g << " " << cs.i;
-    for (const Insieme &c : colonne(d))
+    for (const Insieme &c : colonneProva(d))
         EXPECT_EQ(std::set<int>(c.begin(), c.end()).size(), c.size());
 }
 
@@ -242,7 +223,7 @@ TEST(GeneratoreRiduzione, MistoOrtogonaleNonGiocaDueVolteUnaCoppia)
     par.ottimizzazione = Ottimizzazione::MistoOrtogonale;
     par.livelloOttimizzazione = 1;
     ASSERT_EQ(rid.Riduci(par), EsitoRiduzione::Completata);
-    for (const auto &[t, n] : premi(colonne(d), 9, 2, 2))
+    for (const auto &[t, n] : premi(colonneProva(d), 9, 2, 2))
         EXPECT_EQ(n, 1);
 }
 
@@ -330,7 +311,7 @@ TEST(GeneratoreRiduzione, CondizionamentoColonneInizialiETuttiINumeri)
     cl_Riduzione rid(d, caso);
     ParametriRiduzione par;
     ASSERT_EQ(rid.Riduci(par), EsitoRiduzione::Completata);
-    for (const auto &[t, n] : premi(colonne(d), 10, 2, 3))
+    for (const auto &[t, n] : premi(colonneProva(d), 10, 2, 3))
         if ((3 * (t[0] + t[1] + t[2])) % 2 == 0)
             EXPECT_GE(n, 1);
 
@@ -343,7 +324,7 @@ TEST(GeneratoreRiduzione, CondizionamentoColonneInizialiETuttiINumeri)
     par2.sorgente = Sorgente::File;
     par2.colonneIniziali = {{1, 2, 3, 4, 5, 6, 7}};
     ASSERT_EQ(rid2.Riduci(par2), EsitoRiduzione::Completata);
-    const auto cols = colonne(e);
+    const auto cols = colonneProva(e);
     for (const auto &[t, n] : premi(cols, 8, 2, 2))
         EXPECT_GE(n, 1);
     for (int p = 1; p <= 8; ++p)
@@ -370,15 +351,15 @@ TEST(GeneratoreSviluppo, IntegraleECondizionato)
     const ContatoriSviluppo n = Sviluppa(d);
     EXPECT_EQ(n.colonneIntegrali, 252);
     EXPECT_EQ(n.colonneSviluppate, 252);
-    const auto cols = colonne(d);
+    const auto cols = colonneProva(d);
     EXPECT_EQ(cols, sottoinsiemi(10, 5));
 
     cl_DatiGeneratore e = dati(10, 5, 2, 2, 1, false);
     e.condizionamentoAttivo = true;
     e.filtro = [](std::span<const std::int16_t> x) { return x[0] == 3; }; // number 3 = position 1
     const ContatoriSviluppo m = Sviluppa(e);
-    EXPECT_EQ(e.numColonne(), binom(9, 4));
-    EXPECT_EQ(m.colonneScartate, 252 - binom(9, 4));
+    EXPECT_EQ(e.numColonne(), binomialeProva(9, 4));
+    EXPECT_EQ(m.colonneScartate, 252 - binomialeProva(9, 4));
 
     cl_DatiGeneratore f = dati(5, 5, 2, 2, 1, false);
     EXPECT_EQ(Sviluppa(f).colonneSviluppate, 1);
@@ -388,7 +369,7 @@ TEST(GeneratoreSviluppo, IntegraleECondizionato)
     h.controllo = [] { return true; };
     Sviluppa(h);
     EXPECT_TRUE(h.interrotto);
-    EXPECT_LT(h.numColonne(), binom(12, 5));
+    EXPECT_LT(h.numColonne(), binomialeProva(12, 5));
 }
 
 TEST(GeneratoreCopertura, IConteggiNonSiAzzeranoOltreI16Bit)

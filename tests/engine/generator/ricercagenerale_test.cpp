@@ -3,6 +3,8 @@
 #include "generator/ricercagenerale.h"
 #include "generator/riduzione.h"
 
+#include "colonneprova.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,17 +15,10 @@ using namespace generatore;
 
 namespace ricercagenerale_test {
 
-using Gruppo = std::vector<int>;
+using colonneprova::binomialeProva;
+using colonneprova::colonneProva;
 
-long long binomialeProva(int n, int k)
-{
-    if (k < 0 || n < k)
-        return 0;
-    long long r = 1;
-    for (int j = 1; j <= k; ++j)
-        r = r * (n - k + j) / j;
-    return r;
-}
+using Gruppo = std::vector<int>;
 
 // Every n-subset of 1..v in colexicographic order, so that the r-th (from 1) has rank r.
 std::vector<Gruppo> gruppiColex(int v, int n)
@@ -48,19 +43,6 @@ std::vector<Gruppo> gruppiColex(int v, int n)
         a.pop_back();
     }
     return tutti;
-}
-
-std::vector<Gruppo> colonneGenerale(const cl_DatiGeneratore &d)
-{
-    std::vector<Gruppo> out;
-    for (long long c = 1; c <= d.numColonne(); ++c) {
-        Gruppo col;
-        for (int s = 1; s <= d.lunghezzaColonna; ++s)
-            if (d.cella(c, s) != 0)
-                col.push_back(d.cella(c, s));
-        out.push_back(col);
-    }
-    return out;
 }
 
 // Prizes of category g of each target, by rank (index 0 unused): sum of C(|T & C|, g).
@@ -144,7 +126,7 @@ EsitoGenerale cercaGenerale(const CasoGenerale &c, long long passiMassimi, std::
     par.ottimizzazione = Ottimizzazione::Primato1;
     par.colonneIniziali = iniziali;
     par.ricercaPrimato = [&](Ottimizzazione) {
-        e.ridotto = colonneGenerale(d);
+        e.ridotto = colonneProva(d);
         d.controllo = [&] { return ++e.chiamate > passiMassimi; };
         cl_RicercaGenerale ricerca(d, caso);
         ricerca.RicercaPrimatoGenerale();
@@ -153,7 +135,7 @@ EsitoGenerale cercaGenerale(const CasoGenerale &c, long long passiMassimi, std::
         EXPECT_FALSE(d.interrotto);
     };
     EXPECT_EQ(rid.Riduci(par), EsitoRiduzione::Completata);
-    e.finale = colonneGenerale(d);
+    e.finale = colonneProva(d);
     return e;
 }
 
@@ -241,7 +223,7 @@ TEST(GeneratoreRicercaGenerale, ConteggiDopoSweepScambiEColonneCasuali)
         par.ricercaPrimato = [&](Ottimizzazione) {
             cl_RicercaGenerale ricerca(d, caso);
             const std::vector<Gruppo> target = gruppiColex(c.v, c.i);
-            std::vector<long long> prima = premiGenerale(colonneGenerale(d), c.v, c.g, c.i);
+            std::vector<long long> prima = premiGenerale(colonneProva(d), c.v, c.g, c.i);
             int scambi = 0;
             for (int passo = 0; passo < 60; ++passo) {
                 const int mossa = passo % 7;
@@ -253,7 +235,7 @@ TEST(GeneratoreRicercaGenerale, ConteggiDopoSweepScambiEColonneCasuali)
                 else
                     scambio = ricerca.ScambioNeutro();
                 scambi += scambio ? 1 : 0;
-                const std::vector<long long> dopo = premiGenerale(colonneGenerale(d), c.v, c.g, c.i);
+                const std::vector<long long> dopo = premiGenerale(colonneProva(d), c.v, c.g, c.i);
                 long long scoperti = 0;
                 for (std::size_t r = 1; r < dopo.size(); ++r) {
                     ASSERT_EQ(d.conteggioCopertura[r], static_cast<std::uint32_t>(dopo[r])) << r;
