@@ -143,7 +143,7 @@ void Partita::giocaColpo(int p, int c)
     const int d = estrazioneDi(p, c);
     if (d > N) {
         // A play that played some colpo is in progress, not "i.c.".
-        if (x.colpiGiocati == 0 && g.mostraOutput && !solopos && !x.diario.testo.contains(QStringLiteral("i.c.")))
+        if (x.colpiGiocati == 0 && g.mostraOutput && !solopos)
             x.diario.nonIniziata(g.durata);
         return;
     }
