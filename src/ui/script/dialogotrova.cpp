@@ -179,14 +179,14 @@ void DialogoTrova::impostaCursore(const QTextCursor &c)
         t->setTextCursor(c);
 }
 
-bool DialogoTrova::trovaAvanti(bool messaggio)
+bool DialogoTrova::trovaVerso(bool avanti, bool messaggio)
 {
     QTextCursor c = cursore();
     if (c.isNull())
         return false;
     const QString testo = c.document()->toPlainText();
     const modFind::Selezione sel{c.selectionStart(), c.selectionEnd() - c.selectionStart()};
-    const int p = modFind::TrovaAvanti(testo, sel, m_trova->text(), flag());
+    const int p = (avanti ? modFind::TrovaAvanti : modFind::TrovaIndietro)(testo, sel, m_trova->text(), flag());
     if (p < 0) {
         if (messaggio)
             Avvisi::mostra(modFind::titolo, modFind::nessunaUlteriore, Avvisi::Icona::Informazione);
@@ -200,23 +200,7 @@ bool DialogoTrova::trovaAvanti(bool messaggio)
 
 void DialogoTrova::TrovaSuccessivo()
 {
-    if (flag() & modFind::FR_DOWN) {
-        trovaAvanti(true);
-    } else {
-        QTextCursor c = cursore();
-        if (c.isNull())
-            return;
-        const int p = modFind::TrovaIndietro(c.document()->toPlainText(),
-                                             {c.selectionStart(), c.selectionEnd() - c.selectionStart()},
-                                             m_trova->text(), flag());
-        if (p < 0) {
-            Avvisi::mostra(modFind::titolo, modFind::nessunaUlteriore, Avvisi::Icona::Informazione);
-            return;
-        }
-        c.setPosition(p);
-        c.setPosition(p + int(m_trova->text().size()), QTextCursor::KeepAnchor);
-        impostaCursore(c);
-    }
+    trovaVerso((flag() & modFind::FR_DOWN) != 0, true);
     // The found text shows in the pane.
     if (m_casella)
         m_casella->update();
@@ -231,7 +215,7 @@ void DialogoTrova::Sostituisci()
         c.insertText(m_sostituto->text());
         impostaCursore(c);
     }
-    trovaAvanti(true);
+    trovaVerso(true, true);
 }
 
 void DialogoTrova::SostituisciTutto()

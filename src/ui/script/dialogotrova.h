@@ -38,7 +38,7 @@ private:
     // A read-only pane is searched, never changed.
     [[nodiscard]] bool solaLettura() const;
     void impostaCursore(const QTextCursor &c);
-    bool trovaAvanti(bool messaggio);
+    bool trovaVerso(bool avanti, bool messaggio);
     void aggiornaPulsanti();
 
     QPointer<QWidget> m_casella;

@@ -708,17 +708,14 @@ void frmQuillex::ricasaParolaDigitata(int posizione, int /*tolti*/, int aggiunti
     // A separator typed (or a line broken) closes the word before it.
     if (h > t.size() || (h < t.size() && !ParoleQuillex::separatore(t.at(h))))
         return;
-    if (ColorazioneQuillex::inStringaOCommento(t, h))
-        return;
-    const QStringView w = ColorazioneQuillex::parolaPrecedente(t, h - 1);
-    const ParoleQuillex::Riconoscimento r = ParoleQuillex::riconosci(w);
-    if (r.genere == ParoleQuillex::Genere::Nessuno || r.canonica == w || r.canonica.size() != w.size())
+    const std::optional<ColorazioneQuillex::ParolaColorata> p = ColorazioneQuillex::parolaChiusa(t, h);
+    if (!p || p->canonica.size() != p->lunghezza || QStringView(t).sliced(p->colonna, p->lunghezza) == p->canonica)
         return;
     m_ricasando = true;
     QTextCursor c(text1->document());
-    c.setPosition(b.position() + h - static_cast<int>(w.size()));
+    c.setPosition(b.position() + p->colonna);
     c.setPosition(b.position() + h, QTextCursor::KeepAnchor);
-    c.insertText(r.canonica);
+    c.insertText(p->canonica);
     m_ricasando = false;
 }
 

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabBar>
 #include <QTextEdit>
 #include <QToolButton>
@@ -71,6 +72,31 @@ TEST(DialogoTrova, FindsOverlappingMatchesWithoutWrapping)
     f.findChild<QTabBar *>("TabStrip1")->setCurrentIndex(2);
     f.findChild<QToolButton *>("find")->click();
     EXPECT_EQ(DialogoTrova::aperto(), nullptr);
+}
+
+TEST(DialogoTrova, FindsUpwardsFromTheCaret)
+{
+    TempDataFolder dati;
+    Messaggi m;
+    frmQuillex f;
+    f.show();
+    auto *e = f.findChild<QPlainTextEdit *>("text1");
+    e->setPlainText(QStringLiteral("aaa"));
+    e->moveCursor(QTextCursor::End);
+    f.findChild<QToolButton *>("find")->click();
+    DialogoTrova *d = DialogoTrova::aperto();
+    ASSERT_NE(d, nullptr);
+    d->findChild<QRadioButton *>("su")->setChecked(true);
+    d->findChild<QLineEdit *>("testoTrova")->setText(QStringLiteral("aa"));
+    clic(d, "trovaSuccessivo");
+    EXPECT_EQ(e->textCursor().selectionStart(), 1);
+    EXPECT_EQ(e->textCursor().selectedText(), QStringLiteral("aa"));
+    EXPECT_TRUE(m.testi.isEmpty());
+    clic(d, "trovaSuccessivo");
+    EXPECT_EQ(e->textCursor().selectionStart(), 1);
+    EXPECT_EQ(m.testi, QStringList({"Nessuna ulteriore ricorrenza trovata."}));
+    d->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST(DialogoTrova, ReplaceAndReplaceAllOnTheSource)

@@ -44,25 +44,19 @@ int inizioCommento(QStringView riga, int fine)
     return apice >= 0 && virgolette % 2 == 0 ? apice : -1;
 }
 
-namespace {
-
-// The word closed by the separator at column h, when it is recognised.
-bool parolaChiusa(QStringView riga, int h, ParolaColorata *out)
+std::optional<ParolaColorata> parolaChiusa(QStringView riga, int h)
 {
     if (h <= 0 || inStringaOCommento(riga, h))
-        return false;
+        return std::nullopt;
     const QStringView w = parolaPrecedente(riga, h - 1);
     if (w.isEmpty())
-        return false;
+        return std::nullopt;
     ParoleQuillex::Riconoscimento r = ParoleQuillex::riconosci(w);
     if (r.genere == ParoleQuillex::Genere::Nessuno)
-        return false;
+        return std::nullopt;
     const int lunghezza = static_cast<int>(w.size());
-    *out = {h - lunghezza, lunghezza, r.genere, std::move(r.canonica)};
-    return true;
+    return ParolaColorata{h - lunghezza, lunghezza, r.genere, std::move(r.canonica)};
 }
-
-} // namespace
 
 RigaColorata coloraRiga(QStringView riga, bool chiusa)
 {
@@ -72,9 +66,8 @@ RigaColorata coloraRiga(QStringView riga, bool chiusa)
         const bool fine = h == n;
         if (fine ? !chiusa : !ParoleQuillex::separatore(riga.at(h)))
             continue;
-        ParolaColorata p;
-        if (parolaChiusa(riga, h, &p))
-            r.parole.push_back(std::move(p));
+        if (std::optional<ParolaColorata> p = parolaChiusa(riga, h))
+            r.parole.push_back(std::move(*p));
     }
     if (chiusa && n > 0)
         r.commento = inizioCommento(riga, n - 1);

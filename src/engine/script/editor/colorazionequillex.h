@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <optional>
 #include <vector>
 
 namespace ColorazioneQuillex {
@@ -41,6 +42,10 @@ struct RigaColorata
 // even count of quotes after it), or -1 when the quotes before fine are unbalanced or there
 // is none.
 [[nodiscard]] int inizioCommento(QStringView riga, int fine);
+
+// The recognised word that the separator (or line end) at column h closes: nullopt when h
+// lies inside a string or after a comment mark, or the word before it is not recognised.
+[[nodiscard]] std::optional<ParolaColorata> parolaChiusa(QStringView riga, int h);
 
 // The line's colouring. A word is recognised when a separator follows it outside strings
 // and comments; the line's end counts as one when chiusa (a line break follows). The comment

@@ -13,6 +13,8 @@ void DiarioGiocata::nota(const QString &riga, const QString &esito, const QStrin
 
 void DiarioGiocata::nonIniziata(int durata)
 {
+    if (testo.contains(QStringLiteral("i.c.")))
+        return;
     nota(QStringLiteral("     i.c. (%1 colpi)").arg(durata), QStringLiteral("i.c."), QStringLiteral("(%1 colpi)").arg(durata));
 }
 

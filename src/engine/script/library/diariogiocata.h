@@ -23,7 +23,7 @@ struct DiarioGiocata
     std::vector<Riga> righe;
 
     void nota(const QString &riga, const QString &esito, const QString &colpo);
-    // Not started: the draw lies beyond the archive before the first colpo.
+    // Not started: the draw lies beyond the archive before the first colpo (noted once).
     void nonIniziata(int durata);
     // In progress: colpo c of durata was played on the archive's last draw.
     void inCorso(int c, int durata);

@@ -123,7 +123,7 @@ void PartitaX::giocaColpo(int p, int c)
     if (d > x.archivio->NumeroEstrazioni) {
         x.fuoriArchivio = true;
         // A play that played some colpo is in progress, not "i.c.".
-        if (x.colpiGiocati == 0 && g.mostraOutput && !solopos && !x.diario.testo.contains(QStringLiteral("i.c.")))
+        if (x.colpiGiocati == 0 && g.mostraOutput && !solopos)
             x.diario.nonIniziata(g.durata);
         return;
     }

@@ -7,6 +7,7 @@
 #include <core/nomi.h>
 #include <core/premi.h>
 #include <core/testi.h>
+#include <stats/tables/regolaestrazioni.h>
 
 #include <QList>
 
@@ -143,7 +144,7 @@ void Partita::giocaColpo(int p, int c)
     const int d = estrazioneDi(p, c);
     if (d > N) {
         // A play that played some colpo is in progress, not "i.c.".
-        if (x.colpiGiocati == 0 && g.mostraOutput && !solopos && !x.diario.testo.contains(QStringLiteral("i.c.")))
+        if (x.colpiGiocati == 0 && g.mostraOutput && !solopos)
             x.diario.nonIniziata(g.durata);
         return;
     }
@@ -195,14 +196,10 @@ bool Partita::valutaRuota(int p, int c, int d, int r, int divisore)
     const GiocataLotto &g = st.m_giocate[std::size_t(p)];
     Colpiti x;
     // The wheel's cells of the draw read straight from the draw's row.
-    const std::uint8_t *riga = mat.riga(d);
+    const std::uint8_t *riga = r >= 1 && r <= mat.ruote() ? mat.riga(d) : nullptr;
     const int prima = std::max(1, mat.primaPosizione()), ultima = std::min(5, mat.ultimaPosizione());
-    if (!riga || r < 1 || r > mat.ruote())
-        riga = nullptr;
-    else
-        riga += (r - 1) * (mat.ultimaPosizione() - mat.primaPosizione() + 1) - mat.primaPosizione();
     for (int pos = prima; riga && pos <= ultima; ++pos) {
-        const int v = riga[pos];
+        const int v = riga[TabelleEstratti::offset(mat, r, pos)];
         if (v != 0 && std::find(g.numeri.begin() + 1, g.numeri.begin() + 1 + g.quantiNumeri, v) !=
                           g.numeri.begin() + 1 + g.quantiNumeri) {
             x.posizioni[std::size_t(pos)] = true;

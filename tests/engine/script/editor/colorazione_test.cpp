@@ -64,6 +64,30 @@ TEST(ColorazioneQuillex, LinesColourTheirClosedWordsInCanonicalCase)
     }
 }
 
+TEST(ColorazioneQuillex, ASeparatorClosesTheRecognisedWordBeforeIt)
+{
+    struct Caso { const char *riga; int h; int colonna; const char *canonica; };
+    const Caso casi[] = {
+        {"x = estratto(", 12, 4, "Estratto"},
+        {"  dim", 5, 2, "Dim"},        // the line's end
+        {"dim", 0, -1, nullptr},       // nothing before the first column
+        {"pippo ", 5, -1, nullptr},    // not recognised
+        {"s = \"dim ", 8, -1, nullptr}, // inside a string
+        {"' dim ", 5, -1, nullptr},    // after the comment mark
+        {"dim  ", 4, -1, nullptr},     // a separator before the place
+    };
+    for (const Caso &c : casi) {
+        const QString riga = QString::fromLatin1(c.riga);
+        const std::optional<ColorazioneQuillex::ParolaColorata> p = ColorazioneQuillex::parolaChiusa(riga, c.h);
+        ASSERT_EQ(p.has_value(), c.canonica != nullptr) << c.riga;
+        if (!p)
+            continue;
+        EXPECT_EQ(p->colonna, c.colonna) << c.riga;
+        EXPECT_EQ(p->lunghezza, c.h - c.colonna) << c.riga;
+        EXPECT_EQ(p->canonica, QString::fromLatin1(c.canonica)) << c.riga;
+    }
+}
+
 TEST(ColorazioneQuillex, TheCommentStartsAtItsMarkOutsideStrings)
 {
     struct Caso { const char *riga; bool chiusa; int commento; };
