@@ -72,7 +72,7 @@ public:
     }
     [[nodiscard]] const cl_archivio &archivio() const { return m_archivio; }
     // The archive still holds the draws of the copy (none changed, added or removed).
-    [[nodiscard]] bool copiaAggiornata() const { return m_archivio.getMatriceEstr() == m_matrice; }
+    [[nodiscard]] bool copiaAggiornata() const { return m_archivio.matriceEstr() == m_matrice; }
 
 private:
     // One row of a wheel; passo is the absolute id of the walk step of its draw.
