@@ -8,6 +8,7 @@
 #include "finestrapronostici.h"
 #include "guidequillex.h"
 #include "frmcfgquillex.h"
+#include "iconequillex.h"
 #include "modhighlight.h"
 #include "pmwiz.h"
 #include "uscitafinestre.h"
@@ -113,6 +114,7 @@ frmQuillex::frmQuillex(QWidget *parent) : FinestraFiglia(parent)
 
     Toolbar1 = new QToolBar(this);
     Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
+    Toolbar1->setIconSize(QSize(20, 20));
     costruisciToolbar();
     m_stato = new QLabel(this);
     m_stato->setObjectName(QStringLiteral("pannelloStato"));
@@ -212,6 +214,8 @@ QToolButton *frmQuillex::pulsante(const QString &chiave, const QString &suggerim
     auto *b = new QToolButton(Toolbar1);
     b->setObjectName(chiave);
     b->setText(chiave);
+    b->setIcon(IconeQuillex::pulsante(chiave));
+    b->setIconSize(Toolbar1->iconSize());
     b->setToolTip(suggerimento);
     b->setCheckable(interruttore);
     b->setAutoRaise(true);

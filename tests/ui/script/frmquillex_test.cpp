@@ -1,9 +1,12 @@
 // The script window offscreen: a new script and the re-casing as words are typed, a run
 // writing output and debug lines, an error marked on its line, an endless loop stopped by
-// Esc, a script waiting for its MsgBox answer, scripts saved and opened again.
+// Esc, scripts waiting for their MsgBox answer and their wheel, scripts saved and opened again.
 #include <support/tempdatafolder.h>
 
+#include <common/frmsistop.h>
+#include <controls/vqbuttons_h.h>
 #include <core/documenti.h>
+#include <core/nomi.h>
 #include <core/modcvdialog.h>
 #include <platform/sintesivocale.h>
 #include <print/cl_stampa.h>
@@ -12,6 +15,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QLabel>
@@ -23,6 +27,7 @@
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QFile>
+#include <QImage>
 #include <QPointer>
 #include <QTimer>
 #include <QToolButton>
@@ -151,6 +156,61 @@ TEST(FrmQuillex, AScriptWaitsForItsMsgBoxAnswer)
     esegui(f, QStringLiteral("Sub Main()\n  Scrivi MsgBox(\"Continuare?\", 4)\nEnd Sub\n"));
     EXPECT_EQ(r.testi, QStringList({"Continuare?"}));
     EXPECT_EQ(pannello(f, "text2")->toPlainText(), QStringLiteral("7\n"));
+}
+
+// Answers the wheel chooser while alive: picks the row given (none when negative) and
+// presses Ok, or Cancel when annulla; keeps the rows the chooser offered.
+class SceltaRuota
+{
+public:
+    SceltaRuota(int riga, bool annulla)
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this, riga, annulla] {
+            auto *d = qobject_cast<frmSistOp *>(QApplication::activeModalWidget());
+            if (!d)
+                return;
+            titolo = d->windowTitle();
+            for (int i = 0; i < d->Combo1->count(); ++i)
+                righe << d->Combo1->itemText(i);
+            if (riga >= 0)
+                d->Combo1->setCurrentIndex(riga);
+            (annulla ? d->CmdAnnulla : d->CmdOk)->click();
+        });
+        m_timer.start(10);
+    }
+    QString titolo;
+    QStringList righe;
+
+private:
+    QTimer m_timer;
+};
+
+TEST(FrmQuillex, AScriptWaitsForTheWheelItIsGiven)
+{
+    TempDataFolder dati;
+    frmQuillex f;
+    f.show();
+    // The code a script gets for each row of the chooser: the ten wheels by their number,
+    // the Nazionale as 12, nothing (0) when the chooser is cancelled.
+    const struct
+    {
+        int riga;
+        bool annulla;
+        const char *attesa;
+    } casi[] = {
+        {-1, false, "1"}, {0, false, "1"}, {6, false, "7"}, {9, false, "10"}, {10, false, "12"}, {3, true, "0"},
+    };
+    for (const auto &c : casi) {
+        SceltaRuota r(c.riga, c.annulla);
+        esegui(f, QStringLiteral("Sub Main()\n  Scrivi \"prima\"\n  Scrivi ScegliRuota\n  Scrivi \"dopo\"\nEnd Sub\n"));
+        EXPECT_EQ(r.titolo, QStringLiteral("Selezione ruota")) << c.riga;
+        ASSERT_EQ(r.righe.size(), 11);
+        EXPECT_EQ(r.righe.first(), Principale::NomeRuota(1));
+        EXPECT_EQ(r.righe.last(), Principale::NomeRuota(11));
+        EXPECT_EQ(pannello(f, "text2")->toPlainText(),
+                  QStringLiteral("prima\n") + QLatin1String(c.attesa) + QStringLiteral("\ndopo\n"))
+            << c.riga << " " << c.annulla;
+    }
 }
 
 TEST(FrmQuillex, ScriptsAreOpenedAndEncipheredOnesRunFromTheirFile)
@@ -306,6 +366,22 @@ TEST(FrmQuillex, TheToolbarHoldsItsButtonsInOrder)
         EXPECT_EQ(pulsante(f, n.chiave)->toolTip(), QString::fromUtf8(n.suggerimento)) << n.chiave;
         EXPECT_EQ(pulsante(f, n.chiave)->isCheckable(), n.interruttore) << n.chiave;
     }
+    // Every button has a picture of its own, none blank, none shared with another button.
+    QList<QImage> immagini;
+    for (const QString &chiave : chiavi) {
+        const QIcon icona = f.findChild<QToolButton *>(chiave)->icon();
+        ASSERT_FALSE(icona.isNull()) << qPrintable(chiave);
+        const QImage immagine = icona.pixmap(20, 20).toImage();
+        bool disegnata = false;
+        for (int y = 0; y < immagine.height() && !disegnata; ++y)
+            for (int x = 0; x < immagine.width() && !disegnata; ++x)
+                disegnata = immagine.pixelColor(x, y).alpha() > 0;
+        EXPECT_TRUE(disegnata) << qPrintable(chiave);
+        EXPECT_FALSE(immagini.contains(immagine)) << qPrintable(chiave);
+        immagini.append(immagine);
+    }
+    f.show();
+    salvaSchermata(*barra, QStringLiteral("frmQuillex_toolbar"));
 }
 
 TEST(FrmQuillex, HelpButtonsOpenTheSelectedFunctionsPageAndTheGuide)
