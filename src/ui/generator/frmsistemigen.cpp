@@ -1,6 +1,7 @@
 #include "frmsistemigen.h"
 
 #include "editorefiltro.h"
+#include "immaginischede.h"
 #include "testfiltro.h"
 
 #include <common/ctlnumsel.h>
@@ -434,6 +435,9 @@ void frmSistemiGen::aggiornaFrame()
     Combo2->setEnabled(sorgente() != 2);
     Combo4->setEnabled(sorgente() != 2);
     m_fraCondizionamento->setVisible(chkcondonoff->isChecked() && !rid);
+    // The switchable tabs show whether their step is on.
+    SSTab1->setTabIcon(1, ImmaginiSchede::immagine(chkcondonoff->isChecked()));
+    SSTab1->setTabIcon(2, ImmaginiSchede::immagine(rid));
 }
 
 void frmSistemiGen::sorgenteCambiata(int indice)

@@ -4,6 +4,7 @@
 // test on a system file. Results are checked against counts made here.
 #include <generator/editorefiltro.h>
 #include <generator/frmsistemigen.h>
+#include <generator/immaginischede.h>
 #include <generator/testfiltro.h>
 
 #include <common/ctlnumsel.h>
@@ -30,6 +31,8 @@
 #include <QDir>
 #include <QDragMoveEvent>
 #include <QFile>
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -261,6 +264,31 @@ TEST_F(Generatore, RegoleDeiParametri)
     w.SSTab1->setCurrentIndex(2);
     EXPECT_TRUE(w.paginahelp.endsWith(QStringLiteral("generatore-sistemi-150")));
     salvaImmagine(w, "riduzione");
+}
+
+TEST_F(Generatore, LeSchedeCommutabiliMostranoSeSonoAttive)
+{
+    frmSistemiGen w;
+    w.show();
+    auto immagine = [](const QIcon &i) { return i.pixmap(16, 16).toImage(); };
+    const QImage spenta = immagine(ImmaginiSchede::immagine(false));
+    const QImage accesa = immagine(ImmaginiSchede::immagine(true));
+    ASSERT_FALSE(spenta.isNull());
+    ASSERT_NE(spenta, accesa);
+    const struct
+    {
+        bool condizionamento, riduzione;
+    } casi[] = {{false, false}, {true, false}, {true, true}, {false, true}, {false, false}};
+    for (const auto &c : casi) {
+        w.chkcondonoff->setChecked(c.condizionamento);
+        w.chkridonoff->setChecked(c.riduzione);
+        EXPECT_EQ(immagine(w.SSTab1->tabIcon(1)), c.condizionamento ? accesa : spenta) << c.condizionamento;
+        EXPECT_EQ(immagine(w.SSTab1->tabIcon(2)), c.riduzione ? accesa : spenta) << c.riduzione;
+        for (int t : {0, 3, 4})
+            EXPECT_TRUE(w.SSTab1->tabIcon(t).isNull()) << t;
+    }
+    w.chkridonoff->setChecked(true);
+    salvaImmagine(w, "schede");
 }
 
 TEST_F(Generatore, SviluppoIntegraleApertoNelGestore)
