@@ -98,17 +98,17 @@ protected:
     {
         Avvio::PreparaStatoComune(m_dati.path());
         Principale::ScriviIni(QStringLiteral("Default"), QStringLiteral("LeggiTabelle"), QStringLiteral("0"));
-        QList<int> lunga;
-        for (int n = 1; n <= 23; ++n)
-            lunga.push_back(n);
-        std::vector<int> ventitre(lunga.begin(), lunga.end());
+        // A group of 26 numbers: the store holds it, a system cannot.
+        std::vector<int> ventisei;
+        for (int n = 1; n <= 26; ++n)
+            ventisei.push_back(n);
         TabellaUtente note = tabella(QStringLiteral("Note"), {{{1}}, {{2}}, {{3}}, {{4}}, {{5}}});
         note.formazioni[1].nota = QStringLiteral("a");
         note.formazioni[4].nota = QStringLiteral("b");
         ASSERT_TRUE(SafeFile::save(m_dati.file(QStringLiteral("tabelle90.kvb")),
                                    FileTabelle::codifica({tabella(QStringLiteral("Prova"), {{{1, 2}}, {{3, 4}, {5, 6}}}),
                                                           tabella(QStringLiteral("Vuota"), {}),
-                                                          tabella(QStringLiteral("Lunga"), {{ventitre}}), note,
+                                                          tabella(QStringLiteral("Lunga"), {{ventisei}, {{7, 8}}}), note,
                                                           tabella(QStringLiteral("Freq"), {{{1, 2}}, {{2, 90}}})})));
         ASSERT_TRUE(SafeFile::save(m_dati.file(QStringLiteral("tabelle20.kvb")),
                                    FileTabelle::codifica({tabella(QStringLiteral("Venti"), {{{20}}})})));
@@ -194,7 +194,7 @@ TEST_F(Editor, ListsFilterAndTheFormationCommands)
     // A long formation is shortened in the list, whole in the edit box.
     scegliTabella(3);
     const QString intera = t->getFormazione(3, 1, 0);
-    ASSERT_EQ(intera.size(), 68);
+    ASSERT_EQ(intera.size(), 77);
     EXPECT_EQ(e->ListView2->topLevelItem(0)->text(1), intera.left(52) + QStringLiteral("..."));
     scegliFormazione(1);
     EXPECT_EQ(e->Text1->text(), intera);
@@ -340,6 +340,16 @@ TEST_F(Editor, TableCommands)
     ASSERT_TRUE(s.leggiDa(sistema));
     EXPECT_EQ(s.numeroserie, 3);
     EXPECT_EQ(s.getStringa(3), QStringLiteral("05.06"));
+    // A group of more than 25 numbers is left out without a word.
+    scegliTabella(5);
+    c->messaggi.clear();
+    const int domande = int(c->domande.size());
+    e->CmdEdit[6]->click();
+    EXPECT_EQ(c->domande.size(), domande) << "one group per formation: no question";
+    EXPECT_TRUE(c->messaggi.isEmpty()) << c->messaggi.join(QLatin1Char('\n')).toStdString();
+    ASSERT_TRUE(s.leggiDa(sistema));
+    EXPECT_EQ(s.numeroserie, 1);
+    EXPECT_EQ(s.getStringa(1), QStringLiteral("07.08"));
 
     // Merge: the same table twice is refused and asked again.
     QStringList etichette;
