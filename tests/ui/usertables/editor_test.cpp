@@ -219,6 +219,7 @@ TEST_F(Editor, ListsFilterAndTheFormationCommands)
     p("up")->trigger();
     EXPECT_EQ(t->getFormazione(4, 3, 0), QStringLiteral("03"));
     EXPECT_EQ(e->formazioneSelezionata(), 3);
+    fileCoerente("up");
 
     // The next note, not going back.
     scegliFormazione(1);
