@@ -146,6 +146,10 @@ constexpr Disegno kDisegni[] = {
     {"statprimirit", kTabellone, "1°", Forma::Tessera},
     // Tabelle utente
     {"tabelle", kTabelle, "T", Forma::Tessera},
+    {"tabelle40", kTabelle, "40", Forma::Tessera},
+    {"tabelle50", kTabelle, "50", Forma::Tessera},
+    {"tabelle20", kTabelle, "20", Forma::Tessera},
+    {"tabelle55", kTabelle, "55", Forma::Tessera},
     {"ritarditab", kTabelle, "R", Forma::Tessera},
     {"rappformtab", kTabelle, "F", Forma::Foglio},
     {"editor", kTabelle, "✎", Forma::Tessera},

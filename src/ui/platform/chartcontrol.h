@@ -53,6 +53,7 @@ public:
     void setRowLabel(int riga, const QString &t);
     void setColumnLabel(int colonna, const QString &t);
     [[nodiscard]] QString ColumnLabel(int colonna) const;
+    [[nodiscard]] QString RowLabel(int riga) const { return m_etichetteRighe.value(riga); }
 
     // Series are numbered from 1.
     [[nodiscard]] int seriesCount() const;

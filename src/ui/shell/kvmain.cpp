@@ -59,6 +59,7 @@
 #include <generator/frmsistemigen.h>
 #include <systems/aprisistemi.h>
 #include <usertables/comanditabelle.h>
+#include <usertables/editor.h>
 #include <usertables/frmrapptabut.h>
 #include <usertables/frmrittab.h>
 #include <usertables/frmtabgen.h>
@@ -449,6 +450,7 @@ void kvmain::creaMenu()
     attiva(QStringLiteral("mnutabut(0)"), [] { ApriTabelleUtente(); });
     attiva(QStringLiteral("mnutabut(1)"), [this] { ApriRitardiTabelle(m_area, giocobarra); });
     attiva(QStringLiteral("mnutabut(2)"), [this] { ApriRapportoTabelle(m_area, giocobarra); });
+    attiva(QStringLiteral("mnutabut(3)"), [] { ApriEditorTabelle(); });
     attiva(QStringLiteral("mnutabut(4)"), [this] { ApriGeneratoreTabelle(this); });
     attiva(QStringLiteral("mnutabut(6)"), [this] { EsportaTabelleUtente(this); });
     attiva(QStringLiteral("mnutabut(7)"), [this] { ImportaTabelleUtente(this); });

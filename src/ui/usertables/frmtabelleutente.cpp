@@ -16,6 +16,7 @@
 #include <platform/vbnumerics.h>
 #include <core/griglie.h>
 #include <usertables/cl_tabelle.h>
+#include <usertables/editor.h>
 #include <usertables/clformazione.h>
 
 #include <QAction>
@@ -46,8 +47,8 @@ frmTabelleUtente::frmTabelleUtente(QWidget *parent) : FinestraFiglia(parent)
     azElabora = Toolbar1->addAction(QStringLiteral("Elabora"));
     azRuote = Toolbar1->addAction(QStringLiteral("Ruote"));
     azEditor = Toolbar1->addAction(QStringLiteral("Editor"));
+    azEditor->setObjectName(QStringLiteral("editor"));
     azEditor->setToolTip(QStringLiteral("Editor di tabelle"));
-    azEditor->setVisible(false); // the table editor is another window of the program, not built here
     BarraIntera::mantieni(*Toolbar1);
     vl->addWidget(Toolbar1);
     auto *g = new QGridLayout;
@@ -71,6 +72,7 @@ frmTabelleUtente::frmTabelleUtente(QWidget *parent) : FinestraFiglia(parent)
             irish::mostraBarra()(tipog1->gioco());
     });
     connect(azElabora, &QAction::triggered, this, [this] { Elabora(true); });
+    connect(azEditor, &QAction::triggered, this, [] { NuovoEditorTabelle(); });
     connect(azRuote, &QAction::triggered, this, [this] {
         cl_archivio *a = Principale::ArchivioGioco(0);
         if (!a)

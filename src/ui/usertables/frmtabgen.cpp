@@ -12,6 +12,7 @@
 #include <platform/flexgrid.h>
 #include <usertables/cl_tabelle.h>
 #include <usertables/generatoretabelle.h>
+#include <usertables/operazionitabelle.h>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -284,12 +285,8 @@ void frmTabGen::inserisci()
         rifiutate = GeneratoreTabelle::inserisci(*m_tabelle, f, p);
     }
     QString testo = QStringLiteral("Inserimento completato.");
-    if (!rifiutate.isEmpty()) {
-        QStringList righe;
-        for (int r : rifiutate)
-            righe << QString::number(r);
-        testo += QStringLiteral("\nFormazioni non inserite (righe): ") + righe.join(QStringLiteral(", ")) + QLatin1Char('.');
-    }
+    if (!rifiutate.isEmpty())
+        testo += QLatin1Char('\n') + OperazioniTabelle::testoRifiutate(rifiutate);
     Avvisi::mostra(QStringLiteral("Inserimento tabella"), testo, Avvisi::Icona::Informazione);
 }
 

@@ -32,7 +32,10 @@
 #include <platform/twips.h>
 #include <print/stampantecorrente.h>
 #include <online/agg.h>
+#include <usertables/cl_tabelle.h>
+#include <usertables/editor.h>
 #include <usertables/frmrapptabut.h>
+#include <usertables/frmtabelleutente.h>
 #include <usertables/frmrittab.h>
 
 #include <QAction>
@@ -898,6 +901,37 @@ TEST_F(ShellReale, TheUserTableStatisticsItemsOpenANewWindowOnTheCurrentGame)
     ASSERT_EQ(rapporti.size(), 2);
     EXPECT_EQ(ritardi.first()->gioco(), 1);
     EXPECT_EQ(rapporti.first()->gioco(), 1);
+}
+
+// The table editor: its item shows the one editor of the menu, the user-tables window's
+// "editor" button a new one each time.
+TEST_F(Shell, TheTableEditorItemShowsOneEditorAndTheUserTablesButtonNewOnes)
+{
+    AvvioTabelle::CreaTabelle();
+    {
+        kvmain w;
+        w.resize(1200, 700);
+        w.show();
+        QAction *voce = w.voce(QStringLiteral("mnutabut(3)"));
+        ASSERT_TRUE(voce->isEnabled());
+        EXPECT_EQ(voce->text(), QStringLiteral("E&ditor di Tabelle"));
+        EXPECT_EQ(voce->shortcut(), QKeySequence(QStringLiteral("Shift+F12")));
+        voce->trigger();
+        w.voce(QStringLiteral("mnutabut(0)"))->trigger();
+        voce->trigger();
+        ASSERT_EQ(w.findChildren<editor *>().size(), 1);
+        ASSERT_NE(w.area()->activeSubWindow(), nullptr);
+        EXPECT_EQ(w.area()->activeSubWindow()->widget()->metaObject()->className(), QByteArray("editor"));
+        const auto tabelle = w.findChildren<frmTabelleUtente *>();
+        ASSERT_EQ(tabelle.size(), 1);
+        auto *pulsante = tabelle.first()->findChild<QAction *>(QStringLiteral("editor"));
+        ASSERT_NE(pulsante, nullptr);
+        EXPECT_TRUE(pulsante->isVisible());
+        pulsante->trigger();
+        pulsante->trigger();
+        EXPECT_EQ(w.findChildren<editor *>().size(), 3);
+    }
+    AvvioTabelle::RilasciaTabelle();
 }
 
 // The archive tools are reachable: the active-draws items, the exports and the database
