@@ -8,11 +8,13 @@
 
 #include <core/avvisi.h>
 #include <platform/flexgrid.h>
+#include <platform/serviziui.h>
 
 #include <common/frmsistop.h>
 
 #include <QAction>
 #include <QApplication>
+#include <QTest>
 #include <QTimer>
 #include <QComboBox>
 #include <QLabel>
@@ -109,6 +111,18 @@ TEST_F(VistaEstesa, ShowsTheLastYearThenTheLastThreeThousandDraws)
     EXPECT_EQ(f->esteso->ColWidth(1), 360);
     EXPECT_EQ(f->esteso->font().pointSize(), 9);
     f->pulsante(QStringLiteral("font1"))->trigger();
+    // "Funzioni di stampa": the main window's table menu, on this grid (its title lines above).
+    ServiziUi::ImpostaControlloMenu(nullptr);
+    f->comando(QStringLiteral("tabella"));
+    EXPECT_EQ(ServiziUi::ControlloMenu(), f->esteso);
+    // F1: the view's help page.
+    QStringList pagine;
+    ServiziUi::Gestori g = ServiziUi::gestori();
+    g.apriAiuto = [&pagine](const QString &p) { pagine << p; };
+    const ServiziUi::Gestori prima = ServiziUi::imposta(g);
+    QTest::keyClick(f.get(), Qt::Key_F1);
+    ServiziUi::imposta(prima);
+    EXPECT_EQ(pagine, QStringList{QStringLiteral("guida-in-linea-cerulvane/archivi/visualizzazione-estesa-lotto-italiano-17")});
     f->esteso->scrollToBottom();
     const QImage immagine = f->grab().toImage();
     EXPECT_TRUE(immagine.save(QStringLiteral("/tmp/archesteso.png")));
