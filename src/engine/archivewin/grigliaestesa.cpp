@@ -17,7 +17,7 @@ namespace {
 
 constexpr int kPosizioniEstesa = 5;
 
-std::vector<std::int32_t> drawsAttive(const cl_archivio &a, std::int32_t prima, std::int32_t ultima)
+std::vector<std::int32_t> attiveDellaFinestra(const cl_archivio &a, std::int32_t prima, std::int32_t ultima)
 {
     std::vector<std::int32_t> v;
     for (std::int32_t e = std::max<std::int32_t>(prima, 1); e <= ultima; ++e)
@@ -26,23 +26,23 @@ std::vector<std::int32_t> drawsAttive(const cl_archivio &a, std::int32_t prima, 
     return v;
 }
 
-// For each row (draws in ascending order) and wheel, the board row holding that draw on
+// For each row (the draws in ascending order) and wheel, the board row holding that draw on
 // that wheel's own rows; -1 when the wheel has no board row for it.
-std::vector<std::int32_t> righeTabellone(const cl_tabellone &t, const std::vector<std::int32_t> &draws)
+std::vector<std::int32_t> righeTabelloneEstesa(const cl_tabellone &t, const std::vector<std::int32_t> &estrazioni)
 {
-    std::vector<std::int32_t> righe(draws.size() * 12, -1);
+    std::vector<std::int32_t> righe(estrazioni.size() * 12, -1);
     std::array<std::int32_t, 12> prossima{};
-    for (std::size_t i = draws.size(); i-- > 0;) {
+    for (std::size_t i = estrazioni.size(); i-- > 0;) {
         for (int w = 1; w <= 11; ++w) {
             std::int32_t &r = prossima[std::size_t(w)];
-            if (t.getEstrazioneRiga(w, r) == draws[i])
+            if (t.getEstrazioneRiga(w, r) == estrazioni[i])
                 righe[i * 12 + std::size_t(w)] = r++;
         }
     }
     return righe;
 }
 
-void intestazione(GridSnapshot &g, const std::vector<int> &ruote)
+void intestazioneEstesa(GridSnapshot &g, const std::vector<int> &ruote)
 {
     g.setText(0, 0, modLanguage::TestoLingua("dataU1", "singlewords", "Data"));
     g.setText(0, 1, QStringLiteral("RC"));
@@ -51,6 +51,42 @@ void intestazione(GridSnapshot &g, const std::vector<int> &ruote)
             g.setText(0, int(b) * kPosizioniEstesa + p + 1, Principale::NomeRuota(ruote[b]));
     g.setMergeCells(GridSnapshot::MergeRestrictRows);
     g.setMergeRow(0, true);
+}
+
+// Where a block of five cells goes: grid row, draw, block (0-based), wheel, board row.
+struct BloccoEsteso
+{
+    int riga;
+    std::int32_t estrazione;
+    int blocco, ruota;
+    std::int32_t rigaTabellone;
+};
+
+void scriviBlocco(GridSnapshot &g, const cl_archivio &a, const Opzioni &o, const BloccoEsteso &k)
+{
+    const bool pari = k.blocco % 2 == 1;
+    const bool cifre = o.contenuto >= Cadenza && o.contenuto <= Figura;
+    std::array<int, kPosizioniEstesa> linea{};
+    for (int p = 1; p <= kPosizioniEstesa; ++p)
+        linea[std::size_t(p - 1)] = a.getEstratto(k.estrazione, k.ruota, p);
+    for (int p = 1; p <= kPosizioniEstesa; ++p) {
+        const int r = k.riga, c = k.blocco * kPosizioniEstesa + p + 1;
+        const int n = linea[std::size_t(p - 1)];
+        const int v = Valore(a, o.contenuto, k.estrazione, k.ruota, p);
+        if (pari)
+            g.setBackColor(r, c, kGrigio);
+        if (o.tabellone && (k.rigaTabellone < 0 || o.tabellone->getEstratto(k.rigaTabellone, k.ruota, p) == 0))
+            g.setForeColor(r, c, pari ? kBianco : kGrigio);
+        g.setText(r, c, n < 1 ? QStringLiteral("-") : QString::number(v));
+        if (n < 1)
+            continue;
+        if (cifre && o.coloriCifre[std::size_t(v)] != 0)
+            g.setBackColor(r, c, o.coloriCifre[std::size_t(v)]);
+        std::int32_t colore = 0;
+        if (o.contenuto == Numero && o.evidenziatore
+            && o.evidenziatore->coloreCella(n, linea.data(), kPosizioniEstesa, k.ruota, colore))
+            g.setBackColor(r, c, std::uint32_t(colore));
+    }
 }
 
 } // namespace
@@ -79,20 +115,19 @@ GridSnapshot Compila(cl_archivio &a, std::int32_t prima, std::int32_t ultima, co
     for (int w = 1; w <= 11; ++w)
         if (o.ruote[std::size_t(w)])
             ruote.push_back(w);
-    const std::vector<std::int32_t> draws = drawsAttive(a, prima, ultima);
+    const std::vector<std::int32_t> estrazioni = attiveDellaFinestra(a, prima, ultima);
     std::vector<std::int32_t> righeTab;
     if (o.tabellone) {
         o.tabellone->generaTab(ultima, false);
-        righeTab = righeTabellone(*o.tabellone, draws);
+        righeTab = righeTabelloneEstesa(*o.tabellone, estrazioni);
     }
-    const int conta = int(draws.size());
+    const int conta = int(estrazioni.size());
     GridSnapshot g(conta + 1, kPosizioniEstesa * int(ruote.size()) + 2);
     g.setFixedRows(1);
     g.setFixedCols(2);
-    intestazione(g, ruote);
-    const bool cifre = o.contenuto >= Cadenza && o.contenuto <= Figura;
+    intestazioneEstesa(g, ruote);
     for (int i = 0; i < conta; ++i) {
-        const std::int32_t e = draws[std::size_t(i)];
+        const std::int32_t e = estrazioni[std::size_t(i)];
         const int r = i + 1;
         if (e % 10 == 0)
             (void)progresso.doPercent(prima, ultima, e);
@@ -102,29 +137,8 @@ GridSnapshot Compila(cl_archivio &a, std::int32_t prima, std::int32_t ultima, co
         g.setBackColor(r, 1, kColoreRC);
         for (std::size_t b = 0; b < ruote.size(); ++b) {
             const int w = ruote[b];
-            const bool pari = b % 2 == 1;
-            std::array<int, kPosizioniEstesa> linea{};
-            for (int p = 1; p <= kPosizioniEstesa; ++p)
-                linea[std::size_t(p - 1)] = a.getEstratto(e, w, p);
             const std::int32_t rigaTab = o.tabellone ? righeTab[std::size_t(i) * 12 + std::size_t(w)] : 0;
-            for (int p = 1; p <= kPosizioniEstesa; ++p) {
-                const int c = int(b) * kPosizioniEstesa + p + 1;
-                const int n = linea[std::size_t(p - 1)];
-                const int v = Valore(a, o.contenuto, e, w, p);
-                if (pari)
-                    g.setBackColor(r, c, kGrigio);
-                if (o.tabellone && (rigaTab < 0 || o.tabellone->getEstratto(rigaTab, w, p) == 0))
-                    g.setForeColor(r, c, pari ? kBianco : kGrigio);
-                g.setText(r, c, n < 1 ? QStringLiteral("-") : QString::number(v));
-                if (n < 1)
-                    continue;
-                if (cifre && o.coloriCifre[std::size_t(v)] != 0)
-                    g.setBackColor(r, c, o.coloriCifre[std::size_t(v)]);
-                std::int32_t colore = 0;
-                if (o.contenuto == Numero && o.evidenziatore
-                    && o.evidenziatore->coloreCella(n, linea.data(), kPosizioniEstesa, w, colore))
-                    g.setBackColor(r, c, std::uint32_t(colore));
-            }
+            scriviBlocco(g, a, o, {r, e, int(b), w, rigaTab});
         }
     }
     return g;
