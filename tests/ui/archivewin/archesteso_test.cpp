@@ -106,6 +106,12 @@ TEST_F(VistaEstesa, ShowsTheLastYearThenTheLastThreeThousandDraws)
         sbiaditi += f->esteso->snapshot().foreColor(1, c) != 0 ? 1 : 0;
     EXPECT_GT(sbiaditi, 40);
     EXPECT_EQ(f->esteso->snapshot().foreColor(3000, 2), 0u);
+    // "Griglia": grid lines off and on.
+    EXPECT_TRUE(f->esteso->showGrid());
+    f->pulsante(QStringLiteral("griglia"))->trigger();
+    EXPECT_FALSE(f->esteso->showGrid());
+    f->pulsante(QStringLiteral("griglia"))->trigger();
+    EXPECT_TRUE(f->esteso->showGrid());
     f->pulsante(QStringLiteral("font3"))->trigger();
     EXPECT_EQ(f->esteso->ColWidth(2), 300);
     EXPECT_EQ(f->esteso->ColWidth(1), 360);
