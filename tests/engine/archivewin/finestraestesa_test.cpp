@@ -3,6 +3,8 @@
 // without draws, the search range's end, and the title.
 #include <archivewin/finestraestesa.h>
 
+#include <archivewin/grigliaestesa.h>
+
 #include "engine/stats/tables/archivireali.h"
 #include "support/tempdatafolder.h"
 
@@ -204,6 +206,46 @@ TEST(FinestraEstesa, AYearWithoutDrawsIsSteppedOver)
     ASSERT_TRUE(m);
     EXPECT_EQ(*m, (Finestra{2001, 1, 2}));
     EXPECT_EQ(FinestraEstesa::Muovi(*a, 0, 1, Finestra{2004, 5, 5}), (Finestra{2004, 5, 5}));
+}
+
+// Draw indices past 32767: the last active draws, the interval moves, the title and the
+// counter column of the grid.
+TEST(FinestraEstesa, DrawIndicesPastSixteenBits)
+{
+    // The archive file counts its draws in 16 bits: the draws are put in memory, one a day
+    // from 1 January 1900.
+    TempDataFolder cartella;
+    auto a = ArchiviReali::lottoPiccolo(cartella, std::vector<std::array<std::array<int, 5>, 12>>(1));
+    ASSERT_NE(a, nullptr);
+    const int k = 40000;
+    Archivi::MatriceEstrazioni estratti = FormatoArchivi::matriceVuota(0, k);
+    std::vector<double> date(std::size_t(k) + 1, 0.0);
+    for (int e = 1; e <= k; ++e) {
+        date[std::size_t(e)] = Vb::fromDate(QDate(1900, 1, 1).addDays(e - 1));
+        for (int p = 1; p <= 5; ++p)
+            estratti.set(e, 1, p, std::uint8_t(((e - 1) * 5 + p - 1) % 90 + 1));
+    }
+    a->setMatriceEstr(estratti);
+    a->setMatriceDate(date);
+    a->NumeroEstrazioni = k;
+    a->iniric = 1;
+    a->finric = k;
+    a->attivaTutte();
+    auto m = FinestraEstesa::Muovi(*a, FinestraEstesa::kModoAttive, 0, Finestra{});
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->prima, 37001);
+    EXPECT_EQ(m->ultima, 40000);
+    EXPECT_TRUE(FinestraEstesa::Titolo(*a, FinestraEstesa::kModoAttive, *m).contains(QStringLiteral("[40000]")));
+    const auto indietro = FinestraEstesa::Muovi(*a, 10, -1, *m);
+    ASSERT_TRUE(indietro);
+    EXPECT_EQ(*indietro, (Finestra{0, 39910, 39999}));
+    GrigliaEstesa::Opzioni o;
+    o.ruote[1] = true;
+    const GridSnapshot g = GrigliaEstesa::Compila(*a, m->prima, m->ultima, o);
+    ASSERT_EQ(g.rows(), 3001);
+    EXPECT_EQ(g.text(1, 1), QStringLiteral("2999"));
+    EXPECT_EQ(g.text(3000, 1), QStringLiteral("0"));
+    EXPECT_EQ(g.text(3000, 2), QString::number((39999 * 5) % 90 + 1));
 }
 
 } // namespace finestraestesa_test
