@@ -40,6 +40,7 @@
 #include <shell/vocimenu.h>
 
 #include <archivewin/aprifinestrearchivio.h>
+#include <archivewin/archesteso.h>
 #include <archivewin/comandiattive.h>
 #include <archivewin/configuratore.h>
 #include <archivewin/esportadati.h>
@@ -322,6 +323,7 @@ void kvmain::creaMenu()
     voce(QStringLiteral("mnuarchivio(14)"))->setVisible(false);
     attiva(QStringLiteral("mnuarchivio(21)"), [this] { close(); });
     attiva(QStringLiteral("mnuarchivio(15)"), [this] { ApriAggiornamentoArchivi(); });
+    attiva(QStringLiteral("mnuarchivio(1)"), [] { ApriVisualizzazioneEstesa(); });
     attiva(QStringLiteral("mnuarccfg(0)"), [this] { ApriConfiguratore(giocobarra); });
     attiva(QStringLiteral("mnuarccfg(1)"), [this] { ElencoEstrazioniAttive(this); });
     attiva(QStringLiteral("mnuarchivio(10)"), [this] { EsportaArchivioSistema(this, giocobarra); });

@@ -784,6 +784,22 @@ TEST_F(ShellReale, TheAnalyticBoardItemOpensTheLottoBoardAndFollowsTheGame)
     EXPECT_EQ(altro->windowTitle(), QStringLiteral("Tabellone Analitico - ") + Principale::NomeGioco(4));
 }
 
+// The extended view of the Lotto archive opens from the archive menu, a new one at every use.
+TEST_F(ShellReale, TheExtendedViewItemOpensANewViewEachTime)
+{
+    kvmain w;
+    w.resize(1200, 700);
+    w.show();
+    QAction *esteso = w.voce(QStringLiteral("mnuarchivio(1)"));
+    ASSERT_TRUE(esteso->isEnabled());
+    EXPECT_EQ(esteso->shortcut(), QKeySequence(QStringLiteral("Ctrl+F6")));
+    esteso->trigger();
+    esteso->trigger();
+    ASSERT_EQ(w.area()->subWindowList().size(), 2);
+    for (QMdiSubWindow *sub : w.area()->subWindowList())
+        EXPECT_EQ(sub->widget()->objectName(), QStringLiteral("archesteso"));
+}
+
 // The windows built on the boards open from their menu items, a new one at every use.
 TEST_F(ShellReale, TheBoardStatisticsItemsOpenTheirWindows)
 {
