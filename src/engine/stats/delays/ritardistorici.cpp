@@ -199,12 +199,12 @@ private:
 
     void unita(int h, std::int32_t id)
     {
-        for (int i = 0; i < h; ++i)
-            if (!m_sel[std::size_t(m_u[i])])
-                return;
         const std::int32_t l = m_riga[id];
         if (m_c - l - 1 <= m_soglia)
             return;
+        for (int i = 0; i < h; ++i)
+            if (!m_sel[std::size_t(m_u[i])])
+                return;
         if (m_o.numeri == h) {
             std::array<std::uint8_t, 8> numeri{};
             for (int i = 0; i < h; ++i)
