@@ -1,10 +1,12 @@
 // Steps every statistics window shares: making its game the main window's current one when
-// it is activated, dragging a cell's label out of a grid, and showing a new window.
+// it is activated, dragging a cell's label out of a grid, the wheel menu on a right click
+// and showing a new window.
 #pragma once
 
 #include <QString>
 
 #include <functional>
+#include <initializer_list>
 
 class FinestraFiglia;
 class QMdiArea;
@@ -18,6 +20,9 @@ std::function<void(int gioco)> &gestoreBarra();
 void mostraBarra(int gioco);
 // Starts a drag of a text label from a widget; nothing for an empty text.
 void trascina(QWidget *sorgente, const QString &testo);
+// A right click on the bare surface of a window (no control under the pointer) or on one of
+// the given captions pops up the main window's wheel menu.
+void menuRuoteAlClic(QWidget *superficie, std::initializer_list<QWidget *> etichette);
 // Shows a new window, deleted when closed, at the top left of the MDI area when given
 // (otherwise in the program's own area).
 void mostraInArea(QMdiArea *area, FinestraFiglia *f);

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <functional>
 #include <limits>
+#include <new>
 
 namespace ClassificaRitardi {
 namespace {
@@ -495,7 +496,9 @@ bool Consecutivo(const Ruote &ruote, int n)
     return corsa >= n;
 }
 
-Risultato Cerca(const cl_archivio &a, const Opzioni &o, Progress &p)
+namespace {
+
+Risultato cercaClassifica(const cl_archivio &a, const Opzioni &o, Progress &p)
 {
     Risultato r;
     const bool lotto = a.gioco() == 0;
@@ -587,6 +590,20 @@ Risultato Cerca(const cl_archivio &a, const Opzioni &o, Progress &p)
         completa(a, o, piene, r.righe, ritUnite, p);
     }
     return r;
+}
+
+} // namespace
+
+Risultato Cerca(const cl_archivio &a, const Opzioni &o, Progress &p)
+{
+    try {
+        return cercaClassifica(a, o, p);
+    } catch (const std::bad_alloc &) {
+        Risultato r;
+        r.errore = 7;
+        r.descrizioneErrore = QStringLiteral("Memoria esaurita");
+        return r;
+    }
 }
 
 } // namespace ClassificaRitardi

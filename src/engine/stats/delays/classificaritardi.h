@@ -63,6 +63,9 @@ struct Risultato
     std::vector<Voce> righe; // the filled rows, best first
     bool interrotto = false;
     int numeroRuote = 1;     // wheels of the searched set (Singole: selected wheels 1..10)
+    // A failure that ended the search (0: none), with its description; the rows are then empty.
+    int errore = 0;
+    QString descrizioneErrore;
 };
 
 // Why a search is refused before it starts.
@@ -80,7 +83,8 @@ enum class Rifiuto {
 void PreparaArchivio(cl_archivio &a, int sorte, Progress &p = NullProgress::instance());
 
 // The ranking over the archive's range, active draws, active numbers and (Lotto) selected
-// wheels; then the complete table when asked and not interrupted.
+// wheels; then the complete table when asked and not interrupted. Memory running out ends
+// it with error 7.
 [[nodiscard]] Risultato Cerca(const cl_archivio &a, const Opzioni &o,
                               Progress &p = NullProgress::instance());
 

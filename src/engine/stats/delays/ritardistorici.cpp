@@ -14,6 +14,16 @@
 namespace RitardiStorici {
 namespace {
 
+// An entry of the list while the run goes on: its numbers in the order of its text, which
+// is written only for the entries left at the end.
+struct Posto
+{
+    std::int32_t ritardo = 0;
+    std::int32_t estrazione = 0;
+    int ruota = 0;
+    std::array<std::uint8_t, 8> numeri{};
+};
+
 // The run: its settings, the counters, the last-hit tables and the list.
 class Corsa
 {
@@ -50,6 +60,10 @@ public:
         m_c = c;
         m_e = e;
         m_ruota = ruota;
+        if (m_subito) {
+            uniche(x, n);
+            return;
+        }
         std::vector<std::int32_t> &ids = m_indici[std::size_t(ruota)];
         ids.clear();
         m_coppie[std::size_t(ruota)].clear();
@@ -83,6 +97,46 @@ public:
                 }
             }
         }
+    }
+
+    // k = h: each unit is its own combination, its last hit read and written at once (one
+    // table row per wheel), and only a delay above the bar looked at further.
+    void uniche(const int *x, int n)
+    {
+        std::int32_t *t = m_scrittura;
+        const int h = m_o.sorte;
+        for (int i = 0; i < n; ++i) {
+            if (h == 1) {
+                nuovaUnita(t, x[i], {x[i]});
+                continue;
+            }
+            for (int j = i + 1; j < n; ++j) {
+                if (h == 2) {
+                    if (x[i] != x[j])
+                        nuovaUnita(t, Principale::IndiceAmbo(x[i], x[j]), {x[i], x[j]});
+                    continue;
+                }
+                for (int k = j + 1; k < n; ++k)
+                    if (const std::int32_t id = Principale::IndiceTerni(x[i], x[j], x[k]); id != 0)
+                        nuovaUnita(t, id, {x[i], x[j], x[k]});
+            }
+        }
+    }
+
+    // The unit's numbers in draw order (h of them, the rest 0).
+    void nuovaUnita(std::int32_t *t, std::int32_t id, std::array<int, 3> u)
+    {
+        const std::int32_t l = t[id];
+        t[id] = m_c;
+        if (m_c - l - 1 <= m_soglia)
+            return;
+        std::array<std::uint8_t, 8> numeri{};
+        for (int i = 0; i < m_o.sorte; ++i) {
+            if (!m_sel[std::size_t(u[std::size_t(i)])])
+                return;
+            numeri[std::size_t(i)] = std::uint8_t(u[std::size_t(i)]);
+        }
+        registra(m_c - l - 1, numeri);
     }
 
     // A unit examined: its last hit is written at once when no later unit of the draw reads
@@ -145,14 +199,17 @@ private:
 
     void unita(int h, std::int32_t id)
     {
-        for (int i = 0; i < h; ++i)
-            if (!m_sel[std::size_t(m_u[i])])
-                return;
         const std::int32_t l = m_riga[id];
         if (m_c - l - 1 <= m_soglia)
             return;
+        for (int i = 0; i < h; ++i)
+            if (!m_sel[std::size_t(m_u[i])])
+                return;
         if (m_o.numeri == h) {
-            registra(m_c - l - 1, testoUnita(h));
+            std::array<std::uint8_t, 8> numeri{};
+            for (int i = 0; i < h; ++i)
+                numeri[std::size_t(i)] = std::uint8_t(m_u[std::size_t(i)]);
+            registra(m_c - l - 1, numeri);
             return;
         }
         for (int i = 0; i < h; ++i)
@@ -210,7 +267,7 @@ private:
                 continue;
             m_comb[std::size_t(dentro)] = x;
             if (dentro + 1 == k)
-                registra(rit, testoCombinazione());
+                registra(rit, combinazione());
             else
                 aggiungi(j + 1, i0, mj);
         }
@@ -228,48 +285,58 @@ private:
         succ[0] = std::uint8_t(x);
     }
 
-    QString testoUnita(int h) const
+    // The combination's numbers ascending.
+    [[nodiscard]] std::array<std::uint8_t, 8> combinazione() const
     {
-        if (h == 1)
-            return QString::number(m_u[0]);
-        QString s;
-        for (int i = 0; i < h; ++i)
-            s += (i ? QStringLiteral(".") : QString()) + QString::number(m_u[i]).rightJustified(2, QLatin1Char('0'));
-        return s;
+        std::array<std::uint8_t, 8> v{};
+        const int k = m_o.numeri;
+        for (int i = 0; i < k; ++i) {
+            const auto x = std::uint8_t(m_comb[std::size_t(i)]);
+            int j = i;
+            for (; j > 0 && v[std::size_t(j - 1)] > x; --j)
+                v[std::size_t(j)] = v[std::size_t(j - 1)];
+            v[std::size_t(j)] = x;
+        }
+        return v;
     }
 
-    QString testoCombinazione() const
+    // A delay above the bar enters the list after the last entry of equal or longer delay,
+    // unless that entry is the same combination closed on the same date.
+    void registra(std::int32_t rit, const std::array<std::uint8_t, 8> &numeri)
     {
-        std::array<int, 8> v{};
-        std::copy(m_comb.begin(), m_comb.begin() + m_o.numeri, v.begin());
-        std::sort(v.begin(), v.begin() + m_o.numeri);
-        QString s;
-        for (int i = 0; i < m_o.numeri; ++i)
-            s += (i ? QStringLiteral(".") : QString()) + QString::number(v[std::size_t(i)]).rightJustified(2, QLatin1Char('0'));
-        return s;
-    }
-
-    void registra(std::int32_t rit, const QString &testo)
-    {
-        auto &lista = m_r.classifica;
         if (rit > m_record) {
             m_r.progressione.push_back({rit, m_e});
             m_record = rit;
         }
-        const double data = m_a.getData(m_e);
-        const auto posto = std::find_if(lista.begin(), lista.end(), [&](const Voce &v) { return v.ritardo < rit; });
-        if (posto != lista.begin()) {
-            const Voce &sopra = *(posto - 1);
-            if (sopra.testo == testo && sopra.ritardo == rit && sopra.data == data)
+        const auto posto = std::find_if(m_lista.begin(), m_lista.end(), [&](const Posto &v) { return v.ritardo < rit; });
+        if (posto != m_lista.begin()) {
+            const Posto &sopra = *(posto - 1);
+            if (sopra.ritardo == rit && sopra.numeri == numeri && m_a.getData(sopra.estrazione) == m_a.getData(m_e))
                 return;
         }
-        const QString ruote = m_lotto && m_o.separate ? Principale::SiglaRuota(m_ruota) : m_ruoteTesto;
-        lista.insert(posto, Voce{testo, rit, data, ruote, m_e});
-        if (int(lista.size()) > kVoci)
-            lista.pop_back();
-        m_soglia = lista.back().ritardo;
+        m_lista.insert(posto, Posto{rit, m_e, m_ruota, numeri});
+        if (int(m_lista.size()) > kVoci)
+            m_lista.pop_back();
+        m_soglia = m_lista.back().ritardo;
     }
 
+public:
+    // The list with its texts, also after a stopped run.
+    void chiudi()
+    {
+        for (const Posto &p : m_lista) {
+            QString testo;
+            if (m_o.numeri == 1)
+                testo = QString::number(p.numeri[0]);
+            for (int i = 0; i < m_o.numeri && m_o.numeri > 1; ++i)
+                testo += (i ? QStringLiteral(".") : QString())
+                         + QString::number(p.numeri[std::size_t(i)]).rightJustified(2, QLatin1Char('0'));
+            const QString ruote = m_lotto && m_o.separate ? Principale::SiglaRuota(p.ruota) : m_ruoteTesto;
+            m_r.classifica.push_back(Voce{testo, p.ritardo, m_a.getData(p.estrazione), ruote, p.estrazione});
+        }
+    }
+
+private:
     const cl_archivio &m_a;
     const Opzioni &m_o;
     Risultato &m_r;
@@ -280,6 +347,7 @@ private:
     std::vector<std::int32_t> m_ultima;
     QString m_ruoteTesto;
     std::int32_t m_soglia = 0, m_record = 0;
+    std::vector<Posto> m_lista;
     // The unit and combination being examined.
     const std::int32_t *m_riga = nullptr;
     std::int32_t m_c = 0;
@@ -336,8 +404,10 @@ Risultato Calcola(const cl_archivio &a, const Opzioni &o, Progress &p)
     std::array<int, 12> quanti{};
     const int fine = std::min(a.finric, m.estrazioni());
     for (int e = std::max(1, a.iniric); e <= fine; ++e) {
-        if (e % 50 == 0 && p.doPercent(a.iniric, a.finric, e))
+        if (e % 50 == 0 && p.doPercent(a.iniric, a.finric, e)) {
+            corsa.chiudi();
             return r;
+        }
         if (!a.getEstrProc(e))
             continue;
         const std::uint8_t *riga = m.riga(e);
@@ -369,6 +439,7 @@ Risultato Calcola(const cl_archivio &a, const Opzioni &o, Progress &p)
         ogni([&](const int *x, int n, int t, std::int32_t c, int w) { corsa.esamina(x, n, t, c, e, w); });
         ogni([&](const int *, int, int t, std::int32_t c, int w) { corsa.scrivi(t, c, w); });
     }
+    corsa.chiudi();
     r.completato = true;
     return r;
 }

@@ -132,13 +132,17 @@ massimi::massimi(QWidget *parent) : FinestraFiglia(parent)
     Combo3 = elenco(scelte, "Combo3", 1, 25, 5);
     Combo4 = elenco(scelte, "Combo4", 1, 100, 10);
     Combo1 = elenco(scelte, "Combo1", 2, 9, 2);
+    std::array<QLabel *, 3> etichette{};
     auto *valori = new QGridLayout;
-    valori->addWidget(new QLabel(QStringLiteral("Sorte:"), scelte), 0, 0);
-    valori->addWidget(Combo2, 0, 1);
-    valori->addWidget(new QLabel(QStringLiteral("Numeri in una serie:"), scelte), 1, 0);
-    valori->addWidget(Combo3, 1, 1);
-    valori->addWidget(new QLabel(QStringLiteral("Posizioni in classifica:"), scelte), 2, 0);
-    valori->addWidget(Combo4, 2, 1);
+    const std::array<QComboBox *, 3> scelteValori{Combo2, Combo3, Combo4};
+    const char *didascalie[] = {"Sorte:", "Numeri in una serie:", "Posizioni in classifica:"};
+    for (int i = 0; i < 3; ++i) {
+        auto *l = new QLabel(QString::fromUtf8(didascalie[i]), scelte);
+        l->setObjectName(QStringLiteral("Label%1").arg(i + 1));
+        valori->addWidget(l, i, 0);
+        valori->addWidget(scelteValori[std::size_t(i)], i, 1);
+        etichette[std::size_t(i)] = l;
+    }
 
     auto *frame3 = new QGroupBox(QStringLiteral("Tipo ricerca"), scelte);
     auto *l3 = new QVBoxLayout(frame3);
@@ -241,6 +245,7 @@ massimi::massimi(QWidget *parent) : FinestraFiglia(parent)
         if (tipog1->gioco() != m_gioco)
             setGioco(tipog1->gioco());
     });
+    FinestreStatistiche::menuRuoteAlClic(this, {etichette[0], etichette[1], etichette[2]});
     setWidth(12000);
     setHeight(8400);
     setGioco(0);
@@ -371,12 +376,23 @@ bool massimi::elabora()
     ProgressRun corsa(p, QString());
     PreparaArchivio(*m_archivio, o.sorte, p);
     Text1->clear();
+    const QString titoloPrecedente = Label6->text();
     const QString titolo = FileSistema::nomeColonne(o.lunghezza) + QStringLiteral(" per ")
                            + Principale::NomeSorte(o.sorte).value_or(QString()) + QStringLiteral(" - ")
                            + Principale::NomeGioco(m_gioco);
     Label6->setText(titolo);
     QString resoconto = ResocontoClassifica::Intestazione(*m_archivio, o, attivi);
-    m_risultato = Cerca(*m_archivio, o, p);
+    Risultato nuovo = Cerca(*m_archivio, o, p);
+    if (nuovo.errore != 0) {
+        // The previous ranking stays, with its grid, title and commands.
+        Label6->setText(titoloPrecedente);
+        Text1->setPlainText(resoconto + ResocontoClassifica::Tempo(double(orologio.nsecsElapsed()) / 1e9));
+        Avvisi::mostra(modLanguage::TestoLingua("errore", "dialog", "Errore"),
+                       QStringLiteral("Errore %1:\r\n%2").arg(nuovo.errore).arg(nuovo.descrizioneErrore),
+                       Avvisi::Icona::Errore, kPaginaClassifica);
+        return true;
+    }
+    m_risultato = std::move(nuovo);
     m_opzioni = o;
     m_giocoClassifica = m_gioco;
     m_teoria = ResocontoClassifica::Calcola(*m_archivio, o, m_risultato.numeroRuote);

@@ -1,13 +1,18 @@
 // The ranking window and the record delays window driven through their controls on the real
 // archives: grid and report from the search, the largest delay reported under Minimi, the
 // chart on the ranking's own game, the exports read back, the detailed search on exactly the
-// row's wheels, the refusals; the record list, its summary and chart.
+// row's wheels, the refusals, a failed search reported over the previous ranking, the wheel
+// menu on a right click; the record list, its summary and chart.
 #include "finestrereali.h"
 
 #include <common/frmgrafico.h>
 #include <core/avvisi.h>
+#include <core/modlanguage.h>
+#include <core/notifiche.h>
 #include <core/principale.h>
 #include <platform/flexgrid.h>
+#include <platform/progress.h>
+#include <platform/serviziui.h>
 #include <stats/delays/apriritardi.h>
 #include <stats/delays/classificaritardi.h>
 #include <stats/delays/frmmaxsto.h>
@@ -32,6 +37,8 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <new>
 
 namespace massimi_test {
 
@@ -211,6 +218,89 @@ TEST_F(FinestraClassifica, RefusalsLeaveThePreviousResults)
     EXPECT_FALSE(f->elabora());
     EXPECT_TRUE(messaggi.last().contains(QStringLiteral("ruote selezionate")));
     EXPECT_EQ(f->griglia->Rows(), 1);
+}
+
+// The main window's strip, running out of memory while the search reads each wheel's delays.
+class ProgressEsaurito : public Progress
+{
+public:
+    void msgShow(const QString &m) override { m_messaggio = m; }
+    bool doPercent(double, double, double) override
+    {
+        if (m_messaggio == QStringLiteral("Valutazione ritardi..."))
+            throw std::bad_alloc();
+        return false;
+    }
+    void msgHide() override { m_messaggio.clear(); }
+
+private:
+    QString m_messaggio;
+};
+
+TEST_F(FinestraClassifica, AFailedSearchIsReportedAndKeepsThePreviousRanking)
+{
+    std::unique_ptr<massimi> f(ApriClassifica(nullptr, 0));
+    f->Combo3->setCurrentIndex(1); // coppie
+    f->Combo4->setCurrentIndex(4); // 5 rows
+    ASSERT_TRUE(f->elabora());
+    FlexGrid &g = *f->griglia;
+    ASSERT_EQ(g.Rows(), 6);
+    QStringList prima;
+    for (int r = 1; r < g.Rows(); ++r)
+        prima << g.TextMatrix(r, 1) + g.TextMatrix(r, 2) + g.TextMatrix(r, 3);
+    const QString titolo = f->Label6->text();
+
+    std::vector<Avvisi::Messaggio> avvisi;
+    const Avvisi::Gestore vecchio = Avvisi::imposta([&](const Avvisi::Messaggio &m) { avvisi.push_back(m); });
+    ProgressEsaurito esaurito;
+    Notifiche::Gestori n;
+    n.progresso = &esaurito;
+    Notifiche::imposta(n);
+    f->Combo3->setCurrentIndex(2);
+    f->Combo4->setCurrentIndex(7);
+    EXPECT_TRUE(f->elabora());
+    Notifiche::imposta(Notifiche::Gestori{});
+    Avvisi::imposta(vecchio);
+
+    ASSERT_EQ(avvisi.size(), 1u);
+    EXPECT_EQ(avvisi[0].titolo, modLanguage::TestoLingua("errore", "dialog", "Errore"));
+    EXPECT_EQ(avvisi[0].testo, QStringLiteral("Errore 7:\r\nMemoria esaurita"));
+    EXPECT_EQ(avvisi[0].icona, Avvisi::Icona::Errore);
+    EXPECT_EQ(avvisi[0].paginaAiuto, f->paginahelp);
+    ASSERT_EQ(g.Rows(), 6);
+    for (int r = 1; r < g.Rows(); ++r)
+        EXPECT_EQ(g.TextMatrix(r, 1) + g.TextMatrix(r, 2) + g.TextMatrix(r, 3), prima[r - 1]);
+    EXPECT_EQ(f->Label6->text(), titolo);
+    EXPECT_EQ(f->risultato().righe.size(), 5u);
+    EXPECT_TRUE(f->azioneGrafico->isEnabled());
+    EXPECT_TRUE(f->Text1->toPlainText().contains(QStringLiteral("Terzine per Ambo")));
+}
+
+TEST_F(FinestraClassifica, RightClickOnTheFormOrTheOptionCaptionsOpensTheWheelMenu)
+{
+    std::unique_ptr<massimi> f(ApriClassifica(nullptr, 0));
+    f->resize(1000, 700);
+    f->show();
+    QApplication::processEvents();
+    int menu = 0;
+    ServiziUi::Gestori sg = ServiziUi::gestori();
+    sg.menuRuote = [&menu](const QPoint &) { ++menu; };
+    const ServiziUi::Gestori primaSg = ServiziUi::imposta(sg);
+    const auto destro = [](QWidget *w, QPoint p) { QTest::mouseClick(w, Qt::RightButton, Qt::NoModifier, p); };
+    int attesi = 0;
+    for (const char *nome : {"Label1", "Label2", "Label3"}) {
+        auto *l = f->findChild<QLabel *>(QLatin1String(nome));
+        ASSERT_NE(l, nullptr) << nome;
+        destro(l, QPoint(2, 2));
+        EXPECT_EQ(menu, ++attesi) << nome;
+    }
+    destro(f.get(), QPoint(0, f->height() - 1)); // the bare form
+    EXPECT_EQ(menu, ++attesi);
+    destro(f->Combo2, QPoint(3, 3));
+    destro(f->CmdElabora, QPoint(3, 3));
+    QTest::mouseClick(f->findChild<QLabel *>(QStringLiteral("Label1")), Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+    EXPECT_EQ(menu, attesi);
+    ServiziUi::imposta(primaSg);
 }
 
 TEST_F(FinestraClassifica, RecordDelaysWindowListsSummarisesAndCharts)
