@@ -1,8 +1,10 @@
-// The Lotto walk visits, for each drawn number of each played wheel, the series holding it and
-// marks the position hit; the estratto determinato wins of a number are summed once per run;
-// only the series hit are then looked at, their ambetti from the neighbours of the numbers
-// they miss. The
-// stakes of a drawn wheel depend only on the system: they are summed once per run.
+// The Lotto walk, per drawn wheel of five distinct numbers: the ambate and their wins come from
+// per-number totals summed once per run (as do the estratto determinato wins); the series
+// holding two or more drawn numbers are found through the lists of the series holding each
+// pair of numbers and corrected one by one; the ambetti of a series holding one drawn number
+// come from the pair of that number and a neighbour of another drawn number. Any other wheel
+// is walked series by series through the lists of the series holding each number. The stakes
+// of a drawn wheel depend only on the system: they are summed once per run.
 #include "spogliostorico.h"
 
 #include "cl_sistema.h"
@@ -15,6 +17,8 @@
 
 #include <algorithm>
 #include <bit>
+#include <span>
+#include <utility>
 
 namespace SpoglioStorico {
 
@@ -68,6 +72,52 @@ struct IndiceSerie
             }
         }
     }
+
+    [[nodiscard]] bool contiene(std::int32_t i, int x) const
+    {
+        return (maschera[std::size_t(i)][std::size_t(x >> 6)] >> (x & 63)) & 1U;
+    }
+};
+
+// For each pair of numbers a < b of 1..90, the series holding both, as one flat list.
+class CoppieSerie
+{
+public:
+    explicit CoppieSerie(const IndiceSerie &x) : m_inizio(91 * 91 + 1, 0)
+    {
+        perCoppia(x, [&](std::size_t k, std::int32_t) { ++m_inizio[k + 1]; });
+        for (std::size_t k = 1; k < m_inizio.size(); ++k)
+            m_inizio[k] += m_inizio[k - 1];
+        m_serie.resize(std::size_t(m_inizio.back()));
+        std::vector<std::int32_t> posto(m_inizio.begin(), m_inizio.end() - 1);
+        perCoppia(x, [&](std::size_t k, std::int32_t i) { m_serie[std::size_t(posto[k]++)] = i; });
+    }
+
+    // The series holding the distinct numbers a and b.
+    [[nodiscard]] std::span<const std::int32_t> di(int a, int b) const
+    {
+        const auto k = std::size_t(a < b ? a * 91 + b : b * 91 + a);
+        return {m_serie.data() + m_inizio[k], m_serie.data() + m_inizio[k + 1]};
+    }
+
+private:
+    // Every pair a < b of the numbers of every series, series by series.
+    template <typename F> static void perCoppia(const IndiceSerie &x, F f)
+    {
+        std::array<int, 90> numeri{};
+        for (std::size_t i = 0; i < x.maschera.size(); ++i) {
+            int quanti = 0;
+            for (int w = 0; w < 2; ++w)
+                for (std::uint64_t b = x.maschera[i][std::size_t(w)]; b != 0; b &= b - 1)
+                    numeri[std::size_t(quanti++)] = w * 64 + std::countr_zero(b);
+            for (int a = 0; a < quanti; ++a)
+                for (int b = a + 1; b < quanti; ++b)
+                    f(std::size_t(numeri[std::size_t(a)] * 91 + numeri[std::size_t(b)]), std::int32_t(i));
+        }
+    }
+
+    std::vector<std::int32_t> m_inizio;
+    std::vector<std::int32_t> m_serie;
 };
 
 // The money of one formation length, each term rounded to Currency as it is charged or won.
@@ -122,8 +172,8 @@ class PassoLotto
 {
 public:
     PassoLotto(const IndiceSerie &x, const Opzioni &o, double d, Risultato &r)
-        : m_x(x), m_o(o), m_r(r), m_importi(importiLotto(o, d)), m_colpi(x.lunghezza.size(), 0),
-          m_toccate(x.lunghezza.size() + 1, 0)
+        : m_x(x), m_coppie(x), m_o(o), m_r(r), m_importi(importiLotto(o, d)), m_colpi(x.lunghezza.size(), 0),
+          m_toccate(x.lunghezza.size() + 1, 0), m_visto(x.lunghezza.size(), 0), m_ambetti(x.lunghezza.size(), 0)
     {
         for (const int l : x.lunghezza) {
             const ImportiLunghezza &i = m_importi[std::size_t(std::clamp(l, 0, kMassimaLunghezzaLotto))];
@@ -133,11 +183,14 @@ public:
         for (int k = 1; k < kCelle; ++k)
             m_spesaRuota += m_speseRuota[std::size_t(k)];
         for (int n = 1; n <= 90; ++n)
-            for (const std::int32_t i : x.serieDi[std::size_t(n)])
-                if (const ImportiLunghezza &im = m_importi[lunghezza(i)]; im.determinato) {
+            for (const std::int32_t i : x.serieDi[std::size_t(n)]) {
+                const ImportiLunghezza &im = m_importi[lunghezza(i)];
+                m_premioAmbate[std::size_t(n)] += im.premio[1][1];
+                if (im.determinato) {
                     ++m_determinati[std::size_t(n)];
                     m_premioDeterminati[std::size_t(n)] += im.premioDeterminato;
                 }
+            }
     }
 
     // One drawn wheel: its five numbers.
@@ -147,8 +200,12 @@ public:
             m_r.speseSorte[std::size_t(k)] += m_speseRuota[std::size_t(k)];
         riga.spesa += m_spesaRuota;
         std::array<bool, 91> estratto{};
-        for (int p = 0; p < 5; ++p)
-            estratto[n[p] <= 90 ? n[p] : 0] = true;
+        int distinti = 0;
+        for (int p = 0; p < 5; ++p) {
+            const int x = n[p] <= 90 ? n[p] : 0;
+            distinti += x > 0 && !estratto[std::size_t(x)];
+            estratto[std::size_t(x)] = true;
+        }
         estratto[0] = false;
         // The two neighbours of each position's number on the ring, and whether they are drawn.
         for (int p = 0; p < 5; ++p) {
@@ -158,16 +215,93 @@ public:
             for (int j = 0; j < 2; ++j)
                 m_vicinoEstratto[std::size_t(2 * p + j)] = estratto[std::size_t(m_vicino[std::size_t(2 * p + j)])];
         }
-        std::size_t toccate = 0;
-        for (int p = 0; p < 5; ++p)
-            toccate = colpi(n[p], p, toccate, riga);
         Somme somme;
-        for (std::size_t t = 0; t < toccate; ++t)
-            conta(m_toccate[t], somme);
+        if (distinti == 5)
+            perCoppie(n, somme, riga);
+        else
+            perNumero(n, somme, riga);
         incassa(somme, riga);
     }
 
 private:
+    // The wins of the series hit on one wheel, summed in locals before they reach the tables.
+    struct Somme
+    {
+        std::array<std::int32_t, 6> esiti{};
+        std::array<Currency, 6> vinte{};
+        std::int32_t ambetti = 0;
+        Currency vinteAmbetti = 0;
+    };
+
+    // Five distinct numbers: every hit counted as an ambata of its series; the series holding
+    // two or more of them are then corrected, and the ambetti of the others added.
+    void perCoppie(const std::uint8_t *n, Somme &somme, Riga &riga)
+    {
+        for (int p = 0; p < 5; ++p) {
+            somme.esiti[1] += std::int32_t(m_x.serieDi[n[p]].size());
+            somme.vinte[1] += m_premioAmbate[n[p]];
+            determinato(n[p], p, riga);
+        }
+        ++m_giro;
+        for (int p = 0; p < 5; ++p)
+            for (int q = p + 1; q < 5; ++q)
+                for (const std::int32_t i : m_coppie.di(n[p], n[q]))
+                    if (m_visto[std::size_t(i)] != m_giro) {
+                        m_visto[std::size_t(i)] = m_giro;
+                        piuColpi(i, n, somme);
+                    }
+        ambettiDiUnColpo(n, somme);
+    }
+
+    // A series holding two or more drawn numbers, whose ambate were counted as single hits.
+    void piuColpi(std::int32_t i, const std::uint8_t *n, Somme &somme)
+    {
+        unsigned segno = 0;
+        for (int p = 0; p < 5; ++p)
+            segno |= unsigned(m_x.contiene(i, n[p])) << p;
+        const int h = kColpiDaSegno[segno];
+        conta(i, segno, somme);
+        somme.esiti[1] -= h;
+        somme.vinte[1] -= h * m_importi[lunghezza(i)].premio[1][1];
+    }
+
+    // The series holding exactly one drawn number win an ambetto for each neighbour they hold
+    // of another drawn number, when that neighbour is not drawn.
+    void ambettiDiUnColpo(const std::uint8_t *n, Somme &somme)
+    {
+        std::size_t toccate = 0;
+        for (int q = 0; q < 5; ++q)
+            for (int v = 0; v < 10; ++v) {
+                if (v / 2 == q || m_vicinoEstratto[std::size_t(v)])
+                    continue;
+                for (const std::int32_t i : m_coppie.di(n[q], m_vicino[std::size_t(v)])) {
+                    const auto si = std::size_t(i);
+                    if (m_visto[si] == m_giro || !m_importi[lunghezza(i)].ambetto)
+                        continue;
+                    m_toccate[toccate] = i;
+                    toccate += m_ambetti[si]++ == 0;
+                }
+            }
+        for (std::size_t t = 0; t < toccate; ++t) {
+            const std::int32_t i = m_toccate[t];
+            const int a = std::exchange(m_ambetti[std::size_t(i)], std::uint8_t(0));
+            somme.ambetti += a;
+            somme.vinteAmbetti += m_importi[lunghezza(i)].premioAmbetti[std::size_t(std::min(a, kMassimiAmbetti))];
+        }
+    }
+
+    // Any other wheel: the series holding each number, marked position by position.
+    void perNumero(const std::uint8_t *n, Somme &somme, Riga &riga)
+    {
+        std::size_t toccate = 0;
+        for (int p = 0; p < 5; ++p)
+            toccate = colpi(n[p], p, toccate, riga);
+        for (std::size_t t = 0; t < toccate; ++t) {
+            const std::int32_t i = m_toccate[t];
+            conta(i, std::exchange(m_colpi[std::size_t(i)], std::uint8_t(0)), somme);
+        }
+    }
+
     // Marks the series holding the number of a position (0..4); the list of the series hit grows
     // without a branch.
     std::size_t colpi(int numero, int posizione, std::size_t toccate, Riga &riga)
@@ -180,17 +314,22 @@ private:
             toccate += m_colpi[std::size_t(i)] == 0;
             m_colpi[std::size_t(i)] |= bit;
         }
-        // Estratto determinato: every series holding the number wins it once.
+        determinato(numero, posizione, riga);
+        return toccate;
+    }
+
+    // Estratto determinato: every series holding the number wins it once.
+    void determinato(int numero, int posizione, Riga &riga)
+    {
         const std::int32_t quante = m_determinati[std::size_t(numero)];
         if (!m_o.posizioni[std::size_t(posizione + 1)] || quante == 0)
-            return toccate;
+            return;
         const auto k = std::size_t(posizione + 6);
         m_r.vinciteSorte[k] += m_premioDeterminati[std::size_t(numero)];
         riga.vincita += m_premioDeterminati[std::size_t(numero)];
         riga.esiti[k] += quante;
         m_r.frequenza[k] += quante;
         m_r.ritardo[k] = 0;
-        return toccate;
     }
 
     [[nodiscard]] std::size_t lunghezza(std::int32_t i) const
@@ -198,22 +337,10 @@ private:
         return std::size_t(std::clamp(m_x.lunghezza[std::size_t(i)], 0, kMassimaLunghezzaLotto));
     }
 
-    // The wins of the series hit on one wheel, summed in locals before they reach the tables.
-    struct Somme
+    // A series hit on the positions of segno: its ambetti are the neighbours in it of each
+    // number drawn and missed, times the hits that are not that neighbour.
+    void conta(std::int32_t i, unsigned segno, Somme &t)
     {
-        std::array<std::int32_t, 6> esiti{};
-        std::array<Currency, 6> vinte{};
-        std::int32_t ambetti = 0;
-        Currency vinteAmbetti = 0;
-    };
-
-    // A series hit: its ambetti are the neighbours in it of each number drawn and missed,
-    // times the hits that are not that neighbour.
-    void conta(std::int32_t i, Somme &t)
-    {
-        const auto si = std::size_t(i);
-        const unsigned segno = m_colpi[si];
-        m_colpi[si] = 0;
         const int h = kColpiDaSegno[segno];
         const ImportiLunghezza &im = m_importi[lunghezza(i)];
         for (int k = 1; k <= 5; ++k) {
@@ -222,13 +349,11 @@ private:
         }
         if (!im.ambetto)
             return;
-        const Maschera &s = m_x.maschera[si];
         int ambetti = 0;
         for (int p = 0; p < 5; ++p) {
             const int mancato = int(~segno >> p) & 1;
             for (int j = 0; j < 2; ++j) {
-                const int y = m_vicino[std::size_t(2 * p + j)];
-                const int dentro = int((s[std::size_t(y >> 6)] >> (y & 63)) & 1U);
+                const int dentro = int(m_x.contiene(i, m_vicino[std::size_t(2 * p + j)]));
                 ambetti += mancato * dentro * (h - m_vicinoEstratto[std::size_t(2 * p + j)]);
             }
         }
@@ -259,6 +384,7 @@ private:
     }
 
     const IndiceSerie &m_x;
+    const CoppieSerie m_coppie;
     const Opzioni &m_o;
     Risultato &m_r;
     std::array<ImportiLunghezza, kMassimaLunghezzaLotto + 1> m_importi;
@@ -270,6 +396,10 @@ private:
     std::array<int, 10> m_vicinoEstratto{};
     std::array<std::int32_t, 91> m_determinati{};
     std::array<Currency, 91> m_premioDeterminati{};
+    std::array<Currency, 91> m_premioAmbate{}; // the ambata wins of a number hit alone in its series
+    std::vector<std::int32_t> m_visto;         // the wheel on which a series was last corrected
+    std::int32_t m_giro = 0;
+    std::vector<std::uint8_t> m_ambetti;
 };
 
 // Walks the active draws of the range, one row each: riempi fills draw c's row, which then
