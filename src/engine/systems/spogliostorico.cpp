@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <optional>
 #include <span>
 #include <utility>
 
@@ -79,33 +80,38 @@ struct IndiceSerie
     }
 };
 
-// For each pair of numbers a < b of 1..90, the series holding both, as one flat list.
+// For each pair of numbers a < b of 1..90, the series holding both (those of scelte only,
+// when given), as one flat list.
 class CoppieSerie
 {
 public:
-    explicit CoppieSerie(const IndiceSerie &x) : m_inizio(91 * 91 + 1, 0)
+    explicit CoppieSerie(const IndiceSerie &x, const std::vector<bool> &scelte = {}) : m_inizio(91 * 91 + 1, 0)
     {
-        perCoppia(x, [&](std::size_t k, std::int32_t) { ++m_inizio[k + 1]; });
+        perCoppia(x, scelte, [&](std::size_t k, std::int32_t) { ++m_inizio[k + 1]; });
         for (std::size_t k = 1; k < m_inizio.size(); ++k)
             m_inizio[k] += m_inizio[k - 1];
         m_serie.resize(std::size_t(m_inizio.back()));
         std::vector<std::int32_t> posto(m_inizio.begin(), m_inizio.end() - 1);
-        perCoppia(x, [&](std::size_t k, std::int32_t i) { m_serie[std::size_t(posto[k]++)] = i; });
+        perCoppia(x, scelte, [&](std::size_t k, std::int32_t i) { m_serie[std::size_t(posto[k]++)] = i; });
     }
 
-    // The series holding the distinct numbers a and b.
-    [[nodiscard]] std::span<const std::int32_t> di(int a, int b) const
+    static constexpr std::size_t kCoppie = 91 * 91;
+    // The pair of the distinct numbers a and b.
+    [[nodiscard]] static std::size_t chiave(int a, int b) { return std::size_t(a < b ? a * 91 + b : b * 91 + a); }
+    [[nodiscard]] std::span<const std::int32_t> di(std::size_t k) const
     {
-        const auto k = std::size_t(a < b ? a * 91 + b : b * 91 + a);
         return {m_serie.data() + m_inizio[k], m_serie.data() + m_inizio[k + 1]};
     }
+    [[nodiscard]] std::span<const std::int32_t> di(int a, int b) const { return di(chiave(a, b)); }
 
 private:
     // Every pair a < b of the numbers of every series, series by series.
-    template <typename F> static void perCoppia(const IndiceSerie &x, F f)
+    template <typename F> static void perCoppia(const IndiceSerie &x, const std::vector<bool> &scelte, F f)
     {
         std::array<int, 90> numeri{};
         for (std::size_t i = 0; i < x.maschera.size(); ++i) {
+            if (!scelte.empty() && !scelte[i])
+                continue;
             int quanti = 0;
             for (int w = 0; w < 2; ++w)
                 for (std::uint64_t b = x.maschera[i][std::size_t(w)]; b != 0; b &= b - 1)
@@ -127,6 +133,8 @@ struct ImportiLunghezza
     Currency premioDeterminato = 0;
     bool determinato = false;
     bool ambetto = false;
+    // Whether n ambetti win n times the win of one.
+    bool ambettoLineare = false;
     std::array<Currency, kMassimiAmbetti + 1> premioAmbetti{};
     std::array<Currency, kCelle> spesa{}; // stake of one series on one drawn wheel, by play kind
 };
@@ -156,6 +164,9 @@ std::array<ImportiLunghezza, kMassimaLunghezzaLotto + 1> importiLotto(const Opzi
         for (int n = 1; n <= kMassimiAmbetti && x.ambetto; ++n)
             x.premioAmbetti[std::size_t(n)] = Vb::toCurrency(p7 * Principale::PremioLotto(-1, l) * n * 0.92 / d);
         x.spesa[std::size_t(kAmbetto)] = Vb::toCurrency(p7 / d);
+        x.ambettoLineare = x.ambetto;
+        for (int n = 1; n <= kMassimiAmbetti; ++n)
+            x.ambettoLineare = x.ambettoLineare && x.premioAmbetti[std::size_t(n)] == n * x.premioAmbetti[1];
     }
     return t;
 }
@@ -173,8 +184,9 @@ class PassoLotto
 public:
     PassoLotto(const IndiceSerie &x, const Opzioni &o, double d, Risultato &r)
         : m_x(x), m_coppie(x), m_o(o), m_r(r), m_importi(importiLotto(o, d)), m_colpi(x.lunghezza.size(), 0),
-          m_toccate(x.lunghezza.size() + 1, 0), m_visto(x.lunghezza.size(), 0), m_ambetti(x.lunghezza.size(), 0)
+          m_toccate(x.lunghezza.size() + 1, 0), m_stato(x.lunghezza.size(), 0)
     {
+        sommeAmbetti();
         for (const int l : x.lunghezza) {
             const ImportiLunghezza &i = m_importi[std::size_t(std::clamp(l, 0, kMassimaLunghezzaLotto))];
             for (int k = 1; k < kCelle; ++k)
@@ -242,18 +254,44 @@ private:
             somme.vinte[1] += m_premioAmbate[n[p]];
             determinato(n[p], p, riga);
         }
-        ++m_giro;
+        m_giro += kGiro;
         for (int p = 0; p < 5; ++p)
             for (int q = p + 1; q < 5; ++q)
                 for (const std::int32_t i : m_coppie.di(n[p], n[q]))
-                    if (m_visto[std::size_t(i)] != m_giro) {
-                        m_visto[std::size_t(i)] = m_giro;
+                    if (m_stato[std::size_t(i)] < m_giro) {
+                        m_stato[std::size_t(i)] = m_giro + kCorretta;
                         piuColpi(i, n, somme);
                     }
         ambettiDiUnColpo(n, somme);
     }
 
-    // A series holding two or more drawn numbers, whose ambate were counted as single hits.
+    // The ambetti of the series whose wins grow in proportion to them, summed by pair; the
+    // series of the other lengths played with the ambetto, by pair.
+    void sommeAmbetti()
+    {
+        std::vector<bool> lineari(m_x.lunghezza.size());
+        std::vector<bool> altre(m_x.lunghezza.size());
+        for (std::size_t i = 0; i < lineari.size(); ++i) {
+            const ImportiLunghezza &im = m_importi[lunghezza(std::int32_t(i))];
+            lineari[i] = im.ambettoLineare;
+            altre[i] = im.ambetto && !im.ambettoLineare;
+        }
+        if (std::find(altre.begin(), altre.end(), true) != altre.end())
+            m_altreAmbetti.emplace(m_x, altre);
+        if (std::find(lineari.begin(), lineari.end(), true) == lineari.end())
+            return;
+        const CoppieSerie coppie(m_x, lineari);
+        m_ambettiCoppia.assign(CoppieSerie::kCoppie, 0);
+        m_premioAmbettiCoppia.assign(CoppieSerie::kCoppie, 0);
+        for (std::size_t k = 0; k < CoppieSerie::kCoppie; ++k)
+            for (const std::int32_t i : coppie.di(k)) {
+                ++m_ambettiCoppia[k];
+                m_premioAmbettiCoppia[k] += m_importi[lunghezza(i)].premioAmbetti[1];
+            }
+    }
+
+    // A series holding two or more drawn numbers, whose ambate were counted as single hits
+    // and, with a proportional ambetto, its pairs of a drawn number and a neighbour as ambetti.
     void piuColpi(std::int32_t i, const std::uint8_t *n, Somme &somme)
     {
         unsigned segno = 0;
@@ -261,30 +299,51 @@ private:
             segno |= unsigned(m_x.contiene(i, n[p])) << p;
         const int h = kColpiDaSegno[segno];
         conta(i, segno, somme);
+        const ImportiLunghezza &im = m_importi[lunghezza(i)];
         somme.esiti[1] -= h;
-        somme.vinte[1] -= h * m_importi[lunghezza(i)].premio[1][1];
+        somme.vinte[1] -= h * im.premio[1][1];
+        if (!im.ambettoLineare)
+            return;
+        int contati = 0;
+        for (int q = 0; q < 5; ++q)
+            for (int v = 0; v < 10 && (segno >> q) & 1U; ++v)
+                contati += v / 2 != q && !m_vicinoEstratto[std::size_t(v)]
+                           && m_x.contiene(i, m_vicino[std::size_t(v)]);
+        somme.ambetti -= contati;
+        somme.vinteAmbetti -= contati * im.premioAmbetti[1];
     }
 
     // The series holding exactly one drawn number win an ambetto for each neighbour they hold
     // of another drawn number, when that neighbour is not drawn.
     void ambettiDiUnColpo(const std::uint8_t *n, Somme &somme)
     {
+        const bool lineari = !m_ambettiCoppia.empty();
         std::size_t toccate = 0;
         for (int q = 0; q < 5; ++q)
             for (int v = 0; v < 10; ++v) {
                 if (v / 2 == q || m_vicinoEstratto[std::size_t(v)])
                     continue;
-                for (const std::int32_t i : m_coppie.di(n[q], m_vicino[std::size_t(v)])) {
-                    const auto si = std::size_t(i);
-                    if (m_visto[si] == m_giro || !m_importi[lunghezza(i)].ambetto)
-                        continue;
+                const std::size_t k = CoppieSerie::chiave(n[q], m_vicino[std::size_t(v)]);
+                if (lineari) {
+                    somme.ambetti += m_ambettiCoppia[k];
+                    somme.vinteAmbetti += m_premioAmbettiCoppia[k];
+                }
+                if (!m_altreAmbetti)
+                    continue;
+                // Without a branch: a series seen first on this wheel starts at one ambetto and
+                // joins the list, a corrected one stays as it is, any other gains one.
+                for (const std::int32_t i : m_altreAmbetti->di(k)) {
+                    const std::int32_t stato = m_stato[std::size_t(i)];
+                    const bool nuova = stato < m_giro;
+                    const bool corretta = stato == m_giro + kCorretta;
+                    m_stato[std::size_t(i)] = nuova ? m_giro + 1 : stato + !corretta;
                     m_toccate[toccate] = i;
-                    toccate += m_ambetti[si]++ == 0;
+                    toccate += nuova;
                 }
             }
         for (std::size_t t = 0; t < toccate; ++t) {
             const std::int32_t i = m_toccate[t];
-            const int a = std::exchange(m_ambetti[std::size_t(i)], std::uint8_t(0));
+            const int a = m_stato[std::size_t(i)] - m_giro;
             somme.ambetti += a;
             somme.vinteAmbetti += m_importi[lunghezza(i)].premioAmbetti[std::size_t(std::min(a, kMassimiAmbetti))];
         }
@@ -397,9 +456,17 @@ private:
     std::array<std::int32_t, 91> m_determinati{};
     std::array<Currency, 91> m_premioDeterminati{};
     std::array<Currency, 91> m_premioAmbate{}; // the ambata wins of a number hit alone in its series
-    std::vector<std::int32_t> m_visto;         // the wheel on which a series was last corrected
+    // By pair: the series with a proportional ambetto win, and their win for one ambetto.
+    std::vector<std::int32_t> m_ambettiCoppia;
+    std::vector<Currency> m_premioAmbettiCoppia;
+    // The series of the other lengths played with the ambetto, by pair.
+    std::optional<CoppieSerie> m_altreAmbetti;
+    // Per series: the wheel's stamp m_giro plus its ambetti when seen on that wheel, or plus
+    // kCorretta when it holds two or more drawn numbers; below m_giro when not seen.
+    static constexpr std::int32_t kGiro = 16;
+    static constexpr std::int32_t kCorretta = kGiro - 1;
+    std::vector<std::int32_t> m_stato;
     std::int32_t m_giro = 0;
-    std::vector<std::uint8_t> m_ambetti;
 };
 
 // Walks the active draws of the range, one row each: riempi fills draw c's row, which then
