@@ -46,6 +46,22 @@ constexpr std::array<int, 32> kColpiDaSegno = [] {
         c[b] = std::popcount(b);
     return c;
 }();
+// The bits set among the ten neighbours of the five drawn numbers (2p and 2p + 1 those of
+// position p).
+constexpr std::array<std::uint8_t, 1024> kViciniDaSegno = [] {
+    std::array<std::uint8_t, 1024> c{};
+    for (unsigned b = 0; b < 1024; ++b)
+        c[b] = std::uint8_t(std::popcount(b));
+    return c;
+}();
+// The neighbours of a set of positions: bits 2p and 2p + 1 for each position p.
+constexpr std::array<unsigned, 32> kViciniDiPosizioni = [] {
+    std::array<unsigned, 32> c{};
+    for (unsigned b = 0; b < 32; ++b)
+        for (unsigned p = 0; p < 5; ++p)
+            c[b] |= ((b >> p) & 1U) * (3U << (2 * p));
+    return c;
+}();
 // Most ambetti of one series on one wheel: h hits times (5 - h) misses times two neighbours.
 constexpr int kMassimiAmbetti = 12;
 
@@ -227,6 +243,9 @@ public:
             for (int j = 0; j < 2; ++j)
                 m_vicinoEstratto[std::size_t(2 * p + j)] = estratto[std::size_t(m_vicino[std::size_t(2 * p + j)])];
         }
+        m_viciniEstratti = 0;
+        for (int v = 0; v < 10; ++v)
+            m_viciniEstratti |= unsigned(m_vicinoEstratto[std::size_t(v)]) << v;
         Somme somme;
         if (distinti == 5)
             perCoppie(n, somme, riga);
@@ -298,17 +317,16 @@ private:
         for (int p = 0; p < 5; ++p)
             segno |= unsigned(m_x.contiene(i, n[p])) << p;
         const int h = kColpiDaSegno[segno];
-        conta(i, segno, somme);
+        const unsigned vicini = conta(i, segno, somme);
         const ImportiLunghezza &im = m_importi[lunghezza(i)];
         somme.esiti[1] -= h;
         somme.vinte[1] -= h * im.premio[1][1];
         if (!im.ambettoLineare)
             return;
-        int contati = 0;
-        for (int q = 0; q < 5; ++q)
-            for (int v = 0; v < 10 && (segno >> q) & 1U; ++v)
-                contati += v / 2 != q && !m_vicinoEstratto[std::size_t(v)]
-                           && m_x.contiene(i, m_vicino[std::size_t(v)]);
+        // Each hit q with each undrawn neighbour in it of another position.
+        const unsigned nonEstratti = vicini & ~m_viciniEstratti;
+        const int contati =
+            h * kViciniDaSegno[nonEstratti] - kViciniDaSegno[nonEstratti & kViciniDiPosizioni[segno]];
         somme.ambetti -= contati;
         somme.vinteAmbetti -= contati * im.premioAmbetti[1];
     }
@@ -397,8 +415,9 @@ private:
     }
 
     // A series hit on the positions of segno: its ambetti are the neighbours in it of each
-    // number drawn and missed, times the hits that are not that neighbour.
-    void conta(std::int32_t i, unsigned segno, Somme &t)
+    // number drawn and missed, times the hits that are not that neighbour. Gives the
+    // neighbours it holds (none looked at without the ambetto).
+    unsigned conta(std::int32_t i, unsigned segno, Somme &t)
     {
         const int h = kColpiDaSegno[segno];
         const ImportiLunghezza &im = m_importi[lunghezza(i)];
@@ -407,17 +426,15 @@ private:
             t.vinte[std::size_t(k)] += im.premio[std::size_t(k)][std::size_t(h)];
         }
         if (!im.ambetto)
-            return;
-        int ambetti = 0;
-        for (int p = 0; p < 5; ++p) {
-            const int mancato = int(~segno >> p) & 1;
-            for (int j = 0; j < 2; ++j) {
-                const int dentro = int(m_x.contiene(i, m_vicino[std::size_t(2 * p + j)]));
-                ambetti += mancato * dentro * (h - m_vicinoEstratto[std::size_t(2 * p + j)]);
-            }
-        }
+            return 0;
+        unsigned vicini = 0;
+        for (int v = 0; v < 10; ++v)
+            vicini |= unsigned(m_x.contiene(i, m_vicino[std::size_t(v)])) << v;
+        const unsigned diMancati = vicini & kViciniDiPosizioni[~segno & 31U];
+        const int ambetti = h * kViciniDaSegno[diMancati] - kViciniDaSegno[diMancati & m_viciniEstratti];
         t.ambetti += ambetti;
         t.vinteAmbetti += im.premioAmbetti[std::size_t(std::min(ambetti, kMassimiAmbetti))];
+        return vicini;
     }
 
     void incassa(const Somme &t, Riga &riga)
@@ -453,6 +470,7 @@ private:
     std::vector<std::int32_t> m_toccate;
     std::array<int, 10> m_vicino{};
     std::array<int, 10> m_vicinoEstratto{};
+    unsigned m_viciniEstratti = 0; // one bit per neighbour drawn
     std::array<std::int32_t, 91> m_determinati{};
     std::array<Currency, 91> m_premioDeterminati{};
     std::array<Currency, 91> m_premioAmbate{}; // the ambata wins of a number hit alone in its series
