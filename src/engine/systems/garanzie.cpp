@@ -82,11 +82,20 @@ struct IndiceGaranzie
             massimaDa[c] = ultimo ? quante : std::max(quante, massimaDa[c + 1]);
             nonNulleDa[c] = (ultimo ? 0 : nonNulleDa[c + 1]) + (quante > 0);
         }
+        altriDi.resize(nn);
+        for (std::size_t c = 0; c < nn; ++c)
+            for (const std::int32_t f : serieDi[c])
+                for (const int y : numeriDi[std::size_t(f)])
+                    if (y != int(c))
+                        altriDi[c].push_back(std::uint8_t(y));
     }
     [[nodiscard]] int n() const { return int(numeri.size()); }
 
     // The positions (in numeri) of the numbers of each included series 1..numeroserie.
     std::vector<std::vector<int>> numeriDi;
+    // For each position c, the positions of the other numbers of each series of serieDi[c],
+    // series after series.
+    std::vector<std::vector<std::uint8_t>> altriDi;
     // Over the numbers from position c on: the fewest and most series of one number, and how
     // many numbers are in some series.
     std::vector<std::int64_t> minimaDa;
@@ -164,35 +173,42 @@ private:
 
     // A series going from j to j + 1 hits gains C(j, s - 1) wins of each sorte s <= M, and each
     // of its numbers would add C(j, s - 2) more to sorte s on entering.
+    // (What c itself would add is never read while c is in the set, and is left alone both
+    // ways.)
     template <int M> void entra(int c)
     {
+        const std::uint8_t *altri = m_x.altriDi[std::size_t(c)].data();
         for (const std::int32_t f : m_x.serieDi[std::size_t(c)]) {
             const int j = m_colpi[std::size_t(f)]++;
             ++m_almeno[std::size_t(j + 1)];
-            cambia<M, 1>(f, j);
+            altri = cambia<M, 1>(f, j, altri);
         }
     }
 
     template <int M> void esce(int c)
     {
+        const std::uint8_t *altri = m_x.altriDi[std::size_t(c)].data();
         for (const std::int32_t f : m_x.serieDi[std::size_t(c)]) {
             const int j = --m_colpi[std::size_t(f)];
             --m_almeno[std::size_t(j + 1)];
-            cambia<M, -1>(f, j);
+            altri = cambia<M, -1>(f, j, altri);
         }
     }
 
-    template <int M, int Segno> void cambia(std::int32_t f, int j)
+    // Gives the other numbers of the next series.
+    template <int M, int Segno> const std::uint8_t *cambia(std::int32_t f, int j, const std::uint8_t *altri)
     {
         const Riga &b = kBinomialiGaranzie[std::size_t(j)];
         for (int s = 1; s <= M; ++s)
             m_vinte[std::size_t(s)] += Segno * b[std::size_t(s - 1)];
+        const std::uint8_t *fine = altri + m_x.numeriDi[std::size_t(f)].size() - 1;
         for (int s = 2; s <= M && s <= j + 2; ++s) {
             const std::int64_t d = Segno * b[std::size_t(s - 2)];
-            std::vector<std::int64_t> &a = m_aggiunte[std::size_t(s)];
-            for (const int y : m_x.numeriDi[std::size_t(f)])
-                a[std::size_t(y)] += d;
+            std::int64_t *a = m_aggiunte[std::size_t(s)].data();
+            for (const std::uint8_t *y = altri; y != fine; ++y)
+                a[*y] += d;
         }
+        return fine;
     }
 
     template <int M, int L, typename Ferma> bool livello(int primo, const Ferma &ferma)
