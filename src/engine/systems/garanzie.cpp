@@ -1,7 +1,7 @@
 // Guarantee enumeration: the sets of m numbers are walked in lexicographic order as nested
-// levels; a number entering or leaving the set updates each series' hit count and each
-// sorte's win total at once (a series going from j to j + 1 hits gains C(j, s - 1) wins of
-// sorte s). Each number c also keeps what it would add to each sorte's total if it entered
+// levels; a number entering or leaving the set updates each series' hit count and the count
+// of series with at least k hits, from which each sorte's win total follows (a series with
+// k hits wins C(k, s) of sorte s). Each number c also keeps what it would add to each sorte's total if it entered
 // next, sum over its series of C(hits, s - 1): a series going from j to j + 1 hits adds
 // C(j, s - 2) to it for every number of the series. The last number of a set is therefore
 // never entered: the sets sharing their first m - 1 numbers are read at once as the least,
@@ -103,8 +103,31 @@ struct IndiceGaranzie
     std::vector<std::int64_t> nonNulleDa;
 };
 
+// The fewest, the most and the count of non-zero of a[primo..fine - 1] (not empty), in one
+// pass that the compiler can run on several values at once.
+template <typename T> void scorri(const T *a, int primo, int fine, T &minima, T &massima, std::int64_t &nonNulle)
+{
+    T lo = a[primo];
+    T hi = a[primo];
+    T nz = 0;
+    for (int c = primo; c < fine; ++c) {
+        const T v = a[c];
+        lo = v < lo ? v : lo;
+        hi = v > hi ? v : hi;
+        nz += T(v != 0);
+    }
+    minima = lo;
+    massima = hi;
+    nonNulle = nz;
+}
+
+// What one number adds to one sorte is below numeroserie * C(10, 5); in 32 bits up to this
+// many series.
+constexpr std::int32_t kSerieAggiunte32 = std::numeric_limits<std::int32_t>::max() / 252;
+
 // The tally of the sets of one size; several may run side by side on parts of the first level.
-class EnumeratoreGaranzie
+// Aggiunta holds what a number would add to a sorte.
+template <typename Aggiunta> class EnumeratoreGaranzie
 {
 public:
     explicit EnumeratoreGaranzie(const IndiceGaranzie &x)
@@ -171,8 +194,8 @@ private:
         }
     }
 
-    // A series going from j to j + 1 hits gains C(j, s - 1) wins of each sorte s <= M, and each
-    // of its numbers would add C(j, s - 2) more to sorte s on entering.
+    // A series going from j to j + 1 hits: each of its numbers would add C(j, s - 2) more to
+    // sorte s on entering.
     // (What c itself would add is never read while c is in the set, and is left alone both
     // ways.)
     template <int M> void entra(int c)
@@ -199,12 +222,10 @@ private:
     template <int M, int Segno> const std::uint8_t *cambia(std::int32_t f, int j, const std::uint8_t *altri)
     {
         const Riga &b = kBinomialiGaranzie[std::size_t(j)];
-        for (int s = 1; s <= M; ++s)
-            m_vinte[std::size_t(s)] += Segno * b[std::size_t(s - 1)];
         const std::uint8_t *fine = altri + m_x.numeriDi[std::size_t(f)].size() - 1;
         for (int s = 2; s <= M && s <= j + 2; ++s) {
-            const std::int64_t d = Segno * b[std::size_t(s - 2)];
-            std::int64_t *a = m_aggiunte[std::size_t(s)].data();
+            const auto d = Aggiunta(Segno * b[std::size_t(s - 2)]);
+            Aggiunta *a = m_aggiunte[std::size_t(s)].data();
             for (const std::uint8_t *y = altri; y != fine; ++y)
                 a[*y] += d;
         }
@@ -244,6 +265,13 @@ private:
         const std::int64_t quanti = fine - primo;
         m_insiemi += quanti;
         const auto p = std::size_t(primo);
+        // The wins of the numbers entered: C(k, s) for each series with k hits.
+        m_vinte.fill(0);
+        for (int k = 1; k < M; ++k) {
+            const std::int64_t esatte = m_almeno[std::size_t(k)] - m_almeno[std::size_t(k + 1)];
+            for (int s = 1; s <= k; ++s)
+                m_vinte[std::size_t(s)] += esatte * kBinomialiGaranzie[std::size_t(k)][std::size_t(s)];
+        }
         // Sorte 1: the number's own series.
         aggiungi(1, quanti, m_x.minimaDa[p], m_x.massimaDa[p], m_x.nonNulleDa[p]);
         for (int s = 2; s <= M; ++s) {
@@ -251,16 +279,10 @@ private:
                 aggiungi(s, quanti, 0, 0, 0);
                 continue;
             }
-            const std::int64_t *a = m_aggiunte[std::size_t(s)].data();
-            std::int64_t minima = a[primo];
-            std::int64_t massima = a[primo];
+            Aggiunta minima = 0;
+            Aggiunta massima = 0;
             std::int64_t nonNulle = 0;
-            for (int c = primo; c < fine; ++c) {
-                const std::int64_t v = a[c];
-                minima = v < minima ? v : minima;
-                massima = v > massima ? v : massima;
-                nonNulle += v != 0;
-            }
+            scorri(m_aggiunte[std::size_t(s)].data(), primo, fine, minima, massima, nonNulle);
             aggiungi(s, quanti, minima, massima, nonNulle);
         }
     }
@@ -281,10 +303,10 @@ private:
     // The series with at least k hits, k = 1..10.
     std::array<std::int32_t, kMassimoIndovinati + 2> m_almeno{};
     // [s][c]: what number c would add to sorte s's total on entering (s >= 2).
-    std::array<std::vector<std::int64_t>, kMassimoIndovinati + 1> m_aggiunte;
+    std::array<std::vector<Aggiunta>, kMassimoIndovinati + 1> m_aggiunte;
     int m_m = 0;
     std::int64_t m_insiemi = 0;
-    Riga m_vinte{};
+    Riga m_vinte{}; // the wins of the numbers entered, by sorte
     Riga m_minime{};
     Riga m_massime{};
     Riga m_conteggio{};
@@ -300,9 +322,10 @@ struct TotaliGaranzie
 };
 
 // One size on the calling thread: progress at every first-level step, Esc at the third level.
+template <typename Aggiunta>
 bool unaDimensione(const IndiceGaranzie &x, int m, Progress &p, const Passo &passo, TotaliGaranzie &t)
 {
-    EnumeratoreGaranzie e(x);
+    EnumeratoreGaranzie<Aggiunta> e(x);
     e.inizia(m);
     const int n = x.n();
     for (int c = 0; c <= n - m; ++c) {
@@ -317,6 +340,7 @@ bool unaDimensione(const IndiceGaranzie &x, int m, Progress &p, const Passo &pas
 
 // One size over several threads taking first-level positions in turn; the calling thread
 // reports the progress and reads Esc while they run.
+template <typename Aggiunta>
 bool unaDimensioneInParallelo(const IndiceGaranzie &x, int m, int thread, Progress &p, const Passo &passo,
                               TotaliGaranzie &t)
 {
@@ -329,7 +353,7 @@ bool unaDimensioneInParallelo(const IndiceGaranzie &x, int m, int thread, Progre
     std::atomic<bool> ferma{false};
     std::mutex unione;
     const auto lavoro = [&] {
-        EnumeratoreGaranzie e(x);
+        EnumeratoreGaranzie<Aggiunta> e(x);
         e.inizia(m);
         const auto fermato = [&] { return ferma.load(std::memory_order_relaxed); };
         for (int c = prossimo++; c <= n - m && !fermato(); c = prossimo++) {
@@ -361,6 +385,14 @@ bool unaDimensioneInParallelo(const IndiceGaranzie &x, int m, int thread, Progre
     return !ferma.load();
 }
 
+template <typename Aggiunta>
+bool unaDimensioneConAggiunte(const IndiceGaranzie &x, int m, int thread, Progress &p, const Passo &passo,
+                              TotaliGaranzie &t)
+{
+    return thread > 1 && m >= 3 ? unaDimensioneInParallelo<Aggiunta>(x, m, thread, p, passo, t)
+                                : unaDimensione<Aggiunta>(x, m, p, passo, t);
+}
+
 } // namespace
 
 Risultato calcola(const cl_sistema &s, const std::array<bool, kMassimoIndovinati + 1> &richiesti,
@@ -376,8 +408,8 @@ Risultato calcola(const cl_sistema &s, const std::array<bool, kMassimoIndovinati
         if (!r.richiesti[std::size_t(m)] || m > r.n)
             continue;
         TotaliGaranzie t;
-        const bool completo = thread > 1 && m >= 3 ? unaDimensioneInParallelo(x, m, thread, p, passo, t)
-                                                   : unaDimensione(x, m, p, passo, t);
+        const bool completo = x.numeroserie <= kSerieAggiunte32 ? unaDimensioneConAggiunte<std::int32_t>(x, m, thread, p, passo, t)
+                                                                : unaDimensioneConAggiunte<std::int64_t>(x, m, thread, p, passo, t);
         if (!completo) {
             r.primoNonCompletato = m;
             break;
