@@ -82,6 +82,11 @@ struct IndiceGaranzie
             massimaDa[c] = ultimo ? quante : std::max(quante, massimaDa[c + 1]);
             nonNulleDa[c] = (ultimo ? 0 : nonNulleDa[c + 1]) + (quante > 0);
         }
+        coppie.assign(nn * nn, 0);
+        for (const std::vector<int> &f : numeriDi)
+            for (const int a : f)
+                for (const int b : f)
+                    ++coppie[std::size_t(a) * nn + std::size_t(b)];
         altriDi.resize(nn);
         for (std::size_t c = 0; c < nn; ++c)
             for (const std::int32_t f : serieDi[c])
@@ -93,6 +98,8 @@ struct IndiceGaranzie
 
     // The positions (in numeri) of the numbers of each included series 1..numeroserie.
     std::vector<std::vector<int>> numeriDi;
+    // [a * n + b]: the included series holding the numbers of positions a and b.
+    std::vector<std::int32_t> coppie;
     // For each position c, the positions of the other numbers of each series of serieDi[c],
     // series after series.
     std::vector<std::vector<std::uint8_t>> altriDi;
@@ -195,11 +202,12 @@ private:
     }
 
     // A series going from j to j + 1 hits: each of its numbers would add C(j, s - 2) more to
-    // sorte s on entering.
-    // (What c itself would add is never read while c is in the set, and is left alone both
-    // ways.)
+    // sorte s on entering; for sorte 2 that is, for every later number, the series holding it
+    // and c, added in one pass over a row of the pair counts. What c itself and the numbers
+    // before it would add is never read while c is in the set, and is left alone both ways.
     template <int M> void entra(int c)
     {
+        coppie<M, 1>(c);
         const std::uint8_t *altri = m_x.altriDi[std::size_t(c)].data();
         for (const std::int32_t f : m_x.serieDi[std::size_t(c)]) {
             const int j = m_colpi[std::size_t(f)]++;
@@ -210,6 +218,7 @@ private:
 
     template <int M> void esce(int c)
     {
+        coppie<M, -1>(c);
         const std::uint8_t *altri = m_x.altriDi[std::size_t(c)].data();
         for (const std::int32_t f : m_x.serieDi[std::size_t(c)]) {
             const int j = --m_colpi[std::size_t(f)];
@@ -218,12 +227,23 @@ private:
         }
     }
 
+    template <int M, int Segno> void coppie(int c)
+    {
+        if constexpr (M >= 2) {
+            const int nn = m_x.n();
+            const std::int32_t *riga = m_x.coppie.data() + std::size_t(c) * std::size_t(nn);
+            Aggiunta *a = m_aggiunte[2].data();
+            for (int y = c + 1; y < nn; ++y)
+                a[y] += Aggiunta(Segno * riga[y]);
+        }
+    }
+
     // Gives the other numbers of the next series.
     template <int M, int Segno> const std::uint8_t *cambia(std::int32_t f, int j, const std::uint8_t *altri)
     {
         const Riga &b = kBinomialiGaranzie[std::size_t(j)];
         const std::uint8_t *fine = altri + m_x.numeriDi[std::size_t(f)].size() - 1;
-        for (int s = 2; s <= M && s <= j + 2; ++s) {
+        for (int s = 3; s <= M && s <= j + 2; ++s) {
             const auto d = Aggiunta(Segno * b[std::size_t(s - 2)]);
             Aggiunta *a = m_aggiunte[std::size_t(s)].data();
             for (const std::uint8_t *y = altri; y != fine; ++y)
