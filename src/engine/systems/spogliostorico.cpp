@@ -300,12 +300,11 @@ private:
         if (std::find(lineari.begin(), lineari.end(), true) == lineari.end())
             return;
         const CoppieSerie coppie(m_x, lineari);
-        m_ambettiCoppia.assign(CoppieSerie::kCoppie, 0);
-        m_premioAmbettiCoppia.assign(CoppieSerie::kCoppie, 0);
+        m_ambettiCoppia.assign(CoppieSerie::kCoppie, {});
         for (std::size_t k = 0; k < CoppieSerie::kCoppie; ++k)
             for (const std::int32_t i : coppie.di(k)) {
-                ++m_ambettiCoppia[k];
-                m_premioAmbettiCoppia[k] += m_importi[lunghezza(i)].premioAmbetti[1];
+                ++m_ambettiCoppia[k].quante;
+                m_ambettiCoppia[k].premio += m_importi[lunghezza(i)].premioAmbetti[1];
             }
     }
 
@@ -335,19 +334,31 @@ private:
     // of another drawn number, when that neighbour is not drawn.
     void ambettiDiUnColpo(const std::uint8_t *n, Somme &somme)
     {
-        const bool lineari = !m_ambettiCoppia.empty();
+        // The undrawn neighbours and the positions they are next to.
+        std::array<int, 10> vicino{};
+        std::array<int, 10> accanto{};
+        int vicini = 0;
+        for (int v = 0; v < 10; ++v) {
+            vicino[std::size_t(vicini)] = m_vicino[std::size_t(v)];
+            accanto[std::size_t(vicini)] = v / 2;
+            vicini += !m_vicinoEstratto[std::size_t(v)];
+        }
+        if (!m_ambettiCoppia.empty())
+            for (int q = 0; q < 5; ++q)
+                for (int v = 0; v < vicini; ++v) {
+                    const AmbettiCoppia &c = m_ambettiCoppia[CoppieSerie::chiave(n[q], vicino[std::size_t(v)])];
+                    const bool altra = accanto[std::size_t(v)] != q;
+                    somme.ambetti += altra ? c.quante : 0;
+                    somme.vinteAmbetti += altra ? c.premio : 0;
+                }
+        if (!m_altreAmbetti)
+            return;
         std::size_t toccate = 0;
         for (int q = 0; q < 5; ++q)
-            for (int v = 0; v < 10; ++v) {
-                if (v / 2 == q || m_vicinoEstratto[std::size_t(v)])
+            for (int v = 0; v < vicini; ++v) {
+                if (accanto[std::size_t(v)] == q)
                     continue;
-                const std::size_t k = CoppieSerie::chiave(n[q], m_vicino[std::size_t(v)]);
-                if (lineari) {
-                    somme.ambetti += m_ambettiCoppia[k];
-                    somme.vinteAmbetti += m_premioAmbettiCoppia[k];
-                }
-                if (!m_altreAmbetti)
-                    continue;
+                const std::size_t k = CoppieSerie::chiave(n[q], vicino[std::size_t(v)]);
                 // Without a branch: a series seen first on this wheel starts at one ambetto and
                 // joins the list, a corrected one stays as it is, any other gains one.
                 for (const std::int32_t i : m_altreAmbetti->di(k)) {
@@ -475,8 +486,12 @@ private:
     std::array<Currency, 91> m_premioDeterminati{};
     std::array<Currency, 91> m_premioAmbate{}; // the ambata wins of a number hit alone in its series
     // By pair: the series with a proportional ambetto win, and their win for one ambetto.
-    std::vector<std::int32_t> m_ambettiCoppia;
-    std::vector<Currency> m_premioAmbettiCoppia;
+    struct AmbettiCoppia
+    {
+        Currency premio = 0;
+        std::int32_t quante = 0;
+    };
+    std::vector<AmbettiCoppia> m_ambettiCoppia;
     // The series of the other lengths played with the ambetto, by pair.
     std::optional<CoppieSerie> m_altreAmbetti;
     // Per series: the wheel's stamp m_giro plus its ambetti when seen on that wheel, or plus
