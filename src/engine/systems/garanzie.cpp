@@ -1,12 +1,13 @@
 // Guarantee enumeration: the sets of m numbers are walked in lexicographic order as nested
 // levels; a number entering or leaving the set updates each series' hit count and the count
 // of series with at least k hits, from which each sorte's win total follows (a series with
-// k hits wins C(k, s) of sorte s). Each number c also keeps what it would add to each sorte's total if it entered
-// next, sum over its series of C(hits, s - 1): a series going from j to j + 1 hits adds
-// C(j, s - 2) to it for every number of the series. The last number of a set is therefore
-// never entered: the sets sharing their first m - 1 numbers are read at once as the least,
-// the greatest and the count of non-zero of those additions over the numbers that may close
-// them (sorte 1 adds the count of series of the number, fixed, read from suffix tables).
+// k hits wins C(k, s) of sorte s). Each number c also keeps what it would add to each
+// sorte's total if it entered next, sum over its series of C(hits, s - 1): a series going
+// from j to j + 1 hits adds C(j, s - 2) to it for every number of the series. The last
+// number of a set is therefore never entered: the sets sharing their first m - 1 numbers are
+// read at once as the least, the greatest and the count of non-zero of those additions over
+// the numbers that may close them (sorte 1 adds the count of series of the number, fixed,
+// read from suffix tables).
 #include "garanzie.h"
 
 #include "cl_sistema.h"
@@ -428,8 +429,9 @@ Risultato calcola(const cl_sistema &s, const std::array<bool, kMassimoIndovinati
         if (!r.richiesti[std::size_t(m)] || m > r.n)
             continue;
         TotaliGaranzie t;
-        const bool completo = x.numeroserie <= kSerieAggiunte32 ? unaDimensioneConAggiunte<std::int32_t>(x, m, thread, p, passo, t)
-                                                                : unaDimensioneConAggiunte<std::int64_t>(x, m, thread, p, passo, t);
+        const bool completo = x.numeroserie <= kSerieAggiunte32
+                                  ? unaDimensioneConAggiunte<std::int32_t>(x, m, thread, p, passo, t)
+                                  : unaDimensioneConAggiunte<std::int64_t>(x, m, thread, p, passo, t);
         if (!completo) {
             r.primoNonCompletato = m;
             break;
