@@ -41,7 +41,8 @@ using Passo = std::function<bool(int m, int passo, int n)>;
 
 // incluse: one flag per series 1..numeroserie (index 0 unused); empty = every series.
 // The first level's steps report to passo and p; on one thread p.doPercent is also asked at
-// every third-level step (m >= 3), and Esc there stops the run at once. With thread > 1 the
+// every third-level step (m > 3; with m = 3 once per second-level step), and Esc there stops
+// the run at once. With thread > 1 the
 // first-level positions of each m >= 3 are shared among that many threads while the calling
 // thread alone reports to passo and p (every few milliseconds) and reads Esc.
 [[nodiscard]] Risultato calcola(const cl_sistema &s, const std::array<bool, kMassimoIndovinati + 1> &richiesti,

@@ -1,8 +1,10 @@
-// The Lotto walk visits, for each drawn number of each played wheel, the series holding it and
-// marks the position hit; the estratto determinato wins of a number are summed once per run;
-// only the series hit are then looked at, their ambetti from the neighbours of the numbers
-// they miss. The
-// stakes of a drawn wheel depend only on the system: they are summed once per run.
+// The Lotto walk, per drawn wheel of five distinct numbers: the ambate and their wins come from
+// per-number totals summed once per run (as do the estratto determinato wins); the series
+// holding two or more drawn numbers are found through the lists of the series holding each
+// pair of numbers and corrected one by one; the ambetti of a series holding one drawn number
+// come from the pair of that number and a neighbour of another drawn number. Any other wheel
+// is walked series by series through the lists of the series holding each number. The stakes
+// of a drawn wheel depend only on the system: they are summed once per run.
 #include "spogliostorico.h"
 
 #include "cl_sistema.h"
@@ -15,6 +17,9 @@
 
 #include <algorithm>
 #include <bit>
+#include <optional>
+#include <span>
+#include <utility>
 
 namespace SpoglioStorico {
 
@@ -39,6 +44,22 @@ constexpr std::array<int, 32> kColpiDaSegno = [] {
     std::array<int, 32> c{};
     for (unsigned b = 0; b < 32; ++b)
         c[b] = std::popcount(b);
+    return c;
+}();
+// The bits set among the ten neighbours of the five drawn numbers (2p and 2p + 1 those of
+// position p).
+constexpr std::array<std::uint8_t, 1024> kViciniDaSegno = [] {
+    std::array<std::uint8_t, 1024> c{};
+    for (unsigned b = 0; b < 1024; ++b)
+        c[b] = std::uint8_t(std::popcount(b));
+    return c;
+}();
+// The neighbours of a set of positions: bits 2p and 2p + 1 for each position p.
+constexpr std::array<unsigned, 32> kViciniDiPosizioni = [] {
+    std::array<unsigned, 32> c{};
+    for (unsigned b = 0; b < 32; ++b)
+        for (unsigned p = 0; p < 5; ++p)
+            c[b] |= ((b >> p) & 1U) * (3U << (2 * p));
     return c;
 }();
 // Most ambetti of one series on one wheel: h hits times (5 - h) misses times two neighbours.
@@ -68,6 +89,57 @@ struct IndiceSerie
             }
         }
     }
+
+    [[nodiscard]] bool contiene(std::int32_t i, int x) const
+    {
+        return (maschera[std::size_t(i)][std::size_t(x >> 6)] >> (x & 63)) & 1U;
+    }
+};
+
+// For each pair of numbers a < b of 1..90, the series holding both (those of scelte only,
+// when given), as one flat list.
+class CoppieSerie
+{
+public:
+    explicit CoppieSerie(const IndiceSerie &x, const std::vector<bool> &scelte = {}) : m_inizio(91 * 91 + 1, 0)
+    {
+        perCoppia(x, scelte, [&](std::size_t k, std::int32_t) { ++m_inizio[k + 1]; });
+        for (std::size_t k = 1; k < m_inizio.size(); ++k)
+            m_inizio[k] += m_inizio[k - 1];
+        m_serie.resize(std::size_t(m_inizio.back()));
+        std::vector<std::int32_t> posto(m_inizio.begin(), m_inizio.end() - 1);
+        perCoppia(x, scelte, [&](std::size_t k, std::int32_t i) { m_serie[std::size_t(posto[k]++)] = i; });
+    }
+
+    static constexpr std::size_t kCoppie = 91 * 91;
+    // The pair of the distinct numbers a and b.
+    [[nodiscard]] static std::size_t chiave(int a, int b) { return std::size_t(a < b ? a * 91 + b : b * 91 + a); }
+    [[nodiscard]] std::span<const std::int32_t> di(std::size_t k) const
+    {
+        return {m_serie.data() + m_inizio[k], m_serie.data() + m_inizio[k + 1]};
+    }
+    [[nodiscard]] std::span<const std::int32_t> di(int a, int b) const { return di(chiave(a, b)); }
+
+private:
+    // Every pair a < b of the numbers of every series, series by series.
+    template <typename F> static void perCoppia(const IndiceSerie &x, const std::vector<bool> &scelte, F f)
+    {
+        std::array<int, 90> numeri{};
+        for (std::size_t i = 0; i < x.maschera.size(); ++i) {
+            if (!scelte.empty() && !scelte[i])
+                continue;
+            int quanti = 0;
+            for (int w = 0; w < 2; ++w)
+                for (std::uint64_t b = x.maschera[i][std::size_t(w)]; b != 0; b &= b - 1)
+                    numeri[std::size_t(quanti++)] = w * 64 + std::countr_zero(b);
+            for (int a = 0; a < quanti; ++a)
+                for (int b = a + 1; b < quanti; ++b)
+                    f(std::size_t(numeri[std::size_t(a)] * 91 + numeri[std::size_t(b)]), std::int32_t(i));
+        }
+    }
+
+    std::vector<std::int32_t> m_inizio;
+    std::vector<std::int32_t> m_serie;
 };
 
 // The money of one formation length, each term rounded to Currency as it is charged or won.
@@ -77,6 +149,8 @@ struct ImportiLunghezza
     Currency premioDeterminato = 0;
     bool determinato = false;
     bool ambetto = false;
+    // Whether n ambetti win n times the win of one.
+    bool ambettoLineare = false;
     std::array<Currency, kMassimiAmbetti + 1> premioAmbetti{};
     std::array<Currency, kCelle> spesa{}; // stake of one series on one drawn wheel, by play kind
 };
@@ -106,6 +180,9 @@ std::array<ImportiLunghezza, kMassimaLunghezzaLotto + 1> importiLotto(const Opzi
         for (int n = 1; n <= kMassimiAmbetti && x.ambetto; ++n)
             x.premioAmbetti[std::size_t(n)] = Vb::toCurrency(p7 * Principale::PremioLotto(-1, l) * n * 0.92 / d);
         x.spesa[std::size_t(kAmbetto)] = Vb::toCurrency(p7 / d);
+        x.ambettoLineare = x.ambetto;
+        for (int n = 1; n <= kMassimiAmbetti; ++n)
+            x.ambettoLineare = x.ambettoLineare && x.premioAmbetti[std::size_t(n)] == n * x.premioAmbetti[1];
     }
     return t;
 }
@@ -122,9 +199,10 @@ class PassoLotto
 {
 public:
     PassoLotto(const IndiceSerie &x, const Opzioni &o, double d, Risultato &r)
-        : m_x(x), m_o(o), m_r(r), m_importi(importiLotto(o, d)), m_colpi(x.lunghezza.size(), 0),
-          m_toccate(x.lunghezza.size() + 1, 0)
+        : m_x(x), m_coppie(x), m_o(o), m_r(r), m_importi(importiLotto(o, d)), m_colpi(x.lunghezza.size(), 0),
+          m_toccate(x.lunghezza.size() + 1, 0), m_stato(x.lunghezza.size(), 0)
     {
+        sommeAmbetti();
         for (const int l : x.lunghezza) {
             const ImportiLunghezza &i = m_importi[std::size_t(std::clamp(l, 0, kMassimaLunghezzaLotto))];
             for (int k = 1; k < kCelle; ++k)
@@ -133,11 +211,14 @@ public:
         for (int k = 1; k < kCelle; ++k)
             m_spesaRuota += m_speseRuota[std::size_t(k)];
         for (int n = 1; n <= 90; ++n)
-            for (const std::int32_t i : x.serieDi[std::size_t(n)])
-                if (const ImportiLunghezza &im = m_importi[lunghezza(i)]; im.determinato) {
+            for (const std::int32_t i : x.serieDi[std::size_t(n)]) {
+                const ImportiLunghezza &im = m_importi[lunghezza(i)];
+                m_premioAmbate[std::size_t(n)] += im.premio[1][1];
+                if (im.determinato) {
                     ++m_determinati[std::size_t(n)];
                     m_premioDeterminati[std::size_t(n)] += im.premioDeterminato;
                 }
+            }
     }
 
     // One drawn wheel: its five numbers.
@@ -147,8 +228,12 @@ public:
             m_r.speseSorte[std::size_t(k)] += m_speseRuota[std::size_t(k)];
         riga.spesa += m_spesaRuota;
         std::array<bool, 91> estratto{};
-        for (int p = 0; p < 5; ++p)
-            estratto[n[p] <= 90 ? n[p] : 0] = true;
+        int distinti = 0;
+        for (int p = 0; p < 5; ++p) {
+            const int x = n[p] <= 90 ? n[p] : 0;
+            distinti += x > 0 && !estratto[std::size_t(x)];
+            estratto[std::size_t(x)] = true;
+        }
         estratto[0] = false;
         // The two neighbours of each position's number on the ring, and whether they are drawn.
         for (int p = 0; p < 5; ++p) {
@@ -158,16 +243,153 @@ public:
             for (int j = 0; j < 2; ++j)
                 m_vicinoEstratto[std::size_t(2 * p + j)] = estratto[std::size_t(m_vicino[std::size_t(2 * p + j)])];
         }
-        std::size_t toccate = 0;
-        for (int p = 0; p < 5; ++p)
-            toccate = colpi(n[p], p, toccate, riga);
+        m_viciniEstratti = 0;
+        for (int v = 0; v < 10; ++v)
+            m_viciniEstratti |= unsigned(m_vicinoEstratto[std::size_t(v)]) << v;
         Somme somme;
-        for (std::size_t t = 0; t < toccate; ++t)
-            conta(m_toccate[t], somme);
+        if (distinti == 5)
+            perCoppie(n, somme, riga);
+        else
+            perNumero(n, somme, riga);
         incassa(somme, riga);
     }
 
 private:
+    // The wins of the series hit on one wheel, summed in locals before they reach the tables.
+    struct Somme
+    {
+        std::array<std::int32_t, 6> esiti{};
+        std::array<Currency, 6> vinte{};
+        std::int32_t ambetti = 0;
+        Currency vinteAmbetti = 0;
+    };
+
+    // Five distinct numbers: every hit counted as an ambata of its series; the series holding
+    // two or more of them are then corrected, and the ambetti of the others added.
+    void perCoppie(const std::uint8_t *n, Somme &somme, Riga &riga)
+    {
+        for (int p = 0; p < 5; ++p) {
+            somme.esiti[1] += std::int32_t(m_x.serieDi[n[p]].size());
+            somme.vinte[1] += m_premioAmbate[n[p]];
+            determinato(n[p], p, riga);
+        }
+        m_giro += kGiro;
+        for (int p = 0; p < 5; ++p)
+            for (int q = p + 1; q < 5; ++q)
+                for (const std::int32_t i : m_coppie.di(n[p], n[q]))
+                    if (m_stato[std::size_t(i)] < m_giro) {
+                        m_stato[std::size_t(i)] = m_giro + kCorretta;
+                        piuColpi(i, n, somme);
+                    }
+        ambettiDiUnColpo(n, somme);
+    }
+
+    // The ambetti of the series whose wins grow in proportion to them, summed by pair; the
+    // series of the other lengths played with the ambetto, by pair.
+    void sommeAmbetti()
+    {
+        std::vector<bool> lineari(m_x.lunghezza.size());
+        std::vector<bool> altre(m_x.lunghezza.size());
+        for (std::size_t i = 0; i < lineari.size(); ++i) {
+            const ImportiLunghezza &im = m_importi[lunghezza(std::int32_t(i))];
+            lineari[i] = im.ambettoLineare;
+            altre[i] = im.ambetto && !im.ambettoLineare;
+        }
+        if (std::find(altre.begin(), altre.end(), true) != altre.end())
+            m_altreAmbetti.emplace(m_x, altre);
+        if (std::find(lineari.begin(), lineari.end(), true) == lineari.end())
+            return;
+        const CoppieSerie coppie(m_x, lineari);
+        m_ambettiCoppia.assign(CoppieSerie::kCoppie, {});
+        for (std::size_t k = 0; k < CoppieSerie::kCoppie; ++k)
+            for (const std::int32_t i : coppie.di(k)) {
+                ++m_ambettiCoppia[k].quante;
+                m_ambettiCoppia[k].premio += m_importi[lunghezza(i)].premioAmbetti[1];
+            }
+    }
+
+    // A series holding two or more drawn numbers, whose ambate were counted as single hits
+    // and, with a proportional ambetto, its pairs of a drawn number and a neighbour as ambetti.
+    void piuColpi(std::int32_t i, const std::uint8_t *n, Somme &somme)
+    {
+        unsigned segno = 0;
+        for (int p = 0; p < 5; ++p)
+            segno |= unsigned(m_x.contiene(i, n[p])) << p;
+        const int h = kColpiDaSegno[segno];
+        const unsigned vicini = conta(i, segno, somme);
+        const ImportiLunghezza &im = m_importi[lunghezza(i)];
+        somme.esiti[1] -= h;
+        somme.vinte[1] -= h * im.premio[1][1];
+        if (!im.ambettoLineare)
+            return;
+        // Each hit q with each undrawn neighbour in it of another position.
+        const unsigned nonEstratti = vicini & ~m_viciniEstratti;
+        const int contati =
+            h * kViciniDaSegno[nonEstratti] - kViciniDaSegno[nonEstratti & kViciniDiPosizioni[segno]];
+        somme.ambetti -= contati;
+        somme.vinteAmbetti -= contati * im.premioAmbetti[1];
+    }
+
+    // The series holding exactly one drawn number win an ambetto for each neighbour they hold
+    // of another drawn number, when that neighbour is not drawn.
+    void ambettiDiUnColpo(const std::uint8_t *n, Somme &somme)
+    {
+        // The undrawn neighbours and the positions they are next to.
+        std::array<int, 10> vicino{};
+        std::array<int, 10> accanto{};
+        int vicini = 0;
+        for (int v = 0; v < 10; ++v) {
+            vicino[std::size_t(vicini)] = m_vicino[std::size_t(v)];
+            accanto[std::size_t(vicini)] = v / 2;
+            vicini += !m_vicinoEstratto[std::size_t(v)];
+        }
+        if (!m_ambettiCoppia.empty())
+            for (int q = 0; q < 5; ++q)
+                for (int v = 0; v < vicini; ++v) {
+                    const AmbettiCoppia &c = m_ambettiCoppia[CoppieSerie::chiave(n[q], vicino[std::size_t(v)])];
+                    const bool altra = accanto[std::size_t(v)] != q;
+                    somme.ambetti += altra ? c.quante : 0;
+                    somme.vinteAmbetti += altra ? c.premio : 0;
+                }
+        if (!m_altreAmbetti)
+            return;
+        std::size_t toccate = 0;
+        for (int q = 0; q < 5; ++q)
+            for (int v = 0; v < vicini; ++v) {
+                if (accanto[std::size_t(v)] == q)
+                    continue;
+                const std::size_t k = CoppieSerie::chiave(n[q], vicino[std::size_t(v)]);
+                // Without a branch: a series seen first on this wheel starts at one ambetto and
+                // joins the list, a corrected one stays as it is, any other gains one.
+                for (const std::int32_t i : m_altreAmbetti->di(k)) {
+                    const std::int32_t stato = m_stato[std::size_t(i)];
+                    const bool nuova = stato < m_giro;
+                    const bool corretta = stato == m_giro + kCorretta;
+                    m_stato[std::size_t(i)] = nuova ? m_giro + 1 : stato + !corretta;
+                    m_toccate[toccate] = i;
+                    toccate += nuova;
+                }
+            }
+        for (std::size_t t = 0; t < toccate; ++t) {
+            const std::int32_t i = m_toccate[t];
+            const int a = m_stato[std::size_t(i)] - m_giro;
+            somme.ambetti += a;
+            somme.vinteAmbetti += m_importi[lunghezza(i)].premioAmbetti[std::size_t(std::min(a, kMassimiAmbetti))];
+        }
+    }
+
+    // Any other wheel: the series holding each number, marked position by position.
+    void perNumero(const std::uint8_t *n, Somme &somme, Riga &riga)
+    {
+        std::size_t toccate = 0;
+        for (int p = 0; p < 5; ++p)
+            toccate = colpi(n[p], p, toccate, riga);
+        for (std::size_t t = 0; t < toccate; ++t) {
+            const std::int32_t i = m_toccate[t];
+            conta(i, std::exchange(m_colpi[std::size_t(i)], std::uint8_t(0)), somme);
+        }
+    }
+
     // Marks the series holding the number of a position (0..4); the list of the series hit grows
     // without a branch.
     std::size_t colpi(int numero, int posizione, std::size_t toccate, Riga &riga)
@@ -180,17 +402,22 @@ private:
             toccate += m_colpi[std::size_t(i)] == 0;
             m_colpi[std::size_t(i)] |= bit;
         }
-        // Estratto determinato: every series holding the number wins it once.
+        determinato(numero, posizione, riga);
+        return toccate;
+    }
+
+    // Estratto determinato: every series holding the number wins it once.
+    void determinato(int numero, int posizione, Riga &riga)
+    {
         const std::int32_t quante = m_determinati[std::size_t(numero)];
         if (!m_o.posizioni[std::size_t(posizione + 1)] || quante == 0)
-            return toccate;
+            return;
         const auto k = std::size_t(posizione + 6);
         m_r.vinciteSorte[k] += m_premioDeterminati[std::size_t(numero)];
         riga.vincita += m_premioDeterminati[std::size_t(numero)];
         riga.esiti[k] += quante;
         m_r.frequenza[k] += quante;
         m_r.ritardo[k] = 0;
-        return toccate;
     }
 
     [[nodiscard]] std::size_t lunghezza(std::int32_t i) const
@@ -198,22 +425,11 @@ private:
         return std::size_t(std::clamp(m_x.lunghezza[std::size_t(i)], 0, kMassimaLunghezzaLotto));
     }
 
-    // The wins of the series hit on one wheel, summed in locals before they reach the tables.
-    struct Somme
+    // A series hit on the positions of segno: its ambetti are the neighbours in it of each
+    // number drawn and missed, times the hits that are not that neighbour. Gives the
+    // neighbours it holds (none looked at without the ambetto).
+    unsigned conta(std::int32_t i, unsigned segno, Somme &t)
     {
-        std::array<std::int32_t, 6> esiti{};
-        std::array<Currency, 6> vinte{};
-        std::int32_t ambetti = 0;
-        Currency vinteAmbetti = 0;
-    };
-
-    // A series hit: its ambetti are the neighbours in it of each number drawn and missed,
-    // times the hits that are not that neighbour.
-    void conta(std::int32_t i, Somme &t)
-    {
-        const auto si = std::size_t(i);
-        const unsigned segno = m_colpi[si];
-        m_colpi[si] = 0;
         const int h = kColpiDaSegno[segno];
         const ImportiLunghezza &im = m_importi[lunghezza(i)];
         for (int k = 1; k <= 5; ++k) {
@@ -221,19 +437,15 @@ private:
             t.vinte[std::size_t(k)] += im.premio[std::size_t(k)][std::size_t(h)];
         }
         if (!im.ambetto)
-            return;
-        const Maschera &s = m_x.maschera[si];
-        int ambetti = 0;
-        for (int p = 0; p < 5; ++p) {
-            const int mancato = int(~segno >> p) & 1;
-            for (int j = 0; j < 2; ++j) {
-                const int y = m_vicino[std::size_t(2 * p + j)];
-                const int dentro = int((s[std::size_t(y >> 6)] >> (y & 63)) & 1U);
-                ambetti += mancato * dentro * (h - m_vicinoEstratto[std::size_t(2 * p + j)]);
-            }
-        }
+            return 0;
+        unsigned vicini = 0;
+        for (int v = 0; v < 10; ++v)
+            vicini |= unsigned(m_x.contiene(i, m_vicino[std::size_t(v)])) << v;
+        const unsigned diMancati = vicini & kViciniDiPosizioni[~segno & 31U];
+        const int ambetti = h * kViciniDaSegno[diMancati] - kViciniDaSegno[diMancati & m_viciniEstratti];
         t.ambetti += ambetti;
         t.vinteAmbetti += im.premioAmbetti[std::size_t(std::min(ambetti, kMassimiAmbetti))];
+        return vicini;
     }
 
     void incassa(const Somme &t, Riga &riga)
@@ -259,6 +471,7 @@ private:
     }
 
     const IndiceSerie &m_x;
+    const CoppieSerie m_coppie;
     const Opzioni &m_o;
     Risultato &m_r;
     std::array<ImportiLunghezza, kMassimaLunghezzaLotto + 1> m_importi;
@@ -268,8 +481,25 @@ private:
     std::vector<std::int32_t> m_toccate;
     std::array<int, 10> m_vicino{};
     std::array<int, 10> m_vicinoEstratto{};
+    unsigned m_viciniEstratti = 0; // one bit per neighbour drawn
     std::array<std::int32_t, 91> m_determinati{};
     std::array<Currency, 91> m_premioDeterminati{};
+    std::array<Currency, 91> m_premioAmbate{}; // the ambata wins of a number hit alone in its series
+    // By pair: the series with a proportional ambetto win, and their win for one ambetto.
+    struct AmbettiCoppia
+    {
+        Currency premio = 0;
+        std::int32_t quante = 0;
+    };
+    std::vector<AmbettiCoppia> m_ambettiCoppia;
+    // The series of the other lengths played with the ambetto, by pair.
+    std::optional<CoppieSerie> m_altreAmbetti;
+    // Per series: the wheel's stamp m_giro plus its ambetti when seen on that wheel, or plus
+    // kCorretta when it holds two or more drawn numbers; below m_giro when not seen.
+    static constexpr std::int32_t kGiro = 16;
+    static constexpr std::int32_t kCorretta = kGiro - 1;
+    std::vector<std::int32_t> m_stato;
+    std::int32_t m_giro = 0;
 };
 
 // Walks the active draws of the range, one row each: riempi fills draw c's row, which then

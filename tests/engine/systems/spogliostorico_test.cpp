@@ -302,6 +302,43 @@ TEST(SpoglioStorico, LottoAgreesWithReferenceOnRealArchive)
     a.attivaTutte();
 }
 
+// Every ambo and terno of a pool of numbers with neighbours among them, and a few cinquine:
+// most drawn numbers share series, and many neighbours of drawn numbers are drawn too.
+TEST(SpoglioStorico, OverlappingSeriesAgreeWithReference)
+{
+    ArchiviReali::Caricati &ar = ArchiviReali::caricati();
+    if (!ar.lotto)
+        GTEST_SKIP() << "the real Lotto archive (shared data folder) is not there";
+    cl_archivio &a = *ar.lotto;
+    a.attivaTutte();
+    const std::vector<int> gruppo = {1, 10, 11, 12, 13, 14, 15, 44, 45, 46, 89, 90};
+    const int g = int(gruppo.size());
+    Serie serie;
+    for (int i = 0; i < g; ++i)
+        for (int j = i + 1; j < g; ++j) {
+            serie.push_back({gruppo[std::size_t(i)], gruppo[std::size_t(j)]});
+            for (int k = j + 1; k < g; ++k)
+                serie.push_back({gruppo[std::size_t(i)], gruppo[std::size_t(j)], gruppo[std::size_t(k)]});
+        }
+    for (int i = 0; i < g; ++i) {
+        std::vector<int> c;
+        for (int j = 0; j < 5; ++j)
+            c.push_back(gruppo[std::size_t((i + j) % g)]);
+        serie.push_back(c);
+    }
+    const cl_sistema s = sistemaDaSerie(serie);
+    Opzioni o;
+    o.prima = a.NumeroEstrazioni - 800;
+    o.ultima = a.NumeroEstrazioni;
+    o.ruote.fill(true);
+    o.posizioni.fill(true);
+    o.poste = poste();
+    const Risultato x = SpoglioStorico::esegui(s, a, o, NullProgress::instance());
+    confronta(x, riferimentoLotto(a, serie, o), 12);
+    EXPECT_GT(x.frequenza[3], 0);
+    EXPECT_GT(x.frequenza[11], 0);
+}
+
 TEST(SpoglioStorico, SuperEnalottoAndTenELottoAgreeWithReference)
 {
     ArchiviReali::Caricati &ar = ArchiviReali::caricati();
