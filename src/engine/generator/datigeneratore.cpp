@@ -1,54 +1,22 @@
 #include "generator/datigeneratore.h"
 
+#include "generator/enumerazionepremi.h"
 #include "generator/fontecasuale.h"
 #include "generator/rangotarget.h"
 
 #include <algorithm>
+#include <exception>
+#include <utility>
 #include <limits>
 
 namespace generatore {
 
 namespace {
 
-// The (g-subset, completion) enumeration over one column; positions flagged in `usato`.
-struct EnumerazionePremi
-{
-    const std::vector<int> &posizioni; // the column's positions (no empty slots)
-    int v, g, i;
-    const std::function<bool(std::int64_t)> &foglia;
-    bool usato[MaxPosizioni + 1] = {};
-    int scelti[MaxTarget] = {};
-
-    std::int64_t rango() const
-    {
-        int a[MaxTarget];
-        std::copy(scelti, scelti + i, a);
-        std::sort(a, a + i);
-        return RangoTarget(a, i);
-    }
-
-    // Depths 1..g take slots of the column; depths g+1..i take free positions, ascending.
-    bool visita(int d, int da)
-    {
-        if (d > i)
-            return foglia(rango());
-        const bool slot = d <= g;
-        const int fine = slot ? static_cast<int>(posizioni.size()) - 1 : v;
-        for (int x = da; x <= fine; ++x) {
-            const int p = slot ? posizioni[static_cast<std::size_t>(x)] : x;
-            if (usato[p])
-                continue;
-            usato[p] = true;
-            scelti[d - 1] = p;
-            const int prossimo = (d == g) ? 1 : x + 1;
-            const bool stop = visita(d + 1, prossimo);
-            usato[p] = false;
-            if (stop)
-                return true;
-        }
-        return false;
-    }
-};
+// Prizes gathered before their counts are updated together.
+constexpr int DimensioneLotto = 128;
+// The store is sized up front for at most this many columns; beyond it grows by doubling.
+constexpr std::int64_t MassimoRiservato = std::int64_t{1} << 22;
 
 } // namespace
 
@@ -88,39 +56,72 @@ void cl_DatiGeneratore::liberaConteggi()
         targetRichiesti = {};
 }
 
-bool cl_DatiGeneratore::contiene(std::int64_t c, int p) const
+void cl_DatiGeneratore::riservaColonne(std::int64_t n)
 {
-    const std::int64_t bit = numNumeri * (c - 1) + p;
-    return (m_appartenenza[static_cast<std::size_t>(bit / 64)] >> (bit % 64)) & 1U;
-}
-
-void cl_DatiGeneratore::impostaAppartenenza(std::int64_t c, bool valore)
-{
-    for (int s = 1; s <= lunghezzaColonna; ++s) {
-        const int p = cella(c, s);
-        if (p == 0)
-            continue;
-        const std::int64_t bit = numNumeri * (c - 1) + p;
-        std::uint64_t &w = m_appartenenza[static_cast<std::size_t>(bit / 64)];
-        const std::uint64_t m = std::uint64_t{1} << (bit % 64);
-        w = valore ? (w | m) : (w & ~m);
+    n = std::min(n, MassimoRiservato);
+    try {
+        m_matrice.reserve(static_cast<std::size_t>(n) * static_cast<std::size_t>(lunghezzaColonna));
+        m_appartenenza.reserve(static_cast<std::size_t>(n) * paroleColonna());
+    } catch (const std::exception &) {
+        // Only a hint: the store still grows by doubling.
     }
 }
 
-std::vector<int> cl_DatiGeneratore::colonna(std::int64_t c) const
+template <typename F>
+void cl_DatiGeneratore::perColonneConEsattamente(const int *posizioni, int n, int quanti, F &&f) const
 {
-    std::vector<int> p;
-    for (int s = 1; s <= lunghezzaColonna; ++s)
-        if (cella(c, s) != 0)
-            p.push_back(cella(c, s));
-    return p;
+    const std::size_t parole = paroleColonna();
+    const std::uint64_t *w = m_appartenenza.data();
+    for (std::int64_t c = 1; c <= m_numColonne; ++c, w += parole) {
+        int tenuti = 0;
+        for (int j = 0; j < n; ++j)
+            tenuti += static_cast<int>((w[posizioni[j] / 64] >> (posizioni[j] % 64)) & 1U);
+        if (tenuti == quanti && f(c))
+            return;
+    }
 }
 
-bool cl_DatiGeneratore::verificaStop()
+bool cl_DatiGeneratore::colonnaConEsattamente(const int *posizioni, int n, int quanti) const
 {
-    if (interrotto)
-        return true;
-    if ((++m_passiControllo & 4095U) == 0 && controllo && controllo())
+    bool trovata = false;
+    perColonneConEsattamente(posizioni, n, quanti, [&](std::int64_t) { return trovata = true; });
+    return trovata;
+}
+
+void cl_DatiGeneratore::colonneConEsattamente(const int *posizioni, int n, int quanti,
+                                              std::vector<std::int64_t> &elenco) const
+{
+    elenco.clear();
+    perColonneConEsattamente(posizioni, n, quanti, [&](std::int64_t c) {
+        elenco.push_back(c);
+        return false;
+    });
+}
+
+void cl_DatiGeneratore::aggiornaAppartenenza(std::int64_t c)
+{
+    const std::size_t parole = paroleColonna();
+    if (parole == 0)
+        return;
+    std::uint64_t *w = m_appartenenza.data() + static_cast<std::size_t>(c - 1) * parole;
+    std::fill(w, w + parole, 0);
+    for (int s = 1; s <= lunghezzaColonna; ++s) {
+        const int p = cella(c, s);
+        if (p != 0)
+            w[p / 64] |= std::uint64_t{1} << (p % 64);
+    }
+}
+
+int cl_DatiGeneratore::colonna(std::int64_t c, int *posizioni) const
+{
+    for (int s = 1; s <= lunghezzaColonna; ++s)
+        posizioni[s - 1] = cella(c, s);
+    return lunghezzaColonna;
+}
+
+bool cl_DatiGeneratore::chiediControllo()
+{
+    if (controllo && controllo())
         interrotto = true;
     return interrotto;
 }
@@ -128,29 +129,14 @@ bool cl_DatiGeneratore::verificaStop()
 bool cl_DatiGeneratore::PerOgniPremio(std::span<const int> colonna,
                                       const std::function<bool(std::int64_t)> &f) const
 {
-    std::vector<int> posizioni;
-    for (const int p : colonna)
-        if (p != 0)
-            posizioni.push_back(p);
-    EnumerazionePremi e{posizioni, numNumeri, sorteGarantita, numeriDaIndovinare, f};
-    return e.visita(1, 0);
+    return PerOgniPremioDi(colonna.data(), static_cast<int>(colonna.size()), numNumeri, sorteGarantita,
+                           numeriDaIndovinare, f);
 }
 
-void cl_DatiGeneratore::aggiungiPremio(std::int64_t r)
+template <typename Foglia>
+bool cl_DatiGeneratore::premiColonna(const int *colonna, Foglia &&foglia)
 {
-    std::uint32_t &n = conteggioCopertura[static_cast<std::size_t>(r)];
-    if (n < std::numeric_limits<std::uint32_t>::max())
-        ++n;
-    if (richiesto(r) && n == static_cast<std::uint32_t>(vinciteMultiple))
-        --targetScoperti;
-}
-
-void cl_DatiGeneratore::togliPremio(std::int64_t r)
-{
-    std::uint32_t &n = conteggioCopertura[static_cast<std::size_t>(r)];
-    if (richiesto(r) && n == static_cast<std::uint32_t>(vinciteMultiple))
-        ++targetScoperti;
-    --n;
+    return PerOgniPremioDi(colonna, lunghezzaColonna, numNumeri, sorteGarantita, numeriDaIndovinare, foglia);
 }
 
 void cl_DatiGeneratore::EstraiColonnaCasuale(FonteCasuale &caso)
@@ -168,35 +154,52 @@ void cl_DatiGeneratore::EstraiColonnaCasuale(FonteCasuale &caso)
 
 void cl_DatiGeneratore::MemorizzaColonna()
 {
-    const std::int64_t c = ++m_numColonne;
-    m_matrice.resize(static_cast<std::size_t>(c * lunghezzaColonna)); // grows by doubling
-    m_appartenenza.resize(static_cast<std::size_t>((numNumeri * c) / 64 + 1), 0);
+    ++m_numColonne;
+    // Both stores grow by doubling (push_back).
+    const std::size_t parole = paroleColonna();
+    std::uint64_t bit[MaxPosizioni / 64 + 1] = {};
     for (int s = 1; s <= lunghezzaColonna; ++s) {
         const int p = colonnaCorrente[static_cast<std::size_t>(s)];
-        m_matrice[static_cast<std::size_t>((c - 1) * lunghezzaColonna + s - 1)] = static_cast<std::uint8_t>(p);
-        if (p != 0)
+        m_matrice.push_back(static_cast<std::uint8_t>(p));
+        if (p != 0) {
             ++m_frequenza[p];
+            bit[p / 64] |= std::uint64_t{1} << (p % 64);
+        }
     }
-    // Bits of a deleted column may linger beyond the store: clear the new column's span.
-    for (int p = 1; p <= numNumeri; ++p) {
-        const std::int64_t bit = numNumeri * (c - 1) + p;
-        m_appartenenza[static_cast<std::size_t>(bit / 64)] &= ~(std::uint64_t{1} << (bit % 64));
-    }
-    impostaAppartenenza(c, true);
+    for (std::size_t w = 0; w < parole; ++w)
+        m_appartenenza.push_back(bit[w]);
     if (!riduzioneAttiva)
         return;
-    const std::vector<int> pos(colonnaCorrente.begin() + 1, colonnaCorrente.end());
-    PerOgniPremio(pos, [this](std::int64_t r) {
+    // The counts are read far apart: the ranks are gathered in batches and their counts
+    // fetched together before they are updated.
+    std::int64_t lotto[DimensioneLotto];
+    int n = 0;
+    premiColonna(colonnaCorrente.data() + 1, [&](std::int64_t r) {
         if (verificaStop())
             return true;
-        aggiungiPremio(r);
+        lotto[n++] = r;
+        if (n == DimensioneLotto) {
+            aggiungiPremi(lotto, n);
+            n = 0;
+        }
         return false;
     });
+    aggiungiPremi(lotto, n);
+}
+
+void cl_DatiGeneratore::aggiungiPremi(const std::int64_t *ranghi, int n)
+{
+    for (int j = 0; j < n; ++j)
+        __builtin_prefetch(conteggioCopertura.data() + ranghi[j], 1);
+    for (int j = 0; j < n; ++j)
+        aggiungiPremio(ranghi[j]);
 }
 
 void cl_DatiGeneratore::TogliCopertura(std::int64_t c)
 {
-    PerOgniPremio(colonna(c), [this](std::int64_t r) {
+    int posizioni[MaxPosizioni];
+    colonna(c, posizioni);
+    premiColonna(posizioni, [this](std::int64_t r) {
         togliPremio(r);
         return false;
     });
@@ -207,13 +210,11 @@ void cl_DatiGeneratore::EliminaColonna(std::int64_t c)
     for (int s = 1; s <= lunghezzaColonna; ++s)
         if (cella(c, s) != 0)
             --m_frequenza[cella(c, s)];
-    for (std::int64_t j = c; j <= m_numColonne; ++j)
-        impostaAppartenenza(j, false);
     const auto k = static_cast<std::ptrdiff_t>(lunghezzaColonna);
     m_matrice.erase(m_matrice.begin() + (c - 1) * k, m_matrice.begin() + c * k);
+    const auto parole = static_cast<std::ptrdiff_t>(paroleColonna());
+    m_appartenenza.erase(m_appartenenza.begin() + (c - 1) * parole, m_appartenenza.begin() + c * parole);
     --m_numColonne;
-    for (std::int64_t j = c; j <= m_numColonne; ++j)
-        impostaAppartenenza(j, true);
 }
 
 void cl_DatiGeneratore::RimuoviColonna(std::int64_t c)
@@ -227,7 +228,6 @@ void cl_DatiGeneratore::SostituisciColonna(std::int64_t c)
 {
     if (riduzioneAttiva)
         TogliCopertura(c);
-    impostaAppartenenza(c, false);
     for (int s = 1; s <= lunghezzaColonna; ++s) {
         const int vecchio = cella(c, s);
         if (vecchio != 0)
@@ -237,9 +237,9 @@ void cl_DatiGeneratore::SostituisciColonna(std::int64_t c)
         if (p != 0)
             ++m_frequenza[p];
     }
-    impostaAppartenenza(c, true);
+    aggiornaAppartenenza(c);
     if (riduzioneAttiva)
-        PerOgniPremio(colonna(c), [this](std::int64_t r) {
+        premiColonna(colonnaCorrente.data() + 1, [this](std::int64_t r) {
             aggiungiPremio(r);
             return false;
         });
@@ -247,14 +247,20 @@ void cl_DatiGeneratore::SostituisciColonna(std::int64_t c)
 
 void cl_DatiGeneratore::ImpostaCella(std::int64_t c, int s, int p)
 {
-    impostaAppartenenza(c, false);
     const auto idx = static_cast<std::size_t>((c - 1) * lunghezzaColonna + s - 1);
     if (m_matrice[idx] != 0)
         --m_frequenza[m_matrice[idx]];
     m_matrice[idx] = static_cast<std::uint8_t>(p);
     if (p != 0)
         ++m_frequenza[p];
-    impostaAppartenenza(c, true);
+    aggiornaAppartenenza(c);
+}
+
+std::vector<std::uint8_t> cl_DatiGeneratore::cediCelle()
+{
+    std::vector<std::uint8_t> celle = std::move(m_matrice);
+    svuotaColonne();
+    return celle;
 }
 
 void cl_DatiGeneratore::ripristina(const Istantanea &copia)
@@ -262,9 +268,9 @@ void cl_DatiGeneratore::ripristina(const Istantanea &copia)
     svuotaColonne();
     m_matrice = copia.celle;
     m_numColonne = copia.numColonne;
-    m_appartenenza.assign(static_cast<std::size_t>((numNumeri * m_numColonne) / 64 + 1), 0);
+    m_appartenenza.assign(static_cast<std::size_t>(m_numColonne) * paroleColonna(), 0);
     for (std::int64_t c = 1; c <= m_numColonne; ++c) {
-        impostaAppartenenza(c, true);
+        aggiornaAppartenenza(c);
         for (int s = 1; s <= lunghezzaColonna; ++s)
             if (cella(c, s) != 0)
                 ++m_frequenza[cella(c, s)];
@@ -279,9 +285,8 @@ std::int64_t cl_DatiGeneratore::PremiPerColonna(int n) const
 
 bool cl_DatiGeneratore::ColonnaSovrapposta()
 {
-    const std::vector<int> pos(colonnaCorrente.begin() + 1, colonnaCorrente.end());
     bool trovato = false;
-    PerOgniPremio(pos, [this, &trovato](std::int64_t r) {
+    premiColonna(colonnaCorrente.data() + 1, [this, &trovato](std::int64_t r) {
         if (verificaStop())
             return true;
         trovato = conteggioCopertura[static_cast<std::size_t>(r)] == static_cast<std::uint32_t>(vinciteMultiple);

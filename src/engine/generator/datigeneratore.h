@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <span>
 #include <vector>
 
@@ -56,13 +57,24 @@ public:
     {
         return m_matrice[static_cast<std::size_t>((c - 1) * lunghezzaColonna + s - 1)];
     }
-    [[nodiscard]] bool contiene(std::int64_t c, int p) const;
+    // With the reduction on.
+    [[nodiscard]] bool contiene(std::int64_t c, int p) const
+    {
+        const std::size_t w = static_cast<std::size_t>(c - 1) * paroleColonna() + static_cast<std::size_t>(p / 64);
+        return (m_appartenenza[w] >> (p % 64)) & 1U;
+    }
+    // True when some column holds exactly `quanti` of the n positions; the list of all such
+    // columns, ascending.
+    [[nodiscard]] bool colonnaConEsattamente(const int *posizioni, int n, int quanti) const;
+    void colonneConEsattamente(const int *posizioni, int n, int quanti, std::vector<std::int64_t> &elenco) const;
     [[nodiscard]] std::int64_t frequenza(int p) const { return m_frequenza[p]; }
     // The column being built or tested, slots 1..k (element 0 unused).
     std::vector<int> colonnaCorrente;
 
     // Empties the column store and the frequencies.
     void svuotaColonne();
+    // Makes room for n columns in advance (a hint: ignored when the memory is not there).
+    void riservaColonne(std::int64_t n);
     // Fills colonnaCorrente with k distinct random positions, in the order drawn.
     void EstraiColonnaCasuale(FonteCasuale &caso);
     // Appends colonnaCorrente; with the reduction on, counts the prizes it gives.
@@ -85,6 +97,8 @@ public:
         std::int64_t numColonne = 0;
     };
     [[nodiscard]] Istantanea istantanea() const { return {m_matrice, m_numColonne}; }
+    // Hands over the cells of the store, k a column, and empties it.
+    [[nodiscard]] std::vector<std::uint8_t> cediCelle();
     void ripristina(const Istantanea &copia);
 
     // C(n, g) * C(v - g, i - g).
@@ -107,15 +121,48 @@ public:
     bool PerOgniPremio(std::span<const int> colonna, const std::function<bool(std::int64_t)> &f) const;
 
     // Asks the controller at most every few thousand calls; true when the run must stop.
-    bool verificaStop();
+    bool verificaStop()
+    {
+        if (interrotto)
+            return true;
+        return (++m_passiControllo & 4095U) == 0 && chiediControllo();
+    }
 
     // One prize more or less for the target of rank r, keeping targetScoperti.
-    void aggiungiPremio(std::int64_t r);
-    void togliPremio(std::int64_t r);
+    void aggiungiPremio(std::int64_t r)
+    {
+        std::uint32_t &n = conteggioCopertura[static_cast<std::size_t>(r)];
+        if (n < std::numeric_limits<std::uint32_t>::max())
+            ++n;
+        if (n == static_cast<std::uint32_t>(vinciteMultiple) && richiesto(r))
+            --targetScoperti;
+    }
+    void togliPremio(std::int64_t r)
+    {
+        std::uint32_t &n = conteggioCopertura[static_cast<std::size_t>(r)];
+        if (n == static_cast<std::uint32_t>(vinciteMultiple) && richiesto(r))
+            ++targetScoperti;
+        --n;
+    }
 
 private:
-    void impostaAppartenenza(std::int64_t c, bool valore);
-    std::vector<int> colonna(std::int64_t c) const;
+    // Membership bits: a fixed run of 64-bit words per column, bit p for position p, kept only
+    // with the reduction on (a plain development never reads them).
+    [[nodiscard]] std::size_t paroleColonna() const
+    {
+        return riduzioneAttiva ? static_cast<std::size_t>(numNumeri / 64 + 1) : 0;
+    }
+    void aggiornaAppartenenza(std::int64_t c);
+    // Calls f(c) for each column holding exactly `quanti` of the positions until f is true.
+    template <typename F>
+    void perColonneConEsattamente(const int *posizioni, int n, int quanti, F &&f) const;
+    // The k slots of column c into `posizioni`; returns k.
+    int colonna(std::int64_t c, int *posizioni) const;
+    bool chiediControllo();
+    void aggiungiPremi(const std::int64_t *ranghi, int n);
+    // PerOgniPremio over k slots, without a call through std::function per prize.
+    template <typename Foglia>
+    bool premiColonna(const int *colonna, Foglia &&foglia);
     bool accettaTarget(const int *posizioni);
 
     std::vector<std::uint8_t> m_matrice;

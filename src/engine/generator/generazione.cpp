@@ -23,6 +23,7 @@
 #include <memory>
 #include <new>
 #include <span>
+#include <utility>
 
 namespace generatore {
 
@@ -372,10 +373,13 @@ void Corsa::risultato()
 {
     const std::int64_t n = m_d.numColonne();
     const int k = m_e.k;
-    std::vector<std::int64_t> ordine(static_cast<std::size_t>(n));
-    for (std::int64_t c = 0; c < n; ++c)
-        ordine[std::size_t(c)] = c + 1;
+    // The order of the columns in the result: as stored, or fullest first for the mixed
+    // orthogonal system.
+    std::vector<std::int64_t> ordine;
     if (m_p.ottimizzazione == Ottimizzazione::MistoOrtogonale && m_p.riduzione) {
+        ordine.resize(static_cast<std::size_t>(n));
+        for (std::int64_t c = 0; c < n; ++c)
+            ordine[std::size_t(c)] = c + 1;
         const auto piene = [&](std::int64_t c) {
             int f = 0;
             for (int s = 1; s <= k; ++s)
@@ -385,17 +389,24 @@ void Corsa::risultato()
         std::stable_sort(ordine.begin(), ordine.end(),
                          [&](std::int64_t a, std::int64_t b) { return piene(a) > piene(b); });
     }
-    m_e.colonne = MatriceSviluppo(int(n), k);
-    std::vector<int> celle(std::size_t(k), 0);
-    for (std::int64_t r = 1; r <= n; ++r) {
-        for (int s = 1; s <= k; ++s)
-            celle[std::size_t(s - 1)] = m_d.cella(ordine[std::size_t(r - 1)], s);
-        std::sort(celle.begin(), celle.end());
-        for (int s = 1; s <= k; ++s) {
-            const int p = celle[std::size_t(s - 1)];
-            m_e.colonne.at(int(r), s) = std::uint8_t(p == 0 ? 0 : m_d.numeriScelti[p]);
-        }
+    // The store's cells become the result's, turned into numbers in place.
+    std::vector<std::uint8_t> celle = m_d.cediCelle();
+    if (!ordine.empty()) {
+        std::vector<std::uint8_t> riordinate;
+        riordinate.reserve(celle.size());
+        for (const std::int64_t c : ordine)
+            riordinate.insert(riordinate.end(), celle.begin() + (c - 1) * k, celle.begin() + c * k);
+        celle = std::move(riordinate);
     }
+    for (auto riga = celle.begin(); riga != celle.end(); riga += k) {
+        if (!std::is_sorted(riga, riga + k))
+            std::sort(riga, riga + k);
+        for (auto p = riga; p != riga + k; ++p)
+            *p = std::uint8_t(*p == 0 ? 0 : m_d.numeriScelti[*p]);
+    }
+    m_e.colonne.righe = int(n);
+    m_e.colonne.colonne = k;
+    m_e.colonne.celle = std::move(celle);
 }
 
 EsitoGenerazione Corsa::esegui()
@@ -426,11 +437,12 @@ EsitoGenerazione Corsa::esegui()
         return m_e;
     }
     m_e.interrotto = m_d.interrotto;
+    const std::int64_t colonne = m_d.numColonne();
     if (!m_e.interrotto)
         risultato();
-    if (m_d.numColonne() > 0 && m_e.colonneIntegrali > 0)
-        etichetta("lblkrid", DueDecimali(double(m_e.colonneIntegrali) / double(m_d.numColonne())));
-    return m_e;
+    if (colonne > 0 && m_e.colonneIntegrali > 0)
+        etichetta("lblkrid", DueDecimali(double(m_e.colonneIntegrali) / double(colonne)));
+    return std::move(m_e);
 }
 
 } // namespace

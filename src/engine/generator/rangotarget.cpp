@@ -6,8 +6,6 @@ namespace generatore {
 
 namespace {
 
-using TabellaBinomiali = std::array<std::array<std::int64_t, MaxTarget + 1>, MaxPosizioni + 1>;
-
 TabellaBinomiali costruisciBinomiali()
 {
     TabellaBinomiali t{};
@@ -19,26 +17,26 @@ TabellaBinomiali costruisciBinomiali()
     return t;
 }
 
-const TabellaBinomiali &binomiali()
+} // namespace
+
+const TabellaBinomiali &Binomiali()
 {
     static const TabellaBinomiali t = costruisciBinomiali();
     return t;
 }
 
-} // namespace
-
 std::int64_t Binomiale(int n, int k)
 {
     if (n < 0 || n > MaxPosizioni || k < 0 || k > MaxTarget)
         return 0;
-    return binomiali()[n][k];
+    return Binomiali()[n][k];
 }
 
 std::int64_t RangoTarget(const int *a, int n)
 {
     if (n < 1 || n > MaxTarget)
         return 0;
-    const TabellaBinomiali &t = binomiali();
+    const TabellaBinomiali &t = Binomiali();
     std::int64_t r = a[0];
     for (int j = 1; j < n; ++j)
         r += t[a[j] - 1][j + 1];

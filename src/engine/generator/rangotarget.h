@@ -1,6 +1,7 @@
 // Numbering of the sets of positions a system guarantees on, and the binomials it needs.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 namespace generatore {
@@ -8,6 +9,10 @@ namespace generatore {
 // Largest number of positions and largest set size the generator works with.
 inline constexpr int MaxPosizioni = 90;
 inline constexpr int MaxTarget = 10;
+
+// C(n, k) for n 0..90 and k 0..10, for the loops that read many of them.
+using TabellaBinomiali = std::array<std::array<std::int64_t, MaxTarget + 1>, MaxPosizioni + 1>;
+[[nodiscard]] const TabellaBinomiali &Binomiali();
 
 // C(n, k) for 0 <= n <= 90 and 0 <= k <= 10, exact; 0 when n < k or outside the table.
 [[nodiscard]] std::int64_t Binomiale(int n, int k);

@@ -91,14 +91,8 @@ bool cl_RicercaRiparazione::scambioMirato(std::int64_t escludi, Scambio &s)
     int t[MaxTarget];
     PosizioniDaRango(m_corti[static_cast<std::size_t>(m_mersenne.indice(static_cast<int>(m_corti.size())))], i, t);
     // The columns holding all of the target but one position.
-    m_candidate.clear();
-    for (std::int64_t c = 1; c <= m_d.numColonne(); ++c) {
-        int dentro = 0;
-        for (int j = 0; j < i; ++j)
-            dentro += m_d.contiene(c, t[j]) ? 1 : 0;
-        if (dentro == i - 1 && c != escludi)
-            m_candidate.push_back(c);
-    }
+    m_d.colonneConEsattamente(t, i, i - 1, m_candidate);
+    std::erase(m_candidate, escludi);
     if (m_candidate.empty())
         return false;
     s.a = m_candidate[static_cast<std::size_t>(m_mersenne.indice(static_cast<int>(m_candidate.size())))];

@@ -10,6 +10,13 @@
 
 namespace generatore {
 
+namespace {
+
+// How many targets ahead the walk fetches the coverage count.
+constexpr int DistanzaLettura = 4;
+
+} // namespace
+
 std::int64_t ScopertiAmmessi(double percentuale, std::int64_t daCoprire)
 {
     return static_cast<std::int64_t>(std::nearbyint((1.0 - percentuale) * static_cast<double>(daCoprire)));
@@ -59,6 +66,8 @@ EsitoRiduzione cl_Riduzione::Riduci(ParametriRiduzione &par)
     for (int &t : m_target)
         t = 0;
     m_d.svuotaColonne();
+    // Each greedy step covers at least one target more.
+    m_d.riservaColonne(m_d.targetDaCoprire + static_cast<std::int64_t>(par.colonneIniziali.size()));
     memorizzaIniziali(par.colonneIniziali);
     m_d.scopertiAmmessi = ScopertiAmmessi(m_d.percentualeCopertura, m_d.targetDaCoprire);
     while (m_d.scopertiAmmessi < m_d.targetScoperti && !m_d.interrotto)
@@ -91,14 +100,7 @@ bool cl_Riduzione::prefissoCoperto(int d) const
     const int g = m_d.sorteGarantita;
     if (m_d.vinciteMultiple != 1 || d - 1 < g)
         return false;
-    for (std::int64_t c = 1; c <= m_d.numColonne(); ++c) {
-        int tenuti = 0;
-        for (int j = 1; j < d; ++j)
-            tenuti += m_d.contiene(c, m_target[j]) ? 1 : 0;
-        if (tenuti == g)
-            return true;
-    }
-    return false;
+    return m_d.colonnaConEsattamente(m_target + 1, d - 1, g);
 }
 
 // One walk over the targets with prefix m_target[1..d-1]; returns the depth to resume at
@@ -113,8 +115,18 @@ int cl_Riduzione::ProssimoTarget(int d)
     const int v = m_d.numNumeri;
     const int i = m_d.numeriDaIndovinare;
     const int g = m_d.sorteGarantita;
-    for (int x = m_target[d - 1] + 1; x <= v - i + d; ++x) {
+    // At the last depth the rank is the prefix's part plus C(x - 1, i); the counts of the
+    // targets a few steps ahead are fetched early, as they lie far apart.
+    const TabellaBinomiali &t = Binomiali();
+    std::int64_t base = 1;
+    for (int j = 1; j < d; ++j)
+        base += t[static_cast<std::size_t>(m_target[j] - 1)][static_cast<std::size_t>(j)];
+    const int ultimo = v - i + d;
+    for (int x = m_target[d - 1] + 1; x <= ultimo; ++x) {
         m_target[d] = x;
+        if (d == i && x + DistanzaLettura <= ultimo)
+            __builtin_prefetch(m_d.conteggioCopertura.data() + base
+                               + t[static_cast<std::size_t>(x + DistanzaLettura - 1)][static_cast<std::size_t>(i)]);
         if (d < i) {
             const int rr = ProssimoTarget(d + 1);
             if (rr < d)
@@ -125,7 +137,8 @@ int cl_Riduzione::ProssimoTarget(int d)
             return 0;
         if (m_d.targetScoperti <= m_d.scopertiAmmessi)
             return 1;
-        if (PassoRiduzione() && m_d.vinciteMultiple == 1) {
+        if (PassoRiduzione(base + t[static_cast<std::size_t>(x - 1)][static_cast<std::size_t>(i)])
+            && m_d.vinciteMultiple == 1) {
             r = g;
             if (g < i)
                 return r;
@@ -155,10 +168,9 @@ void cl_Riduzione::costruisciCandidata(int lunghezza)
     }
 }
 
-bool cl_Riduzione::PassoRiduzione()
+bool cl_Riduzione::PassoRiduzione(std::int64_t r)
 {
     const int i = m_d.numeriDaIndovinare;
-    const std::int64_t r = RangoTarget(m_target + 1, i);
     if (!m_d.richiesto(r) && m_d.condizionamentoAttivo)
         return false;
     if (m_d.conteggioCopertura[static_cast<std::size_t>(r)] >= static_cast<std::uint32_t>(m_d.vinciteMultiple))

@@ -53,7 +53,8 @@ public:
 
 private:
     int ProssimoTarget(int d);
-    bool PassoRiduzione();
+    // The step on the target m_target[1..i], of rank r.
+    bool PassoRiduzione(std::int64_t r);
     void costruisciCandidata(int lunghezza);
     bool prefissoCoperto(int d) const;
     void memorizzaIniziali(const std::vector<std::vector<int>> &colonne);

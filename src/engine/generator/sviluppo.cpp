@@ -29,6 +29,8 @@ ContatoriSviluppo Sviluppa(cl_DatiGeneratore &d)
     const int k = d.lunghezzaColonna;
     n.colonneIntegrali = Binomiale(v, k);
     const std::int64_t passo = std::max<std::int64_t>(1, n.colonneIntegrali / 100);
+    std::int64_t finoAlControllo = passo;
+    d.riservaColonne(n.colonneIntegrali);
     std::vector<std::int16_t> numeri(static_cast<std::size_t>(k));
     std::vector<int> &c = d.colonnaCorrente;
     c.assign(static_cast<std::size_t>(k) + 1, 0);
@@ -40,8 +42,11 @@ ContatoriSviluppo Sviluppa(cl_DatiGeneratore &d)
         else
             ++n.colonneScartate;
         ++n.colonneSviluppate;
-        if (n.colonneSviluppate % passo == 0 && d.controllo && d.controllo())
-            d.interrotto = true;
+        if (--finoAlControllo == 0) {
+            finoAlControllo = passo;
+            if (d.controllo && d.controllo())
+                d.interrotto = true;
+        }
         if (d.interrotto)
             break;
         int j = k;

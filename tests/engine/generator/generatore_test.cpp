@@ -132,7 +132,8 @@ TEST(GeneratoreCopertura, UnaColonnaDaPremiPariAlleCoppieComuni)
 TEST(GeneratoreCopertura, ConteggiDopoSequenzeCasualiUgualiAlRicalcolo)
 {
     struct Caso { int v, k, g, i, m; };
-    const Caso casi[] = {{9, 4, 2, 2, 1}, {10, 5, 2, 3, 2}, {8, 4, 3, 4, 1}, {11, 3, 1, 2, 3}};
+    // The last case takes two words of membership bits per column.
+    const Caso casi[] = {{9, 4, 2, 2, 1}, {10, 5, 2, 3, 2}, {8, 4, 3, 4, 1}, {11, 3, 1, 2, 3}, {70, 6, 2, 3, 1}};
     std::mt19937 gen(7);
     for (const Caso &cs : casi) {
         cl_DatiGeneratore d = dati(cs.v, cs.k, cs.g, cs.i, cs.m);
@@ -172,6 +173,17 @@ TEST(GeneratoreCopertura, ConteggiDopoSequenzeCasualiUgualiAlRicalcolo)
                 f += in ? 1 : 0;
             }
             EXPECT_EQ(d.frequenza(p), f);
+        }
+        // Some column holding exactly `quanti` of a few positions, against a scan of the columns.
+        for (int prova = 0; prova < 40; ++prova) {
+            Insieme p(static_cast<std::size_t>(cs.v));
+            std::iota(p.begin(), p.end(), 1);
+            std::shuffle(p.begin(), p.end(), gen);
+            p.resize(static_cast<std::size_t>(1 + prova % 4));
+            const int quanti = prova % 3;
+            const bool atteso = std::any_of(cols.begin(), cols.end(),
+                                            [&](const Insieme &c) { return comuni(p, c) == quanti; });
+            EXPECT_EQ(d.colonnaConEsattamente(p.data(), static_cast<int>(p.size()), quanti), atteso);
         }
     }
 }
