@@ -13,6 +13,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace RicercaArchivio {
@@ -201,12 +202,57 @@ private:
                         conta(Principale::IndiceAmbo(a, b), cur);
                         continue;
                     }
+                    if (a == b)
+                        continue; // a number drawn twice makes no pair
                     ++m_coppie[std::size_t(Principale::IndiceAmbo(a, b))];
-                    for (int t : m_selezionati)
-                        if (t != a && t != b)
-                            contaTerna(Principale::IndiceTerni(a, b, t), cur);
+                    indiciTerne(std::min(a, b), std::max(a, b));
                 }
+            if (m_r.parametri.tipo == 3)
+                contaTerne(cur);
         }
+    }
+
+    // The candidate indices of the triples {a, b, t} (a < b, t selected) after the ones
+    // already listed. The index of x < y < z is primo[x] + secondo[y] + z.
+    void indiciTerne(int a, int b)
+    {
+        static const auto tabelle = [] {
+            std::array<std::array<std::int32_t, 91>, 2> t{};
+            const auto c = [](int n, int k) { return std::int32_t(std::llround(Principale::Combinazioni(n, k))); };
+            for (int x = 1; x <= 90; ++x) {
+                t[0][std::size_t(x)] = c(90, 3) - c(91 - x, 3) + c(90 - x, 2);
+                t[1][std::size_t(x)] = -c(91 - x, 2) - x;
+            }
+            return t;
+        }();
+        const auto &primo = tabelle[0], &secondo = tabelle[1];
+        const std::int32_t sotto = secondo[std::size_t(a)] + b, mezzo = primo[std::size_t(a)] + b,
+                           sopra = primo[std::size_t(a)] + secondo[std::size_t(b)];
+        for (int t : m_selezionati) {
+            std::int32_t x;
+            if (t < a)
+                x = primo[std::size_t(t)] + sotto;
+            else if (t < b)
+                x = t == a ? -1 : mezzo + secondo[std::size_t(t)];
+            else
+                x = t == b ? -1 : sopra + t;
+            m_indici[std::size_t(m_quantiIndici)] = x;
+            m_quantiIndici += x >= 0;
+        }
+    }
+
+    // The triples listed for one verified draw, each block fetched a few steps ahead.
+    void contaTerne(int cur)
+    {
+        constexpr int kAvanti = 8;
+        for (int i = 0; i < m_quantiIndici; ++i) {
+#if defined(__GNUC__)
+            if (i + kAvanti < m_quantiIndici)
+                __builtin_prefetch(&m_terne[std::size_t(m_indici[std::size_t(i + kAvanti)])], 1);
+#endif
+            contaTerna(m_indici[std::size_t(i)], cur);
+        }
+        m_quantiIndici = 0;
     }
 
     // A triple out in the current cycle: its frequency is summed from its pairs at the end.
@@ -286,6 +332,9 @@ private:
     std::vector<Terna> m_terne;               // triples only, by candidate index
     std::vector<std::int32_t> m_coppie;       // triples only: outs of each pair
     std::vector<std::int32_t> m_eventoCiclo{0}; // draws with events when each cycle opened
+    // The triples of one verified draw: at most C(20, 2) pairs times 90 numbers.
+    std::vector<std::int32_t> m_indici = std::vector<std::int32_t>(190 * 90);
+    int m_quantiIndici = 0;
 };
 
 // The candidates of the results grid in the order they are listed (before the final sort).
