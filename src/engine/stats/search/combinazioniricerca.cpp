@@ -167,6 +167,20 @@ bool ambettoLotto(const Risultato &r)
     return r.gioco == kLotto && r.sorte == kAmbetto;
 }
 
+// The next k-subset of 0..n-1 after sel in lexicographic order; false after the last.
+bool prossimaScelta(std::array<int, 5> &sel, int k, int n)
+{
+    int j = k - 1;
+    while (j >= 0 && sel[std::size_t(j)] == n - k + j)
+        --j;
+    if (j < 0)
+        return false;
+    ++sel[std::size_t(j)];
+    for (int t = j + 1; t < k; ++t)
+        sel[std::size_t(t)] = sel[std::size_t(t - 1)] + 1;
+    return true;
+}
+
 // Lexicographic rank of k-subsets of n local indices.
 class Rango
 {
@@ -280,14 +294,8 @@ bool Esplodi(const cl_archivio &a, const Risultato &r, int f, std::vector<StatCo
                 ij[std::size_t(j)] = colpiti[std::size_t(sel[std::size_t(j)])];
             if (!esatto || k == r.sorte)
                 acc[std::size_t(rango.di(ij.data()))].colpo(c, e, 1);
-            int j = k - 1;
-            while (j >= 0 && sel[std::size_t(j)] == q - k + j)
-                --j;
-            if (j < 0)
+            if (!prossimaScelta(sel, k, q))
                 break;
-            ++sel[std::size_t(j)];
-            for (int t = j + 1; t < k; ++t)
-                sel[std::size_t(t)] = sel[std::size_t(t - 1)] + 1;
         }
     };
     const int minimo = ambetto ? 1 : k; // numbers of the formation a wheel needs
@@ -310,14 +318,8 @@ bool Esplodi(const cl_archivio &a, const Risultato &r, int f, std::vector<StatCo
         for (int j = 0; j < k; ++j)
             c.aggiungi(numeri[std::size_t(sel[std::size_t(j)])]);
         righe.push_back(chiudi(acc[std::size_t(i)], c, contate));
-        int j = k - 1;
-        while (j >= 0 && sel[std::size_t(j)] == n - k + j)
-            --j;
-        if (j < 0)
+        if (!prossimaScelta(sel, k, n))
             break;
-        ++sel[std::size_t(j)];
-        for (int t = j + 1; t < k; ++t)
-            sel[std::size_t(t)] = sel[std::size_t(t - 1)] + 1;
     }
     return true;
 }
