@@ -12,6 +12,13 @@
 #include <algorithm>
 #include <bit>
 
+// The rare branches of the draw loops stay out of line: the loops keep their registers.
+#if defined(__GNUC__)
+#define FUORI_LINEA __attribute__((noinline))
+#else
+#define FUORI_LINEA
+#endif
+
 namespace RicercaArchivio {
 
 namespace {
@@ -53,9 +60,19 @@ std::int64_t C(int n, int k)
     return std::llround(Principale::Combinazioni(n, k));
 }
 
-// The counted draws of the range with the masks of their selected positions: on the
-// Lotto one per selected wheel drawn, on the other games one (up to the first empty
-// selected position). visita(e, contate, maschere, quante). False when stopped.
+// The set of k drawn numbers.
+Maschera90 mascheraDi(const std::uint8_t *n, int k)
+{
+    Maschera90 d;
+    for (int i = 0; i < k; ++i)
+        d = d | MascheraNumero(n[i]);
+    return d;
+}
+
+// The counted draws of the range with the numbers of their selected positions: on the
+// Lotto each selected wheel drawn, on the other games the draw (up to the first empty
+// selected position). visita(e, contate, numeri, quanti) for each; contate counts the
+// draws so far, this one included. False when stopped.
 template <typename Visita>
 bool scorri(const cl_archivio &a, const Risultato &r, Progress &progresso, bool fermabile, Visita visita,
             int &contate)
@@ -66,10 +83,19 @@ bool scorri(const cl_archivio &a, const Risultato &r, Progress &progresso, bool 
     // The draws read once from the archive's matrix, not number by number.
     const Archivi::MatriceEstrazioni &matrice = a.matriceEstr();
     const bool lotto = r.gioco == kLotto;
-    std::array<bool, 23> posizioni{};
+    std::array<int, 22> posizioni{}; // the selected positions, 0-based
+    int quantePosizioni = 0;
     for (int p = 1; p <= (lotto ? 5 : P); ++p)
-        posizioni[std::size_t(p)] = selezionata(r, p);
-    std::array<Maschera90, 11> m{};
+        if (selezionata(r, p))
+            posizioni[std::size_t(quantePosizioni++)] = p - 1;
+    // Every Lotto position selected: a wheel's numbers are read in place.
+    const bool intere = lotto && quantePosizioni == 5;
+    std::array<int, 11> ruote{}; // the selected wheels, 0-based
+    int quanteRuote = 0;
+    for (int w = 1; w <= 11; ++w)
+        if (r.ruote[std::size_t(w)])
+            ruote[std::size_t(quanteRuote++)] = w - 1;
+    std::array<std::uint8_t, 22> d{};
     contate = 0;
     const int fine = std::min(a.finric, matrice.estrazioni());
     for (int e = std::max(a.iniric, 1); e <= fine; ++e) {
@@ -77,36 +103,40 @@ bool scorri(const cl_archivio &a, const Risultato &r, Progress &progresso, bool 
             return false;
         if (!a.getEstrProc(e))
             continue;
-        int quante = 0;
         if (lotto) {
             const std::uint8_t *riga = matrice.riga(e);
-            for (int w = 1; w <= 11; ++w) {
-                const std::uint8_t *n = riga + (w - 1) * 5;
-                if (!r.ruote[std::size_t(w)] || n[0] == 0)
+            bool contata = false;
+            for (int iw = 0; iw < quanteRuote; ++iw) {
+                const std::uint8_t *n = riga + ruote[std::size_t(iw)] * 5;
+                if (n[0] == 0)
                     continue;
-                Maschera90 d;
-                for (int p = 1; p <= 5; ++p)
-                    if (posizioni[std::size_t(p)])
-                        d = d | MascheraNumero(n[p - 1]);
-                m[std::size_t(quante++)] = d;
+                if (!contata) {
+                    contata = true;
+                    ++contate;
+                }
+                if (intere) {
+                    visita(e, contate, n, 5);
+                    continue;
+                }
+                for (int i = 0; i < quantePosizioni; ++i)
+                    d[std::size_t(i)] = n[posizioni[std::size_t(i)]];
+                visita(e, contate, d.data(), quantePosizioni);
             }
-            if (quante == 0)
+            continue;
+        }
+        int quanti = 0;
+        Maschera90 visti; // a number drawn at two positions counts once
+        for (int i = 0; i < quantePosizioni; ++i) {
+            const int n = matrice.at(e, posizioni[std::size_t(i)] + 1);
+            if (n == 0)
+                break;
+            if (visti.contiene(n))
                 continue;
-        } else {
-            Maschera90 d;
-            for (int p = 1; p <= P; ++p) {
-                if (!posizioni[std::size_t(p)])
-                    continue;
-                const int n = matrice.at(e, p);
-                if (n == 0)
-                    break;
-                d.aggiungi(n);
-            }
-            m[0] = d;
-            quante = 1;
+            visti.aggiungi(n);
+            d[std::size_t(quanti++)] = std::uint8_t(std::clamp(n, 0, 255));
         }
         ++contate;
-        visita(e, contate, m, quante);
+        visita(e, contate, d.data(), quanti);
     }
     return true;
 }
@@ -135,6 +165,20 @@ std::vector<int> numeriDi(const Maschera90 &f)
 bool ambettoLotto(const Risultato &r)
 {
     return r.gioco == kLotto && r.sorte == kAmbetto;
+}
+
+// The next k-subset of 0..n-1 after sel in lexicographic order; false after the last.
+bool prossimaScelta(std::array<int, 5> &sel, int k, int n)
+{
+    int j = k - 1;
+    while (j >= 0 && sel[std::size_t(j)] == n - k + j)
+        --j;
+    if (j < 0)
+        return false;
+    ++sel[std::size_t(j)];
+    for (int t = j + 1; t < k; ++t)
+        sel[std::size_t(t)] = sel[std::size_t(t - 1)] + 1;
+    return true;
 }
 
 // Lexicographic rank of k-subsets of n local indices.
@@ -203,53 +247,64 @@ bool Esplodi(const cl_archivio &a, const Risultato &r, int f, std::vector<StatCo
     const Maschera90 F = r.formazioni[std::size_t(f)].numeri;
     const bool esatto = r.gioco == 2;
     int contate = 0;
-    const auto visita = [&](int e, int c, const std::array<Maschera90, 11> &m, int quante) {
-        std::array<int, 91> hx, dy; // filled by elencaNumeri before any read
-        for (int w = 0; w < quante; ++w) {
-            const Maschera90 h = m[std::size_t(w)] & F;
-            const int q = h.conta();
-            if (q == 0 || (!ambetto && q < k))
-                continue;
-            if (ambetto) {
-                // Pair {x, b}: x drawn, b a neighbour of another drawn number y outside it.
-                const int nh = elencaNumeri(h, hx), nd = elencaNumeri(m[std::size_t(w)], dy);
-                for (int ix = 0; ix < nh; ++ix)
-                    for (int iy = 0; iy < nd; ++iy) {
-                        const int x = hx[std::size_t(ix)], y = dy[std::size_t(iy)];
-                        if (y == x)
+    // The local index of every number 0..255, -1 outside the formation.
+    std::array<int, 256> dove{};
+    dove.fill(-1);
+    for (int i = 0; i < n; ++i)
+        dove[std::size_t(numeri[std::size_t(i)])] = i;
+    // A wheel holding enough numbers of the formation, kept out of the draw loop.
+    const auto colpita = [&](int e, int c, const std::uint8_t *d, int quanti) FUORI_LINEA {
+        if (ambetto) {
+            // Pair {x, b}: x drawn, b a neighbour of another drawn number y outside it.
+            std::array<int, 91> hx, dy; // filled by elencaNumeri before any read
+            const Maschera90 dm = mascheraDi(d, quanti);
+            const int nh = elencaNumeri(dm & F, hx), nd = elencaNumeri(dm, dy);
+            for (int ix = 0; ix < nh; ++ix)
+                for (int iy = 0; iy < nd; ++iy) {
+                    const int x = hx[std::size_t(ix)], y = dy[std::size_t(iy)];
+                    if (y == x)
+                        continue;
+                    for (int b : {y == 1 ? 90 : y - 1, y == 90 ? 1 : y + 1}) {
+                        if (b == x || !F.contiene(b))
                             continue;
-                        for (int b : {y == 1 ? 90 : y - 1, y == 90 ? 1 : y + 1}) {
-                            if (b == x || !F.contiene(b))
-                                continue;
-                            int ij[2] = {std::min(locale[std::size_t(x)], locale[std::size_t(b)]),
-                                         std::max(locale[std::size_t(x)], locale[std::size_t(b)])};
-                            acc[std::size_t(rango.di(ij))].colpo(c, e, 1);
-                        }
+                        int ij[2] = {std::min(locale[std::size_t(x)], locale[std::size_t(b)]),
+                                     std::max(locale[std::size_t(x)], locale[std::size_t(b)])};
+                        acc[std::size_t(rango.di(ij))].colpo(c, e, 1);
                     }
-                continue;
-            }
-            elencaNumeri(h, hx);
-            const std::array<int, 91> &colpiti = hx;
-            // Every k-subset of the drawn numbers of the formation is all drawn: k hits.
-            std::array<int, 5> sel{};
-            for (int j = 0; j < k; ++j)
-                sel[std::size_t(j)] = j;
-            while (true) {
-                std::array<int, 5> ij{};
-                for (int j = 0; j < k; ++j)
-                    ij[std::size_t(j)] = locale[std::size_t(colpiti[std::size_t(sel[std::size_t(j)])])];
-                if (!esatto || k == r.sorte)
-                    acc[std::size_t(rango.di(ij.data()))].colpo(c, e, 1);
-                int j = k - 1;
-                while (j >= 0 && sel[std::size_t(j)] == q - k + j)
-                    --j;
-                if (j < 0)
-                    break;
-                ++sel[std::size_t(j)];
-                for (int t = j + 1; t < k; ++t)
-                    sel[std::size_t(t)] = sel[std::size_t(t - 1)] + 1;
-            }
+                }
+            return;
         }
+        // The drawn numbers of the formation by local index, ascending.
+        std::array<int, 22> colpiti; // written before any read
+        int q = 0;
+        for (int i = 0; i < quanti; ++i)
+            if (const int x = dove[d[i]]; x >= 0) {
+                int j = q++;
+                for (; j > 0 && colpiti[std::size_t(j - 1)] > x; --j)
+                    colpiti[std::size_t(j)] = colpiti[std::size_t(j - 1)];
+                colpiti[std::size_t(j)] = x;
+            }
+        // Every k-subset of the drawn numbers of the formation is all drawn: k hits.
+        std::array<int, 5> sel{};
+        for (int j = 0; j < k; ++j)
+            sel[std::size_t(j)] = j;
+        while (true) {
+            std::array<int, 5> ij{};
+            for (int j = 0; j < k; ++j)
+                ij[std::size_t(j)] = colpiti[std::size_t(sel[std::size_t(j)])];
+            if (!esatto || k == r.sorte)
+                acc[std::size_t(rango.di(ij.data()))].colpo(c, e, 1);
+            if (!prossimaScelta(sel, k, q))
+                break;
+        }
+    };
+    const int minimo = ambetto ? 1 : k; // numbers of the formation a wheel needs
+    const auto visita = [&](int e, int c, const std::uint8_t *d, int quanti) {
+        int q = 0;
+        for (int i = 0; i < quanti; ++i)
+            q += dove[d[i]] >= 0;
+        if (q >= minimo)
+            colpita(e, c, d, quanti);
     };
     if (!scorri(a, r, progresso, k >= 2, visita, contate))
         return false;
@@ -263,14 +318,8 @@ bool Esplodi(const cl_archivio &a, const Risultato &r, int f, std::vector<StatCo
         for (int j = 0; j < k; ++j)
             c.aggiungi(numeri[std::size_t(sel[std::size_t(j)])]);
         righe.push_back(chiudi(acc[std::size_t(i)], c, contate));
-        int j = k - 1;
-        while (j >= 0 && sel[std::size_t(j)] == n - k + j)
-            --j;
-        if (j < 0)
+        if (!prossimaScelta(sel, k, n))
             break;
-        ++sel[std::size_t(j)];
-        for (int t = j + 1; t < k; ++t)
-            sel[std::size_t(t)] = sel[std::size_t(t - 1)] + 1;
     }
     return true;
 }
@@ -282,7 +331,7 @@ bool Abbina(const cl_archivio &a, const Risultato &r, int f, std::vector<StatCom
         return true;
     const Maschera90 F = r.formazioni[std::size_t(f)].numeri;
     std::vector<int> candidati;
-    std::array<int, 91> slot{};
+    std::array<int, 256> slot{};
     slot.fill(-1);
     for (int n = 1; n <= r.nn; ++n)
         if (!F.contiene(n)) {
@@ -304,29 +353,33 @@ bool Abbina(const cl_archivio &a, const Risultato &r, int f, std::vector<StatCom
     for (std::size_t i = 0; i < candidati.size(); ++i)
         combinazioni[i].aggiungi(candidati[i]);
     int contate = 0;
-    const auto visita = [&](int e, int c, const std::array<Maschera90, 11> &m, int quante) {
-        for (int w = 0; w < quante; ++w) {
-            const Maschera90 &d = m[std::size_t(w)];
-            if (ambetto) {
-                if (d.vuota())
-                    continue;
-                for (std::size_t i = 0; i < candidati.size(); ++i)
-                    if (const std::int64_t x = ambetti(combinazioni[i], d); x > 0)
-                        acc[i].colpo(c, e, x);
-                continue;
-            }
-            const int h = ContaComuni(d, F);
-            if (h >= k) {
-                for (std::size_t i = 0; i < candidati.size(); ++i)
-                    if (const std::int64_t x = credito(h + int(d.contiene(candidati[i]))); x > 0)
-                        acc[i].colpo(c, e, x);
-            } else if (h == k - 1) {
-                std::array<int, 91> dn; // filled by elencaNumeri before any read
-                const int nd = elencaNumeri(d, dn);
-                for (int i = 0; i < nd; ++i)
-                    if (const int x = slot[std::size_t(dn[std::size_t(i)])]; x >= 0)
-                        acc[std::size_t(x)].colpo(c, e, credito(k));
-            }
+    // 1 for the numbers 0..255 of the formation.
+    std::array<std::uint8_t, 256> inF{};
+    for (int n = 1; n <= 90; ++n)
+        inF[std::size_t(n)] = F.contiene(n);
+    const auto visita = [&](int e, int c, const std::uint8_t *dn, int quanti) {
+        if (ambetto) {
+            const Maschera90 d = mascheraDi(dn, quanti);
+            if (d.vuota())
+                return;
+            for (std::size_t i = 0; i < candidati.size(); ++i)
+                if (const std::int64_t x = ambetti(combinazioni[i], d); x > 0)
+                    acc[i].colpo(c, e, x);
+            return;
+        }
+        int h = 0;
+        for (int i = 0; i < quanti; ++i)
+            h += inF[dn[i]];
+        if (h >= k) {
+            const Maschera90 d = mascheraDi(dn, quanti);
+            for (std::size_t i = 0; i < candidati.size(); ++i)
+                if (const std::int64_t x = credito(h + int(d.contiene(candidati[i]))); x > 0)
+                    acc[i].colpo(c, e, x);
+        } else if (h == k - 1) {
+            // The drawn numbers outside the formation (each drawn once).
+            for (int i = 0; i < quanti; ++i)
+                if (const int x = slot[dn[i]]; x >= 0)
+                    acc[std::size_t(x)].colpo(c, e, credito(k));
         }
     };
     if (!scorri(a, r, progresso, true, visita, contate))

@@ -13,6 +13,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace RicercaArchivio {
@@ -71,6 +72,10 @@ public:
         for (int n = 1; n <= r.nn; ++n)
             if (r.numeriSel[std::size_t(n)])
                 m_selezionati.push_back(n);
+        if (r.parametri.tipo == 3) {
+            m_terne.assign(r.candidati.size(), Terna{});
+            m_coppie.assign(std::size_t(Principale::IndiceAmbo(89, 90)) + 1, 0);
+        }
     }
 
     void esegui(Progress &progresso)
@@ -135,6 +140,7 @@ private:
                 ++m_r.estrazioniConEvento;
             }
             ++m_r.eventiValidi;
+            m_eventoCiclo.push_back(m_r.estrazioniConEvento);
             m_r.freqValida += credito;
             m_r.cicli.push_back({ruota, e, 0, 0, -1});
             ciclo(e, ruota);
@@ -196,11 +202,71 @@ private:
                         conta(Principale::IndiceAmbo(a, b), cur);
                         continue;
                     }
-                    for (int t : m_selezionati)
-                        if (t != a && t != b)
-                            conta(Principale::IndiceTerni(a, b, t), cur);
+                    if (a == b)
+                        continue; // a number drawn twice makes no pair
+                    ++m_coppie[std::size_t(Principale::IndiceAmbo(a, b))];
+                    indiciTerne(std::min(a, b), std::max(a, b));
                 }
+            if (m_r.parametri.tipo == 3)
+                contaTerne(cur);
         }
+    }
+
+    // The candidate indices of the triples {a, b, t} (a < b, t selected) after the ones
+    // already listed. The index of x < y < z is primo[x] + secondo[y] + z.
+    void indiciTerne(int a, int b)
+    {
+        static const auto tabelle = [] {
+            std::array<std::array<std::int32_t, 91>, 2> t{};
+            const auto c = [](int n, int k) { return std::int32_t(std::llround(Principale::Combinazioni(n, k))); };
+            for (int x = 1; x <= 90; ++x) {
+                t[0][std::size_t(x)] = c(90, 3) - c(91 - x, 3) + c(90 - x, 2);
+                t[1][std::size_t(x)] = -c(91 - x, 2) - x;
+            }
+            return t;
+        }();
+        const auto &primo = tabelle[0], &secondo = tabelle[1];
+        const std::int32_t sotto = secondo[std::size_t(a)] + b, mezzo = primo[std::size_t(a)] + b,
+                           sopra = primo[std::size_t(a)] + secondo[std::size_t(b)];
+        for (int t : m_selezionati) {
+            std::int32_t x;
+            if (t < a)
+                x = primo[std::size_t(t)] + sotto;
+            else if (t < b)
+                x = t == a ? -1 : mezzo + secondo[std::size_t(t)];
+            else
+                x = t == b ? -1 : sopra + t;
+            m_indici[std::size_t(m_quantiIndici)] = x;
+            m_quantiIndici += x >= 0;
+        }
+    }
+
+    // The triples listed for one verified draw, each block fetched a few steps ahead.
+    void contaTerne(int cur)
+    {
+        constexpr int kAvanti = 8;
+        for (int i = 0; i < m_quantiIndici; ++i) {
+#if defined(__GNUC__)
+            if (i + kAvanti < m_quantiIndici)
+                __builtin_prefetch(&m_terne[std::size_t(m_indici[std::size_t(i + kAvanti)])], 1);
+#endif
+            contaTerna(m_indici[std::size_t(i)], cur);
+        }
+        m_quantiIndici = 0;
+    }
+
+    // A triple out in the current cycle: its frequency is summed from its pairs at the end.
+    void contaTerna(int x, int cur)
+    {
+        Terna &t = m_terne[std::size_t(x)];
+        const auto ciclo = std::int32_t(m_r.eventiValidi);
+        if (t.ciclo != ciclo) {
+            const std::int32_t evento = m_r.estrazioniConEvento;
+            t.ritardoStorico = std::max(t.ritardoStorico, evento - m_eventoCiclo[std::size_t(t.ciclo)]);
+            t.ciclo = ciclo;
+            ++t.presenze;
+        }
+        t.ultimaUscita = cur;
     }
 
     void conta(int x, int cur)
@@ -219,6 +285,40 @@ private:
         c.ultimaUscita = cur;
     }
 
+public:
+    // The triples' counts into the result's candidates (after a stopped scan too).
+    void chiudiTerne()
+    {
+        if (m_r.parametri.tipo != 3)
+            return;
+        const auto coppia = [this](int a, int b) { return m_coppie[std::size_t(Principale::IndiceAmbo(a, b))]; };
+        for (std::size_t ia = 0; ia < m_selezionati.size(); ++ia)
+            for (std::size_t ib = ia + 1; ib < m_selezionati.size(); ++ib)
+                for (std::size_t ic = ib + 1; ic < m_selezionati.size(); ++ic) {
+                    const int a = m_selezionati[ia], b = m_selezionati[ib], c = m_selezionati[ic];
+                    const int x = Principale::IndiceTerni(a, b, c);
+                    const Terna &t = m_terne[std::size_t(x)];
+                    CandidatoSpia &k = m_r.candidati[std::size_t(x)];
+                    k.presenze = t.presenze;
+                    k.frequenze = coppia(a, b) + coppia(a, c) + coppia(b, c);
+                    k.ritardoStorico = t.ritardoStorico;
+                    k.ultimaUscita = t.ultimaUscita;
+                    k.ciclo = t.ciclo;
+                    k.ultimoEvento = m_eventoCiclo[std::size_t(t.ciclo)];
+                }
+    }
+
+private:
+    // The counts of a triple while the scan runs, one aligned block each: its last cycle
+    // (the draws with events at that cycle are kept once per cycle, not per triple).
+    struct alignas(16) Terna
+    {
+        std::int32_t ciclo = 0;
+        std::int32_t presenze = 0;
+        std::int32_t ritardoStorico = 0;
+        std::int32_t ultimaUscita = 0;
+    };
+
     const cl_archivio &m_a;
     const ParametriSpia &m_p;
     RisultatoSpia &m_r;
@@ -229,6 +329,12 @@ private:
     const int m_fin;
     std::array<bool, 256> m_formazione{};
     std::vector<int> m_selezionati;
+    std::vector<Terna> m_terne;               // triples only, by candidate index
+    std::vector<std::int32_t> m_coppie;       // triples only: outs of each pair
+    std::vector<std::int32_t> m_eventoCiclo{0}; // draws with events when each cycle opened
+    // The triples of one verified draw: at most C(20, 2) pairs times 90 numbers.
+    std::vector<std::int32_t> m_indici = std::vector<std::int32_t>(190 * 90);
+    int m_quantiIndici = 0;
 };
 
 // The candidates of the results grid in the order they are listed (before the final sort).
@@ -331,6 +437,7 @@ Verifica CercaSpia(const cl_archivio &a, const ParametriSpia &p, RisultatoSpia &
     ScansioneSpia s(a, r.parametri, r);
     s.formazione(numeri);
     s.esegui(progresso);
+    s.chiudiTerne();
     return {true, {}, {}};
 }
 

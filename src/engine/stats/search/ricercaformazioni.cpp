@@ -1,6 +1,8 @@
 // The formation search: checks, the scan and its tables, the natural delay, spy helpers.
 #include "ricercaformazioni.h"
 
+#include <stats/search/corsieformazioni.h>
+
 #include <archives/cl_archivio.h>
 #include <core/combinatoria.h>
 #include <core/formazione.h>
@@ -15,6 +17,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <memory>
 
 namespace RicercaArchivio {
 
@@ -69,41 +72,7 @@ std::int64_t binomiale(int n, int k)
     return tabella[std::size_t(n)][std::size_t(k)];
 }
 
-// A Lotto formation c with the masks its ambetti are counted with: a = the numbers of c
-// whose successor is not in c, b = those whose predecessor is not in c. A drawn number m
-// outside c has a neighbour m - 1 in c exactly when m - 1 is in a and m is drawn, and so
-// on; so the ambetti of c on a wheel d (for every drawn x of c, the neighbours in c other
-// than x of the drawn numbers outside c) are
-// |c & d| * (|prev(d) & a| + |next(d) & b|) - |prev(d) & a & d & c| - |next(d) & b & d & c|.
-struct FormazioneLotto
-{
-    Maschera90 c, a, b;
-};
-
-FormazioneLotto formazioneLotto(const Maschera90 &c)
-{
-    return {c, c & c.precedenti().complemento(), c & c.successivi().complemento()};
-}
-
-// A set of formation indices 0..127 (a search holds at most kMassimoFormazioni).
-struct InsiemeFormazioni
-{
-    std::uint64_t parola[2] = {0, 0};
-};
-static_assert(kMassimoFormazioni <= 128);
-
-// The next formation of a set, removed from it; -1 once it is empty.
-inline int prossimaFormazione(InsiemeFormazioni &x)
-{
-    for (int w = 0; w < 2; ++w) {
-        if (x.parola[w] != 0) {
-            const int i = std::countr_zero(x.parola[w]);
-            x.parola[w] &= x.parola[w] - 1;
-            return w * 64 + i;
-        }
-    }
-    return -1;
-}
+static_assert(kMassimoFormazioni <= CorsieFormazioni::kCorsie);
 
 // The state of the scan that is not part of the result.
 struct Scan
@@ -111,12 +80,12 @@ struct Scan
     const cl_archivio &a;
     Risultato &r;
     std::vector<Maschera90> f;
-    std::vector<FormazioneLotto> fl;
-    // The formations holding each number 0..255: a drawn wheel visits only the formations
-    // it touches, in their order.
-    std::array<InsiemeFormazioni, 256> conNumero{};
+    // The Lotto's formations as lanes, measured on every drawn wheel at once.
+    std::unique_ptr<CorsieFormazioni> corsie;
+    CorsieFormazioni::Misura misura;
     const Archivi::MatriceEstrazioni *m = nullptr; // the Lotto's draws, read in place
-    std::array<bool, 5> posizioni{};     // the Lotto's selected positions 1..5
+    std::array<int, 5> posizioni{};      // the Lotto's selected positions, 0-based
+    int quantePosizioni = 0;
     int L = 0;            // cycle length
     int numeroSpia = 0;
     int cicloNumero = 1;
@@ -184,20 +153,30 @@ void segnaPresenze(Risultato &r, int e, const Maschera90 &h)
             ++r.presenzeNumeri[base + std::size_t(n)];
 }
 
+// The hits a formation is credited with on a wheel: its ambetti, or C(hits, sorte).
+std::int64_t credito(const Risultato &r, int colpiti, int ambetti)
+{
+    if (r.sorte == kAmbetto)
+        return ambetti;
+    return colpiti >= r.sorte ? binomiale(colpiti, r.sorte) : 0;
+}
+
 // One Lotto draw; true when it was counted, with the presence flag. Every formation is
-// measured on a wheel with a few mask operations: its hits, and its ambetti counted from
-// the neighbours of the drawn numbers outside it (see FormazioneLotto).
+// measured on a wheel at once, lane by lane (see CorsieFormazioni); the formations credited
+// are then visited in their order.
 bool drawLotto(Scan &s, int e, int mese, bool &presente)
 {
     Risultato &r = s.r;
     const std::uint8_t *riga = s.m->riga(e);
     if (!riga)
         return false;
-    const int nf = int(s.fl.size());
-    bool contata = false;
+    const bool una = s.f.size() == 1 && !r.presenzeNumeri.empty();
+    const std::uint8_t soglia = std::uint8_t(std::clamp(r.sorte == kAmbetto ? 1 : r.sorte, 1, 255));
+    bool contata = false, ambetto = false;
     int maxColpiti = 0;
-    std::int64_t maxAmbetti = 0, ambettiTotali = 0;
+    std::int64_t ambettiTotali = 0;
     std::array<std::int64_t, 6> perColpiti{}; // wheel-formation pairs by hits 1..5
+    CorsieFormazioni::Misura &m = s.misura;
     for (int w = 1; w <= 11; ++w) {
         const std::uint8_t *n = riga + (w - 1) * 5;
         if (!r.ruote[std::size_t(w)] || n[0] == 0)
@@ -206,34 +185,34 @@ bool drawLotto(Scan &s, int e, int mese, bool &presente)
             contata = true;
             ++r.estrazioniContate;
         }
-        Maschera90 d;
-        InsiemeFormazioni toccate;
-        for (int p = 0; p < 5; ++p) {
-            if (!s.posizioni[std::size_t(p)])
-                continue;
-            d = d | MascheraNumero(n[p]);
-            const InsiemeFormazioni &x = s.conNumero[n[p]];
-            toccate.parola[0] |= x.parola[0];
-            toccate.parola[1] |= x.parola[1];
+        std::array<std::uint8_t, 5> d{};
+        for (int p = 0; p < s.quantePosizioni; ++p)
+            d[std::size_t(p)] = n[s.posizioni[std::size_t(p)]];
+        s.corsie->misura(d.data(), s.quantePosizioni, m);
+        if (una) {
+            Maschera90 h;
+            for (int p = 0; p < s.quantePosizioni; ++p)
+                h = h | MascheraNumero(d[std::size_t(p)]);
+            segnaPresenze(r, e, h & s.f[0]);
         }
-        const Maschera90 dp = d.precedenti(), ds = d.successivi();
-        for (int i = prossimaFormazione(toccate); i >= 0; i = prossimaFormazione(toccate)) {
-            const FormazioneLotto &f = s.fl[std::size_t(i)];
-            const Maschera90 h = f.c & d;
-            const int colpiti = h.conta();
-            if (nf == 1 && !r.presenzeNumeri.empty())
-                segnaPresenze(r, e, h);
-            const std::int64_t amb = std::int64_t(colpiti) * (ContaComuni(dp, f.a) + ContaComuni(ds, f.b))
-                                     - ContaComuni(dp & f.a, h) - ContaComuni(ds & f.b, h);
-            maxColpiti = std::max(maxColpiti, colpiti);
-            maxAmbetti = std::max(maxAmbetti, amb);
-            ++perColpiti[std::size_t(std::min(colpiti, 5))];
-            ambettiTotali += amb;
-            std::int64_t x = 0;
-            if (r.sorte == kAmbetto)
-                x = amb;
-            else if (colpiti >= r.sorte)
-                x = binomiale(colpiti, r.sorte);
+        const InsiemeCorsie toccate = CorsieFormazioni::almeno(m.colpiti, 1);
+        if (toccate.vuoto())
+            continue;
+        InsiemeCorsie doppie = CorsieFormazioni::almeno(m.colpiti, 2);
+        maxColpiti = std::max(maxColpiti, 1);
+        perColpiti[1] += toccate.conta() - doppie.conta();
+        for (int i = doppie.estrai(); i >= 0; i = doppie.estrai()) {
+            const int c = m.colpiti[std::size_t(i)];
+            maxColpiti = std::max(maxColpiti, c);
+            ++perColpiti[std::size_t(std::min(c, 5))];
+        }
+        InsiemeCorsie conAmbetti = CorsieFormazioni::almeno(m.ambetti, 1);
+        ambetto = ambetto || !conAmbetti.vuoto();
+        InsiemeCorsie premiate = r.sorte == kAmbetto ? conAmbetti : CorsieFormazioni::almeno(m.colpiti, soglia);
+        for (int i = conAmbetti.estrai(); i >= 0; i = conAmbetti.estrai())
+            ambettiTotali += m.ambetti[std::size_t(i)];
+        for (int i = premiate.estrai(); i >= 0; i = premiate.estrai()) {
+            const std::int64_t x = credito(r, m.colpiti[std::size_t(i)], m.ambetti[std::size_t(i)]);
             if (x <= 0)
                 continue;
             r.ruoteMesi[std::size_t(w)][std::size_t(mese)] += x;
@@ -255,7 +234,7 @@ bool drawLotto(Scan &s, int e, int mese, bool &presente)
     r.sorti[kAmbetto].fre += ambettiTotali;
     for (int k = 0; k <= std::min(maxColpiti, 10); ++k)
         aggiornaSorte(r, k, e);
-    if (maxAmbetti >= 1)
+    if (ambetto)
         aggiornaSorte(r, kAmbetto, e);
     return true;
 }
@@ -436,18 +415,16 @@ void Scansione(const cl_archivio &a, Risultato &r, Progress &progresso)
 {
     ProgressRun corsa(progresso, QString());
     Scan s{a, r, {}, {}, {}, {}};
-    for (const Formazione &f : r.formazioni) {
-        const int i = int(s.f.size());
-        for (int n = 1; n <= 90; ++n)
-            if (f.numeri.contiene(n))
-                s.conNumero[std::size_t(n)].parola[i / 64] |= std::uint64_t(1) << (i % 64);
+    for (const Formazione &f : r.formazioni)
         s.f.push_back(f.numeri);
-        s.fl.push_back(formazioneLotto(f.numeri));
-    }
     if (r.gioco == kLotto) {
+        s.corsie = std::make_unique<CorsieFormazioni>();
+        for (std::size_t i = 0; i < s.f.size(); ++i)
+            s.corsie->aggiungi(int(i), s.f[i]);
         s.m = &a.matriceEstr();
         for (int p = 1; p <= 5; ++p)
-            s.posizioni[std::size_t(p - 1)] = selezionata(r, p);
+            if (selezionata(r, p))
+                s.posizioni[std::size_t(s.quantePosizioni++)] = p - 1;
     }
     r.ritardi.assign(std::size_t(std::max(r.estrazioniAttive, 0)) + 1, VoceRitardo{});
     if (r.formazioni.size() == 1 && r.finric >= r.iniric)

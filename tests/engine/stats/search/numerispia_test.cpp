@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <set>
 
 using namespace RicercaArchivio;
@@ -251,6 +252,17 @@ TEST(NumeriSpia, AgreesWithThePlainRulesOnTheRealLotto)
         p.durata = 4;
         confronta(a, p, {10, 20, 30, 40, 50});
     }
+    // Triples on crossed wheels: several cycles open on one draw, some stopped on a repeat.
+    {
+        ParametriSpia p = parametri(QStringLiteral("45"), 1, 3, 5);
+        p.durata = 7;
+        p.offset = -1;
+        p.interrompi = true;
+        for (int i = 1; i <= 11; ++i)
+            for (int j = 1; j <= 11; ++j)
+                p.ruote[std::size_t(i)][std::size_t(j)] = (i + 2 * j) % 4 == 0;
+        confronta(a, p, {45});
+    }
     seleziona(a, 1, 90);
     a.attivaTutte();
     a.iniric = 1;
@@ -385,6 +397,24 @@ TEST(NumeriSpia, AStoppedScanShowsItsPartialCounts)
     EXPECT_EQ(g.celle.text(0, 0), QStringLiteral("Coppia"));
     EXPECT_EQ(g.celle.rows(), 4005 + 1);
     EXPECT_TRUE(SommarioSpia(a, r).contains(QStringLiteral("interrotta")));
+    // Triples too: a stopped scan keeps the counts of the draws it saw.
+    const ParametriSpia t = parametri(QStringLiteral("1"), 1, 3, 5);
+    FermaSpia fermaTerne;
+    RisultatoSpia terne, terneIntere;
+    ASSERT_TRUE(CercaSpia(a, t, terne, fermaTerne).ok);
+    a.finric = 299;
+    ASSERT_TRUE(CercaSpia(a, t, terneIntere).ok);
+    a.finric = a.NumeroEstrazioni;
+    ASSERT_EQ(terne.candidati.size(), terneIntere.candidati.size());
+    std::int64_t fuori = 0;
+    for (std::size_t i = 0; i < terne.candidati.size(); ++i) {
+        const CandidatoSpia &x = terne.candidati[i], &y = terneIntere.candidati[i];
+        fuori += x.presenze;
+        ASSERT_EQ((std::array<int, 5>{x.presenze, x.frequenze, x.ultimoEvento, x.ritardoStorico, x.ultimaUscita}),
+                  (std::array<int, 5>{y.presenze, y.frequenze, y.ultimoEvento, y.ritardoStorico, y.ultimaUscita}))
+            << i;
+    }
+    EXPECT_GT(fuori, 0);
 }
 
 // The results grid: the columns of a candidate, the 50 triples with most presences, and the

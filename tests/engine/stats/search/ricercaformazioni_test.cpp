@@ -475,6 +475,10 @@ TEST_F(RicercaReale, LottoSearchesAgreeWithThePlainRules)
     const Domanda casi[] = {
         domanda({{1, 2, 3}}, 1, {1, 2, 3, 4, 5}, kUndici),
         domanda(casuali(5, 4, 1), 2, {1, 2, 3, 4, 5}, {1, 3, 11}),
+        // A full group (formations past the 64th) and neighbours across 90 and 1.
+        domanda(casuali(100, 10, 6), 6, {1, 2, 3, 4, 5}, kUndici),
+        domanda(casuali(90, 6, 8), 2, {1, 2, 4, 5}, {1, 6, 11}, 100, 4000, 2),
+        domanda({{1, 2, 45, 89, 90}, {1, 90}, {3, 88}}, 6, {1, 2, 3, 4, 5}, kUndici),
         domanda(casuali(20, 10, 2), 6, {1, 2, 3, 4, 5}, kUndici),
         domanda(casuali(3, 6, 3), 6, {1, 3, 5}, {2, 4, 6}, 1200, 5000, 7),
         domanda(casuali(4, 8, 4), 3, {1, 2, 3, 4}, {7, 8, 9, 10, 11}, 3000, 0, 3),
