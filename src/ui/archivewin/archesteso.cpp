@@ -5,6 +5,7 @@
 #include <archives/cl_archivio.h>
 #include <archivewin/cl_evidenziatore.h>
 #include <archivewin/grigliaestesa.h>
+#include <common/barratesto.h>
 #include <common/frmsistop.h>
 #include <core/avvisi.h>
 #include <core/griglie.h>
@@ -19,7 +20,6 @@
 #include <stats/tables/strumentitabelle.h>
 
 #include <QAction>
-#include <QActionGroup>
 #include <QComboBox>
 #include <QDate>
 #include <QEvent>
@@ -108,35 +108,22 @@ void archesteso::creaToolbar()
     Toolbar1 = new QToolBar(this);
     Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
     Toolbar1->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    enum Tipo { Pulsante, Spunta, Gruppo };
-    struct Voce { const char *chiave, *caption, *tip; Tipo tipo; };
-    const Voce voci[] = {
-        {"indietro", "<", "Indietro", Pulsante},
-        {"avanti", ">", "Avanti", Pulsante},
-        {"vai", "Anno", "Vai all'anno...", Pulsante},
-        {"tabella", "Tabella", "Funzioni di stampa", Pulsante},
-        {"griglia", "Griglia", "Griglia", Spunta},
-        {"analitico", "Analitico", "Visualizza tabellone analitico", Spunta},
-        {"ruote", "Ruote", "Solo ruote selezionate", Spunta},
-        {"font1", "A-", "", Gruppo},
-        {"font2", "A", "", Gruppo},
-        {"font3", "A+", "", Gruppo},
-        {"evid", "Evid", "Evidenzia formazioni", Pulsante},
-        {"ricalcola", "Aggiorna", "Aggiorna visualizzazione", Pulsante},
+    using BarraTesto::Tipo;
+    const BarraTesto::Voce voci[] = {
+        {"indietro", "<", "Indietro", Tipo::Pulsante},
+        {"avanti", ">", "Avanti", Tipo::Pulsante},
+        {"vai", "Anno", "Vai all'anno...", Tipo::Pulsante},
+        {"tabella", "Tabella", "Funzioni di stampa", Tipo::Pulsante},
+        {"griglia", "Griglia", "Griglia", Tipo::Spunta},
+        {"analitico", "Analitico", "Visualizza tabellone analitico", Tipo::Spunta},
+        {"ruote", "Ruote", "Solo ruote selezionate", Tipo::Spunta},
+        {"font1", "A-", "", Tipo::Gruppo},
+        {"font2", "A", "", Tipo::Gruppo},
+        {"font3", "A+", "", Tipo::Gruppo},
+        {"evid", "Evid", "Evidenzia formazioni", Tipo::Pulsante},
+        {"ricalcola", "Aggiorna", "Aggiorna visualizzazione", Tipo::Pulsante},
     };
-    auto *fonts = new QActionGroup(this);
-    for (const Voce &v : voci) {
-        const QString chiave = QString::fromLatin1(v.chiave);
-        QAction *a = Toolbar1->addAction(QString::fromUtf8(v.caption));
-        a->setObjectName(chiave);
-        a->setProperty("Key", chiave);
-        a->setToolTip(QString::fromUtf8(v.tip));
-        a->setCheckable(v.tipo != Pulsante);
-        if (v.tipo == Gruppo)
-            fonts->addAction(a);
-        m_pulsanti.insert(chiave, a);
-        connect(a, &QAction::triggered, this, [this, chiave] { comando(chiave); });
-    }
+    m_pulsanti = BarraTesto::aggiungi(*Toolbar1, voci, [this](const QString &chiave) { comando(chiave); });
     pulsante(QStringLiteral("griglia"))->setChecked(true);
 
     // The two lists and the digit buttons: a row of their own under the buttons, so that a

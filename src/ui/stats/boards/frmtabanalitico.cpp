@@ -8,6 +8,7 @@
 #include <archives/cl_archivio.h>
 #include <archivewin/cl_evidenziatore.h>
 #include <archivewin/archivio2.h>
+#include <common/barratesto.h>
 #include <common/frminput.h>
 #include <common/frmgrafico.h>
 #include <common/frmmultitab.h>
@@ -39,7 +40,6 @@
 #include <stats/finestrestatistiche.h>
 
 #include <QAction>
-#include <QActionGroup>
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
@@ -163,58 +163,42 @@ void frmTabAnalitico::creaToolbar()
     Toolbar1 = new QToolBar(this);
     Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
     Toolbar1->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    enum Tipo { Pulsante, Spunta, Gruppo };
-    struct Voce { const char *chiave, *caption, *tip; Tipo tipo; };
-    const Voce voci[] = {
-        {"ind", "<", "Estrazione Attiva Precedente", Pulsante},
-        {"av", ">", "Estrazione Attiva Successiva", Pulsante},
-        {"fine", ">|", "Ultima Estrazione in Archivio", Pulsante},
-        {nullptr, nullptr, nullptr, Pulsante},
-        {"vaia", "N.", "Vai all'estrazione numero...", Pulsante},
-        {"vaiadata", "Data", "Vai all'estrazione della data...", Pulsante},
-        {"ricompila", "Ricompila", "Ricompila", Pulsante},
-        {nullptr, nullptr, nullptr, Pulsante},
-        {"tutto", "Num", "Analisi numero selezionato", Pulsante},
-        {"acc", "Acc", "Accumulo Posizionale", Pulsante},
-        {"grafav", "Graf", "Grafico CNE-CNET", Pulsante},
-        {nullptr, nullptr, nullptr, Pulsante},
-        {"testo", "Testo", "Solo Testo", Pulsante},
-        {"storiasinc", "Storia", "Storia Sincronone", Pulsante},
-        {nullptr, nullptr, nullptr, Pulsante},
-        {"font1", "A-", "Carattere piccolo", Gruppo},
-        {"font2", "A", "Carattere medio", Gruppo},
-        {"font3", "A+", "Carattere grande", Gruppo},
-        {nullptr, nullptr, nullptr, Pulsante},
-        {"succ", "Succ", "Evidenzia estratti estrazione successiva", Spunta},
-        {"nasc", "Estr", "Mostra i numeri già estratti", Spunta},
-        {"griglia", "Griglia", "Griglia", Spunta},
-        {"comp", "Comp", "Visualizzazione compatta", Spunta},
-        {"stats", "Stat", "Statistiche colonne", Pulsante},
-        {"edet", "E.D.", "Tabellone Estratto Determinato", Spunta},
-        {nullptr, nullptr, nullptr, Pulsante},
-        {"penna", "Penna", "Penna (evidenzia le caselle)", Spunta},
-        {"gomma", "Gomma", "Cancella colorazione", Spunta},
-        {"colore", "Colore", "Colore per la penna", Pulsante},
-        {nullptr, nullptr, nullptr, Pulsante},
-        {"evid", "Evid", "Evidenziatore", Pulsante},
-        {nullptr, nullptr, nullptr, Pulsante},
+    using BarraTesto::Tipo;
+    const BarraTesto::Voce voci[] = {
+        {"ind", "<", "Estrazione Attiva Precedente", Tipo::Pulsante},
+        {"av", ">", "Estrazione Attiva Successiva", Tipo::Pulsante},
+        {"fine", ">|", "Ultima Estrazione in Archivio", Tipo::Pulsante},
+        {nullptr, nullptr, nullptr, Tipo::Pulsante},
+        {"vaia", "N.", "Vai all'estrazione numero...", Tipo::Pulsante},
+        {"vaiadata", "Data", "Vai all'estrazione della data...", Tipo::Pulsante},
+        {"ricompila", "Ricompila", "Ricompila", Tipo::Pulsante},
+        {nullptr, nullptr, nullptr, Tipo::Pulsante},
+        {"tutto", "Num", "Analisi numero selezionato", Tipo::Pulsante},
+        {"acc", "Acc", "Accumulo Posizionale", Tipo::Pulsante},
+        {"grafav", "Graf", "Grafico CNE-CNET", Tipo::Pulsante},
+        {nullptr, nullptr, nullptr, Tipo::Pulsante},
+        {"testo", "Testo", "Solo Testo", Tipo::Pulsante},
+        {"storiasinc", "Storia", "Storia Sincronone", Tipo::Pulsante},
+        {nullptr, nullptr, nullptr, Tipo::Pulsante},
+        {"font1", "A-", "Carattere piccolo", Tipo::Gruppo},
+        {"font2", "A", "Carattere medio", Tipo::Gruppo},
+        {"font3", "A+", "Carattere grande", Tipo::Gruppo},
+        {nullptr, nullptr, nullptr, Tipo::Pulsante},
+        {"succ", "Succ", "Evidenzia estratti estrazione successiva", Tipo::Spunta},
+        {"nasc", "Estr", "Mostra i numeri già estratti", Tipo::Spunta},
+        {"griglia", "Griglia", "Griglia", Tipo::Spunta},
+        {"comp", "Comp", "Visualizzazione compatta", Tipo::Spunta},
+        {"stats", "Stat", "Statistiche colonne", Tipo::Pulsante},
+        {"edet", "E.D.", "Tabellone Estratto Determinato", Tipo::Spunta},
+        {nullptr, nullptr, nullptr, Tipo::Pulsante},
+        {"penna", "Penna", "Penna (evidenzia le caselle)", Tipo::Spunta},
+        {"gomma", "Gomma", "Cancella colorazione", Tipo::Spunta},
+        {"colore", "Colore", "Colore per la penna", Tipo::Pulsante},
+        {nullptr, nullptr, nullptr, Tipo::Pulsante},
+        {"evid", "Evid", "Evidenziatore", Tipo::Pulsante},
+        {nullptr, nullptr, nullptr, Tipo::Pulsante},
     };
-    auto *fonts = new QActionGroup(this);
-    for (const Voce &v : voci) {
-        if (!v.chiave) {
-            Toolbar1->addSeparator();
-            continue;
-        }
-        const QString chiave = QString::fromLatin1(v.chiave);
-        QAction *a = Toolbar1->addAction(QString::fromUtf8(v.caption));
-        a->setObjectName(chiave);
-        a->setToolTip(QString::fromUtf8(v.tip));
-        a->setCheckable(v.tipo != Pulsante);
-        if (v.tipo == Gruppo)
-            fonts->addAction(a);
-        m_pulsanti.insert(chiave, a);
-        connect(a, &QAction::triggered, this, [this, chiave] { comando(chiave); });
-    }
+    m_pulsanti = BarraTesto::aggiungi(*Toolbar1, voci, [this](const QString &chiave) { comando(chiave); });
     // "stampa": the print button with its menu ("Esporta come pagina Html").
     auto *stampa = new QAction(QStringLiteral("Stampa"), this);
     stampa->setObjectName(QStringLiteral("stampa"));
