@@ -5,7 +5,7 @@
 
 #include <archivewin/grigliaestesa.h>
 
-#include "engine/stats/tables/archivireali.h"
+#include "lottorealeprova.h"
 #include "support/tempdatafolder.h"
 
 #include <gtest/gtest.h>
@@ -41,32 +41,15 @@ int attive(const cl_archivio &a, int da, int a_)
     return n;
 }
 
-class FinestraReale : public ::testing::Test
+class FinestraReale : public LottoRealeProva
 {
 protected:
-    void SetUp() override
-    {
-        REQUIRE_SHARED_DATA("lotto-storico.txt");
-        a = ArchiviReali::caricati().lotto.get();
-        ASSERT_TRUE(a);
-        n = a->NumeroEstrazioni;
-    }
-    void TearDown() override
-    {
-        if (!a)
-            return;
-        a->attivaTutte();
-        a->iniric = 1;
-        a->finric = n;
-    }
     Finestra muovi(int modo, int direzione, Finestra f)
     {
         const auto m = FinestraEstesa::Muovi(*a, modo, direzione, f);
         EXPECT_TRUE(m.has_value());
         return m.value_or(f);
     }
-    cl_00_archivioita *a = nullptr;
-    int n = 0;
 };
 
 TEST_F(FinestraReale, YearsStepThroughTheArchiveAndStopAtItsEnds)

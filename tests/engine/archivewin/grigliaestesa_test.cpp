@@ -5,7 +5,7 @@
 // rule, the digit colours and the shown wheels.
 #include <archivewin/grigliaestesa.h>
 
-#include "engine/stats/tables/archivireali.h"
+#include "lottorealeprova.h"
 
 #include <archivewin/cl_evidenziatore.h>
 #include <core/nomi.h>
@@ -83,24 +83,9 @@ GrigliaEstesa::Opzioni tutteLeRuote(int modo)
     return o;
 }
 
-class GrigliaReale : public ::testing::Test
+class GrigliaReale : public LottoRealeProva
 {
 protected:
-    void SetUp() override
-    {
-        REQUIRE_SHARED_DATA("lotto-storico.txt");
-        a = ArchiviReali::caricati().lotto.get();
-        ASSERT_TRUE(a);
-        n = a->NumeroEstrazioni;
-    }
-    void TearDown() override
-    {
-        if (!a)
-            return;
-        a->attivaTutte();
-        a->iniric = 1;
-        a->finric = n;
-    }
     // Every cell of every content mode, the fixed columns and the colours of the window.
     void confronta(int prima, int ultima)
     {
@@ -136,8 +121,6 @@ protected:
             }
         }
     }
-    cl_00_archivioita *a = nullptr;
-    int n = 0;
 };
 
 TEST_F(GrigliaReale, EveryCellOfTheLastThreeThousandDraws)
