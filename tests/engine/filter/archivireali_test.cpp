@@ -307,8 +307,9 @@ TEST(PesiFiltro, IcsIsClampedNotWrapped)
     for (auto [testo, atteso] : digitati) {
         std::int16_t peso = -1;
         EXPECT_EQ(PesiStatistici::pesoDigitato(QString::fromLatin1(testo), &peso), atteso >= 0) << testo;
-        if (atteso >= 0)
+        if (atteso >= 0) {
             EXPECT_EQ(peso, atteso) << testo;
+        }
     }
     EXPECT_EQ(f.getNomePeso(1), QString());
 }

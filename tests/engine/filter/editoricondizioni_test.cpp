@@ -687,8 +687,9 @@ TEST(EditoriCondizione, NewAndEditWithTheWarningAndTheTree)
             EXPECT_TRUE(visto.titolo.startsWith(QStringLiteral("Modifica Condizione - [%1]  ").arg(tipo)));
             EXPECT_EQ(visto.vociPeso[3], QStringLiteral("[P] P3"));
             EXPECT_EQ(visto.testoConferma, QStringLiteral("Modifica"));
-            if (!ok)
+            if (!ok) {
                 EXPECT_EQ(f.Gruppi[1].condizione(tipo), prima);
+            }
             EXPECT_EQ(albero.ridisegni.last(), QString());
         }
     }

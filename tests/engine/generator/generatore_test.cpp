@@ -324,8 +324,9 @@ TEST(GeneratoreRiduzione, CondizionamentoColonneInizialiETuttiINumeri)
     ParametriRiduzione par;
     ASSERT_EQ(rid.Riduci(par), EsitoRiduzione::Completata);
     for (const auto &[t, n] : premi(colonneProva(d), 10, 2, 3))
-        if ((3 * (t[0] + t[1] + t[2])) % 2 == 0)
+        if ((3 * (t[0] + t[1] + t[2])) % 2 == 0) {
             EXPECT_GE(n, 1);
+        }
 
     // Start columns covering everything get nothing added; tuttiINumeri adds the missing ones.
     cl_DatiGeneratore e = dati(8, 7, 2, 2);

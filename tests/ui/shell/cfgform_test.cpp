@@ -272,8 +272,9 @@ TEST_F(Configurazione_, EveryControlIsWrittenAndShownAgain)
         cambiato = stato(f);
         for (int i = 0; i < iniziale.size(); ++i) {
             if (!iniziale[i].startsWith(QLatin1String("optStampa")) && !iniziale[i].startsWith(QLatin1String("optSorte"))
-                && !iniziale[i].startsWith(QLatin1String("ruota")) && !iniziale[i].startsWith(QLatin1String("gioco")))
+                && !iniziale[i].startsWith(QLatin1String("ruota")) && !iniziale[i].startsWith(QLatin1String("gioco"))) {
                 EXPECT_NE(iniziale[i], cambiato[i]) << i; // every control really changed
+            }
         }
         rispondiBox(7);
         f.salva();
@@ -293,8 +294,9 @@ TEST_F(Configurazione_, EveryControlIsWrittenAndShownAgain)
     EXPECT_FALSE(Principale::GiochiAttivi()[1]);
     EXPECT_TRUE(Principale::GiochiAttivi()[2]);
     EXPECT_EQ(Principale::FasiLuna(), 0);
-    if (auto *luna = w.findChild<QWidget *>(QStringLiteral("Image3")))
+    if (auto *luna = w.findChild<QWidget *>(QStringLiteral("Image3"))) {
         EXPECT_TRUE(luna->isHidden());
+    }
     // The print engine reads the shop data whole.
     EXPECT_EQ(Configurazione::leggiDatiRicevitoria(),
               QStringLiteral("Ricevitoria \"Il Quadrifoglio\"\r\nPiazza Garibaldi 3, Lecce"));

@@ -97,8 +97,9 @@ TEST_F(Generatore, StepTableAndFixedSumsFillThePreviewAndRefusalsSaySo)
         f.CmdGenera->click();
         EXPECT_EQ(f.CmdInser->isEnabled(), c.inserisci) << c.somma;
         EXPECT_EQ(messaggi.size(), c.messaggi) << c.somma;
-        if (c.inserisci)
+        if (c.inserisci) {
             EXPECT_EQ(f.grid->Rows(), c.righe) << c.somma;
+        }
     }
     EXPECT_TRUE(messaggi.last().startsWith(QStringLiteral("Se si seleziona l'opzione 'Fuori 90'")));
 }

@@ -115,7 +115,7 @@ Risultato Calcola(const cl_archivio &a, const Opzioni &o, Progress &p)
     const int nn = a.getNN();
     const int fine = std::min(a.finric, m.estrazioni());
     r.classi.assign(std::size_t(o.perFasce ? kFasce + 1 : std::max(fine, 0) + 1), Classe{});
-    ContaRitardi c{o, r};
+    ContaRitardi c{o, r, 0, {}, {}, {}};
     c.ultima.assign(std::size_t(nn) + 1, 0);
     c.uscito.assign(std::size_t(nn) + 1, 0);
     std::array<bool, 12> ruote{};

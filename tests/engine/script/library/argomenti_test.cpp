@@ -43,15 +43,17 @@ TEST_F(ArgomentiCattivi, EveryMemberAnswersNeutrallyOrWithARunTimeError)
             ++chiamate;
             if (a.engine.eval(chiamata, &v)) {
                 if (m.stile == MembriQuillex::Stile::Trappola && m.risultato != MembriQuillex::Risultato::Variante
-                    && m.risultato != MembriQuillex::Risultato::Nessuno && !v.isEmpty())
+                    && m.risultato != MembriQuillex::Risultato::Nessuno && !v.isEmpty()) {
                     EXPECT_NE(v.type(), Quillex::Type::Error) << chiamata.toStdString();
+                }
             } else {
                 EXPECT_TRUE(erroriAmmessi.contains(a.engine.error().number))
                     << chiamata.toStdString() << " error " << a.engine.error().number;
-                if (m.stile == MembriQuillex::Stile::Trappola)
+                if (m.stile == MembriQuillex::Stile::Trappola) {
                     EXPECT_TRUE(std::any_of(parametri.begin(), parametri.end(),
                                             [](const auto &p) { return p.fixedType != Quillex::Type::Empty; }))
                         << chiamata.toStdString() << ": a trapping member raised " << a.engine.error().number;
+                }
             }
         }
     }

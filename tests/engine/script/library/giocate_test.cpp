@@ -334,8 +334,9 @@ TEST_F(Giocate, EdgeCasesAsScripts)
         for (const QString &r : c.righe)
             EXPECT_TRUE(a.registro.uscita.contains(r)) << c.nome << "\n" << r.toStdString() << "\nin\n"
                                                        << a.registro.uscita.toStdString();
-        if (!c.verifica.isEmpty())
+        if (!c.verifica.isEmpty()) {
             EXPECT_EQ(a.intero(c.verifica), -1) << c.nome; // True
+        }
     }
 }
 

@@ -341,8 +341,9 @@ TEST_F(ClassificaReale, CompleteTableGivesThePairsDelaysOfEachRow)
             }
             EXPECT_EQ(v.ritMaxComb, massimo) << v.formazione.toStdString();
             EXPECT_DOUBLE_EQ(v.ritMedioComb, double(somma) / 6.0) << v.formazione.toStdString();
-            if (modo == ModoRuote::Unite)
+            if (modo == ModoRuote::Unite) {
                 EXPECT_EQ(v.ritardo, minimo) << v.formazione.toStdString();
+            }
             EXPECT_FALSE(v.LastPos.isEmpty());
         }
         ripristina(a);

@@ -179,7 +179,7 @@ TEST(StatisticheRitardi, AgreeWithThePlainReferenceOnTheRealArchives)
         EXPECT_GT(r.totaleUscite, 0) << k.nome;
     }
     prepara(*s.lotto, {"", true, 0, 0, 0, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}});
-    prepara(*s.superena, {"", false});
+    prepara(*s.superena, {"", false, 0, 0, 0, {}});
 }
 
 TEST(StatisticheRitardi, TableRowsAndBandLabels)

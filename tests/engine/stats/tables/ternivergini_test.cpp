@@ -192,8 +192,9 @@ void verificaTutte(const cl_archivio &a, int h)
     EXPECT_EQ(r.ritardo, R.ritardo);
     EXPECT_EQ(r.storico, R.storico);
     for (int n = 1; n <= 90; ++n)
-        if (a.getNumero(n))
+        if (a.getNumero(n)) {
             EXPECT_EQ(r.ritardoNumero[std::size_t(n)], R.ritNum[std::size_t(n)]) << n;
+        }
     EXPECT_EQ(r.troppi, R.terni.size() > std::size_t(kMassimoElenco));
     const std::size_t quanti = std::min(R.terni.size(), std::size_t(kMassimoElenco));
     ASSERT_EQ(r.terni.size(), quanti);
