@@ -70,13 +70,27 @@ void cl_DatiGeneratore::riservaColonne(std::int64_t n)
 template <typename F>
 void cl_DatiGeneratore::perColonneConEsattamente(const int *posizioni, int n, int quanti, F &&f) const
 {
+    // The (distinct) positions as a bit mask: a column holds exactly `quanti` of them when
+    // exactly n - quanti bits of the mask are missing from it.
     const std::size_t parole = paroleColonna();
+    std::uint64_t maschera[MaxPosizioni / 64 + 1] = {};
+    for (int j = 0; j < n; ++j)
+        maschera[posizioni[j] / 64] |= std::uint64_t{1} << (posizioni[j] % 64);
+    const int assenti = n - quanti;
     const std::uint64_t *w = m_appartenenza.data();
+    if (assenti == 0 && parole == 2) {
+        // All of them held: the common case of a covered prefix, with no bit counting.
+        for (std::int64_t c = 1; c <= m_numColonne; ++c, w += parole)
+            if ((w[0] & maschera[0]) == maschera[0] && (w[1] & maschera[1]) == maschera[1] && f(c))
+                return;
+        return;
+    }
     for (std::int64_t c = 1; c <= m_numColonne; ++c, w += parole) {
-        int tenuti = 0;
-        for (int j = 0; j < n; ++j)
-            tenuti += static_cast<int>((w[posizioni[j] / 64] >> (posizioni[j] % 64)) & 1U);
-        if (tenuti == quanti && f(c))
+        int mancano = 0;
+        for (std::size_t p = 0; p < parole && mancano <= assenti; ++p)
+            for (std::uint64_t x = maschera[p] & ~w[p]; x != 0 && mancano <= assenti; x &= x - 1)
+                ++mancano;
+        if (mancano == assenti && f(c))
             return;
     }
 }

@@ -27,9 +27,26 @@ public:
     }
 
     // Visits every prize; true when the callback asked to stop.
-    bool visita() { return sottoinsieme(0, 0); }
+    bool visita() { return m_g == m_i && m_i > 0 ? intero(0, 0, 0) : sottoinsieme(0, 0); }
 
 private:
+    // With g = i every prize is an i-subset of the column itself: its rank grows with each
+    // element picked, at the index it takes in S. `somma` is the rank so far, less 1.
+    bool intero(int d, int da, std::int64_t somma)
+    {
+        const auto colonna = static_cast<std::size_t>(d + 1);
+        if (d == m_i - 1) {
+            for (int x = da; x < m_n; ++x)
+                if (m_foglia(somma + m_t[static_cast<std::size_t>(m_pos[x] - 1)][colonna] + 1))
+                    return true;
+            return false;
+        }
+        for (int x = da; x <= m_n - (m_i - d); ++x)
+            if (intero(d + 1, x + 1, somma + m_t[static_cast<std::size_t>(m_pos[x] - 1)][colonna]))
+                return true;
+        return false;
+    }
+
     // Picks the g-subset S of the column (indices ascending, so S is sorted).
     bool sottoinsieme(int d, int da)
     {
