@@ -1,6 +1,7 @@
 #include "grigliaestesa.h"
 
 #include "cl_evidenziatore.h"
+#include "statistichelotto.h"
 
 #include <archives/cl_archivio.h>
 #include <core/modlanguage.h>
@@ -99,10 +100,10 @@ int Valore(const cl_archivio &a, int contenuto, std::int32_t e, int w, int p)
     switch (contenuto) {
     case RitardoRuota: return a.getRitardiEstr(e, w, p);
     case RitardoTutte: return a.getRitEstrTutte(e, w, p);
-    case Cadenza: return n % 10;
-    case DecinaNaturale: return (n - 1) / 10;
-    case DecinaCabalistica: return n == 90 ? 0 : n / 10;
-    case Figura: return n % 9 == 0 ? 9 : n % 9;
+    case Cadenza: return StatisticheLotto::cadenza(n);
+    case DecinaNaturale: return StatisticheLotto::decina(n, false);
+    case DecinaCabalistica: return StatisticheLotto::decina(n, true);
+    case Figura: return StatisticheLotto::figura(n);
     default: return n;
     }
 }
