@@ -126,11 +126,10 @@ void cl_DatiGeneratore::aggiornaAppartenenza(std::int64_t c)
     }
 }
 
-int cl_DatiGeneratore::colonna(std::int64_t c, int *posizioni) const
+void cl_DatiGeneratore::colonna(std::int64_t c, int *posizioni) const
 {
     for (int s = 1; s <= lunghezzaColonna; ++s)
         posizioni[s - 1] = cella(c, s);
-    return lunghezzaColonna;
 }
 
 bool cl_DatiGeneratore::chiediControllo()
