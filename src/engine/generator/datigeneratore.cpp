@@ -126,11 +126,10 @@ void cl_DatiGeneratore::aggiornaAppartenenza(std::int64_t c)
     }
 }
 
-int cl_DatiGeneratore::colonna(std::int64_t c, int *posizioni) const
+void cl_DatiGeneratore::colonna(std::int64_t c, int *posizioni) const
 {
     for (int s = 1; s <= lunghezzaColonna; ++s)
         posizioni[s - 1] = cella(c, s);
-    return lunghezzaColonna;
 }
 
 bool cl_DatiGeneratore::chiediControllo()
@@ -169,19 +168,15 @@ void cl_DatiGeneratore::EstraiColonnaCasuale(FonteCasuale &caso)
 void cl_DatiGeneratore::MemorizzaColonna()
 {
     ++m_numColonne;
-    // Both stores grow by doubling (push_back).
-    const std::size_t parole = paroleColonna();
-    std::uint64_t bit[MaxPosizioni / 64 + 1] = {};
+    // Both stores grow by doubling.
     for (int s = 1; s <= lunghezzaColonna; ++s) {
         const int p = colonnaCorrente[static_cast<std::size_t>(s)];
         m_matrice.push_back(static_cast<std::uint8_t>(p));
-        if (p != 0) {
+        if (p != 0)
             ++m_frequenza[p];
-            bit[p / 64] |= std::uint64_t{1} << (p % 64);
-        }
     }
-    for (std::size_t w = 0; w < parole; ++w)
-        m_appartenenza.push_back(bit[w]);
+    m_appartenenza.resize(m_appartenenza.size() + paroleColonna());
+    aggiornaAppartenenza(m_numColonne);
     if (!riduzioneAttiva)
         return;
     // The counts are read far apart: the ranks are gathered in batches and their counts

@@ -156,8 +156,8 @@ private:
     // Calls f(c) for each column holding exactly `quanti` of the positions until f is true.
     template <typename F>
     void perColonneConEsattamente(const int *posizioni, int n, int quanti, F &&f) const;
-    // The k slots of column c into `posizioni`; returns k.
-    int colonna(std::int64_t c, int *posizioni) const;
+    // The k slots of column c into `posizioni`.
+    void colonna(std::int64_t c, int *posizioni) const;
     bool chiediControllo();
     void aggiungiPremi(const std::int64_t *ranghi, int n);
     // PerOgniPremio over k slots, without a call through std::function per prize.

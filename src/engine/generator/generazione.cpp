@@ -399,8 +399,7 @@ void Corsa::risultato()
         celle = std::move(riordinate);
     }
     for (auto riga = celle.begin(); riga != celle.end(); riga += k) {
-        if (!std::is_sorted(riga, riga + k))
-            std::sort(riga, riga + k);
+        std::sort(riga, riga + k);
         for (auto p = riga; p != riga + k; ++p)
             *p = std::uint8_t(*p == 0 ? 0 : m_d.numeriScelti[*p]);
     }
