@@ -89,8 +89,6 @@ void avvisoEditor(const QString &titolo, const QString &testo)
     Avvisi::mostra(titolo, testo, Avvisi::Icona::Informazione, OperazioniTabelle::paginaEditor());
 }
 
-QString titoloErroreEditor() { return modLanguage::TestoLingua("errore", "dialog", "Errore"); }
-
 QTreeWidget *nuovoElenco(QWidget *padre, const char *nome, const QStringList &colonne)
 {
     auto *l = new QTreeWidget(padre);
@@ -582,7 +580,7 @@ void editor::FondiTabelle()
         seconda = d.Combo1->currentIndex() + 1;
         if (seconda != prima)
             break;
-        Avvisi::mostra(titoloErroreEditor(), QStringLiteral("Selezionare come sorgenti due tabelle diverse."),
+        Avvisi::mostra(OperazioniTabelle::titoloErrore(), QStringLiteral("Selezionare come sorgenti due tabelle diverse."),
                        Avvisi::Icona::Informazione, paginahelp);
     }
     d.hide();
@@ -618,7 +616,7 @@ void editor::NuovaFormazione()
     if (!Principale::ScegliNumeri(testo, false, m_giocoScelta, this) || testo.trimmed().isEmpty())
         return;
     if (Vb::Val(testo) <= 0) {
-        Avvisi::mostra(titoloErroreEditor(), QStringLiteral("Formazione non valida."), Avvisi::Icona::Informazione,
+        Avvisi::mostra(OperazioniTabelle::titoloErrore(), QStringLiteral("Formazione non valida."), Avvisi::Icona::Informazione,
                        paginahelp);
         return;
     }
