@@ -370,22 +370,24 @@ void editor::SelezionaTabella(const QString &numero)
     for (int r = 0; r < ListView1->topLevelItemCount(); ++r) {
         QTreeWidgetItem *riga = ListView1->topLevelItem(r);
         if (QString::number(tabellaDellaRiga(riga)) == numero) {
-            m_occupato = true;
-            ListView1->setCurrentItem(riga);
-            ListView1->scrollToItem(riga);
-            m_occupato = false;
+            rendiCorrente(riga);
             aggiornaComandi();
             return;
         }
     }
 }
 
-void editor::selezionaRigaTabella(QTreeWidgetItem *riga)
+void editor::rendiCorrente(QTreeWidgetItem *riga)
 {
     m_occupato = true;
     ListView1->setCurrentItem(riga);
     ListView1->scrollToItem(riga);
     m_occupato = false;
+}
+
+void editor::selezionaRigaTabella(QTreeWidgetItem *riga)
+{
+    rendiCorrente(riga);
     MostraFormazioni(tabellaDellaRiga(riga));
 }
 
