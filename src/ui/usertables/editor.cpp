@@ -101,6 +101,15 @@ QTreeWidget *nuovoElenco(QWidget *padre, const char *nome, const QStringList &co
     return l;
 }
 
+// A row of the table list: position, name and formation count; the table number as its data.
+QTreeWidgetItem *nuovaRigaTabella(const cl_tabelle &tabelle, int t)
+{
+    auto *riga = new QTreeWidgetItem(
+        QStringList{QString::number(t), tabelle.getNome(t), QString::number(tabelle.getNumForm(t))});
+    riga->setData(0, Qt::UserRole, t);
+    return riga;
+}
+
 QPointer<editor> &editorDelMenu()
 {
     static QPointer<editor> e;
@@ -323,10 +332,7 @@ void editor::RiempiElencoTabelle()
     ListView1->setVisible(false);
     ListView1->clear();
     for (int t : ElencoTabelle::tabelleFiltrate(*m_tabelle, txtfiltro->text())) {
-        auto *riga = new QTreeWidgetItem(
-            QStringList{QString::number(t), m_tabelle->getNome(t), QString::number(m_tabelle->getNumForm(t))});
-        riga->setData(0, Qt::UserRole, t);
-        ListView1->addTopLevelItem(riga);
+        ListView1->addTopLevelItem(nuovaRigaTabella(*m_tabelle, t));
     }
     ListView1->setVisible(true);
     ListView2->clear();
@@ -437,8 +443,7 @@ void editor::NuovaTabella()
         return;
     m_tabelle->ScriviTabelle();
     const int t = m_tabelle->numTabelle;
-    auto *riga = new QTreeWidgetItem(QStringList{QString::number(t), m_tabelle->getNome(t), QStringLiteral("0")});
-    riga->setData(0, Qt::UserRole, t);
+    QTreeWidgetItem *riga = nuovaRigaTabella(*m_tabelle, t);
     ListView1->addTopLevelItem(riga);
     selezionaRigaTabella(riga);
     lbltitolo->setText(ElencoTabelle::tabelleDisponibili(*m_tabelle));
