@@ -16,8 +16,6 @@ namespace OperazioniTabelle {
 
 namespace {
 
-QString titoloErroreEditor() { return modLanguage::TestoLingua("errore", "dialog", "Errore"); }
-
 // The reading error of the import: the two language texts and the refused line.
 void mostraRigaErrata(const QString &riga)
 {
@@ -26,12 +24,14 @@ void mostraRigaErrata(const QString &riga)
                           + modLanguage::TestoLingua("erroreletturafile2", "dialog",
                                                      "La riga seguente contiene una formazione non valida:")
                           + QStringLiteral("\r\n") + riga;
-    Avvisi::mostra(titoloErroreEditor(), testo, Avvisi::Icona::Informazione, paginaEditor());
+    Avvisi::mostra(titoloErrore(), testo, Avvisi::Icona::Informazione, paginaEditor());
 }
 
 } // namespace
 
 QString paginaEditor() { return QStringLiteral("guida-in-linea-cerulvane/statistiche/editor-di-tabelle-214"); }
+
+QString titoloErrore() { return modLanguage::TestoLingua("errore", "dialog", "Errore"); }
 
 QStringList righeTesto(const QByteArray &file)
 {
@@ -78,7 +78,7 @@ EsitoImportazione importaTesto(cl_tabelle &tabelle, const QString &percorso, Pro
     QByteArray dati;
     QString errore;
     if (!SafeFile::load(percorso, &dati, &errore)) {
-        Avvisi::mostra(titoloErroreEditor(), QStringLiteral("Impossibile leggere il file:\r\n") + errore,
+        Avvisi::mostra(titoloErrore(), QStringLiteral("Impossibile leggere il file:\r\n") + errore,
                        Avvisi::Icona::Avvertenza, paginaEditor());
         return e;
     }

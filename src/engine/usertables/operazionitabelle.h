@@ -19,6 +19,8 @@ namespace OperazioniTabelle {
 
 // The help page of the table editor and of its messages.
 [[nodiscard]] QString paginaEditor();
+// The title of the table editor's error messages.
+[[nodiscard]] QString titoloErrore();
 
 // ---- Text import ----------------------------------------------------------------------
 // One formation per line, groups separated by ";", numbers by "." or "-", each 1..set size,

@@ -89,8 +89,6 @@ void avvisoEditor(const QString &titolo, const QString &testo)
     Avvisi::mostra(titolo, testo, Avvisi::Icona::Informazione, OperazioniTabelle::paginaEditor());
 }
 
-QString titoloErroreEditor() { return modLanguage::TestoLingua("errore", "dialog", "Errore"); }
-
 QTreeWidget *nuovoElenco(QWidget *padre, const char *nome, const QStringList &colonne)
 {
     auto *l = new QTreeWidget(padre);
@@ -101,6 +99,15 @@ QTreeWidget *nuovoElenco(QWidget *padre, const char *nome, const QStringList &co
     l->setSelectionMode(QAbstractItemView::SingleSelection);
     l->setAllColumnsShowFocus(true);
     return l;
+}
+
+// A row of the table list: position, name and formation count; the table number as its data.
+QTreeWidgetItem *nuovaRigaTabella(const cl_tabelle &tabelle, int t)
+{
+    auto *riga = new QTreeWidgetItem(
+        QStringList{QString::number(t), tabelle.getNome(t), QString::number(tabelle.getNumForm(t))});
+    riga->setData(0, Qt::UserRole, t);
+    return riga;
 }
 
 QPointer<editor> &editorDelMenu()
@@ -325,10 +332,7 @@ void editor::RiempiElencoTabelle()
     ListView1->setVisible(false);
     ListView1->clear();
     for (int t : ElencoTabelle::tabelleFiltrate(*m_tabelle, txtfiltro->text())) {
-        auto *riga = new QTreeWidgetItem(
-            QStringList{QString::number(t), m_tabelle->getNome(t), QString::number(m_tabelle->getNumForm(t))});
-        riga->setData(0, Qt::UserRole, t);
-        ListView1->addTopLevelItem(riga);
+        ListView1->addTopLevelItem(nuovaRigaTabella(*m_tabelle, t));
     }
     ListView1->setVisible(true);
     ListView2->clear();
@@ -372,22 +376,24 @@ void editor::SelezionaTabella(const QString &numero)
     for (int r = 0; r < ListView1->topLevelItemCount(); ++r) {
         QTreeWidgetItem *riga = ListView1->topLevelItem(r);
         if (QString::number(tabellaDellaRiga(riga)) == numero) {
-            m_occupato = true;
-            ListView1->setCurrentItem(riga);
-            ListView1->scrollToItem(riga);
-            m_occupato = false;
+            rendiCorrente(riga);
             aggiornaComandi();
             return;
         }
     }
 }
 
-void editor::selezionaRigaTabella(QTreeWidgetItem *riga)
+void editor::rendiCorrente(QTreeWidgetItem *riga)
 {
     m_occupato = true;
     ListView1->setCurrentItem(riga);
     ListView1->scrollToItem(riga);
     m_occupato = false;
+}
+
+void editor::selezionaRigaTabella(QTreeWidgetItem *riga)
+{
+    rendiCorrente(riga);
     MostraFormazioni(tabellaDellaRiga(riga));
 }
 
@@ -437,8 +443,7 @@ void editor::NuovaTabella()
         return;
     m_tabelle->ScriviTabelle();
     const int t = m_tabelle->numTabelle;
-    auto *riga = new QTreeWidgetItem(QStringList{QString::number(t), m_tabelle->getNome(t), QStringLiteral("0")});
-    riga->setData(0, Qt::UserRole, t);
+    QTreeWidgetItem *riga = nuovaRigaTabella(*m_tabelle, t);
     ListView1->addTopLevelItem(riga);
     selezionaRigaTabella(riga);
     lbltitolo->setText(ElencoTabelle::tabelleDisponibili(*m_tabelle));
@@ -582,7 +587,7 @@ void editor::FondiTabelle()
         seconda = d.Combo1->currentIndex() + 1;
         if (seconda != prima)
             break;
-        Avvisi::mostra(titoloErroreEditor(), QStringLiteral("Selezionare come sorgenti due tabelle diverse."),
+        Avvisi::mostra(OperazioniTabelle::titoloErrore(), QStringLiteral("Selezionare come sorgenti due tabelle diverse."),
                        Avvisi::Icona::Informazione, paginahelp);
     }
     d.hide();
@@ -618,7 +623,7 @@ void editor::NuovaFormazione()
     if (!Principale::ScegliNumeri(testo, false, m_giocoScelta, this) || testo.trimmed().isEmpty())
         return;
     if (Vb::Val(testo) <= 0) {
-        Avvisi::mostra(titoloErroreEditor(), QStringLiteral("Formazione non valida."), Avvisi::Icona::Informazione,
+        Avvisi::mostra(OperazioniTabelle::titoloErrore(), QStringLiteral("Formazione non valida."), Avvisi::Icona::Informazione,
                        paginahelp);
         return;
     }

@@ -87,6 +87,8 @@ protected:
 private:
     void creaComandi(QWidget *colonna);
     void cambiaSet(int voce);
+    // Makes the row the current one of the table list without the list's own reaction.
+    void rendiCorrente(QTreeWidgetItem *riga);
     void selezionaRigaTabella(QTreeWidgetItem *riga);
     void selezionaFormazione(int f);
     [[nodiscard]] int tabellaDellaRiga(const QTreeWidgetItem *riga) const;
