@@ -331,12 +331,12 @@ public:
     void chiudi()
     {
         for (const Posto &p : m_lista) {
+            // A lone number stands as it is; a combination's numbers take two digits each.
             QString testo;
-            if (m_o.numeri == 1)
-                testo = QString::number(p.numeri[0]);
-            for (int i = 0; i < m_o.numeri && m_o.numeri > 1; ++i)
-                testo += (i ? QStringLiteral(".") : QString())
-                         + QString::number(p.numeri[std::size_t(i)]).rightJustified(2, QLatin1Char('0'));
+            for (int i = 0; i < m_o.numeri; ++i) {
+                const QString n = QString::number(p.numeri[std::size_t(i)]);
+                testo += (i ? QStringLiteral(".") : QString()) + (m_o.numeri == 1 ? n : n.rightJustified(2, QLatin1Char('0')));
+            }
             const QString ruote = m_lotto && m_o.separate ? Principale::SiglaRuota(p.ruota) : m_ruoteTesto;
             m_r.classifica.push_back(Voce{testo, p.ritardo, m_a.getData(p.estrazione), ruote, p.estrazione});
         }
