@@ -128,15 +128,27 @@ public:
     {
         const std::int32_t l = t[id];
         t[id] = m_c;
-        if (m_c - l - 1 <= m_soglia)
+        if (m_c - l - 1 <= m_soglia || !selezionati(u.data(), m_o.sorte))
             return;
+        registra(m_c - l - 1, numeriDi(u.data(), m_o.sorte));
+    }
+
+    // Every one of the h numbers of u is selected.
+    [[nodiscard]] bool selezionati(const int *u, int h) const
+    {
+        for (int i = 0; i < h; ++i)
+            if (!m_sel[std::size_t(u[i])])
+                return false;
+        return true;
+    }
+
+    // The first h numbers of u, the rest 0.
+    [[nodiscard]] static std::array<std::uint8_t, 8> numeriDi(const int *u, int h)
+    {
         std::array<std::uint8_t, 8> numeri{};
-        for (int i = 0; i < m_o.sorte; ++i) {
-            if (!m_sel[std::size_t(u[std::size_t(i)])])
-                return;
-            numeri[std::size_t(i)] = std::uint8_t(u[std::size_t(i)]);
-        }
-        registra(m_c - l - 1, numeri);
+        for (int i = 0; i < h; ++i)
+            numeri[std::size_t(i)] = std::uint8_t(u[i]);
+        return numeri;
     }
 
     // A unit examined: its last hit is written at once when no later unit of the draw reads
@@ -200,16 +212,10 @@ private:
     void unita(int h, std::int32_t id)
     {
         const std::int32_t l = m_riga[id];
-        if (m_c - l - 1 <= m_soglia)
+        if (m_c - l - 1 <= m_soglia || !selezionati(m_u.data(), h))
             return;
-        for (int i = 0; i < h; ++i)
-            if (!m_sel[std::size_t(m_u[i])])
-                return;
         if (m_o.numeri == h) {
-            std::array<std::uint8_t, 8> numeri{};
-            for (int i = 0; i < h; ++i)
-                numeri[std::size_t(i)] = std::uint8_t(m_u[std::size_t(i)]);
-            registra(m_c - l - 1, numeri);
+            registra(m_c - l - 1, numeriDi(m_u.data(), h));
             return;
         }
         for (int i = 0; i < h; ++i)
@@ -325,12 +331,12 @@ public:
     void chiudi()
     {
         for (const Posto &p : m_lista) {
+            // A lone number stands as it is; a combination's numbers take two digits each.
             QString testo;
-            if (m_o.numeri == 1)
-                testo = QString::number(p.numeri[0]);
-            for (int i = 0; i < m_o.numeri && m_o.numeri > 1; ++i)
-                testo += (i ? QStringLiteral(".") : QString())
-                         + QString::number(p.numeri[std::size_t(i)]).rightJustified(2, QLatin1Char('0'));
+            for (int i = 0; i < m_o.numeri; ++i) {
+                const QString n = QString::number(p.numeri[std::size_t(i)]);
+                testo += (i ? QStringLiteral(".") : QString()) + (m_o.numeri == 1 ? n : n.rightJustified(2, QLatin1Char('0')));
+            }
             const QString ruote = m_lotto && m_o.separate ? Principale::SiglaRuota(p.ruota) : m_ruoteTesto;
             m_r.classifica.push_back(Voce{testo, p.ritardo, m_a.getData(p.estrazione), ruote, p.estrazione});
         }

@@ -238,7 +238,8 @@ bool Esplodi(const cl_archivio &a, const Risultato &r, int f, std::vector<StatCo
     const std::int64_t totale = C(n, k);
     if (totale <= 0 || totale > kMassimoCombinazioni)
         return true;
-    std::array<int, 91> locale{};
+    // The local index of every number 0..255, -1 outside the formation.
+    std::array<int, 256> locale{};
     locale.fill(-1);
     for (int i = 0; i < n; ++i)
         locale[std::size_t(numeri[std::size_t(i)])] = i;
@@ -247,11 +248,6 @@ bool Esplodi(const cl_archivio &a, const Risultato &r, int f, std::vector<StatCo
     const Maschera90 F = r.formazioni[std::size_t(f)].numeri;
     const bool esatto = r.gioco == 2;
     int contate = 0;
-    // The local index of every number 0..255, -1 outside the formation.
-    std::array<int, 256> dove{};
-    dove.fill(-1);
-    for (int i = 0; i < n; ++i)
-        dove[std::size_t(numeri[std::size_t(i)])] = i;
     // A wheel holding enough numbers of the formation, kept out of the draw loop.
     const auto colpita = [&](int e, int c, const std::uint8_t *d, int quanti) FUORI_LINEA {
         if (ambetto) {
@@ -278,7 +274,7 @@ bool Esplodi(const cl_archivio &a, const Risultato &r, int f, std::vector<StatCo
         std::array<int, 22> colpiti; // written before any read
         int q = 0;
         for (int i = 0; i < quanti; ++i)
-            if (const int x = dove[d[i]]; x >= 0) {
+            if (const int x = locale[d[i]]; x >= 0) {
                 int j = q++;
                 for (; j > 0 && colpiti[std::size_t(j - 1)] > x; --j)
                     colpiti[std::size_t(j)] = colpiti[std::size_t(j - 1)];
@@ -302,7 +298,7 @@ bool Esplodi(const cl_archivio &a, const Risultato &r, int f, std::vector<StatCo
     const auto visita = [&](int e, int c, const std::uint8_t *d, int quanti) {
         int q = 0;
         for (int i = 0; i < quanti; ++i)
-            q += dove[d[i]] >= 0;
+            q += locale[d[i]] >= 0;
         if (q >= minimo)
             colpita(e, c, d, quanti);
     };
