@@ -263,4 +263,9 @@ std::optional<QString> testo(int id)
     return *it;
 }
 
+QString testo(int id, const char *predefinito)
+{
+    return testo(id).value_or(QString::fromUtf8(predefinito));
+}
+
 } // namespace StringTable

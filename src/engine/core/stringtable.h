@@ -10,4 +10,7 @@ namespace StringTable {
 // The text of an id; nullopt when the table has no such entry.
 [[nodiscard]] std::optional<QString> testo(int id);
 
+// The text of an id, or `predefinito` (UTF-8) when the table has no such entry.
+[[nodiscard]] QString testo(int id, const char *predefinito);
+
 } // namespace StringTable

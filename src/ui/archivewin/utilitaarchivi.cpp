@@ -18,11 +18,6 @@
 
 namespace {
 
-QString testoTabella(int id, const char *predefinito)
-{
-    return StringTable::testo(id).value_or(QString::fromUtf8(predefinito));
-}
-
 void scriviEApri(const QString &file, const QString &testo)
 {
     if (ScriviReport(file, Ansi::encode(testo)))
@@ -34,8 +29,8 @@ void scriviEApri(const QString &file, const QString &testo)
 void AnalisiArchivio(QWidget *owner)
 {
     QString file;
-    if (!modCvDialog::DialogoApri(file, testoTabella(7090, "File di archivio Cerulvane") + QStringLiteral("|*.db"),
-                                  testoTabella(7091, "Scegliere file di archivio"), QStringLiteral("db"), owner))
+    if (!modCvDialog::DialogoApri(file, StringTable::testo(7090, "File di archivio Cerulvane") + QStringLiteral("|*.db"),
+                                  StringTable::testo(7091, "Scegliere file di archivio"), QStringLiteral("db"), owner))
         return;
     QByteArray dati;
     VerificaArchivi::Analisi r;
@@ -43,7 +38,7 @@ void AnalisiArchivio(QWidget *owner)
         r = VerificaArchivi::analizza(dati, file, Notifiche::progresso());
     if (!r.ok) {
         Avvisi::mostra(Principale::TitoloProgramma(),
-                       testoTabella(7092, "Errore nell'apertura del file. Il file non è un archivio di Cerulvane valido."),
+                       StringTable::testo(7092, "Errore nell'apertura del file. Il file non è un archivio di Cerulvane valido."),
                        Avvisi::Icona::Avvertenza);
         return;
     }
@@ -59,7 +54,7 @@ void ConfrontaArchivi(QWidget *owner)
     if (!lotto)
         return;
     if (modMsgBox::MsgBoxPulsanti(owner, QStringLiteral("Confronto Archivi"),
-                                  testoTabella(1634, "Si desidera confrontare l'archivio corrente con un altro file "
+                                  StringTable::testo(1634, "Si desidera confrontare l'archivio corrente con un altro file "
                                                      "archivio Cerulvane?"),
                                   32 + 4, QStringLiteral("Sì"), QStringLiteral("No"))
         != modMsgBox::Primo)
@@ -85,7 +80,7 @@ void ConfrontaArchivi(QWidget *owner)
     if (!ScriviReport(log, Ansi::encode(c.testo)))
         return;
     Avvisi::mostra(Principale::TitoloProgramma(),
-                   testoTabella(1635, "Il confronto è stato eseguito con successo. L'elenco delle %1 differenze "
+                   StringTable::testo(1635, "Il confronto è stato eseguito con successo. L'elenco delle %1 differenze "
                                       "riscontrate è stato salvato nel file ")
                            .replace(QLatin1String("%1"), QString::number(c.differenze))
                        + log,

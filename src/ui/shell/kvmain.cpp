@@ -285,9 +285,6 @@ QToolButton *kvmain::pulsanteToolbar(const QString &chiave) const { return m_pul
 
 void kvmain::creaMenu()
 {
-    auto caption = [](int id, const char *predefinita) {
-        return StringTable::testo(id).value_or(QString::fromUtf8(predefinita));
-    };
     auto attiva = [this](const QString &nome, auto &&f) {
         QAction *a = voce(nome);
         a->setEnabled(true);
@@ -300,7 +297,7 @@ void kvmain::creaMenu()
     };
 
     // Archivi
-    QMenu *arc = sottomenu(nullptr, QStringLiteral("arcmenu"), caption(2001, "&Archivi"));
+    QMenu *arc = sottomenu(nullptr, QStringLiteral("arcmenu"), StringTable::testo(2001, "&Archivi"));
     array(arc, "mnuarchivio", {{0, "Lotto &Italiano", "F5"}, {1, "&Visualizzazione Estesa Lotto Italiano", "Ctrl+F6"},
                                {2, "10&eLotto", ""}, {3, "Super&Enalotto", "Shift+F5"}, {4, "&MillionDay", ""},
                                {5, "&EuroJackpot", ""}, {6, "&VinciCasa", ""}, {7, "&SiVinceTutto", ""},
@@ -336,7 +333,7 @@ void kvmain::creaMenu()
     }
 
     // Modifica
-    QMenu *mod = sottomenu(nullptr, QStringLiteral("modificamenu"), caption(2002, "&Modifica"));
+    QMenu *mod = sottomenu(nullptr, QStringLiteral("modificamenu"), StringTable::testo(2002, "&Modifica"));
     array(mod, "mnumodifica", {{0, "&Taglia", "Ctrl+X"}, {1, "&Copia", "Ctrl+C"}, {2, "&Incolla", "Ctrl+V"},
                                {3, "&Annulla", "Ctrl+Z"}, {4, "&Seleziona Tutto", "Ctrl+B"},
                                {5, "S&vuota Appunti", "Ctrl+U"}, {6, "Visualizza A&ppunti", "Ctrl+N"}});
@@ -352,7 +349,7 @@ void kvmain::creaMenu()
     aggiornaModifica();
 
     // Funzioni
-    QMenu *fz = sottomenu(nullptr, QStringLiteral("fzmenu"), caption(2003, "&Funzioni"));
+    QMenu *fz = sottomenu(nullptr, QStringLiteral("fzmenu"), StringTable::testo(2003, "&Funzioni"));
     array(fz, "mnufunzioni", {{0, "&Test rapido giocata", ""}, {1, "S&imulazione Estrazioni", ""}});
     attiva(QStringLiteral("mnufunzioni(1)"), [this] { ApriSimulazione(m_area, giocobarra); });
     QMenu *spazio = sottomenu(fz, QStringLiteral("mnufunzioni(3)"), QStringLiteral("S&paziometria"));
@@ -366,7 +363,7 @@ void kvmain::creaMenu()
                               {10, "-", ""}, {14, "C&ontenitore Pronostici", ""}});
 
     // Sistemi
-    QMenu *sis = sottomenu(nullptr, QStringLiteral("menusistemi"), caption(2004, "&Sistemi"));
+    QMenu *sis = sottomenu(nullptr, QStringLiteral("menusistemi"), StringTable::testo(2004, "&Sistemi"));
     array(sis, "mnusist", {{0, "&Apri sistema...", ""}, {1, "&Generatore Sistemi", "F2"}, {2, "-", ""},
                            {3, "Database &Matrici", "Shift+F2"}, {4, "Ge&stione Sistemi", "Ctrl+F2"}, {5, "-", ""},
                            {6, "&Importa sistema da file di testo...", ""}});
@@ -377,7 +374,7 @@ void kvmain::creaMenu()
     attiva(QStringLiteral("mnusist(6)"), [] { AperturaSistemi::importa(); });
 
     // Statistiche
-    QMenu *st = sottomenu(nullptr, QStringLiteral("menustat"), caption(2005, "S&tatistiche"));
+    QMenu *st = sottomenu(nullptr, QStringLiteral("menustat"), StringTable::testo(2005, "S&tatistiche"));
     array(st, "mnustatistica", {{0, "&Ricerche su Archivi", "Ctrl+R"}, {1, "Ricerca Estra&zionale (Lotto Italiano)", ""},
                                 {2, "&Classifica Ritardi e Presenze", "Ctrl+M"}, {3, "&Massimi Storici", ""},
                                 {4, "&Numeri Spia", "Ctrl+G"}, {5, "Equilibrio &Instabile", ""},
@@ -459,7 +456,7 @@ void kvmain::creaMenu()
     array(st, "mnustatistica", {{17, "-", ""}, {18, "Statistiche Scommesse", ""}});
 
     // Tabella
-    QMenu *tb = sottomenu(nullptr, QStringLiteral("menutabella"), caption(2007, "&Tabella"));
+    QMenu *tb = sottomenu(nullptr, QStringLiteral("menutabella"), StringTable::testo(2007, "&Tabella"));
     array(tb, "mnutstampa", {{0, "&Imposta il carattere...", ""}, {1, "Esporta in file &Html...", "Ctrl+J"},
                              {2, "Esporta in foglio &Excel...", "Ctrl+K"},
                              {3, "&Copia testo tabella negli Appunti", "Shift+F1"},
@@ -477,7 +474,7 @@ void kvmain::creaMenu()
     connect(tb, &QMenu::aboutToHide, this, [] { QTimer::singleShot(0, [] { ServiziUi::ImpostaControlloMenu(nullptr); }); });
 
     // Stampe
-    QMenu *sta = sottomenu(nullptr, QStringLiteral("menustampe"), caption(2008, "St&ampe"));
+    QMenu *sta = sottomenu(nullptr, QStringLiteral("menustampe"), StringTable::testo(2008, "St&ampe"));
     array(sta, "mnustampe", {{1, "Imposta Pa&gina...", ""}, {2, "Imposta S&tampante...", ""}, {3, "-", ""},
                              {4, "Moduli da Esposizione", ""}});
     for (int i = 1; i <= 2; ++i) {
@@ -496,7 +493,7 @@ void kvmain::creaMenu()
     }
 
     // Utility
-    QMenu *uti = sottomenu(nullptr, QStringLiteral("utimenu"), caption(2009, "&Utility"));
+    QMenu *uti = sottomenu(nullptr, QStringLiteral("utimenu"), StringTable::testo(2009, "&Utility"));
     aggiungi(uti, QStringLiteral("mnuutility(2)"), QStringLiteral("Calcolo delle &Probabilità"));
     QMenu *vin = sottomenu(uti, QStringLiteral("mnuutility(3)"), QStringLiteral("&Vincite"));
     aggiungi(vin, QStringLiteral("tabvinmenu"), QStringLiteral("&Tabella Vincite"), QStringLiteral("Ctrl+W"));
@@ -520,7 +517,7 @@ void kvmain::creaMenu()
     });
 
     // Opzioni
-    QMenu *op = sottomenu(nullptr, QStringLiteral("menuopzioni"), caption(2010, "&Opzioni"));
+    QMenu *op = sottomenu(nullptr, QStringLiteral("menuopzioni"), StringTable::testo(2010, "&Opzioni"));
     QMenu *sf = sottomenu(op, QStringLiteral("mnuopzioni(1)"), QStringLiteral("S&fondo"));
     aggiungi(sf, QStringLiteral("menucaricasf"), QStringLiteral("&Carica sfondo..."));
     aggiungi(sf, QStringLiteral("mnusep"), QStringLiteral("-"));
@@ -589,7 +586,7 @@ void kvmain::creaMenu()
     attiva(QStringLiteral("mnuopzioni(13)"), [this] { modCvDialog::ConfiguraQuillex(this); });
 
     // Finestra
-    QMenu *fi = sottomenu(nullptr, QStringLiteral("finestramenu"), caption(2011, "F&inestra"));
+    QMenu *fi = sottomenu(nullptr, QStringLiteral("finestramenu"), StringTable::testo(2011, "F&inestra"));
     array(fi, "mnuFinestra", {{1, "&Sovrapponi", ""}, {2, "&Disponi icone", ""}, {3, "&Riduci tutte a icona", ""},
                               {4, "&Chiudi tutte", ""}});
     for (int i = 1; i <= 4; ++i)
@@ -598,7 +595,7 @@ void kvmain::creaMenu()
     connect(fi, &QMenu::aboutToShow, this, &kvmain::aggiornaFinestra);
 
     // Aiuto
-    QMenu *he = sottomenu(nullptr, QStringLiteral("helpmenu"), caption(2012, "A&iuto"));
+    QMenu *he = sottomenu(nullptr, QStringLiteral("helpmenu"), StringTable::testo(2012, "A&iuto"));
     array(he, "mnuhelp", {{0, "&Guida in linea", ""}, {1, "-", ""}, {2, "G&lossario sui giochi...", ""}, {3, "-", ""},
                           {4, "Sito &Web Cerulvane", ""}, {6, "A&ssistenza Cerulvane", ""}, {7, "-", ""},
                           {8, "YouTube", ""}, {9, "Facebook", ""}, {10, "Twitter", ""}, {11, "-", ""},

@@ -119,7 +119,7 @@ void frmsplashw::stato(int idTesto)
     const char *predefinito = idTesto == 1506 ? "Lettura configurazione..."
         : idTesto == 1507                     ? "Inizializzazione interfaccia..."
                                               : "";
-    stato(StringTable::testo(idTesto).value_or(QString::fromUtf8(predefinito)));
+    stato(StringTable::testo(idTesto, predefinito));
 }
 
 void frmsplashw::chiudiTra(int millisecondi) { QTimer::singleShot(millisecondi, this, &QWidget::close); }

@@ -29,11 +29,6 @@ namespace {
 
 const QString kPaginaFreddi = QStringLiteral("guida-in-linea-cerulvane/statistiche/numeri-freddi-ambi-freddi-186");
 
-QString testoRisorsa(int id, const char *predefinito)
-{
-    return StringTable::testo(id).value_or(QString::fromUtf8(predefinito));
-}
-
 } // namespace
 
 frmFreddi::frmFreddi(QWidget *parent) : FinestraFiglia(parent)
@@ -58,7 +53,7 @@ frmFreddi::frmFreddi(QWidget *parent) : FinestraFiglia(parent)
     chkritatt->setObjectName(QStringLiteral("chkritatt"));
     chkjolly = new QCheckBox(QStringLiteral("Jolly"), this);
     chkjolly->setObjectName(QStringLiteral("chkjolly"));
-    chkjolly->setToolTip(testoRisorsa(9123, "Attiva Jolly nei calcoli dove applicabile"));
+    chkjolly->setToolTip(StringTable::testo(9123, "Attiva Jolly nei calcoli dove applicabile"));
     cmbTipo = new QComboBox(this);
     cmbTipo->setObjectName(QStringLiteral("cmbTipo"));
     Combo1 = new QComboBox(this);
@@ -67,7 +62,7 @@ frmFreddi::frmFreddi(QWidget *parent) : FinestraFiglia(parent)
     Combo2 = new QComboBox(this);
     Combo2->setObjectName(QStringLiteral("Combo2"));
     Combo2->setToolTip(QStringLiteral("Ruote"));
-    Combo2->addItems({QStringLiteral("Ruote Separate"), testoRisorsa(1633, "Ruote Unite")});
+    Combo2->addItems({QStringLiteral("Ruote Separate"), StringTable::testo(1633, "Ruote Unite")});
 
     grid = new FlexGrid;
     grid->setObjectName(QStringLiteral("grid"));
@@ -162,10 +157,10 @@ void frmFreddi::pannelliCorsa()
     const cl_archivio &a = *m_archivio;
     const bool separate = m_gioco == 0 && Combo2->currentIndex() == 0;
     pannelli[1]->setText(separate ? QStringLiteral("Ruote Separate")
-                         : m_gioco == 0 ? testoRisorsa(1633, "Ruote Unite")
+                         : m_gioco == 0 ? StringTable::testo(1633, "Ruote Unite")
                                         : Principale::NomeGioco(m_gioco));
     pannelli[2]->setText(QStringLiteral("Ritardo minimo: ") + Combo1->currentText());
-    pannelli[3]->setText(testoRisorsa(1632, "Estrazione finale") + QStringLiteral(": ") + QString::number(a.finric)
+    pannelli[3]->setText(StringTable::testo(1632, "Estrazione finale") + QStringLiteral(": ") + QString::number(a.finric)
                          + QStringLiteral(" [") + a.StrData(a.finric) + QStringLiteral("]"));
 }
 
@@ -179,7 +174,7 @@ bool frmFreddi::elabora()
     ProgressRun corsa(p, QString());
     if (tipo != NumeriFreddi::Tipo::Estratti && a.ContaNumeriSel() < 2) {
         Avvisi::mostra(modLanguage::TestoLingua(QStringLiteral("avvertenza"), QStringLiteral("dialog")),
-                       testoRisorsa(7157, "Per fare uso di questa funzione occorre selezionare almeno 2 numeri "
+                       StringTable::testo(7157, "Per fare uso di questa funzione occorre selezionare almeno 2 numeri "
                                           "dalla finestra 'Parametri di Ricerca'."),
                        Avvisi::Icona::Informazione, kPaginaFreddi);
         return false;

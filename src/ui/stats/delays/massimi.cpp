@@ -46,12 +46,6 @@ namespace {
 const QString kPaginaClassifica =
     QStringLiteral("guida-in-linea-cerulvane/statistiche/classifica-ritardi-e-presenze-2");
 
-QString risorsa(int id, const char *predefinito)
-{
-    return StringTable::testo(id).value_or(QString::fromUtf8(predefinito));
-}
-
-
 QString nonCompletata()
 {
     return modLanguage::TestoLingua("ricercanoncompl", "stat", "Ricerca non completata");
@@ -307,7 +301,7 @@ bool massimi::verificaNumeri(ClassificaRitardi::Opzioni &o)
     for (int i = 1; i <= numeri.value(0) && i < numeri.size(); ++i) {
         const int x = numeri[i];
         if (x < 1 || x > m_archivio->getNN() || !m_archivio->getNumero(x)) {
-            avviso(risorsa(1565, "E' stato indicato come vincolo un numero non attivo nei parametri di ricerca o non "
+            avviso(StringTable::testo(1565, "E' stato indicato come vincolo un numero non attivo nei parametri di ricerca o non "
                                  "valido nel tipo di gioco prescelto."));
             return false;
         }
@@ -349,14 +343,14 @@ bool massimi::elabora()
     const int attivi = m_archivio->ContaNumeriSel();
     switch (Verifica(o, attivi, ruote)) {
     case Rifiuto::VincoliOltreLunghezza:
-        avviso(risorsa(1566, "Indicato un numero di vincoli superiore alla lunghezza della serie."));
+        avviso(StringTable::testo(1566, "Indicato un numero di vincoli superiore alla lunghezza della serie."));
         return false;
     case Rifiuto::AttiviInsufficienti:
-        avviso(risorsa(1567, "Il numero di numeri attivi nei parametri di ricerca non è sufficiente per la lunghezza "
+        avviso(StringTable::testo(1567, "Il numero di numeri attivi nei parametri di ricerca non è sufficiente per la lunghezza "
                              "scelta per le formazioni. Occorre escludere dal calcolo un numero di numeri inferiore."));
         return false;
     case Rifiuto::RuoteInsufficienti:
-        avviso(risorsa(7134, "Il numero di ruote selezionate è insufficiente per i parametri assegnati."));
+        avviso(StringTable::testo(7134, "Il numero di ruote selezionate è insufficiente per i parametri assegnati."));
         return false;
     case Rifiuto::SorteOltreLunghezza: {
         QString t = modLanguage::TestoLingua("sortenumeri", "dialog", "Per la sorte di %1 occorrono almeno %2 numeri.");
@@ -365,7 +359,7 @@ bool massimi::elabora()
         return false;
     }
     case Rifiuto::PresenzeTerno:
-        avviso(risorsa(1569, "Per la ricerca per presenze, sorte di terno, si possono cercare combinazioni fino a "
+        avviso(StringTable::testo(1569, "Per la ricerca per presenze, sorte di terno, si possono cercare combinazioni fino a "
                              "10 numeri."));
         return false;
     case Rifiuto::Nessuno:
