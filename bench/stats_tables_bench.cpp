@@ -10,7 +10,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <algorithm>
+#include <ctime>
 #include <thread>
 #include <vector>
 
@@ -18,18 +19,39 @@ namespace {
 
 using LottoBench::reale;
 
+// Seconds of processor time of the calling thread: on a machine shared with other work the
+// wall clock also counts the time the thread waited for a core.
+double secondiThread()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+// The plain pass over the archive's range, the best of a few runs in thread time.
 double secondiPassoUnico(const cl_archivio &a)
 {
-    return LottoBench::secondiPassoUnico(a, a.iniric, a.finric);
+    const Archivi::MatriceEstrazioni m = a.getMatriceEstr();
+    std::vector<int> fre(12 * 91);
+    double migliore = 1e9;
+    for (int i = 0; i < 50; ++i) {
+        const double t0 = secondiThread();
+        LottoBench::passoUnico(a, m, fre, a.iniric, a.finric);
+        migliore = std::min(migliore, secondiThread() - t0);
+    }
+    return migliore;
 }
 
 // The goal: the statistics pass within ten plain passes. "x_plain" is the pass over the
-// plain pass (the best run of each, against the loaded machine's noise), "goal_x" the goal.
+// plain pass (the best run of each in thread time, against the loaded machine's noise),
+// "goal_x" the goal.
 void rapporto(benchmark::State &state, const cl_archivio &a, double migliore)
 {
-    state.counters["x_plain"] = migliore / secondiPassoUnico(a);
+    const double passo = secondiPassoUnico(a);
+    state.counters["x_plain"] = migliore / passo;
     state.counters["goal_x"] = 10;
     state.counters["best_ms"] = migliore * 1e3;
+    state.counters["plain_ms"] = passo * 1e3;
 }
 
 // The pass as a window repeats it: the scratch buffers of the earlier pass are reused.
@@ -45,11 +67,10 @@ void BM_StatisticheEstrattiLotto(benchmark::State &state)
     TabelleEstratti::Calcola(*a, o, s);
     double migliore = 1e9;
     for (auto _ : state) {
-        const auto t0 = std::chrono::steady_clock::now();
+        const double t0 = secondiThread();
         benchmark::DoNotOptimize(TabelleEstratti::Calcola(*a, o, s));
         benchmark::DoNotOptimize(s.celle.data());
-        const std::chrono::duration<double> d = std::chrono::steady_clock::now() - t0;
-        migliore = std::min(migliore, d.count());
+        migliore = std::min(migliore, secondiThread() - t0);
     }
     state.counters["draws"] = a->NumeroEstrazioni;
     rapporto(state, *a, migliore);
@@ -84,10 +105,10 @@ void BM_StatisticheEstrattiLotto_PrimoPasso(benchmark::State &state)
         double secondi = 0;
         std::thread t([&] {
             TabelleEstratti::Statistiche s;
-            const auto t0 = std::chrono::steady_clock::now();
+            const double t0 = secondiThread();
             benchmark::DoNotOptimize(TabelleEstratti::Calcola(*a, {}, s));
             benchmark::DoNotOptimize(s.celle.data());
-            secondi = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+            secondi = secondiThread() - t0;
         });
         t.join();
         state.SetIterationTime(secondi);

@@ -2,9 +2,13 @@
 
 #include "vettori.h"
 
+#include <archives/cl_archivio.h>
+
 #include <algorithm>
 #include <limits>
 #include <memory>
+
+static_assert(Archivi::kMassimoEstrazioni < 65536);
 
 namespace TabelleEstratti {
 
@@ -140,15 +144,21 @@ template <typename T, int N, int B>
     T *__restrict r = gruppi.ripartenza;
     T *__restrict g = gruppi.storpGruppo;
     int *__restrict estrazioneDi = m_estrazioneDi.data();
+    // N > 0: N positions side by side from the first one (a whole Lotto wheel).
     const int *posti = m_posti.data();
+    const int primo = N > 0 ? m_posti[0] : 0;
     const int quanti = N > 0 ? N : int(m_posti.size());
     const int prova = m_prova;
+    const std::uint8_t *__restrict slot = m.slot.data();
+    const int *__restrict estrazioni = m.estrazioni.data();
+    const std::uint8_t *dati = m.dati;
+    const std::size_t larghezza = m.larghezza;
     Numero &spare = num[m_nn + 1];
     int c = m_c;
     int soglia = m_soglia;
     for (int i = da; i < a; ++i) {
-        const int e = m.estrazioni[std::size_t(i)];
-        const std::uint8_t *riga = m.riga(e);
+        const int e = estrazioni[i];
+        const std::uint8_t *riga = dati + std::size_t(e) * larghezza;
         if (prova >= 0 && riga[prova] == 0)
             continue;
         ++c;
@@ -157,24 +167,24 @@ template <typename T, int N, int B>
         // it changes neither the threshold nor any delay.
         r[c + kFinestra] = kFermo<T>;
         g[c + kFinestra] = 0;
-        spare.rc = c;
+        spare.rc = std::uint16_t(c);
         // With no number hit every group keeps running.
         int m2 = c - 1;
         for (int j = 0; j < quanti; ++j) {
-            Numero &x = num[m.slot[riga[posti[j]]]];
+            Numero &x = num[slot[riga[N > 0 ? primo + j : posti[j]]]];
             const int t = x.rc;
-            x.rc = c;
+            x.rc = std::uint16_t(c);
             ++x.fre;
             m2 = std::min(m2, t);
             // A number repeated in one draw is one hit for its delays.
             const int buco = c - 1 - t;
-            x.ur = buco < 0 ? x.ur : buco;
+            x.ur = std::uint16_t(buco < 0 ? int(x.ur) : buco);
             if (buco > x.sto) {
-                x.sto = buco;
-                x.estrSto = e;
+                x.sto = std::uint16_t(buco);
+                x.estrSto = std::uint16_t(e);
             }
             // The delays its group completed, and the one it was running.
-            x.storp = std::max(x.storp, std::max<int>(g[t], c - 1 - r[t]));
+            x.storp = std::uint16_t(std::max<int>(x.storp, std::max<int>(g[t], c - 1 - r[t])));
         }
         spostaSoglia<T, B>(r, g, soglia, m2, c);
         soglia = m2;
@@ -185,7 +195,7 @@ template <typename T, int N, int B>
 
 void PassoRuota::avanza(const EstrazioniContate &m, int da, int a)
 {
-    const bool cinque = m_posti.size() == 5;
+    const bool cinque = m_posti.size() == 5 && m_posti[4] == m_posti[0] + 4;
     if (m_usaLunghi)
         cinque ? Copie::avanza<std::int32_t, 5>(*this, m_lunghi, m, da, a)
                : Copie::avanza<std::int32_t, 0>(*this, m_lunghi, m, da, a);
@@ -207,7 +217,7 @@ void PassoRuota::finale(int n, Cella &x) const
     const std::size_t i = std::size_t(t);
     const int storp = m_usaLunghi ? m_lunghi.storpGruppo[i] : m_corti.storpGruppo[i];
     const int rip = m_usaLunghi ? m_lunghi.ripartenza[i] : m_corti.ripartenza[i];
-    x.StoRP = std::max(v.storp, storp);
+    x.StoRP = std::max<int>(v.storp, storp);
     x.RP = t > 0 && t <= m_soglia ? m_c - rip : 0;
 }
 

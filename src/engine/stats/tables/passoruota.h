@@ -41,15 +41,18 @@ public:
     // Rc, Sto, Fre, UR, RP, StoRP and the two dates of number n after the last draw.
     void finale(int n, Cella &x) const;
 
-    struct Numero
+    // Sixteen bytes a number, so that a hit touches one aligned piece of one cache line:
+    // counters, delays and draws stay below 2^16 (an archive holds at most 32767 draws).
+    struct alignas(16) Numero
     {
-        int rc = 0;      // counter at the last hit, 0 = none
-        int fre = 0;
-        int ur = 0;
-        int sto = 0;
-        int estrSto = 0; // draw that ended the longest delay
-        int storp = 0;   // longest position delay completed before the last hit
+        std::uint16_t rc = 0;      // counter at the last hit, 0 = none
+        std::uint16_t ur = 0;
+        std::uint16_t sto = 0;
+        std::uint16_t estrSto = 0; // draw that ended the longest delay
+        std::uint16_t storp = 0;   // longest position delay completed before the last hit
+        std::int32_t fre = 0;
     };
+    static_assert(sizeof(Numero) == 16);
 
     // The groups' counters, in T (16 bits when the counted draws fit).
     template <typename T>
