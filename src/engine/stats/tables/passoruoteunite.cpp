@@ -22,14 +22,21 @@ template <typename T>
 void PassoRuoteUnite::Campi<T>::segna(const std::uint8_t *riga, const std::vector<int> &ruote,
                                       const std::vector<int> &posti, int quale)
 {
-    T *h = segnati[quale].data();
+    T *__restrict h = segnati[quale].data();
     std::fill(h, h + corsie, T(0));
+    // Five positions side by side from the wheel's first byte (the whole wheel): no list.
+    const bool cinque = posti.size() == 5 && posti[0] == 0 && posti[4] == 4;
     for (const int w : ruote) {
         const std::uint8_t *r = riga + w;
         if (r[0] == 0)
             continue;
-        for (const int p : posti)
-            h[lane[r[p]]] = T(-1);
+        if (cinque) {
+            for (int p = 0; p < 5; ++p)
+                h[lane[r[p]]] = T(-1);
+        } else {
+            for (const int p : posti)
+                h[lane[r[p]]] = T(-1);
+        }
     }
 }
 

@@ -333,6 +333,48 @@ TEST_F(StatisticheCasuali, TheLongestArchivesAgreeWithThePlainPass)
     }
 }
 
+// Five active positions side by side are read as one block from the first of them; other
+// sets one by one: both ways, from the start of a row and from inside it, give the figures
+// of the plain pass.
+TEST_F(StatisticheCasuali, FivePositionsSideBySideAgreeWithThePlainPass)
+{
+    Generatore g{std::mt19937(5)};
+    struct Caso
+    {
+        int gioco;
+        QString file;
+        FormatoArchivi::DatiArchivio dati;
+        std::vector<std::vector<int>> posizioni;
+    };
+    Caso casi[] = {{0, QStringLiteral("archivio_ita.db"), lottoCasuale(g, 300), {{1, 2, 3, 4, 5}, {1, 2, 3, 5}, {2, 3, 4, 5}}},
+                   {1, QStringLiteral("archivio_sup.db"), superEnalottoCasuale(g, 300),
+                    {{1, 2, 3, 4, 5}, {2, 3, 4, 5, 6}, {4, 5, 6, 7, 8}, {1, 2, 4, 5, 6}}}};
+    for (Caso &k : casi) {
+        ASSERT_TRUE(ArchiviReali::scriviArchivio(Principale::CartellaDati(), k.gioco, k.file, k.dati));
+        std::unique_ptr<cl_archivio> a;
+        if (k.gioco == 0)
+            a = ArchiviReali::leggi<cl_00_archivioita>();
+        else
+            a = ArchiviReali::leggi<cl_01SuperEnalotto>();
+        ASSERT_TRUE(a);
+        a->attivaTutte();
+        a->iniric = 1;
+        a->finric = a->NumeroEstrazioni;
+        for (int x = 1; x <= a->getNN(); ++x)
+            a->setNumero(x, x % 5 != 0);
+        for (int w = 1; w <= 11; ++w)
+            a->setRuotaSel(w, w != 3);
+        for (const auto &attive : k.posizioni) {
+            SCOPED_TRACE(testing::Message() << "gioco " << k.gioco << " da " << attive.front() << " a " << attive.back());
+            Opzioni o;
+            o.posizioniAttive = QList<bool>(a->getNE() + a->getNB() + a->getNX() + 1, false);
+            for (const int p : attive)
+                o.posizioniAttive[p] = true;
+            verifica(*a, o, 0);
+        }
+    }
+}
+
 // A pass started from the progress report of another one (the window repaints while the
 // pass runs) must not share its working buffers: both give what each gives alone.
 class PassoAnnidato final : public Progress
