@@ -1,0 +1,476 @@
+// A development judged a prefix at a time. The combinations of a lexicographic development
+// that share their first k-1 numbers differ only in the last one, taken from the numbers of
+// the list after the prefix's last. What every condition gathered over the prefix is kept
+// per position (a new prefix recomputes from the first position that changed); for the last
+// number each condition gives four masks over the candidates (it holds, and the counts it
+// adds to its group's recovery counters), from classes of numbers where its answer depends
+// on one class (hits of a run), else candidate by candidate from the prefix's state. The
+// groups add the masks in bit-sliced counters and keep the candidates whose count lies in
+// the link's range or whose recovery counts the table admits.
+#include "filtrocompilato.h"
+
+#include "cl_filtro.h"
+#include "passicondizione.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <cstdlib>
+#include <span>
+#include <type_traits>
+#include <vector>
+
+namespace {
+
+// One bit per index of the list developed.
+__extension__ typedef unsigned __int128 MascheraIndici;
+constexpr int kIndiciMaschera = 128;
+// Bit planes of a bit-sliced counter (counts up to 2^16 - 1).
+constexpr int kPianiContatore = 16;
+
+using ClassiCondizione = std::array<std::uint8_t, 12>;
+
+// Calls f with the kind as a compile-time constant.
+template <typename F>
+decltype(auto) perTipo(int tipo, F &&f)
+{
+    switch (tipo) {
+    case 1: return f(std::integral_constant<int, 1>{});
+    case 2: return f(std::integral_constant<int, 2>{});
+    case 3: return f(std::integral_constant<int, 3>{});
+    case 4: return f(std::integral_constant<int, 4>{});
+    case 5: return f(std::integral_constant<int, 5>{});
+    case 6: return f(std::integral_constant<int, 6>{});
+    case 7: return f(std::integral_constant<int, 7>{});
+    case 8: return f(std::integral_constant<int, 8>{});
+    case 9: return f(std::integral_constant<int, 9>{});
+    case 10: return f(std::integral_constant<int, 10>{});
+    case 11: return f(std::integral_constant<int, 11>{});
+    default: return f(std::integral_constant<int, 0>{});
+    }
+}
+
+// A condition's answer with what it adds to its counters: `pres` to its first (both counts
+// when its two slots are one), `cons` to its second.
+struct EsitoPrefisso
+{
+    bool tiene = false;
+    int pres = 0, cons = 0;
+};
+
+template <int T>
+[[gnu::always_inline]] inline EsitoPrefisso esitoDa(const FiltroCompilato::Condizione &c,
+                                                    const PassiFiltro::StatoCondizione &s, const std::int16_t *u,
+                                                    int n, int k, std::span<const std::int16_t> formazione)
+{
+    std::array<std::int16_t, kSlotRecupero + 1> contatori;
+    contatori[std::size_t(c.slotPres)] = 0;
+    contatori[std::size_t(c.slotCons)] = 0;
+    EsitoPrefisso e;
+    e.tiene = PassiFiltro::esitoCondizione<T>(c, s, u, n, k, formazione, contatori.data());
+    e.pres = contatori[std::size_t(c.slotPres)];
+    e.cons = c.slotCons != c.slotPres ? contatori[std::size_t(c.slotCons)] : 0;
+    return e;
+}
+
+// The four masks of a condition over the candidates.
+struct Uscite
+{
+    MascheraIndici tiene = 0, pres1 = 0, pres2 = 0, cons1 = 0;
+
+    void aggiungi(const EsitoPrefisso &e, MascheraIndici m)
+    {
+        tiene |= e.tiene ? m : 0;
+        pres1 |= e.pres >= 1 ? m : 0;
+        pres2 |= e.pres >= 2 ? m : 0;
+        cons1 |= e.cons >= 1 ? m : 0;
+    }
+};
+
+// Adds a mask of ones to a bit-sliced counter.
+inline void aggiungiAlContatore(MascheraIndici *piani, int quanti, MascheraIndici m)
+{
+    for (int p = 0; p < quanti && m != 0; ++p) {
+        const MascheraIndici riporto = piani[p] & m;
+        piani[p] ^= m;
+        m = riporto;
+    }
+}
+
+// The candidates whose count equals `valore`.
+inline MascheraIndici contoUguale(const MascheraIndici *piani, int quanti, int valore)
+{
+    MascheraIndici r = ~MascheraIndici(0);
+    for (int p = 0; p < quanti; ++p)
+        r &= (valore >> p & 1) != 0 ? piani[p] : ~piani[p];
+    return r;
+}
+
+// The candidates whose count lies in minimo..massimo (no count passes `tetto`).
+inline MascheraIndici contoTra(const MascheraIndici *piani, int quanti, int minimo, int massimo, int tetto)
+{
+    MascheraIndici r = 0;
+    for (int n = std::max(minimo, 0); n <= std::min(massimo, tetto); ++n)
+        r |= contoUguale(piani, quanti, n);
+    return r;
+}
+
+int pianiPer(int tetto) { return std::max(1, int(std::bit_width(unsigned(std::max(tetto, 0))))); }
+
+} // namespace
+
+// The state of one development.
+class SviluppoFiltrato
+{
+public:
+    SviluppoFiltrato(const FiltroCompilato &f, std::span<const std::int16_t> numeri, int k,
+                     std::vector<const TabellaPresenze *> presenze);
+
+    // False when a group needs more counter planes than there are.
+    [[nodiscard]] bool pronto() const { return m_pronto; }
+    void esegui(VisitaSviluppo &usa);
+
+private:
+    enum class Regola : std::uint8_t { Costante, Classi, PerCandidato };
+
+    struct Preparata
+    {
+        Regola regola = Regola::PerCandidato;
+        bool ultima = false; // the last position is one of its active positions
+        int voci = 0;        // its items over the prefix
+        int contA = -1, contB = -1; // the group's counters of its slots (-1: none)
+        MascheraIndici colpi = 0;   // kinds 1, 2, 3, 10: the candidates that hit
+        std::vector<MascheraIndici> relazione; // kinds 6, 9: per previous number, the candidates that hit
+    };
+
+    struct GruppoPreparato
+    {
+        int pianiTiene = 1;
+        std::array<int, kSlotRecupero> pianiSlot{};
+        std::array<int, kSlotRecupero> tettoSlot{};
+        std::array<bool, kSlotRecupero> toccato{};
+        bool guardato = false;
+    };
+
+    void prepara(int i);
+    void preparaGruppo(int gi);
+    void aggiorna(int posizione);
+    Uscite uscite(int i, int ultimo);
+    MascheraIndici valutaGruppo(const FiltroCompilato::Gruppo &g, const GruppoPreparato &gp, int ultimo);
+    MascheraIndici valutaPrefisso(int ultimo);
+
+    const FiltroCompilato &m_f;
+    std::span<const std::int16_t> m_numeri;
+    int m_k;
+    int m_v;
+    bool m_pronto = true;
+    std::vector<const TabellaPresenze *> m_presenze;
+    std::vector<Preparata> m_preparate;
+    std::vector<GruppoPreparato> m_gruppi;
+    std::vector<PassiFiltro::StatoCondizione> m_stati; // condition * k + position
+    std::vector<ClassiCondizione> m_classi;           // kind 11, as m_stati
+    std::vector<std::array<std::int16_t, kPosizioniFiltro>> m_voci; // per set of positions
+    std::vector<MascheraIndici> m_verdetti;           // per group number
+    std::array<std::int16_t, kPosizioniFiltro> m_formazione{};
+    std::array<int, kPosizioniFiltro> m_indici{};
+};
+
+SviluppoFiltrato::SviluppoFiltrato(const FiltroCompilato &f, std::span<const std::int16_t> numeri, int k,
+                                   std::vector<const TabellaPresenze *> presenze)
+    : m_f(f), m_numeri(numeri), m_k(k), m_v(int(numeri.size())), m_presenze(std::move(presenze))
+{
+    const std::size_t quante = f.m_condizioni.size();
+    m_preparate.resize(quante);
+    m_stati.resize(quante * std::size_t(k));
+    m_classi.assign(quante * std::size_t(k), {});
+    m_voci.assign(f.m_schemi.size(), {});
+    m_verdetti.assign(std::size_t(f.m_numeroGruppi) + 1, 0);
+    for (std::size_t i = 0; i < quante; ++i) {
+        m_stati[i * std::size_t(k)] = PassiFiltro::statoIniziale(f.m_condizioni[i]);
+        prepara(int(i));
+    }
+    m_gruppi.resize(f.m_gruppi.size());
+    for (std::size_t gi = 0; gi < f.m_gruppi.size(); ++gi)
+        preparaGruppo(int(gi));
+}
+
+void SviluppoFiltrato::prepara(int i)
+{
+    const FiltroCompilato::Condizione &c = m_f.m_condizioni[std::size_t(i)];
+    Preparata &p = m_preparate[std::size_t(i)];
+    const std::uint32_t schema = m_f.m_schemi[std::size_t(c.schema)];
+    p.ultima = (schema >> (m_k - 1) & 1u) != 0;
+    p.voci = m_f.m_prefissi[std::size_t(c.schema)][std::size_t(m_k - 1)];
+    p.contA = c.slotPres < kSlotRecupero ? c.slotPres : -1;
+    p.contB = c.slotCons < kSlotRecupero && c.slotCons != c.slotPres ? c.slotCons : -1;
+    const auto numero = [&](int j) { return std::size_t(m_numeri[std::size_t(j)]); };
+    const bool serie = c.tipo == 1 || c.tipo == 2 || c.tipo == 3
+                       || (c.tipo == 10 && c.modo == 1 && c.criterio >= 1 && c.criterio <= 4);
+    if (!p.ultima && !(c.tipo == 8 && c.modo == 5)) {
+        p.regola = Regola::Costante;
+    } else if (p.ultima && serie) {
+        p.regola = Regola::Classi;
+        for (int j = 0; j < m_v; ++j) {
+            bool colpo = c.misura[numero(j)] != 0;
+            if (c.tipo == 10) {
+                const int n = PassiFiltro::presenzaDi(*m_presenze[std::size_t(i)], c.valore[numero(j)]);
+                colpo = c.criterio == 1 ? n == c.scelte : c.criterio == 2 ? n >= 1 : c.criterio == 3 ? n == 1 : n == 0;
+            }
+            p.colpi |= colpo ? MascheraIndici(1) << j : 0;
+        }
+    } else if (p.ultima && (c.tipo == 6 || c.tipo == 9) && p.voci > 0) {
+        p.regola = Regola::Classi;
+        p.relazione.assign(91, 0);
+        for (int x = 0; x <= 90; ++x)
+            for (int j = 0; j < m_v; ++j) {
+                const bool colpo = c.tipo == 6 ? std::abs(c.valore[std::size_t(x)] - c.valore[numero(j)]) == 1
+                                               : c.misura[numero(j)] == c.classe1[std::size_t(x)];
+                p.relazione[std::size_t(x)] |= colpo ? MascheraIndici(1) << j : 0;
+            }
+    }
+}
+
+void SviluppoFiltrato::preparaGruppo(int gi)
+{
+    const FiltroCompilato::Gruppo &g = m_f.m_gruppi[std::size_t(gi)];
+    GruppoPreparato &gp = m_gruppi[std::size_t(gi)];
+    if (!g.condizioni) {
+        gp.pianiTiene = pianiPer(g.quantiFigli);
+        return;
+    }
+    gp.pianiTiene = pianiPer(g.quanteCondizioni);
+    // The counters a condition touches do not depend on what it gathered: one answer from
+    // the initial state shows them.
+    const std::array<std::int16_t, kPosizioniFiltro> zeri{};
+    for (int i = g.primaCondizione; i < g.primaCondizione + g.quanteCondizioni; ++i) {
+        const FiltroCompilato::Condizione &c = m_f.m_condizioni[std::size_t(i)];
+        std::array<std::int16_t, kSlotRecupero + 1> contatori;
+        contatori.fill(-1);
+        perTipo(c.tipo, [&](auto t) {
+            (void)PassiFiltro::esitoCondizione<decltype(t)::value>(
+                c, PassiFiltro::statoIniziale(c), zeri.data(), 0, m_k,
+                std::span<const std::int16_t>(zeri.data(), std::size_t(m_k)), contatori.data());
+        });
+        for (int s = 0; s < g.slotUsati; ++s) {
+            if (contatori[std::size_t(s)] < 0)
+                continue;
+            gp.toccato[std::size_t(s)] = true;
+            gp.guardato = true;
+            gp.tettoSlot[std::size_t(s)] += (c.slotPres == s) + (c.slotCons == s);
+        }
+    }
+    for (int s = 0; s < g.slotUsati; ++s) {
+        gp.pianiSlot[std::size_t(s)] = pianiPer(gp.tettoSlot[std::size_t(s)]);
+        m_pronto = m_pronto && gp.pianiSlot[std::size_t(s)] <= kPianiContatore;
+    }
+    m_pronto = m_pronto && gp.pianiTiene <= kPianiContatore;
+}
+
+// Takes the number at a position of the prefix: the items of every set of positions and what
+// every condition gathered up to the next position.
+void SviluppoFiltrato::aggiorna(int posizione)
+{
+    const std::int16_t x = m_numeri[std::size_t(m_indici[std::size_t(posizione)])];
+    m_formazione[std::size_t(posizione)] = x;
+    for (std::size_t s = 0; s < m_f.m_schemi.size(); ++s)
+        if ((m_f.m_schemi[s] >> posizione & 1u) != 0)
+            m_voci[s][m_f.m_prefissi[s][std::size_t(posizione)]] = x;
+    const std::size_t k = std::size_t(m_k);
+    for (std::size_t i = 0; i < m_f.m_condizioni.size(); ++i) {
+        const FiltroCompilato::Condizione &c = m_f.m_condizioni[i];
+        const std::size_t da = i * k + std::size_t(posizione);
+        m_stati[da + 1] = m_stati[da];
+        if (c.tipo == 11)
+            m_classi[da + 1] = m_classi[da];
+        if ((m_f.m_schemi[std::size_t(c.schema)] >> posizione & 1u) == 0)
+            continue;
+        const int voce = m_f.m_prefissi[std::size_t(c.schema)][std::size_t(posizione)];
+        perTipo(c.tipo, [&](auto t) {
+            PassiFiltro::passoCondizione<decltype(t)::value>(c, m_stati[da + 1], m_voci[std::size_t(c.schema)].data(),
+                                                           voce, m_presenze[i], m_classi[da + 1].data());
+        });
+    }
+}
+
+// The masks of condition i over the candidates after index `ultimo`.
+Uscite SviluppoFiltrato::uscite(int i, int ultimo)
+{
+    const FiltroCompilato::Condizione &c = m_f.m_condizioni[std::size_t(i)];
+    const Preparata &p = m_preparate[std::size_t(i)];
+    const std::size_t base = std::size_t(i) * std::size_t(m_k) + std::size_t(m_k - 1);
+    const PassiFiltro::StatoCondizione &s = m_stati[base];
+    std::int16_t *u = m_voci[std::size_t(c.schema)].data();
+    const std::span<const std::int16_t> formazione(m_formazione.data(), std::size_t(m_k));
+    Uscite o;
+    perTipo(c.tipo, [&](auto t) {
+        constexpr int T = decltype(t)::value;
+        switch (p.regola) {
+        case Regola::Costante: o.aggiungi(esitoDa<T>(c, s, u, p.voci, m_k, formazione), ~MascheraIndici(0)); break;
+        case Regola::Classi: {
+            PassiFiltro::StatoCondizione colpo = s, mancato = s;
+            PassiFiltro::colpoSerie(colpo, true);
+            PassiFiltro::colpoSerie(mancato, false);
+            const MascheraIndici colpi = p.relazione.empty() ? p.colpi : p.relazione[std::size_t(u[p.voci - 1])];
+            o.aggiungi(esitoDa<T>(c, colpo, u, p.voci + 1, m_k, formazione), colpi);
+            o.aggiungi(esitoDa<T>(c, mancato, u, p.voci + 1, m_k, formazione), ~colpi);
+            break;
+        }
+        case Regola::PerCandidato:
+            for (int j = ultimo + 1; j < m_v; ++j) {
+                const std::int16_t x = m_numeri[std::size_t(j)];
+                m_formazione[std::size_t(m_k - 1)] = x;
+                PassiFiltro::StatoCondizione dopo = s;
+                int n = p.voci;
+                if (p.ultima) {
+                    ClassiCondizione classi = m_classi[base];
+                    u[n] = x;
+                    PassiFiltro::passoCondizione<T>(c, dopo, u, n, m_presenze[std::size_t(i)], classi.data());
+                    ++n;
+                }
+                o.aggiungi(esitoDa<T>(c, dopo, u, n, m_k, formazione), MascheraIndici(1) << j);
+            }
+            break;
+        }
+    });
+    return o;
+}
+
+MascheraIndici SviluppoFiltrato::valutaGruppo(const FiltroCompilato::Gruppo &g, const GruppoPreparato &gp, int ultimo)
+{
+    std::array<MascheraIndici, kPianiContatore> tiene{};
+    if (!g.condizioni) {
+        for (int i = 0; i < g.quantiFigli; ++i)
+            aggiungiAlContatore(tiene.data(), gp.pianiTiene,
+                                m_verdetti[std::size_t(m_f.m_figli[std::size_t(g.primoFiglio + i)])]);
+        return contoTra(tiene.data(), gp.pianiTiene, g.minimo, g.massimo, g.quantiFigli);
+    }
+    std::array<std::array<MascheraIndici, kPianiContatore>, kSlotRecupero> slot;
+    for (int s = 0; s < g.slotUsati; ++s)
+        slot[std::size_t(s)].fill(0);
+    for (int i = g.primaCondizione; i < g.primaCondizione + g.quanteCondizioni; ++i) {
+        const Uscite o = uscite(i, ultimo);
+        const Preparata &p = m_preparate[std::size_t(i)];
+        aggiungiAlContatore(tiene.data(), gp.pianiTiene, o.tiene);
+        if (p.contA >= 0) {
+            const std::size_t a = std::size_t(p.contA);
+            aggiungiAlContatore(slot[a].data(), gp.pianiSlot[a], o.pres1);
+            aggiungiAlContatore(slot[a].data(), gp.pianiSlot[a], o.pres2);
+        }
+        if (p.contB >= 0) {
+            const std::size_t b = std::size_t(p.contB);
+            aggiungiAlContatore(slot[b].data(), gp.pianiSlot[b], o.cons1);
+        }
+    }
+    MascheraIndici esito = contoTra(tiene.data(), gp.pianiTiene, g.minimo, g.massimo, g.quanteCondizioni);
+    if (!gp.guardato)
+        return esito;
+    // Outside the link's range: held when every counter touched has an admitted count.
+    MascheraIndici ammesso = ~MascheraIndici(0);
+    for (int s = 0; s < g.slotUsati; ++s) {
+        if (!gp.toccato[std::size_t(s)])
+            continue;
+        MascheraIndici conto = 0;
+        for (int n = 0; n < g.conteggi && n <= gp.tettoSlot[std::size_t(s)]; ++n)
+            if (m_f.m_ammessi[std::size_t(g.primoAmmesso + s * g.conteggi + n)])
+                conto |= contoUguale(slot[std::size_t(s)].data(), gp.pianiSlot[std::size_t(s)], n);
+        ammesso &= conto;
+    }
+    return esito | ammesso;
+}
+
+// The verdicts of the candidates after index `ultimo` (bit j: index j of the list).
+MascheraIndici SviluppoFiltrato::valutaPrefisso(int ultimo)
+{
+    for (std::size_t gi = 0; gi < m_f.m_gruppi.size(); ++gi) {
+        const FiltroCompilato::Gruppo &g = m_f.m_gruppi[gi];
+        if (g.attivo)
+            m_verdetti[std::size_t(g.indice)] = valutaGruppo(g, m_gruppi[gi], ultimo);
+    }
+    return m_verdetti[1];
+}
+
+void SviluppoFiltrato::esegui(VisitaSviluppo &usa)
+{
+    const int k = m_k, v = m_v;
+    for (int p = 0; p < k - 1; ++p)
+        m_indici[std::size_t(p)] = p;
+    int da = 0;
+    const std::span<const std::int16_t> formazione(m_formazione.data(), std::size_t(k));
+    const std::span<const int> indici(m_indici.data(), std::size_t(k));
+    while (true) {
+        for (int p = da; p < k - 1; ++p)
+            aggiorna(p);
+        const int ultimo = m_indici[std::size_t(k - 2)];
+        const MascheraIndici verdetti = valutaPrefisso(ultimo);
+        for (int j = ultimo + 1; j < v; ++j) {
+            m_formazione[std::size_t(k - 1)] = m_numeri[std::size_t(j)];
+            m_indici[std::size_t(k - 1)] = j;
+            if (!usa(formazione, indici, (verdetti >> j & 1u) != 0))
+                return;
+        }
+        int p = k - 2;
+        while (p >= 0 && m_indici[std::size_t(p)] == v - k + p)
+            --p;
+        if (p < 0)
+            return;
+        ++m_indici[std::size_t(p)];
+        for (int q = p + 1; q < k - 1; ++q)
+            m_indici[std::size_t(q)] = m_indici[std::size_t(q - 1)] + 1;
+        da = p;
+    }
+}
+
+namespace {
+
+// The development one combination at a time.
+void sviluppoSemplice(const FiltroCompilato &f, std::span<const std::int16_t> numeri, int k, VisitaSviluppo &usa)
+{
+    const int v = int(numeri.size());
+    std::vector<int> indici(static_cast<std::size_t>(k));
+    std::vector<std::int16_t> c(static_cast<std::size_t>(k));
+    for (int i = 0; i < k; ++i)
+        indici[std::size_t(i)] = i;
+    while (true) {
+        for (int i = 0; i < k; ++i)
+            c[std::size_t(i)] = numeri[std::size_t(indici[std::size_t(i)])];
+        if (!usa(c, indici, f.filtra(c)))
+            return;
+        int i = k - 1;
+        while (i >= 0 && indici[std::size_t(i)] == v - k + i)
+            --i;
+        if (i < 0)
+            return;
+        ++indici[std::size_t(i)];
+        for (int j = i + 1; j < k; ++j)
+            indici[std::size_t(j)] = indici[std::size_t(j - 1)] + 1;
+    }
+}
+
+} // namespace
+
+void FiltroCompilato::sviluppa(std::span<const std::int16_t> numeri, int k, VisitaSviluppo usa) const
+{
+    const int v = int(numeri.size());
+    if (k < 1 || k > v)
+        return;
+    const bool inGamma = std::all_of(numeri.begin(), numeri.end(), [](std::int16_t x) { return unsigned(x) <= 90u; });
+    if (k < 2 || k > kPosizioniFiltro || v > kIndiciMaschera || !inGamma || m_numeroGruppi < 1) {
+        sviluppoSemplice(*this, numeri, k, usa);
+        return;
+    }
+    // The presences of the conditions of kind 10, taken once for the whole development.
+    std::vector<TabellaPresenze> riserve(m_condizioni.size());
+    std::vector<const TabellaPresenze *> presenze(m_condizioni.size(), nullptr);
+    for (std::size_t i = 0; i < m_condizioni.size(); ++i) {
+        const Condizione &c = m_condizioni[i];
+        if (c.tipo == 10)
+            presenze[i] = Presenze::stato(*c.sorgente) == c.stato ? &c.presenze
+                                                                  : &m_filtro->m_presenze.tabella(*c.sorgente, riserve[i]);
+    }
+    SviluppoFiltrato s(*this, numeri, k, std::move(presenze));
+    if (s.pronto())
+        s.esegui(usa);
+    else
+        sviluppoSemplice(*this, numeri, k, usa);
+}
