@@ -117,6 +117,7 @@ public:
     };
 
 private:
+    template <typename>
     friend class SviluppoFiltrato;
     const cl_filtro *m_filtro;
     std::uint64_t m_identita;

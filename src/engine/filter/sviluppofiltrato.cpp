@@ -23,8 +23,8 @@
 
 namespace {
 
-// One bit per index of the list developed.
-__extension__ typedef unsigned __int128 MascheraIndici;
+// One bit per index of the list developed: 64 bits for lists of 64 numbers or fewer, else 128.
+__extension__ typedef unsigned __int128 Maschera128;
 constexpr int kIndiciMaschera = 128;
 // Bit planes of a bit-sliced counter (counts up to 2^16 - 1).
 constexpr int kPianiContatore = 16;
@@ -75,11 +75,12 @@ template <int T>
 }
 
 // The four masks of a condition over the candidates.
+template <typename M>
 struct Uscite
 {
-    MascheraIndici tiene = 0, pres1 = 0, pres2 = 0, cons1 = 0;
+    M tiene = 0, pres1 = 0, pres2 = 0, cons1 = 0;
 
-    void aggiungi(const EsitoPrefisso &e, MascheraIndici m)
+    void aggiungi(const EsitoPrefisso &e, M m)
     {
         tiene |= e.tiene ? m : 0;
         pres1 |= e.pres >= 1 ? m : 0;
@@ -89,31 +90,53 @@ struct Uscite
 };
 
 // Adds a mask of ones to a bit-sliced counter.
-inline void aggiungiAlContatore(MascheraIndici *piani, int quanti, MascheraIndici m)
+template <typename M>
+inline void aggiungiAlContatore(M *piani, int quanti, M m)
 {
-    for (int p = 0; p < quanti && m != 0; ++p) {
-        const MascheraIndici riporto = piani[p] & m;
+    for (int p = 0; p < quanti; ++p) {
+        const M riporto = piani[p] & m;
         piani[p] ^= m;
         m = riporto;
     }
 }
 
 // The candidates whose count equals `valore`.
-inline MascheraIndici contoUguale(const MascheraIndici *piani, int quanti, int valore)
+template <typename M>
+inline M contoUguale(const M *piani, int quanti, int valore)
 {
-    MascheraIndici r = ~MascheraIndici(0);
+    M r = ~M(0);
     for (int p = 0; p < quanti; ++p)
         r &= (valore >> p & 1) != 0 ? piani[p] : ~piani[p];
     return r;
 }
 
-// The candidates whose count lies in minimo..massimo (no count passes `tetto`).
-inline MascheraIndici contoTra(const MascheraIndici *piani, int quanti, int minimo, int massimo, int tetto)
+// The candidates whose count is at least `soglia` (a count holds `quanti` bits).
+template <typename M>
+inline M contoAlmeno(const M *piani, int quanti, int soglia)
 {
-    MascheraIndici r = 0;
-    for (int n = std::max(minimo, 0); n <= std::min(massimo, tetto); ++n)
-        r |= contoUguale(piani, quanti, n);
-    return r;
+    if (soglia <= 0)
+        return ~M(0);
+    if (soglia >= 1 << quanti)
+        return 0;
+    M sopra = 0, uguale = ~M(0);
+    for (int p = quanti - 1; p >= 0; --p) {
+        if ((soglia >> p & 1) != 0) {
+            uguale &= piani[p];
+        } else {
+            sopra |= uguale & piani[p];
+            uguale &= ~piani[p];
+        }
+    }
+    return sopra | uguale;
+}
+
+// The candidates whose count lies in minimo..massimo.
+template <typename M>
+inline M contoTra(const M *piani, int quanti, int minimo, int massimo)
+{
+    if (minimo > massimo)
+        return 0;
+    return contoAlmeno(piani, quanti, minimo) & ~contoAlmeno(piani, quanti, massimo + 1);
 }
 
 int pianiPer(int tetto) { return std::max(1, int(std::bit_width(unsigned(std::max(tetto, 0))))); }
@@ -121,6 +144,7 @@ int pianiPer(int tetto) { return std::max(1, int(std::bit_width(unsigned(std::ma
 } // namespace
 
 // The state of one development.
+template <typename M>
 class SviluppoFiltrato
 {
 public:
@@ -140,8 +164,8 @@ private:
         bool ultima = false; // the last position is one of its active positions
         int voci = 0;        // its items over the prefix
         int contA = -1, contB = -1; // the group's counters of its slots (-1: none)
-        MascheraIndici colpi = 0;   // kinds 1, 2, 3, 10: the candidates that hit
-        std::vector<MascheraIndici> relazione; // kinds 6, 9: per previous number, the candidates that hit
+        M colpi = 0;   // kinds 1, 2, 3, 10: the candidates that hit
+        std::vector<M> relazione; // kinds 6, 9: per previous number, the candidates that hit
     };
 
     struct GruppoPreparato
@@ -156,9 +180,12 @@ private:
     void prepara(int i);
     void preparaGruppo(int gi);
     void aggiorna(int posizione);
-    Uscite uscite(int i, int ultimo);
-    MascheraIndici valutaGruppo(const FiltroCompilato::Gruppo &g, const GruppoPreparato &gp, int ultimo);
-    MascheraIndici valutaPrefisso(int ultimo);
+    Uscite<M> uscite(int i, int ultimo);
+    template <int T>
+    bool perMisura(const FiltroCompilato::Condizione &c, const PassiFiltro::StatoCondizione &s, const std::int16_t *u,
+                   int voci, int da, int i, Uscite<M> &o) const;
+    M valutaGruppo(const FiltroCompilato::Gruppo &g, const GruppoPreparato &gp, int ultimo);
+    M valutaPrefisso(int ultimo);
 
     const FiltroCompilato &m_f;
     std::span<const std::int16_t> m_numeri;
@@ -171,12 +198,14 @@ private:
     std::vector<PassiFiltro::StatoCondizione> m_stati; // condition * k + position
     std::vector<ClassiCondizione> m_classi;           // kind 11, as m_stati
     std::vector<std::array<std::int16_t, kPosizioniFiltro>> m_voci; // per set of positions
-    std::vector<MascheraIndici> m_verdetti;           // per group number
+    std::vector<M> m_verdetti;           // per group number
+    std::array<std::array<M, kPianiContatore>, kSlotRecupero> m_contatori; // a group's recovery counters
     std::array<std::int16_t, kPosizioniFiltro> m_formazione{};
     std::array<int, kPosizioniFiltro> m_indici{};
 };
 
-SviluppoFiltrato::SviluppoFiltrato(const FiltroCompilato &f, std::span<const std::int16_t> numeri, int k,
+template <typename M>
+SviluppoFiltrato<M>::SviluppoFiltrato(const FiltroCompilato &f, std::span<const std::int16_t> numeri, int k,
                                    std::vector<const TabellaPresenze *> presenze)
     : m_f(f), m_numeri(numeri), m_k(k), m_v(int(numeri.size())), m_presenze(std::move(presenze))
 {
@@ -195,7 +224,8 @@ SviluppoFiltrato::SviluppoFiltrato(const FiltroCompilato &f, std::span<const std
         preparaGruppo(int(gi));
 }
 
-void SviluppoFiltrato::prepara(int i)
+template <typename M>
+void SviluppoFiltrato<M>::prepara(int i)
 {
     const FiltroCompilato::Condizione &c = m_f.m_condizioni[std::size_t(i)];
     Preparata &p = m_preparate[std::size_t(i)];
@@ -217,7 +247,7 @@ void SviluppoFiltrato::prepara(int i)
                 const int n = PassiFiltro::presenzaDi(*m_presenze[std::size_t(i)], c.valore[numero(j)]);
                 colpo = c.criterio == 1 ? n == c.scelte : c.criterio == 2 ? n >= 1 : c.criterio == 3 ? n == 1 : n == 0;
             }
-            p.colpi |= colpo ? MascheraIndici(1) << j : 0;
+            p.colpi |= colpo ? M(1) << j : 0;
         }
     } else if (p.ultima && (c.tipo == 6 || c.tipo == 9) && p.voci > 0) {
         p.regola = Regola::Classi;
@@ -226,12 +256,13 @@ void SviluppoFiltrato::prepara(int i)
             for (int j = 0; j < m_v; ++j) {
                 const bool colpo = c.tipo == 6 ? std::abs(c.valore[std::size_t(x)] - c.valore[numero(j)]) == 1
                                                : c.misura[numero(j)] == c.classe1[std::size_t(x)];
-                p.relazione[std::size_t(x)] |= colpo ? MascheraIndici(1) << j : 0;
+                p.relazione[std::size_t(x)] |= colpo ? M(1) << j : 0;
             }
     }
 }
 
-void SviluppoFiltrato::preparaGruppo(int gi)
+template <typename M>
+void SviluppoFiltrato<M>::preparaGruppo(int gi)
 {
     const FiltroCompilato::Gruppo &g = m_f.m_gruppi[std::size_t(gi)];
     GruppoPreparato &gp = m_gruppi[std::size_t(gi)];
@@ -269,7 +300,8 @@ void SviluppoFiltrato::preparaGruppo(int gi)
 
 // Takes the number at a position of the prefix: the items of every set of positions and what
 // every condition gathered up to the next position.
-void SviluppoFiltrato::aggiorna(int posizione)
+template <typename M>
+void SviluppoFiltrato<M>::aggiorna(int posizione)
 {
     const std::int16_t x = m_numeri[std::size_t(m_indici[std::size_t(posizione)])];
     m_formazione[std::size_t(posizione)] = x;
@@ -293,8 +325,100 @@ void SviluppoFiltrato::aggiorna(int posizione)
     }
 }
 
+// The candidates one by one on a measure the kind computes straight from the prefix's state
+// and the candidate (what passoCondizione and esitoCondizione give, without the state's
+// copy): false for the kinds and modes that are not written out here.
+template <typename M>
+template <int T>
+bool SviluppoFiltrato<M>::perMisura(const FiltroCompilato::Condizione &c, const PassiFiltro::StatoCondizione &s,
+                                 const std::int16_t *u, int voci, int da, int i, Uscite<M> &o) const
+{
+    const std::int16_t *numeri = m_numeri.data();
+    // An integer measure read in the table of intervals (esitoIntero).
+    const auto intero = [&](auto misura) {
+        M b = M(1) << da;
+        for (int j = da; j < m_v; ++j, b <<= 1) {
+            const int m = misura(int(numeri[j]));
+            const unsigned t = unsigned(m - FiltroCompilato::kMisuraMinima);
+            const unsigned e = t < unsigned(FiltroCompilato::kMisureTabellate)
+                                   ? c.tabellaIntervalli[t]
+                                   : unsigned(PassiFiltro::dentro(c.ammessi, m))
+                                         | unsigned(PassiFiltro::dentro(c.recupero, m)) << 1;
+            o.tiene |= (e & 1u) != 0 ? b : 0;
+            o.pres1 |= (e & 2u) != 0 ? b : 0;
+        }
+        return true;
+    };
+    // A measure read in the tri-state table (esitoTabella).
+    const auto tabella = [&](auto misura) {
+        M b = M(1) << da;
+        for (int j = da; j < m_v; ++j, b <<= 1) {
+            const std::int16_t e = PassiFiltro::voceCompilata(c.pres, misura(int(numeri[j])));
+            o.tiene |= e == Tristato::Ammesso ? b : 0;
+            o.pres1 |= e == Tristato::InRecupero ? b : 0;
+        }
+        return true;
+    };
+    const std::int16_t *val = c.valore.data();
+    if constexpr (T == 4) {
+        return intero([&](int x) { return s.somma + c.misura[std::size_t(x)]; });
+    } else if constexpr (T == 5) {
+        if (c.divisore == 0)
+            return false;
+        return tabella([&](int x) { return (s.somma + val[x]) % c.divisore; });
+    } else if constexpr (T == 7) {
+        return intero([&](int x) {
+            return std::max<std::int32_t>(s.massimo, val[x]) - std::min<std::int32_t>(s.minimo, val[x]);
+        });
+    } else if constexpr (T == 8) {
+        if ((c.modo != 1 && c.modo != 3) || voci == 0)
+            return false;
+        if (c.p1 != 1) {
+            const int a = val[u[voci - 1]];
+            if (c.modo == 1)
+                return intero([&](int x) { return std::min(s.minimo, std::abs(a - val[x])); });
+            return intero([&](int x) { return std::max(s.massimo, std::abs(a - val[x])); });
+        }
+        if (c.modo == 1)
+            return intero([&](int x) {
+                int d = s.minimo;
+                for (int q = 0; q < voci; ++q)
+                    d = std::min(d, std::abs(val[u[q]] - val[x]));
+                return d;
+            });
+        // The farthest item of the prefix from a value is its least or its greatest.
+        int basso = val[u[0]], alto = val[u[0]];
+        for (int q = 1; q < voci; ++q) {
+            basso = std::min<int>(basso, val[u[q]]);
+            alto = std::max<int>(alto, val[u[q]]);
+        }
+        return intero([&](int x) { return std::max({s.massimo, std::abs(basso - val[x]), std::abs(alto - val[x])}); });
+    } else if constexpr (T == 11) {
+        const ClassiCondizione &classi = m_classi[std::size_t(i) * std::size_t(m_k) + std::size_t(m_k - 1)];
+        return tabella([&](int x) {
+            int h = s.h, r = s.r;
+            const int c1 = c.classe1[std::size_t(x)], c2 = c.classe2[std::size_t(x)];
+            if (c1 >= 0) {
+                const int n = classi[std::size_t(c1)] + 1;
+                h = std::max(h, n);
+                r += n == 1;
+            }
+            if (c2 >= 0) {
+                const int n = classi[std::size_t(c2)] + 1 + (c2 == c1);
+                h = std::max(h, n);
+                r += n == 1;
+            }
+            return c.modo == 0 ? h : c.modo == 1 ? r : 0;
+        });
+    } else {
+        (void)s, (void)u, (void)voci, (void)i, (void)val, (void)intero, (void)tabella;
+        return false;
+    }
+}
+
 // The masks of condition i over the candidates after index `ultimo`.
-Uscite SviluppoFiltrato::uscite(int i, int ultimo)
+template <typename M>
+Uscite<M> SviluppoFiltrato<M>::uscite(int i, int ultimo)
 {
     const FiltroCompilato::Condizione &c = m_f.m_condizioni[std::size_t(i)];
     const Preparata &p = m_preparate[std::size_t(i)];
@@ -302,21 +426,23 @@ Uscite SviluppoFiltrato::uscite(int i, int ultimo)
     const PassiFiltro::StatoCondizione &s = m_stati[base];
     std::int16_t *u = m_voci[std::size_t(c.schema)].data();
     const std::span<const std::int16_t> formazione(m_formazione.data(), std::size_t(m_k));
-    Uscite o;
+    Uscite<M> o;
     perTipo(c.tipo, [&](auto t) {
         constexpr int T = decltype(t)::value;
         switch (p.regola) {
-        case Regola::Costante: o.aggiungi(esitoDa<T>(c, s, u, p.voci, m_k, formazione), ~MascheraIndici(0)); break;
+        case Regola::Costante: o.aggiungi(esitoDa<T>(c, s, u, p.voci, m_k, formazione), ~M(0)); break;
         case Regola::Classi: {
             PassiFiltro::StatoCondizione colpo = s, mancato = s;
             PassiFiltro::colpoSerie(colpo, true);
             PassiFiltro::colpoSerie(mancato, false);
-            const MascheraIndici colpi = p.relazione.empty() ? p.colpi : p.relazione[std::size_t(u[p.voci - 1])];
+            const M colpi = p.relazione.empty() ? p.colpi : p.relazione[std::size_t(u[p.voci - 1])];
             o.aggiungi(esitoDa<T>(c, colpo, u, p.voci + 1, m_k, formazione), colpi);
             o.aggiungi(esitoDa<T>(c, mancato, u, p.voci + 1, m_k, formazione), ~colpi);
             break;
         }
         case Regola::PerCandidato:
+            if (p.ultima && perMisura<T>(c, s, u, p.voci, ultimo + 1, i, o))
+                break;
             for (int j = ultimo + 1; j < m_v; ++j) {
                 const std::int16_t x = m_numeri[std::size_t(j)];
                 m_formazione[std::size_t(m_k - 1)] = x;
@@ -328,7 +454,7 @@ Uscite SviluppoFiltrato::uscite(int i, int ultimo)
                     PassiFiltro::passoCondizione<T>(c, dopo, u, n, m_presenze[std::size_t(i)], classi.data());
                     ++n;
                 }
-                o.aggiungi(esitoDa<T>(c, dopo, u, n, m_k, formazione), MascheraIndici(1) << j);
+                o.aggiungi(esitoDa<T>(c, dopo, u, n, m_k, formazione), M(1) << j);
             }
             break;
         }
@@ -336,20 +462,22 @@ Uscite SviluppoFiltrato::uscite(int i, int ultimo)
     return o;
 }
 
-MascheraIndici SviluppoFiltrato::valutaGruppo(const FiltroCompilato::Gruppo &g, const GruppoPreparato &gp, int ultimo)
+template <typename M>
+M SviluppoFiltrato<M>::valutaGruppo(const FiltroCompilato::Gruppo &g, const GruppoPreparato &gp, int ultimo)
 {
-    std::array<MascheraIndici, kPianiContatore> tiene{};
+    std::array<M, kPianiContatore> tiene;
+    std::fill_n(tiene.begin(), gp.pianiTiene, 0);
     if (!g.condizioni) {
         for (int i = 0; i < g.quantiFigli; ++i)
             aggiungiAlContatore(tiene.data(), gp.pianiTiene,
                                 m_verdetti[std::size_t(m_f.m_figli[std::size_t(g.primoFiglio + i)])]);
-        return contoTra(tiene.data(), gp.pianiTiene, g.minimo, g.massimo, g.quantiFigli);
+        return contoTra(tiene.data(), gp.pianiTiene, g.minimo, g.massimo);
     }
-    std::array<std::array<MascheraIndici, kPianiContatore>, kSlotRecupero> slot;
+    auto &slot = m_contatori;
     for (int s = 0; s < g.slotUsati; ++s)
-        slot[std::size_t(s)].fill(0);
+        std::fill_n(slot[std::size_t(s)].begin(), gp.pianiSlot[std::size_t(s)], 0);
     for (int i = g.primaCondizione; i < g.primaCondizione + g.quanteCondizioni; ++i) {
-        const Uscite o = uscite(i, ultimo);
+        const Uscite<M> o = uscite(i, ultimo);
         const Preparata &p = m_preparate[std::size_t(i)];
         aggiungiAlContatore(tiene.data(), gp.pianiTiene, o.tiene);
         if (p.contA >= 0) {
@@ -362,15 +490,15 @@ MascheraIndici SviluppoFiltrato::valutaGruppo(const FiltroCompilato::Gruppo &g, 
             aggiungiAlContatore(slot[b].data(), gp.pianiSlot[b], o.cons1);
         }
     }
-    MascheraIndici esito = contoTra(tiene.data(), gp.pianiTiene, g.minimo, g.massimo, g.quanteCondizioni);
+    M esito = contoTra(tiene.data(), gp.pianiTiene, g.minimo, g.massimo);
     if (!gp.guardato)
         return esito;
     // Outside the link's range: held when every counter touched has an admitted count.
-    MascheraIndici ammesso = ~MascheraIndici(0);
+    M ammesso = ~M(0);
     for (int s = 0; s < g.slotUsati; ++s) {
         if (!gp.toccato[std::size_t(s)])
             continue;
-        MascheraIndici conto = 0;
+        M conto = 0;
         for (int n = 0; n < g.conteggi && n <= gp.tettoSlot[std::size_t(s)]; ++n)
             if (m_f.m_ammessi[std::size_t(g.primoAmmesso + s * g.conteggi + n)])
                 conto |= contoUguale(slot[std::size_t(s)].data(), gp.pianiSlot[std::size_t(s)], n);
@@ -380,7 +508,8 @@ MascheraIndici SviluppoFiltrato::valutaGruppo(const FiltroCompilato::Gruppo &g, 
 }
 
 // The verdicts of the candidates after index `ultimo` (bit j: index j of the list).
-MascheraIndici SviluppoFiltrato::valutaPrefisso(int ultimo)
+template <typename M>
+M SviluppoFiltrato<M>::valutaPrefisso(int ultimo)
 {
     for (std::size_t gi = 0; gi < m_f.m_gruppi.size(); ++gi) {
         const FiltroCompilato::Gruppo &g = m_f.m_gruppi[gi];
@@ -390,7 +519,8 @@ MascheraIndici SviluppoFiltrato::valutaPrefisso(int ultimo)
     return m_verdetti[1];
 }
 
-void SviluppoFiltrato::esegui(VisitaSviluppo &usa)
+template <typename M>
+void SviluppoFiltrato<M>::esegui(VisitaSviluppo &usa)
 {
     const int k = m_k, v = m_v;
     for (int p = 0; p < k - 1; ++p)
@@ -402,7 +532,7 @@ void SviluppoFiltrato::esegui(VisitaSviluppo &usa)
         for (int p = da; p < k - 1; ++p)
             aggiorna(p);
         const int ultimo = m_indici[std::size_t(k - 2)];
-        const MascheraIndici verdetti = valutaPrefisso(ultimo);
+        const M verdetti = valutaPrefisso(ultimo);
         for (int j = ultimo + 1; j < v; ++j) {
             m_formazione[std::size_t(k - 1)] = m_numeri[std::size_t(j)];
             m_indici[std::size_t(k - 1)] = j;
@@ -468,9 +598,14 @@ void FiltroCompilato::sviluppa(std::span<const std::int16_t> numeri, int k, Visi
             presenze[i] = Presenze::stato(*c.sorgente) == c.stato ? &c.presenze
                                                                   : &m_filtro->m_presenze.tabella(*c.sorgente, riserve[i]);
     }
-    SviluppoFiltrato s(*this, numeri, k, std::move(presenze));
-    if (s.pronto())
+    const auto prova = [&](auto s) {
+        if (!s.pronto())
+            return false;
         s.esegui(usa);
-    else
+        return true;
+    };
+    const bool fatto = v <= 64 ? prova(SviluppoFiltrato<std::uint64_t>(*this, numeri, k, std::move(presenze)))
+                               : prova(SviluppoFiltrato<Maschera128>(*this, numeri, k, std::move(presenze)));
+    if (!fatto)
         sviluppoSemplice(*this, numeri, k, usa);
 }
