@@ -19,6 +19,7 @@
 #include <cstdlib>
 #include <span>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -166,6 +167,7 @@ private:
         int contA = -1, contB = -1; // the group's counters of its slots (-1: none)
         M colpi = 0;   // kinds 1, 2, 3, 10: the candidates that hit
         std::vector<M> relazione; // kinds 6, 9: per previous number, the candidates that hit
+        std::vector<std::int32_t> resti; // kind 5: per number, its value's remainder (none: a value below 0)
     };
 
     struct GruppoPreparato
@@ -174,6 +176,9 @@ private:
         std::array<int, kSlotRecupero> pianiSlot{};
         std::array<int, kSlotRecupero> tettoSlot{};
         std::array<bool, kSlotRecupero> toccato{};
+        // The counts a counter can reach that the table admits, when they make one range.
+        std::array<std::pair<int, int>, kSlotRecupero> ammessi{};
+        std::array<bool, kSlotRecupero> intervallo{};
         bool guardato = false;
     };
 
@@ -249,6 +254,10 @@ void SviluppoFiltrato<M>::prepara(int i)
             }
             p.colpi |= colpo ? M(1) << j : 0;
         }
+    } else if (p.ultima && c.tipo == 5 && c.divisore != 0) {
+        if (std::all_of(c.valore.begin(), c.valore.end(), [](std::int16_t x) { return x >= 0; }))
+            for (const std::int16_t x : c.valore)
+                p.resti.push_back(x % c.divisore);
     } else if (p.ultima && (c.tipo == 6 || c.tipo == 9) && p.voci > 0) {
         p.regola = Regola::Classi;
         p.relazione.assign(91, 0);
@@ -292,6 +301,16 @@ void SviluppoFiltrato<M>::preparaGruppo(int gi)
         }
     }
     for (int s = 0; s < g.slotUsati; ++s) {
+        int primo = -1, ultimo = -2, quanti = 0;
+        for (int n = 0; n < g.conteggi && n <= gp.tettoSlot[std::size_t(s)]; ++n) {
+            if (!m_f.m_ammessi[std::size_t(g.primoAmmesso + s * g.conteggi + n)])
+                continue;
+            primo = primo < 0 ? n : primo;
+            ultimo = n;
+            ++quanti;
+        }
+        gp.intervallo[std::size_t(s)] = quanti == ultimo - primo + 1 || quanti == 0;
+        gp.ammessi[std::size_t(s)] = quanti == 0 ? std::pair(1, 0) : std::pair(primo, ultimo);
         gp.pianiSlot[std::size_t(s)] = pianiPer(gp.tettoSlot[std::size_t(s)]);
         m_pronto = m_pronto && gp.pianiSlot[std::size_t(s)] <= kPianiContatore;
     }
@@ -365,7 +384,15 @@ bool SviluppoFiltrato<M>::perMisura(const FiltroCompilato::Condizione &c, const 
     } else if constexpr (T == 5) {
         if (c.divisore == 0)
             return false;
-        return tabella([&](int x) { return (s.somma + val[x]) % c.divisore; });
+        const Preparata &p = m_preparate[std::size_t(i)];
+        if (p.resti.empty() || s.somma < 0)
+            return tabella([&](int x) { return (s.somma + val[x]) % c.divisore; });
+        // Values that are not negative: the remainder of the sum from the remainders.
+        const int resto = s.somma % c.divisore;
+        return tabella([&](int x) {
+            const int r = resto + p.resti[std::size_t(x)];
+            return r >= c.divisore ? r - c.divisore : r;
+        });
     } else if constexpr (T == 7) {
         return intero([&](int x) {
             return std::max<std::int32_t>(s.massimo, val[x]) - std::min<std::int32_t>(s.minimo, val[x]);
@@ -498,6 +525,11 @@ M SviluppoFiltrato<M>::valutaGruppo(const FiltroCompilato::Gruppo &g, const Grup
     for (int s = 0; s < g.slotUsati; ++s) {
         if (!gp.toccato[std::size_t(s)])
             continue;
+        const std::size_t is = std::size_t(s);
+        if (gp.intervallo[is]) {
+            ammesso &= contoTra(slot[is].data(), gp.pianiSlot[is], gp.ammessi[is].first, gp.ammessi[is].second);
+            continue;
+        }
         M conto = 0;
         for (int n = 0; n < g.conteggi && n <= gp.tettoSlot[std::size_t(s)]; ++n)
             if (m_f.m_ammessi[std::size_t(g.primoAmmesso + s * g.conteggi + n)])
