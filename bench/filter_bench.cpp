@@ -5,7 +5,8 @@
 // lexicographic order and sums their numbers. Then the same filter with a tenth condition of
 // kind 10 over the last 180 draws of Bari of the real Lotto archive, and valutaPesi of four
 // statistical definitions on that archive. Goal: 12 million combinations a second on one
-// core and within 15x of the limit.
+// core and within 15x of the limit. Sviluppa: the same developments through the run's
+// lexicographic entry point.
 #include "filtroprova.h"
 #include "lottoreale.h"
 
@@ -17,7 +18,9 @@
 
 #include <array>
 #include <cstdint>
+#include <numeric>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -98,6 +101,33 @@ void Filtra(benchmark::State &state, int n, int k, bool ripetizioni, bool sempli
     state.counters["passate"] = double(passate);
 }
 
+// The same filter over a whole development through the run's lexicographic entry point, which
+// judges the combinations sharing all but their last number together (as the generator's
+// development can).
+void Sviluppa(benchmark::State &state, int n, int k, bool ripetizioni)
+{
+    if (ripetizioni && !reale().lotto) {
+        state.SkipWithError("real Lotto archive not found in ../shared/data");
+        return;
+    }
+    const cl_filtro f = FiltroBench::filtroProva(ripetizioni);
+    const CorsaFiltro corsa(f);
+    std::vector<std::int16_t> numeri(static_cast<std::size_t>(n));
+    std::iota(numeri.begin(), numeri.end(), std::int16_t(1));
+    std::int64_t quante = 0, passate = 0;
+    for (auto _ : state) {
+        quante = passate = 0;
+        corsa.Sviluppa(numeri, k, [&](std::span<const std::int16_t>, std::span<const int>, bool passa) {
+            passate += passa ? 1 : 0;
+            ++quante;
+            return true;
+        });
+        benchmark::DoNotOptimize(passate);
+    }
+    contaCombinazioni(state, quante);
+    state.counters["passate"] = double(passate);
+}
+
 void ValutaPesi(benchmark::State &state)
 {
     if (!reale().lotto) {
@@ -125,7 +155,11 @@ BENCHMARK_CAPTURE(Limite, sestine30, 30, 6)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Filtra, sestine30, 30, 6, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Filtra, sestine30_ripetizioni, 30, 6, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Filtra, sestine30_dai_record, 30, 6, false, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Sviluppa, sestine30, 30, 6, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Sviluppa, sestine30_ripetizioni, 30, 6, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Limite, cinquine90, 90, 5)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(Filtra, cinquine90, 90, 5, false)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(Filtra, cinquine90_ripetizioni, 90, 5, true)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(Sviluppa, cinquine90, 90, 5, false)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(Sviluppa, cinquine90_ripetizioni, 90, 5, true)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(ValutaPesi)->Unit(benchmark::kMillisecond);

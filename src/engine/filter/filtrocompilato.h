@@ -13,12 +13,39 @@
 #include "recordfiltro.h"
 
 #include <array>
+#include <concepts>
 #include <cstdint>
 #include <span>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 class cl_filtro;
+
+// What a development hands each combination to: its numbers, their indices in the list
+// developed and the verdict; false stops the development. It refers to the callable (a
+// lambda), which must outlive the call that takes it.
+class VisitaSviluppo
+{
+public:
+    template <typename F>
+        requires(!std::same_as<std::remove_cvref_t<F>, VisitaSviluppo>)
+    VisitaSviluppo(F &&f) // NOLINT(google-explicit-constructor): a lambda in place
+        : m_oggetto(const_cast<void *>(static_cast<const void *>(&f))),
+          m_chiama([](void *o, std::span<const std::int16_t> c, std::span<const int> i, bool passa) {
+              return bool((*static_cast<std::remove_reference_t<F> *>(o))(c, i, passa));
+          })
+    {
+    }
+    bool operator()(std::span<const std::int16_t> c, std::span<const int> i, bool passa) const
+    {
+        return m_chiama(m_oggetto, c, i, passa);
+    }
+
+private:
+    void *m_oggetto;
+    bool (*m_chiama)(void *, std::span<const std::int16_t>, std::span<const int>, bool);
+};
 
 class FiltroCompilato
 {
@@ -27,6 +54,13 @@ public:
     explicit FiltroCompilato(const cl_filtro &f);
 
     [[nodiscard]] bool filtra(std::span<const std::int16_t> formazione) const;
+
+    // Every combination of k of `numeri` in the lexicographic order of their indices (0 1 ..
+    // k-1 first), with the verdict filtra() gives it. The combinations that differ only in
+    // their last number are judged together, one mask of last numbers per condition and per
+    // group; the other combinations (k above the positions a condition sees, more than 128
+    // numbers, a number outside 0..90) one by one. The list holds no more than it is given.
+    void sviluppa(std::span<const std::int16_t> numeri, int k, VisitaSviluppo usa) const;
 
     // The intervals of a condition that can hold a value.
     struct Intervalli
@@ -83,6 +117,8 @@ public:
     };
 
 private:
+    template <typename>
+    friend class SviluppoFiltrato;
     const cl_filtro *m_filtro;
     std::uint64_t m_identita;
     std::vector<std::uint32_t> m_schemi; // distinct sets of active positions (bit i-1: position i)
@@ -109,6 +145,12 @@ public:
     CorsaFiltro &operator=(const CorsaFiltro &) = delete;
 
     [[nodiscard]] bool Filtra(std::span<const std::int16_t> formazione) const { return m_compilato.filtra(formazione); }
+    // A whole development in lexicographic order (FiltroCompilato::sviluppa): the fastest way
+    // to judge every combination of a list.
+    void Sviluppa(std::span<const std::int16_t> numeri, int k, VisitaSviluppo usa) const
+    {
+        m_compilato.sviluppa(numeri, k, usa);
+    }
 
 private:
     const cl_filtro &m_filtro;

@@ -14,6 +14,8 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <span>
+#include <vector>
 
 #include <QTemporaryDir>
 
@@ -133,6 +135,17 @@ void confrontaRipetizioni(std::mt19937 &rng, int ruotaRip, int posizioni)
             }
             passate += atteso;
         }
+        // A development of a small list, judged a prefix at a time.
+        std::vector<std::int16_t> numeri;
+        for (int n = tra(5, 9); n > 0; --n)
+            numeri.push_back(std::int16_t(tra(1, 90)));
+        const CorsaFiltro corsa(f);
+        corsa.Sviluppa(numeri, tra(2, 5), [&](std::span<const std::int16_t> c, std::span<const int>, bool passa) {
+            const std::vector<int> comb(c.begin(), c.end());
+            EXPECT_EQ(passa, riferimentofiltro::filtra(f, comb)) << "developed, filter " << filtro;
+            return !::testing::Test::HasFailure();
+        });
+        ASSERT_FALSE(::testing::Test::HasFailure());
     }
     EXPECT_GT(passate, 0);
 }

@@ -589,4 +589,84 @@ TEST(ValutazioneFiltro, AnEditDuringARunIsFollowed)
     EXPECT_FALSE(filtra(f, {1, 2, 3}));
 }
 
+// A development judged a prefix at a time against the reference: random filters on every
+// combination of a small random list (unsorted, zeros and repeats among its numbers), in
+// lexicographic order of the indices; a number outside 0..90 gives the verdicts of the
+// evaluation from the records.
+std::vector<std::int16_t> listaCasuale(Casuale &r, int v)
+{
+    std::vector<std::int16_t> numeri;
+    for (int i = 0; i < v; ++i)
+        numeri.push_back(std::int16_t(r.moneta(10) ? 0 : r.tra(1, 90)));
+    if (r.moneta(50))
+        std::sort(numeri.begin(), numeri.end());
+    if (r.moneta(5))
+        numeri[std::size_t(r.tra(0, v - 1))] = std::int16_t(91 + r.tra(0, 20));
+    return numeri;
+}
+
+TEST(ValutazioneFiltro, TheDevelopmentByPrefixesAgreesWithTheReference)
+{
+    Casuale r(20261216);
+    int passate = 0, totale = 0;
+    for (int filtro = 0; filtro < 300; ++filtro) {
+        const cl_filtro f = r.filtro();
+        const int v = r.tra(1, 12);
+        const int k = r.tra(1, std::min(v, 7));
+        const std::vector<std::int16_t> numeri = listaCasuale(r, v);
+        const bool fuori = std::any_of(numeri.begin(), numeri.end(), [](int x) { return x > 90; });
+        // The index combinations the development must visit, in order.
+        std::vector<int> atteso(static_cast<std::size_t>(k));
+        std::iota(atteso.begin(), atteso.end(), 0);
+        bool finito = false;
+        int visitate = 0;
+        const CorsaFiltro corsa(f);
+        corsa.Sviluppa(numeri, k, [&](std::span<const std::int16_t> c, std::span<const int> indici, bool passa) {
+            EXPECT_FALSE(finito) << "filter " << filtro << ": a combination past the last";
+            EXPECT_TRUE(std::equal(indici.begin(), indici.end(), atteso.begin(), atteso.end())) << "filter " << filtro;
+            std::vector<int> comb;
+            for (int i = 0; i < k; ++i) {
+                EXPECT_EQ(c[std::size_t(i)], numeri[std::size_t(atteso[std::size_t(i)])]);
+                comb.push_back(numeri[std::size_t(atteso[std::size_t(i)])]);
+            }
+            const bool giusto = fuori ? f.FiltraSemplice(corta(comb)) : riferimentofiltro::filtra(f, comb);
+            EXPECT_EQ(passa, giusto) << "filter " << filtro << " combination " << visitate;
+            passate += giusto ? 1 : 0;
+            ++totale;
+            ++visitate;
+            int i = k - 1;
+            while (i >= 0 && atteso[std::size_t(i)] == v - k + i)
+                --i;
+            if (i < 0) {
+                finito = true;
+            } else {
+                ++atteso[std::size_t(i)];
+                for (int j = i + 1; j < k; ++j)
+                    atteso[std::size_t(j)] = atteso[std::size_t(j - 1)] + 1;
+            }
+            return !::testing::Test::HasFailure();
+        });
+        ASSERT_FALSE(::testing::Test::HasFailure()) << "filter " << filtro;
+        ASSERT_TRUE(finito) << "filter " << filtro << ": the development stopped early";
+    }
+    EXPECT_GT(passate, totale / 20);
+    EXPECT_LT(passate, totale - totale / 20);
+}
+
+// The visitor's false stops the development at once.
+TEST(ValutazioneFiltro, TheDevelopmentStopsWhenAsked)
+{
+    Casuale r(5);
+    const cl_filtro f = r.filtro();
+    const CorsaFiltro corsa(f);
+    const std::vector<std::int16_t> numeri = {3, 8, 13, 21, 34, 55, 60, 71, 89};
+    for (int ferma : {1, 9, 40}) {
+        int visitate = 0;
+        corsa.Sviluppa(numeri, 4, [&](std::span<const std::int16_t>, std::span<const int>, bool) {
+            return ++visitate < ferma;
+        });
+        EXPECT_EQ(visitate, ferma);
+    }
+}
+
 } // namespace valutazione_test

@@ -1,0 +1,643 @@
+// A development judged a prefix at a time. The combinations of a lexicographic development
+// that share their first k-1 numbers differ only in the last one, taken from the numbers of
+// the list after the prefix's last. What every condition gathered over the prefix is kept
+// per position (a new prefix recomputes from the first position that changed); for the last
+// number each condition gives four masks over the candidates (it holds, and the counts it
+// adds to its group's recovery counters), from classes of numbers where its answer depends
+// on one class (hits of a run), else candidate by candidate from the prefix's state. The
+// groups add the masks in bit-sliced counters and keep the candidates whose count lies in
+// the link's range or whose recovery counts the table admits.
+#include "filtrocompilato.h"
+
+#include "cl_filtro.h"
+#include "passicondizione.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <cstdlib>
+#include <span>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// One bit per index of the list developed: 64 bits for lists of 64 numbers or fewer, else 128.
+__extension__ typedef unsigned __int128 Maschera128;
+constexpr int kIndiciMaschera = 128;
+// Bit planes of a bit-sliced counter (counts up to 2^16 - 1).
+constexpr int kPianiContatore = 16;
+
+using ClassiCondizione = std::array<std::uint8_t, 12>;
+
+// Calls f with the kind as a compile-time constant.
+template <typename F>
+decltype(auto) perTipo(int tipo, F &&f)
+{
+    switch (tipo) {
+    case 1: return f(std::integral_constant<int, 1>{});
+    case 2: return f(std::integral_constant<int, 2>{});
+    case 3: return f(std::integral_constant<int, 3>{});
+    case 4: return f(std::integral_constant<int, 4>{});
+    case 5: return f(std::integral_constant<int, 5>{});
+    case 6: return f(std::integral_constant<int, 6>{});
+    case 7: return f(std::integral_constant<int, 7>{});
+    case 8: return f(std::integral_constant<int, 8>{});
+    case 9: return f(std::integral_constant<int, 9>{});
+    case 10: return f(std::integral_constant<int, 10>{});
+    case 11: return f(std::integral_constant<int, 11>{});
+    default: return f(std::integral_constant<int, 0>{});
+    }
+}
+
+// A condition's answer with what it adds to its counters: `pres` to its first (both counts
+// when its two slots are one), `cons` to its second.
+struct EsitoPrefisso
+{
+    bool tiene = false;
+    int pres = 0, cons = 0;
+};
+
+template <int T>
+[[gnu::always_inline]] inline EsitoPrefisso esitoDa(const FiltroCompilato::Condizione &c,
+                                                    const PassiFiltro::StatoCondizione &s, const std::int16_t *u,
+                                                    int n, int k, std::span<const std::int16_t> formazione)
+{
+    std::array<std::int16_t, kSlotRecupero + 1> contatori;
+    contatori[std::size_t(c.slotPres)] = 0;
+    contatori[std::size_t(c.slotCons)] = 0;
+    EsitoPrefisso e;
+    e.tiene = PassiFiltro::esitoCondizione<T>(c, s, u, n, k, formazione, contatori.data());
+    e.pres = contatori[std::size_t(c.slotPres)];
+    e.cons = c.slotCons != c.slotPres ? contatori[std::size_t(c.slotCons)] : 0;
+    return e;
+}
+
+// The four masks of a condition over the candidates.
+template <typename M>
+struct Uscite
+{
+    M tiene = 0, pres1 = 0, pres2 = 0, cons1 = 0;
+
+    void aggiungi(const EsitoPrefisso &e, M m)
+    {
+        tiene |= e.tiene ? m : 0;
+        pres1 |= e.pres >= 1 ? m : 0;
+        pres2 |= e.pres >= 2 ? m : 0;
+        cons1 |= e.cons >= 1 ? m : 0;
+    }
+};
+
+// Adds a mask of ones to a bit-sliced counter.
+template <typename M>
+inline void aggiungiAlContatore(M *piani, int quanti, M m)
+{
+    for (int p = 0; p < quanti; ++p) {
+        const M riporto = piani[p] & m;
+        piani[p] ^= m;
+        m = riporto;
+    }
+}
+
+// The candidates whose count equals `valore`.
+template <typename M>
+inline M contoUguale(const M *piani, int quanti, int valore)
+{
+    M r = ~M(0);
+    for (int p = 0; p < quanti; ++p)
+        r &= (valore >> p & 1) != 0 ? piani[p] : ~piani[p];
+    return r;
+}
+
+// The candidates whose count is at least `soglia` (a count holds `quanti` bits).
+template <typename M>
+inline M contoAlmeno(const M *piani, int quanti, int soglia)
+{
+    if (soglia <= 0)
+        return ~M(0);
+    if (soglia >= 1 << quanti)
+        return 0;
+    M sopra = 0, uguale = ~M(0);
+    for (int p = quanti - 1; p >= 0; --p) {
+        if ((soglia >> p & 1) != 0) {
+            uguale &= piani[p];
+        } else {
+            sopra |= uguale & piani[p];
+            uguale &= ~piani[p];
+        }
+    }
+    return sopra | uguale;
+}
+
+// The candidates whose count lies in minimo..massimo.
+template <typename M>
+inline M contoTra(const M *piani, int quanti, int minimo, int massimo)
+{
+    if (minimo > massimo)
+        return 0;
+    return contoAlmeno(piani, quanti, minimo) & ~contoAlmeno(piani, quanti, massimo + 1);
+}
+
+int pianiPer(int tetto) { return std::max(1, int(std::bit_width(unsigned(std::max(tetto, 0))))); }
+
+} // namespace
+
+// The state of one development.
+template <typename M>
+class SviluppoFiltrato
+{
+public:
+    SviluppoFiltrato(const FiltroCompilato &f, std::span<const std::int16_t> numeri, int k,
+                     std::vector<const TabellaPresenze *> presenze);
+
+    // False when a group needs more counter planes than there are.
+    [[nodiscard]] bool pronto() const { return m_pronto; }
+    void esegui(VisitaSviluppo &usa);
+
+private:
+    enum class Regola : std::uint8_t { Costante, Classi, PerCandidato };
+
+    struct Preparata
+    {
+        Regola regola = Regola::PerCandidato;
+        bool ultima = false; // the last position is one of its active positions
+        int voci = 0;        // its items over the prefix
+        int contA = -1, contB = -1; // the group's counters of its slots (-1: none)
+        M colpi = 0;   // kinds 1, 2, 3, 10: the candidates that hit
+        std::vector<M> relazione; // kinds 6, 9: per previous number, the candidates that hit
+        std::vector<std::int32_t> resti; // kind 5: per number, its value's remainder (none: a value below 0)
+    };
+
+    struct GruppoPreparato
+    {
+        int pianiTiene = 1;
+        std::array<int, kSlotRecupero> pianiSlot{};
+        std::array<int, kSlotRecupero> tettoSlot{};
+        std::array<bool, kSlotRecupero> toccato{};
+        // The counts a counter can reach that the table admits, when they make one range.
+        std::array<std::pair<int, int>, kSlotRecupero> ammessi{};
+        std::array<bool, kSlotRecupero> intervallo{};
+        bool guardato = false;
+    };
+
+    void prepara(int i);
+    void preparaGruppo(int gi);
+    void aggiorna(int posizione);
+    Uscite<M> uscite(int i, int ultimo);
+    template <int T>
+    bool perMisura(const FiltroCompilato::Condizione &c, const PassiFiltro::StatoCondizione &s, const std::int16_t *u,
+                   int voci, int da, int i, Uscite<M> &o) const;
+    M valutaGruppo(const FiltroCompilato::Gruppo &g, const GruppoPreparato &gp, int ultimo);
+    M valutaPrefisso(int ultimo);
+
+    const FiltroCompilato &m_f;
+    std::span<const std::int16_t> m_numeri;
+    int m_k;
+    int m_v;
+    bool m_pronto = true;
+    std::vector<const TabellaPresenze *> m_presenze;
+    std::vector<Preparata> m_preparate;
+    std::vector<GruppoPreparato> m_gruppi;
+    std::vector<PassiFiltro::StatoCondizione> m_stati; // condition * k + position
+    std::vector<ClassiCondizione> m_classi;           // kind 11, as m_stati
+    std::vector<std::array<std::int16_t, kPosizioniFiltro>> m_voci; // per set of positions
+    std::vector<M> m_verdetti;           // per group number
+    std::array<std::array<M, kPianiContatore>, kSlotRecupero> m_contatori; // a group's recovery counters
+    std::array<std::int16_t, kPosizioniFiltro> m_formazione{};
+    std::array<int, kPosizioniFiltro> m_indici{};
+};
+
+template <typename M>
+SviluppoFiltrato<M>::SviluppoFiltrato(const FiltroCompilato &f, std::span<const std::int16_t> numeri, int k,
+                                   std::vector<const TabellaPresenze *> presenze)
+    : m_f(f), m_numeri(numeri), m_k(k), m_v(int(numeri.size())), m_presenze(std::move(presenze))
+{
+    const std::size_t quante = f.m_condizioni.size();
+    m_preparate.resize(quante);
+    m_stati.resize(quante * std::size_t(k));
+    m_classi.assign(quante * std::size_t(k), {});
+    m_voci.assign(f.m_schemi.size(), {});
+    m_verdetti.assign(std::size_t(f.m_numeroGruppi) + 1, 0);
+    for (std::size_t i = 0; i < quante; ++i) {
+        m_stati[i * std::size_t(k)] = PassiFiltro::statoIniziale(f.m_condizioni[i]);
+        prepara(int(i));
+    }
+    m_gruppi.resize(f.m_gruppi.size());
+    for (std::size_t gi = 0; gi < f.m_gruppi.size(); ++gi)
+        preparaGruppo(int(gi));
+}
+
+template <typename M>
+void SviluppoFiltrato<M>::prepara(int i)
+{
+    const FiltroCompilato::Condizione &c = m_f.m_condizioni[std::size_t(i)];
+    Preparata &p = m_preparate[std::size_t(i)];
+    const std::uint32_t schema = m_f.m_schemi[std::size_t(c.schema)];
+    p.ultima = (schema >> (m_k - 1) & 1u) != 0;
+    p.voci = m_f.m_prefissi[std::size_t(c.schema)][std::size_t(m_k - 1)];
+    p.contA = c.slotPres < kSlotRecupero ? c.slotPres : -1;
+    p.contB = c.slotCons < kSlotRecupero && c.slotCons != c.slotPres ? c.slotCons : -1;
+    const auto numero = [&](int j) { return std::size_t(m_numeri[std::size_t(j)]); };
+    const bool serie = c.tipo == 1 || c.tipo == 2 || c.tipo == 3
+                       || (c.tipo == 10 && c.modo == 1 && c.criterio >= 1 && c.criterio <= 4);
+    if (!p.ultima && !(c.tipo == 8 && c.modo == 5)) {
+        p.regola = Regola::Costante;
+    } else if (p.ultima && serie) {
+        p.regola = Regola::Classi;
+        for (int j = 0; j < m_v; ++j) {
+            bool colpo = c.misura[numero(j)] != 0;
+            if (c.tipo == 10) {
+                const int n = PassiFiltro::presenzaDi(*m_presenze[std::size_t(i)], c.valore[numero(j)]);
+                colpo = c.criterio == 1 ? n == c.scelte : c.criterio == 2 ? n >= 1 : c.criterio == 3 ? n == 1 : n == 0;
+            }
+            p.colpi |= colpo ? M(1) << j : 0;
+        }
+    } else if (p.ultima && c.tipo == 5 && c.divisore != 0) {
+        if (std::all_of(c.valore.begin(), c.valore.end(), [](std::int16_t x) { return x >= 0; }))
+            for (const std::int16_t x : c.valore)
+                p.resti.push_back(x % c.divisore);
+    } else if (p.ultima && (c.tipo == 6 || c.tipo == 9) && p.voci > 0) {
+        p.regola = Regola::Classi;
+        p.relazione.assign(91, 0);
+        for (int x = 0; x <= 90; ++x)
+            for (int j = 0; j < m_v; ++j) {
+                const bool colpo = c.tipo == 6 ? std::abs(c.valore[std::size_t(x)] - c.valore[numero(j)]) == 1
+                                               : c.misura[numero(j)] == c.classe1[std::size_t(x)];
+                p.relazione[std::size_t(x)] |= colpo ? M(1) << j : 0;
+            }
+    }
+}
+
+template <typename M>
+void SviluppoFiltrato<M>::preparaGruppo(int gi)
+{
+    const FiltroCompilato::Gruppo &g = m_f.m_gruppi[std::size_t(gi)];
+    GruppoPreparato &gp = m_gruppi[std::size_t(gi)];
+    if (!g.condizioni) {
+        gp.pianiTiene = pianiPer(g.quantiFigli);
+        return;
+    }
+    gp.pianiTiene = pianiPer(g.quanteCondizioni);
+    // The counters a condition touches do not depend on what it gathered: one answer from
+    // the initial state shows them.
+    const std::array<std::int16_t, kPosizioniFiltro> zeri{};
+    for (int i = g.primaCondizione; i < g.primaCondizione + g.quanteCondizioni; ++i) {
+        const FiltroCompilato::Condizione &c = m_f.m_condizioni[std::size_t(i)];
+        std::array<std::int16_t, kSlotRecupero + 1> contatori;
+        contatori.fill(-1);
+        perTipo(c.tipo, [&](auto t) {
+            (void)PassiFiltro::esitoCondizione<decltype(t)::value>(
+                c, PassiFiltro::statoIniziale(c), zeri.data(), 0, m_k,
+                std::span<const std::int16_t>(zeri.data(), std::size_t(m_k)), contatori.data());
+        });
+        for (int s = 0; s < g.slotUsati; ++s) {
+            if (contatori[std::size_t(s)] < 0)
+                continue;
+            gp.toccato[std::size_t(s)] = true;
+            gp.guardato = true;
+            gp.tettoSlot[std::size_t(s)] += (c.slotPres == s) + (c.slotCons == s);
+        }
+    }
+    for (int s = 0; s < g.slotUsati; ++s) {
+        int primo = -1, ultimo = -2, quanti = 0;
+        for (int n = 0; n < g.conteggi && n <= gp.tettoSlot[std::size_t(s)]; ++n) {
+            if (!m_f.m_ammessi[std::size_t(g.primoAmmesso + s * g.conteggi + n)])
+                continue;
+            primo = primo < 0 ? n : primo;
+            ultimo = n;
+            ++quanti;
+        }
+        gp.intervallo[std::size_t(s)] = quanti == ultimo - primo + 1 || quanti == 0;
+        gp.ammessi[std::size_t(s)] = quanti == 0 ? std::pair(1, 0) : std::pair(primo, ultimo);
+        gp.pianiSlot[std::size_t(s)] = pianiPer(gp.tettoSlot[std::size_t(s)]);
+        m_pronto = m_pronto && gp.pianiSlot[std::size_t(s)] <= kPianiContatore;
+    }
+    m_pronto = m_pronto && gp.pianiTiene <= kPianiContatore;
+}
+
+// Takes the number at a position of the prefix: the items of every set of positions and what
+// every condition gathered up to the next position.
+template <typename M>
+void SviluppoFiltrato<M>::aggiorna(int posizione)
+{
+    const std::int16_t x = m_numeri[std::size_t(m_indici[std::size_t(posizione)])];
+    m_formazione[std::size_t(posizione)] = x;
+    for (std::size_t s = 0; s < m_f.m_schemi.size(); ++s)
+        if ((m_f.m_schemi[s] >> posizione & 1u) != 0)
+            m_voci[s][m_f.m_prefissi[s][std::size_t(posizione)]] = x;
+    const std::size_t k = std::size_t(m_k);
+    for (std::size_t i = 0; i < m_f.m_condizioni.size(); ++i) {
+        const FiltroCompilato::Condizione &c = m_f.m_condizioni[i];
+        const std::size_t da = i * k + std::size_t(posizione);
+        m_stati[da + 1] = m_stati[da];
+        if (c.tipo == 11)
+            m_classi[da + 1] = m_classi[da];
+        if ((m_f.m_schemi[std::size_t(c.schema)] >> posizione & 1u) == 0)
+            continue;
+        const int voce = m_f.m_prefissi[std::size_t(c.schema)][std::size_t(posizione)];
+        perTipo(c.tipo, [&](auto t) {
+            PassiFiltro::passoCondizione<decltype(t)::value>(c, m_stati[da + 1], m_voci[std::size_t(c.schema)].data(),
+                                                           voce, m_presenze[i], m_classi[da + 1].data());
+        });
+    }
+}
+
+// The candidates one by one on a measure the kind computes straight from the prefix's state
+// and the candidate (what passoCondizione and esitoCondizione give, without the state's
+// copy): false for the kinds and modes that are not written out here.
+template <typename M>
+template <int T>
+bool SviluppoFiltrato<M>::perMisura(const FiltroCompilato::Condizione &c, const PassiFiltro::StatoCondizione &s,
+                                 const std::int16_t *u, int voci, int da, int i, Uscite<M> &o) const
+{
+    const std::int16_t *numeri = m_numeri.data();
+    // An integer measure read in the table of intervals (esitoIntero).
+    const auto intero = [&](auto misura) {
+        M b = M(1) << da;
+        for (int j = da; j < m_v; ++j, b <<= 1) {
+            const int m = misura(int(numeri[j]));
+            const unsigned t = unsigned(m - FiltroCompilato::kMisuraMinima);
+            const unsigned e = t < unsigned(FiltroCompilato::kMisureTabellate)
+                                   ? c.tabellaIntervalli[t]
+                                   : unsigned(PassiFiltro::dentro(c.ammessi, m))
+                                         | unsigned(PassiFiltro::dentro(c.recupero, m)) << 1;
+            o.tiene |= (e & 1u) != 0 ? b : 0;
+            o.pres1 |= (e & 2u) != 0 ? b : 0;
+        }
+        return true;
+    };
+    // A measure read in the tri-state table (esitoTabella).
+    const auto tabella = [&](auto misura) {
+        M b = M(1) << da;
+        for (int j = da; j < m_v; ++j, b <<= 1) {
+            const std::int16_t e = PassiFiltro::voceCompilata(c.pres, misura(int(numeri[j])));
+            o.tiene |= e == Tristato::Ammesso ? b : 0;
+            o.pres1 |= e == Tristato::InRecupero ? b : 0;
+        }
+        return true;
+    };
+    const std::int16_t *val = c.valore.data();
+    if constexpr (T == 4) {
+        return intero([&](int x) { return s.somma + c.misura[std::size_t(x)]; });
+    } else if constexpr (T == 5) {
+        if (c.divisore == 0)
+            return false;
+        const Preparata &p = m_preparate[std::size_t(i)];
+        if (p.resti.empty() || s.somma < 0)
+            return tabella([&](int x) { return (s.somma + val[x]) % c.divisore; });
+        // Values that are not negative: the remainder of the sum from the remainders.
+        const int resto = s.somma % c.divisore;
+        return tabella([&](int x) {
+            const int r = resto + p.resti[std::size_t(x)];
+            return r >= c.divisore ? r - c.divisore : r;
+        });
+    } else if constexpr (T == 7) {
+        return intero([&](int x) {
+            return std::max<std::int32_t>(s.massimo, val[x]) - std::min<std::int32_t>(s.minimo, val[x]);
+        });
+    } else if constexpr (T == 8) {
+        if ((c.modo != 1 && c.modo != 3) || voci == 0)
+            return false;
+        if (c.p1 != 1) {
+            const int a = val[u[voci - 1]];
+            if (c.modo == 1)
+                return intero([&](int x) { return std::min(s.minimo, std::abs(a - val[x])); });
+            return intero([&](int x) { return std::max(s.massimo, std::abs(a - val[x])); });
+        }
+        if (c.modo == 1)
+            return intero([&](int x) {
+                int d = s.minimo;
+                for (int q = 0; q < voci; ++q)
+                    d = std::min(d, std::abs(val[u[q]] - val[x]));
+                return d;
+            });
+        // The farthest item of the prefix from a value is its least or its greatest.
+        int basso = val[u[0]], alto = val[u[0]];
+        for (int q = 1; q < voci; ++q) {
+            basso = std::min<int>(basso, val[u[q]]);
+            alto = std::max<int>(alto, val[u[q]]);
+        }
+        return intero([&](int x) { return std::max({s.massimo, std::abs(basso - val[x]), std::abs(alto - val[x])}); });
+    } else if constexpr (T == 11) {
+        const ClassiCondizione &classi = m_classi[std::size_t(i) * std::size_t(m_k) + std::size_t(m_k - 1)];
+        return tabella([&](int x) {
+            int h = s.h, r = s.r;
+            const int c1 = c.classe1[std::size_t(x)], c2 = c.classe2[std::size_t(x)];
+            if (c1 >= 0) {
+                const int n = classi[std::size_t(c1)] + 1;
+                h = std::max(h, n);
+                r += n == 1;
+            }
+            if (c2 >= 0) {
+                const int n = classi[std::size_t(c2)] + 1 + (c2 == c1);
+                h = std::max(h, n);
+                r += n == 1;
+            }
+            return c.modo == 0 ? h : c.modo == 1 ? r : 0;
+        });
+    } else {
+        (void)s, (void)u, (void)voci, (void)i, (void)val, (void)intero, (void)tabella;
+        return false;
+    }
+}
+
+// The masks of condition i over the candidates after index `ultimo`.
+template <typename M>
+Uscite<M> SviluppoFiltrato<M>::uscite(int i, int ultimo)
+{
+    const FiltroCompilato::Condizione &c = m_f.m_condizioni[std::size_t(i)];
+    const Preparata &p = m_preparate[std::size_t(i)];
+    const std::size_t base = std::size_t(i) * std::size_t(m_k) + std::size_t(m_k - 1);
+    const PassiFiltro::StatoCondizione &s = m_stati[base];
+    std::int16_t *u = m_voci[std::size_t(c.schema)].data();
+    const std::span<const std::int16_t> formazione(m_formazione.data(), std::size_t(m_k));
+    Uscite<M> o;
+    perTipo(c.tipo, [&](auto t) {
+        constexpr int T = decltype(t)::value;
+        switch (p.regola) {
+        case Regola::Costante: o.aggiungi(esitoDa<T>(c, s, u, p.voci, m_k, formazione), ~M(0)); break;
+        case Regola::Classi: {
+            PassiFiltro::StatoCondizione colpo = s, mancato = s;
+            PassiFiltro::colpoSerie(colpo, true);
+            PassiFiltro::colpoSerie(mancato, false);
+            const M colpi = p.relazione.empty() ? p.colpi : p.relazione[std::size_t(u[p.voci - 1])];
+            o.aggiungi(esitoDa<T>(c, colpo, u, p.voci + 1, m_k, formazione), colpi);
+            o.aggiungi(esitoDa<T>(c, mancato, u, p.voci + 1, m_k, formazione), ~colpi);
+            break;
+        }
+        case Regola::PerCandidato:
+            if (p.ultima && perMisura<T>(c, s, u, p.voci, ultimo + 1, i, o))
+                break;
+            for (int j = ultimo + 1; j < m_v; ++j) {
+                const std::int16_t x = m_numeri[std::size_t(j)];
+                m_formazione[std::size_t(m_k - 1)] = x;
+                PassiFiltro::StatoCondizione dopo = s;
+                int n = p.voci;
+                if (p.ultima) {
+                    ClassiCondizione classi = m_classi[base];
+                    u[n] = x;
+                    PassiFiltro::passoCondizione<T>(c, dopo, u, n, m_presenze[std::size_t(i)], classi.data());
+                    ++n;
+                }
+                o.aggiungi(esitoDa<T>(c, dopo, u, n, m_k, formazione), M(1) << j);
+            }
+            break;
+        }
+    });
+    return o;
+}
+
+template <typename M>
+M SviluppoFiltrato<M>::valutaGruppo(const FiltroCompilato::Gruppo &g, const GruppoPreparato &gp, int ultimo)
+{
+    std::array<M, kPianiContatore> tiene;
+    std::fill_n(tiene.begin(), gp.pianiTiene, 0);
+    if (!g.condizioni) {
+        for (int i = 0; i < g.quantiFigli; ++i)
+            aggiungiAlContatore(tiene.data(), gp.pianiTiene,
+                                m_verdetti[std::size_t(m_f.m_figli[std::size_t(g.primoFiglio + i)])]);
+        return contoTra(tiene.data(), gp.pianiTiene, g.minimo, g.massimo);
+    }
+    auto &slot = m_contatori;
+    for (int s = 0; s < g.slotUsati; ++s)
+        std::fill_n(slot[std::size_t(s)].begin(), gp.pianiSlot[std::size_t(s)], 0);
+    for (int i = g.primaCondizione; i < g.primaCondizione + g.quanteCondizioni; ++i) {
+        const Uscite<M> o = uscite(i, ultimo);
+        const Preparata &p = m_preparate[std::size_t(i)];
+        aggiungiAlContatore(tiene.data(), gp.pianiTiene, o.tiene);
+        if (p.contA >= 0) {
+            const std::size_t a = std::size_t(p.contA);
+            aggiungiAlContatore(slot[a].data(), gp.pianiSlot[a], o.pres1);
+            aggiungiAlContatore(slot[a].data(), gp.pianiSlot[a], o.pres2);
+        }
+        if (p.contB >= 0) {
+            const std::size_t b = std::size_t(p.contB);
+            aggiungiAlContatore(slot[b].data(), gp.pianiSlot[b], o.cons1);
+        }
+    }
+    M esito = contoTra(tiene.data(), gp.pianiTiene, g.minimo, g.massimo);
+    if (!gp.guardato)
+        return esito;
+    // Outside the link's range: held when every counter touched has an admitted count.
+    M ammesso = ~M(0);
+    for (int s = 0; s < g.slotUsati; ++s) {
+        if (!gp.toccato[std::size_t(s)])
+            continue;
+        const std::size_t is = std::size_t(s);
+        if (gp.intervallo[is]) {
+            ammesso &= contoTra(slot[is].data(), gp.pianiSlot[is], gp.ammessi[is].first, gp.ammessi[is].second);
+            continue;
+        }
+        M conto = 0;
+        for (int n = 0; n < g.conteggi && n <= gp.tettoSlot[std::size_t(s)]; ++n)
+            if (m_f.m_ammessi[std::size_t(g.primoAmmesso + s * g.conteggi + n)])
+                conto |= contoUguale(slot[std::size_t(s)].data(), gp.pianiSlot[std::size_t(s)], n);
+        ammesso &= conto;
+    }
+    return esito | ammesso;
+}
+
+// The verdicts of the candidates after index `ultimo` (bit j: index j of the list).
+template <typename M>
+M SviluppoFiltrato<M>::valutaPrefisso(int ultimo)
+{
+    for (std::size_t gi = 0; gi < m_f.m_gruppi.size(); ++gi) {
+        const FiltroCompilato::Gruppo &g = m_f.m_gruppi[gi];
+        if (g.attivo)
+            m_verdetti[std::size_t(g.indice)] = valutaGruppo(g, m_gruppi[gi], ultimo);
+    }
+    return m_verdetti[1];
+}
+
+template <typename M>
+void SviluppoFiltrato<M>::esegui(VisitaSviluppo &usa)
+{
+    const int k = m_k, v = m_v;
+    for (int p = 0; p < k - 1; ++p)
+        m_indici[std::size_t(p)] = p;
+    int da = 0;
+    const std::span<const std::int16_t> formazione(m_formazione.data(), std::size_t(k));
+    const std::span<const int> indici(m_indici.data(), std::size_t(k));
+    while (true) {
+        for (int p = da; p < k - 1; ++p)
+            aggiorna(p);
+        const int ultimo = m_indici[std::size_t(k - 2)];
+        const M verdetti = valutaPrefisso(ultimo);
+        for (int j = ultimo + 1; j < v; ++j) {
+            m_formazione[std::size_t(k - 1)] = m_numeri[std::size_t(j)];
+            m_indici[std::size_t(k - 1)] = j;
+            if (!usa(formazione, indici, (verdetti >> j & 1u) != 0))
+                return;
+        }
+        int p = k - 2;
+        while (p >= 0 && m_indici[std::size_t(p)] == v - k + p)
+            --p;
+        if (p < 0)
+            return;
+        ++m_indici[std::size_t(p)];
+        for (int q = p + 1; q < k - 1; ++q)
+            m_indici[std::size_t(q)] = m_indici[std::size_t(q - 1)] + 1;
+        da = p;
+    }
+}
+
+namespace {
+
+// The development one combination at a time.
+void sviluppoSemplice(const FiltroCompilato &f, std::span<const std::int16_t> numeri, int k, VisitaSviluppo &usa)
+{
+    const int v = int(numeri.size());
+    std::vector<int> indici(static_cast<std::size_t>(k));
+    std::vector<std::int16_t> c(static_cast<std::size_t>(k));
+    for (int i = 0; i < k; ++i)
+        indici[std::size_t(i)] = i;
+    while (true) {
+        for (int i = 0; i < k; ++i)
+            c[std::size_t(i)] = numeri[std::size_t(indici[std::size_t(i)])];
+        if (!usa(c, indici, f.filtra(c)))
+            return;
+        int i = k - 1;
+        while (i >= 0 && indici[std::size_t(i)] == v - k + i)
+            --i;
+        if (i < 0)
+            return;
+        ++indici[std::size_t(i)];
+        for (int j = i + 1; j < k; ++j)
+            indici[std::size_t(j)] = indici[std::size_t(j - 1)] + 1;
+    }
+}
+
+} // namespace
+
+void FiltroCompilato::sviluppa(std::span<const std::int16_t> numeri, int k, VisitaSviluppo usa) const
+{
+    const int v = int(numeri.size());
+    if (k < 1 || k > v)
+        return;
+    const bool inGamma = std::all_of(numeri.begin(), numeri.end(), [](std::int16_t x) { return unsigned(x) <= 90u; });
+    if (k < 2 || k > kPosizioniFiltro || v > kIndiciMaschera || !inGamma || m_numeroGruppi < 1) {
+        sviluppoSemplice(*this, numeri, k, usa);
+        return;
+    }
+    // The presences of the conditions of kind 10, taken once for the whole development.
+    std::vector<TabellaPresenze> riserve(m_condizioni.size());
+    std::vector<const TabellaPresenze *> presenze(m_condizioni.size(), nullptr);
+    for (std::size_t i = 0; i < m_condizioni.size(); ++i) {
+        const Condizione &c = m_condizioni[i];
+        if (c.tipo == 10)
+            presenze[i] = Presenze::stato(*c.sorgente) == c.stato ? &c.presenze
+                                                                  : &m_filtro->m_presenze.tabella(*c.sorgente, riserve[i]);
+    }
+    const auto prova = [&](auto s) {
+        if (!s.pronto())
+            return false;
+        s.esegui(usa);
+        return true;
+    };
+    const bool fatto = v <= 64 ? prova(SviluppoFiltrato<std::uint64_t>(*this, numeri, k, std::move(presenze)))
+                               : prova(SviluppoFiltrato<Maschera128>(*this, numeri, k, std::move(presenze)));
+    if (!fatto)
+        sviluppoSemplice(*this, numeri, k, usa);
+}
