@@ -8,6 +8,8 @@
 #include <span>
 #include <vector>
 
+class CorsaFiltro;
+
 namespace generatore {
 
 class FonteCasuale;
@@ -33,6 +35,9 @@ public:
     std::function<bool()> controllo;
     // The conditioning filter on the lottery numbers of a target or column (ascending).
     std::function<bool(std::span<const std::int16_t>)> filtro;
+    // The same filter compiled, when the run has one: a whole development is then judged a
+    // prefix at a time instead of a column at a time (same verdicts, same order).
+    const CorsaFiltro *corsaFiltro = nullptr;
 
     // Starts a run: empties the store and the frequencies, sizes the coverage state for C(v, i)
     // targets (no target required yet). False when C(v, i) does not fit a 32-bit count.

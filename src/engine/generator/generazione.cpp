@@ -48,6 +48,7 @@ public:
         m_d.sorgenteFile = p.sorgente == Sorgente::File;
         m_d.tuttiINumeri = p.tuttiINumeri;
         m_d.filtro = m_filtro;
+        m_d.corsaFiltro = m_corsaFiltro.get();
         m_d.controllo = [this] {
             etichetta("lblnserie", QString::number(m_d.numColonne()));
             return fermato();

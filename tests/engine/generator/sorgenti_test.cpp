@@ -274,6 +274,7 @@ TEST(GeneratoreCorsa, IntegraleCondizionatoEDomande)
     });
     const std::vector<Serie> ottenute = righe(e.colonne);
     EXPECT_EQ(std::set<Serie>(ottenute.begin(), ottenute.end()), attese);
+    EXPECT_TRUE(std::is_sorted(ottenute.begin(), ottenute.end())); // lexicographic, as developed
     EXPECT_EQ(e.contatori.colonneScartate, 252 - std::int64_t(attese.size()));
 
     // C(30, 6) asks first; No ends the run with nothing.
