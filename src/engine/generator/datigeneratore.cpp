@@ -45,13 +45,25 @@ void cl_DatiGeneratore::svuotaColonne()
 
 void cl_DatiGeneratore::iniziaConteggi()
 {
+    m_aBit = false;
+    m_coperti = {};
     conteggioCopertura.assign(static_cast<std::size_t>(numTarget) + 1, 0);
+    targetScoperti = targetDaCoprire;
+}
+
+void cl_DatiGeneratore::iniziaCoperturaABit()
+{
+    conteggioCopertura = {};
+    m_coperti.assign(static_cast<std::size_t>(numTarget) / 64 + 1, 0);
+    m_aBit = true;
     targetScoperti = targetDaCoprire;
 }
 
 void cl_DatiGeneratore::liberaConteggi()
 {
     conteggioCopertura = {};
+    m_coperti = {};
+    m_aBit = false;
     if (condizionamentoAttivo)
         targetRichiesti = {};
 }
@@ -169,16 +181,23 @@ void cl_DatiGeneratore::MemorizzaColonna()
 {
     ++m_numColonne;
     // Both stores grow by doubling.
+    int piene = 0;
     for (int s = 1; s <= lunghezzaColonna; ++s) {
         const int p = colonnaCorrente[static_cast<std::size_t>(s)];
         m_matrice.push_back(static_cast<std::uint8_t>(p));
-        if (p != 0)
+        if (p != 0) {
             ++m_frequenza[p];
+            ++piene;
+        }
     }
     m_appartenenza.resize(m_appartenenza.size() + paroleColonna());
     aggiornaAppartenenza(m_numColonne);
     if (!riduzioneAttiva)
         return;
+    if (m_aBit) {
+        segnaPremiABit(piene);
+        return;
+    }
     // The counts are read far apart: the ranks are gathered in batches and their counts
     // fetched together before they are updated.
     std::int64_t lotto[DimensioneLotto];
@@ -194,6 +213,37 @@ void cl_DatiGeneratore::MemorizzaColonna()
         return false;
     });
     aggiungiPremi(lotto, n);
+}
+
+void cl_DatiGeneratore::segnaPremiABit(int piene)
+{
+    const int *colonna = colonnaCorrente.data() + 1;
+    const std::int64_t premi = PremiPerColonna(piene);
+    if (interrotto || (m_passiControllo & 4095U) + static_cast<std::uint64_t>(premi) >= 4096) {
+        // The controller is due within this column: asked at the very prize it falls on.
+        premiColonna(colonna, [&](std::int64_t r) {
+            if (verificaStop())
+                return true;
+            segnaCoperto(r);
+            return false;
+        });
+        return;
+    }
+    // No question falls within the column: the steps are counted at once, and the bits of
+    // C(90, 4) targets lie in the nearer caches, so each prize is a test and a set.
+    m_passiControllo += static_cast<std::uint32_t>(premi);
+    std::uint64_t *bit = m_coperti.data();
+    const bool tutti = !(condizionamentoAttivo || sorgenteFile);
+    std::int64_t nuovi = 0;
+    premiColonna(colonna, [&](std::int64_t r) {
+        const auto t = static_cast<std::size_t>(r);
+        const std::uint64_t b = std::uint64_t{1} << (t % 64);
+        std::uint64_t &w = bit[t / 64];
+        nuovi += (w & b) == 0 && (tutti || targetRichiesti[t]) ? 1 : 0;
+        w |= b;
+        return false;
+    });
+    targetScoperti -= nuovi;
 }
 
 void cl_DatiGeneratore::aggiungiPremi(const std::int64_t *ranghi, int n)
@@ -267,15 +317,16 @@ void cl_DatiGeneratore::ImpostaCella(std::int64_t c, int s, int p)
 
 std::vector<std::uint8_t> cl_DatiGeneratore::cediCelle()
 {
-    std::vector<std::uint8_t> celle = std::move(m_matrice);
+    std::vector<std::uint8_t> celle(m_matrice.begin(), m_matrice.end());
     svuotaColonne();
+    m_matrice.shrink_to_fit();
     return celle;
 }
 
 void cl_DatiGeneratore::ripristina(const Istantanea &copia)
 {
     svuotaColonne();
-    m_matrice = copia.celle;
+    m_matrice.assign(copia.celle.begin(), copia.celle.end());
     m_numColonne = copia.numColonne;
     m_appartenenza.assign(static_cast<std::size_t>(m_numColonne) * paroleColonna(), 0);
     for (std::int64_t c = 1; c <= m_numColonne; ++c) {

@@ -20,10 +20,16 @@ public:
     EnumerazionePremi(const int *colonna, int n, int v, int g, int i, Foglia &foglia)
         : m_v(v), m_g(g), m_i(i), m_foglia(foglia), m_t(Binomiali())
     {
-        for (int s = 0; s < n; ++s)
-            if (colonna[s] != 0)
-                m_pos[m_n++] = colonna[s];
-        std::sort(m_pos, m_pos + m_n);
+        // Columns are short: each position slides into place.
+        for (int s = 0; s < n; ++s) {
+            const int p = colonna[s];
+            if (p == 0)
+                continue;
+            int j = m_n++;
+            for (; j > 0 && m_pos[j - 1] > p; --j)
+                m_pos[j] = m_pos[j - 1];
+            m_pos[j] = p;
+        }
     }
 
     // Visits every prize; true when the callback asked to stop.

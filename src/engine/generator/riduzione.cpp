@@ -58,8 +58,15 @@ EsitoRiduzione cl_Riduzione::Riduci(ParametriRiduzione &par)
     if (m_d.numTarget > SogliaDomandaMemoria && par.domandaMemoria
         && !par.domandaMemoria(MegabyteConteggi(m_d.numTarget)))
         return EsitoRiduzione::MemoriaRifiutata;
+    const bool cerca = par.ottimizzazione == Ottimizzazione::Primato1
+        || par.ottimizzazione == Ottimizzazione::Primato2;
+    const bool ricerca = cerca && m_d.lunghezzaColonna < m_d.numNumeri && par.ricercaPrimato;
     try {
-        m_d.iniziaConteggi();
+        // The mixed orthogonal system reads the counts, a search moves prizes.
+        if (m_d.vinciteMultiple == 1 && !m_ortogonale && !ricerca)
+            m_d.iniziaCoperturaABit();
+        else
+            m_d.iniziaConteggi();
     } catch (const std::bad_alloc &) {
         return EsitoRiduzione::MemoriaEsaurita;
     }
@@ -74,9 +81,7 @@ EsitoRiduzione cl_Riduzione::Riduci(ParametriRiduzione &par)
         ProssimoTarget(1);
     if (m_d.tuttiINumeri)
         CompletaNumeri();
-    const bool cerca = par.ottimizzazione == Ottimizzazione::Primato1
-        || par.ottimizzazione == Ottimizzazione::Primato2;
-    if (cerca && !m_d.interrotto && m_d.lunghezzaColonna < m_d.numNumeri && par.ricercaPrimato)
+    if (ricerca && !m_d.interrotto)
         par.ricercaPrimato(par.ottimizzazione);
     m_d.liberaConteggi();
     return EsitoRiduzione::Completata;
@@ -125,8 +130,7 @@ int cl_Riduzione::ProssimoTarget(int d)
     for (int x = m_target[d - 1] + 1; x <= ultimo; ++x) {
         m_target[d] = x;
         if (d == i && x + DistanzaLettura <= ultimo)
-            __builtin_prefetch(m_d.conteggioCopertura.data() + base
-                               + t[static_cast<std::size_t>(x + DistanzaLettura - 1)][static_cast<std::size_t>(i)]);
+            m_d.anticipaCopertura(base + t[static_cast<std::size_t>(x + DistanzaLettura - 1)][static_cast<std::size_t>(i)]);
         if (d < i) {
             const int rr = ProssimoTarget(d + 1);
             if (rr < d)
@@ -173,7 +177,7 @@ bool cl_Riduzione::PassoRiduzione(std::int64_t r)
     const int i = m_d.numeriDaIndovinare;
     if (!m_d.richiesto(r) && m_d.condizionamentoAttivo)
         return false;
-    if (m_d.conteggioCopertura[static_cast<std::size_t>(r)] >= static_cast<std::uint32_t>(m_d.vinciteMultiple))
+    if (m_d.coperto(r))
         return false;
     int lunghezza = m_d.lunghezzaColonna;
     int tentativi = 0;
