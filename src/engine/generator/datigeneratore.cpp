@@ -181,21 +181,18 @@ void cl_DatiGeneratore::MemorizzaColonna()
 {
     ++m_numColonne;
     // Both stores grow by doubling.
-    int piene = 0;
     for (int s = 1; s <= lunghezzaColonna; ++s) {
         const int p = colonnaCorrente[static_cast<std::size_t>(s)];
         m_matrice.push_back(static_cast<std::uint8_t>(p));
-        if (p != 0) {
+        if (p != 0)
             ++m_frequenza[p];
-            ++piene;
-        }
     }
     m_appartenenza.resize(m_appartenenza.size() + paroleColonna());
     aggiornaAppartenenza(m_numColonne);
     if (!riduzioneAttiva)
         return;
     if (m_aBit) {
-        segnaPremiABit(piene);
+        segnaPremiABit();
         return;
     }
     // The counts are read far apart: the ranks are gathered in batches and their counts
@@ -215,34 +212,35 @@ void cl_DatiGeneratore::MemorizzaColonna()
     aggiungiPremi(lotto, n);
 }
 
-void cl_DatiGeneratore::segnaPremiABit(int piene)
+void cl_DatiGeneratore::segnaPremiABit()
 {
-    const int *colonna = colonnaCorrente.data() + 1;
-    const std::int64_t premi = PremiPerColonna(piene);
-    if (interrotto || (m_passiControllo & 4095U) + static_cast<std::uint64_t>(premi) >= 4096) {
-        // The controller is due within this column: asked at the very prize it falls on.
-        premiColonna(colonna, [&](std::int64_t r) {
-            if (verificaStop())
-                return true;
-            segnaCoperto(r);
-            return false;
-        });
+    if (interrotto)
         return;
-    }
-    // No question falls within the column: the steps are counted at once, and the bits of
-    // C(90, 4) targets lie in the nearer caches, so each prize is a test and a set.
-    m_passiControllo += static_cast<std::uint32_t>(premi);
+    // As verificaStop for each prize, with the steps and the newly covered targets kept in
+    // registers; the controller sees them up to date when it is asked. The bits of C(90, 4)
+    // targets lie in the nearer caches, so each prize is a test and a set.
+    std::uint32_t passi = m_passiControllo;
+    std::int64_t nuovi = 0;
     std::uint64_t *bit = m_coperti.data();
     const bool tutti = !(condizionamentoAttivo || sorgenteFile);
-    std::int64_t nuovi = 0;
-    premiColonna(colonna, [&](std::int64_t r) {
+    premiColonna(colonnaCorrente.data() + 1, [&](std::int64_t r) {
+        if ((++passi & 4095U) == 0) {
+            m_passiControllo = passi;
+            targetScoperti -= nuovi;
+            nuovi = 0;
+            if (chiediControllo())
+                return true;
+        }
         const auto t = static_cast<std::size_t>(r);
-        const std::uint64_t b = std::uint64_t{1} << (t % 64);
         std::uint64_t &w = bit[t / 64];
-        nuovi += (w & b) == 0 && (tutti || targetRichiesti[t]) ? 1 : 0;
-        w |= b;
+        const std::uint64_t prima = w;
+        w = prima | std::uint64_t{1} << (t % 64);
+        // Without a branch on the bit, which no predictor guesses.
+        const auto nuovo = static_cast<std::int64_t>((~prima >> (t % 64)) & 1U);
+        nuovi += tutti ? nuovo : (nuovo != 0 && targetRichiesti[t] ? 1 : 0);
         return false;
     });
+    m_passiControllo = passi;
     targetScoperti -= nuovi;
 }
 

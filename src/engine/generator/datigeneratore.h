@@ -182,23 +182,12 @@ private:
     void colonna(std::int64_t c, int *posizioni) const;
     bool chiediControllo();
     void aggiungiPremi(const std::int64_t *ranghi, int n);
-    // The prizes of colonnaCorrente (piene positions) on the bits of iniziaCoperturaABit.
-    void segnaPremiABit(int piene);
+    // The prizes of colonnaCorrente on the bits of iniziaCoperturaABit.
+    void segnaPremiABit();
     // PerOgniPremio over k slots, without a call through std::function per prize.
     template <typename Foglia>
     bool premiColonna(const int *colonna, Foglia &&foglia);
     bool accettaTarget(const int *posizioni);
-
-    // The prize of the target of rank r on the bits of iniziaCoperturaABit.
-    void segnaCoperto(std::int64_t r)
-    {
-        const auto t = static_cast<std::size_t>(r);
-        std::uint64_t &w = m_coperti[t / 64];
-        const std::uint64_t bit = std::uint64_t{1} << (t % 64);
-        if ((w & bit) == 0 && richiesto(r))
-            --targetScoperti;
-        w |= bit;
-    }
 
     // The covered bits, index rank, with m_aBit.
     std::vector<std::uint64_t, AllocatoreGrande<std::uint64_t>> m_coperti;

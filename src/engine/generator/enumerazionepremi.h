@@ -33,24 +33,49 @@ public:
     }
 
     // Visits every prize; true when the callback asked to stop.
-    bool visita() { return m_g == m_i && m_i > 0 ? intero(0, 0, 0) : sottoinsieme(0, 0); }
+    bool visita() { return m_g == m_i && m_i > 0 ? intero() : sottoinsieme(0, 0); }
 
 private:
-    // With g = i every prize is an i-subset of the column itself: its rank grows with each
-    // element picked, at the index it takes in S. `somma` is the rank so far, less 1.
-    bool intero(int d, int da, std::int64_t somma)
+    // With g = i every prize is an i-subset of the column itself, visited in lexicographic
+    // order of its indices c[0] < ... < c[i-1]: the rank grows with each element picked, at
+    // the index it takes in the subset, so the sums over the first indices are kept and the
+    // last index runs straight. A loop rather than a recursion, so the callback is inlined.
+    bool intero()
     {
-        const auto colonna = static_cast<std::size_t>(d + 1);
-        if (d == m_i - 1) {
-            for (int x = da; x < m_n; ++x)
-                if (m_foglia(somma + m_t[static_cast<std::size_t>(m_pos[x] - 1)][colonna] + 1))
-                    return true;
+        const int i = m_i;
+        const int n = m_n;
+        if (n < i)
             return false;
+        const auto ultima = static_cast<std::size_t>(i);
+        int c[MaxTarget];
+        std::int64_t somma[MaxTarget + 1]; // somma[j]: the part of c[0..j-1]
+        somma[0] = 0;
+        for (int j = 0; j < i; ++j) {
+            c[j] = j;
+            somma[j + 1] = somma[j] + termine(j, j);
         }
-        for (int x = da; x <= m_n - (m_i - d); ++x)
-            if (intero(d + 1, x + 1, somma + m_t[static_cast<std::size_t>(m_pos[x] - 1)][colonna]))
-                return true;
-        return false;
+        while (true) {
+            const std::int64_t base = somma[i - 1] + 1;
+            for (int x = c[i - 1]; x < n; ++x)
+                if (m_foglia(base + m_t[static_cast<std::size_t>(m_pos[x] - 1)][ultima]))
+                    return true;
+            int j = i - 2;
+            while (j >= 0 && c[j] == n - i + j)
+                --j;
+            if (j < 0)
+                return false;
+            ++c[j];
+            somma[j + 1] = somma[j] + termine(j, c[j]);
+            for (int l = j + 1; l < i; ++l) {
+                c[l] = c[l - 1] + 1;
+                somma[l + 1] = somma[l] + termine(l, c[l]);
+            }
+        }
+    }
+    // The rank part of position m_pos[x] at index j of a subset.
+    [[nodiscard]] std::int64_t termine(int j, int x) const
+    {
+        return m_t[static_cast<std::size_t>(m_pos[x] - 1)][static_cast<std::size_t>(j + 1)];
     }
 
     // Picks the g-subset S of the column (indices ascending, so S is sorted).

@@ -1,7 +1,10 @@
 #include "generator/memoriagrande.h"
 
+#include <array>
 #include <cstdint>
+#include <mutex>
 #include <new>
+#include <utility>
 
 #if defined(__linux__)
 #include <sys/mman.h>
@@ -22,15 +25,60 @@ std::size_t arrotondaPagine(std::size_t byte)
     return (byte + PaginaGrande - 1) / PaginaGrande * PaginaGrande;
 }
 
-} // namespace
+// A few blocks given back are kept, mapped, for the next run of the same size: a block is
+// faulted in once per process, not once per run. Only blocks up to this size are kept.
+constexpr std::size_t MassimoConservato = std::size_t{64} << 20;
 
-void *RiservaGrande(std::size_t byte)
+class BlocchiConservati
 {
-    if (byte < SogliaBloccoProprio)
-        return ::operator new(byte);
-    const std::size_t dimensione = arrotondaPagine(byte);
-    if (dimensione < byte)
-        throw std::bad_alloc();
+public:
+    void *prendi(std::size_t dimensione)
+    {
+        const std::lock_guard<std::mutex> blocco(m_mutex);
+        for (Blocco &b : m_blocchi)
+            if (b.p != nullptr && b.dimensione == dimensione)
+                return std::exchange(b.p, nullptr);
+        return nullptr;
+    }
+    bool conserva(void *p, std::size_t dimensione)
+    {
+        if (dimensione > MassimoConservato)
+            return false;
+        const std::lock_guard<std::mutex> blocco(m_mutex);
+        for (Blocco &b : m_blocchi)
+            if (b.p == nullptr) {
+                b = {p, dimensione};
+                return true;
+            }
+        return false;
+    }
+    // Unmaps every block kept.
+    void libera()
+    {
+        const std::lock_guard<std::mutex> blocco(m_mutex);
+        for (Blocco &b : m_blocchi)
+            if (b.p != nullptr)
+                munmap(std::exchange(b.p, nullptr), b.dimensione);
+    }
+
+private:
+    struct Blocco
+    {
+        void *p = nullptr;
+        std::size_t dimensione = 0;
+    };
+    std::mutex m_mutex;
+    std::array<Blocco, 4> m_blocchi{};
+};
+
+BlocchiConservati &blocchiConservati()
+{
+    static BlocchiConservati b;
+    return b;
+}
+
+void *mappaBlocco(std::size_t dimensione)
+{
     // One large page more, so that a start on a large-page boundary can be cut out of it.
     const std::size_t mappati = dimensione + PaginaGrande;
     void *p = mmap(nullptr, mappati, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
@@ -48,14 +96,37 @@ void *RiservaGrande(std::size_t byte)
     return reinterpret_cast<void *>(allineato);
 }
 
+} // namespace
+
+void *RiservaGrande(std::size_t byte)
+{
+    if (byte < SogliaBloccoProprio)
+        return ::operator new(byte);
+    const std::size_t dimensione = arrotondaPagine(byte);
+    if (dimensione < byte)
+        throw std::bad_alloc();
+    if (void *p = blocchiConservati().prendi(dimensione))
+        return p;
+    try {
+        return mappaBlocco(dimensione);
+    } catch (const std::bad_alloc &) {
+        // The blocks kept may be what is missing.
+        blocchiConservati().libera();
+        return mappaBlocco(dimensione);
+    }
+}
+
 void LiberaGrande(void *p, std::size_t byte) noexcept
 {
     if (p == nullptr)
         return;
-    if (byte < SogliaBloccoProprio)
+    if (byte < SogliaBloccoProprio) {
         ::operator delete(p, byte);
-    else
-        munmap(p, arrotondaPagine(byte));
+        return;
+    }
+    const std::size_t dimensione = arrotondaPagine(byte);
+    if (!blocchiConservati().conserva(p, dimensione))
+        munmap(p, dimensione);
 }
 
 #else
