@@ -216,6 +216,22 @@ void cl_DatiGeneratore::segnaPremiABit()
 {
     if (interrotto)
         return;
+    const int *colonna = colonnaCorrente.data() + 1;
+    if (sorteGarantita == numeriDaIndovinare) {
+        // Its own loop, so that the step counters stay in registers.
+        segnaPremiABitCon([&](auto &foglia) {
+            int posizioni[MaxPosizioni + 1];
+            const int n = PosizioniOrdinate(colonna, lunghezzaColonna, posizioni);
+            PerOgniSottoinsiemeOrdinato(posizioni, n, numeriDaIndovinare, foglia);
+        });
+    } else {
+        segnaPremiABitCon([&](auto &foglia) { premiColonna(colonna, foglia); });
+    }
+}
+
+template <typename Visita>
+void cl_DatiGeneratore::segnaPremiABitCon(Visita &&visita)
+{
     // As verificaStop for each prize, with the steps and the newly covered targets kept in
     // registers; the controller sees them up to date when it is asked. The bits of C(90, 4)
     // targets lie in the nearer caches, so each prize is a test and a set.
@@ -223,7 +239,7 @@ void cl_DatiGeneratore::segnaPremiABit()
     std::int64_t nuovi = 0;
     std::uint64_t *bit = m_coperti.data();
     const bool tutti = !(condizionamentoAttivo || sorgenteFile);
-    premiColonna(colonnaCorrente.data() + 1, [&](std::int64_t r) {
+    auto foglia = [&](std::int64_t r) {
         if ((++passi & 4095U) == 0) {
             m_passiControllo = passi;
             targetScoperti -= nuovi;
@@ -239,7 +255,8 @@ void cl_DatiGeneratore::segnaPremiABit()
         const auto nuovo = static_cast<std::int64_t>((~prima >> (t % 64)) & 1U);
         nuovi += tutti ? nuovo : (nuovo != 0 && targetRichiesti[t] ? 1 : 0);
         return false;
-    });
+    };
+    visita(foglia);
     m_passiControllo = passi;
     targetScoperti -= nuovi;
 }

@@ -184,6 +184,8 @@ private:
     void aggiungiPremi(const std::int64_t *ranghi, int n);
     // The prizes of colonnaCorrente on the bits of iniziaCoperturaABit.
     void segnaPremiABit();
+    template <typename Visita>
+    void segnaPremiABitCon(Visita &&visita);
     // PerOgniPremio over k slots, without a call through std::function per prize.
     template <typename Foglia>
     bool premiColonna(const int *colonna, Foglia &&foglia);
