@@ -15,6 +15,10 @@ namespace {
 
 // Prizes gathered before their counts are updated together.
 constexpr int DimensioneLotto = 128;
+// Full columns of at most this many positions, with at most this many prizes, take their
+// ranks from a list of index subsets.
+constexpr int MassimoIndici = 16;
+constexpr std::int64_t MassimiSottoinsiemi = 4096;
 // The store is sized up front for at most this many columns; beyond it grows by doubling.
 constexpr std::int64_t MassimoRiservato = std::int64_t{1} << 22;
 
@@ -57,12 +61,39 @@ void cl_DatiGeneratore::iniziaCoperturaABit()
     m_coperti.assign(static_cast<std::size_t>(numTarget) / 64 + 1, 0);
     m_aBit = true;
     targetScoperti = targetDaCoprire;
+    preparaSottoinsiemi();
+}
+
+void cl_DatiGeneratore::preparaSottoinsiemi()
+{
+    m_sottoinsiemi.clear();
+    const int k = lunghezzaColonna;
+    const int i = numeriDaIndovinare;
+    if (sorteGarantita != i || i < 1 || k < i || k > MassimoIndici || Binomiale(k, i) > MassimiSottoinsiemi)
+        return;
+    // The i-subsets of the indices 0..k-1 in lexicographic order, the order
+    // PerOgniSottoinsiemeOrdinato visits them in.
+    int c[MaxTarget];
+    for (int j = 0; j < i; ++j)
+        c[j] = j;
+    while (true) {
+        m_sottoinsiemi.insert(m_sottoinsiemi.end(), c, c + i);
+        int j = i - 1;
+        while (j >= 0 && c[j] == k - i + j)
+            --j;
+        if (j < 0)
+            return;
+        ++c[j];
+        for (int l = j + 1; l < i; ++l)
+            c[l] = c[l - 1] + 1;
+    }
 }
 
 void cl_DatiGeneratore::liberaConteggi()
 {
     conteggioCopertura = {};
     m_coperti = {};
+    m_sottoinsiemi = {};
     m_aBit = false;
     if (condizionamentoAttivo)
         targetRichiesti = {};
@@ -218,12 +249,30 @@ void cl_DatiGeneratore::segnaPremiABit()
         return;
     const int *colonna = colonnaCorrente.data() + 1;
     if (sorteGarantita == numeriDaIndovinare) {
+        int posizioni[MaxPosizioni + 1];
+        const int n = PosizioniOrdinate(colonna, lunghezzaColonna, posizioni);
+        const int i = numeriDaIndovinare;
+        if (n == lunghezzaColonna && !m_sottoinsiemi.empty()) {
+            // A full column: each rank is the sum of a term per index of the subset, read
+            // from a small table of the column, without a branch.
+            std::int64_t termini[MaxTarget][MassimoIndici];
+            const TabellaBinomiali &t = Binomiali();
+            for (int j = 0; j < i; ++j)
+                for (int x = 0; x < n; ++x)
+                    termini[j][x] = t[static_cast<std::size_t>(posizioni[x] - 1)][static_cast<std::size_t>(j + 1)];
+            segnaPremiABitCon([&](auto &foglia) {
+                for (auto c = m_sottoinsiemi.begin(); c != m_sottoinsiemi.end(); c += i) {
+                    std::int64_t r = 1;
+                    for (int j = 0; j < i; ++j)
+                        r += termini[j][c[j]];
+                    if (foglia(r))
+                        return;
+                }
+            });
+            return;
+        }
         // Its own loop, so that the step counters stay in registers.
-        segnaPremiABitCon([&](auto &foglia) {
-            int posizioni[MaxPosizioni + 1];
-            const int n = PosizioniOrdinate(colonna, lunghezzaColonna, posizioni);
-            PerOgniSottoinsiemeOrdinato(posizioni, n, numeriDaIndovinare, foglia);
-        });
+        segnaPremiABitCon([&](auto &foglia) { PerOgniSottoinsiemeOrdinato(posizioni, n, i, foglia); });
     } else {
         segnaPremiABitCon([&](auto &foglia) { premiColonna(colonna, foglia); });
     }

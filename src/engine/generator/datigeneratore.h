@@ -186,6 +186,7 @@ private:
     void segnaPremiABit();
     template <typename Visita>
     void segnaPremiABitCon(Visita &&visita);
+    void preparaSottoinsiemi();
     // PerOgniPremio over k slots, without a call through std::function per prize.
     template <typename Foglia>
     bool premiColonna(const int *colonna, Foglia &&foglia);
@@ -194,6 +195,8 @@ private:
     // The covered bits, index rank, with m_aBit.
     std::vector<std::uint64_t, AllocatoreGrande<std::uint64_t>> m_coperti;
     bool m_aBit = false;
+    // With the bits and g = i: the i-subsets of the slot indices 0..k-1, i a subset.
+    std::vector<int> m_sottoinsiemi;
     std::vector<std::uint8_t, AllocatoreGrande<std::uint8_t>> m_matrice;
     std::vector<std::uint64_t, AllocatoreGrande<std::uint64_t>> m_appartenenza;
     std::int64_t m_frequenza[91] = {};

@@ -141,8 +141,9 @@ int cl_Riduzione::ProssimoTarget(int d)
             return 0;
         if (m_d.targetScoperti <= m_d.scopertiAmmessi)
             return 1;
-        if (PassoRiduzione(base + t[static_cast<std::size_t>(x - 1)][static_cast<std::size_t>(i)])
-            && m_d.vinciteMultiple == 1) {
+        // A covered target (the common case) is passed over here, without the step's call.
+        const std::int64_t rango = base + t[static_cast<std::size_t>(x - 1)][static_cast<std::size_t>(i)];
+        if (!m_d.coperto(rango) && PassoRiduzione(rango) && m_d.vinciteMultiple == 1) {
             r = g;
             if (g < i)
                 return r;
@@ -155,7 +156,9 @@ void cl_Riduzione::costruisciCandidata(int lunghezza)
 {
     const int v = m_d.numNumeri;
     const int i = m_d.numeriDaIndovinare;
-    bool messo[MaxPosizioni + 1] = {};
+    std::uint64_t messo[MaxPosizioni / 64 + 1] = {};
+    const auto preso = [&](int p) { return (messo[p / 64] >> (p % 64)) & 1U; };
+    int *colonna = m_d.colonnaCorrente.data();
     for (int s = 1; s <= m_d.lunghezzaColonna; ++s) {
         int p = 0;
         if (s <= lunghezza) {
@@ -164,11 +167,11 @@ void cl_Riduzione::costruisciCandidata(int lunghezza)
             } else {
                 do
                     p = m_caso.posizione(v);
-                while (messo[p]);
+                while (preso(p));
             }
-            messo[p] = true;
+            messo[p / 64] |= std::uint64_t{1} << (p % 64);
         }
-        m_d.colonnaCorrente[static_cast<std::size_t>(s)] = p;
+        colonna[s] = p;
     }
 }
 
