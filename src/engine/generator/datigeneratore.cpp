@@ -15,6 +15,10 @@ namespace {
 
 // Prizes gathered before their counts are updated together.
 constexpr int DimensioneLotto = 128;
+// Full columns of at most this many positions, with at most this many prizes, take their
+// ranks from a list of index subsets.
+constexpr int MassimoIndici = 16;
+constexpr std::int64_t MassimiSottoinsiemi = 4096;
 // The store is sized up front for at most this many columns; beyond it grows by doubling.
 constexpr std::int64_t MassimoRiservato = std::int64_t{1} << 22;
 
@@ -45,13 +49,52 @@ void cl_DatiGeneratore::svuotaColonne()
 
 void cl_DatiGeneratore::iniziaConteggi()
 {
+    m_aBit = false;
+    m_coperti = {};
     conteggioCopertura.assign(static_cast<std::size_t>(numTarget) + 1, 0);
     targetScoperti = targetDaCoprire;
+}
+
+void cl_DatiGeneratore::iniziaCoperturaABit()
+{
+    conteggioCopertura = {};
+    m_coperti.assign(static_cast<std::size_t>(numTarget) / 64 + 1, 0);
+    m_aBit = true;
+    targetScoperti = targetDaCoprire;
+    preparaSottoinsiemi();
+}
+
+void cl_DatiGeneratore::preparaSottoinsiemi()
+{
+    m_sottoinsiemi.clear();
+    const int k = lunghezzaColonna;
+    const int i = numeriDaIndovinare;
+    if (sorteGarantita != i || i < 1 || k < i || k > MassimoIndici || Binomiale(k, i) > MassimiSottoinsiemi)
+        return;
+    // The i-subsets of the indices 0..k-1 in lexicographic order, the order
+    // PerOgniSottoinsiemeOrdinato visits them in.
+    int c[MaxTarget];
+    for (int j = 0; j < i; ++j)
+        c[j] = j;
+    while (true) {
+        m_sottoinsiemi.insert(m_sottoinsiemi.end(), c, c + i);
+        int j = i - 1;
+        while (j >= 0 && c[j] == k - i + j)
+            --j;
+        if (j < 0)
+            return;
+        ++c[j];
+        for (int l = j + 1; l < i; ++l)
+            c[l] = c[l - 1] + 1;
+    }
 }
 
 void cl_DatiGeneratore::liberaConteggi()
 {
     conteggioCopertura = {};
+    m_coperti = {};
+    m_sottoinsiemi = {};
+    m_aBit = false;
     if (condizionamentoAttivo)
         targetRichiesti = {};
 }
@@ -179,6 +222,10 @@ void cl_DatiGeneratore::MemorizzaColonna()
     aggiornaAppartenenza(m_numColonne);
     if (!riduzioneAttiva)
         return;
+    if (m_aBit) {
+        segnaPremiABit();
+        return;
+    }
     // The counts are read far apart: the ranks are gathered in batches and their counts
     // fetched together before they are updated.
     std::int64_t lotto[DimensioneLotto];
@@ -194,6 +241,73 @@ void cl_DatiGeneratore::MemorizzaColonna()
         return false;
     });
     aggiungiPremi(lotto, n);
+}
+
+void cl_DatiGeneratore::segnaPremiABit()
+{
+    if (interrotto)
+        return;
+    const int *colonna = colonnaCorrente.data() + 1;
+    if (sorteGarantita == numeriDaIndovinare) {
+        int posizioni[MaxPosizioni + 1];
+        const int n = PosizioniOrdinate(colonna, lunghezzaColonna, posizioni);
+        const int i = numeriDaIndovinare;
+        if (n == lunghezzaColonna && !m_sottoinsiemi.empty()) {
+            // A full column: each rank is the sum of a term per index of the subset, read
+            // from a small table of the column, without a branch.
+            std::int64_t termini[MaxTarget][MassimoIndici];
+            const TabellaBinomiali &t = Binomiali();
+            for (int j = 0; j < i; ++j)
+                for (int x = 0; x < n; ++x)
+                    termini[j][x] = t[static_cast<std::size_t>(posizioni[x] - 1)][static_cast<std::size_t>(j + 1)];
+            segnaPremiABitCon([&](auto &foglia) {
+                for (auto c = m_sottoinsiemi.begin(); c != m_sottoinsiemi.end(); c += i) {
+                    std::int64_t r = 1;
+                    for (int j = 0; j < i; ++j)
+                        r += termini[j][c[j]];
+                    if (foglia(r))
+                        return;
+                }
+            });
+            return;
+        }
+        // Its own loop, so that the step counters stay in registers.
+        segnaPremiABitCon([&](auto &foglia) { PerOgniSottoinsiemeOrdinato(posizioni, n, i, foglia); });
+    } else {
+        segnaPremiABitCon([&](auto &foglia) { premiColonna(colonna, foglia); });
+    }
+}
+
+template <typename Visita>
+void cl_DatiGeneratore::segnaPremiABitCon(Visita &&visita)
+{
+    // As verificaStop for each prize, with the steps and the newly covered targets kept in
+    // registers; the controller sees them up to date when it is asked. The bits of C(90, 4)
+    // targets lie in the nearer caches, so each prize is a test and a set.
+    std::uint32_t passi = m_passiControllo;
+    std::int64_t nuovi = 0;
+    std::uint64_t *bit = m_coperti.data();
+    const bool tutti = !(condizionamentoAttivo || sorgenteFile);
+    auto foglia = [&](std::int64_t r) {
+        if ((++passi & 4095U) == 0) {
+            m_passiControllo = passi;
+            targetScoperti -= nuovi;
+            nuovi = 0;
+            if (chiediControllo())
+                return true;
+        }
+        const auto t = static_cast<std::size_t>(r);
+        std::uint64_t &w = bit[t / 64];
+        const std::uint64_t prima = w;
+        w = prima | std::uint64_t{1} << (t % 64);
+        // Without a branch on the bit, which no predictor guesses.
+        const auto nuovo = static_cast<std::int64_t>((~prima >> (t % 64)) & 1U);
+        nuovi += tutti ? nuovo : (nuovo != 0 && targetRichiesti[t] ? 1 : 0);
+        return false;
+    };
+    visita(foglia);
+    m_passiControllo = passi;
+    targetScoperti -= nuovi;
 }
 
 void cl_DatiGeneratore::aggiungiPremi(const std::int64_t *ranghi, int n)
@@ -267,15 +381,16 @@ void cl_DatiGeneratore::ImpostaCella(std::int64_t c, int s, int p)
 
 std::vector<std::uint8_t> cl_DatiGeneratore::cediCelle()
 {
-    std::vector<std::uint8_t> celle = std::move(m_matrice);
+    std::vector<std::uint8_t> celle(m_matrice.begin(), m_matrice.end());
     svuotaColonne();
+    m_matrice.shrink_to_fit();
     return celle;
 }
 
 void cl_DatiGeneratore::ripristina(const Istantanea &copia)
 {
     svuotaColonne();
-    m_matrice = copia.celle;
+    m_matrice.assign(copia.celle.begin(), copia.celle.end());
     m_numColonne = copia.numColonne;
     m_appartenenza.assign(static_cast<std::size_t>(m_numColonne) * paroleColonna(), 0);
     for (std::int64_t c = 1; c <= m_numColonne; ++c) {

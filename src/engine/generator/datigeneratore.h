@@ -2,6 +2,8 @@
 // the coverage bookkeeping of the targets (sets of i positions) the system guarantees on.
 #pragma once
 
+#include "generator/memoriagrande.h"
+
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -44,11 +46,16 @@ public:
     bool inizia();
     // Dimensions the coverage counts (all 0) and sets targetScoperti to targetDaCoprire.
     void iniziaConteggi();
+    // The same for a run that asks one prize per target and never takes prizes away nor reads
+    // a count (a greedy construction with no search after it): a bit per target, covered or
+    // not, stands for the counts, which stay empty.
+    void iniziaCoperturaABit();
+    // Releases the counts (or the bits).
     void liberaConteggi();
 
     // Coverage state.
     std::int64_t numTarget = 0;
-    std::vector<std::uint32_t> conteggioCopertura; // index rank (0 unused)
+    std::vector<std::uint32_t, AllocatoreGrande<std::uint32_t>> conteggioCopertura; // index rank (0 unused)
     std::vector<bool> targetRichiesti;             // index rank (0 never set)
     std::int64_t targetDaCoprire = 0;
     std::int64_t targetScoperti = 0;
@@ -101,7 +108,7 @@ public:
         std::vector<std::uint8_t> celle;
         std::int64_t numColonne = 0;
     };
-    [[nodiscard]] Istantanea istantanea() const { return {m_matrice, m_numColonne}; }
+    [[nodiscard]] Istantanea istantanea() const { return {{m_matrice.begin(), m_matrice.end()}, m_numColonne}; }
     // Hands over the cells of the store, k a column, and empties it.
     [[nodiscard]] std::vector<std::uint8_t> cediCelle();
     void ripristina(const Istantanea &copia);
@@ -110,6 +117,21 @@ public:
     [[nodiscard]] std::int64_t PremiPerColonna(int n) const;
     // True when colonnaCorrente serves a target whose count equals vinciteMultiple.
     [[nodiscard]] bool ColonnaSovrapposta();
+    // True when the target of rank r has its vinciteMultiple prizes.
+    [[nodiscard]] bool coperto(std::int64_t r) const
+    {
+        const auto t = static_cast<std::size_t>(r);
+        if (m_aBit)
+            return (m_coperti[t / 64] >> (t % 64)) & 1U;
+        return conteggioCopertura[t] >= static_cast<std::uint32_t>(vinciteMultiple);
+    }
+    // Starts fetching what coperto(r) reads.
+    void anticipaCopertura(std::int64_t r) const
+    {
+        const auto t = static_cast<std::size_t>(r);
+        __builtin_prefetch(m_aBit ? static_cast<const void *>(m_coperti.data() + t / 64)
+                                  : static_cast<const void *>(conteggioCopertura.data() + t));
+    }
     // True when the target of this rank must be covered.
     [[nodiscard]] bool richiesto(std::int64_t r) const
     {
@@ -165,13 +187,23 @@ private:
     void colonna(std::int64_t c, int *posizioni) const;
     bool chiediControllo();
     void aggiungiPremi(const std::int64_t *ranghi, int n);
+    // The prizes of colonnaCorrente on the bits of iniziaCoperturaABit.
+    void segnaPremiABit();
+    template <typename Visita>
+    void segnaPremiABitCon(Visita &&visita);
+    void preparaSottoinsiemi();
     // PerOgniPremio over k slots, without a call through std::function per prize.
     template <typename Foglia>
     bool premiColonna(const int *colonna, Foglia &&foglia);
     bool accettaTarget(const int *posizioni);
 
-    std::vector<std::uint8_t> m_matrice;
-    std::vector<std::uint64_t> m_appartenenza;
+    // The covered bits, index rank, with m_aBit.
+    std::vector<std::uint64_t, AllocatoreGrande<std::uint64_t>> m_coperti;
+    bool m_aBit = false;
+    // With the bits and g = i: the i-subsets of the slot indices 0..k-1, i a subset.
+    std::vector<int> m_sottoinsiemi;
+    std::vector<std::uint8_t, AllocatoreGrande<std::uint8_t>> m_matrice;
+    std::vector<std::uint64_t, AllocatoreGrande<std::uint64_t>> m_appartenenza;
     std::int64_t m_frequenza[91] = {};
     std::int64_t m_numColonne = 0;
     std::uint32_t m_passiControllo = 0;

@@ -12,6 +12,64 @@
 
 namespace generatore {
 
+// The n positions of a column, empty slots (0) dropped, ascending into `pos`; returns how many.
+// Columns are short: each position slides into place.
+inline int PosizioniOrdinate(const int *colonna, int n, int *pos)
+{
+    int m = 0;
+    for (int s = 0; s < n; ++s) {
+        const int p = colonna[s];
+        if (p == 0)
+            continue;
+        int j = m++;
+        for (; j > 0 && pos[j - 1] > p; --j)
+            pos[j] = pos[j - 1];
+        pos[j] = p;
+    }
+    return m;
+}
+
+// The prizes when g = i: every i-subset of the ascending positions pos[0..n-1], as its rank,
+// in lexicographic order of its indices c[0] < ... < c[i-1]. The rank grows with each element
+// picked, at the index it takes in the subset, so the sums over the first indices are kept and
+// the last index runs straight; a loop rather than a recursion, so the callback is inlined.
+// True when the callback asked to stop.
+template <typename Foglia>
+bool PerOgniSottoinsiemeOrdinato(const int *pos, int n, int i, Foglia &foglia)
+{
+    if (i < 1 || n < i)
+        return false;
+    const TabellaBinomiali &t = Binomiali();
+    const auto termine = [&](int j, int x) {
+        return t[static_cast<std::size_t>(pos[x] - 1)][static_cast<std::size_t>(j + 1)];
+    };
+    const auto ultima = static_cast<std::size_t>(i);
+    int c[MaxTarget];
+    std::int64_t somma[MaxTarget + 1]; // somma[j]: the part of c[0..j-1]
+    somma[0] = 0;
+    for (int j = 0; j < i; ++j) {
+        c[j] = j;
+        somma[j + 1] = somma[j] + termine(j, j);
+    }
+    while (true) {
+        const std::int64_t base = somma[i - 1] + 1;
+        for (int x = c[i - 1]; x < n; ++x)
+            if (foglia(base + t[static_cast<std::size_t>(pos[x] - 1)][ultima]))
+                return true;
+        int j = i - 2;
+        while (j >= 0 && c[j] == n - i + j)
+            --j;
+        if (j < 0)
+            return false;
+        ++c[j];
+        somma[j + 1] = somma[j] + termine(j, c[j]);
+        for (int l = j + 1; l < i; ++l) {
+            c[l] = c[l - 1] + 1;
+            somma[l + 1] = somma[l] + termine(l, c[l]);
+        }
+    }
+}
+
 template <typename Foglia>
 class EnumerazionePremi
 {
@@ -20,32 +78,14 @@ public:
     EnumerazionePremi(const int *colonna, int n, int v, int g, int i, Foglia &foglia)
         : m_v(v), m_g(g), m_i(i), m_foglia(foglia), m_t(Binomiali())
     {
-        for (int s = 0; s < n; ++s)
-            if (colonna[s] != 0)
-                m_pos[m_n++] = colonna[s];
-        std::sort(m_pos, m_pos + m_n);
+        m_n = PosizioniOrdinate(colonna, n, m_pos);
     }
 
     // Visits every prize; true when the callback asked to stop.
-    bool visita() { return m_g == m_i && m_i > 0 ? intero(0, 0, 0) : sottoinsieme(0, 0); }
+    bool visita() { return m_g == m_i && m_i > 0 ? intero() : sottoinsieme(0, 0); }
 
 private:
-    // With g = i every prize is an i-subset of the column itself: its rank grows with each
-    // element picked, at the index it takes in S. `somma` is the rank so far, less 1.
-    bool intero(int d, int da, std::int64_t somma)
-    {
-        const auto colonna = static_cast<std::size_t>(d + 1);
-        if (d == m_i - 1) {
-            for (int x = da; x < m_n; ++x)
-                if (m_foglia(somma + m_t[static_cast<std::size_t>(m_pos[x] - 1)][colonna] + 1))
-                    return true;
-            return false;
-        }
-        for (int x = da; x <= m_n - (m_i - d); ++x)
-            if (intero(d + 1, x + 1, somma + m_t[static_cast<std::size_t>(m_pos[x] - 1)][colonna]))
-                return true;
-        return false;
-    }
+    bool intero() { return PerOgniSottoinsiemeOrdinato(m_pos, m_n, m_i, m_foglia); }
 
     // Picks the g-subset S of the column (indices ascending, so S is sorted).
     bool sottoinsieme(int d, int da)

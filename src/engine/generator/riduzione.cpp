@@ -58,8 +58,15 @@ EsitoRiduzione cl_Riduzione::Riduci(ParametriRiduzione &par)
     if (m_d.numTarget > SogliaDomandaMemoria && par.domandaMemoria
         && !par.domandaMemoria(MegabyteConteggi(m_d.numTarget)))
         return EsitoRiduzione::MemoriaRifiutata;
+    const bool cerca = par.ottimizzazione == Ottimizzazione::Primato1
+        || par.ottimizzazione == Ottimizzazione::Primato2;
+    const bool ricerca = cerca && m_d.lunghezzaColonna < m_d.numNumeri && par.ricercaPrimato;
     try {
-        m_d.iniziaConteggi();
+        // The mixed orthogonal system reads the counts, a search moves prizes.
+        if (m_d.vinciteMultiple == 1 && !m_ortogonale && !ricerca)
+            m_d.iniziaCoperturaABit();
+        else
+            m_d.iniziaConteggi();
     } catch (const std::bad_alloc &) {
         return EsitoRiduzione::MemoriaEsaurita;
     }
@@ -74,9 +81,7 @@ EsitoRiduzione cl_Riduzione::Riduci(ParametriRiduzione &par)
         ProssimoTarget(1);
     if (m_d.tuttiINumeri)
         CompletaNumeri();
-    const bool cerca = par.ottimizzazione == Ottimizzazione::Primato1
-        || par.ottimizzazione == Ottimizzazione::Primato2;
-    if (cerca && !m_d.interrotto && m_d.lunghezzaColonna < m_d.numNumeri && par.ricercaPrimato)
+    if (ricerca && !m_d.interrotto)
         par.ricercaPrimato(par.ottimizzazione);
     m_d.liberaConteggi();
     return EsitoRiduzione::Completata;
@@ -125,8 +130,7 @@ int cl_Riduzione::ProssimoTarget(int d)
     for (int x = m_target[d - 1] + 1; x <= ultimo; ++x) {
         m_target[d] = x;
         if (d == i && x + DistanzaLettura <= ultimo)
-            __builtin_prefetch(m_d.conteggioCopertura.data() + base
-                               + t[static_cast<std::size_t>(x + DistanzaLettura - 1)][static_cast<std::size_t>(i)]);
+            m_d.anticipaCopertura(base + t[static_cast<std::size_t>(x + DistanzaLettura - 1)][static_cast<std::size_t>(i)]);
         if (d < i) {
             const int rr = ProssimoTarget(d + 1);
             if (rr < d)
@@ -137,8 +141,9 @@ int cl_Riduzione::ProssimoTarget(int d)
             return 0;
         if (m_d.targetScoperti <= m_d.scopertiAmmessi)
             return 1;
-        if (PassoRiduzione(base + t[static_cast<std::size_t>(x - 1)][static_cast<std::size_t>(i)])
-            && m_d.vinciteMultiple == 1) {
+        // A covered target (the common case) is passed over here, without the step's call.
+        const std::int64_t rango = base + t[static_cast<std::size_t>(x - 1)][static_cast<std::size_t>(i)];
+        if (!m_d.coperto(rango) && PassoRiduzione(rango) && m_d.vinciteMultiple == 1) {
             r = g;
             if (g < i)
                 return r;
@@ -151,7 +156,9 @@ void cl_Riduzione::costruisciCandidata(int lunghezza)
 {
     const int v = m_d.numNumeri;
     const int i = m_d.numeriDaIndovinare;
-    bool messo[MaxPosizioni + 1] = {};
+    std::uint64_t messo[MaxPosizioni / 64 + 1] = {};
+    const auto preso = [&](int p) { return (messo[p / 64] >> (p % 64)) & 1U; };
+    int *colonna = m_d.colonnaCorrente.data();
     for (int s = 1; s <= m_d.lunghezzaColonna; ++s) {
         int p = 0;
         if (s <= lunghezza) {
@@ -160,11 +167,11 @@ void cl_Riduzione::costruisciCandidata(int lunghezza)
             } else {
                 do
                     p = m_caso.posizione(v);
-                while (messo[p]);
+                while (preso(p));
             }
-            messo[p] = true;
+            messo[p / 64] |= std::uint64_t{1} << (p % 64);
         }
-        m_d.colonnaCorrente[static_cast<std::size_t>(s)] = p;
+        colonna[s] = p;
     }
 }
 
@@ -173,7 +180,7 @@ bool cl_Riduzione::PassoRiduzione(std::int64_t r)
     const int i = m_d.numeriDaIndovinare;
     if (!m_d.richiesto(r) && m_d.condizionamentoAttivo)
         return false;
-    if (m_d.conteggioCopertura[static_cast<std::size_t>(r)] >= static_cast<std::uint32_t>(m_d.vinciteMultiple))
+    if (m_d.coperto(r))
         return false;
     int lunghezza = m_d.lunghezzaColonna;
     int tentativi = 0;

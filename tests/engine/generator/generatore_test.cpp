@@ -10,9 +10,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <random>
 #include <set>
+#include <span>
 #include <vector>
 
 using namespace generatore;
@@ -224,6 +226,71 @@ TEST(GeneratoreRiduzione, OgniSistemaRidottoGarantisceLaSorte)
     for (const CasoRiduzione &cs : casi)
         for (std::uint32_t seme : {1U, 2U, 3U})
             verificaRiduzione(cs, seme);
+}
+
+namespace generatore_test {
+
+struct CasoCostruzione { int v, k, g, i; double pct; bool condizionato, iniziali, tutti; int fermaAlla; };
+
+struct Costruzione
+{
+    std::vector<Insieme> colonne;
+    long long scoperti = 0;
+    int domande = 0;
+};
+
+// The greedy construction of a case, with or without a (do-nothing) record search after it;
+// the search sees the counts and checks them against the brute-force prizes.
+Costruzione costruisci(const CasoCostruzione &cs, bool conRicerca)
+{
+    cl_DatiGeneratore d = dati(cs.v, cs.k, cs.g, cs.i);
+    d.percentualeCopertura = cs.pct;
+    d.tuttiINumeri = cs.tutti;
+    if (cs.condizionato) {
+        d.condizionamentoAttivo = true;
+        d.filtro = [](std::span<const std::int16_t> n) { return (n[0] + n[1]) % 9 != 0; };
+        d.targetDaCoprire = d.ValutaTarget();
+    }
+    Costruzione out;
+    d.controllo = [&] { return ++out.domande == cs.fermaAlla; };
+    FonteCasuale caso(11);
+    cl_Riduzione rid(d, caso);
+    ParametriRiduzione par;
+    if (cs.iniziali)
+        par.colonneIniziali = {{1, 2, 3, 4}, {2, 5, 7, 0}};
+    if (conRicerca) {
+        par.ottimizzazione = Ottimizzazione::Primato1;
+        par.ricercaPrimato = [&](Ottimizzazione) {
+            for (const auto &[t, n] : premi(colonneProva(d), cs.v, cs.g, cs.i))
+                EXPECT_EQ(d.conteggioCopertura[static_cast<std::size_t>(RangoTarget(t.data(), cs.i))], n);
+        };
+    }
+    EXPECT_EQ(rid.Riduci(par), EsitoRiduzione::Completata);
+    out.colonne = colonneProva(d);
+    out.scoperti = d.targetScoperti;
+    return out;
+}
+
+} // namespace generatore_test
+
+// Without a search after it the construction keeps a covered bit per target instead of the
+// counts: the columns, the uncovered targets and the controller's questions stay the same.
+TEST(GeneratoreRiduzione, LaCostruzioneNonCambiaSenzaRicercaDopo)
+{
+    const CasoCostruzione casi[] = {
+        {12, 5, 3, 3, 1.0, false, false, false, 0}, {13, 6, 2, 3, 1.0, false, false, true, 0},
+        {11, 5, 2, 4, 0.7, false, true, false, 0},  {12, 4, 2, 2, 1.0, true, false, false, 0},
+        {12, 5, 3, 4, 1.0, true, true, true, 0},    {30, 6, 3, 3, 1.0, false, false, false, 3},
+        {24, 8, 4, 4, 1.0, false, false, false, 0},
+    };
+    for (const CasoCostruzione &cs : casi) {
+        const Costruzione aBit = costruisci(cs, false);
+        const Costruzione conteggi = costruisci(cs, true);
+        EXPECT_FALSE(aBit.colonne.empty());
+        EXPECT_EQ(aBit.colonne, conteggi.colonne) << cs.v << " " << cs.k << " " << cs.g << " " << cs.i;
+        EXPECT_EQ(aBit.scoperti, conteggi.scoperti);
+        EXPECT_EQ(aBit.domande, conteggi.domande);
+    }
 }
 
 TEST(GeneratoreRiduzione, MistoOrtogonaleNonGiocaDueVolteUnaCoppia)

@@ -1,0 +1,146 @@
+#include "generator/memoriagrande.h"
+
+#include <array>
+#include <cstdint>
+#include <mutex>
+#include <new>
+#include <utility>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
+namespace generatore {
+
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+
+namespace {
+
+// Size of a large page, and the block size from which a block gets pages of its own.
+constexpr std::size_t PaginaGrande = std::size_t{2} << 20;
+constexpr std::size_t SogliaBloccoProprio = std::size_t{256} << 10;
+
+std::size_t arrotondaPagine(std::size_t byte)
+{
+    return (byte + PaginaGrande - 1) / PaginaGrande * PaginaGrande;
+}
+
+// A few blocks given back are kept, mapped, for the next run of the same size: a block is
+// faulted in once per process, not once per run. Only blocks up to this size are kept.
+constexpr std::size_t MassimoConservato = std::size_t{64} << 20;
+
+class BlocchiConservati
+{
+public:
+    void *prendi(std::size_t dimensione)
+    {
+        const std::lock_guard<std::mutex> blocco(m_mutex);
+        for (Blocco &b : m_blocchi)
+            if (b.p != nullptr && b.dimensione == dimensione)
+                return std::exchange(b.p, nullptr);
+        return nullptr;
+    }
+    bool conserva(void *p, std::size_t dimensione)
+    {
+        if (dimensione > MassimoConservato)
+            return false;
+        const std::lock_guard<std::mutex> blocco(m_mutex);
+        for (Blocco &b : m_blocchi)
+            if (b.p == nullptr) {
+                b = {p, dimensione};
+                return true;
+            }
+        return false;
+    }
+    // Unmaps every block kept.
+    void libera()
+    {
+        const std::lock_guard<std::mutex> blocco(m_mutex);
+        for (Blocco &b : m_blocchi)
+            if (b.p != nullptr)
+                munmap(std::exchange(b.p, nullptr), b.dimensione);
+    }
+
+private:
+    struct Blocco
+    {
+        void *p = nullptr;
+        std::size_t dimensione = 0;
+    };
+    std::mutex m_mutex;
+    std::array<Blocco, 4> m_blocchi{};
+};
+
+BlocchiConservati &blocchiConservati()
+{
+    static BlocchiConservati b;
+    return b;
+}
+
+void *mappaBlocco(std::size_t dimensione)
+{
+    // One large page more, so that a start on a large-page boundary can be cut out of it.
+    const std::size_t mappati = dimensione + PaginaGrande;
+    void *p = mmap(nullptr, mappati, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (p == MAP_FAILED)
+        throw std::bad_alloc();
+    const auto inizio = reinterpret_cast<std::uintptr_t>(p);
+    const std::uintptr_t allineato = (inizio + PaginaGrande - 1) / PaginaGrande * PaginaGrande;
+    if (allineato > inizio)
+        munmap(p, allineato - inizio);
+    const std::uintptr_t fine = allineato + dimensione;
+    if (inizio + mappati > fine)
+        munmap(reinterpret_cast<void *>(fine), inizio + mappati - fine);
+    // Only advice: without large pages the block works on small ones.
+    madvise(reinterpret_cast<void *>(allineato), dimensione, MADV_HUGEPAGE);
+    return reinterpret_cast<void *>(allineato);
+}
+
+} // namespace
+
+void *RiservaGrande(std::size_t byte)
+{
+    if (byte < SogliaBloccoProprio)
+        return ::operator new(byte);
+    const std::size_t dimensione = arrotondaPagine(byte);
+    if (dimensione < byte)
+        throw std::bad_alloc();
+    if (void *p = blocchiConservati().prendi(dimensione))
+        return p;
+    try {
+        return mappaBlocco(dimensione);
+    } catch (const std::bad_alloc &) {
+        // The blocks kept may be what is missing.
+        blocchiConservati().libera();
+        return mappaBlocco(dimensione);
+    }
+}
+
+void LiberaGrande(void *p, std::size_t byte) noexcept
+{
+    if (p == nullptr)
+        return;
+    if (byte < SogliaBloccoProprio) {
+        ::operator delete(p, byte);
+        return;
+    }
+    const std::size_t dimensione = arrotondaPagine(byte);
+    if (!blocchiConservati().conserva(p, dimensione))
+        munmap(p, dimensione);
+}
+
+#else
+
+void *RiservaGrande(std::size_t byte)
+{
+    return ::operator new(byte);
+}
+
+void LiberaGrande(void *p, std::size_t byte) noexcept
+{
+    ::operator delete(p, byte);
+}
+
+#endif
+
+} // namespace generatore
