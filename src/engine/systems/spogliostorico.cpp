@@ -225,6 +225,9 @@ public:
         }
         for (int k = 1; k < kCelle; ++k)
             m_spesaRuota += m_speseRuota[std::size_t(k)];
+        for (std::int32_t i = 0; i < std::int32_t(x.lunghezza.size()); ++i)
+            if (std::find(m_lunghezze.begin(), m_lunghezze.end(), lunghezza(i)) == m_lunghezze.end())
+                m_lunghezze.push_back(lunghezza(i));
         for (int p = 1; p <= 5; ++p)
             m_posizioni[std::size_t(p - 1)] = o.posizioni[std::size_t(p)];
         for (std::size_t n = 1; n <= 90; ++n) {
@@ -311,10 +314,20 @@ private:
                 }
                 toccate = segnaColpi(m_coppie.di(k), std::uint8_t((1U << p) | (1U << q)), toccate);
             }
+        // Summed in a local of its own that no store to the run state can reach.
+        Somme corrette;
+        const std::int32_t *lista = m_toccate.data();
+        std::uint8_t *colpi = m_colpi.data();
+        std::int32_t *stato = m_stato.data();
         for (std::size_t t = 0; t < toccate; ++t) {
-            const std::int32_t i = m_toccate[t];
-            m_stato[std::size_t(i)] = m_giro + kCorretta;
-            piuColpi(i, std::exchange(m_colpi[std::size_t(i)], std::uint8_t(0)), somme);
+            const std::int32_t i = lista[t];
+            stato[i] = m_giro + kCorretta;
+            piuColpi(i, std::exchange(colpi[i], std::uint8_t(0)), corrette);
+        }
+        contaPerColpi(corrette);
+        for (std::size_t k = 1; k < std::size_t(kCelle); ++k) {
+            somme.esiti[k] += corrette.esiti[k];
+            somme.vinte[k] += corrette.vinte[k];
         }
         if (lineari)
             viciniEstratti(n, somme);
@@ -325,10 +338,12 @@ private:
     // without a branch.
     std::size_t segnaColpi(std::span<const std::int32_t> serie, std::uint8_t bit, std::size_t toccate)
     {
+        std::int32_t *lista = m_toccate.data();
+        std::uint8_t *colpi = m_colpi.data();
         for (const std::int32_t i : serie) {
-            m_toccate[toccate] = i;
-            toccate += m_colpi[std::size_t(i)] == 0;
-            m_colpi[std::size_t(i)] |= bit;
+            lista[toccate] = i;
+            toccate += colpi[i] == 0;
+            colpi[i] |= bit;
         }
         return toccate;
     }
@@ -381,10 +396,10 @@ private:
     void piuColpi(std::int32_t i, unsigned segno, Somme &somme)
     {
         const int h = kColpiDaSegno[segno];
-        const unsigned vicini = conta(i, segno, somme);
-        const ImportiLunghezza &im = m_importi[lunghezza(i)];
-        somme.esiti[1] -= h;
-        somme.vinte[1] -= h * im.premio[1][1];
+        const std::size_t l = lunghezza(i);
+        const ImportiLunghezza &im = m_importi[l];
+        ++m_perColpi[l][std::size_t(h)];
+        const unsigned vicini = ambetti(i, segno, im, somme);
         if (!im.ambettoLineare)
             return;
         // Each hit q with each undrawn neighbour in it of another position.
@@ -488,10 +503,8 @@ private:
         return std::size_t(std::clamp(m_x.lunghezza[std::size_t(i)], 0, kMassimaLunghezzaLotto));
     }
 
-    // A series hit on the positions of segno: its ambetti are the neighbours in it of each
-    // number drawn and missed, times the hits that are not that neighbour. Gives the
-    // neighbours it holds (none looked at without the ambetto).
-    unsigned conta(std::int32_t i, unsigned segno, Somme &t)
+    // A series hit on the positions of segno: its wins of kinds 1..5 and its ambetti.
+    void conta(std::int32_t i, unsigned segno, Somme &t)
     {
         const int h = kColpiDaSegno[segno];
         const ImportiLunghezza &im = m_importi[lunghezza(i)];
@@ -499,8 +512,36 @@ private:
             t.esiti[std::size_t(k)] += kBinomiali[std::size_t(h)][std::size_t(k)];
             t.vinte[std::size_t(k)] += im.premio[std::size_t(k)][std::size_t(h)];
         }
+        ambetti(i, segno, im, t);
+    }
+
+    // The series holding two or more drawn numbers counted by length and hits, with their
+    // ambate already counted as single hits: their wins of kinds 1..5, the counts cleared.
+    void contaPerColpi(Somme &t)
+    {
+        for (const std::size_t l : m_lunghezze)
+            for (std::size_t h = 2; h <= 5; ++h) {
+                const std::int32_t c = std::exchange(m_perColpi[l][h], 0);
+                if (c == 0)
+                    continue;
+                const ImportiLunghezza &im = m_importi[l];
+                for (std::size_t k = 1; k <= 5; ++k) {
+                    t.esiti[k] += c * kBinomiali[h][k];
+                    t.vinte[k] += c * im.premio[k][h];
+                }
+                t.esiti[1] -= c * std::int32_t(h);
+                t.vinte[1] -= c * std::int32_t(h) * im.premio[1][1];
+            }
+    }
+
+    // The ambetti of a series hit on the positions of segno: the neighbours in it of each
+    // number drawn and missed, times the hits that are not that neighbour. Gives the
+    // neighbours it holds (none looked at without the ambetto).
+    unsigned ambetti(std::int32_t i, unsigned segno, const ImportiLunghezza &im, Somme &t) const
+    {
         if (!im.ambetto)
             return 0;
+        const int h = kColpiDaSegno[segno];
         unsigned vicini = 0;
         for (int v = 0; v < 10; ++v)
             vicini |= unsigned(m_x.contiene(i, m_vicino[std::size_t(v)])) << v;
@@ -536,6 +577,9 @@ private:
     std::array<int, 10> m_vicino{};
     unsigned m_viciniEstratti = 0; // one bit per neighbour drawn
     std::array<Numero, 91> m_numeri{};
+    std::vector<std::size_t> m_lunghezze; // the lengths of the series, each once
+    // The series of a wheel holding two or more drawn numbers, by length and hits.
+    std::array<std::array<std::int32_t, 6>, kMassimaLunghezzaLotto + 1> m_perColpi{};
     std::array<bool, 5> m_posizioni{}; // estratto determinato played on positions 1..5
     // By pair: the series with a proportional ambetto win, and their win for one ambetto.
     std::vector<AmbettiCoppia> m_ambettiCoppia;
