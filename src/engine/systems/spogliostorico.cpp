@@ -110,8 +110,13 @@ public:
     }
 
     static constexpr std::size_t kCoppie = 91 * 91;
-    // The pair of the distinct numbers a and b.
-    [[nodiscard]] static std::size_t chiave(int a, int b) { return std::size_t(a < b ? a * 91 + b : b * 91 + a); }
+    // The pair of the distinct numbers a and b; without a branch, as drawn numbers come in no
+    // order.
+    [[nodiscard]] static std::size_t chiave(int a, int b)
+    {
+        const int scambio = (a ^ b) & -int(b < a);
+        return std::size_t((a ^ scambio) * 91 + (b ^ scambio));
+    }
     [[nodiscard]] std::span<const std::int32_t> di(std::size_t k) const
     {
         return {m_serie.data() + m_inizio[k], m_serie.data() + m_inizio[k + 1]};
@@ -260,12 +265,15 @@ public:
         }
         // The two neighbours of each position's number on the ring, and whether they are drawn.
         m_viciniEstratti = 0;
+        m_vicini = {0, 0};
         for (int p = 0; p < 5; ++p) {
             const int x = std::clamp(int(n[p]), 1, 90);
             m_vicino[std::size_t(2 * p)] = x == 1 ? 90 : x - 1;
             m_vicino[std::size_t(2 * p + 1)] = x == 90 ? 1 : x + 1;
-            for (int j = 0; j < 2; ++j)
+            for (int j = 0; j < 2; ++j) {
                 m_viciniEstratti |= unsigned(segnato(estratti, m_vicino[std::size_t(2 * p + j)])) << (2 * p + j);
+                segna(m_vicini, m_vicino[std::size_t(2 * p + j)]);
+            }
         }
         Somme somme;
         if (distinti == 5)
@@ -541,6 +549,9 @@ private:
     {
         if (!im.ambetto)
             return 0;
+        const Maschera &m = m_x.maschera[std::size_t(i)];
+        if (((m[0] & m_vicini[0]) | (m[1] & m_vicini[1])) == 0)
+            return 0;
         const int h = kColpiDaSegno[segno];
         unsigned vicini = 0;
         for (int v = 0; v < 10; ++v)
@@ -576,6 +587,7 @@ private:
     std::vector<std::int32_t> m_toccate;
     std::array<int, 10> m_vicino{};
     unsigned m_viciniEstratti = 0; // one bit per neighbour drawn
+    Maschera m_vicini{0, 0};       // the neighbours, one bit per number
     std::array<Numero, 91> m_numeri{};
     std::vector<std::size_t> m_lunghezze; // the lengths of the series, each once
     // The series of a wheel holding two or more drawn numbers, by length and hits.
