@@ -1,10 +1,12 @@
 // The Lotto walk, per drawn wheel of five distinct numbers: the ambate and their wins come from
 // per-number totals summed once per run (as do the estratto determinato wins); the series
-// holding two or more drawn numbers are found through the lists of the series holding each
-// pair of numbers and corrected one by one; the ambetti of a series holding one drawn number
-// come from the pair of that number and a neighbour of another drawn number. Any other wheel
-// is walked series by series through the lists of the series holding each number. The stakes
-// of a drawn wheel depend only on the system: they are summed once per run.
+// holding two or more drawn numbers are marked through the lists of the series holding each of
+// the ten pairs of drawn numbers, counted by length and hits, and corrected one by one for their
+// ambetti; where the ambetto win is proportional, the ambetti of the series come from sums per
+// pair of numbers made once per run (a drawn number with a neighbour of another). Any other
+// wheel is walked series by series through the lists of the series holding each number. The
+// stakes of a drawn wheel depend only on the system: the drawn wheels are counted and their
+// stakes charged once per run.
 #include "spogliostorico.h"
 
 #include "cl_sistema.h"
