@@ -1,10 +1,12 @@
 // The Lotto walk, per drawn wheel of five distinct numbers: the ambate and their wins come from
 // per-number totals summed once per run (as do the estratto determinato wins); the series
-// holding two or more drawn numbers are found through the lists of the series holding each
-// pair of numbers and corrected one by one; the ambetti of a series holding one drawn number
-// come from the pair of that number and a neighbour of another drawn number. Any other wheel
-// is walked series by series through the lists of the series holding each number. The stakes
-// of a drawn wheel depend only on the system: they are summed once per run.
+// holding two or more drawn numbers are marked through the lists of the series holding each of
+// the ten pairs of drawn numbers, counted by length and hits, and corrected one by one for their
+// ambetti; where the ambetto win is proportional, the ambetti of the series come from sums per
+// pair of numbers made once per run (a drawn number with a neighbour of another). Any other
+// wheel is walked series by series through the lists of the series holding each number. The
+// stakes of a drawn wheel depend only on the system: the drawn wheels are counted and their
+// stakes charged once per run.
 #include "spogliostorico.h"
 
 #include "cl_sistema.h"
@@ -68,6 +70,7 @@ constexpr int kMassimiAmbetti = 12;
 using Maschera = std::array<std::uint64_t, 2>;
 
 void segna(Maschera &m, int x) { m[std::size_t(x >> 6)] |= std::uint64_t(1) << (x & 63); }
+bool segnato(const Maschera &m, int x) { return (m[std::size_t(x >> 6)] >> (x & 63)) & 1U; }
 
 // The series as length, number masks and, per number, the series holding it.
 struct IndiceSerie
@@ -90,10 +93,7 @@ struct IndiceSerie
         }
     }
 
-    [[nodiscard]] bool contiene(std::int32_t i, int x) const
-    {
-        return (maschera[std::size_t(i)][std::size_t(x >> 6)] >> (x & 63)) & 1U;
-    }
+    [[nodiscard]] bool contiene(std::int32_t i, int x) const { return segnato(maschera[std::size_t(i)], x); }
 };
 
 // For each pair of numbers a < b of 1..90, the series holding both (those of scelte only,
@@ -112,8 +112,13 @@ public:
     }
 
     static constexpr std::size_t kCoppie = 91 * 91;
-    // The pair of the distinct numbers a and b.
-    [[nodiscard]] static std::size_t chiave(int a, int b) { return std::size_t(a < b ? a * 91 + b : b * 91 + a); }
+    // The pair of the distinct numbers a and b; without a branch, as drawn numbers come in no
+    // order.
+    [[nodiscard]] static std::size_t chiave(int a, int b)
+    {
+        const int scambio = (a ^ b) & -int(b < a);
+        return std::size_t((a ^ scambio) * 91 + (b ^ scambio));
+    }
     [[nodiscard]] std::span<const std::int32_t> di(std::size_t k) const
     {
         return {m_serie.data() + m_inizio[k], m_serie.data() + m_inizio[k + 1]};
@@ -193,13 +198,30 @@ void aggiornaStorico(Risultato &r)
         r.ritardoStorico[std::size_t(k)] = std::max(r.ritardoStorico[std::size_t(k)], r.ritardo[std::size_t(k)]);
 }
 
+// A number's series: how many, their ambata wins when it is hit alone, how many are played with
+// the estratto determinato and their wins.
+struct Numero
+{
+    Currency premioAmbate = 0;
+    Currency premioDeterminati = 0;
+    std::int32_t serie = 0;
+    std::int32_t determinati = 0;
+};
+
+// Series with a proportional ambetto win and their win for one ambetto.
+struct AmbettiCoppia
+{
+    Currency premio = 0;
+    std::int32_t quante = 0;
+};
+
 // The Lotto run state: the positions each series hits on the wheel being evaluated; the wins
 // of the series hit are then summed and added to the tables once per wheel.
 class PassoLotto
 {
 public:
     PassoLotto(const IndiceSerie &x, const Opzioni &o, double d, Risultato &r)
-        : m_x(x), m_coppie(x), m_o(o), m_r(r), m_importi(importiLotto(o, d)), m_colpi(x.lunghezza.size(), 0),
+        : m_x(x), m_coppie(x), m_r(r), m_importi(importiLotto(o, d)), m_colpi(x.lunghezza.size(), 0),
           m_toccate(x.lunghezza.size() + 1, 0), m_stato(x.lunghezza.size(), 0)
     {
         sommeAmbetti();
@@ -210,82 +232,135 @@ public:
         }
         for (int k = 1; k < kCelle; ++k)
             m_spesaRuota += m_speseRuota[std::size_t(k)];
-        for (int n = 1; n <= 90; ++n)
-            for (const std::int32_t i : x.serieDi[std::size_t(n)]) {
+        for (std::int32_t i = 0; i < std::int32_t(x.lunghezza.size()); ++i)
+            if (std::find(m_lunghezze.begin(), m_lunghezze.end(), lunghezza(i)) == m_lunghezze.end())
+                m_lunghezze.push_back(lunghezza(i));
+        for (int p = 1; p <= 5; ++p)
+            m_posizioni[std::size_t(p - 1)] = o.posizioni[std::size_t(p)];
+        for (std::size_t n = 1; n <= 90; ++n) {
+            Numero &u = m_numeri[n];
+            u.serie = std::int32_t(x.serieDi[n].size());
+            for (const std::int32_t i : x.serieDi[n]) {
                 const ImportiLunghezza &im = m_importi[lunghezza(i)];
-                m_premioAmbate[std::size_t(n)] += im.premio[1][1];
+                u.premioAmbate += im.premio[1][1];
                 if (im.determinato) {
-                    ++m_determinati[std::size_t(n)];
-                    m_premioDeterminati[std::size_t(n)] += im.premioDeterminato;
+                    ++u.determinati;
+                    u.premioDeterminati += im.premioDeterminato;
                 }
             }
+        }
     }
 
     // One drawn wheel: its five numbers.
     void ruota(const std::uint8_t *n, Riga &riga)
     {
-        for (int k = 1; k < kCelle; ++k)
-            m_r.speseSorte[std::size_t(k)] += m_speseRuota[std::size_t(k)];
+        ++m_ruote;
         riga.spesa += m_spesaRuota;
-        std::array<bool, 91> estratto{};
+        Maschera estratti{0, 0};
         int distinti = 0;
         for (int p = 0; p < 5; ++p) {
-            const int x = n[p] <= 90 ? n[p] : 0;
-            distinti += x > 0 && !estratto[std::size_t(x)];
-            estratto[std::size_t(x)] = true;
+            const int x = n[p];
+            const bool valido = x >= 1 && x <= 90;
+            distinti += valido && !segnato(estratti, x);
+            if (valido)
+                segna(estratti, x);
         }
-        estratto[0] = false;
         // The two neighbours of each position's number on the ring, and whether they are drawn.
+        m_viciniEstratti = 0;
+        m_vicini = {0, 0};
         for (int p = 0; p < 5; ++p) {
             const int x = std::clamp(int(n[p]), 1, 90);
             m_vicino[std::size_t(2 * p)] = x == 1 ? 90 : x - 1;
             m_vicino[std::size_t(2 * p + 1)] = x == 90 ? 1 : x + 1;
-            for (int j = 0; j < 2; ++j)
-                m_vicinoEstratto[std::size_t(2 * p + j)] = estratto[std::size_t(m_vicino[std::size_t(2 * p + j)])];
+            for (int j = 0; j < 2; ++j) {
+                m_viciniEstratti |= unsigned(segnato(estratti, m_vicino[std::size_t(2 * p + j)])) << (2 * p + j);
+                segna(m_vicini, m_vicino[std::size_t(2 * p + j)]);
+            }
         }
-        m_viciniEstratti = 0;
-        for (int v = 0; v < 10; ++v)
-            m_viciniEstratti |= unsigned(m_vicinoEstratto[std::size_t(v)]) << v;
         Somme somme;
         if (distinti == 5)
-            perCoppie(n, somme, riga);
+            perCoppie(n, somme);
         else
-            perNumero(n, somme, riga);
+            perNumero(n, somme);
         incassa(somme, riga);
+    }
+
+    // The stakes of the drawn wheels walked, which are the same on every wheel, into the tables.
+    void chiudi()
+    {
+        for (int k = 1; k < kCelle; ++k)
+            m_r.speseSorte[std::size_t(k)] += m_ruote * m_speseRuota[std::size_t(k)];
+        m_ruote = 0;
     }
 
 private:
     // The wins of the series hit on one wheel, summed in locals before they reach the tables.
     struct Somme
     {
-        std::array<std::int32_t, 6> esiti{};
-        std::array<Currency, 6> vinte{};
-        std::int32_t ambetti = 0;
-        Currency vinteAmbetti = 0;
+        std::array<std::int32_t, kCelle> esiti{};
+        std::array<Currency, kCelle> vinte{};
     };
 
     // Five distinct numbers: every hit counted as an ambata of its series; the series holding
-    // two or more of them are then corrected, and the ambetti of the others added.
-    void perCoppie(const std::uint8_t *n, Somme &somme, Riga &riga)
+    // two or more of them, marked pair by pair with the positions they hit, are then corrected,
+    // and the ambetti of the others added.
+    void perCoppie(const std::uint8_t *n, Somme &somme)
     {
         for (int p = 0; p < 5; ++p) {
-            somme.esiti[1] += std::int32_t(m_x.serieDi[n[p]].size());
-            somme.vinte[1] += m_premioAmbate[n[p]];
-            determinato(n[p], p, riga);
+            const Numero &x = m_numeri[n[p]];
+            somme.esiti[1] += x.serie;
+            somme.vinte[1] += x.premioAmbate;
+            determinato(x, p, somme);
         }
         m_giro += kGiro;
+        const bool lineari = !m_ambettiVicini.empty();
+        std::size_t toccate = 0;
         for (int p = 0; p < 5; ++p)
-            for (int q = p + 1; q < 5; ++q)
-                for (const std::int32_t i : m_coppie.di(n[p], n[q]))
-                    if (m_stato[std::size_t(i)] < m_giro) {
-                        m_stato[std::size_t(i)] = m_giro + kCorretta;
-                        piuColpi(i, n, somme);
-                    }
-        ambettiDiUnColpo(n, somme);
+            for (int q = p + 1; q < 5; ++q) {
+                const std::size_t k = CoppieSerie::chiave(n[p], n[q]);
+                if (lineari) {
+                    somme.esiti[kAmbetto] += m_ambettiVicini[k].quante;
+                    somme.vinte[kAmbetto] += m_ambettiVicini[k].premio;
+                }
+                toccate = segnaColpi(m_coppie.di(k), std::uint8_t((1U << p) | (1U << q)), toccate);
+            }
+        // Summed in a local of its own that no store to the run state can reach.
+        Somme corrette;
+        const std::int32_t *lista = m_toccate.data();
+        std::uint8_t *colpi = m_colpi.data();
+        std::int32_t *stato = m_stato.data();
+        for (std::size_t t = 0; t < toccate; ++t) {
+            const std::int32_t i = lista[t];
+            stato[i] = m_giro + kCorretta;
+            piuColpi(i, std::exchange(colpi[i], std::uint8_t(0)), corrette);
+        }
+        contaPerColpi(corrette);
+        for (std::size_t k = 1; k < std::size_t(kCelle); ++k) {
+            somme.esiti[k] += corrette.esiti[k];
+            somme.vinte[k] += corrette.vinte[k];
+        }
+        if (lineari)
+            viciniEstratti(n, somme);
+        ambettiNonLineari(n, somme);
     }
 
-    // The ambetti of the series whose wins grow in proportion to them, summed by pair; the
-    // series of the other lengths played with the ambetto, by pair.
+    // Marks the series of a list with the positions of bit; the list of the series hit grows
+    // without a branch.
+    std::size_t segnaColpi(std::span<const std::int32_t> serie, std::uint8_t bit, std::size_t toccate)
+    {
+        std::int32_t *lista = m_toccate.data();
+        std::uint8_t *colpi = m_colpi.data();
+        for (const std::int32_t i : serie) {
+            lista[toccate] = i;
+            toccate += colpi[i] == 0;
+            colpi[i] |= bit;
+        }
+        return toccate;
+    }
+
+    // The ambetti of the series whose wins grow in proportion to them, summed by pair; for each
+    // pair of numbers, those of the pairs of each with a neighbour of the other; the series of
+    // the other lengths played with the ambetto, by pair.
     void sommeAmbetti()
     {
         std::vector<bool> lineari(m_x.lunghezza.size());
@@ -306,34 +381,68 @@ private:
                 ++m_ambettiCoppia[k].quante;
                 m_ambettiCoppia[k].premio += m_importi[lunghezza(i)].premioAmbetti[1];
             }
+        m_ambettiVicini.assign(CoppieSerie::kCoppie, {});
+        for (int a = 1; a <= 90; ++a)
+            for (int b = a + 1; b <= 90; ++b) {
+                AmbettiCoppia &u = m_ambettiVicini[CoppieSerie::chiave(a, b)];
+                for (const auto &[x, y] : {std::pair{a, b}, std::pair{b, a}})
+                    for (const int v : {y == 1 ? 90 : y - 1, y == 90 ? 1 : y + 1}) {
+                        const AmbettiCoppia &c = ambettiCoppia(x, v);
+                        u.quante += c.quante;
+                        u.premio += c.premio;
+                    }
+            }
+    }
+
+    // The proportional ambetti of the pair of two numbers (none for one number twice).
+    [[nodiscard]] const AmbettiCoppia &ambettiCoppia(int a, int b) const
+    {
+        static constexpr AmbettiCoppia kNessuno{};
+        return a == b ? kNessuno : m_ambettiCoppia[CoppieSerie::chiave(a, b)];
     }
 
     // A series holding two or more drawn numbers, whose ambate were counted as single hits
     // and, with a proportional ambetto, its pairs of a drawn number and a neighbour as ambetti.
-    void piuColpi(std::int32_t i, const std::uint8_t *n, Somme &somme)
+    void piuColpi(std::int32_t i, unsigned segno, Somme &somme)
     {
-        unsigned segno = 0;
-        for (int p = 0; p < 5; ++p)
-            segno |= unsigned(m_x.contiene(i, n[p])) << p;
         const int h = kColpiDaSegno[segno];
-        const unsigned vicini = conta(i, segno, somme);
-        const ImportiLunghezza &im = m_importi[lunghezza(i)];
-        somme.esiti[1] -= h;
-        somme.vinte[1] -= h * im.premio[1][1];
+        const std::size_t l = lunghezza(i);
+        const ImportiLunghezza &im = m_importi[l];
+        ++m_perColpi[l][std::size_t(h)];
+        const unsigned vicini = ambetti(i, segno, im, somme);
         if (!im.ambettoLineare)
             return;
         // Each hit q with each undrawn neighbour in it of another position.
         const unsigned nonEstratti = vicini & ~m_viciniEstratti;
         const int contati =
             h * kViciniDaSegno[nonEstratti] - kViciniDaSegno[nonEstratti & kViciniDiPosizioni[segno]];
-        somme.ambetti -= contati;
-        somme.vinteAmbetti -= contati * im.premioAmbetti[1];
+        somme.esiti[kAmbetto] -= contati;
+        somme.vinte[kAmbetto] -= contati * im.premioAmbetti[1];
     }
 
-    // The series holding exactly one drawn number win an ambetto for each neighbour they hold
-    // of another drawn number, when that neighbour is not drawn.
-    void ambettiDiUnColpo(const std::uint8_t *n, Somme &somme)
+    // The pairs of a drawn number and a drawn neighbour of another position, summed by pair
+    // with the proportional ambetti, win none.
+    void viciniEstratti(const std::uint8_t *n, Somme &somme)
     {
+        for (unsigned e = m_viciniEstratti; e != 0; e &= e - 1) {
+            const int v = std::countr_zero(e);
+            for (int q = 0; q < 5; ++q) {
+                if (q == v / 2)
+                    continue;
+                const AmbettiCoppia &c = ambettiCoppia(n[q], m_vicino[std::size_t(v)]);
+                somme.esiti[kAmbetto] -= c.quante;
+                somme.vinte[kAmbetto] -= c.premio;
+            }
+        }
+    }
+
+    // The series of the lengths whose ambetto win is not proportional and that hold exactly one
+    // drawn number win an ambetto for each neighbour they hold of another drawn number, when
+    // that neighbour is not drawn.
+    void ambettiNonLineari(const std::uint8_t *n, Somme &somme)
+    {
+        if (!m_altreAmbetti)
+            return;
         // The undrawn neighbours and the positions they are next to.
         std::array<int, 10> vicino{};
         std::array<int, 10> accanto{};
@@ -341,18 +450,8 @@ private:
         for (int v = 0; v < 10; ++v) {
             vicino[std::size_t(vicini)] = m_vicino[std::size_t(v)];
             accanto[std::size_t(vicini)] = v / 2;
-            vicini += !m_vicinoEstratto[std::size_t(v)];
+            vicini += !((m_viciniEstratti >> v) & 1U);
         }
-        if (!m_ambettiCoppia.empty())
-            for (int q = 0; q < 5; ++q)
-                for (int v = 0; v < vicini; ++v) {
-                    const AmbettiCoppia &c = m_ambettiCoppia[CoppieSerie::chiave(n[q], vicino[std::size_t(v)])];
-                    const bool altra = accanto[std::size_t(v)] != q;
-                    somme.ambetti += altra ? c.quante : 0;
-                    somme.vinteAmbetti += altra ? c.premio : 0;
-                }
-        if (!m_altreAmbetti)
-            return;
         std::size_t toccate = 0;
         for (int q = 0; q < 5; ++q)
             for (int v = 0; v < vicini; ++v) {
@@ -373,51 +472,40 @@ private:
         for (std::size_t t = 0; t < toccate; ++t) {
             const std::int32_t i = m_toccate[t];
             const int a = m_stato[std::size_t(i)] - m_giro;
-            somme.ambetti += a;
-            somme.vinteAmbetti += m_importi[lunghezza(i)].premioAmbetti[std::size_t(std::min(a, kMassimiAmbetti))];
+            somme.esiti[kAmbetto] += a;
+            somme.vinte[kAmbetto] += m_importi[lunghezza(i)].premioAmbetti[std::size_t(std::min(a, kMassimiAmbetti))];
         }
     }
 
     // Any other wheel: the series holding each number, marked position by position.
-    void perNumero(const std::uint8_t *n, Somme &somme, Riga &riga)
+    void perNumero(const std::uint8_t *n, Somme &somme)
     {
         std::size_t toccate = 0;
         for (int p = 0; p < 5; ++p)
-            toccate = colpi(n[p], p, toccate, riga);
+            toccate = colpi(n[p], p, toccate, somme);
         for (std::size_t t = 0; t < toccate; ++t) {
             const std::int32_t i = m_toccate[t];
             conta(i, std::exchange(m_colpi[std::size_t(i)], std::uint8_t(0)), somme);
         }
     }
 
-    // Marks the series holding the number of a position (0..4); the list of the series hit grows
-    // without a branch.
-    std::size_t colpi(int numero, int posizione, std::size_t toccate, Riga &riga)
+    // Marks the series holding the number of a position (0..4).
+    std::size_t colpi(int numero, int posizione, std::size_t toccate, Somme &somme)
     {
         if (numero < 1 || numero > 90)
             return toccate;
-        const auto bit = std::uint8_t(1U << posizione);
-        for (const std::int32_t i : m_x.serieDi[std::size_t(numero)]) {
-            m_toccate[toccate] = i;
-            toccate += m_colpi[std::size_t(i)] == 0;
-            m_colpi[std::size_t(i)] |= bit;
-        }
-        determinato(numero, posizione, riga);
+        toccate = segnaColpi(m_x.serieDi[std::size_t(numero)], std::uint8_t(1U << posizione), toccate);
+        determinato(m_numeri[std::size_t(numero)], posizione, somme);
         return toccate;
     }
 
     // Estratto determinato: every series holding the number wins it once.
-    void determinato(int numero, int posizione, Riga &riga)
+    void determinato(const Numero &x, int posizione, Somme &somme) const
     {
-        const std::int32_t quante = m_determinati[std::size_t(numero)];
-        if (!m_o.posizioni[std::size_t(posizione + 1)] || quante == 0)
-            return;
         const auto k = std::size_t(posizione + 6);
-        m_r.vinciteSorte[k] += m_premioDeterminati[std::size_t(numero)];
-        riga.vincita += m_premioDeterminati[std::size_t(numero)];
-        riga.esiti[k] += quante;
-        m_r.frequenza[k] += quante;
-        m_r.ritardo[k] = 0;
+        const bool giocata = m_posizioni[std::size_t(posizione)];
+        somme.esiti[k] += giocata ? x.determinati : 0;
+        somme.vinte[k] += giocata ? x.premioDeterminati : 0;
     }
 
     [[nodiscard]] std::size_t lunghezza(std::int32_t i) const
@@ -425,10 +513,8 @@ private:
         return std::size_t(std::clamp(m_x.lunghezza[std::size_t(i)], 0, kMassimaLunghezzaLotto));
     }
 
-    // A series hit on the positions of segno: its ambetti are the neighbours in it of each
-    // number drawn and missed, times the hits that are not that neighbour. Gives the
-    // neighbours it holds (none looked at without the ambetto).
-    unsigned conta(std::int32_t i, unsigned segno, Somme &t)
+    // A series hit on the positions of segno: its wins of kinds 1..5 and its ambetti.
+    void conta(std::int32_t i, unsigned segno, Somme &t)
     {
         const int h = kColpiDaSegno[segno];
         const ImportiLunghezza &im = m_importi[lunghezza(i)];
@@ -436,62 +522,84 @@ private:
             t.esiti[std::size_t(k)] += kBinomiali[std::size_t(h)][std::size_t(k)];
             t.vinte[std::size_t(k)] += im.premio[std::size_t(k)][std::size_t(h)];
         }
+        ambetti(i, segno, im, t);
+    }
+
+    // The series holding two or more drawn numbers counted by length and hits, with their
+    // ambate already counted as single hits: their wins of kinds 1..5, the counts cleared.
+    void contaPerColpi(Somme &t)
+    {
+        for (const std::size_t l : m_lunghezze)
+            for (std::size_t h = 2; h <= 5; ++h) {
+                const std::int32_t c = std::exchange(m_perColpi[l][h], 0);
+                if (c == 0)
+                    continue;
+                const ImportiLunghezza &im = m_importi[l];
+                for (std::size_t k = 1; k <= 5; ++k) {
+                    t.esiti[k] += c * kBinomiali[h][k];
+                    t.vinte[k] += c * im.premio[k][h];
+                }
+                t.esiti[1] -= c * std::int32_t(h);
+                t.vinte[1] -= c * std::int32_t(h) * im.premio[1][1];
+            }
+    }
+
+    // The ambetti of a series hit on the positions of segno: the neighbours in it of each
+    // number drawn and missed, times the hits that are not that neighbour. Gives the
+    // neighbours it holds (none looked at without the ambetto).
+    unsigned ambetti(std::int32_t i, unsigned segno, const ImportiLunghezza &im, Somme &t) const
+    {
         if (!im.ambetto)
             return 0;
+        const Maschera &m = m_x.maschera[std::size_t(i)];
+        if (((m[0] & m_vicini[0]) | (m[1] & m_vicini[1])) == 0)
+            return 0;
+        const int h = kColpiDaSegno[segno];
         unsigned vicini = 0;
         for (int v = 0; v < 10; ++v)
             vicini |= unsigned(m_x.contiene(i, m_vicino[std::size_t(v)])) << v;
         const unsigned diMancati = vicini & kViciniDiPosizioni[~segno & 31U];
         const int ambetti = h * kViciniDaSegno[diMancati] - kViciniDaSegno[diMancati & m_viciniEstratti];
-        t.ambetti += ambetti;
-        t.vinteAmbetti += im.premioAmbetti[std::size_t(std::min(ambetti, kMassimiAmbetti))];
+        t.esiti[kAmbetto] += ambetti;
+        t.vinte[kAmbetto] += im.premioAmbetti[std::size_t(std::min(ambetti, kMassimiAmbetti))];
         return vicini;
     }
 
     void incassa(const Somme &t, Riga &riga)
     {
-        for (int k = 1; k <= 5; ++k) {
-            const auto kk = std::size_t(k);
-            if (t.esiti[kk] == 0)
+        for (std::size_t k = 1; k < std::size_t(kCelle); ++k) {
+            if (t.esiti[k] == 0)
                 continue;
-            m_r.ritardo[kk] = 0;
-            m_r.frequenza[kk] += t.esiti[kk];
-            riga.esiti[kk] += t.esiti[kk];
-            m_r.vinciteSorte[kk] += t.vinte[kk];
-            riga.vincita += t.vinte[kk];
-        }
-        if (t.ambetti > 0) {
-            const auto k = std::size_t(kAmbetto);
             m_r.ritardo[k] = 0;
-            m_r.frequenza[k] += t.ambetti;
-            riga.esiti[k] += t.ambetti;
-            m_r.vinciteSorte[k] += t.vinteAmbetti;
-            riga.vincita += t.vinteAmbetti;
+            m_r.frequenza[k] += t.esiti[k];
+            riga.esiti[k] += t.esiti[k];
+            m_r.vinciteSorte[k] += t.vinte[k];
+            riga.vincita += t.vinte[k];
         }
     }
 
     const IndiceSerie &m_x;
     const CoppieSerie m_coppie;
-    const Opzioni &m_o;
     Risultato &m_r;
     std::array<ImportiLunghezza, kMassimaLunghezzaLotto + 1> m_importi;
     std::array<Currency, kCelle> m_speseRuota{};
     Currency m_spesaRuota = 0;
+    std::int64_t m_ruote = 0; // drawn wheels walked whose stakes are not in the tables yet
     std::vector<std::uint8_t> m_colpi; // the positions hit, one bit each
     std::vector<std::int32_t> m_toccate;
     std::array<int, 10> m_vicino{};
-    std::array<int, 10> m_vicinoEstratto{};
     unsigned m_viciniEstratti = 0; // one bit per neighbour drawn
-    std::array<std::int32_t, 91> m_determinati{};
-    std::array<Currency, 91> m_premioDeterminati{};
-    std::array<Currency, 91> m_premioAmbate{}; // the ambata wins of a number hit alone in its series
+    Maschera m_vicini{0, 0};       // the neighbours, one bit per number
+    std::array<Numero, 91> m_numeri{};
+    std::vector<std::size_t> m_lunghezze; // the lengths of the series, each once
+    // The series of a wheel holding two or more drawn numbers, by length and hits.
+    std::array<std::array<std::int32_t, 6>, kMassimaLunghezzaLotto + 1> m_perColpi{};
+    std::array<bool, 5> m_posizioni{}; // estratto determinato played on positions 1..5
     // By pair: the series with a proportional ambetto win, and their win for one ambetto.
-    struct AmbettiCoppia
-    {
-        Currency premio = 0;
-        std::int32_t quante = 0;
-    };
     std::vector<AmbettiCoppia> m_ambettiCoppia;
+    // By pair of numbers a, b: the sums of the pairs of a with a neighbour of b and of b with a
+    // neighbour of a.
+    std::vector<AmbettiCoppia> m_ambettiVicini;
     // The series of the other lengths played with the ambetto, by pair.
     std::optional<CoppieSerie> m_altreAmbetti;
     // Per series: the wheel's stamp m_giro plus its ambetti when seen on that wheel, or plus
@@ -551,6 +659,7 @@ bool spoglioLotto(const IndiceSerie &x, const cl_archivio &a, const Opzioni &o, 
         utile += riga.vincita - riga.spesa;
         r.grafico[std::size_t(c - o.prima)] = Punto{c, utile, true};
     });
+    passo.chiudi();
     if (!completo)
         return false;
     for (int k = 1; k < kCelle; ++k) {
