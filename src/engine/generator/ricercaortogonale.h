@@ -54,9 +54,9 @@ protected:
     bool provaSlot(std::int64_t a, int b);
     std::int64_t rangoConSostituto(std::int64_t a, std::size_t t, int b, int x) const;
     void prendiRecord();
-    // Called when the passes since the last record outnumber the columns many times: another way down from
-    // the record, which leaves a system covering what the record covers. True when it took a
-    // new record. None here.
+    // Called when the passes since the last record outnumber the record's columns many times:
+    // another way down from the record, which leaves a system covering what the record covers.
+    // True when it took a new record. None here.
     virtual bool scendiDalRecord() { return false; }
 
     cl_DatiGeneratore &m_d;

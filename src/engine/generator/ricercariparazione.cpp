@@ -317,6 +317,9 @@ void cl_RicercaRiparazione::RicercaPrimatoRiparazione()
 
 bool cl_RicercaRiparazione::scendiDalRecord()
 {
+    // The conditioning filter judges whole columns, which a repair swap does not ask.
+    if (m_d.condizionamentoAttivo)
+        return false;
     ripristinaStato(m_record);
     // The kicks and neutral swaps since the last repair moved counts behind the list's back.
     m_corti.clear();

@@ -32,9 +32,9 @@ public:
     void DoppioScambioRiparatore();
 
 protected:
-    // The first algorithm's way down when its kicks stall: from the record, the column that
-    // alone holds the fewest targets goes and an annealed repair follows, as long as the
-    // repairs succeed.
+    // The first algorithm's way down when its passes stall (without conditioning): from the
+    // record, the column that alone holds the fewest targets goes and an annealed repair
+    // follows, as long as the repairs succeed.
     bool scendiDalRecord() override;
 
 private:
