@@ -10,6 +10,9 @@ namespace generatore {
 
 namespace {
 
+// Passes without a record, per column of the record, after which the search is stalled.
+constexpr std::int64_t PassiRistagno = 5;
+
 // Every n-subset of the slots 1..k, in lexicographic order.
 std::vector<std::vector<int>> sottoinsiemiSlot(int k, int n)
 {
@@ -90,6 +93,7 @@ void cl_RicercaOrtogonale::RicercaPrimatoOrtogonale()
     prepara();
     bool calcio = false;
     bool riprendi = false;
+    std::int64_t passiSenzaRecord = 0;
     while (m_d.numColonne() > m_obiettivo && !m_d.interrotto) {
         if (m_d.controllo && m_d.controllo()) {
             m_d.interrotto = true;
@@ -97,12 +101,20 @@ void cl_RicercaOrtogonale::RicercaPrimatoOrtogonale()
         }
         if (!riprendi && RimuoviColonneSuperflue() && m_d.numColonne() < m_record.numColonne) {
             prendiRecord();
+            passiSenzaRecord = 0;
             if (m_d.numColonne() == m_obiettivo)
                 break;
         }
         riprendi = false;
         if (m_d.interrotto)
             break;
+        if (++passiSenzaRecord > PassiRistagno * m_record.numColonne) {
+            passiSenzaRecord = 0;
+            calcio = false;
+            (void)scendiDalRecord();
+            m_sospesa.assign(static_cast<std::size_t>(m_d.numColonne()) + 1, false);
+            continue;
+        }
         (void)ScambioNeutroOrtogonale();
         const bool secondo = ScambioNeutroOrtogonale();
         if (!secondo || calcio) {

@@ -16,6 +16,9 @@ class cl_RicercaOrtogonale
 public:
     // `generale` draws the kick columns, `mersenne` the swaps.
     cl_RicercaOrtogonale(cl_DatiGeneratore &dati, FonteCasuale &generale, FonteCasuale &mersenne);
+    virtual ~cl_RicercaOrtogonale() = default;
+    cl_RicercaOrtogonale(const cl_RicercaOrtogonale &) = delete;
+    cl_RicercaOrtogonale &operator=(const cl_RicercaOrtogonale &) = delete;
 
     // Runs until the target count is reached or the controller of the data asks to stop; the
     // store then holds the smallest system met. Leaves `interrotto` false.
@@ -51,6 +54,10 @@ protected:
     bool provaSlot(std::int64_t a, int b);
     std::int64_t rangoConSostituto(std::int64_t a, std::size_t t, int b, int x) const;
     void prendiRecord();
+    // Called when the passes since the last record outnumber the record's columns many times:
+    // another way down from the record, which leaves a system covering what the record covers.
+    // True when it took a new record. None here.
+    virtual bool scendiDalRecord() { return false; }
 
     cl_DatiGeneratore &m_d;
     FonteCasuale &m_generale;

@@ -19,6 +19,7 @@ struct Esito
     long long colonne = 0;
     bool simmetrico = false;
     bool valido = false;
+    bool fermataConTargetCorti = false; // the stop came while the system was short of coverage
 };
 
 // Independent checker: every i-subset of 1..v lies whole in at least m columns.
@@ -50,7 +51,10 @@ bool copre(const cl_DatiGeneratore &d, int m)
     }
 }
 
-Esito cerca(int v, int k, int t, int m, long long passiMassimi, std::uint32_t seme, int algoritmo = 1)
+// The controller stops after passiMassimi calls, or as soon as the system covers everything in at
+// most `basta` columns.
+Esito cerca(int v, int k, int t, int m, long long passiMassimi, std::uint32_t seme, int algoritmo = 1,
+            long long basta = 0)
 {
     cl_DatiGeneratore d;
     d.numNumeri = v;
@@ -68,7 +72,14 @@ Esito cerca(int v, int k, int t, int m, long long passiMassimi, std::uint32_t se
     ParametriRiduzione par;
     par.ottimizzazione = algoritmo == 1 ? Ottimizzazione::Primato1 : Ottimizzazione::Primato2;
     par.ricercaPrimato = [&](Ottimizzazione o) {
-        d.controllo = [&] { return ++passi > passiMassimi; };
+        d.controllo = [&] {
+            if (d.numColonne() <= basta && d.targetScoperti == 0)
+                return true;
+            if (++passi <= passiMassimi)
+                return false;
+            e.fermataConTargetCorti = e.fermataConTargetCorti || d.targetScoperti > 0;
+            return true;
+        };
         cl_RicercaRiparazione ricerca(d, generale, mersenne);
         ricerca.dueSostituzioni = [&] { return algoritmo == 3; };
         if (o == Ottimizzazione::Primato1)
@@ -132,6 +143,25 @@ TEST(GeneratoreRicercaOrtogonale, LoStopConservaIlPrimatoValido)
     const Esito f = cerca(7, 3, 2, 2, 300, 5);
     EXPECT_TRUE(f.valido);
     EXPECT_GE(f.colonne, 14);
+}
+
+TEST(GeneratoreRicercaOrtogonale, LaRicotturaScendeOltreIlRistagno)
+{
+    // C(14,5,3): the best known system has 43 columns; both algorithms get within 10 % of it.
+    for (int algoritmo : {1, 2}) {
+        const Esito e = cerca(14, 5, 3, 1, 200000, 11, algoritmo, 47);
+        EXPECT_TRUE(e.valido) << algoritmo;
+        EXPECT_LE(e.colonne, 47) << algoritmo;
+        EXPECT_FALSE(e.fermataConTargetCorti) << algoritmo;
+    }
+    // Stopped in the middle of an annealed repair (the first algorithm gets there once its
+    // passes stall): the record that covers everything comes back.
+    for (int algoritmo : {1, 2}) {
+        const Esito e = cerca(14, 5, 3, 1, algoritmo == 1 ? 1000 : 300, 5, algoritmo);
+        EXPECT_TRUE(e.fermataConTargetCorti) << algoritmo;
+        EXPECT_TRUE(e.valido) << algoritmo;
+        EXPECT_LE(e.colonne, 47) << algoritmo;
+    }
 }
 
 TEST(GeneratoreRicercaRiparazione, ConteggiEBersagliCortiDopoScartiEScambi)
