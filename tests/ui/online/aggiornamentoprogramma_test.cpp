@@ -3,6 +3,7 @@
 // window, and the offer to delete leftover packages.
 #include "serverprova.h"
 
+#include "support/allamodale.h"
 #include "support/tempdatafolder.h"
 
 #include <core/avvio.h>
@@ -68,19 +69,11 @@ protected:
     // On the next frmUpdate: its labels and notes, then the button clicked.
     void allaFinestra(const QString &pulsante)
     {
-        auto *t = new QTimer;
-        t->setInterval(10);
-        QObject::connect(t, &QTimer::timeout, [this, t, pulsante] {
-            auto *w = qobject_cast<frmUpdate *>(QApplication::activeModalWidget());
-            if (!w)
-                return;
-            t->stop();
-            t->deleteLater();
+        Modali::allaProssima<frmUpdate>([this, pulsante](frmUpdate *w) {
             vista = w->lblvernuova->text() + QLatin1Char('|') + w->findChild<QTextBrowser *>(QStringLiteral("txtnovita"))->toPlainText();
             finestra = w->grab();
             w->findChild<QPushButton *>(pulsante)->click();
         });
-        t->start();
     }
     QList<QWidget *> notizie() const
     {

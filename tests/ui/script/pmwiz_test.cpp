@@ -1,5 +1,6 @@
 // The script wizard over the data folder's Lotto archive: the sliders and their bounds, and
 // the skeleton written into the script window (or nothing, when cancelled).
+#include <support/allamodale.h>
 #include <support/tempdatafolder.h>
 
 #include <archives/cl_00_archivioita.h>
@@ -82,10 +83,7 @@ TEST_F(FinestraAutocomposizione, TheSkeletonReplacesTheScriptOrNothingWhenCancel
     auto *e = f.findChild<QPlainTextEdit *>("text1");
     const QString prima = e->toPlainText();
     auto rispondi = [](const char *pulsante, const char *opzione) {
-        QTimer::singleShot(0, [pulsante, opzione] {
-            auto *d = qobject_cast<pmwiz *>(QApplication::activeModalWidget());
-            if (!d)
-                return;
+        Modali::allaProssima<pmwiz>([pulsante, opzione](pmwiz *d) {
             if (opzione)
                 d->findChild<QRadioButton *>(QLatin1String(opzione))->setChecked(true);
             d->findChild<vqButtons_H *>(QLatin1String(pulsante))->click();

@@ -1,5 +1,6 @@
 // The main window: caption, strip, menus, draws bar, table menu exports and exit.
 #include "archivireali.h"
+#include "support/allamodale.h"
 #include "support/qtprinters.h"
 #include "support/tempdatafolder.h"
 #include "support/testpaths.h"
@@ -251,10 +252,7 @@ TEST_F(Shell, PageAndPrinterSetUpsOfferThePrintersPrintingUses)
     for (const auto &c : casi) {
         QString aperto;
         bool giusto = false;
-        QTimer::singleShot(50, [&] {
-            auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-            if (d == nullptr)
-                return;
+        Modali::allaProssima<QDialog>([&](QDialog *d) {
             aperto = QString::fromLatin1(d->metaObject()->className());
             giusto = c.atteso(d);
             d->reject();
@@ -329,11 +327,9 @@ TEST_F(Shell, TheScriptSettingsItemOpensTheSettingsDialog)
     QAction *voce = w.voce(QStringLiteral("mnuopzioni(13)"));
     ASSERT_TRUE(voce->isEnabled());
     QString aperta;
-    QTimer::singleShot(0, [&aperta] {
-        if (QWidget *d = QApplication::activeModalWidget()) {
-            aperta = d->objectName();
-            d->close();
-        }
+    Modali::allaProssima([&aperta](QWidget *d) {
+        aperta = d->objectName();
+        d->close();
     });
     voce->trigger();
     EXPECT_EQ(aperta, QStringLiteral("frmCfgQuillex"));

@@ -20,6 +20,7 @@
 
 #include "engine/usertables/copionetabelle.h"
 #include "engine/usertables/tabellaprova.h"
+#include "support/allamodale.h"
 #include "support/tempdatafolder.h"
 
 #include <QAction>
@@ -30,12 +31,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
-#include <QTimer>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <functional>
 #include <memory>
 
@@ -56,28 +55,6 @@ QByteArray contenuto(const QString &p)
     SafeFile::load(p, &b);
     return b;
 }
-
-// Answers the modal dialogs as they come up, one queued action each.
-class Risponditore
-{
-public:
-    Risponditore()
-    {
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            QWidget *w = QApplication::activeModalWidget();
-            if (!w || !w->isVisible() || azioni.empty())
-                return;
-            auto a = azioni.front();
-            azioni.pop_front();
-            a(w);
-        });
-        m_timer.start(5);
-    }
-    std::deque<std::function<void(QWidget *)>> azioni;
-
-private:
-    QTimer m_timer;
-};
 
 // Picks an entry of the option dialog and confirms it; the label seen is kept.
 std::function<void(QWidget *)> scegli(int voce, QStringList *etichette)
@@ -164,7 +141,6 @@ protected:
     std::unique_ptr<editor> e;
     cl_tabelle *t = nullptr;
     QString sistema = m_dati.file(QStringLiteral("Sistemi/tabella.sis"));
-    Risponditore modali;
 };
 
 TEST_F(Editor, ListsFilterAndTheFormationCommands)
@@ -254,9 +230,7 @@ TEST_F(Editor, ListsFilterAndTheFormationCommands)
 
     // A formation from the number picker, then deleted with the Delete key: the empty caption.
     scegliTabella(2);
-    modali.azioni.push_back([](QWidget *w) {
-        auto *d = qobject_cast<frmSelNum *>(w);
-        ASSERT_NE(d, nullptr);
+    Modali::allaProssima<frmSelNum>([](frmSelNum *d) {
         d->setNum(QStringLiteral("12.5"));
         d->conferma();
     });
@@ -354,9 +328,7 @@ TEST_F(Editor, TableCommands)
 
     // Merge: the same table twice is refused and asked again.
     QStringList etichette;
-    modali.azioni.push_back(scegli(0, &etichette));
-    modali.azioni.push_back(scegli(0, &etichette));
-    modali.azioni.push_back(scegli(3, &etichette));
+    Modali::inOrdine({scegli(0, &etichette), scegli(0, &etichette), scegli(3, &etichette)});
     c->risposte << QStringLiteral("Fusa");
     c->messaggi.clear();
     e->CmdEdit[8]->click();
