@@ -1,4 +1,4 @@
-// For the window tests: acting on the next modal window that shows. A dialog's exec() runs its
+// For the window tests: acting on the next modal window that shows, or on every one. A dialog's exec() runs its
 // own event loop, so the action is set up before the dialog opens and looks for it every 10 ms.
 #pragma once
 
@@ -41,5 +41,25 @@ void inOrdine(std::deque<std::function<void(T *)>> azioni)
         a(m);
     });
 }
+
+// While it lives, runs `azione` on the visible modal window of type T at every look, every
+// `intervallo` ms (a window that stays open is acted on again): for tests answering whatever shows.
+template <class T = QWidget>
+class Guardia
+{
+public:
+    explicit Guardia(std::function<void(T *)> azione, int intervallo = 10)
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [azione] {
+            auto *m = qobject_cast<T *>(QApplication::activeModalWidget());
+            if (m && m->isVisible())
+                azione(m);
+        });
+        m_timer.start(intervallo);
+    }
+
+private:
+    QTimer m_timer;
+};
 
 } // namespace Modali

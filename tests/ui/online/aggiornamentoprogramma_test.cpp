@@ -204,11 +204,8 @@ TEST_F(Programma, PacchettiRimastiUnaDomandaCiascuno)
     // No to the first, Yes to the second.
     QStringList risposte = {QStringLiteral("No"), QStringLiteral("Sì")};
     QStringList domande;
-    QTimer t;
-    t.setInterval(10);
-    QObject::connect(&t, &QTimer::timeout, [&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box || risposte.isEmpty())
+    Modali::Guardia<QMessageBox> guardia([&](QMessageBox *box) {
+        if (risposte.isEmpty())
             return;
         domande << box->text();
         const QString r = risposte.takeFirst();
@@ -217,7 +214,6 @@ TEST_F(Programma, PacchettiRimastiUnaDomandaCiascuno)
                 b->click();
         }
     });
-    t.start();
     AggiornamentoProgramma::RimuoviFileAggiornamento(nullptr);
     ASSERT_EQ(domande.size(), 2);
     EXPECT_TRUE(domande[0].contains(QStringLiteral("cerulvaneupdate-1.sh")));

@@ -16,7 +16,6 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSlider>
-#include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -102,9 +101,7 @@ TEST_F(FinestraAutocomposizione, TheSkeletonReplacesTheScriptOrNothingWhenCancel
     EXPECT_EQ(e->toPlainText(), atteso);
     EXPECT_TRUE(f.modificato());
     // Cancel at the unsaved-changes prompt that follows: the script stays as it is.
-    QTimer risposte;
-    QObject::connect(&risposte, &QTimer::timeout, [] {
-        QWidget *w = QApplication::activeModalWidget();
+    Modali::Guardia<> risposte([](QWidget *w) {
         if (auto *d = qobject_cast<pmwiz *>(w)) {
             d->findChild<QRadioButton *>("Option2(0)")->setChecked(true);
             d->findChild<vqButtons_H *>("CmdOk")->click();
@@ -112,7 +109,6 @@ TEST_F(FinestraAutocomposizione, TheSkeletonReplacesTheScriptOrNothingWhenCancel
             m->button(QMessageBox::Cancel)->click();
         }
     });
-    risposte.start(10);
     f.findChild<QToolButton *>("wiz")->click();
     EXPECT_EQ(e->toPlainText(), atteso);
 }

@@ -863,25 +863,22 @@ TEST_F(ShellReale, OldArchivesPromptOffersHelpThenTheUpdateWindow)
     pagineAperte().clear();
     QStringList testi;
     QStringList risposte{QStringLiteral("Aiuto"), QStringLiteral("Si")};
-    auto *timer = new QTimer(QCoreApplication::instance());
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, timer, [&, timer] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box || box->property("risposto").toBool() || risposte.isEmpty())
-            return;
-        box->setProperty("risposto", true);
-        testi << box->text();
-        const QString r = risposte.takeFirst();
-        for (QPushButton *b : box->findChildren<QPushButton *>())
-            if (b->text() == r) {
-                QTest::mouseClick(b, Qt::LeftButton);
+    {
+        Modali::Guardia<QMessageBox> guardia([&](QMessageBox *box) {
+            if (box->property("risposto").toBool() || risposte.isEmpty())
                 return;
-            }
-        ADD_FAILURE() << "no button " << r.toStdString();
-    });
-    timer->start();
-    w.ControllaArchivi();
-    delete timer;
+            box->setProperty("risposto", true);
+            testi << box->text();
+            const QString r = risposte.takeFirst();
+            for (QPushButton *b : box->findChildren<QPushButton *>())
+                if (b->text() == r) {
+                    QTest::mouseClick(b, Qt::LeftButton);
+                    return;
+                }
+            ADD_FAILURE() << "no button " << r.toStdString();
+        });
+        w.ControllaArchivi();
+    }
     Principale::ImpostaApertura(nullptr);
     ASSERT_EQ(testi.size(), 2);
     EXPECT_TRUE(testi.first().contains(Principale::NomeGioco(0))) << testi.first().toStdString();
