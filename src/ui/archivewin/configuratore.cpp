@@ -36,8 +36,7 @@ void erroreConfig(const QString &testo)
 
 QString filtroFormule()
 {
-    const QString f = modLanguage::TestoLingua("configestr", "filtrifiles");
-    return f.isEmpty() ? QStringLiteral("Formule configuratore (*.for)|*.for") : f;
+    return modLanguage::TestoLingua("configestr", "filtrifiles", "Formule configuratore (*.for)|*.for");
 }
 
 } // namespace
@@ -60,8 +59,7 @@ configuratore::configuratore(QWidget *parent) : FinestraFiglia(parent)
     tipog1->setObjectName(QStringLiteral("tipog1"));
     Combo1 = new QComboBox(this);
     Combo1->setObjectName(QStringLiteral("Combo1"));
-    const QString nessuno = modLanguage::TestoLingua("nessuno", "selezione");
-    Combo1->addItems({nessuno.isEmpty() ? QStringLiteral("Nessuno") : nessuno, QStringLiteral("Estrazioni Pari"),
+    Combo1->addItems({modLanguage::TestoLingua("nessuno", "selezione", "Nessuno"), QStringLiteral("Estrazioni Pari"),
                       QStringLiteral("Estrazioni Dispari"), QStringLiteral("Multipli di 3"),
                       QStringLiteral("Prima del mese, se il mese è pari"),
                       QStringLiteral("Estrazioni effettuate in un giorno num.primo")});
@@ -70,12 +68,10 @@ configuratore::configuratore(QWidget *parent) : FinestraFiglia(parent)
     Text1->setFont(QFont(QStringLiteral("Courier New"), 10));
     Check1 = new QCheckBox(QStringLiteral("Genera report"), this);
     Check1->setObjectName(QStringLiteral("Check1"));
-    const QString apriT = modLanguage::TestoLingua("apri", "operazioni");
-    const QString salvaT = modLanguage::TestoLingua("salva", "operazioni");
-    CmdOpen = new vqButtons_H(apriT.isEmpty() ? QStringLiteral("Apri") : apriT, this);
+    CmdOpen = new vqButtons_H(modLanguage::TestoLingua("apri", "operazioni", "Apri"), this);
     CmdOpen->setObjectName(QStringLiteral("CmdOpen"));
     CmdOpen->setPictureId(2402);
-    CmdSave = new vqButtons_H(salvaT.isEmpty() ? QStringLiteral("Salva") : salvaT, this);
+    CmdSave = new vqButtons_H(modLanguage::TestoLingua("salva", "operazioni", "Salva"), this);
     CmdSave->setObjectName(QStringLiteral("CmdSave"));
     CmdSave->setPictureId(2403);
     CmdOk = new vqButtons_H(QStringLiteral("Elabora"), this);

@@ -76,8 +76,8 @@ void EsportaDatiTerni(QWidget *owner)
     if (!a->modoterni) {
         const QString titolo = a->gioco() == 0 ? modLanguage::TestoLingua("attenzione", "dialog")
                                                : Principale::NomeGioco(a->gioco());
-        const QString testo = StringTable::testo(1508).value_or(
-            QStringLiteral("Per fare uso di questa funzione occorre prima attivare la sorte di terno. Attivarla adesso?"));
+        const QString testo = StringTable::testo(
+            1508, "Per fare uso di questa funzione occorre prima attivare la sorte di terno. Attivarla adesso?");
         if (modMsgBox::MsgBoxPulsanti(owner, titolo, testo, 32 + 4, QStringLiteral("Sì"), QStringLiteral("No"))
             != modMsgBox::Primo)
             return;

@@ -89,8 +89,7 @@ void ImpostaToolbar(QToolBar &barra)
         if (k == QLatin1String("elabora")) {
             suggerimento = modLanguage::TestoLingua(QStringLiteral("avviaelaborazione"), QStringLiteral("dialog"));
         } else if (k == QLatin1String("tabella")) {
-            suggerimento = StringTable::testo(1629).value_or(
-                QStringLiteral("Stampa, copia, salva i dati della tabella"));
+            suggerimento = StringTable::testo(1629, "Stampa, copia, salva i dati della tabella");
         }
         if (suggerimento.isEmpty())
             continue;

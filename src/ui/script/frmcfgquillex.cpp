@@ -112,8 +112,7 @@ frmCfgQuillex::frmCfgQuillex(QWidget *parent) : QDialog(parent)
     CmdOk = new vqButtons_H(QStringLiteral("Ok"), this);
     CmdOk->setObjectName(QStringLiteral("CmdOk"));
     CmdOk->setPictureId(2406);
-    const QString annulla = modLanguage::TestoLingua("annulla", "operazioni");
-    CmdAnnulla = new vqButtons_H(annulla.isEmpty() ? QStringLiteral("Annulla") : annulla, this);
+    CmdAnnulla = new vqButtons_H(modLanguage::TestoLingua("annulla", "operazioni", "Annulla"), this);
     CmdAnnulla->setObjectName(QStringLiteral("CmdAnnulla"));
     CmdAnnulla->setPictureId(2405);
     connect(CmdOk, &vqButtons_H::Click, this, [this] {

@@ -68,12 +68,6 @@ int impostazione(const char *chiave, const char *predefinito)
         Principale::LeggiIni(sezione, QLatin1String(chiave), QLatin1String(predefinito))));
 }
 
-QString testoLingua(const char *chiave, const char *sez, const char *predefinito)
-{
-    const QString t = modLanguage::TestoLingua(QLatin1String(chiave), QLatin1String(sez));
-    return t.isEmpty() ? QString::fromUtf8(predefinito) : t;
-}
-
 QString cartellaScript()
 {
     return Principale::LeggiIni(sezione, QStringLiteral("Cartella"), Principale::CartellaDati());
@@ -371,7 +365,7 @@ void frmQuillex::selezionaScheda(int indice)
 void frmQuillex::aggiornaTitolo()
 {
     setCaption(m_nomeFile.isEmpty()
-                   ? QStringLiteral("Quillex - [") + testoLingua("filenonsalv", "dialog", "Senza nome") + u']'
+                   ? QStringLiteral("Quillex - [") + modLanguage::TestoLingua("filenonsalv", "dialog", "Senza nome") + u']'
                    : QStringLiteral("Quillex - ") + m_nomeFile);
 }
 
@@ -381,7 +375,7 @@ bool frmQuillex::confermaAbbandono()
         return true;
     const auto r = QMessageBox::question(
         this, QStringLiteral("Quillex"),
-        testoLingua("filenonsalvato", "quillex", "Lo script è stato modificato. Salvare le modifiche?"),
+        modLanguage::TestoLingua("filenonsalvato", "quillex", "Lo script è stato modificato. Salvare le modifiche?"),
         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     if (r == QMessageBox::Cancel)
         return false;
@@ -419,7 +413,7 @@ void frmQuillex::apriScript(const QString &nome)
     QString percorso = nome;
     if (percorso.isEmpty()) {
         QString cartella = cartellaScript();
-        const QString filtro = testoLingua("quillex", "filtrifiles", "File di Quillex (*.qx)|*.qx")
+        const QString filtro = modLanguage::TestoLingua("quillex", "filtrifiles", "File di Quillex (*.qx)|*.qx")
             + QStringLiteral("|File Quillex Criptato (*.qxk)|*.qxk|File script precedenti (*.Cvs)|*.Cvs");
         if (!modCvDialog::DialogoApri(percorso, filtro, QStringLiteral("Apri Script"), QStringLiteral("qx"),
                                       this, nullptr, cartella))
@@ -430,8 +424,8 @@ void frmQuillex::apriScript(const QString &nome)
         return;
     }
     if (FileQuillex::avvisoVecchio(percorso))
-        QMessageBox::information(this, testoLingua("avvertenza", "dialog", "Avvertenza"),
-                                 testoLingua("oldfile", "quillex",
+        QMessageBox::information(this, modLanguage::TestoLingua("avvertenza", "dialog", "Avvertenza"),
+                                 modLanguage::TestoLingua("oldfile", "quillex",
                                              "Il file è nel formato degli script precedenti: sarà salvato come .qx."));
     QByteArray dati;
     QString errore;
@@ -470,7 +464,7 @@ bool frmQuillex::scriviFile(const QString &percorso, const QByteArray &dati)
 bool frmQuillex::SalvaScript(bool chiediNome)
 {
     if (FileQuillex::tipo(m_nomeFile) == FileQuillex::Tipo::Criptato) {
-        modCvDialog::MsgBoxHelp(this, testoLingua("errore", "dialog", "Errore"),
+        modCvDialog::MsgBoxHelp(this, modLanguage::TestoLingua("errore", "dialog", "Errore"),
                                 QStringLiteral("Impossibile salvare un file criptato."), paginaGuida, 64);
         return false;
     }
@@ -751,7 +745,7 @@ void frmQuillex::EseguiScript()
     QString errore;
     const QString codice = sorgente(&errore);
     if (!errore.isEmpty()) {
-        QMessageBox::warning(this, testoLingua("errore", "dialog", "Errore"), errore);
+        QMessageBox::warning(this, modLanguage::TestoLingua("errore", "dialog", "Errore"), errore);
         return;
     }
     m_avvio = QDateTime::currentDateTime();
@@ -775,10 +769,10 @@ void frmQuillex::esecuzioneTerminata(int numero, const QString &descrizione, int
     if (numero == 0) {
         selezionaScheda(1);
     } else if (FileQuillex::tipo(m_nomeFile) == FileQuillex::Tipo::Criptato) {
-        modCvDialog::MsgBoxHelp(this, testoLingua("errore", "dialog", "Errore"),
+        modCvDialog::MsgBoxHelp(this, modLanguage::TestoLingua("errore", "dialog", "Errore"),
                                 QStringLiteral("Si è verificato un errore in fase di esecuzione."), paginaGuida, 64);
     } else {
-        modCvDialog::MsgBoxHelp(this, testoLingua("errore", "dialog", "Errore"),
+        modCvDialog::MsgBoxHelp(this, modLanguage::TestoLingua("errore", "dialog", "Errore"),
                                 EsecuzioneQuillex::messaggioErrore(numero, descrizione, riga), paginaGuida, 64);
         EvidenziaErrore(riga);
     }

@@ -1,10 +1,11 @@
 #include "iconequillex.h"
 
+#include <common/iconadisegnata.h>
+
 #include <QHash>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPixmap>
 
 #include <algorithm>
 
@@ -410,18 +411,7 @@ QIcon pulsante(const QString &chiave)
     const Disegno disegno = disegni().value(chiave, nullptr);
     if (!disegno)
         return QIcon();
-    QIcon icona;
-    for (int lato : {16, 20, 24, 32, 48}) {
-        QPixmap pm(lato, lato);
-        pm.fill(Qt::transparent);
-        QPainter p(&pm);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.scale(lato / 20.0, lato / 20.0);
-        disegno(p);
-        p.end();
-        icona.addPixmap(pm);
-    }
-    return icona;
+    return IconaDisegnata::crea(20, {16, 20, 24, 32, 48}, disegno);
 }
 
 } // namespace IconeQuillex

@@ -79,9 +79,8 @@ pmwiz::pmwiz(const cl_archivio &lotto, QWidget *parent) : QDialog(parent), m_lot
     SSTab1->addTab(limiti, QStringLiteral("Limiti della ricerca"));
     SSTab1->addTab(pronostico, QStringLiteral("Estrazioni di pronostico"));
 
-    const QString annulla = modLanguage::TestoLingua("annulla", "operazioni");
     auto *CmdAnnulla = controllo(QStringLiteral("CmdAnnulla"),
-                                 new vqButtons_H(annulla.isEmpty() ? QStringLiteral("Annulla") : annulla));
+                                 new vqButtons_H(modLanguage::TestoLingua("annulla", "operazioni", "Annulla")));
     auto *CmdOk = controllo(QStringLiteral("CmdOk"), new vqButtons_H(QStringLiteral("Crea")));
     CmdOk->setDefault(true);
     connect(CmdOk, &vqButtons_H::Click, this, &QDialog::accept);

@@ -390,7 +390,7 @@ void cfgform::costruisci()
     });
     connect(cmdAgenda, &vqButtons_H::Click, this, [this] {
         QString file;
-        const QString filtro = StringTable::testo(7179).value_or(QStringLiteral("File di agenda (*.age)|*.age"));
+        const QString filtro = StringTable::testo(7179, "File di agenda (*.age)|*.age");
         if (modCvDialog::DialogoApri(file, filtro, modLanguage::TestoLingua("selfile", "dialog"), QStringLiteral("age"), this))
             Label4->setText(file);
     });
@@ -545,8 +545,7 @@ void cfgform::cambiaGioco()
     cmbIniPredef->clear();
     const bool con = !preset.isEmpty();
     if (con) {
-        const QString nessuno = modLanguage::TestoLingua("nessuno", "selezione");
-        cmbIniPredef->addItem(nessuno.isEmpty() ? QStringLiteral("Nessuno") : nessuno);
+        cmbIniPredef->addItem(modLanguage::TestoLingua("nessuno", "selezione", "Nessuno"));
         for (const Configurazione::PresetInizio &p : preset)
             cmbIniPredef->addItem(p.testo);
         cmbIniPredef->setCurrentIndex(0);

@@ -48,8 +48,7 @@ int leggiNumeroLettore(const QString &chiave, const QString &predefinito)
 
 QString testoInterrompi()
 {
-    const QString t = modLanguage::TestoLingua(QStringLiteral("interrompiU1"), QStringLiteral("singlewords"));
-    return t.isEmpty() ? QStringLiteral("Interrompi") : t;
+    return modLanguage::TestoLingua("interrompiU1", "singlewords", "Interrompi");
 }
 
 // The last Lotto draw on wheel 1, zeros without draws.
@@ -129,9 +128,8 @@ frmreader::frmreader(QWidget *parent)
     CmdAnnulla->setCaption(modLanguage::TestoLingua(QStringLiteral("chiudi"), QStringLiteral("operazioni")));
     if (CmdAnnulla->Caption().isEmpty())
         CmdAnnulla->setCaption(QStringLiteral("Chiudi"));
-    Label1->setText(StringTable::testo(7069).value_or(
-        QStringLiteral("Lettura in corso. Per interromperla premere il tasto \"Stop\".")));
-    Label2_1->setText(StringTable::testo(7068).value_or(QStringLiteral("Testo di prova")));
+    Label1->setText(StringTable::testo(7069, "Lettura in corso. Per interromperla premere il tasto \"Stop\"."));
+    Label2_1->setText(StringTable::testo(7068, "Testo di prova"));
     Text1->setText(testoDiProva());
 
     Slider1->setRange(m_ds->velocitaMinima(), m_ds->velocitaMassima());
@@ -181,8 +179,7 @@ bool frmreader::parla(const QString &testo)
 
 void frmreader::setSoloLettore()
 {
-    const QString t = modLanguage::TestoLingua(QStringLiteral("lettore"), QStringLiteral("operazioni"));
-    setWindowTitle(t.isEmpty() ? QStringLiteral("Lettore") : t);
+    setWindowTitle(modLanguage::TestoLingua("lettore", "operazioni", "Lettore"));
     Text1->setVisible(false);
     CmdAnnulla->setVisible(false);
     Label2_1->setVisible(false);

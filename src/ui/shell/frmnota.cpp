@@ -222,7 +222,7 @@ void frmNota::keyPressEvent(QKeyEvent *event)
 void frmNota::cestina()
 {
     const QString titolo = modLanguage::TestoLingua(QStringLiteral("richconferma"), QStringLiteral("dialog"));
-    const QString domanda = StringTable::testo(7067).value_or(QStringLiteral("Cestinare la nota?"));
+    const QString domanda = StringTable::testo(7067, "Cestinare la nota?");
     const int r = modMsgBox::MsgBoxPulsanti(this, titolo, domanda, 32 + 4, QStringLiteral("Sì"), QStringLiteral("No"));
     if (r != modMsgBox::Primo)
         return;

@@ -25,8 +25,7 @@ namespace {
 
 QString testoLuna(const char *chiave, const char *predefinito)
 {
-    const QString t = modLanguage::TestoLingua(QLatin1String(chiave), QStringLiteral("luna"));
-    return t.isEmpty() ? QString::fromUtf8(predefinito) : t;
+    return modLanguage::TestoLingua(chiave, "luna", predefinito);
 }
 
 QLocale localeDate()

@@ -78,9 +78,8 @@ void kvmain::DisegnaSfondo()
         const QString file = SfondoLogica::percorsoDaImpostazione(valore, cartellaProgramma());
         if (!QFileInfo(file).isFile()) {
             modCvDialog::MsgBoxHelp(this, modLanguage::TestoLingua(QStringLiteral("avvertenza"), QStringLiteral("dialog")),
-                                    StringTable::testo(3016).value_or(QStringLiteral(
-                                        "Immagine di sfondo non trovata. Correggere l'impostazione del file di "
-                                        "immagine (Menu Opzioni/Sfondo).")),
+                                    StringTable::testo(3016, "Immagine di sfondo non trovata. Correggere l'impostazione del file di "
+                                        "immagine (Menu Opzioni/Sfondo)."),
                                     QLatin1String(kPaginaSfondo), 64);
         } else {
             QImageReader lettore(file);
@@ -116,7 +115,7 @@ bool CaricaSfondo(kvmain &finestra)
 {
     QString file;
     const QString filtro = modLanguage::TestoLingua(QStringLiteral("immagine"), QStringLiteral("filtrifiles"));
-    const QString titolo = StringTable::testo(7192).value_or(QStringLiteral("Carica immagine di sfondo"));
+    const QString titolo = StringTable::testo(7192, "Carica immagine di sfondo");
     if (!modCvDialog::DialogoApri(file, filtro, titolo, QStringLiteral("jpg"), &finestra))
         return false;
     const QString valore = SfondoLogica::impostazioneDaPercorso(file, cartellaProgramma());

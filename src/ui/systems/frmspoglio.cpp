@@ -132,8 +132,7 @@ void frmSpoglio::costruisci()
     CmdOk->setObjectName(QStringLiteral("CmdOk"));
     CmdOk->setToolTip(QStringLiteral("Avvia lo spoglio"));
     CmdOk->setPictureId(2406);
-    QString annulla = modLanguage::TestoLingua("annulla", "operazioni");
-    CmdAnnulla = new vqButtons_H(annulla.isEmpty() ? QStringLiteral("Annulla") : annulla, this);
+    CmdAnnulla = new vqButtons_H(modLanguage::TestoLingua("annulla", "operazioni", "Annulla"), this);
     CmdAnnulla->setObjectName(QStringLiteral("CmdAnnulla"));
     CmdAnnulla->setToolTip(QStringLiteral("Ritorna alla finestra gestione sistemi"));
     CmdAnnulla->setPictureId(2405);

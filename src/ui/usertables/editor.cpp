@@ -55,7 +55,7 @@ struct ComandoEditor
     const char *testo;
     const char *suggerimento;
 };
-constexpr std::array<ComandoEditor, 9> kComandiEditor{{
+constexpr std::array<ComandoEditor, editor::kComandi> kComandiEditor{{
     {"Importa da TXT", "Importa una tabella da file di testo"},
     {"Nuova Tabella", "Inserisce una nuova tabella"},
     {"Elimina Tabella", "Elimina la tabella selezionata"},
@@ -83,6 +83,8 @@ constexpr std::array<PulsanteEditor, 8> kPulsantiEditor{{
     {"rileggi", "Rileggi", "Rileggi il file di tabelle"},
     {"find", "Trova nota", "Trova la prossima nota su formazione"},
 }};
+// The first ones act on formations and stand under the formation list; the rest by the title.
+constexpr std::size_t kPulsantiFormazione = 6;
 
 void avvisoEditor(const QString &titolo, const QString &testo)
 {
@@ -163,7 +165,7 @@ editor::editor(QWidget *parent) : FinestraFiglia(parent)
     principale->addLayout(destra, 1);
 
     for (std::size_t i = 0; i < kPulsantiEditor.size(); ++i) {
-        QToolBar *barra = i < 6 ? Toolbar1 : Toolbar2;
+        QToolBar *barra = i < kPulsantiFormazione ? Toolbar1 : Toolbar2;
         QAction *a = barra->addAction(QString::fromUtf8(kPulsantiEditor[i].testo));
         a->setObjectName(QLatin1String(kPulsantiEditor[i].chiave));
         a->setProperty("Key", QLatin1String(kPulsantiEditor[i].chiave));
@@ -228,15 +230,15 @@ void editor::creaComandi(QWidget *colonna)
         l->addWidget(CmdEdit[i]);
     }
     l->addStretch();
-    connect(CmdEdit[0], &QPushButton::clicked, this, &editor::ImportaTesto);
-    connect(CmdEdit[1], &QPushButton::clicked, this, &editor::NuovaTabella);
-    connect(CmdEdit[2], &QPushButton::clicked, this, &editor::EliminaTabella);
-    connect(CmdEdit[3], &QPushButton::clicked, this, &editor::SpostaTabella);
-    connect(CmdEdit[4], &QPushButton::clicked, this, &editor::CopiaTabella);
-    connect(CmdEdit[5], &QPushButton::clicked, this, [this] { GraficoFrequenze(); });
-    connect(CmdEdit[6], &QPushButton::clicked, this, &editor::EsportaSistema);
-    connect(CmdEdit[7], &QPushButton::clicked, this, &editor::RinominaTabella);
-    connect(CmdEdit[8], &QPushButton::clicked, this, &editor::FondiTabelle);
+    connect(CmdEdit[cmdImporta], &QPushButton::clicked, this, &editor::ImportaTesto);
+    connect(CmdEdit[cmdNuova], &QPushButton::clicked, this, &editor::NuovaTabella);
+    connect(CmdEdit[cmdElimina], &QPushButton::clicked, this, &editor::EliminaTabella);
+    connect(CmdEdit[cmdSposta], &QPushButton::clicked, this, &editor::SpostaTabella);
+    connect(CmdEdit[cmdCopia], &QPushButton::clicked, this, &editor::CopiaTabella);
+    connect(CmdEdit[cmdGrafico], &QPushButton::clicked, this, [this] { GraficoFrequenze(); });
+    connect(CmdEdit[cmdEsporta], &QPushButton::clicked, this, &editor::EsportaSistema);
+    connect(CmdEdit[cmdRinomina], &QPushButton::clicked, this, &editor::RinominaTabella);
+    connect(CmdEdit[cmdFondi], &QPushButton::clicked, this, &editor::FondiTabelle);
 }
 
 QAction *editor::pulsante(const QString &chiave) const
@@ -295,8 +297,8 @@ void editor::aggiornaComandi()
 {
     const bool tabella = tabellaSelezionata() > 0;
     const int f = formazioneSelezionata();
-    for (int i : {2, 5, 6, 7})
-        CmdEdit[std::size_t(i)]->setEnabled(tabella);
+    for (Comando c : {cmdElimina, cmdGrafico, cmdEsporta, cmdRinomina})
+        CmdEdit[c]->setEnabled(tabella);
     pulsante(QStringLiteral("find"))->setEnabled(tabella);
     pulsante(QStringLiteral("nuovaf"))->setEnabled(tabella);
     pulsante(QStringLiteral("nota"))->setEnabled(f > 0);
@@ -307,7 +309,7 @@ void editor::aggiornaComandi()
     Text1->setVisible(f > 0);
 }
 
-void editor::RicaricaElenco(bool rileggi)
+void editor::RicaricaElenco(bool rileggi, int t)
 {
     lblnometab->clear();
     if (!m_tabelle)
@@ -315,8 +317,13 @@ void editor::RicaricaElenco(bool rileggi)
     if (rileggi || m_tabelle->numTabelle == 0)
         m_tabelle->LetturaTabelle();
     RiempiElencoTabelle();
-    if (ListView1->topLevelItemCount() > 0)
-        selezionaRigaTabella(ListView1->topLevelItem(0));
+    if (QTreeWidgetItem *prima = ListView1->topLevelItem(0)) {
+        rendiCorrente(prima);
+        if (t < 1)
+            t = tabellaDellaRiga(prima);
+    }
+    if (t > 0)
+        mostraTabella(t);
     lbltitolo->setText(ElencoTabelle::tabelleDisponibili(*m_tabelle));
     aggiornaComandi();
 }
@@ -383,6 +390,12 @@ void editor::SelezionaTabella(const QString &numero)
     }
 }
 
+void editor::mostraTabella(int t)
+{
+    SelezionaTabella(QString::number(t));
+    MostraFormazioni(t);
+}
+
 void editor::rendiCorrente(QTreeWidgetItem *riga)
 {
     m_occupato = true;
@@ -412,9 +425,7 @@ void editor::mostraNuovaTabella(int t)
     txtfiltro->blockSignals(true);
     txtfiltro->clear();
     txtfiltro->blockSignals(false);
-    RicaricaElenco(false);
-    SelezionaTabella(QString::number(t));
-    MostraFormazioni(t);
+    RicaricaElenco(false, t);
     ListView1->setFocus();
 }
 
@@ -456,13 +467,13 @@ void editor::EliminaTabella()
     if (t < 1)
         return;
     const int p = ListView1->indexOfTopLevelItem(ListView1->selectedItems().first()) + 1;
+    // The row above keeps its place and its table number, which is below the one deleted.
+    const int sopra = t > 1 && p > 1 ? tabellaDellaRiga(ListView1->topLevelItem(p - 2)) : 0;
     if (!m_tabelle->TabElimina(t))
         return;
-    RicaricaElenco(false);
-    if (t > 1 && p > 1 && ListView1->topLevelItem(p - 2)) {
-        selezionaRigaTabella(ListView1->topLevelItem(p - 2));
+    RicaricaElenco(false, sopra);
+    if (sopra > 0)
         ListView1->setFocus();
-    }
 }
 
 void editor::SpostaTabella()
@@ -480,9 +491,7 @@ void editor::SpostaTabella()
     const int p = OperazioniTabelle::spostaTabella(*m_tabelle, t, digitato);
     if (p < 1)
         return;
-    RicaricaElenco(false);
-    SelezionaTabella(QString::number(p));
-    MostraFormazioni(p);
+    RicaricaElenco(false, p);
     ListView1->setFocus();
 }
 
@@ -608,8 +617,7 @@ void editor::Cancella()
     if (t < 1 || f < 1 || !m_tabelle->TabEliminaForm(t, f))
         return;
     RiempiElencoTabelle();
-    MostraFormazioni(t);
-    SelezionaTabella(QString::number(t));
+    mostraTabella(t);
     if (f >= 2)
         selezionaFormazione(f - 1);
 }
@@ -631,8 +639,7 @@ void editor::NuovaFormazione()
         return;
     m_tabelle->ScriviTabelle();
     RiempiElencoTabelle();
-    MostraFormazioni(t);
-    SelezionaTabella(QString::number(t));
+    mostraTabella(t);
     selezionaFormazione(ListView2->topLevelItemCount());
 }
 
@@ -642,8 +649,7 @@ void editor::Edita()
     const int f = formazioneSelezionata();
     if (t < 1 || f < 1 || !m_tabelle->TabEditaForm(t, f, Text1->text()))
         return;
-    MostraFormazioni(t);
-    SelezionaTabella(QString::number(t));
+    mostraTabella(t);
     selezionaFormazione(f);
 }
 
@@ -679,8 +685,7 @@ void editor::TrovaNota()
         avvisoEditor(Caption(), QStringLiteral("Ricerca completata. Nessun commento trovato."));
         return;
     }
-    SelezionaTabella(QString::number(p.tabella));
-    MostraFormazioni(p.tabella);
+    mostraTabella(p.tabella);
     selezionaFormazione(p.formazione);
 }
 

@@ -40,7 +40,20 @@ public:
     QLineEdit *Text1 = nullptr; // the full text of the selected formation
     QToolBar *Toolbar1 = nullptr; // cancella, nuovaf, edita, nota, up, dw
     QToolBar *Toolbar2 = nullptr; // rileggi, find
-    std::array<vqButtons_H *, 9> CmdEdit{};
+    // The column of table commands, in this order.
+    enum Comando : std::size_t {
+        cmdImporta,
+        cmdNuova,
+        cmdElimina,
+        cmdSposta,
+        cmdCopia,
+        cmdGrafico,
+        cmdEsporta,
+        cmdRinomina,
+        cmdFondi,
+        kComandi
+    };
+    std::array<vqButtons_H *, kComandi> CmdEdit{};
 
     // The toolbar button of a key ("cancella", "nuovaf", ..., "rileggi", "find").
     [[nodiscard]] QAction *pulsante(const QString &chiave) const;
@@ -48,14 +61,17 @@ public:
     [[nodiscard]] int numeriSet() const { return m_numeri; }
 
     // The table list reloaded (the store's file read first when rileggi, or when it holds
-    // no tables), its first row shown.
-    void RicaricaElenco(bool rileggi);
+    // no tables), its first row made current; then the formations of table t are listed (its row
+    // made current when listed), or those of the first row when t is 0.
+    void RicaricaElenco(bool rileggi, int t = 0);
     // The table list refilled under the filter; the formation list emptied.
     void RiempiElencoTabelle();
     // The formations of table t listed, with the caption.
     void MostraFormazioni(int t);
     // Selects and scrolls to the row of a table number (given as text); nothing when absent.
     void SelezionaTabella(const QString &numero);
+    // Selects the row of table t (when listed) and lists t's formations.
+    void mostraTabella(int t);
 
     // The table of the selected row (0: none) and the selected formation row (1-based, 0: none).
     [[nodiscard]] int tabellaSelezionata() const;

@@ -5,6 +5,7 @@
 #include <archivewin/archesteso.h>
 
 #include "engine/stats/tables/archivireali.h"
+#include "support/allamodale.h"
 
 #include <core/avvisi.h>
 #include <platform/flexgrid.h>
@@ -15,7 +16,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QTest>
-#include <QTimer>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -25,21 +25,6 @@
 #include <memory>
 
 namespace archesteso_test {
-
-// Runs f on the modal dialog of class T as soon as it is shown.
-template <class T> void allaModale(std::function<void(T *)> f)
-{
-    auto *t = new QTimer;
-    t->setInterval(10);
-    QObject::connect(t, &QTimer::timeout, [t, f] {
-        if (auto *d = qobject_cast<T *>(QApplication::activeModalWidget())) {
-            t->stop();
-            t->deleteLater();
-            f(d);
-        }
-    });
-    t->start();
-}
 
 class VistaEstesa : public ::testing::Test
 {
@@ -142,7 +127,7 @@ TEST_F(VistaEstesa, YearAndIntervalMovesStopAtTheEnds)
     f->comando(QStringLiteral("avanti"));
     EXPECT_EQ(f->finestra().anno, anno(n));
     // The year chooser: the years from 1871, the view's year selected.
-    allaModale<frmSistOp>([this](frmSistOp *d) {
+    Modali::allaProssima<frmSistOp>([this](frmSistOp *d) {
         EXPECT_EQ(d->windowTitle(), QStringLiteral("Selezione anno"));
         EXPECT_EQ(d->Combo1->itemText(0), QStringLiteral("1871"));
         EXPECT_EQ(d->Combo1->currentText(), QString::number(anno(n)));

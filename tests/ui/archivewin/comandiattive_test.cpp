@@ -4,6 +4,7 @@
 #include <archivewin/comandiattive.h>
 
 #include "engine/stats/tables/archivireali.h"
+#include "support/allamodale.h"
 
 #include <common/frmgrid.h>
 #include <common/frmsistop.h>
@@ -16,7 +17,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -31,17 +31,13 @@ class Risposte
 public:
     Risposte(int voce, QString pulsante) : m_voce(voce), m_pulsante(std::move(pulsante))
     {
-        m_timer.setInterval(5);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] { rispondi(); });
-        m_timer.start();
     }
     QStringList domande;
     QString titoloOpzioni;
 
 private:
-    void rispondi()
+    void rispondi(QWidget *w)
     {
-        QWidget *w = QApplication::activeModalWidget();
         if (auto *d = qobject_cast<frmSistOp *>(w)) {
             titoloOpzioni = d->windowTitle();
             if (m_voce < 0) {
@@ -65,7 +61,7 @@ private:
     }
     int m_voce;
     QString m_pulsante;
-    QTimer m_timer;
+    Modali::Guardia<> m_guardia{[this](QWidget *w) { rispondi(w); }, 5};
 };
 
 class ComandiAttive : public ::testing::Test

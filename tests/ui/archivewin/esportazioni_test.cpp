@@ -7,6 +7,7 @@
 
 #include "engine/stats/tables/archivireali.h"
 #include "support/tempdatafolder.h"
+#include "support/allamodale.h"
 
 #include <archives/formatoarchivi.h>
 #include <archivewin/datiambiterni.h>
@@ -29,7 +30,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -67,16 +67,12 @@ class Risposte
 public:
     Risposte(QList<int> voci, QStringList pulsanti) : m_voci(std::move(voci)), m_pulsanti(std::move(pulsanti))
     {
-        m_timer.setInterval(5);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] { rispondi(); });
-        m_timer.start();
     }
     QStringList testi;
 
 private:
-    void rispondi()
+    void rispondi(QWidget *w)
     {
-        QWidget *w = QApplication::activeModalWidget();
         if (!w || w->property("risposto").toBool())
             return;
         w->setProperty("risposto", true);
@@ -102,7 +98,7 @@ private:
     }
     QList<int> m_voci;
     QStringList m_pulsanti;
-    QTimer m_timer;
+    Modali::Guardia<> m_guardia{[this](QWidget *w) { rispondi(w); }, 5};
 };
 
 class Esportazioni : public ::testing::Test

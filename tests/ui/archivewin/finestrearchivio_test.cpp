@@ -22,6 +22,7 @@
 #include <platform/sintesivocale.h>
 
 #include "../../engine/archivewin/archivireali.h"
+#include "support/allamodale.h"
 #include "support/qtprinters.h"
 #include "support/tempdatafolder.h"
 #include "support/testpaths.h"
@@ -36,7 +37,6 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTabWidget>
-#include <QTimer>
 #include <QClipboard>
 #include <QMouseEvent>
 #include <common/frmmonth.h>
@@ -486,9 +486,7 @@ TEST_F(Finestre, GoToDateThroughTheDateDialogAndGoToNumber)
     const int N = lotto->NumeroEstrazioni;
     // Answers the date dialog the toolbar opens: checks what it proposes, picks a date.
     auto rispondi = [&](QDate scelta, bool conferma, QDate *proposta) {
-        QTimer::singleShot(0, [=] {
-            auto *f = qobject_cast<frmmonth *>(QApplication::activeModalWidget());
-            ASSERT_NE(f, nullptr) << "the date dialog is not open";
+        Modali::allaProssima<frmmonth>([=](frmmonth *f) {
             *proposta = f->Value();
             EXPECT_EQ(f->Combo1->currentText().toInt(), f->Value().year());
             if (conferma) {

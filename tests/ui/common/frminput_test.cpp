@@ -1,6 +1,7 @@
 // Text input dialog and Principale::InputTesto.
 #include "selettoriprove.h"
 #include "support/qtprinters.h"
+#include "support/allamodale.h"
 
 #include <common/frminput.h>
 #include <controls/vqbuttons_h.h>
@@ -16,7 +17,7 @@ TEST(frminput, EnterConfirmsTheTypedText)
 {
     Prove::Ambiente amb;
     QString risposta = QStringLiteral("prima");
-    Prove::quandoModale([](QWidget *m) {
+    Modali::allaProssima([](QWidget *m) {
         auto *f = static_cast<frminput *>(m);
         EXPECT_EQ(f->windowTitle(), QStringLiteral("Nuova tabella"));
         EXPECT_EQ(f->Label1->text(), QStringLiteral("Nome della tabella:"));
@@ -40,7 +41,7 @@ TEST(frminput, CancelLeavesTheAnswer)
 {
     Prove::Ambiente amb;
     QString risposta = QStringLiteral("prima");
-    Prove::quandoModale([](QWidget *m) {
+    Modali::allaProssima([](QWidget *m) {
         auto *t = m->findChild<QLineEdit *>(QStringLiteral("Text1"));
         t->setText(QStringLiteral("altro"));
         Prove::clicca(m->findChild<vqButtons_H *>(QStringLiteral("CmdAnnulla")));
@@ -56,7 +57,7 @@ TEST(frminput, F1OpensTheHelpPageAndOkButtonConfirms)
     const auto prima = DialogoModale::impostaApriPagina(
         [&aperte](const QString &p) { aperte << p; });
     QString risposta;
-    Prove::quandoModale([](QWidget *m) {
+    Modali::allaProssima([](QWidget *m) {
         Prove::tasto(m->findChild<QLineEdit *>(QStringLiteral("Text1")), Qt::Key_F1);
         Prove::clicca(m->findChild<vqButtons_H *>(QStringLiteral("CmdOk")));
     });

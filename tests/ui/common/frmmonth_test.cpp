@@ -1,6 +1,7 @@
 // Date dialog: the date text, the year list and its limits.
 #include "selettoriprove.h"
 #include "support/qtprinters.h"
+#include "support/allamodale.h"
 
 #include <common/frmmonth.h>
 #include <controls/vqbuttons_h.h>
@@ -25,7 +26,7 @@ TEST(frmmonth, CallerOrderAndDateText)
     f.scrividata();
     EXPECT_EQ(f.findChild<QLabel *>(QStringLiteral("Label1"))->text(),
               QStringLiteral("Data selezionata: martedì 05 marzo 2024"));
-    Prove::quandoModale([](QWidget *m) {
+    Modali::allaProssima([](QWidget *m) {
         auto *d = static_cast<frmmonth *>(m);
         d->MonthView1->setSelectedDate(QDate(2024, 3, 8)); // picking a date writes it
         EXPECT_EQ(d->Label1->text(), QStringLiteral("Data selezionata: venerdì 08 marzo 2024"));
@@ -63,7 +64,7 @@ TEST(frmmonth, AnnullaAnswersFalse)
     Prove::Ambiente amb;
     frmmonth f;
     EXPECT_EQ(f.CmdAnnulla->Caption(), QStringLiteral("Annulla"));
-    Prove::quandoModale([](QWidget *m) {
+    Modali::allaProssima([](QWidget *m) {
         Prove::clicca(m->findChild<vqButtons_H *>(QStringLiteral("CmdAnnulla")));
     });
     f.exec();

@@ -1,6 +1,7 @@
 // Formation selector and Principale::ScegliNumeri.
 #include "selettoriprove.h"
 #include "support/qtprinters.h"
+#include "support/allamodale.h"
 
 #include <common/ctlnumsel.h>
 #include <common/frmselnum.h>
@@ -50,7 +51,7 @@ TEST(frmSelNum, ScegliNumeriAddsSemicolonWhenAppendIsTicked)
 {
     Prove::Ambiente amb;
     QString testo = QStringLiteral("3.4");
-    Prove::quandoModale([](QWidget *m) {
+    Modali::allaProssima([](QWidget *m) {
         auto *f = static_cast<frmSelNum *>(m);
         EXPECT_EQ(f->windowTitle(), QStringLiteral("Selettore Formazioni - 10eLotto"));
         EXPECT_FALSE(f->Image1->pixmap().isNull());
@@ -69,7 +70,7 @@ TEST(frmSelNum, ScegliNumeriWithoutAppendOrCancelled)
 {
     Prove::Ambiente amb;
     QString testo = QStringLiteral("1.2");
-    Prove::quandoModale([](QWidget *m) {
+    Modali::allaProssima([](QWidget *m) {
         auto *f = static_cast<frmSelNum *>(m);
         EXPECT_EQ(f->windowTitle(), QStringLiteral("Selettore Formazioni"));
         EXPECT_FALSE(f->Check1->isVisible());
@@ -80,7 +81,7 @@ TEST(frmSelNum, ScegliNumeriWithoutAppendOrCancelled)
     EXPECT_TRUE(Principale::ScegliNumeri(testo, false, 0));
     EXPECT_EQ(testo, QStringLiteral("01.02"));
 
-    Prove::quandoModale([](QWidget *m) {
+    Modali::allaProssima([](QWidget *m) {
         static_cast<frmSelNum *>(m)->ctlNumSel1->setNumero(7, true);
         Prove::clicca(m->findChild<vqButtons_H *>(QStringLiteral("CmdAnnulla")));
     });

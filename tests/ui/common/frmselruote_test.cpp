@@ -1,6 +1,7 @@
 // Wheel dialog: Ok needs a wheel; the caller reads the wheels.
 #include "selettoriprove.h"
 #include "support/qtprinters.h"
+#include "support/allamodale.h"
 
 #include <common/frmselruote.h>
 #include <common/selezruote.h>
@@ -17,7 +18,7 @@ TEST(frmSelRuote, OkWithoutWheelsWarnsAndStaysOpen)
     Prove::Ambiente amb;
     frmSelRuote f;
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Selezione Ruote"));
-    Prove::quandoModale([&amb](QWidget *m) {
+    Modali::allaProssima([&amb](QWidget *m) {
         auto *ok = m->findChild<vqButtons_H *>(QStringLiteral("CmdOk"));
         Prove::clicca(ok);
         EXPECT_TRUE(m->isVisible());
@@ -43,7 +44,7 @@ TEST(frmSelRuote, AnnullaAnswersFalse)
 {
     frmSelRuote f;
     EXPECT_EQ(f.SelezRuote1->SelCount(), 0);
-    Prove::quandoModale([](QWidget *m) {
+    Modali::allaProssima([](QWidget *m) {
         Prove::clicca(m->findChild<vqButtons_H *>(QStringLiteral("CmdAnnulla")));
     });
     f.exec();

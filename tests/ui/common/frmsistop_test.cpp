@@ -1,6 +1,7 @@
 // Option dialog: defaults, sliders dragging each other, Ok and Annulla.
 #include "selettoriprove.h"
 #include "support/qtprinters.h"
+#include "support/allamodale.h"
 
 #include <common/frmsistop.h>
 #include <controls/vqbuttons_h.h>
@@ -60,7 +61,7 @@ TEST(frmSistOp, OkAndAnnullaHideWithTheAnswer)
     f.lblcombo2->setText(QStringLiteral("Numeri:"));
     f.Combo2->show();
     f.lblcombo2->show();
-    Prove::quandoModale([](QWidget *m) {
+    Modali::allaProssima([](QWidget *m) {
         auto *d = static_cast<frmSistOp *>(m);
         d->Combo1->setCurrentIndex(1);
         Prove::fotografa(d, QStringLiteral("frmSistOp"));
@@ -72,7 +73,7 @@ TEST(frmSistOp, OkAndAnnullaHideWithTheAnswer)
     EXPECT_EQ(f.Combo1->currentIndex(), 1);
     EXPECT_EQ(f.Combo1->currentText(), QStringLiteral("Tabelle 40"));
 
-    Prove::quandoModale([](QWidget *m) {
+    Modali::allaProssima([](QWidget *m) {
         Prove::clicca(m->findChild<vqButtons_H *>(QStringLiteral("CmdAnnulla")));
     });
     f.exec();

@@ -1,4 +1,4 @@
-// Helpers of the selector and dialog tests: mouse and key input, modal dialogs, captured
+// Helpers of the selector and dialog tests: mouse and key input, captured
 // messages and pictures of the widgets.
 #pragma once
 
@@ -12,7 +12,6 @@
 #include <QKeyEvent>
 #include <QList>
 #include <QMouseEvent>
-#include <QTimer>
 #include <QWidget>
 
 #include <functional>
@@ -46,21 +45,6 @@ inline void scrivi(QWidget *w, const QString &testo)
 {
     for (QChar c : testo)
         tasto(w, c.toUpper().unicode(), QString(c));
-}
-
-// Runs `azione` on the modal dialog as soon as it shows (the caller then calls exec()).
-inline void quandoModale(std::function<void(QWidget *)> azione)
-{
-    auto *t = new QTimer;
-    t->setInterval(10);
-    QObject::connect(t, &QTimer::timeout, t, [t, azione] {
-        if (QWidget *m = QApplication::activeModalWidget()) {
-            t->stop();
-            t->deleteLater();
-            azione(m);
-        }
-    });
-    t->start();
 }
 
 // Saves a picture of the widget when CERULVANE_GRAB_DIR names a folder.

@@ -1,6 +1,7 @@
 // Check-box list dialog: the confirm-button rule, the two "all" buttons, showing again.
 #include "selettoriprove.h"
 #include "support/qtprinters.h"
+#include "support/allamodale.h"
 
 #include <common/listaspunte.h>
 #include <common/tabesp.h>
@@ -71,7 +72,7 @@ TEST(tabesp, ShownAgainKeepsTheTicks)
     t.List1->setFontSize(12);
     int volte = 0;
     for (int giro = 0; giro < 2; ++giro) {
-        Prove::quandoModale([&volte, giro](QWidget *m) {
+        Modali::allaProssima([&volte, giro](QWidget *m) {
             auto *d = static_cast<tabesp *>(m);
             if (giro == 0) {
                 d->List1->setSelected(2, true);
@@ -87,7 +88,7 @@ TEST(tabesp, ShownAgainKeepsTheTicks)
         EXPECT_TRUE(t.risposta);
     }
     EXPECT_EQ(volte, 2);
-    Prove::quandoModale([](QWidget *m) {
+    Modali::allaProssima([](QWidget *m) {
         Prove::clicca(m->findChild<vqButtons_H *>(QStringLiteral("CmdAnnulla")));
     });
     t.exec();

@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 

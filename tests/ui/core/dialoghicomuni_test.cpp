@@ -1,5 +1,6 @@
 // Placement of the common dialogs: the print engine's dialogs, the font dialog and the
 // folder browser all follow the one placement rule once a caller asked for it.
+#include "support/allamodale.h"
 #include "support/qtprinters.h"
 #include "support/tempdatafolder.h"
 
@@ -12,7 +13,6 @@
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QScreen>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -30,14 +30,10 @@ protected:
     QRect dove(F &&apri)
     {
         QRect r;
-        QTimer t;
-        QObject::connect(&t, &QTimer::timeout, [&] {
-            if (auto *d = qobject_cast<Dialogo *>(QApplication::activeModalWidget())) {
-                r = d->frameGeometry();
-                d->reject();
-            }
+        Modali::allaProssima<Dialogo>([&r](Dialogo *d) {
+            r = d->frameGeometry();
+            d->reject();
         });
-        t.start(10);
         apri();
         return r;
     }

@@ -1,4 +1,5 @@
 // Message boxes with their own captions and Help, documents, file dialogs' last folder.
+#include "support/allamodale.h"
 #include "support/qtprinters.h"
 #include "support/tempdatafolder.h"
 
@@ -10,7 +11,6 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -30,9 +30,7 @@ bool registra(const QString &url)
 // Presses the button with that object name in the next modal box.
 void premi(const char *nome)
 {
-    QTimer::singleShot(0, [nome] {
-        QWidget *box = QApplication::activeModalWidget();
-        ASSERT_NE(box, nullptr);
+    Modali::allaProssima([nome](QWidget *box) {
         auto *b = box->findChild<QPushButton *>(QLatin1String(nome));
         ASSERT_NE(b, nullptr) << nome;
         b->click();
@@ -63,8 +61,7 @@ TEST_F(Dialoghi, ThreeButtonBoxAnswersSixSevenAndTwo)
                   c.id);
     }
     // Captions in order.
-    QTimer::singleShot(0, [] {
-        QWidget *box = QApplication::activeModalWidget();
+    Modali::allaProssima([](QWidget *box) {
         EXPECT_EQ(box->findChild<QPushButton *>(QStringLiteral("pulsante6"))->text(), QStringLiteral("Copia"));
         EXPECT_EQ(box->findChild<QPushButton *>(QStringLiteral("pulsante7"))->text(), QStringLiteral("Chiudi"));
         box->findChild<QPushButton *>(QStringLiteral("pulsante7"))->click();
@@ -88,9 +85,7 @@ TEST_F(Dialoghi, HelpOpensThePageOnceAndOkNothing)
 
     // The help button reads as a standard help button in the language of Qt's texts.
     QString didascalia;
-    QTimer::singleShot(0, [&didascalia] {
-        QWidget *box = QApplication::activeModalWidget();
-        ASSERT_NE(box, nullptr);
+    Modali::allaProssima([&didascalia](QWidget *box) {
         didascalia = box->findChild<QPushButton *>(QStringLiteral("pulsante7"))->text();
         box->findChild<QPushButton *>(QStringLiteral("pulsante6"))->click();
     });
@@ -154,9 +149,7 @@ TEST_F(Dialoghi, HtmlExportThatCannotWriteSaysSoAndLeavesNoFile)
     modCvDialog::ImpostaRispostaDialoghi(rispondi);
     risposta() = m_dati.file(QStringLiteral("manca/tabella.htm"));
     bool mostrato = false;
-    QTimer::singleShot(0, [&] {
-        QWidget *box = QApplication::activeModalWidget();
-        ASSERT_NE(box, nullptr);
+    Modali::allaProssima([&](QWidget *box) {
         mostrato = true;
         box->findChild<QPushButton *>(QStringLiteral("pulsante6"))->click();
     });

@@ -1,6 +1,7 @@
 // The Colonna Filtro editor driven through its controls: a new condition with its messages
 // in order, an edit of a stored one in weights mode, cancel and the close box.
 #include "condizioniprove.h"
+#include "support/allamodale.h"
 
 #include <filter/condizioni/cdzcolfiltro.h>
 
@@ -15,7 +16,7 @@ TEST(cdzColFiltro, NewConditionThroughTheControls)
     Prove::Ambiente amb;
     Installa installa;
     cl_filtro f = filtroConPesi();
-    Prove::quandoModale([&amb](QWidget *m) {
+    Modali::allaProssima([&amb](QWidget *m) {
         auto *d = static_cast<cdzColFiltro *>(m);
         EXPECT_EQ(d->windowTitle(), QStringLiteral("Colonna Filtro - Nuova Condizione nel gruppo <Gruppo1>"));
         EXPECT_EQ(d->numPosAttive(), 20);
@@ -91,7 +92,7 @@ TEST(cdzColFiltro, WeightsModeAboveTheLengthWarnsOnce)
     Prove::Ambiente amb;
     Installa installa;
     cl_filtro f = filtroConPesi();
-    Prove::quandoModale([](QWidget *m) {
+    Modali::allaProssima([](QWidget *m) {
         auto *d = static_cast<cdzColFiltro *>(m);
         d->ComboPeso->setCurrentIndex(2);
         EXPECT_FALSE(d->Frame1[0]->isVisible());
@@ -144,7 +145,7 @@ TEST(cdzColFiltro, EditOfAStoredCondition)
     Installa installa;
     cl_filtro f = filtroConPesi();
     f.aggiungiCondizione(1, memorizzata());
-    Prove::quandoModale([](QWidget *m) {
+    Modali::allaProssima([](QWidget *m) {
         auto *d = static_cast<cdzColFiltro *>(m);
         EXPECT_EQ(d->windowTitle(), QStringLiteral("Modifica Condizione - [1]  Fisse 3-30-60"));
         EXPECT_EQ(d->CmdInser->Caption(), QStringLiteral("Modifica"));
@@ -189,7 +190,7 @@ TEST(cdzColFiltro, CancelAndTheCloseBoxChangeNothing)
     f.salvato = true;
     const auto prima = f.Gruppi;
     for (bool chiudi : {false, true}) {
-        Prove::quandoModale([chiudi](QWidget *m) {
+        Modali::allaProssima([chiudi](QWidget *m) {
             auto *d = static_cast<cdzColFiltro *>(m);
             numero(d->ctlNumSel1, 44);
             premi(d->pres[0]);
@@ -201,7 +202,7 @@ TEST(cdzColFiltro, CancelAndTheCloseBoxChangeNothing)
         f.editCond(1, 1, 6);
         EXPECT_EQ(f.Gruppi, prima);
         EXPECT_TRUE(f.salvato);
-        Prove::quandoModale([chiudi](QWidget *m) {
+        Modali::allaProssima([chiudi](QWidget *m) {
             auto *d = static_cast<cdzColFiltro *>(m);
             numero(d->ctlNumSel1, 44);
             if (chiudi)

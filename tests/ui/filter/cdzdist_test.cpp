@@ -1,6 +1,7 @@
 // The distances editor driven through its controls: the five measures, the distance list
 // and the typed distance, the column of specific distances and the stored records.
 #include "condizioniprove.h"
+#include "support/allamodale.h"
 
 #include <filter/condizioni/cdzdist.h>
 
@@ -181,7 +182,7 @@ TEST(cdzDist, NewConditionsOfEachMeasure)
         Prove::Ambiente amb;
         Installa installa;
         cl_filtro f = filtroConPesi();
-        Prove::quandoModale([&k, indice](QWidget *m) {
+        Modali::allaProssima([&k, indice](QWidget *m) {
             cdzDist *d = dialogo(m);
             EXPECT_EQ(d->windowTitle(), QStringLiteral("Distanze - Nuova Condizione nel gruppo <Gruppo1>"));
             EXPECT_TRUE(d->Option1[0]->isChecked());
@@ -223,7 +224,7 @@ TEST(cdzDist, EditKeepsTheMeasureAndRestoresTheName)
     c.RecuperoMax[1] = 4;
     c.SlotPres = 5;
     f.aggiungiCondizione(1, c);
-    Prove::quandoModale([](QWidget *m) {
+    Modali::allaProssima([](QWidget *m) {
         cdzDist *d = dialogo(m);
         EXPECT_EQ(d->windowTitle(), QStringLiteral("Modifica Condizione - [1]  Vicini"));
         EXPECT_TRUE(d->Option1[0]->isChecked());
@@ -254,7 +255,7 @@ TEST(cdzDist, EditKeepsTheMeasureAndRestoresTheName)
     s.ValoriDistanze[11] = 1;
     s.SlotPres = 2;
     f.aggiungiCondizione(1, s);
-    Prove::quandoModale([](QWidget *m) {
+    Modali::allaProssima([](QWidget *m) {
         cdzDist *d = dialogo(m);
         EXPECT_TRUE(d->Option1[4]->isChecked());
         EXPECT_EQ(d->Combo3->currentText(), QStringLiteral("3"));

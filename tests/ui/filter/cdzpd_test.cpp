@@ -1,6 +1,7 @@
 // The parity, consecutive and mirror editor driven through its controls: the rows that
 // follow the positions, the table buttons, the recovery lists and the stored records.
 #include "condizioniprove.h"
+#include "support/allamodale.h"
 
 #include <filter/condizioni/cdzpd.h>
 
@@ -102,7 +103,7 @@ TEST(cdzPD, NewConditionsOfTheFourKinds)
         Prove::Ambiente amb;
         Installa installa;
         cl_filtro f = filtroConPesi();
-        Prove::quandoModale([&k, &amb](QWidget *m) {
+        Modali::allaProssima([&k, &amb](QWidget *m) {
             cdzPD *d = dialogo(m);
             EXPECT_EQ(d->tipo, k.tipo);
             EXPECT_EQ(d->windowTitle(), QString::fromLatin1(k.titolo) + QStringLiteral(" - Nuova Condizione nel gruppo <Gruppo1>"));
@@ -144,7 +145,7 @@ TEST(cdzPD, EditsKeepWhatTheirKindDoesNotWrite)
     cons.SlotCons = 2;
     cons.IndicePeso = 3;
     f.aggiungiCondizione(1, cons);
-    Prove::quandoModale([](QWidget *m) {
+    Modali::allaProssima([](QWidget *m) {
         cdzPD *d = dialogo(m);
         EXPECT_EQ(d->windowTitle(), QStringLiteral("Modifica Condizione - [1]  Miei consecutivi [ --> Miei pesi]"));
         EXPECT_FALSE(d->pres[6]->isVisible());
@@ -170,7 +171,7 @@ TEST(cdzPD, EditsKeepWhatTheirKindDoesNotWrite)
     pari.TabellaCons[1] = 1;
     pari.CondizioneAttiva = false;
     f.aggiungiCondizione(1, pari);
-    Prove::quandoModale([](QWidget *m) {
+    Modali::allaProssima([](QWidget *m) {
         cdzPD *d = dialogo(m);
         EXPECT_FALSE(d->pres[9]->isVisible());
         EXPECT_EQ(d->pres[9]->valore(), 1);

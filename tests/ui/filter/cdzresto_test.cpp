@@ -1,6 +1,7 @@
 // The remainder editor driven through its controls: divisor, shown boxes, recovery level and
 // the entries kept at and above the divisor.
 #include "condizioniprove.h"
+#include "support/allamodale.h"
 
 #include <filter/condizioni/cdzresto.h>
 
@@ -17,7 +18,7 @@ TEST(cdzResto, NewConditionDivisorSevenThenEditedToFour)
     Prove::Ambiente amb;
     Installa installa;
     cl_filtro f = filtroConPesi();
-    Prove::quandoModale([&amb](QWidget *m) {
+    Modali::allaProssima([&amb](QWidget *m) {
         cdzResto *d = dialogo(m);
         EXPECT_EQ(d->windowTitle(), QStringLiteral("Resti - Nuova Condizione nel gruppo <Gruppo1>"));
         EXPECT_EQ(d->lblDivisore->text(), QStringLiteral("2"));
@@ -52,7 +53,7 @@ TEST(cdzResto, NewConditionDivisorSevenThenEditedToFour)
     controllaFiltro(f, 6);
     // Edited to divisor 4: the name stays, entries 4..6 keep their states.
     f.Gruppi[1].condizione(1).TabellaPres[5] = 2;
-    Prove::quandoModale([](QWidget *m) {
+    Modali::allaProssima([](QWidget *m) {
         cdzResto *d = dialogo(m);
         EXPECT_EQ(d->UpDown1->value(), 7);
         EXPECT_EQ(d->pres[5]->valore(), 2);
@@ -87,7 +88,7 @@ TEST(cdzResto, StoredLevelOpensEnabledAndRaisedDivisorShowsZeros)
     c.TabellaPres[4] = c.TabellaPres[5] = 1;
     c.SlotPres = 3;
     f.aggiungiCondizione(1, c);
-    Prove::quandoModale([](QWidget *m) {
+    Modali::allaProssima([](QWidget *m) {
         cdzResto *d = dialogo(m);
         EXPECT_TRUE(d->Combo1->isEnabled());
         EXPECT_EQ(d->Combo1->currentText(), QStringLiteral("C"));

@@ -4,6 +4,7 @@
 #include "condizioniprove.h"
 
 #include "engine/stats/tables/archivireali.h"
+#include "support/allamodale.h"
 
 #include <common/tipog.h>
 #include <core/testi.h>
@@ -44,7 +45,7 @@ TEST(cdzRip, NewLottoConditionOnTheNazionale)
     Installa installa;
     cl_filtro f = filtroConPesi();
     const cl_archivio *lotto = archivi.caricati.lotto.get();
-    Prove::quandoModale([&amb, lotto](QWidget *m) {
+    Modali::allaProssima([&amb, lotto](QWidget *m) {
         cdzRip *d = dialogo(m);
         EXPECT_EQ(d->windowTitle(), QStringLiteral("Ripetizioni - Nuova Condizione nel gruppo <Gruppo1>"));
         EXPECT_EQ(d->tipog1->gioco(), 0);
@@ -113,7 +114,7 @@ TEST(cdzRip, SuperEnalottoSumThenEditedBackToTheLotto)
         GTEST_SKIP() << "the real archives are not in the shared data folder";
     Installa installa;
     cl_filtro f = filtroConPesi();
-    Prove::quandoModale([](QWidget *m) {
+    Modali::allaProssima([](QWidget *m) {
         cdzRip *d = dialogo(m);
         d->tipog1->setGioco(1);
         EXPECT_FALSE(d->comboRuota->isVisible());
@@ -164,7 +165,7 @@ TEST(cdzRip, SuperEnalottoSumThenEditedBackToTheLotto)
     // Reopened: SuperEnalotto shown, wheel list hidden, only measure 2 allowed; moved to
     // the Lotto, entry 6 of the positions is kept.
     f.Gruppi[1].condizione(1).NomeCondizione = QStringLiteral("Ritorni");
-    Prove::quandoModale([](QWidget *m) {
+    Modali::allaProssima([](QWidget *m) {
         cdzRip *d = dialogo(m);
         EXPECT_EQ(d->tipog1->gioco(), 1);
         EXPECT_FALSE(d->comboRuota->isVisible());

@@ -1,6 +1,7 @@
 // The sum and rank editor driven through its controls: the number frame that follows the
 // caption and the weights, the interval and recovery editors, and the stored records.
 #include "condizioniprove.h"
+#include "support/allamodale.h"
 
 #include <filter/condizioni/cdzsomma.h>
 
@@ -17,7 +18,7 @@ TEST(cdzSomma, NewSumWithItsMessagesInOrder)
     Prove::Ambiente amb;
     Installa installa;
     cl_filtro f = filtroConPesi();
-    Prove::quandoModale([&amb](QWidget *m) {
+    Modali::allaProssima([&amb](QWidget *m) {
         cdzSomma *d = dialogo(m);
         EXPECT_EQ(d->windowTitle(), QStringLiteral("Somma - Nuova Condizione nel gruppo <Gruppo1>"));
         EXPECT_EQ(d->numNumeriSel(), 90);
@@ -84,7 +85,7 @@ TEST(cdzSomma, EditToWeightsKeepsTheNumbersAndUntickedRecoveryClearsIt)
     c.RecuperoMax[1] = 45;
     c.SlotPres = 3;
     f.aggiungiCondizione(1, c);
-    Prove::quandoModale([](QWidget *m) {
+    Modali::allaProssima([](QWidget *m) {
         cdzSomma *d = dialogo(m);
         EXPECT_TRUE(d->Frame1[0]->isVisible());
         EXPECT_EQ(d->numNumeriSel(), 2);
@@ -114,7 +115,7 @@ TEST(cdzSomma, RankShowsTheNumbersOnlyWhenTheCaptionSaysSomma)
     Prove::Ambiente amb;
     Installa installa;
     cl_filtro f = filtroConPesi();
-    Prove::quandoModale([](QWidget *m) {
+    Modali::allaProssima([](QWidget *m) {
         cdzSomma *d = dialogo(m);
         EXPECT_EQ(d->windowTitle(), QStringLiteral("Rango - Nuova Condizione nel gruppo <Gruppo1>"));
         EXPECT_FALSE(d->Frame1[0]->isVisible());
@@ -131,7 +132,7 @@ TEST(cdzSomma, RankShowsTheNumbersOnlyWhenTheCaptionSaysSomma)
     controllaFiltro(f, 6);
     // In a group whose name holds "Somma" the grid shows and asks for numbers.
     f.Gruppi[1].NomeGruppo = QStringLiteral("Somma alta");
-    Prove::quandoModale([](QWidget *m) {
+    Modali::allaProssima([](QWidget *m) {
         cdzSomma *d = dialogo(m);
         EXPECT_TRUE(d->Frame1[0]->isVisible());
         intervallo(d->MultiInt1, 1, QStringLiteral("1"), QStringLiteral("2"));
@@ -150,7 +151,7 @@ TEST(cdzSomma, RankShowsTheNumbersOnlyWhenTheCaptionSaysSomma)
     s.IntervalliMin[1] = 1;
     s.IntervalliMax[1] = 9;
     f.aggiungiCondizione(1, s);
-    Prove::quandoModale([](QWidget *m) {
+    Modali::allaProssima([](QWidget *m) {
         cdzSomma *d = dialogo(m);
         EXPECT_FALSE(d->Frame1[0]->isVisible());
         clicca(d->CmdInser);

@@ -1,6 +1,7 @@
 // The equal and distinct editor driven through its controls: names, rows that follow the
 // positions, the recovery level and the weights.
 #include "condizioniprove.h"
+#include "support/allamodale.h"
 
 #include <filter/condizioni/cdzud.h>
 
@@ -17,7 +18,7 @@ TEST(cdzUD, NewConditionsByGroupingAndMeasure)
     Prove::Ambiente amb;
     Installa installa;
     cl_filtro f = filtroConPesi();
-    Prove::quandoModale([&amb](QWidget *m) {
+    Modali::allaProssima([&amb](QWidget *m) {
         cdzUD *d = dialogo(m);
         EXPECT_EQ(d->windowTitle(), QStringLiteral("Uguali - Distinte - Nuova Condizione nel gruppo <Gruppo1>"));
         EXPECT_EQ(d->cmbGruppo->currentIndex(), 0);
@@ -46,7 +47,7 @@ TEST(cdzUD, NewConditionsByGroupingAndMeasure)
     EXPECT_EQ(f.Gruppi[1].condizione(1), atteso);
     // Edited: renamed in the tree, moved to natural decades and Distinte, box 15 in recovery.
     f.Gruppi[1].condizione(1).NomeCondizione = QStringLiteral("Nome mio");
-    Prove::quandoModale([](QWidget *m) {
+    Modali::allaProssima([](QWidget *m) {
         cdzUD *d = dialogo(m);
         EXPECT_EQ(d->cmbGruppo->currentIndex(), 2);
         EXPECT_EQ(d->pres[4]->valore(), 1);
@@ -77,7 +78,7 @@ TEST(cdzUD, WeightsAcceptAnEmptyTableAndBoxZeroStaysZero)
     Prove::Ambiente amb;
     Installa installa;
     cl_filtro f = filtroConPesi();
-    Prove::quandoModale([](QWidget *m) {
+    Modali::allaProssima([](QWidget *m) {
         cdzUD *d = dialogo(m);
         d->ComboPeso->setCurrentIndex(3);
         d->cmbGruppo->setCurrentIndex(3);

@@ -2,6 +2,7 @@
 // change nothing (salvato included), F1 opens the editors' help page, the load steps; and
 // the editors reached through a tree bound to the filter, as the generator's editor does.
 #include "condizioniprove.h"
+#include "support/allamodale.h"
 
 #include <common/dialogomodale.h>
 #include <filter/condizioni/editorecondizione.h>
@@ -53,7 +54,7 @@ TEST(EditoriCondizione, CancelCloseAndEscChangeNothingForEveryKind)
     for (Uscita u : {Uscita::Annulla, Uscita::Chiudi, Uscita::Esc}) {
         for (int tipo = 1; tipo <= 11; ++tipo) {
             for (bool nuova : {true, false}) {
-                Prove::quandoModale([u, tipo](QWidget *m) {
+                Modali::allaProssima([u, tipo](QWidget *m) {
                     auto *d = static_cast<EditoreCondizione *>(m);
                     EXPECT_EQ(d->CmdAnnulla->Caption(), QStringLiteral("Annulla")) << tipo;
                     EXPECT_EQ(d->Combo1 ? d->Combo1->count() : 26, 26) << tipo;
@@ -100,7 +101,7 @@ TEST(EditoriCondizione, ReachedThroughTheFilterTree)
     albero.show();
     AlberoFiltriQt vista(&albero);
     f.setTree(&vista);
-    Prove::quandoModale([](QWidget *m) {
+    Modali::allaProssima([](QWidget *m) {
         auto *d = static_cast<EditoreCondizione *>(m);
         clicca(d->cmdTu[0]);
         clicca(d->cmdTu[1]);
@@ -110,7 +111,7 @@ TEST(EditoriCondizione, ReachedThroughTheFilterTree)
     ASSERT_NE(albero.currentItem(), nullptr);
     EXPECT_EQ(AlberoFiltriQt::chiave(albero.currentItem()), QStringLiteral("c001001"));
     EXPECT_EQ(albero.currentItem()->text(0), QStringLiteral("[1]  Specchi"));
-    Prove::quandoModale([](QWidget *m) {
+    Modali::allaProssima([](QWidget *m) {
         auto *d = static_cast<EditoreCondizione *>(m);
         d->ComboPeso->setCurrentIndex(2);
         clicca(d->CmdInser);

@@ -2,6 +2,7 @@
 // weights window and the link dialog, opened by the filter's own members; and a small host
 // window that binds a tree and a details grid to a filter, as the generator's editor will.
 #include "ui/common/selettoriprove.h"
+#include "support/allamodale.h"
 
 #include <common/listaspunte.h>
 #include <common/selezruote.h>
@@ -63,7 +64,7 @@ TEST(frmProp, OkStoresTheTextsAndTheFrameCloseChangesNothing)
     Installa installa;
     cl_filtro f;
     f.filtrofile = QStringLiteral("/tmp/prova.cdz");
-    Prove::quandoModale([](QWidget *m) {
+    Modali::allaProssima([](QWidget *m) {
         auto *d = static_cast<frmProp *>(m);
         EXPECT_EQ(d->windowTitle(), QStringLiteral("Proprietà Filtro"));
         EXPECT_TRUE(d->SSTab1->isTabVisible(0));
@@ -82,7 +83,7 @@ TEST(frmProp, OkStoresTheTextsAndTheFrameCloseChangesNothing)
     EXPECT_EQ(f.ProprietaFiltro.descrizione, QStringLiteral("prima\r\nseconda"));
     EXPECT_FALSE(f.salvato);
     f.salvato = true;
-    Prove::quandoModale([](QWidget *m) {
+    Modali::allaProssima([](QWidget *m) {
         figlio<QLineEdit>(m, "Text1")->setText(QStringLiteral("altro"));
         m->close();
     });
@@ -96,7 +97,7 @@ TEST(frmPesi, UserWeightsTypedInTheGrid)
     Prove::Ambiente amb;
     Installa installa;
     cl_filtro f;
-    Prove::quandoModale([&amb](QWidget *m) {
+    Modali::allaProssima([&amb](QWidget *m) {
         auto *d = static_cast<frmPesi *>(m);
         EXPECT_EQ(d->windowTitle(), QStringLiteral("Nuova Definizione Pesi"));
         EXPECT_EQ(d->Combo1->currentText(), QStringLiteral("Utente"));
@@ -107,7 +108,7 @@ TEST(frmPesi, UserWeightsTypedInTheGrid)
         EXPECT_EQ(d->grid->TextMatrix(0, 1), QStringLiteral("Peso"));
         // Double click on the weight of 5: 1000.7 stores 1000; then 1001 changes nothing.
         for (const char *valore : {"1000.7", "1001", "-1"}) {
-            Prove::quandoModale([valore](QWidget *in) {
+            Modali::allaProssima([valore](QWidget *in) {
                 figlio<QLineEdit>(in, "Text1")->setText(QString::fromLatin1(valore));
                 Prove::clicca(figlio<vqButtons_H>(in, "CmdOk"));
             });
@@ -141,7 +142,7 @@ TEST(frmPesi, StatisticalKindsNeedWheelsAndEditKeepsTheStoredName)
     Prove::Ambiente amb;
     Installa installa;
     cl_filtro f;
-    Prove::quandoModale([&amb](QWidget *m) {
+    Modali::allaProssima([&amb](QWidget *m) {
         auto *d = static_cast<frmPesi *>(m);
         d->Combo1->setCurrentIndex(PesoFrequenze);
         EXPECT_EQ(d->Text1->text(), QStringLiteral("Frequenze - Lotto Italiano"));
@@ -169,7 +170,7 @@ TEST(frmPesi, StatisticalKindsNeedWheelsAndEditKeepsTheStoredName)
     // A new statistical definition stores zeros until valutaPesi.
     EXPECT_EQ(f.getValorePeso(1, 1), 0);
     f.Pesi[1].NomePeso = QStringLiteral("Nome scelto");
-    Prove::quandoModale([](QWidget *m) {
+    Modali::allaProssima([](QWidget *m) {
         auto *d = static_cast<frmPesi *>(m);
         EXPECT_EQ(d->windowTitle(), QStringLiteral("Modifica Definizione Pesi <Nome scelto>"));
         EXPECT_EQ(d->Text1->text(), QStringLiteral("Nome scelto"));
@@ -210,7 +211,7 @@ TEST(frmLegameFiltri, LinkAndRecoveryOfAGroupOfConditions)
     FlexGrid dett;
     dett.resize(400, 300);
     DettagliFlexGrid vista(&dett);
-    Prove::quandoModale([&amb](QWidget *m) {
+    Modali::allaProssima([&amb](QWidget *m) {
         auto *d = static_cast<frmLegameFiltri *>(m);
         EXPECT_TRUE(d->windowTitle().endsWith(QStringLiteral(" (3 condizioni)")));
         EXPECT_EQ(d->Combo2[0]->count(), 4);
@@ -249,7 +250,7 @@ TEST(frmLegameFiltri, LinkAndRecoveryOfAGroupOfConditions)
     EXPECT_FALSE(f.salvato);
 
     // OR, then reopened: predefined OR with its limits; Cancel changes nothing.
-    Prove::quandoModale([](QWidget *m) {
+    Modali::allaProssima([](QWidget *m) {
         auto *d = static_cast<frmLegameFiltri *>(m);
         d->Option1[0]->setChecked(true);
         d->Combo1->setCurrentIndex(1);
@@ -259,7 +260,7 @@ TEST(frmLegameFiltri, LinkAndRecoveryOfAGroupOfConditions)
     EXPECT_EQ(f.Gruppi[1].TipoLegame, LegameOR);
     EXPECT_EQ(f.Gruppi[1].LegameMin, -1);
     const auto prima = f.Gruppi;
-    Prove::quandoModale([](QWidget *m) {
+    Modali::allaProssima([](QWidget *m) {
         auto *d = static_cast<frmLegameFiltri *>(m);
         EXPECT_TRUE(d->Option1[0]->isChecked());
         EXPECT_EQ(d->Combo1->currentText(), QStringLiteral("OR"));
@@ -287,7 +288,7 @@ TEST(frmLegameFiltri, GroupOfGroupsAndEmptyGroup)
     FlexGrid dett;
     DettagliFlexGrid vista(&dett);
     const auto tabella = f.Gruppi[1].TabellaRecupero;
-    Prove::quandoModale([](QWidget *m) {
+    Modali::allaProssima([](QWidget *m) {
         auto *d = static_cast<frmLegameFiltri *>(m);
         EXPECT_EQ(d->Combo2[1]->count(), 3);
         EXPECT_FALSE(d->SSTab1->isTabVisible(1));

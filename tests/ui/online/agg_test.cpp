@@ -3,6 +3,7 @@
 // the downloads the server (or a stand-in) spoils, each refused with the archive unchanged.
 #include "serverprova.h"
 
+#include "support/allamodale.h"
 #include "support/tempdatafolder.h"
 #include "support/testpaths.h"
 
@@ -69,14 +70,7 @@ const ArchiviServer &riferimento(const QString &impostazioni)
 // On the next frmaggtutto: the names it lists, then the buttons clicked in order.
 void alDialogo(QStringList &elencati, const QStringList &pulsanti)
 {
-    auto *t = new QTimer;
-    t->setInterval(10);
-    QObject::connect(t, &QTimer::timeout, [t, &elencati, pulsanti] {
-        auto *d = qobject_cast<frmaggtutto *>(QApplication::activeModalWidget());
-        if (!d)
-            return;
-        t->stop();
-        t->deleteLater();
+    Modali::allaProssima<frmaggtutto>([&elencati, pulsanti](frmaggtutto *d) {
         const auto *l = d->findChild<QTreeWidget *>(QStringLiteral("ListView1"));
         for (int i = 0; l && i < l->topLevelItemCount(); ++i)
             elencati << l->topLevelItem(i)->text(0);
@@ -87,7 +81,6 @@ void alDialogo(QStringList &elencati, const QStringList &pulsanti)
                 b->click();
         }
     });
-    t->start();
 }
 
 class Aggiornamenti : public ::testing::Test

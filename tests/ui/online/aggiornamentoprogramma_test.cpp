@@ -3,6 +3,7 @@
 // window, and the offer to delete leftover packages.
 #include "serverprova.h"
 
+#include "support/allamodale.h"
 #include "support/tempdatafolder.h"
 
 #include <core/avvio.h>
@@ -68,19 +69,11 @@ protected:
     // On the next frmUpdate: its labels and notes, then the button clicked.
     void allaFinestra(const QString &pulsante)
     {
-        auto *t = new QTimer;
-        t->setInterval(10);
-        QObject::connect(t, &QTimer::timeout, [this, t, pulsante] {
-            auto *w = qobject_cast<frmUpdate *>(QApplication::activeModalWidget());
-            if (!w)
-                return;
-            t->stop();
-            t->deleteLater();
+        Modali::allaProssima<frmUpdate>([this, pulsante](frmUpdate *w) {
             vista = w->lblvernuova->text() + QLatin1Char('|') + w->findChild<QTextBrowser *>(QStringLiteral("txtnovita"))->toPlainText();
             finestra = w->grab();
             w->findChild<QPushButton *>(pulsante)->click();
         });
-        t->start();
     }
     QList<QWidget *> notizie() const
     {
@@ -211,11 +204,8 @@ TEST_F(Programma, PacchettiRimastiUnaDomandaCiascuno)
     // No to the first, Yes to the second.
     QStringList risposte = {QStringLiteral("No"), QStringLiteral("Sì")};
     QStringList domande;
-    QTimer t;
-    t.setInterval(10);
-    QObject::connect(&t, &QTimer::timeout, [&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box || risposte.isEmpty())
+    Modali::Guardia<QMessageBox> guardia([&](QMessageBox *box) {
+        if (risposte.isEmpty())
             return;
         domande << box->text();
         const QString r = risposte.takeFirst();
@@ -224,7 +214,6 @@ TEST_F(Programma, PacchettiRimastiUnaDomandaCiascuno)
                 b->click();
         }
     });
-    t.start();
     AggiornamentoProgramma::RimuoviFileAggiornamento(nullptr);
     ASSERT_EQ(domande.size(), 2);
     EXPECT_TRUE(domande[0].contains(QStringLiteral("cerulvaneupdate-1.sh")));

@@ -3,6 +3,7 @@
 // for the cases a real server does not give, and a guard that answers unexpected dialogs.
 #pragma once
 
+#include "support/allamodale.h"
 #include "support/testpaths.h"
 
 #include <archiviserver.h>
@@ -136,41 +137,35 @@ private:
 class GuardiaModali
 {
 public:
-    explicit GuardiaModali(QString pulsante = QStringLiteral("No")) : m_pulsante(std::move(pulsante))
-    {
-        m_timer.setInterval(10);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            QWidget *m = QApplication::activeModalWidget();
-            if (!m)
-                return;
-            if (osserva)
-                osserva(m);
-            if (auto *box = qobject_cast<QMessageBox *>(m)) {
-                viste << box->text();
-                for (QAbstractButton *b : box->buttons()) {
-                    if (b->text().remove(QLatin1Char('&')) == m_pulsante) {
-                        b->click();
-                        return;
-                    }
-                }
-                box->reject();
-                return;
-            }
-            viste << m->objectName();
-            if (auto *d = qobject_cast<QDialog *>(m))
-                d->reject();
-            else
-                m->close();
-        });
-        m_timer.start();
-    }
+    explicit GuardiaModali(QString pulsante = QStringLiteral("No")) : m_pulsante(std::move(pulsante)) {}
     QStringList viste;
     // Called with each modal window before it is answered.
     std::function<void(QWidget *)> osserva;
 
 private:
+    void rispondi(QWidget *m)
+    {
+        if (osserva)
+            osserva(m);
+        if (auto *box = qobject_cast<QMessageBox *>(m)) {
+            viste << box->text();
+            for (QAbstractButton *b : box->buttons()) {
+                if (b->text().remove(QLatin1Char('&')) == m_pulsante) {
+                    b->click();
+                    return;
+                }
+            }
+            box->reject();
+            return;
+        }
+        viste << m->objectName();
+        if (auto *d = qobject_cast<QDialog *>(m))
+            d->reject();
+        else
+            m->close();
+    }
     QString m_pulsante;
-    QTimer m_timer;
+    Modali::Guardia<> m_guardia{[this](QWidget *m) { rispondi(m); }};
 };
 
 } // namespace serverprova

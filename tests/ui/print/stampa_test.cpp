@@ -18,6 +18,7 @@
 #include "support/qtprinters.h"
 #include "support/tempdatafolder.h"
 #include "support/testpaths.h"
+#include "support/allamodale.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -38,7 +39,6 @@
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <QTextEdit>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -57,22 +57,6 @@ int pagineDelPdf(const QString &percorso)
     const QString dati = QString::fromLatin1(f.readAll());
     static const QRegularExpression pagina(QStringLiteral("/Type\\s*/Page(?![s\\w])"));
     return int(dati.count(pagina));
-}
-
-// Runs `azione` on the first modal dialog of type T that appears (polled from the event loop).
-template <class T>
-void quandoAppare(std::function<void(T *)> azione)
-{
-    auto *timer = new QTimer;
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, azione] {
-        if (auto *w = qobject_cast<T *>(QApplication::activeModalWidget())) {
-            timer->stop();
-            timer->deleteLater();
-            azione(w);
-        }
-    });
-    timer->start();
 }
 
 // Records the texts the busy window shows while it paints.
@@ -182,7 +166,7 @@ TEST_F(StampaUi, PrintDialogDecidesOutputAndCopies)
         cl_stampa s;
         s.addRiga(QStringLiteral("Dal dialogo"));
         bool visto = false;
-        quandoAppare<preStampa>([&](preStampa *d) {
+        Modali::allaProssima<preStampa>([&](preStampa *d) {
             visto = true;
             EXPECT_TRUE(d->optStampante->isChecked());
             EXPECT_EQ(d->txtCopie->value(), 1);
@@ -200,7 +184,7 @@ TEST_F(StampaUi, PrintDialogDecidesOutputAndCopies)
         // Cancel prints nothing; the file choice writes the text file.
         cl_stampa s;
         s.addRiga(QStringLiteral("Annullato"));
-        quandoAppare<preStampa>([](preStampa *d) { d->CmdAnnulla->click(); });
+        Modali::allaProssima<preStampa>([](preStampa *d) { d->CmdAnnulla->click(); });
         s.StampaSub(QString(), QString());
         EXPECT_FALSE(QFile::exists(pdf));
     }
@@ -209,7 +193,7 @@ TEST_F(StampaUi, PrintDialogDecidesOutputAndCopies)
         cl_stampa s;
         s.addRiga(QStringLiteral("Su file"));
         const QString testo = m_dati.file(QStringLiteral("dialogo.txt"));
-        quandoAppare<preStampa>([&](preStampa *d) {
+        Modali::allaProssima<preStampa>([&](preStampa *d) {
             d->optFile->setChecked(true);
             EXPECT_FALSE(d->txtCopie->isEnabled());
             d->txtFile->clear();
@@ -236,7 +220,7 @@ TEST_F(StampaUi, PreviewShowsThePagesAndPrintsNothing)
     ASSERT_GE(attese, 2);
     int viste = -1;
     OsservaOccupato occupato;
-    quandoAppare<QPrintPreviewDialog>([&](QPrintPreviewDialog *d) {
+    Modali::allaProssima<QPrintPreviewDialog>([&](QPrintPreviewDialog *d) {
         auto *w = d->findChild<QPrintPreviewWidget *>();
         ASSERT_NE(w, nullptr);
         w->updatePreview();
@@ -338,7 +322,7 @@ TEST_F(StampaUi, CellChooserSetsRowsColumnsAndSpacing)
             g.setTextMatrix(r, c, QString::fromLatin1(celle[r][c]));
     {
         cl_stampa s;
-        quandoAppare<frmStampaTabella>([](frmStampaTabella *d) {
+        Modali::allaProssima<frmStampaTabella>([](frmStampaTabella *d) {
             EXPECT_EQ(d->windowTitle(), QStringLiteral("Selezione Celle da Stampare/Copiare"));
             EXPECT_EQ(d->lstRighe->ListCount(), 3);
             EXPECT_EQ(d->lstColonne->ListCount(), 2);
@@ -358,7 +342,7 @@ TEST_F(StampaUi, CellChooserSetsRowsColumnsAndSpacing)
     }
     {
         cl_stampa s;
-        quandoAppare<frmStampaTabella>([](frmStampaTabella *d) { d->CmdAnnulla->click(); });
+        Modali::allaProssima<frmStampaTabella>([](frmStampaTabella *d) { d->CmdAnnulla->click(); });
         EXPECT_FALSE(s.setGrid(&g));
     }
 }
@@ -414,7 +398,7 @@ TEST_F(StampaUi, RealGridToTextFilePdfAndPreview)
     {
         cl_stampa s;
         ASSERT_TRUE(s.setGrid(&g));
-        quandoAppare<preStampa>([&](preStampa *d) {
+        Modali::allaProssima<preStampa>([&](preStampa *d) {
             d->optFile->setChecked(true);
             d->txtFile->setText(testo);
             d->CmdOk->click();
@@ -641,7 +625,7 @@ TEST_F(StampaUi, PageSetupTakesAndWritesTheMargins)
 {
     imposta("BordoSx", "12.4");
     QMarginsF mostrati;
-    quandoAppare<QDialog>([&](QDialog *d) {
+    Modali::allaProssima<QDialog>([&](QDialog *d) {
         mostrati = modApiCommonDialog::StampanteCorrente().pageLayout().margins(QPageLayout::Millimeter);
         d->accept();
     });
@@ -662,7 +646,7 @@ TEST_F(StampaUi, PageSetupTakesAndWritesTheMargins)
 
     // Cancelled: nothing written.
     imposta("BordoSx", "30");
-    quandoAppare<QDialog>([](QDialog *d) { d->reject(); });
+    Modali::allaProssima<QDialog>([](QDialog *d) { d->reject(); });
     EXPECT_FALSE(modApiCommonDialog::ImpostaPagina(nullptr));
     EXPECT_EQ(Principale::LeggiIni(kStampa, QStringLiteral("BordoSx"), QString()),
               QStringLiteral("30"));
@@ -675,7 +659,7 @@ TEST_F(StampaUi, PageSetupTakesAndWritesTheMargins)
         auto *azione = d->findChild<QAction *>(QStringLiteral("CmdPagina"));
         ASSERT_NE(azione, nullptr);
         imposta("BordoSx", "40");
-        quandoAppare<QPageSetupDialog>([](QPageSetupDialog *p) { p->accept(); });
+        Modali::allaProssima<QPageSetupDialog>([](QPageSetupDialog *p) { p->accept(); });
         azione->trigger();
         EXPECT_DOUBLE_EQ(s.bordox1, 40);
     }

@@ -1,6 +1,7 @@
 // The script settings dialog: the defaults it shows on an empty section and the fourteen
 // keys Ok writes, choices stored as the list indexes the rule gives, Annulla writing nothing,
 // and the script window taking the new colours and sizes at once.
+#include <support/allamodale.h>
 #include <support/tempdatafolder.h>
 
 #include <core/impostazioni.h>
@@ -17,7 +18,6 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -103,10 +103,7 @@ TEST(FrmCfgQuillex, TheWindowTakesTheNewColoursAndSizesAtOnce)
     TempDataFolder dati;
     frmQuillex f;
     f.show();
-    QTimer::singleShot(0, [] {
-        auto *d = qobject_cast<frmCfgQuillex *>(QApplication::activeModalWidget());
-        if (!d)
-            return;
+    Modali::allaProssima<frmCfgQuillex>([](frmCfgQuillex *d) {
         d->findChild<QComboBox *>("Combo3(0)")->setCurrentText(QStringLiteral("14"));
         QPushButton *sfondo = d->findChild<QPushButton *>("CmdColore(4)");
         QPalette p = sfondo->palette();

@@ -2,6 +2,7 @@
 // writing output and debug lines, an error marked on its line, an endless loop stopped by
 // Esc, scripts waiting for their MsgBox answer and their wheel, scripts saved and opened again.
 #include <support/tempdatafolder.h>
+#include "support/allamodale.h"
 
 #include <common/frmsistop.h>
 #include <controls/vqbuttons_h.h>
@@ -29,7 +30,6 @@
 #include <QFile>
 #include <QImage>
 #include <QPointer>
-#include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -41,24 +41,20 @@ class Risponditore
 {
 public:
     explicit Risponditore(QMessageBox::StandardButton pulsante = QMessageBox::Ok)
+        : m_guardia([this, pulsante](QMessageBox *m) {
+              testi.append(m->text());
+              QAbstractButton *b = m->button(pulsante);
+              if (!b)
+                  b = m->buttons().value(0);
+              if (b)
+                  b->click();
+          })
     {
-        QObject::connect(&m_timer, &QTimer::timeout, [this, pulsante] {
-            auto *m = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (!m)
-                return;
-            testi.append(m->text());
-            QAbstractButton *b = m->button(pulsante);
-            if (!b)
-                b = m->buttons().value(0);
-            if (b)
-                b->click();
-        });
-        m_timer.start(10);
     }
     QStringList testi;
 
 private:
-    QTimer m_timer;
+    Modali::Guardia<QMessageBox> m_guardia;
 };
 
 QPlainTextEdit *editor(frmQuillex &f) { return f.findChild<QPlainTextEdit *>("text1"); }
@@ -164,25 +160,21 @@ class SceltaRuota
 {
 public:
     SceltaRuota(int riga, bool annulla)
+        : m_guardia([this, riga, annulla](frmSistOp *d) {
+              titolo = d->windowTitle();
+              for (int i = 0; i < d->Combo1->count(); ++i)
+                  righe << d->Combo1->itemText(i);
+              if (riga >= 0)
+                  d->Combo1->setCurrentIndex(riga);
+              (annulla ? d->CmdAnnulla : d->CmdOk)->click();
+          })
     {
-        QObject::connect(&m_timer, &QTimer::timeout, [this, riga, annulla] {
-            auto *d = qobject_cast<frmSistOp *>(QApplication::activeModalWidget());
-            if (!d)
-                return;
-            titolo = d->windowTitle();
-            for (int i = 0; i < d->Combo1->count(); ++i)
-                righe << d->Combo1->itemText(i);
-            if (riga >= 0)
-                d->Combo1->setCurrentIndex(riga);
-            (annulla ? d->CmdAnnulla : d->CmdOk)->click();
-        });
-        m_timer.start(10);
     }
     QString titolo;
     QStringList righe;
 
 private:
-    QTimer m_timer;
+    Modali::Guardia<frmSistOp> m_guardia;
 };
 
 TEST(FrmQuillex, AScriptWaitsForTheWheelItIsGiven)

@@ -1,5 +1,6 @@
 // The script wizard over the data folder's Lotto archive: the sliders and their bounds, and
 // the skeleton written into the script window (or nothing, when cancelled).
+#include <support/allamodale.h>
 #include <support/tempdatafolder.h>
 
 #include <archives/cl_00_archivioita.h>
@@ -15,7 +16,6 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSlider>
-#include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -82,10 +82,7 @@ TEST_F(FinestraAutocomposizione, TheSkeletonReplacesTheScriptOrNothingWhenCancel
     auto *e = f.findChild<QPlainTextEdit *>("text1");
     const QString prima = e->toPlainText();
     auto rispondi = [](const char *pulsante, const char *opzione) {
-        QTimer::singleShot(0, [pulsante, opzione] {
-            auto *d = qobject_cast<pmwiz *>(QApplication::activeModalWidget());
-            if (!d)
-                return;
+        Modali::allaProssima<pmwiz>([pulsante, opzione](pmwiz *d) {
             if (opzione)
                 d->findChild<QRadioButton *>(QLatin1String(opzione))->setChecked(true);
             d->findChild<vqButtons_H *>(QLatin1String(pulsante))->click();
@@ -104,9 +101,7 @@ TEST_F(FinestraAutocomposizione, TheSkeletonReplacesTheScriptOrNothingWhenCancel
     EXPECT_EQ(e->toPlainText(), atteso);
     EXPECT_TRUE(f.modificato());
     // Cancel at the unsaved-changes prompt that follows: the script stays as it is.
-    QTimer risposte;
-    QObject::connect(&risposte, &QTimer::timeout, [] {
-        QWidget *w = QApplication::activeModalWidget();
+    Modali::Guardia<> risposte([](QWidget *w) {
         if (auto *d = qobject_cast<pmwiz *>(w)) {
             d->findChild<QRadioButton *>("Option2(0)")->setChecked(true);
             d->findChild<vqButtons_H *>("CmdOk")->click();
@@ -114,7 +109,6 @@ TEST_F(FinestraAutocomposizione, TheSkeletonReplacesTheScriptOrNothingWhenCancel
             m->button(QMessageBox::Cancel)->click();
         }
     });
-    risposte.start(10);
     f.findChild<QToolButton *>("wiz")->click();
     EXPECT_EQ(e->toPlainText(), atteso);
 }

@@ -2,6 +2,7 @@
 // question, the start draws and presets; the background picture and its menu; the start
 // presets of the Options menu; the about and splash windows.
 #include "archivireali.h"
+#include "support/allamodale.h"
 #include "support/qtprinters.h"
 #include "support/tempdatafolder.h"
 #include "support/testpaths.h"
@@ -45,7 +46,6 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <QToolButton>
 
 #include <functional>
@@ -60,44 +60,17 @@ QByteArray contenuto(const QString &percorso)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// Runs azione once on the next modal window that satisfies the test, as soon as it shows.
-void allaComparsa(std::function<bool(QWidget *)> quale, std::function<void(QWidget *)> azione)
-{
-    auto *t = new QTimer;
-    auto giri = std::make_shared<int>(0);
-    t->setInterval(10);
-    QObject::connect(t, &QTimer::timeout, [t, quale, azione, giri] {
-        QWidget *m = QApplication::activeModalWidget();
-        if (m && m->isVisible() && quale(m)) {
-            t->stop();
-            t->deleteLater();
-            azione(m);
-        } else if (++*giri > 500) {
-            t->stop();
-            t->deleteLater();
-        }
-    });
-    t->start();
-}
-
-std::function<bool(QWidget *)> chiamata(const char *nome)
-{
-    return [nome](QWidget *w) { return w->objectName() == QLatin1String(nome); };
-}
-
 // Answers the next message box with the button of that id (6 first, 7 second) and keeps its text.
 void rispondiBox(int pulsante, QString *testo = nullptr)
 {
-    allaComparsa([](QWidget *w) { return qobject_cast<QMessageBox *>(w) != nullptr; },
-                 [pulsante, testo](QWidget *w) {
-                     auto *box = static_cast<QMessageBox *>(w);
-                     if (testo)
-                         *testo = box->text();
-                     if (auto *b = box->findChild<QPushButton *>(QStringLiteral("pulsante%1").arg(pulsante)))
-                         b->click();
-                     else
-                         box->accept();
-                 });
+    Modali::allaProssima<QMessageBox>([pulsante, testo](QMessageBox *box) {
+        if (testo)
+            *testo = box->text();
+        if (auto *b = box->findChild<QPushButton *>(QStringLiteral("pulsante%1").arg(pulsante)))
+            b->click();
+        else
+            box->accept();
+    });
 }
 
 void salvaPng(QWidget *w, const QString &nome)
@@ -192,8 +165,7 @@ TEST_F(Configurazione_, MenuItemOpensTheDialogAndAnUntouchedOkChangesNothing)
     const QByteArray prima = contenuto(Principale::FileIni());
     int scheda = -1;
     QString domanda;
-    allaComparsa(chiamata("cfgform"), [&](QWidget *d) {
-        auto *f = static_cast<cfgform *>(d);
+    Modali::allaProssima<cfgform>([&](cfgform *f) {
         scheda = f->SSTab2->currentIndex();
         EXPECT_EQ(f->windowTitle(), QStringLiteral("Configurazione"));
         EXPECT_EQ(f->SSTab2->count(), 5);
@@ -211,9 +183,8 @@ TEST_F(Configurazione_, MenuItemOpensTheDialogAndAnUntouchedOkChangesNothing)
 
     // The toolbar button opens it too; Annulla writes nothing.
     bool aperto = false;
-    allaComparsa(chiamata("cfgform"), [&](QWidget *d) {
+    Modali::allaProssima<cfgform>([&](cfgform *f) {
         aperto = true;
-        auto *f = static_cast<cfgform *>(d);
         f->chkMenu3D->setChecked(!f->chkMenu3D->isChecked());
         f->CmdAnnulla->click();
     });
@@ -227,9 +198,9 @@ TEST_F(Configurazione_, YesToTheRestartClosesTheMainWindowForARestart)
     kvmain w;
     InstallaConfigurazione(w);
     w.show();
-    allaComparsa(chiamata("cfgform"), [](QWidget *d) {
+    Modali::allaProssima<cfgform>([](cfgform *d) {
         rispondiBox(6);
-        static_cast<cfgform *>(d)->CmdSalva->click();
+        d->CmdSalva->click();
     });
     w.voce(QStringLiteral("mnuopzioni(12)"))->trigger();
     EXPECT_TRUE(w.restartKV);
@@ -409,9 +380,9 @@ TEST_F(ConfigurazioneReale, OptionsMenuPresetsStartTheRangeAtTheirDate)
     // A date the archive does not hold: message, nothing changes.
     const int ini = lotto->iniric;
     QString messaggio;
-    allaComparsa([](QWidget *m) { return qobject_cast<QMessageBox *>(m) != nullptr; }, [&](QWidget *m) {
-        messaggio = static_cast<QMessageBox *>(m)->text();
-        static_cast<QMessageBox *>(m)->accept();
+    Modali::allaProssima<QMessageBox>([&](QMessageBox *m) {
+        messaggio = m->text();
+        m->accept();
     });
     w.voce(QStringLiteral("menuinizio(1)"))->trigger();
     EXPECT_TRUE(messaggio.contains(QStringLiteral("non risulta completo")));
@@ -513,8 +484,7 @@ TEST_F(Configurazione_, AboutOpensFromTheHelpMenuWithItsTexts)
     ASSERT_TRUE(w.voce(QStringLiteral("mnuhelp(12)"))->isEnabled());
     QString titolo, versione;
     int righe = 0;
-    allaComparsa(chiamata("about"), [&](QWidget *d) {
-        auto *a = static_cast<about *>(d);
+    Modali::allaProssima<about>([&](about *a) {
         titolo = a->windowTitle();
         versione = a->Label6->text();
         righe = a->Text1->document()->blockCount();

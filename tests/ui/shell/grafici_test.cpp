@@ -2,6 +2,7 @@
 // capture: what reaches the clipboard, the files written, the messages.
 #include "support/qtprinters.h"
 #include "support/tempdatafolder.h"
+#include "support/allamodale.h"
 
 #include <shell/kvmain.h>
 
@@ -53,20 +54,13 @@ QString rispondi(const QString &titolo, const QString &proposto)
 class Scatole
 {
 public:
-    Scatole()
-    {
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            if (auto *m = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-                viste << m->windowTitle() + QLatin1Char('|') + m->text();
-                m->done(0);
-            }
-        });
-        m_timer.start(10);
-    }
     QStringList viste;
 
 private:
-    QTimer m_timer;
+    Modali::Guardia<QMessageBox> m_guardia{[this](QMessageBox *m) {
+        viste << m->windowTitle() + QLatin1Char('|') + m->text();
+        m->done(0);
+    }};
 };
 
 class Grafici : public ::testing::Test

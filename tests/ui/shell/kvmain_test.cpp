@@ -1,5 +1,6 @@
 // The main window: caption, strip, menus, draws bar, table menu exports and exit.
 #include "archivireali.h"
+#include "support/allamodale.h"
 #include "support/qtprinters.h"
 #include "support/tempdatafolder.h"
 #include "support/testpaths.h"
@@ -251,10 +252,7 @@ TEST_F(Shell, PageAndPrinterSetUpsOfferThePrintersPrintingUses)
     for (const auto &c : casi) {
         QString aperto;
         bool giusto = false;
-        QTimer::singleShot(50, [&] {
-            auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-            if (d == nullptr)
-                return;
+        Modali::allaProssima<QDialog>([&](QDialog *d) {
             aperto = QString::fromLatin1(d->metaObject()->className());
             giusto = c.atteso(d);
             d->reject();
@@ -329,11 +327,9 @@ TEST_F(Shell, TheScriptSettingsItemOpensTheSettingsDialog)
     QAction *voce = w.voce(QStringLiteral("mnuopzioni(13)"));
     ASSERT_TRUE(voce->isEnabled());
     QString aperta;
-    QTimer::singleShot(0, [&aperta] {
-        if (QWidget *d = QApplication::activeModalWidget()) {
-            aperta = d->objectName();
-            d->close();
-        }
+    Modali::allaProssima([&aperta](QWidget *d) {
+        aperta = d->objectName();
+        d->close();
     });
     voce->trigger();
     EXPECT_EQ(aperta, QStringLiteral("frmCfgQuillex"));
@@ -867,25 +863,22 @@ TEST_F(ShellReale, OldArchivesPromptOffersHelpThenTheUpdateWindow)
     pagineAperte().clear();
     QStringList testi;
     QStringList risposte{QStringLiteral("Aiuto"), QStringLiteral("Si")};
-    auto *timer = new QTimer(QCoreApplication::instance());
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, timer, [&, timer] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box || box->property("risposto").toBool() || risposte.isEmpty())
-            return;
-        box->setProperty("risposto", true);
-        testi << box->text();
-        const QString r = risposte.takeFirst();
-        for (QPushButton *b : box->findChildren<QPushButton *>())
-            if (b->text() == r) {
-                QTest::mouseClick(b, Qt::LeftButton);
+    {
+        Modali::Guardia<QMessageBox> guardia([&](QMessageBox *box) {
+            if (box->property("risposto").toBool() || risposte.isEmpty())
                 return;
-            }
-        ADD_FAILURE() << "no button " << r.toStdString();
-    });
-    timer->start();
-    w.ControllaArchivi();
-    delete timer;
+            box->setProperty("risposto", true);
+            testi << box->text();
+            const QString r = risposte.takeFirst();
+            for (QPushButton *b : box->findChildren<QPushButton *>())
+                if (b->text() == r) {
+                    QTest::mouseClick(b, Qt::LeftButton);
+                    return;
+                }
+            ADD_FAILURE() << "no button " << r.toStdString();
+        });
+        w.ControllaArchivi();
+    }
     Principale::ImpostaApertura(nullptr);
     ASSERT_EQ(testi.size(), 2);
     EXPECT_TRUE(testi.first().contains(Principale::NomeGioco(0))) << testi.first().toStdString();

@@ -5,6 +5,7 @@
 #include "support/qtprinters.h"
 #include "support/tempdatafolder.h"
 #include "modaliprova.h"
+#include "support/allamodale.h"
 
 #include <shell/iconemenu.h>
 #include <shell/kvmain.h>
@@ -38,7 +39,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -69,7 +69,7 @@ struct Risposta
 };
 void rispondi(Risposta &r, const QString &pulsante)
 {
-    allaProssimaModale([&r, pulsante](QWidget *m) {
+    Modali::allaProssima([&r, pulsante](QWidget *m) {
         auto *box = qobject_cast<QMessageBox *>(m);
         if (!box) {
             m->close();
@@ -396,7 +396,7 @@ TEST_F(MenuIcone, RandomDrawChecksTheCountAndCopiesOnlyOnRequest)
 {
     kvmain w;
     auto scegli = [](int dimensione, int quanti) {
-        allaProssimaModale([dimensione, quanti](QWidget *m) {
+        Modali::allaProssima([dimensione, quanti](QWidget *m) {
             auto *d = qobject_cast<frmSistOp *>(m);
             ASSERT_NE(d, nullptr);
             EXPECT_EQ(d->windowTitle(), QStringLiteral("Estrazione casuale numeri"));
@@ -438,7 +438,7 @@ TEST_F(MenuIcone, RandomDrawChecksTheCountAndCopiesOnlyOnRequest)
 
     // Cancelled: nothing.
     r = {};
-    allaProssimaModale([](QWidget *m) { static_cast<frmSistOp *>(m)->annulla(); });
+    Modali::allaProssima([](QWidget *m) { static_cast<frmSistOp *>(m)->annulla(); });
     w.EstrazioneCasuale();
     QTest::qWait(50);
     EXPECT_TRUE(r.testo.isEmpty());

@@ -1,5 +1,6 @@
 // The desktop tools: system monitor, magnifier and text reader, offscreen, and the menu items
 // that open them.
+#include "support/allamodale.h"
 #include "support/qtprinters.h"
 #include "support/tempdatafolder.h"
 
@@ -515,12 +516,9 @@ TEST_F(Lettore, OptionsMenuOpensTheSpeechSettingsModal)
     ASSERT_NE(a, nullptr);
     EXPECT_TRUE(a->isEnabled());
     bool visto = false;
-    QTimer::singleShot(50, [&visto] {
-        auto *f = qobject_cast<frmreader *>(QApplication::activeModalWidget());
-        if (f) {
-            visto = f->CmdAnnulla->isVisible() && !f->CmdStop->isVisible() && f->isModal();
-            emit f->CmdAnnulla->Click();
-        }
+    Modali::allaProssima<frmreader>([&visto](frmreader *f) {
+        visto = f->CmdAnnulla->isVisible() && !f->CmdStop->isVisible() && f->isModal();
+        emit f->CmdAnnulla->Click();
     });
     a->trigger();
     EXPECT_TRUE(visto);

@@ -3,6 +3,7 @@
 #include "support/qtprinters.h"
 #include "support/tempdatafolder.h"
 #include "modaliprova.h"
+#include "support/allamodale.h"
 
 #include <shell/barraruote.h>
 #include <shell/frmclock.h>
@@ -42,7 +43,6 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimeZone>
-#include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -236,7 +236,7 @@ TEST_F(Desktop, OptionsDialogAppliesOrCancels)
     const NotaDesktop prima = *note->elenco().trova(fo->idNota);
 
     // Cancelled: nothing changes, not even the alarm moment.
-    allaProssimaModale([](QWidget *m) {
+    Modali::allaProssima([](QWidget *m) {
         auto *d = qobject_cast<frmoptNota *>(m);
         ASSERT_NE(d, nullptr);
         d->Text1->setText(QStringLiteral("ignorato"));
@@ -248,7 +248,7 @@ TEST_F(Desktop, OptionsDialogAppliesOrCancels)
     EXPECT_EQ(*note->elenco().trova(fo->idNota), prima);
 
     // Saved: title, address, alarm and colour reach the list, the file and the window.
-    allaProssimaModale([](QWidget *m) {
+    Modali::allaProssima([](QWidget *m) {
         auto *d = qobject_cast<frmoptNota *>(m);
         ASSERT_NE(d, nullptr);
         EXPECT_EQ(d->colore(), NoteDesktop::kColorePredefinito);
@@ -310,7 +310,7 @@ TEST_F(Desktop, AlarmMessageIsAnInformationBoxTitledAllarmeDaNota)
     note->applicaOpzioni(fo->idNota, n.titolo, n.indirizzo, true, 1.0, n.colore);
     QString titolo;
     QString testo;
-    allaProssimaModale([&](QWidget *m) {
+    Modali::allaProssima([&](QWidget *m) {
         auto *box = qobject_cast<QMessageBox *>(m);
         ASSERT_NE(box, nullptr);
         titolo = box->windowTitle();
@@ -328,10 +328,10 @@ TEST_F(Desktop, TrashAsksFirstAndIdsAreReused)
     note->NuovaNota();
     frmNota *due = note->NuovaNota();
     note->NuovaNota();
-    allaProssimaModale([](QWidget *m) { premiPulsante(m, "pulsante7"); }); // No
+    Modali::allaProssima([](QWidget *m) { premiPulsante(m, "pulsante7"); }); // No
     due->CmdTrash->click();
     EXPECT_EQ(note->elenco().NumeroNote(), 3);
-    allaProssimaModale([](QWidget *m) { premiPulsante(m, "pulsante6"); }); // Sì
+    Modali::allaProssima([](QWidget *m) { premiPulsante(m, "pulsante6"); }); // Sì
     due->CmdTrash->click();
     QTest::qWait(20);
     EXPECT_EQ(note->finestre().size(), 2);

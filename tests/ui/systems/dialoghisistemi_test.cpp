@@ -10,13 +10,13 @@
 #include <systems/finestresistemi.h>
 
 #include "support/tempdatafolder.h"
+#include "support/allamodale.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSlider>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -24,22 +24,16 @@
 
 namespace dialoghisistemi_test {
 
-// Runs f on the next modal dialog of type T.
+// Runs f on the next modal dialog of type T, saving its picture first when
+// CERULVANE_SCREENSHOTS names a folder.
 template <class T> void allaModale(std::function<void(T *)> f)
 {
-    auto *t = new QTimer;
-    t->setInterval(10);
-    QObject::connect(t, &QTimer::timeout, [t, f] {
-        if (auto *d = qobject_cast<T *>(QApplication::activeModalWidget())) {
-            t->stop();
-            t->deleteLater();
-            const QString cartella = qEnvironmentVariable("CERULVANE_SCREENSHOTS");
-            if (!cartella.isEmpty())
-                d->grab().save(cartella + QLatin1Char('/') + d->objectName() + QStringLiteral(".png"));
-            f(d);
-        }
+    Modali::allaProssima<T>([f](T *d) {
+        const QString cartella = qEnvironmentVariable("CERULVANE_SCREENSHOTS");
+        if (!cartella.isEmpty())
+            d->grab().save(cartella + QLatin1Char('/') + d->objectName() + QStringLiteral(".png"));
+        f(d);
     });
-    t->start();
 }
 
 cl_sistema sistemaDi(const QStringList &serie)

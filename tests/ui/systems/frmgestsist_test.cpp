@@ -18,6 +18,7 @@
 #include <systems/filesistema.h>
 #include <systems/finestresistemi.h>
 
+#include "support/allamodale.h"
 #include "support/tempdatafolder.h"
 #include "support/testpaths.h"
 
@@ -31,7 +32,6 @@
 #include <QMessageBox>
 #include <QPrinter>
 #include <QTextStream>
-#include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
 
@@ -45,14 +45,7 @@ namespace frmgestsist_test {
 // Answers the next modal window that shows (a message box) by pressing a button by text.
 void premiNellaProssimaModale(const QString &pulsante, QStringList *testi = nullptr)
 {
-    auto *t = new QTimer;
-    t->setInterval(10);
-    QObject::connect(t, &QTimer::timeout, [t, pulsante, testi] {
-        QWidget *modale = QApplication::activeModalWidget();
-        if (!modale)
-            return;
-        t->stop();
-        t->deleteLater();
+    Modali::allaProssima([pulsante, testi](QWidget *modale) {
         auto *m = qobject_cast<QMessageBox *>(modale);
         if (!m) {
             if (testi) {
@@ -74,7 +67,6 @@ void premiNellaProssimaModale(const QString &pulsante, QStringList *testi = null
         }
         m->reject();
     });
-    t->start();
 }
 
 QStringList righe(const frmGestSist &w)

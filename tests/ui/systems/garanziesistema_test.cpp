@@ -10,11 +10,11 @@
 #include <systems/cl_sistema.h>
 #include <systems/finestresistemi.h>
 
+#include "support/allamodale.h"
 #include "support/lottostorico.h"
 #include "support/testpaths.h"
 
 #include <QApplication>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -109,21 +109,13 @@ private:
 // Answers the next tabesp: unticks the listed items, then Ok (or Annulla).
 void rispondiTabesp(bool conferma, std::vector<int> tolti = {}, std::function<void(tabesp &)> guarda = {})
 {
-    auto *t = new QTimer;
-    t->setInterval(10);
-    QObject::connect(t, &QTimer::timeout, [t, conferma, tolti, guarda] {
-        auto *d = qobject_cast<tabesp *>(QApplication::activeModalWidget());
-        if (!d)
-            return;
-        t->stop();
-        t->deleteLater();
+    Modali::allaProssima<tabesp>([conferma, tolti, guarda](tabesp *d) {
         if (guarda)
             guarda(*d);
         for (int i : tolti)
             d->List1->setSelected(i, false);
         (conferma ? d->CmdEsporta : d->CmdAnnulla)->click();
     });
-    t->start();
 }
 
 frmMultiTab *finestraGaranzie()

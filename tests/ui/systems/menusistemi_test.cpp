@@ -14,6 +14,7 @@
 #include <systems/filesistema.h>
 #include <platform/safefile.h>
 
+#include "support/allamodale.h"
 #include "support/tempdatafolder.h"
 
 #include <QAction>
@@ -23,7 +24,6 @@
 #include <QListView>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -161,16 +161,7 @@ TEST_F(MenuSistemi, ImportaDaMenuESalva)
     QApplication::clipboard()->setText(QStringLiteral("10-20-30\r\n40-50\r\n"));
     const QString file = m_dati.file(QStringLiteral("importato.sis"));
     rispostaFile() = file;
-    auto *t = new QTimer;
-    t->setInterval(10);
-    QObject::connect(t, &QTimer::timeout, [t] {
-        if (auto *d = qobject_cast<frmImportaSist *>(QApplication::activeModalWidget())) {
-            t->stop();
-            t->deleteLater();
-            d->Command2->click();
-        }
-    });
-    t->start();
+    Modali::allaProssima<frmImportaSist>([](frmImportaSist *d) { d->Command2->click(); });
     w.voce(QStringLiteral("mnusist(6)"))->trigger();
     cl_sistema letto;
     ASSERT_TRUE(letto.leggiDa(file));

@@ -4,6 +4,7 @@
 #include <systems/spogliosistema.h>
 
 #include "engine/stats/tables/archivireali.h"
+#include "support/allamodale.h"
 
 #include <common/frmgrafico.h>
 #include <common/frmmultitab.h>
@@ -26,7 +27,6 @@
 #include <QRadioButton>
 #include <QPointer>
 #include <QScrollBar>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -38,22 +38,10 @@ namespace spogliosistema_test {
 // Runs the queued actions on the options dialogs as they open (the last one must answer).
 void rispondiDialoghi(std::deque<std::function<void(frmSpoglio &)>> azioni)
 {
-    auto *t = new QTimer;
-    t->setInterval(10);
-    auto coda = std::make_shared<std::deque<std::function<void(frmSpoglio &)>>>(std::move(azioni));
-    QObject::connect(t, &QTimer::timeout, [t, coda] {
-        auto *d = qobject_cast<frmSpoglio *>(QApplication::activeModalWidget());
-        if (!d || !d->isVisible())
-            return;
-        auto a = coda->front();
-        coda->pop_front();
-        if (coda->empty()) {
-            t->stop();
-            t->deleteLater();
-        }
-        a(*d);
-    });
-    t->start();
+    std::deque<std::function<void(frmSpoglio *)>> coda;
+    for (auto &a : azioni)
+        coda.push_back([a](frmSpoglio *d) { a(*d); });
+    Modali::inOrdine<frmSpoglio>(std::move(coda));
 }
 
 frmMultiTab *finestraSpoglio()

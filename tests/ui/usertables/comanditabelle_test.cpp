@@ -13,6 +13,7 @@
 #include <shell/kvmain.h>
 #include <usertables/cl_tabelle.h>
 
+#include "support/allamodale.h"
 #include "support/qtprinters.h"
 #include "support/tempdatafolder.h"
 
@@ -21,7 +22,6 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -94,10 +94,7 @@ protected:
     // Answers the option dialog once it is up: checks it, picks `voce`, confirms or cancels.
     void rispondiOpzioni(int voce, bool conferma)
     {
-        QTimer::singleShot(0, [this, voce, conferma] {
-            auto *d = qobject_cast<frmSistOp *>(QApplication::activeModalWidget());
-            if (!d)
-                return;
+        Modali::allaProssima<frmSistOp>([this, voce, conferma](frmSistOp *d) {
             titoloOpzioni = d->windowTitle();
             etichetta = d->Label1->text();
             voci.clear();

@@ -20,8 +20,10 @@
 
 #include "engine/usertables/copionetabelle.h"
 #include "engine/usertables/tabellaprova.h"
+#include "support/allamodale.h"
 #include "support/tempdatafolder.h"
 
+#include <QAbstractItemModel>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -30,12 +32,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
-#include <QTimer>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <functional>
 #include <memory>
 
@@ -57,26 +57,15 @@ QByteArray contenuto(const QString &p)
     return b;
 }
 
-// Answers the modal dialogs as they come up, one queued action each.
-class Risponditore
+// Counts the times a list is filled (rows added), from its making on.
+class Riempimenti : public QObject
 {
 public:
-    Risponditore()
+    explicit Riempimenti(QTreeWidget *l)
     {
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            QWidget *w = QApplication::activeModalWidget();
-            if (!w || !w->isVisible() || azioni.empty())
-                return;
-            auto a = azioni.front();
-            azioni.pop_front();
-            a(w);
-        });
-        m_timer.start(5);
+        connect(l->model(), &QAbstractItemModel::rowsInserted, this, [this] { ++volte; });
     }
-    std::deque<std::function<void(QWidget *)>> azioni;
-
-private:
-    QTimer m_timer;
+    int volte = 0;
 };
 
 // Picks an entry of the option dialog and confirms it; the label seen is kept.
@@ -164,7 +153,6 @@ protected:
     std::unique_ptr<editor> e;
     cl_tabelle *t = nullptr;
     QString sistema = m_dati.file(QStringLiteral("Sistemi/tabella.sis"));
-    Risponditore modali;
 };
 
 TEST_F(Editor, ListsFilterAndTheFormationCommands)
@@ -188,7 +176,7 @@ TEST_F(Editor, ListsFilterAndTheFormationCommands)
     EXPECT_EQ(e->lbltitolo->text(), QStringLiteral("5 tabelle disponibili"));
     e->txtfiltro->setText(QStringLiteral("zzz"));
     EXPECT_EQ(e->ListView1->topLevelItemCount(), 0);
-    EXPECT_FALSE(e->CmdEdit[2]->isEnabled());
+    EXPECT_FALSE(e->CmdEdit[editor::cmdElimina]->isEnabled());
     e->txtfiltro->clear();
 
     // A long formation is shortened in the list, whole in the edit box.
@@ -254,9 +242,7 @@ TEST_F(Editor, ListsFilterAndTheFormationCommands)
 
     // A formation from the number picker, then deleted with the Delete key: the empty caption.
     scegliTabella(2);
-    modali.azioni.push_back([](QWidget *w) {
-        auto *d = qobject_cast<frmSelNum *>(w);
-        ASSERT_NE(d, nullptr);
+    Modali::allaProssima<frmSelNum>([](frmSelNum *d) {
         d->setNum(QStringLiteral("12.5"));
         d->conferma();
     });
@@ -279,33 +265,37 @@ TEST_F(Editor, TableCommands)
     fileAperto() = m_dati.file(QStringLiteral("importa.txt"));
     ASSERT_TRUE(SafeFile::save(fileAperto(), "5-12-90;1.2\r\n03.04\r\n"));
     c->risposte << QStringLiteral("Importata");
-    e->CmdEdit[0]->click();
+    Riempimenti formazioni(e->ListView2);
+    e->CmdEdit[editor::cmdImporta]->click();
+    EXPECT_EQ(formazioni.volte, 1) << "import";
     ASSERT_EQ(t->numTabelle, 6);
     EXPECT_EQ(e->tabellaSelezionata(), 6);
     EXPECT_EQ(righe(e->ListView2, 1), (QStringList{"05.12.90;01.02", "03.04"}));
     fileCoerente("import");
     ASSERT_TRUE(SafeFile::save(fileAperto(), "1.2\r\n1.2.x\r\n"));
-    e->CmdEdit[0]->click();
+    e->CmdEdit[editor::cmdImporta]->click();
     EXPECT_EQ(t->numTabelle, 6);
     EXPECT_TRUE(c->messaggi.last().endsWith(QStringLiteral("\r\n1.2.x")));
 
     // Move table 3 to position 5: 1 2 4 5 3 6, the moved table selected.
     scegliTabella(3);
     c->risposte << QStringLiteral("5");
-    e->CmdEdit[3]->click();
+    formazioni.volte = 0;
+    e->CmdEdit[editor::cmdSposta]->click();
+    EXPECT_EQ(formazioni.volte, 1) << "move";
     EXPECT_EQ(c->iniziali.last(), QStringLiteral("3"));
     EXPECT_EQ(righe(e->ListView1, 1), (QStringList{"Prova", "Vuota", "Note", "Freq", "Lunga", "Importata"}));
     EXPECT_EQ(e->tabellaSelezionata(), 5);
     fileCoerente("move");
     for (const char *ignorato : {"0", "7", "5"}) {
         c->risposte << QLatin1String(ignorato);
-        e->CmdEdit[3]->click();
+        e->CmdEdit[editor::cmdSposta]->click();
         EXPECT_EQ(t->getNome(5), QStringLiteral("Lunga")) << ignorato;
     }
 
     // Copy to the clipboard.
     scegliTabella(1);
-    e->CmdEdit[4]->click();
+    e->CmdEdit[editor::cmdCopia]->click();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("Prova\r\n01.02\r\n03.04;05.06\r\n"));
     EXPECT_EQ(c->messaggi.last(), QStringLiteral("Tabella <Prova> copiata negli appunti."));
 
@@ -332,11 +322,11 @@ TEST_F(Editor, TableCommands)
     // Export as a system: the question, then three series; No exports nothing.
     scegliTabella(1);
     c->si = false;
-    e->CmdEdit[6]->click();
+    e->CmdEdit[editor::cmdEsporta]->click();
     EXPECT_TRUE(c->domande.last().startsWith(QStringLiteral("Uno o più elementi della tabella selezionata")));
     EXPECT_FALSE(QFile::exists(sistema));
     c->si = true;
-    e->CmdEdit[6]->click();
+    e->CmdEdit[editor::cmdEsporta]->click();
     cl_sistema s;
     ASSERT_TRUE(s.leggiDa(sistema));
     EXPECT_EQ(s.numeroserie, 3);
@@ -345,7 +335,7 @@ TEST_F(Editor, TableCommands)
     scegliTabella(5);
     c->messaggi.clear();
     const int domande = int(c->domande.size());
-    e->CmdEdit[6]->click();
+    e->CmdEdit[editor::cmdEsporta]->click();
     EXPECT_EQ(c->domande.size(), domande) << "one group per formation: no question";
     EXPECT_TRUE(c->messaggi.isEmpty()) << c->messaggi.join(QLatin1Char('\n')).toStdString();
     ASSERT_TRUE(s.leggiDa(sistema));
@@ -354,12 +344,10 @@ TEST_F(Editor, TableCommands)
 
     // Merge: the same table twice is refused and asked again.
     QStringList etichette;
-    modali.azioni.push_back(scegli(0, &etichette));
-    modali.azioni.push_back(scegli(0, &etichette));
-    modali.azioni.push_back(scegli(3, &etichette));
+    Modali::inOrdine({scegli(0, &etichette), scegli(0, &etichette), scegli(3, &etichette)});
     c->risposte << QStringLiteral("Fusa");
     c->messaggi.clear();
-    e->CmdEdit[8]->click();
+    e->CmdEdit[editor::cmdFondi]->click();
     EXPECT_EQ(etichette, (QStringList{"Selezionare la prima tabella sorgente:", "Selezionare la seconda tabella sorgente:",
                                       "Selezionare la seconda tabella sorgente:"}));
     EXPECT_EQ(c->messaggi, QStringList{QStringLiteral("Selezionare come sorgenti due tabelle diverse.")});
@@ -370,17 +358,19 @@ TEST_F(Editor, TableCommands)
 
     // New table, rename, delete.
     c->risposte << QStringLiteral("Nuova");
-    e->CmdEdit[1]->click();
+    e->CmdEdit[editor::cmdNuova]->click();
     EXPECT_EQ(e->tabellaSelezionata(), 8);
     EXPECT_EQ(e->lblnometab->text(), QStringLiteral("Nuova       [ tabella vuota ]"));
     fileCoerente("new");
     c->risposte << QStringLiteral("Rinominata");
-    e->CmdEdit[7]->click();
+    e->CmdEdit[editor::cmdRinomina]->click();
     EXPECT_EQ(e->ListView1->currentItem()->text(1), QStringLiteral("Rinominata"));
     fileCoerente("rename");
+    formazioni.volte = 0;
     QTest::keyClick(e->ListView1, Qt::Key_Delete);
     EXPECT_EQ(t->numTabelle, 7);
     EXPECT_EQ(e->tabellaSelezionata(), 7);
+    EXPECT_EQ(formazioni.volte, 1) << "delete";
     fileCoerente("delete");
 }
 

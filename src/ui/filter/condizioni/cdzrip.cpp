@@ -184,7 +184,7 @@ void cdzRip::cambiagioco()
     comboRuota->setVisible(g == 0);
     etichettaRuota->setVisible(g == 0);
     listpos->clear();
-    const QString posizione = StringTable::testo(3029).value_or(QStringLiteral("^ posizione"));
+    const QString posizione = StringTable::testo(3029, "^ posizione");
     const int ne = a ? a->getNE() : 0;
     for (int p = 1; p <= ne; ++p) {
         listpos->addItem(QString::number(p) + posizione);

@@ -24,12 +24,6 @@
 
 namespace {
 
-QString testoLinguaIsocroni(const char *chiave, const char *sezione, const char *predefinito)
-{
-    const QString t = modLanguage::TestoLingua(QString::fromLatin1(chiave), QString::fromLatin1(sezione));
-    return t.isEmpty() ? QString::fromLatin1(predefinito) : t;
-}
-
 QComboBox *listaIsocroni(QWidget *padre, const char *nome, const QStringList &voci, int scelta)
 {
     auto *c = new QComboBox(padre);
@@ -41,8 +35,8 @@ QComboBox *listaIsocroni(QWidget *padre, const char *nome, const QStringList &vo
 
 QStringList titoliIsocroni(bool storico)
 {
-    QStringList t = {QStringLiteral("Pos"), testoLinguaIsocroni("numeri", "stat", "Numeri"),
-                     testoLinguaIsocroni("ruoteU1", "singlewords", "Ruote"), QStringLiteral("Ritardo"),
+    QStringList t = {QStringLiteral("Pos"), modLanguage::TestoLingua("numeri", "stat", "Numeri"),
+                     modLanguage::TestoLingua("ruoteU1", "singlewords", "Ruote"), QStringLiteral("Ritardo"),
                      QStringLiteral("Posizioni")};
     if (storico)
         t << QStringLiteral("Sfaldato dopo il");

@@ -372,7 +372,7 @@ bool frmTabAnalitico::compila()
     GrigliaTabellone::Griglia g;
     Progress &p = Notifiche::progresso();
     {
-        ProgressRun run(p, StringTable::testo(7168).value_or(QStringLiteral("Completamento tabella...")));
+        ProgressRun run(p, StringTable::testo(7168, "Completamento tabella..."));
         GrigliaTabellone::Calcola(motore(), estrazioneTab, *m_evidenziatore, o, g, NullProgress::instance());
         if (o.fasce.eccesso || o.fasce.carenza || o.colonne.eccesso || o.colonne.carenza)
             GrigliaTabellone::ColoraEccessiCarenze(g, *m_tabellone, o);
@@ -410,8 +410,7 @@ void frmTabAnalitico::disegna(const GrigliaTabellone::Griglia &g)
         }
     const int num = 6 * w + 1;
     grid->setTextMatrix(0, num, QStringLiteral("Num"));
-    const QString data = modLanguage::TestoLingua(QStringLiteral("dataU1"), QStringLiteral("singlewords"));
-    grid->setTextMatrix(0, num + 1, data.isEmpty() ? QStringLiteral("Data") : data);
+    grid->setTextMatrix(0, num + 1, modLanguage::TestoLingua("dataU1", "singlewords", "Data"));
     for (int i = 0; i < int(g.righe.size()); ++i) {
         const GrigliaTabellone::Riga &r = g.righe[std::size_t(i)];
         const int riga = i + 2;
@@ -680,7 +679,7 @@ frmMultiTab *frmTabAnalitico::accumuloPosizionale()
     f->setAttribute(Qt::WA_DeleteOnClose);
     f->setTabs(1, {lbltitolo->text()});
     f->setCaption(QStringLiteral("Accumulo Posizionale Tabellone Analitico ")
-                  + StringTable::testo(1000).value_or(QStringLiteral("Lotto Italiano"))
+                  + StringTable::testo(1000, "Lotto Italiano")
                   + (m_tabellone->modoEstrattoDet() ? QStringLiteral(" (Estratto Determinato)") : QString()));
     f->Tag = QStringLiteral("accpos");
     f->setWindowIcon(ImmaginiProgramma::lista().immagine(QStringLiteral("acc")));
@@ -695,8 +694,7 @@ frmMultiTab *frmTabAnalitico::accumuloPosizionale()
         g.setTextMatrix(0, p, QStringLiteral("Pres. Posizioni"));
         g.setTextMatrix(1, p, QString::number(p) + QLatin1Char('^'));
     }
-    const QString numero = modLanguage::TestoLingua(QStringLiteral("numeroU1"), QStringLiteral("singlewords"));
-    const QStringList titoli = {numero.isEmpty() ? QStringLiteral("Numero") : numero, QString(), QString(), QString(),
+    const QStringList titoli = {modLanguage::TestoLingua("numeroU1", "singlewords", "Numero"), QString(), QString(), QString(),
                                 QString(), QString(), QStringLiteral("Pos"), QStringLiteral("Pre"),
                                 QStringLiteral("Rc Min"), QStringLiteral("Rc Max"), QStringLiteral("Rc medio")};
     g.setTextMatrix(0, 6, QStringLiteral("Max"));
@@ -1001,8 +999,7 @@ frmMultiTab *frmTabAnalitico::storiaSincronone()
     g.setColWidth(0, 1600);
     g.setMergeCells(2);
     g.setMergeRow(0, true);
-    const QString data = modLanguage::TestoLingua(QStringLiteral("dataU1"), QStringLiteral("singlewords"));
-    QStringList titoli = {data.isEmpty() ? QStringLiteral("Data") : data, QStringLiteral("Rc")};
+    QStringList titoli = {modLanguage::TestoLingua("dataU1", "singlewords", "Data"), QStringLiteral("Rc")};
     for (int p = 1; p <= 5; ++p)
         titoli << QStringLiteral("Sincronone");
     for (int p = 1; p <= 5; ++p)

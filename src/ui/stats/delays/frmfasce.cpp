@@ -122,8 +122,7 @@ frmfasce::frmfasce(QWidget *parent) : FinestraFiglia(parent)
 
     Principale::ImpostaGriglia(*gridFascePre, true, 13, 9, 2, 1);
     gridFascePre->setTextMatrix(0, 0, QStringLiteral("Fascia"));
-    const QString ruote = modLanguage::TestoLingua(QStringLiteral("ruoteU1"), QStringLiteral("singlewords"));
-    gridFascePre->setTextMatrix(1, 0, ruote.isEmpty() ? QStringLiteral("Ruote") : ruote);
+    gridFascePre->setTextMatrix(1, 0, modLanguage::TestoLingua("ruoteU1", "singlewords", "Ruote"));
     for (int w = 1; w <= 11; ++w)
         gridFascePre->setTextMatrix(w + 1, 0, Principale::NomeRuota(w));
     gridFascePre->setMergeCells(GridSnapshot::MergeRestrictRows);

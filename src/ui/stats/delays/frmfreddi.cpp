@@ -68,10 +68,9 @@ frmFreddi::frmFreddi(QWidget *parent) : FinestraFiglia(parent)
     grid->setObjectName(QStringLiteral("grid"));
     Principale::ImpostaGriglia(*grid, true, 901, 6, 1, 0);
     Principale::LarghezzeColonne(*grid, {1000, 1000, 1000, 4000, 1200, 1000});
-    const QString esito = modLanguage::TestoLingua(QStringLiteral("esitoU1"), QStringLiteral("singlewords"));
     Principale::RiempiRigaGriglia(*grid, 0, 0, {QStringLiteral("N.ro"), QStringLiteral("Ruota"), QStringLiteral("N.Cicli"),
                                                 QStringLiteral("Ultimi ritardi"), QStringLiteral("Rc med Freddi"),
-                                                esito.isEmpty() ? QStringLiteral("Esito") : esito});
+                                                modLanguage::TestoLingua("esitoU1", "singlewords", "Esito")});
     grid->setRows(1);
 
     StatusBar1 = new QStatusBar(this);

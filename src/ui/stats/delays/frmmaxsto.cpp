@@ -157,9 +157,8 @@ bool frmMaxSto::elabora()
         o.posizioni[std::size_t(i)] = posizioniAttive.value(i);
     if (RitardiStorici::ContaPosizioni(*m_archivio, o.posizioni) < Combo2->currentIndex() + 1) {
         Avvisi::mostra(modLanguage::TestoLingua("avvertenza", "dialog", "Avvertenza"),
-                       StringTable::testo(1538).value_or(QStringLiteral(
-                           "Selezionare un numero di posizioni sufficiente per la sorte richiesta oppure diminuire "
-                           "la sorte in accordo al numero di numeri selezionati.")),
+                       StringTable::testo(1538, "Selezionare un numero di posizioni sufficiente per la sorte richiesta oppure diminuire "
+                           "la sorte in accordo al numero di numeri selezionati."),
                        Avvisi::Icona::Informazione, kPaginaMaxSto);
         return false;
     }

@@ -51,8 +51,7 @@ statrit::statrit(QWidget *parent) : FinestraFiglia(parent)
     tipog1->setObjectName(QStringLiteral("tipog1"));
     CmdElabora = new QPushButton(QStringLiteral("Elabora"), frame1);
     CmdElabora->setObjectName(QStringLiteral("CmdElabora"));
-    const QString g = modLanguage::TestoLingua(QStringLiteral("grafico"), QStringLiteral("operazioni"));
-    CmdGrafico = new QPushButton(g.isEmpty() ? QStringLiteral("Grafico") : g, frame1);
+    CmdGrafico = new QPushButton(modLanguage::TestoLingua("grafico", "operazioni", "Grafico"), frame1);
     CmdGrafico->setObjectName(QStringLiteral("CmdGrafico"));
     CmdGrafico->setEnabled(false);
     auto *opzioni = new QVBoxLayout(frame1);

@@ -59,12 +59,6 @@ void numeriSpia(QComboBox *c, int quanti, int primo, int scelto)
     c->setCurrentIndex(scelto);
 }
 
-QString linguaSpia(const char *chiave, const char *sezione, const char *predefinito)
-{
-    const QString t = modLanguage::TestoLingua(QString::fromLatin1(chiave), QString::fromLatin1(sezione));
-    return t.isEmpty() ? QString::fromUtf8(predefinito) : t;
-}
-
 } // namespace
 
 QString capogioco::paginaAiuto()
@@ -171,8 +165,8 @@ QGroupBox *capogioco::frameFormazione()
             txtform->setText(t);
     });
     Combo6 = chiamatoSpia(new QComboBox, QStringLiteral("Combo6"));
-    Combo6->addItems({linguaSpia("numeri", "stat", "Numeri"), linguaSpia("coppieperambo", "stat", "Coppie per ambo"),
-                      linguaSpia("terzineperambo", "stat", "Terzine per ambo")});
+    Combo6->addItems({modLanguage::TestoLingua("numeri", "stat", "Numeri"), modLanguage::TestoLingua("coppieperambo", "stat", "Coppie per ambo"),
+                      modLanguage::TestoLingua("terzineperambo", "stat", "Terzine per ambo")});
     chkSalto = chiamatoSpia(new QCheckBox(QStringLiteral("Salta estrazione di rilevamento")), QStringLiteral("chkSalto"));
     Check2 = chiamatoSpia(new QCheckBox(QStringLiteral("Usa tutte le estrazioni disponibili per la verifica")),
                           QStringLiteral("Check2"));
@@ -363,7 +357,7 @@ void capogioco::Elabora()
         }
     } catch (const std::exception &e) {
         // An error ends the search with a message, never the program.
-        Avvisi::mostra(linguaSpia("errore", "dialog", "Errore"), QStringLiteral("Errore:\r\n") + QString::fromLocal8Bit(e.what()),
+        Avvisi::mostra(modLanguage::TestoLingua("errore", "dialog", "Errore"), QStringLiteral("Errore:\r\n") + QString::fromLocal8Bit(e.what()),
                        Avvisi::Icona::Errore, paginaAiuto());
         return;
     }

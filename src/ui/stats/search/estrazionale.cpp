@@ -33,18 +33,12 @@ T *nomeMaschera(T *w, const QString &nome)
     return w;
 }
 
-QString linguaMaschera(const char *chiave, const char *sezione, const char *predefinito)
-{
-    const QString t = modLanguage::TestoLingua(QString::fromLatin1(chiave), QString::fromLatin1(sezione));
-    return t.isEmpty() ? QString::fromUtf8(predefinito) : t;
-}
-
 // The cell texts of the editor's items 1..4; items 5..94 are the numbers 1..90.
 const char *const kVociMaschera[] = {"P", "D", "PR", "G"};
 
 QString filtroMaschera()
 {
-    return linguaMaschera("filemaschera", "filtrifiles", "Maschere di ricerca (*.mrc)|*.mrc");
+    return modLanguage::TestoLingua("filemaschera", "filtrifiles", "Maschere di ricerca (*.mrc)|*.mrc");
 }
 
 } // namespace
@@ -93,7 +87,7 @@ QWidget *estrazionale::paginaParametri()
     preparaMaschera();
     v->addWidget(gridpara, 1);
     Combo1 = nomeMaschera(new QComboBox(gridpara), QStringLiteral("Combo1"));
-    Combo1->addItem(linguaMaschera("nessuno", "selezione", "Nessuno"));
+    Combo1->addItem(modLanguage::TestoLingua("nessuno", "selezione", "Nessuno"));
     Combo1->addItems({QStringLiteral("Pari"), QStringLiteral("Dispari"), QStringLiteral("Primo"), QStringLiteral("Gemello")});
     for (int n = 1; n <= 90; ++n)
         Combo1->addItem(QString::number(n));
@@ -256,7 +250,7 @@ void estrazionale::RicercaMaschera()
             return;
         }
     } catch (const std::exception &e) {
-        messaggio(linguaMaschera("errore", "dialog", "Errore"), QStringLiteral("Errore:\r\n") + QString::fromLocal8Bit(e.what()), 16);
+        messaggio(modLanguage::TestoLingua("errore", "dialog", "Errore"), QStringLiteral("Errore:\r\n") + QString::fromLocal8Bit(e.what()), 16);
         return;
     }
     m_ultima = p;
@@ -290,7 +284,7 @@ bool estrazionale::apriMaschera(const QString &percorso)
     RicercaArchivio::CelleMaschera c = celle();
     QString errore;
     if (!RicercaArchivio::ApriMaschera(percorso, c, &errore)) {
-        messaggio(linguaMaschera("errore", "dialog", "Errore"),
+        messaggio(modLanguage::TestoLingua("errore", "dialog", "Errore"),
                   QStringLiteral("Impossibile leggere la maschera ") + percorso + QStringLiteral(":\r\n") + errore, 16);
         return false;
     }
@@ -302,7 +296,7 @@ bool estrazionale::salvaMaschera(const QString &percorso)
 {
     QString errore;
     if (!RicercaArchivio::SalvaMaschera(percorso, celle(), &errore)) {
-        messaggio(linguaMaschera("errore", "dialog", "Errore"),
+        messaggio(modLanguage::TestoLingua("errore", "dialog", "Errore"),
                   QStringLiteral("Impossibile salvare la maschera ") + percorso + QStringLiteral(":\r\n") + errore, 16);
         return false;
     }

@@ -64,8 +64,7 @@ constexpr const char *kTitoliGraficiRicerca[] = {"Ritardi alla sortita", "Freque
 
 QString testoAvvisoRicerca(const char *chiave, const char *predefinito)
 {
-    const QString t = modLanguage::TestoLingua(QString::fromLatin1(chiave), QStringLiteral("dialog"));
-    return t.isEmpty() ? QString::fromUtf8(predefinito) : t;
+    return modLanguage::TestoLingua(chiave, "dialog", predefinito);
 }
 
 template <typename T>

@@ -91,8 +91,7 @@ FinestraBivalenti::FinestraBivalenti(bool coppie, QWidget *parent) : FinestraFig
     Principale::LarghezzaTutteColonne(*grid, 460);
     Principale::LarghezzeColonne(*grid, {800, 1000, 800, 1200});
     QStringList titoli{coppie ? QStringLiteral("Ambo") : QStringLiteral("Estratto")};
-    const QString ruote = modLanguage::TestoLingua(QStringLiteral("ruoteU1"), QStringLiteral("singlewords"));
-    titoli << (ruote.isEmpty() ? QStringLiteral("Ruote") : ruote) << QStringLiteral("Rc") << QStringLiteral("Ultima");
+    titoli << modLanguage::TestoLingua("ruoteU1", "singlewords", "Ruote") << QStringLiteral("Rc") << QStringLiteral("Ultima");
     for (int w = 1; w <= 11; ++w)
         titoli << Principale::SiglaRuota(w);
     Principale::RiempiRigaGriglia(*grid, 0, 0, titoli);

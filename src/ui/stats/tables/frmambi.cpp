@@ -83,8 +83,7 @@ frmAmbi::frmAmbi(QWidget *parent) : FinestraFiglia(parent)
     };
     CmdElabora = pulsante("CmdElabora", QStringLiteral("Elabora"));
     CmdTabella = pulsante("CmdTabella", QStringLiteral("Tabella"));
-    QString g = modLanguage::TestoLingua(QStringLiteral("grafico"), QStringLiteral("operazioni"));
-    CmdGrafico = pulsante("CmdGrafico", g.isEmpty() ? QStringLiteral("Grafico") : g);
+    CmdGrafico = pulsante("CmdGrafico", modLanguage::TestoLingua("grafico", "operazioni", "Grafico"));
     cmdPos = pulsante("cmdPos", QStringLiteral("Posizioni"));
     CmdTabella->setEnabled(false);
     CmdGrafico->setEnabled(false);
@@ -186,8 +185,7 @@ void frmAmbi::setGioco(int ngioco)
     Combo1->setVisible(lotto);
     Label2->setVisible(lotto);
     Combo2->clear();
-    QString nessuno = modLanguage::TestoLingua(QStringLiteral("nessuno"), QStringLiteral("selezione"));
-    Combo2->addItem(nessuno.isEmpty() ? QStringLiteral("Nessuno") : nessuno);
+    Combo2->addItem(modLanguage::TestoLingua("nessuno", "selezione", "Nessuno"));
     for (int i = 1; i <= m_nn; ++i)
         Combo2->addItem(QStringLiteral("Capogioco %1").arg(i));
     Combo2->addItem(QStringLiteral("Somma %1").arg(m_nn));

@@ -35,8 +35,7 @@ constexpr std::uint32_t kCinqGialloRit = 0x00DEFFFF;     // RGB(255, 255, 222)
 
 QString titoloDataCinquine()
 {
-    const QString t = modLanguage::TestoLingua(QStringLiteral("dataU1"), QStringLiteral("singlewords"));
-    return t.isEmpty() ? QStringLiteral("Data") : t;
+    return modLanguage::TestoLingua("dataU1", "singlewords", "Data");
 }
 
 QString titoloSchemiCinquine(int filtro)

@@ -53,8 +53,7 @@ constexpr std::uint32_t kBlu = 0x00FF0000;       // RGB(0, 0, 255)
 // A text of the window: the language file's, or the Italian one when it has none.
 QString testo(const char *chiave, const char *predefinito)
 {
-    const QString t = modLanguage::TestoLingua(QString::fromLatin1(chiave), QStringLiteral("estratti"));
-    return t.isEmpty() ? QString::fromUtf8(predefinito) : t;
+    return modLanguage::TestoLingua(chiave, "estratti", predefinito);
 }
 
 // A number as it stands, in the regional format.

@@ -36,12 +36,6 @@ QString testoTernoVergine(int a, int b, int c)
     return Principale::StringaVettore({double(a), double(b), double(c)});
 }
 
-QString testoLinguaTva(const char *chiave, const char *sezione, const char *predefinito)
-{
-    const QString t = modLanguage::TestoLingua(QLatin1String(chiave), QLatin1String(sezione));
-    return t.isEmpty() ? QString::fromUtf8(predefinito) : t;
-}
-
 // A grid made of its header row and rows of cells, filled in one go.
 GridSnapshot grigliaTerniVergini(const QStringList &titoli, int righe)
 {
@@ -87,7 +81,7 @@ frmTVA::frmTVA(QWidget *parent) : FinestraFiglia(parent)
     label2->setObjectName(QStringLiteral("Label2"));
     Combo1 = new QComboBox(this);
     Combo1->setObjectName(QStringLiteral("Combo1"));
-    Combo1->addItem(testoLinguaTva("nessuno", "selezione", "Nessuno"));
+    Combo1->addItem(modLanguage::TestoLingua("nessuno", "selezione", "Nessuno"));
     for (int n = 1; n <= 90; ++n)
         Combo1->addItem(QString::number(n));
     SSTab1 = new QTabWidget(this);
@@ -199,7 +193,7 @@ bool frmTVA::elaboraTVA()
     mostraGrigliaTerni(*grid, g, {1200, 1200, 1200, 1200, 1200});
     p.msgHide();
     if (r.terni.empty()) {
-        Avvisi::mostra(testoLinguaTva("attenzione", "dialog", "Attenzione"),
+        Avvisi::mostra(modLanguage::TestoLingua("attenzione", "dialog", "Attenzione"),
                        QStringLiteral("Nessun terno vergine per ambo rilevato. Ridurre l'intervallo di archivio o il "
                                       "numero di ruote selezionate."),
                        Avvisi::Icona::Informazione, paginahelp);
@@ -231,7 +225,7 @@ bool frmTVA::elaboraTVTutte()
     TV::ATutte(*a, h, r, p);
     if (r.troppi) {
         p.msgHide();
-        Avvisi::mostra(testoLinguaTva("avvertenza", "dialog", "Avvertenza"),
+        Avvisi::mostra(modLanguage::TestoLingua("avvertenza", "dialog", "Avvertenza"),
                        QStringLiteral("I terni vergini rilevati, con le impostazioni correnti, sono troppi per essere "
                                       "visualizzati nella lista. Modificare i limiti dell'archivio, estendendoli, per "
                                       "eseguire correttamente questa funzione."),
@@ -252,9 +246,9 @@ bool frmTVA::elaboraTVTutte()
         g.setText(riga, 5, TabelleEstratti::Decimali((t.ritardi[0] + t.ritardi[1] + t.ritardi[2]) / 3.0, 2));
     }
     if (r.interrotto)
-        g.setText(g.rows() - 1, 0, testoLinguaTva("ricercanoncompl", "stat", "Ricerca non completata"));
+        g.setText(g.rows() - 1, 0, modLanguage::TestoLingua("ricercanoncompl", "stat", "Ricerca non completata"));
     // Draw by draw.
-    GridSnapshot g2 = grigliaTerniVergini({testoLinguaTva("dataU1", "singlewords", "Data"), QStringLiteral("Sfaldati"),
+    GridSnapshot g2 = grigliaTerniVergini({modLanguage::TestoLingua("dataU1", "singlewords", "Data"), QStringLiteral("Sfaldati"),
                                  QStringLiteral("Cumulata sfald."), QStringLiteral("Residui"), QStringLiteral("Attesi")},
                                 int(r.estrazioni.size()));
     int precedente = 0;

@@ -15,6 +15,7 @@
 #include <stats/boards/rictabambi.h>
 #include <stats/boards/vistetabelloneambi.h>
 
+#include "support/allamodale.h"
 #include "support/testpaths.h"
 
 #include <QAction>
@@ -24,7 +25,6 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -60,9 +60,7 @@ protected:
     template <typename D, typename F>
     void rispondi(F fill)
     {
-        QTimer::singleShot(0, [fill] {
-            auto *d = qobject_cast<D *>(QApplication::activeModalWidget());
-            ASSERT_NE(d, nullptr);
+        Modali::allaProssima<D>([fill](D *d) {
             fill(*d);
             d->conferma();
         });

@@ -4,6 +4,7 @@
 // row's wheels, the refusals, a failed search reported over the previous ranking, the wheel
 // menu on a right click; the record list, its summary and chart.
 #include "finestrereali.h"
+#include "support/allamodale.h"
 
 #include <common/frmgrafico.h>
 #include <core/avvisi.h>
@@ -34,7 +35,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -45,9 +45,7 @@ namespace massimi_test {
 // Answers the next question box with its first button ("Sì").
 void rispondiSi()
 {
-    QTimer::singleShot(0, [] {
-        auto *m = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        ASSERT_NE(m, nullptr);
+    Modali::allaProssima<QMessageBox>([](QMessageBox *m) {
         for (QAbstractButton *b : m->buttons())
             if (b->text() == QStringLiteral("Sì"))
                 b->click();
