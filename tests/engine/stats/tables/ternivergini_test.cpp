@@ -92,6 +92,8 @@ protected:
     }
     void TearDown() override
     {
+        if (!a) // skipped without the real archive
+            return;
         prepara(*a, 1, a->NumeroEstrazioni, 0, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
         for (int n = 1; n <= 90; ++n)
             a->setNumero(n, true);

@@ -42,6 +42,8 @@ protected:
     void TearDown() override
     {
         Avvisi::imposta(m_prima);
+        if (!a) // skipped without the real archive
+            return;
         for (int w = 1; w <= 11; ++w)
             a->setRuotaSel(w, true);
     }

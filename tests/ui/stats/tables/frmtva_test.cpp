@@ -39,6 +39,8 @@ protected:
     void TearDown() override
     {
         Avvisi::imposta(m_prima);
+        if (!a) // skipped without the real archive
+            return;
         a->iniric = 1;
         a->finric = a->NumeroEstrazioni;
         for (int w = 1; w <= 11; ++w)
