@@ -16,19 +16,41 @@ if [ "${SANITIZE:-0}" = 1 ]; then
     exec ctest --output-on-failure --parallel "$(nproc)" --timeout 1800
 fi
 # The tests build in their own folder with light optimisation and no debug information: about
-# half the compile time of the program's own build, which matters on a small CI machine.
+# half the compile time of the program's own build, which matters on a small CI machine. The
+# fuzz targets (clang, build-fuzz/) build at the same time: each build leaves cores idle (its
+# start, its last long files and links) that the other fills.
 export BUILD_DIR=${BUILD_DIR:-build-tests}
-BUILD_TYPE=${BUILD_TYPE:-Release} scripts/build.sh -DCERULVANE_BUILD_TESTS=ON -DCMAKE_CXX_FLAGS_RELEASE="-O1 -DNDEBUG"
-echo "Fuzzing the script parser for ${FUZZ_TIME:-30} s..."
-if ! FUZZ_TIME=${FUZZ_TIME:-30} scripts/fuzz.sh > build-fuzz.log 2>&1; then
+{ FUZZ_BUILD=only scripts/fuzz.sh && FUZZ_BUILD=only scripts/fuzzletture.sh; } > build-fuzz-build.log 2>&1 &
+fuzz_build=$!
+build_status=0
+BUILD_TYPE=${BUILD_TYPE:-Release} scripts/build.sh -DCERULVANE_BUILD_TESTS=ON -DCMAKE_CXX_FLAGS_RELEASE="-O1 -DNDEBUG" ||
+    build_status=$?
+fuzz_build_status=0
+wait "$fuzz_build" || fuzz_build_status=$?
+[ "$build_status" -eq 0 ] || exit "$build_status"
+if [ "$fuzz_build_status" -ne 0 ]; then
+    tail -n 60 build-fuzz-build.log
+    echo "The fuzz targets did not build (see build-fuzz-build.log)." >&2
+    exit 1
+fi
+# The script parser for FUZZ_TIME seconds and the file readers (archives of every game, user
+# tables, settings) for FUZZ_TIME_LETTURE seconds each, side by side: one process each.
+echo "Fuzzing the script parser for ${FUZZ_TIME:-30} s and the file readers for ${FUZZ_TIME_LETTURE:-6} s each..."
+FUZZ_BUILD=no FUZZ_TIME=${FUZZ_TIME:-30} scripts/fuzz.sh > build-fuzz.log 2>&1 &
+fuzz_parser=$!
+FUZZ_BUILD=no FUZZ_TIME_LETTURE=${FUZZ_TIME_LETTURE:-6} scripts/fuzzletture.sh > build-fuzz-letture.log 2>&1 &
+fuzz_readers=$!
+parser_status=0
+wait "$fuzz_parser" || parser_status=$?
+readers_status=0
+wait "$fuzz_readers" || readers_status=$?
+if [ "$parser_status" -ne 0 ]; then
     tail -n 60 build-fuzz.log
     echo "The script parser fuzzer found a failure (see build-fuzz.log)." >&2
     exit 1
 fi
 tail -n 1 build-fuzz.log
-# The file readers (archives of every game, user tables, settings), a few seconds each.
-echo "Fuzzing the file readers for ${FUZZ_TIME_LETTURE:-6} s each..."
-if ! FUZZ_TIME_LETTURE=${FUZZ_TIME_LETTURE:-6} scripts/fuzzletture.sh > build-fuzz-letture.log 2>&1; then
+if [ "$readers_status" -ne 0 ]; then
     tail -n 60 build-fuzz-letture.log
     echo "A file-reader fuzzer found a failure (see build-fuzz-letture.log)." >&2
     exit 1

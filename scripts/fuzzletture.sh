@@ -10,8 +10,13 @@ FUZZ_DIR=${FUZZ_DIR:-build-fuzz}
 TEMPO=${FUZZ_TIME_LETTURE:-6}
 TARGETS=(archivio_lotto_fuzz archivio_superenalotto_fuzz archivio_svt_fuzz archivio_vincicasa_fuzz
          archivio_eurojackpot_fuzz archivio_winforlife_fuzz archivio_millionday_fuzz tabelle_fuzz ini_fuzz)
-CC=clang CXX=clang++ cmake -S fuzz -B "$FUZZ_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
-cmake --build "$FUZZ_DIR" --parallel "$(nproc)" --target "${TARGETS[@]}"
+# FUZZ_BUILD=only builds and stops; FUZZ_BUILD=no runs what an earlier call built (./test.sh
+# builds alongside the tests' build, then runs the fuzzers side by side).
+if [ "${FUZZ_BUILD:-yes}" != no ]; then
+    CC=clang CXX=clang++ cmake -S fuzz -B "$FUZZ_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
+    cmake --build "$FUZZ_DIR" --parallel "$(nproc)" --target "${TARGETS[@]}"
+fi
+[ "${FUZZ_BUILD:-yes}" != only ] || exit 0
 mkdir -p "$FUZZ_DIR/artifacts"
 for t in "${TARGETS[@]}"; do
     mkdir -p "$FUZZ_DIR/corpus-$t"
