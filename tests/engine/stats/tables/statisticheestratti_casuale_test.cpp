@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <tuple>
 #include <utility>
 #include <numeric>
@@ -276,6 +277,16 @@ void confronta(Generatore &g, int gioco, const QString &nomeFile, const FormatoA
     }
 }
 
+// Writes a game's archive file in the data folder and reads it back (null when unreadable).
+std::unique_ptr<cl_archivio> scriviERileggi(int gioco, const QString &nomeFile, const FormatoArchivi::DatiArchivio &dati)
+{
+    if (!ArchiviReali::scriviArchivio(Principale::CartellaDati(), gioco, nomeFile, dati))
+        return nullptr;
+    if (gioco == 0)
+        return ArchiviReali::leggi<cl_00_archivioita>();
+    return ArchiviReali::leggi<cl_01SuperEnalotto>();
+}
+
 class StatisticheCasuali : public ::testing::Test
 {
 protected:
@@ -312,12 +323,7 @@ TEST_F(StatisticheCasuali, TheLongestArchivesAgreeWithThePlainPass)
                    {1, QStringLiteral("archivio_sup.db"), superEnalottoCasuale(g, n)}};
     for (Caso &k : casi) {
         SCOPED_TRACE(k.gioco);
-        ASSERT_TRUE(ArchiviReali::scriviArchivio(Principale::CartellaDati(), k.gioco, k.file, k.dati));
-        std::unique_ptr<cl_archivio> a;
-        if (k.gioco == 0)
-            a = ArchiviReali::leggi<cl_00_archivioita>();
-        else
-            a = ArchiviReali::leggi<cl_01SuperEnalotto>();
+        const std::unique_ptr<cl_archivio> a = scriviERileggi(k.gioco, k.file, k.dati);
         ASSERT_TRUE(a);
         ASSERT_EQ(a->NumeroEstrazioni, n);
         a->attivaTutte();
@@ -350,12 +356,7 @@ TEST_F(StatisticheCasuali, FivePositionsSideBySideAgreeWithThePlainPass)
                    {1, QStringLiteral("archivio_sup.db"), superEnalottoCasuale(g, 300),
                     {{1, 2, 3, 4, 5}, {2, 3, 4, 5, 6}, {4, 5, 6, 7, 8}, {1, 2, 4, 5, 6}}}};
     for (Caso &k : casi) {
-        ASSERT_TRUE(ArchiviReali::scriviArchivio(Principale::CartellaDati(), k.gioco, k.file, k.dati));
-        std::unique_ptr<cl_archivio> a;
-        if (k.gioco == 0)
-            a = ArchiviReali::leggi<cl_00_archivioita>();
-        else
-            a = ArchiviReali::leggi<cl_01SuperEnalotto>();
+        const std::unique_ptr<cl_archivio> a = scriviERileggi(k.gioco, k.file, k.dati);
         ASSERT_TRUE(a);
         a->attivaTutte();
         a->iniric = 1;
