@@ -43,6 +43,7 @@ void cl_DatiGeneratore::svuotaColonne()
 {
     m_matrice.clear();
     m_appartenenza.clear();
+    m_righeAppartenenza = 0;
     m_numColonne = 0;
     std::fill(std::begin(m_frequenza), std::end(m_frequenza), 0);
 }
@@ -50,6 +51,7 @@ void cl_DatiGeneratore::svuotaColonne()
 void cl_DatiGeneratore::iniziaConteggi()
 {
     m_aBit = false;
+    m_appartenenzaDifferita = false;
     m_coperti = {};
     conteggioCopertura.assign(static_cast<std::size_t>(numTarget) + 1, 0);
     targetScoperti = targetDaCoprire;
@@ -60,6 +62,8 @@ void cl_DatiGeneratore::iniziaCoperturaABit()
     conteggioCopertura = {};
     m_coperti.assign(static_cast<std::size_t>(numTarget) / 64 + 1, 0);
     m_aBit = true;
+    // Only the walk at g < i reads the membership while the bits stand.
+    m_appartenenzaDifferita = sorteGarantita == numeriDaIndovinare;
     targetScoperti = targetDaCoprire;
     preparaSottoinsiemi();
 }
@@ -95,6 +99,7 @@ void cl_DatiGeneratore::liberaConteggi()
     m_coperti = {};
     m_sottoinsiemi = {};
     m_aBit = false;
+    m_appartenenzaDifferita = false;
     if (condizionamentoAttivo)
         targetRichiesti = {};
 }
@@ -104,7 +109,8 @@ void cl_DatiGeneratore::riservaColonne(std::int64_t n)
     n = std::min(n, MassimoRiservato);
     try {
         m_matrice.reserve(static_cast<std::size_t>(n) * static_cast<std::size_t>(lunghezzaColonna));
-        m_appartenenza.reserve(static_cast<std::size_t>(n) * paroleColonna());
+        if (!m_appartenenzaDifferita)
+            m_appartenenza.reserve(static_cast<std::size_t>(n) * paroleColonna());
     } catch (const std::exception &) {
         // Only a hint: the store still grows by doubling.
     }
@@ -115,6 +121,7 @@ void cl_DatiGeneratore::perColonneConEsattamente(const int *posizioni, int n, in
 {
     // The (distinct) positions as a bit mask: a column holds exactly `quanti` of them when
     // exactly n - quanti bits of the mask are missing from it.
+    assicuraAppartenenza();
     const std::size_t parole = paroleColonna();
     std::uint64_t maschera[MaxPosizioni / 64 + 1] = {};
     for (int j = 0; j < n; ++j)
@@ -155,7 +162,15 @@ void cl_DatiGeneratore::colonneConEsattamente(const int *posizioni, int n, int q
     });
 }
 
-void cl_DatiGeneratore::aggiornaAppartenenza(std::int64_t c)
+void cl_DatiGeneratore::completaAppartenenza() const
+{
+    m_appartenenza.resize(static_cast<std::size_t>(m_numColonne) * paroleColonna());
+    for (std::int64_t c = m_righeAppartenenza + 1; c <= m_numColonne; ++c)
+        aggiornaAppartenenza(c);
+    m_righeAppartenenza = m_numColonne;
+}
+
+void cl_DatiGeneratore::aggiornaAppartenenza(std::int64_t c) const
 {
     const std::size_t parole = paroleColonna();
     if (parole == 0)
@@ -218,8 +233,8 @@ void cl_DatiGeneratore::MemorizzaColonna()
         if (p != 0)
             ++m_frequenza[p];
     }
-    m_appartenenza.resize(m_appartenenza.size() + paroleColonna());
-    aggiornaAppartenenza(m_numColonne);
+    if (!m_appartenenzaDifferita)
+        assicuraAppartenenza();
     if (!riduzioneAttiva)
         return;
     if (m_aBit) {
@@ -288,7 +303,7 @@ void cl_DatiGeneratore::segnaPremiABitCon(Visita &&visita)
     std::int64_t nuovi = 0;
     std::uint64_t *bit = m_coperti.data();
     const bool tutti = !(condizionamentoAttivo || sorgenteFile);
-    auto foglia = [&](std::int64_t r) {
+    auto foglia = [&](std::int64_t r) __attribute__((always_inline)) {
         if ((++passi & 4095U) == 0) {
             m_passiControllo = passi;
             targetScoperti -= nuovi;
@@ -330,6 +345,7 @@ void cl_DatiGeneratore::TogliCopertura(std::int64_t c)
 
 void cl_DatiGeneratore::EliminaColonna(std::int64_t c)
 {
+    assicuraAppartenenza();
     for (int s = 1; s <= lunghezzaColonna; ++s)
         if (cella(c, s) != 0)
             --m_frequenza[cella(c, s)];
@@ -338,6 +354,7 @@ void cl_DatiGeneratore::EliminaColonna(std::int64_t c)
     const auto parole = static_cast<std::ptrdiff_t>(paroleColonna());
     m_appartenenza.erase(m_appartenenza.begin() + (c - 1) * parole, m_appartenenza.begin() + c * parole);
     --m_numColonne;
+    m_righeAppartenenza = m_numColonne;
 }
 
 void cl_DatiGeneratore::RimuoviColonna(std::int64_t c)
@@ -360,6 +377,7 @@ void cl_DatiGeneratore::SostituisciColonna(std::int64_t c)
         if (p != 0)
             ++m_frequenza[p];
     }
+    assicuraAppartenenza();
     aggiornaAppartenenza(c);
     if (riduzioneAttiva)
         premiColonna(colonnaCorrente.data() + 1, [this](std::int64_t r) {
@@ -376,6 +394,7 @@ void cl_DatiGeneratore::ImpostaCella(std::int64_t c, int s, int p)
     m_matrice[idx] = static_cast<std::uint8_t>(p);
     if (p != 0)
         ++m_frequenza[p];
+    assicuraAppartenenza();
     aggiornaAppartenenza(c);
 }
 
@@ -393,6 +412,7 @@ void cl_DatiGeneratore::ripristina(const Istantanea &copia)
     m_matrice.assign(copia.celle.begin(), copia.celle.end());
     m_numColonne = copia.numColonne;
     m_appartenenza.assign(static_cast<std::size_t>(m_numColonne) * paroleColonna(), 0);
+    m_righeAppartenenza = m_numColonne;
     for (std::int64_t c = 1; c <= m_numColonne; ++c) {
         aggiornaAppartenenza(c);
         for (int s = 1; s <= lunghezzaColonna; ++s)

@@ -72,6 +72,7 @@ public:
     // With the reduction on.
     [[nodiscard]] bool contiene(std::int64_t c, int p) const
     {
+        assicuraAppartenenza();
         const std::size_t w = static_cast<std::size_t>(c - 1) * paroleColonna() + static_cast<std::size_t>(p / 64);
         return (m_appartenenza[w] >> (p % 64)) & 1U;
     }
@@ -179,7 +180,15 @@ private:
     {
         return riduzioneAttiva ? static_cast<std::size_t>(numNumeri / 64 + 1) : 0;
     }
-    void aggiornaAppartenenza(std::int64_t c);
+    void aggiornaAppartenenza(std::int64_t c) const;
+    // The membership rows are written when first read: a greedy construction at g = i never
+    // reads them, and its store then touches no memory for them.
+    void assicuraAppartenenza() const
+    {
+        if (m_righeAppartenenza < m_numColonne)
+            completaAppartenenza();
+    }
+    void completaAppartenenza() const;
     // Calls f(c) for each column holding exactly `quanti` of the positions until f is true.
     template <typename F>
     void perColonneConEsattamente(const int *posizioni, int n, int quanti, F &&f) const;
@@ -203,7 +212,11 @@ private:
     // With the bits and g = i: the i-subsets of the slot indices 0..k-1, i a subset.
     std::vector<int> m_sottoinsiemi;
     std::vector<std::uint8_t, AllocatoreGrande<std::uint8_t>> m_matrice;
-    std::vector<std::uint64_t, AllocatoreGrande<std::uint64_t>> m_appartenenza;
+    mutable std::vector<std::uint64_t, AllocatoreGrande<std::uint64_t>> m_appartenenza;
+    // Columns whose membership rows are written; with the rows put off, MemorizzaColonna
+    // leaves them to the first reader.
+    mutable std::int64_t m_righeAppartenenza = 0;
+    bool m_appartenenzaDifferita = false;
     std::int64_t m_frequenza[91] = {};
     std::int64_t m_numColonne = 0;
     std::uint32_t m_passiControllo = 0;

@@ -4,6 +4,7 @@
 #include "generator/fontecasuale.h"
 #include "generator/rangotarget.h"
 
+#include <algorithm>
 #include <cmath>
 #include <new>
 #include <vector>
@@ -14,6 +15,19 @@ namespace {
 
 // How many targets ahead the walk fetches the coverage count.
 constexpr int DistanzaLettura = 4;
+
+// The columns the store is sized for up front: a few times the fewest that could give every
+// target its prizes (a greedy construction seldom needs more), never more than the targets,
+// as each step covers at least one more. Beyond it the store grows by doubling; a tight size
+// keeps a small run off fresh large pages, whose first touch costs far more than the run.
+constexpr std::int64_t MarginePrevisione = 4;
+
+std::int64_t ColonnePreviste(const cl_DatiGeneratore &d)
+{
+    const std::int64_t premi = std::max<std::int64_t>(1, d.PremiPerColonna(d.lunghezzaColonna));
+    const std::int64_t minime = (d.targetDaCoprire * std::max(1, d.vinciteMultiple) + premi - 1) / premi;
+    return std::min(d.targetDaCoprire, MarginePrevisione * minime);
+}
 
 } // namespace
 
@@ -73,8 +87,7 @@ EsitoRiduzione cl_Riduzione::Riduci(ParametriRiduzione &par)
     for (int &t : m_target)
         t = 0;
     m_d.svuotaColonne();
-    // Each greedy step covers at least one target more.
-    m_d.riservaColonne(m_d.targetDaCoprire + static_cast<std::int64_t>(par.colonneIniziali.size()));
+    m_d.riservaColonne(ColonnePreviste(m_d) + static_cast<std::int64_t>(par.colonneIniziali.size()));
     memorizzaIniziali(par.colonneIniziali);
     m_d.scopertiAmmessi = ScopertiAmmessi(m_d.percentualeCopertura, m_d.targetDaCoprire);
     while (m_d.scopertiAmmessi < m_d.targetScoperti && !m_d.interrotto)

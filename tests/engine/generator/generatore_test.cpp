@@ -293,6 +293,43 @@ TEST(GeneratoreRiduzione, LaCostruzioneNonCambiaSenzaRicercaDopo)
     }
 }
 
+// After a construction on covered bits (g = i), the store answers membership as its cells
+// say, also after a deletion, a column more and a changed cell.
+TEST(GeneratoreRiduzione, AppartenenzaDopoLaCostruzioneABit)
+{
+    cl_DatiGeneratore d = dati(12, 5, 3, 3);
+    FonteCasuale caso(3);
+    cl_Riduzione rid(d, caso);
+    ParametriRiduzione par;
+    ASSERT_EQ(rid.Riduci(par), EsitoRiduzione::Completata);
+    ASSERT_GT(d.numColonne(), 3);
+    const auto verifica = [&d](const char *fase) {
+        const std::vector<Insieme> colonne = colonneProva(d);
+        for (std::size_t c = 0; c < colonne.size(); ++c)
+            for (int p = 1; p <= d.numNumeri; ++p)
+                EXPECT_EQ(d.contiene(static_cast<std::int64_t>(c) + 1, p),
+                          std::count(colonne[c].begin(), colonne[c].end(), p) == 1)
+                    << fase << " " << c + 1 << " " << p;
+        const int coppia[] = {colonne[0][0], colonne[0][1]};
+        std::vector<std::int64_t> elenco;
+        d.colonneConEsattamente(coppia, 2, 2, elenco);
+        std::vector<std::int64_t> attese;
+        for (std::size_t c = 0; c < colonne.size(); ++c)
+            if (std::count(colonne[c].begin(), colonne[c].end(), coppia[0])
+                && std::count(colonne[c].begin(), colonne[c].end(), coppia[1]))
+                attese.push_back(static_cast<std::int64_t>(c) + 1);
+        EXPECT_EQ(elenco, attese) << fase;
+    };
+    verifica("costruzione");
+    d.EliminaColonna(2);
+    verifica("eliminazione");
+    d.iniziaConteggi();
+    d.colonnaCorrente = {0, 1, 4, 7, 10, 12};
+    d.MemorizzaColonna();
+    d.ImpostaCella(d.numColonne(), 2, 9);
+    verifica("aggiunta");
+}
+
 TEST(GeneratoreRiduzione, MistoOrtogonaleNonGiocaDueVolteUnaCoppia)
 {
     cl_DatiGeneratore d = dati(9, 5, 2, 2);
