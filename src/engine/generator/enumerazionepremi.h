@@ -7,14 +7,14 @@
 #include "generator/rangotarget.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <type_traits>
 
 namespace generatore {
 
-// The n positions of a column, empty slots (0) dropped, ascending into `pos`; returns how many.
-// Columns are short: each position slides into place.
-inline int PosizioniOrdinate(const int *colonna, int n, int *pos)
+// PosizioniOrdinate by compares: each position slides into place.
+inline int PosizioniOrdinateConfronti(const int *colonna, int n, int *pos)
 {
     int m = 0;
     for (int s = 0; s < n; ++s) {
@@ -27,6 +27,39 @@ inline int PosizioniOrdinate(const int *colonna, int n, int *pos)
         pos[j] = p;
     }
     return m;
+}
+
+// The n positions of a column, empty slots (0) dropped, ascending into `pos`; returns how many.
+// Distinct positions (the usual case) are read back in order from a bit mask, with no compare
+// to mispredict; otherwise each position slides into place.
+inline int PosizioniOrdinate(const int *colonna, int n, int *pos)
+{
+    constexpr int parole = MaxPosizioni / 64 + 1;
+    std::uint64_t maschera[parole] = {};
+    int presenti = 0;
+    bool distinte = true;
+    for (int s = 0; s < n; ++s) {
+        const int p = colonna[s];
+        if (p == 0)
+            continue;
+        if (p < 0 || p > MaxPosizioni) {
+            distinte = false;
+            break;
+        }
+        ++presenti;
+        maschera[p / 64] |= std::uint64_t{1} << (p % 64);
+    }
+    int bit = 0;
+    for (const std::uint64_t w : maschera)
+        bit += std::popcount(w);
+    if (distinte && bit == presenti) {
+        int m = 0;
+        for (int w = 0; w < parole; ++w)
+            for (std::uint64_t x = maschera[w]; x != 0; x &= x - 1)
+                pos[m++] = w * 64 + std::countr_zero(x);
+        return m;
+    }
+    return PosizioniOrdinateConfronti(colonna, n, pos);
 }
 
 // The prizes when g = i: every i-subset of the ascending positions pos[0..n-1], as its rank,

@@ -1,4 +1,5 @@
 #include "generator/datigeneratore.h"
+#include "generator/enumerazionepremi.h"
 #include "generator/fontecasuale.h"
 #include "generator/rangotarget.h"
 #include "generator/riduzione.h"
@@ -290,6 +291,28 @@ TEST(GeneratoreRiduzione, LaCostruzioneNonCambiaSenzaRicercaDopo)
         EXPECT_EQ(aBit.colonne, conteggi.colonne) << cs.v << " " << cs.k << " " << cs.g << " " << cs.i;
         EXPECT_EQ(aBit.scoperti, conteggi.scoperti);
         EXPECT_EQ(aBit.domande, conteggi.domande);
+    }
+}
+
+// Positions of a column in order, empty slots dropped: distinct ones, repeated ones and any
+// length, against a plain sort.
+TEST(GeneratoreRango, PosizioniOrdinateComeUnOrdinamento)
+{
+    std::mt19937 caso(5);
+    for (int prova = 0; prova < 2000; ++prova) {
+        const int n = 1 + static_cast<int>(caso() % 12);
+        const int massimo = prova % 3 == 0 ? 8 : MaxPosizioni;
+        std::vector<int> colonna(static_cast<std::size_t>(n));
+        for (int &p : colonna)
+            p = static_cast<int>(caso() % static_cast<unsigned>(massimo + 1));
+        std::vector<int> attese;
+        for (int p : colonna)
+            if (p != 0)
+                attese.push_back(p);
+        std::sort(attese.begin(), attese.end());
+        int pos[16] = {};
+        const int m = PosizioniOrdinate(colonna.data(), n, pos);
+        EXPECT_EQ(std::vector<int>(pos, pos + m), attese) << prova;
     }
 }
 
