@@ -36,7 +36,6 @@ inline int PosizioniOrdinate(const int *colonna, int n, int *pos)
 {
     constexpr int parole = MaxPosizioni / 64 + 1;
     std::uint64_t maschera[parole] = {};
-    int presenti = 0;
     bool distinte = true;
     for (int s = 0; s < n; ++s) {
         const int p = colonna[s];
@@ -46,13 +45,11 @@ inline int PosizioniOrdinate(const int *colonna, int n, int *pos)
             distinte = false;
             break;
         }
-        ++presenti;
-        maschera[p / 64] |= std::uint64_t{1} << (p % 64);
+        const std::uint64_t bit = std::uint64_t{1} << (p % 64);
+        distinte = distinte && (maschera[p / 64] & bit) == 0;
+        maschera[p / 64] |= bit;
     }
-    int bit = 0;
-    for (const std::uint64_t w : maschera)
-        bit += std::popcount(w);
-    if (distinte && bit == presenti) {
+    if (distinte) {
         int m = 0;
         for (int w = 0; w < parole; ++w)
             for (std::uint64_t x = maschera[w]; x != 0; x &= x - 1)

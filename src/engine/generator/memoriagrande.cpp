@@ -16,13 +16,20 @@ namespace generatore {
 
 namespace {
 
-// Size of a large page, and the block size from which a block gets pages of its own.
+// Size of a large page, and the block size from which a block gets large pages of its own.
+// Blocks from SogliaBloccoMappato up are mapped on their own too, on small pages: the first
+// touch of a fresh page costs far more than a small run spends on it, so they are kept for
+// the next run as well, and a fresh large page, which may wait on the kernel gathering
+// memory for it, is left to blocks that fill most of one.
 constexpr std::size_t PaginaGrande = std::size_t{2} << 20;
+constexpr std::size_t PaginaPiccola = std::size_t{4} << 10;
 constexpr std::size_t SogliaBloccoProprio = std::size_t{256} << 10;
+constexpr std::size_t SogliaBloccoMappato = std::size_t{64} << 10;
 
 std::size_t arrotondaPagine(std::size_t byte)
 {
-    return (byte + PaginaGrande - 1) / PaginaGrande * PaginaGrande;
+    const std::size_t pagina = byte < SogliaBloccoProprio ? PaginaPiccola : PaginaGrande;
+    return (byte + pagina - 1) / pagina * pagina;
 }
 
 // A few blocks given back are kept, mapped, for the next run of the same size: a block is
@@ -68,7 +75,7 @@ private:
         std::size_t dimensione = 0;
     };
     std::mutex m_mutex;
-    std::array<Blocco, 4> m_blocchi{};
+    std::array<Blocco, 8> m_blocchi{};
 };
 
 BlocchiConservati &blocchiConservati()
@@ -79,6 +86,12 @@ BlocchiConservati &blocchiConservati()
 
 void *mappaBlocco(std::size_t dimensione)
 {
+    if (dimensione < SogliaBloccoProprio) {
+        void *p = mmap(nullptr, dimensione, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (p == MAP_FAILED)
+            throw std::bad_alloc();
+        return p;
+    }
     // One large page more, so that a start on a large-page boundary can be cut out of it.
     const std::size_t mappati = dimensione + PaginaGrande;
     void *p = mmap(nullptr, mappati, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
@@ -100,7 +113,7 @@ void *mappaBlocco(std::size_t dimensione)
 
 void *RiservaGrande(std::size_t byte)
 {
-    if (byte < SogliaBloccoProprio)
+    if (byte < SogliaBloccoMappato)
         return ::operator new(byte);
     const std::size_t dimensione = arrotondaPagine(byte);
     if (dimensione < byte)
@@ -120,7 +133,7 @@ void LiberaGrande(void *p, std::size_t byte) noexcept
 {
     if (p == nullptr)
         return;
-    if (byte < SogliaBloccoProprio) {
+    if (byte < SogliaBloccoMappato) {
         ::operator delete(p, byte);
         return;
     }

@@ -1,5 +1,6 @@
 #include "generator/datigeneratore.h"
 #include "generator/enumerazionepremi.h"
+#include "generator/memoriagrande.h"
 #include "generator/fontecasuale.h"
 #include "generator/rangotarget.h"
 #include "generator/riduzione.h"
@@ -291,6 +292,25 @@ TEST(GeneratoreRiduzione, LaCostruzioneNonCambiaSenzaRicercaDopo)
         EXPECT_EQ(aBit.colonne, conteggi.colonne) << cs.v << " " << cs.k << " " << cs.g << " " << cs.i;
         EXPECT_EQ(aBit.scoperti, conteggi.scoperti);
         EXPECT_EQ(aBit.domande, conteggi.domande);
+    }
+}
+
+// Blocks of every size class, two at a time, hold what is written in them, also when a
+// block given back is handed out again.
+TEST(GeneratoreMemoria, BlocchiDiOgniTagliaTengonoIDati)
+{
+    for (const std::size_t byte : {std::size_t{1000}, std::size_t{100} << 10, std::size_t{300} << 10,
+                                   std::size_t{3} << 20}) {
+        for (int giro = 0; giro < 2; ++giro) {
+            auto *a = static_cast<unsigned char *>(RiservaGrande(byte));
+            auto *b = static_cast<unsigned char *>(RiservaGrande(byte));
+            std::fill(a, a + byte, static_cast<unsigned char>(1 + giro));
+            std::fill(b, b + byte, static_cast<unsigned char>(3 + giro));
+            EXPECT_EQ(std::count(a, a + byte, 1 + giro), static_cast<std::ptrdiff_t>(byte)) << byte;
+            EXPECT_EQ(std::count(b, b + byte, 3 + giro), static_cast<std::ptrdiff_t>(byte)) << byte;
+            LiberaGrande(a, byte);
+            LiberaGrande(b, byte);
+        }
     }
 }
 
