@@ -126,12 +126,12 @@ public:
             return (m_coperti[t / 64] >> (t % 64)) & 1U;
         return conteggioCopertura[t] >= static_cast<std::uint32_t>(vinciteMultiple);
     }
-    // Starts fetching what coperto(r) reads.
+    // Starts fetching what coperto(r) reads: the counts, which lie far apart (the bits, a
+    // bit per target, stay in the nearer caches).
     void anticipaCopertura(std::int64_t r) const
     {
-        const auto t = static_cast<std::size_t>(r);
-        __builtin_prefetch(m_aBit ? static_cast<const void *>(m_coperti.data() + t / 64)
-                                  : static_cast<const void *>(conteggioCopertura.data() + t));
+        if (!m_aBit)
+            __builtin_prefetch(conteggioCopertura.data() + static_cast<std::size_t>(r));
     }
     // True when the target of this rank must be covered.
     [[nodiscard]] bool richiesto(std::int64_t r) const
