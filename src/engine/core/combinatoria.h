@@ -33,6 +33,22 @@ void CreaIndiceTerni();
 // Number of distinct triples of 1..90.
 constexpr std::int32_t kTerni = 117480;
 
+// Moves the k-subset sel[0..k-1] of the values below fine, held ascending, to the next one in
+// lexicographic order. Returns the first position changed, -1 after the last subset.
+template <typename T>
+inline int SottoinsiemeSuccessivo(T *sel, int k, int fine)
+{
+    int j = k - 1;
+    while (j >= 0 && sel[j] == fine - k + j)
+        --j;
+    if (j < 0)
+        return -1;
+    ++sel[j];
+    for (int t = j + 1; t < k; ++t)
+        sel[t] = sel[t - 1] + 1;
+    return j;
+}
+
 // Probability that n numbers win bet kind k at least once (exactly k with esatto) in
 // t1 * t2 trials of m numbers drawn out of N; k <= 0 is a bet on one position.
 // Impossible arguments (m > N, m or N not positive) give 0.

@@ -12,6 +12,8 @@
 #include "cl_filtro.h"
 #include "passicondizione.h"
 
+#include <core/combinatoria.h>
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -571,15 +573,10 @@ void SviluppoFiltrato<M>::esegui(VisitaSviluppo &usa)
             if (!usa(formazione, indici, (verdetti >> j & 1u) != 0))
                 return;
         }
-        int p = k - 2;
-        while (p >= 0 && m_indici[std::size_t(p)] == v - k + p)
-            --p;
-        if (p < 0)
+        // The next prefix of k - 1 indices, the last number still to come after it.
+        da = Principale::SottoinsiemeSuccessivo(m_indici.data(), k - 1, v - 1);
+        if (da < 0)
             return;
-        ++m_indici[std::size_t(p)];
-        for (int q = p + 1; q < k - 1; ++q)
-            m_indici[std::size_t(q)] = m_indici[std::size_t(q - 1)] + 1;
-        da = p;
     }
 }
 
@@ -596,16 +593,8 @@ void sviluppoSemplice(const FiltroCompilato &f, std::span<const std::int16_t> nu
     while (true) {
         for (int i = 0; i < k; ++i)
             c[std::size_t(i)] = numeri[std::size_t(indici[std::size_t(i)])];
-        if (!usa(c, indici, f.filtra(c)))
+        if (!usa(c, indici, f.filtra(c)) || Principale::SottoinsiemeSuccessivo(indici.data(), k, v) < 0)
             return;
-        int i = k - 1;
-        while (i >= 0 && indici[std::size_t(i)] == v - k + i)
-            --i;
-        if (i < 0)
-            return;
-        ++indici[std::size_t(i)];
-        for (int j = i + 1; j < k; ++j)
-            indici[std::size_t(j)] = indici[std::size_t(j - 1)] + 1;
     }
 }
 

@@ -3,6 +3,7 @@
 #include "generator/datigeneratore.h"
 #include "generator/rangotarget.h"
 
+#include <core/combinatoria.h>
 #include <filter/filtrocompilato.h>
 
 #include <algorithm>
@@ -64,16 +65,10 @@ void sviluppoSemplice(cl_DatiGeneratore &d, Avanzamento &avanzamento)
     std::vector<int> &c = d.colonnaCorrente;
     for (int s = 1; s <= k; ++s)
         c[static_cast<std::size_t>(s)] = s;
-    while (avanzamento.conta(colonnaAccettata(d, numeri))) {
-        int j = k;
-        while (j >= 1 && c[static_cast<std::size_t>(j)] == v - k + j)
-            --j;
-        if (j < 1)
-            break;
-        ++c[static_cast<std::size_t>(j)];
-        for (int t = j + 1; t <= k; ++t)
-            c[static_cast<std::size_t>(t)] = c[static_cast<std::size_t>(t - 1)] + 1;
-    }
+    // Positions 1..v in c[1..k].
+    bool ancora = true;
+    while (ancora)
+        ancora = avanzamento.conta(colonnaAccettata(d, numeri)) && Principale::SottoinsiemeSuccessivo(c.data() + 1, k, v + 1) >= 0;
 }
 
 // The same order, judged by the compiled filter a prefix at a time.

@@ -77,14 +77,8 @@ std::vector<std::uint32_t> conta(const cl_sistema &s, int k, std::uint64_t *tota
             std::sort(x.begin(), x.begin() + k);
             ++contatori[std::size_t(rango(x.data(), k) - 1)];
             ++tot;
-            int t = k - 1;
-            while (t >= 0 && pos[std::size_t(t)] == m - k + t)
-                --t;
-            if (t < 0)
+            if (Principale::SottoinsiemeSuccessivo(pos.data(), k, m) < 0)
                 break;
-            ++pos[std::size_t(t)];
-            for (int u = t + 1; u < k; ++u)
-                pos[std::size_t(u)] = pos[std::size_t(u - 1)] + 1;
         }
     }
     if (totale)

@@ -472,14 +472,8 @@ bool cl_sistema::esplodi(int lunghezza)
                 for (int t = 0; t < lunghezza; ++t)
                     numeri[t + 1] = std::int16_t(pieni[idx[std::size_t(t)]]);
                 aggiungiNumeri(numeri, false);
-                int t = lunghezza - 1;
-                while (t >= 0 && idx[std::size_t(t)] == m - lunghezza + t)
-                    --t;
-                if (t < 0)
+                if (Principale::SottoinsiemeSuccessivo(idx.data(), lunghezza, m) < 0)
                     break;
-                ++idx[std::size_t(t)];
-                for (int u = t + 1; u < lunghezza; ++u)
-                    idx[std::size_t(u)] = idx[std::size_t(u - 1)] + 1;
             }
         }
     }

@@ -170,15 +170,7 @@ bool ambettoLotto(const Risultato &r)
 // The next k-subset of 0..n-1 after sel in lexicographic order; false after the last.
 bool prossimaScelta(std::array<int, 5> &sel, int k, int n)
 {
-    int j = k - 1;
-    while (j >= 0 && sel[std::size_t(j)] == n - k + j)
-        --j;
-    if (j < 0)
-        return false;
-    ++sel[std::size_t(j)];
-    for (int t = j + 1; t < k; ++t)
-        sel[std::size_t(t)] = sel[std::size_t(t - 1)] + 1;
-    return true;
+    return Principale::SottoinsiemeSuccessivo(sel.data(), k, n) >= 0;
 }
 
 // Lexicographic rank of k-subsets of n local indices.
