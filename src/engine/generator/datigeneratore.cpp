@@ -4,6 +4,8 @@
 #include "generator/fontecasuale.h"
 #include "generator/rangotarget.h"
 
+#include <core/combinatoria.h>
+
 #include <algorithm>
 #include <exception>
 #include <utility>
@@ -80,17 +82,9 @@ void cl_DatiGeneratore::preparaSottoinsiemi()
     int c[MaxTarget];
     for (int j = 0; j < i; ++j)
         c[j] = j;
-    while (true) {
+    do
         m_sottoinsiemi.insert(m_sottoinsiemi.end(), c, c + i);
-        int j = i - 1;
-        while (j >= 0 && c[j] == k - i + j)
-            --j;
-        if (j < 0)
-            return;
-        ++c[j];
-        for (int l = j + 1; l < i; ++l)
-            c[l] = c[l - 1] + 1;
-    }
+    while (Principale::SottoinsiemeSuccessivo(c, i, k) >= 0);
 }
 
 void cl_DatiGeneratore::liberaConteggi()
@@ -467,14 +461,8 @@ std::int64_t cl_DatiGeneratore::ValutaTarget()
             targetRichiesti[static_cast<std::size_t>(r)] = true;
             ++conta;
         }
-        int j = n - 1;
-        while (j >= 0 && a[j] == v - n + j + 1)
-            --j;
-        if (j < 0)
+        if (Principale::SottoinsiemeSuccessivo(a, n, v + 1) < 0) // numbers 1..v
             break;
-        ++a[j];
-        for (int t = j + 1; t < n; ++t)
-            a[t] = a[t - 1] + 1;
     }
     return conta;
 }

@@ -163,14 +163,8 @@ QByteArray rapporto(const cl_sistema &s, int k, Progress &p, bool *interrotto)
             const std::uint32_t c = contatori[std::size_t(rango(x.data(), k) - 1)];
             scoperte += c == 0;
             elenca(++posizione, combinazione, c);
-            int t = k - 1;
-            while (t >= 0 && x[std::size_t(t)] == n - k + t + 1)
-                --t;
-            if (t < 0)
+            if (Principale::SottoinsiemeSuccessivo(x.data(), k, n + 1) < 0) // indices 1..n
                 break;
-            ++x[std::size_t(t)];
-            for (int u = t + 1; u < k; ++u)
-                x[std::size_t(u)] = x[std::size_t(u - 1)] + 1;
         }
     }
     if (k >= 2) {
