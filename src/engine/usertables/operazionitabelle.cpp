@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 
 namespace OperazioniTabelle {
 
@@ -25,6 +26,25 @@ void mostraRigaErrata(const QString &riga)
                                                      "La riga seguente contiene una formazione non valida:")
                           + QStringLiteral("\r\n") + riga;
     Avvisi::mostra(titoloErrore(), testo, Avvisi::Icona::Informazione, paginaEditor());
+}
+
+// Adds formations 1..quante (their texts from testo) to table t and writes the file; the
+// formations the store refused.
+QList<int> aggiungiFormazioni(cl_tabelle &tabelle, int t, int quante, const std::function<QString(int)> &testo,
+                              Progress &progresso)
+{
+    QList<int> rifiutate;
+    {
+        ProgressRun run(progresso, QString());
+        for (int i = 1; i <= quante; ++i) {
+            if (i % 10 == 0)
+                (void)run.step(1, quante, i);
+            if (!tabelle.AddFormazione(t, testo(i)))
+                rifiutate << i;
+        }
+    }
+    tabelle.ScriviTabelle();
+    return rifiutate;
 }
 
 } // namespace
@@ -95,16 +115,8 @@ EsitoImportazione importaTesto(cl_tabelle &tabelle, const QString &percorso, Pro
     e.stato = EsitoImportazione::Stato::Letta;
     e.tabella = tabelle.numTabelle;
     const QStringList &righe = e.controllo.righe;
-    {
-        ProgressRun run(progresso, QString());
-        for (int i = 0; i < righe.size(); ++i) {
-            if ((i + 1) % 10 == 0)
-                (void)run.step(1, double(righe.size()), i + 1);
-            if (!tabelle.AddFormazione(e.tabella, righe[i]))
-                e.rifiutate << i + 1;
-        }
-    }
-    tabelle.ScriviTabelle();
+    e.rifiutate = aggiungiFormazioni(tabelle, e.tabella, int(righe.size()),
+                                     [&](int i) { return righe[i - 1]; }, progresso);
     return e;
 }
 
@@ -189,16 +201,8 @@ EsitoFusione fondiTabelle(cl_tabelle &tabelle, int prima, int seconda, Progress 
     e.creata = true;
     e.tabella = tabelle.numTabelle;
     const int n = std::max(tabelle.getNumForm(prima), tabelle.getNumForm(seconda));
-    {
-        ProgressRun run(progresso, QString());
-        for (int i = 1; i <= n; ++i) {
-            if (i % 10 == 0)
-                (void)run.step(1, n, i);
-            if (!tabelle.AddFormazione(e.tabella, formazioneFusa(tabelle, prima, seconda, i)))
-                e.rifiutate << i;
-        }
-    }
-    tabelle.ScriviTabelle();
+    e.rifiutate = aggiungiFormazioni(tabelle, e.tabella, n,
+                                     [&](int i) { return formazioneFusa(tabelle, prima, seconda, i); }, progresso);
     return e;
 }
 

@@ -60,15 +60,6 @@ std::int64_t C(int n, int k)
     return std::llround(Principale::Combinazioni(n, k));
 }
 
-// The set of k drawn numbers.
-Maschera90 mascheraDi(const std::uint8_t *n, int k)
-{
-    Maschera90 d;
-    for (int i = 0; i < k; ++i)
-        d = d | MascheraNumero(n[i]);
-    return d;
-}
-
 // The counted draws of the range with the numbers of their selected positions: on the
 // Lotto each selected wheel drawn, on the other games the draw (up to the first empty
 // selected position). visita(e, contate, numeri, quanti) for each; contate counts the
@@ -245,7 +236,7 @@ bool Esplodi(const cl_archivio &a, const Risultato &r, int f, std::vector<StatCo
         if (ambetto) {
             // Pair {x, b}: x drawn, b a neighbour of another drawn number y outside it.
             std::array<int, 91> hx, dy; // filled by elencaNumeri before any read
-            const Maschera90 dm = mascheraDi(d, quanti);
+            const Maschera90 dm = MascheraDi(d, quanti);
             const int nh = elencaNumeri(dm & F, hx), nd = elencaNumeri(dm, dy);
             for (int ix = 0; ix < nh; ++ix)
                 for (int iy = 0; iy < nd; ++iy) {
@@ -347,7 +338,7 @@ bool Abbina(const cl_archivio &a, const Risultato &r, int f, std::vector<StatCom
         inF[std::size_t(n)] = F.contiene(n);
     const auto visita = [&](int e, int c, const std::uint8_t *dn, int quanti) {
         if (ambetto) {
-            const Maschera90 d = mascheraDi(dn, quanti);
+            const Maschera90 d = MascheraDi(dn, quanti);
             if (d.vuota())
                 return;
             for (std::size_t i = 0; i < candidati.size(); ++i)
@@ -359,7 +350,7 @@ bool Abbina(const cl_archivio &a, const Risultato &r, int f, std::vector<StatCom
         for (int i = 0; i < quanti; ++i)
             h += inF[dn[i]];
         if (h >= k) {
-            const Maschera90 d = mascheraDi(dn, quanti);
+            const Maschera90 d = MascheraDi(dn, quanti);
             for (std::size_t i = 0; i < candidati.size(); ++i)
                 if (const std::int64_t x = credito(h + int(d.contiene(candidati[i]))); x > 0)
                     acc[i].colpo(c, e, x);

@@ -86,6 +86,15 @@ struct Maschera90
     return tabella[n];
 }
 
+// The set of the k numbers n[0..k-1] (0 and numbers above 90 left out).
+[[nodiscard]] inline Maschera90 MascheraDi(const std::uint8_t *n, int k)
+{
+    Maschera90 d;
+    for (int i = 0; i < k; ++i)
+        d = d | MascheraNumero(n[i]);
+    return d;
+}
+
 // Popcount of an intersection, the one operation of the inner loops.
 [[nodiscard]] inline int ContaComuni(const Maschera90 &a, const Maschera90 &b)
 {

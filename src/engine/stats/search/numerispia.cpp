@@ -75,6 +75,7 @@ public:
         if (r.parametri.tipo == 3) {
             m_terne.assign(r.candidati.size(), Terna{});
             m_coppie.assign(std::size_t(Principale::IndiceAmbo(89, 90)) + 1, 0);
+            m_indici.assign(std::size_t(190 * 90), 0);
         }
     }
 
@@ -332,8 +333,8 @@ private:
     std::vector<Terna> m_terne;               // triples only, by candidate index
     std::vector<std::int32_t> m_coppie;       // triples only: outs of each pair
     std::vector<std::int32_t> m_eventoCiclo{0}; // draws with events when each cycle opened
-    // The triples of one verified draw: at most C(20, 2) pairs times 90 numbers.
-    std::vector<std::int32_t> m_indici = std::vector<std::int32_t>(190 * 90);
+    // Triples only: those of one verified draw, at most C(20, 2) pairs times 90 numbers.
+    std::vector<std::int32_t> m_indici;
     int m_quantiIndici = 0;
 };
 

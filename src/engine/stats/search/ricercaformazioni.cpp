@@ -189,12 +189,8 @@ bool drawLotto(Scan &s, int e, int mese, bool &presente)
         for (int p = 0; p < s.quantePosizioni; ++p)
             d[std::size_t(p)] = n[s.posizioni[std::size_t(p)]];
         s.corsie->misura(d.data(), s.quantePosizioni, m);
-        if (una) {
-            Maschera90 h;
-            for (int p = 0; p < s.quantePosizioni; ++p)
-                h = h | MascheraNumero(d[std::size_t(p)]);
-            segnaPresenze(r, e, h & s.f[0]);
-        }
+        if (una)
+            segnaPresenze(r, e, MascheraDi(d.data(), s.quantePosizioni) & s.f[0]);
         const InsiemeCorsie toccate = CorsieFormazioni::almeno(m.colpiti, 1);
         if (toccate.vuoto())
             continue;
