@@ -38,9 +38,7 @@ cl_archivio *chiedi(QWidget *owner, bool terni, int &ruota, QString &file)
         if (ruota < 0)
             return nullptr;
     }
-    QString filtro = modLanguage::TestoLingua("filetesto", "filtrifiles");
-    if (filtro.isEmpty())
-        filtro = QStringLiteral("File di testo (*.txt)|*.txt");
+    const QString filtro = modLanguage::TestoLingua("filetesto", "filtrifiles", "File di testo (*.txt)|*.txt");
     file = terni ? QStringLiteral("terni") : QStringLiteral("ambi");
     if (!modCvDialog::DialogoSalva(file, filtro,
                                    terni ? QStringLiteral("Esporta dati Terni") : QStringLiteral("Esporta dati Ambi"),

@@ -64,9 +64,7 @@ void ConfrontaArchivi(QWidget *owner)
                                   QStringLiteral("Scegli il file per il confronto"), QStringLiteral("db"), owner))
         return;
     QString log = QStringLiteral("confronto");
-    QString filtro = modLanguage::TestoLingua("filetesto", "filtrifiles");
-    if (filtro.isEmpty())
-        filtro = QStringLiteral("File di testo (*.txt)|*.txt");
+    const QString filtro = modLanguage::TestoLingua("filetesto", "filtrifiles", "File di testo (*.txt)|*.txt");
     if (!modCvDialog::DialogoSalva(log, filtro, QStringLiteral("Log risultati"), QStringLiteral("txt"), owner, true))
         return;
     ProgressRun run(Notifiche::progresso(), QString());

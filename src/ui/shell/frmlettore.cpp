@@ -125,9 +125,7 @@ frmreader::frmreader(QWidget *parent)
 
     // Load: captions, test text, voices, speed and pitch.
     CmdAnnulla->setPictureId(2405);
-    CmdAnnulla->setCaption(modLanguage::TestoLingua(QStringLiteral("chiudi"), QStringLiteral("operazioni")));
-    if (CmdAnnulla->Caption().isEmpty())
-        CmdAnnulla->setCaption(QStringLiteral("Chiudi"));
+    CmdAnnulla->setCaption(modLanguage::TestoLingua("chiudi", "operazioni", "Chiudi"));
     Label1->setText(StringTable::testo(7069, "Lettura in corso. Per interromperla premere il tasto \"Stop\"."));
     Label2_1->setText(StringTable::testo(7068, "Testo di prova"));
     Text1->setText(testoDiProva());

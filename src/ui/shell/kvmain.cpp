@@ -953,9 +953,8 @@ void kvmain::comandoPreset(int gioco, int indice)
     const int k = (a && p) ? LogicaBarra::estrazionePreset(*p, *a) : 0;
     if (k == 0) {
         QMessageBox::information(this, Principale::TitoloProgramma(),
-                                 StringTable::testo(6004).value_or(QStringLiteral(
-                                     "L'estrazione selezionata non e' piu' disponibile in archivio. "
-                                     "L'archivio non risulta completo.")));
+                                 StringTable::testo(6004, "L'estrazione selezionata non e' piu' disponibile in archivio. "
+                                                          "L'archivio non risulta completo."));
         aggiornaPreset();
         return;
     }
@@ -1376,8 +1375,7 @@ void kvmain::salvaCattura(const QImage &img)
         scritto = SalvaImmagine::salvaPerEstensione(img, file);
     }
     if (scritto) {
-        QString t = StringTable::testo(1514).value_or(
-            QStringLiteral("Cattura eseguita con successo.%1L'immagine è stata salvata nel file "));
+        QString t = StringTable::testo(1514, "Cattura eseguita con successo.%1L'immagine è stata salvata nel file ");
         QMessageBox::information(this, Principale::TitoloProgramma(),
                                  t.replace(QStringLiteral("%1"), QStringLiteral("\r\n")) + file);
     }

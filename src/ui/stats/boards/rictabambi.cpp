@@ -54,7 +54,7 @@ RicTabAmbi::RicTabAmbi(QWidget *parent) : DialogoModale(parent)
     Combo2->setObjectName(QStringLiteral("Combo2"));
     const char *gruppi[] = {"Terzine", "Quartine", "Cinquine"};
     for (int i = 0; i < 3; ++i) {
-        Combo2->addItem(StringTable::testo(5003 + i).value_or(QString::fromLatin1(gruppi[i])));
+        Combo2->addItem(StringTable::testo(5003 + i, gruppi[i]));
     }
     Combo2->setEnabled(false);
     colonna->addWidget(Combo2);

@@ -252,9 +252,7 @@ void frmEstratti::leggiParametri()
 bool frmEstratti::colonnaData(int riga, int col) const
 {
     const QString h = grid->TextMatrix(riga, col);
-    QString d = modLanguage::TestoLingua(QStringLiteral("dataU1"), QStringLiteral("singlewords"));
-    if (d.isEmpty())
-        d = QStringLiteral("Data");
+    const QString d = modLanguage::TestoLingua("dataU1", "singlewords", "Data");
     return !h.isEmpty() && h.contains(d);
 }
 
