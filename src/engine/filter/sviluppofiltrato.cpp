@@ -627,8 +627,7 @@ void FiltroCompilato::sviluppa(std::span<const std::int16_t> numeri, int k, Visi
     for (std::size_t i = 0; i < m_condizioni.size(); ++i) {
         const Condizione &c = m_condizioni[i];
         if (c.tipo == 10)
-            presenze[i] = Presenze::stato(*c.sorgente) == c.stato ? &c.presenze
-                                                                  : &m_filtro->m_presenze.tabella(*c.sorgente, riserve[i]);
+            presenze[i] = &presenzeDi(c, riserve[i]);
     }
     const auto prova = [&](auto s) {
         if (!s.pronto())
