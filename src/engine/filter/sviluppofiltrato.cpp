@@ -248,10 +248,9 @@ void SviluppoFiltrato<M>::prepara(int i)
         p.regola = Regola::Classi;
         for (int j = 0; j < m_v; ++j) {
             bool colpo = c.misura[numero(j)] != 0;
-            if (c.tipo == 10) {
-                const int n = PassiFiltro::presenzaDi(*m_presenze[std::size_t(i)], c.valore[numero(j)]);
-                colpo = c.criterio == 1 ? n == c.scelte : c.criterio == 2 ? n >= 1 : c.criterio == 3 ? n == 1 : n == 0;
-            }
+            if (c.tipo == 10)
+                colpo = PassiFiltro::colpoPresenza(
+                    c, PassiFiltro::presenzaDi(*m_presenze[std::size_t(i)], c.valore[numero(j)]));
             p.colpi |= colpo ? M(1) << j : 0;
         }
     } else if (p.ultima && c.tipo == 5 && c.divisore != 0) {
