@@ -142,6 +142,21 @@ inline M contoTra(const M *piani, int quanti, int minimo, int massimo)
 
 int pianiPer(int tetto) { return std::max(1, int(std::bit_width(unsigned(std::max(tetto, 0))))); }
 
+// The next m-subset c[0] < ... < c[m-1] of the indices 0..n-1 in lexicographic order: the
+// first position it changes, -1 after the last subset.
+int prossimoSottoinsieme(int *c, int m, int n)
+{
+    int p = m - 1;
+    while (p >= 0 && c[p] == n - m + p)
+        --p;
+    if (p < 0)
+        return -1;
+    ++c[p];
+    for (int q = p + 1; q < m; ++q)
+        c[q] = c[q - 1] + 1;
+    return p;
+}
+
 } // namespace
 
 // The state of one development.
@@ -570,15 +585,10 @@ void SviluppoFiltrato<M>::esegui(VisitaSviluppo &usa)
             if (!usa(formazione, indici, (verdetti >> j & 1u) != 0))
                 return;
         }
-        int p = k - 2;
-        while (p >= 0 && m_indici[std::size_t(p)] == v - k + p)
-            --p;
-        if (p < 0)
+        // The next prefix: k - 1 of the indices before the last.
+        da = prossimoSottoinsieme(m_indici.data(), k - 1, v - 1);
+        if (da < 0)
             return;
-        ++m_indici[std::size_t(p)];
-        for (int q = p + 1; q < k - 1; ++q)
-            m_indici[std::size_t(q)] = m_indici[std::size_t(q - 1)] + 1;
-        da = p;
     }
 }
 
@@ -595,16 +605,8 @@ void sviluppoSemplice(const FiltroCompilato &f, std::span<const std::int16_t> nu
     while (true) {
         for (int i = 0; i < k; ++i)
             c[std::size_t(i)] = numeri[std::size_t(indici[std::size_t(i)])];
-        if (!usa(c, indici, f.filtra(c)))
+        if (!usa(c, indici, f.filtra(c)) || prossimoSottoinsieme(indici.data(), k, v) < 0)
             return;
-        int i = k - 1;
-        while (i >= 0 && indici[std::size_t(i)] == v - k + i)
-            --i;
-        if (i < 0)
-            return;
-        ++indici[std::size_t(i)];
-        for (int j = i + 1; j < k; ++j)
-            indici[std::size_t(j)] = indici[std::size_t(j - 1)] + 1;
     }
 }
 
