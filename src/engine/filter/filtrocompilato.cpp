@@ -353,8 +353,7 @@ bool FiltroCompilato::filtra(std::span<const std::int16_t> formazione) const
                 int da = std::min<int>(prefisso, validi[ic]);
                 if (c.tipo == 10) {
                     // The presences may change between two evaluations: counted afresh.
-                    pres = Presenze::stato(*c.sorgente) == c.stato ? &c.presenze
-                                                                   : &m_filtro->m_presenze.tabella(*c.sorgente, riserva);
+                    pres = &presenzeDi(c, riserva);
                     da = 0;
                 }
                 tiene += valutaCompilata(c, stati, tutteClassi + ic * (kPosizioniFiltro + 1), u, da, n, k,
@@ -382,6 +381,11 @@ bool FiltroCompilato::filtra(std::span<const std::int16_t> formazione) const
     }
     m.esito = v[1] != 0;
     return m.esito;
+}
+
+const TabellaPresenze &FiltroCompilato::presenzeDi(const Condizione &c, TabellaPresenze &riserva) const
+{
+    return Presenze::stato(*c.sorgente) == c.stato ? c.presenze : m_filtro->m_presenze.tabella(*c.sorgente, riserva);
 }
 
 CorsaFiltro::CorsaFiltro(const cl_filtro &f) : m_filtro(f), m_compilato(f), m_precedente(f.m_compilato)

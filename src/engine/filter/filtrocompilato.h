@@ -119,6 +119,9 @@ public:
 private:
     template <typename>
     friend class SviluppoFiltrato;
+    // The presences a condition of kind 10 reads now: its own table while the archive it was
+    // taken from stands, else counted afresh into `riserva`.
+    [[nodiscard]] const TabellaPresenze &presenzeDi(const Condizione &c, TabellaPresenze &riserva) const;
     const cl_filtro *m_filtro;
     std::uint64_t m_identita;
     std::vector<std::uint32_t> m_schemi; // distinct sets of active positions (bit i-1: position i)

@@ -62,6 +62,17 @@ inline int presenzaDi(const TabellaPresenze &pres, int v)
     return x >= 0 && x <= 90 ? int(pres[std::size_t(x)]) : 0;
 }
 
+// Kind 10 with a criterion 1..4: whether a value present n times is a hit.
+[[gnu::always_inline]] inline bool colpoPresenza(const FiltroCompilato::Condizione &c, int n)
+{
+    switch (c.criterio) {
+    case 1: return n == c.scelte;
+    case 2: return n >= 1;
+    case 3: return n == 1;
+    default: return n == 0;
+    }
+}
+
 // Adds item i of the numbers u (the numbers at the condition's active positions), for a
 // condition of kind T.
 template <int T>
@@ -111,13 +122,8 @@ template <int T>
             s.somma += n;
             break;
         }
-        switch (c.criterio) {
-        case 1: colpoSerie(s, n == c.scelte); break;
-        case 2: colpoSerie(s, n >= 1); break;
-        case 3: colpoSerie(s, n == 1); break;
-        case 4: colpoSerie(s, n == 0); break;
-        default: break; // neither a hit nor a miss
-        }
+        if (c.criterio >= 1 && c.criterio <= 4) // else neither a hit nor a miss
+            colpoSerie(s, colpoPresenza(c, n));
         break;
     }
     case 11: {

@@ -250,10 +250,9 @@ void SviluppoFiltrato<M>::prepara(int i)
         p.regola = Regola::Classi;
         for (int j = 0; j < m_v; ++j) {
             bool colpo = c.misura[numero(j)] != 0;
-            if (c.tipo == 10) {
-                const int n = PassiFiltro::presenzaDi(*m_presenze[std::size_t(i)], c.valore[numero(j)]);
-                colpo = c.criterio == 1 ? n == c.scelte : c.criterio == 2 ? n >= 1 : c.criterio == 3 ? n == 1 : n == 0;
-            }
+            if (c.tipo == 10)
+                colpo = PassiFiltro::colpoPresenza(
+                    c, PassiFiltro::presenzaDi(*m_presenze[std::size_t(i)], c.valore[numero(j)]));
             p.colpi |= colpo ? M(1) << j : 0;
         }
     } else if (p.ultima && c.tipo == 5 && c.divisore != 0) {
@@ -616,8 +615,7 @@ void FiltroCompilato::sviluppa(std::span<const std::int16_t> numeri, int k, Visi
     for (std::size_t i = 0; i < m_condizioni.size(); ++i) {
         const Condizione &c = m_condizioni[i];
         if (c.tipo == 10)
-            presenze[i] = Presenze::stato(*c.sorgente) == c.stato ? &c.presenze
-                                                                  : &m_filtro->m_presenze.tabella(*c.sorgente, riserve[i]);
+            presenze[i] = &presenzeDi(c, riserve[i]);
     }
     const auto prova = [&](auto s) {
         if (!s.pronto())
