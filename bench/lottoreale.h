@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <vector>
 
 namespace LottoBench {
@@ -78,17 +79,30 @@ void ruoteEstratte(const cl_archivio &a, const Archivi::MatriceEstrazioni &m, Ru
     }
 }
 
-// Seconds of the plain pass over ini..fin: the best of a few runs.
-inline double secondiPassoUnico(const cl_archivio &a, int ini, int fin)
+// Seconds of processor time of the calling thread: on a machine shared with other work the
+// wall clock also counts the time the thread waited for a core.
+inline double secondiThread()
 {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+// Seconds of the plain pass over ini..fin: the best of a few runs, in wall time or, with
+// tempoThread, in the thread's processor time.
+inline double secondiPassoUnico(const cl_archivio &a, int ini, int fin, bool tempoThread = false)
+{
+    const auto adesso = [tempoThread] {
+        return tempoThread ? secondiThread()
+                           : std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    };
     const Archivi::MatriceEstrazioni m = a.getMatriceEstr();
     std::vector<int> fre(12 * 91);
     double migliore = 1e9;
     for (int i = 0; i < 50; ++i) {
-        const auto t0 = std::chrono::steady_clock::now();
+        const double t0 = adesso();
         passoUnico(a, m, fre, ini, fin);
-        const std::chrono::duration<double> d = std::chrono::steady_clock::now() - t0;
-        migliore = std::min(migliore, d.count());
+        migliore = std::min(migliore, adesso() - t0);
     }
     return migliore;
 }

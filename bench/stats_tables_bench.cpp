@@ -19,27 +19,12 @@ namespace {
 
 using LottoBench::reale;
 
-// Seconds of processor time of the calling thread: on a machine shared with other work the
-// wall clock also counts the time the thread waited for a core.
-double secondiThread()
-{
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
-}
+using LottoBench::secondiThread;
 
 // The plain pass over the archive's range, the best of a few runs in thread time.
 double secondiPassoUnico(const cl_archivio &a)
 {
-    const Archivi::MatriceEstrazioni m = a.getMatriceEstr();
-    std::vector<int> fre(12 * 91);
-    double migliore = 1e9;
-    for (int i = 0; i < 50; ++i) {
-        const double t0 = secondiThread();
-        LottoBench::passoUnico(a, m, fre, a.iniric, a.finric);
-        migliore = std::min(migliore, secondiThread() - t0);
-    }
-    return migliore;
+    return LottoBench::secondiPassoUnico(a, a.iniric, a.finric, true);
 }
 
 // The goal: the statistics pass within ten plain passes. "x_plain" is the pass over the

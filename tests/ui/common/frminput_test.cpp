@@ -17,8 +17,7 @@ TEST(frminput, EnterConfirmsTheTypedText)
 {
     Prove::Ambiente amb;
     QString risposta = QStringLiteral("prima");
-    Modali::allaProssima([](QWidget *m) {
-        auto *f = static_cast<frminput *>(m);
+    Modali::allaProssima<frminput>([](frminput *f) {
         EXPECT_EQ(f->windowTitle(), QStringLiteral("Nuova tabella"));
         EXPECT_EQ(f->Label1->text(), QStringLiteral("Nome della tabella:"));
         auto *t = f->findChild<QLineEdit *>(QStringLiteral("Text1"));

@@ -26,8 +26,7 @@ TEST(frmmonth, CallerOrderAndDateText)
     f.scrividata();
     EXPECT_EQ(f.findChild<QLabel *>(QStringLiteral("Label1"))->text(),
               QStringLiteral("Data selezionata: martedì 05 marzo 2024"));
-    Modali::allaProssima([](QWidget *m) {
-        auto *d = static_cast<frmmonth *>(m);
+    Modali::allaProssima<frmmonth>([](frmmonth *d) {
         d->MonthView1->setSelectedDate(QDate(2024, 3, 8)); // picking a date writes it
         EXPECT_EQ(d->Label1->text(), QStringLiteral("Data selezionata: venerdì 08 marzo 2024"));
         Prove::fotografa(d, QStringLiteral("frmmonth"));

@@ -51,8 +51,7 @@ TEST(frmSelNum, ScegliNumeriAddsSemicolonWhenAppendIsTicked)
 {
     Prove::Ambiente amb;
     QString testo = QStringLiteral("3.4");
-    Modali::allaProssima([](QWidget *m) {
-        auto *f = static_cast<frmSelNum *>(m);
+    Modali::allaProssima<frmSelNum>([](frmSelNum *f) {
         EXPECT_EQ(f->windowTitle(), QStringLiteral("Selettore Formazioni - 10eLotto"));
         EXPECT_FALSE(f->Image1->pixmap().isNull());
         EXPECT_TRUE(f->Check1->isVisible());
@@ -70,8 +69,7 @@ TEST(frmSelNum, ScegliNumeriWithoutAppendOrCancelled)
 {
     Prove::Ambiente amb;
     QString testo = QStringLiteral("1.2");
-    Modali::allaProssima([](QWidget *m) {
-        auto *f = static_cast<frmSelNum *>(m);
+    Modali::allaProssima<frmSelNum>([](frmSelNum *f) {
         EXPECT_EQ(f->windowTitle(), QStringLiteral("Selettore Formazioni"));
         EXPECT_FALSE(f->Check1->isVisible());
         EXPECT_TRUE(f->List1->isVisible());
@@ -81,8 +79,8 @@ TEST(frmSelNum, ScegliNumeriWithoutAppendOrCancelled)
     EXPECT_TRUE(Principale::ScegliNumeri(testo, false, 0));
     EXPECT_EQ(testo, QStringLiteral("01.02"));
 
-    Modali::allaProssima([](QWidget *m) {
-        static_cast<frmSelNum *>(m)->ctlNumSel1->setNumero(7, true);
+    Modali::allaProssima<frmSelNum>([](frmSelNum *m) {
+        m->ctlNumSel1->setNumero(7, true);
         Prove::clicca(m->findChild<vqButtons_H *>(QStringLiteral("CmdAnnulla")));
     });
     EXPECT_FALSE(Principale::ScegliNumeri(testo, true, 0));

@@ -61,8 +61,7 @@ TEST(frmSistOp, OkAndAnnullaHideWithTheAnswer)
     f.lblcombo2->setText(QStringLiteral("Numeri:"));
     f.Combo2->show();
     f.lblcombo2->show();
-    Modali::allaProssima([](QWidget *m) {
-        auto *d = static_cast<frmSistOp *>(m);
+    Modali::allaProssima<frmSistOp>([](frmSistOp *d) {
         d->Combo1->setCurrentIndex(1);
         Prove::fotografa(d, QStringLiteral("frmSistOp"));
         Prove::clicca(d->findChild<vqButtons_H *>(QStringLiteral("CmdOk")));

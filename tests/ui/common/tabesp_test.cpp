@@ -72,8 +72,7 @@ TEST(tabesp, ShownAgainKeepsTheTicks)
     t.List1->setFontSize(12);
     int volte = 0;
     for (int giro = 0; giro < 2; ++giro) {
-        Modali::allaProssima([&volte, giro](QWidget *m) {
-            auto *d = static_cast<tabesp *>(m);
+        Modali::allaProssima<tabesp>([&volte, giro](tabesp *d) {
             if (giro == 0) {
                 d->List1->setSelected(2, true);
             } else {

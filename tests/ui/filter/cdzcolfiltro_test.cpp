@@ -16,8 +16,7 @@ TEST(cdzColFiltro, NewConditionThroughTheControls)
     Prove::Ambiente amb;
     Installa installa;
     cl_filtro f = filtroConPesi();
-    Modali::allaProssima([&amb](QWidget *m) {
-        auto *d = static_cast<cdzColFiltro *>(m);
+    Modali::allaProssima<cdzColFiltro>([&amb](cdzColFiltro *d) {
         EXPECT_EQ(d->windowTitle(), QStringLiteral("Colonna Filtro - Nuova Condizione nel gruppo <Gruppo1>"));
         EXPECT_EQ(d->numPosAttive(), 20);
         ASSERT_EQ(d->ComboPeso->count(), 4);
@@ -92,8 +91,7 @@ TEST(cdzColFiltro, WeightsModeAboveTheLengthWarnsOnce)
     Prove::Ambiente amb;
     Installa installa;
     cl_filtro f = filtroConPesi();
-    Modali::allaProssima([](QWidget *m) {
-        auto *d = static_cast<cdzColFiltro *>(m);
+    Modali::allaProssima<cdzColFiltro>([](cdzColFiltro *d) {
         d->ComboPeso->setCurrentIndex(2);
         EXPECT_FALSE(d->Frame1[0]->isVisible());
         EXPECT_TRUE(d->Frame1[1]->isVisible());
@@ -145,8 +143,7 @@ TEST(cdzColFiltro, EditOfAStoredCondition)
     Installa installa;
     cl_filtro f = filtroConPesi();
     f.aggiungiCondizione(1, memorizzata());
-    Modali::allaProssima([](QWidget *m) {
-        auto *d = static_cast<cdzColFiltro *>(m);
+    Modali::allaProssima<cdzColFiltro>([](cdzColFiltro *d) {
         EXPECT_EQ(d->windowTitle(), QStringLiteral("Modifica Condizione - [1]  Fisse 3-30-60"));
         EXPECT_EQ(d->CmdInser->Caption(), QStringLiteral("Modifica"));
         EXPECT_EQ(d->ComboPeso->itemText(1), QStringLiteral("[P] Ritardi Bari"));
@@ -190,8 +187,7 @@ TEST(cdzColFiltro, CancelAndTheCloseBoxChangeNothing)
     f.salvato = true;
     const auto prima = f.Gruppi;
     for (bool chiudi : {false, true}) {
-        Modali::allaProssima([chiudi](QWidget *m) {
-            auto *d = static_cast<cdzColFiltro *>(m);
+        Modali::allaProssima<cdzColFiltro>([chiudi](cdzColFiltro *d) {
             numero(d->ctlNumSel1, 44);
             premi(d->pres[0]);
             if (chiudi)
@@ -202,8 +198,7 @@ TEST(cdzColFiltro, CancelAndTheCloseBoxChangeNothing)
         f.editCond(1, 1, 6);
         EXPECT_EQ(f.Gruppi, prima);
         EXPECT_TRUE(f.salvato);
-        Modali::allaProssima([chiudi](QWidget *m) {
-            auto *d = static_cast<cdzColFiltro *>(m);
+        Modali::allaProssima<cdzColFiltro>([chiudi](cdzColFiltro *d) {
             numero(d->ctlNumSel1, 44);
             if (chiudi)
                 d->close();

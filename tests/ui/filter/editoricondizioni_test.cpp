@@ -54,8 +54,7 @@ TEST(EditoriCondizione, CancelCloseAndEscChangeNothingForEveryKind)
     for (Uscita u : {Uscita::Annulla, Uscita::Chiudi, Uscita::Esc}) {
         for (int tipo = 1; tipo <= 11; ++tipo) {
             for (bool nuova : {true, false}) {
-                Modali::allaProssima([u, tipo](QWidget *m) {
-                    auto *d = static_cast<EditoreCondizione *>(m);
+                Modali::allaProssima<EditoreCondizione>([u, tipo](EditoreCondizione *d) {
                     EXPECT_EQ(d->CmdAnnulla->Caption(), QStringLiteral("Annulla")) << tipo;
                     EXPECT_EQ(d->Combo1 ? d->Combo1->count() : 26, 26) << tipo;
                     // Some input first: a position, a box, the active flag.
@@ -101,8 +100,7 @@ TEST(EditoriCondizione, ReachedThroughTheFilterTree)
     albero.show();
     AlberoFiltriQt vista(&albero);
     f.setTree(&vista);
-    Modali::allaProssima([](QWidget *m) {
-        auto *d = static_cast<EditoreCondizione *>(m);
+    Modali::allaProssima<EditoreCondizione>([](EditoreCondizione *d) {
         clicca(d->cmdTu[0]);
         clicca(d->cmdTu[1]);
         clicca(d->CmdInser);
@@ -111,8 +109,7 @@ TEST(EditoriCondizione, ReachedThroughTheFilterTree)
     ASSERT_NE(albero.currentItem(), nullptr);
     EXPECT_EQ(AlberoFiltriQt::chiave(albero.currentItem()), QStringLiteral("c001001"));
     EXPECT_EQ(albero.currentItem()->text(0), QStringLiteral("[1]  Specchi"));
-    Modali::allaProssima([](QWidget *m) {
-        auto *d = static_cast<EditoreCondizione *>(m);
+    Modali::allaProssima<EditoreCondizione>([](EditoreCondizione *d) {
         d->ComboPeso->setCurrentIndex(2);
         clicca(d->CmdInser);
     });

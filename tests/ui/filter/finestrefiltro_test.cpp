@@ -64,8 +64,7 @@ TEST(frmProp, OkStoresTheTextsAndTheFrameCloseChangesNothing)
     Installa installa;
     cl_filtro f;
     f.filtrofile = QStringLiteral("/tmp/prova.cdz");
-    Modali::allaProssima([](QWidget *m) {
-        auto *d = static_cast<frmProp *>(m);
+    Modali::allaProssima<frmProp>([](frmProp *d) {
         EXPECT_EQ(d->windowTitle(), QStringLiteral("Proprietà Filtro"));
         EXPECT_TRUE(d->SSTab1->isTabVisible(0));
         EXPECT_FALSE(d->SSTab1->isTabVisible(1));
@@ -97,8 +96,7 @@ TEST(frmPesi, UserWeightsTypedInTheGrid)
     Prove::Ambiente amb;
     Installa installa;
     cl_filtro f;
-    Modali::allaProssima([&amb](QWidget *m) {
-        auto *d = static_cast<frmPesi *>(m);
+    Modali::allaProssima<frmPesi>([&amb](frmPesi *d) {
         EXPECT_EQ(d->windowTitle(), QStringLiteral("Nuova Definizione Pesi"));
         EXPECT_EQ(d->Combo1->currentText(), QStringLiteral("Utente"));
         EXPECT_TRUE(d->Label3->isVisible());
@@ -142,8 +140,7 @@ TEST(frmPesi, StatisticalKindsNeedWheelsAndEditKeepsTheStoredName)
     Prove::Ambiente amb;
     Installa installa;
     cl_filtro f;
-    Modali::allaProssima([&amb](QWidget *m) {
-        auto *d = static_cast<frmPesi *>(m);
+    Modali::allaProssima<frmPesi>([&amb](frmPesi *d) {
         d->Combo1->setCurrentIndex(PesoFrequenze);
         EXPECT_EQ(d->Text1->text(), QStringLiteral("Frequenze - Lotto Italiano"));
         EXPECT_TRUE(d->tipog1->isVisible());
@@ -170,8 +167,7 @@ TEST(frmPesi, StatisticalKindsNeedWheelsAndEditKeepsTheStoredName)
     // A new statistical definition stores zeros until valutaPesi.
     EXPECT_EQ(f.getValorePeso(1, 1), 0);
     f.Pesi[1].NomePeso = QStringLiteral("Nome scelto");
-    Modali::allaProssima([](QWidget *m) {
-        auto *d = static_cast<frmPesi *>(m);
+    Modali::allaProssima<frmPesi>([](frmPesi *d) {
         EXPECT_EQ(d->windowTitle(), QStringLiteral("Modifica Definizione Pesi <Nome scelto>"));
         EXPECT_EQ(d->Text1->text(), QStringLiteral("Nome scelto"));
         EXPECT_TRUE(d->SelezRuote1->Selected(0));
@@ -211,8 +207,7 @@ TEST(frmLegameFiltri, LinkAndRecoveryOfAGroupOfConditions)
     FlexGrid dett;
     dett.resize(400, 300);
     DettagliFlexGrid vista(&dett);
-    Modali::allaProssima([&amb](QWidget *m) {
-        auto *d = static_cast<frmLegameFiltri *>(m);
+    Modali::allaProssima<frmLegameFiltri>([&amb](frmLegameFiltri *d) {
         EXPECT_TRUE(d->windowTitle().endsWith(QStringLiteral(" (3 condizioni)")));
         EXPECT_EQ(d->Combo2[0]->count(), 4);
         ASSERT_EQ(d->List1->ListCount(), 7);
@@ -250,8 +245,7 @@ TEST(frmLegameFiltri, LinkAndRecoveryOfAGroupOfConditions)
     EXPECT_FALSE(f.salvato);
 
     // OR, then reopened: predefined OR with its limits; Cancel changes nothing.
-    Modali::allaProssima([](QWidget *m) {
-        auto *d = static_cast<frmLegameFiltri *>(m);
+    Modali::allaProssima<frmLegameFiltri>([](frmLegameFiltri *d) {
         d->Option1[0]->setChecked(true);
         d->Combo1->setCurrentIndex(1);
         Prove::clicca(d->CmdOk);
@@ -260,8 +254,7 @@ TEST(frmLegameFiltri, LinkAndRecoveryOfAGroupOfConditions)
     EXPECT_EQ(f.Gruppi[1].TipoLegame, LegameOR);
     EXPECT_EQ(f.Gruppi[1].LegameMin, -1);
     const auto prima = f.Gruppi;
-    Modali::allaProssima([](QWidget *m) {
-        auto *d = static_cast<frmLegameFiltri *>(m);
+    Modali::allaProssima<frmLegameFiltri>([](frmLegameFiltri *d) {
         EXPECT_TRUE(d->Option1[0]->isChecked());
         EXPECT_EQ(d->Combo1->currentText(), QStringLiteral("OR"));
         EXPECT_EQ(d->lbl->text(), QStringLiteral("Min: 1   Max: 3"));
@@ -288,8 +281,7 @@ TEST(frmLegameFiltri, GroupOfGroupsAndEmptyGroup)
     FlexGrid dett;
     DettagliFlexGrid vista(&dett);
     const auto tabella = f.Gruppi[1].TabellaRecupero;
-    Modali::allaProssima([](QWidget *m) {
-        auto *d = static_cast<frmLegameFiltri *>(m);
+    Modali::allaProssima<frmLegameFiltri>([](frmLegameFiltri *d) {
         EXPECT_EQ(d->Combo2[1]->count(), 3);
         EXPECT_FALSE(d->SSTab1->isTabVisible(1));
         EXPECT_EQ(d->SSTab1->tabText(0), QStringLiteral("Legame tra i gruppi"));

@@ -438,7 +438,7 @@ TEST_F(MenuIcone, RandomDrawChecksTheCountAndCopiesOnlyOnRequest)
 
     // Cancelled: nothing.
     r = {};
-    Modali::allaProssima([](QWidget *m) { static_cast<frmSistOp *>(m)->annulla(); });
+    Modali::allaProssima<frmSistOp>([](frmSistOp *d) { d->annulla(); });
     w.EstrazioneCasuale();
     QTest::qWait(50);
     EXPECT_TRUE(r.testo.isEmpty());
