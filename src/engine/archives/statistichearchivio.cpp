@@ -4,6 +4,7 @@
 
 #include <core/combinatoria.h>
 #include <core/principale.h>
+#include <core/vicini.h>
 
 namespace Principale {
 
@@ -141,7 +142,7 @@ std::int32_t CalcolaSerie(int tipo, int inizio, int fine, const QList<QList<int>
                             for (int y : num) {
                                 if (y == x || dentro(y))
                                     continue;
-                                const int vicini[2] = {y == 1 ? 90 : y - 1, y == 90 ? 1 : y + 1};
+                                const int vicini[2] = {VicinoSotto(y), VicinoSopra(y)};
                                 for (int v : vicini)
                                     quanto += (dentro(v) && v != x) ? 1 : 0;
                             }

@@ -2,6 +2,7 @@
 
 #include "avvisi.h"
 #include "modlanguage.h"
+#include "vicini.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,12 +30,6 @@ double Combinazioni(int n, int k)
 
 double CombinazioniAmbetto(int n) { return n < 2 ? 0.0 : 4.0 * Combinazioni(n, 2); }
 
-namespace {
-// The two neighbours of a number on the ring 1..90.
-int vicinoSopra(int d) { return d >= 90 ? 1 : d + 1; }
-int vicinoSotto(int d) { return d <= 1 ? 90 : d - 1; }
-} // namespace
-
 int ContaAmbetti(const QList<std::int16_t> &numeri, int x)
 {
     if (numeri.isEmpty() || numeri[0] <= 0)
@@ -54,8 +49,9 @@ int ContaAmbetti(const QList<std::int16_t> &numeri, int x)
         for (int j = 1; j <= k; ++j) {
             if (j == i)
                 continue;
-            totale += presente(vicinoSopra(numeri[j])) ? 0 : 1;
-            totale += presente(vicinoSotto(numeri[j])) ? 0 : 1;
+            // Past 90 the next number is 1; below 1 the one before is 90.
+            totale += presente(VicinoSopra(std::min<int>(numeri[j], 90))) ? 0 : 1;
+            totale += presente(VicinoSotto(std::max<int>(numeri[j], 1))) ? 0 : 1;
         }
     }
     return totale;

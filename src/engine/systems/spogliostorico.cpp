@@ -15,6 +15,7 @@
 #include <core/combinatoria.h>
 #include <core/nomi.h>
 #include <core/premi.h>
+#include <core/vicini.h>
 #include <platform/progress.h>
 
 #include <algorithm>
@@ -270,8 +271,8 @@ public:
         m_vicini = {0, 0};
         for (int p = 0; p < 5; ++p) {
             const int x = std::clamp(int(n[p]), 1, 90);
-            m_vicino[std::size_t(2 * p)] = x == 1 ? 90 : x - 1;
-            m_vicino[std::size_t(2 * p + 1)] = x == 90 ? 1 : x + 1;
+            m_vicino[std::size_t(2 * p)] = Principale::VicinoSotto(x);
+            m_vicino[std::size_t(2 * p + 1)] = Principale::VicinoSopra(x);
             for (int j = 0; j < 2; ++j) {
                 m_viciniEstratti |= unsigned(segnato(estratti, m_vicino[std::size_t(2 * p + j)])) << (2 * p + j);
                 segna(m_vicini, m_vicino[std::size_t(2 * p + j)]);
@@ -386,7 +387,7 @@ private:
             for (int b = a + 1; b <= 90; ++b) {
                 AmbettiCoppia &u = m_ambettiVicini[CoppieSerie::chiave(a, b)];
                 for (const auto &[x, y] : {std::pair{a, b}, std::pair{b, a}})
-                    for (const int v : {y == 1 ? 90 : y - 1, y == 90 ? 1 : y + 1}) {
+                    for (const int v : {Principale::VicinoSotto(y), Principale::VicinoSopra(y)}) {
                         const AmbettiCoppia &c = ambettiCoppia(x, v);
                         u.quante += c.quante;
                         u.premio += c.premio;

@@ -6,6 +6,7 @@
 #include <core/nomi.h>
 #include <core/principale.h>
 #include <core/testi.h>
+#include <core/vicini.h>
 
 #include <cmath>
 
@@ -139,8 +140,8 @@ void clFormazione::calcolaStat(int sorte, int ini, int fin, int tipogioco, bool 
                             const int b = M(e, r, q);
                             if (contiene(b))
                                 continue;
-                            const int sotto = b == 1 ? 90 : b - 1;
-                            const int sopra = b == 90 ? 1 : b + 1;
+                            const int sotto = Principale::VicinoSotto(b);
+                            const int sopra = Principale::VicinoSopra(b);
                             if (contiene(sotto) && sotto != x) {
                                 ++c;
                                 segnate[std::size_t(p)] = segnate[std::size_t(q)] = true;

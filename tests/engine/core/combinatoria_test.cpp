@@ -31,6 +31,9 @@ TEST(Combinatoria, AmbettiCountNeighboursOutsideTheFormation)
     EXPECT_EQ(ContaAmbetti({2, 1, 2}, 1), 1); // exact 1, the other is 2 whose free neighbour is 3
     EXPECT_EQ(ContaAmbetti({3, 10, 30, 50}, 0), 2 * 6);
     EXPECT_EQ(ContaAmbetti({0}, 0), 0);
+    // Off the wheel: 0 steps down to 90 and 91 up to 1, like the ends they pass.
+    EXPECT_EQ(ContaAmbetti({2, 0, 90}, 0), 3);
+    EXPECT_EQ(ContaAmbetti({2, 91, 1}, 0), 3);
 }
 
 TEST(Combinatoria, PairIndexCoversOneTo4005)

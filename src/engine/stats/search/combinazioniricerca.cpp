@@ -6,6 +6,7 @@
 #include <core/nomi.h>
 #include <core/principale.h>
 #include <core/testi.h>
+#include <core/vicini.h>
 
 #include <QStringList>
 
@@ -243,7 +244,7 @@ bool Esplodi(const cl_archivio &a, const Risultato &r, int f, std::vector<StatCo
                     const int x = hx[std::size_t(ix)], y = dy[std::size_t(iy)];
                     if (y == x)
                         continue;
-                    for (int b : {y == 1 ? 90 : y - 1, y == 90 ? 1 : y + 1}) {
+                    for (int b : {Principale::VicinoSotto(y), Principale::VicinoSopra(y)}) {
                         if (b == x || !F.contiene(b))
                             continue;
                         int ij[2] = {std::min(locale[std::size_t(x)], locale[std::size_t(b)]),

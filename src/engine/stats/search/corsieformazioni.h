@@ -10,6 +10,7 @@
 #pragma once
 
 #include <stats/search/maschera90.h>
+#include <core/vicini.h>
 
 #include <algorithm>
 #include <array>
@@ -58,7 +59,7 @@ struct CorsieFormazioni
                 continue;
             }
             vicini[std::size_t(n)][std::size_t(i)] =
-                std::uint8_t(int(c.contiene(n == 1 ? 90 : n - 1)) + int(c.contiene(n == 90 ? 1 : n + 1)));
+                std::uint8_t(int(c.contiene(Principale::VicinoSotto(n))) + int(c.contiene(Principale::VicinoSopra(n))));
         }
     }
 
@@ -106,7 +107,7 @@ struct CorsieFormazioni
         for (int j = 0; j < k; ++j)
             for (int h = 0; h < k; ++h) {
                 const int x = numeri[j] <= 90 ? numeri[j] : 0, y = numeri[h] <= 90 ? numeri[h] : 0;
-                if (x == 0 || y == 0 || !(y == (x == 1 ? 90 : x - 1) || y == (x == 90 ? 1 : x + 1)))
+                if (x == 0 || y == 0 || !(y == Principale::VicinoSotto(x) || y == Principale::VicinoSopra(x)))
                     continue;
                 const Riga &dx = dentro[std::size_t(x)], &dy = dentro[std::size_t(y)];
                 for (int i = 0; i < kCorsie; ++i)

@@ -4,6 +4,7 @@
 #include <archives/cl_archivio.h>
 #include <core/nomi.h>
 #include <core/stringtable.h>
+#include <core/vicini.h>
 #include <platform/vbnumerics.h>
 
 #include <QDate>
@@ -44,7 +45,7 @@ void evidenziaLotto(GrigliaRisultato &g, const cl_archivio &a, const Risultato &
                         const int m = a.getEstratto(e, w, h);
                         if (h == i || m == 0 || in(m))
                             continue;
-                        const int giu = m == 1 ? 90 : m - 1, su = m == 90 ? 1 : m + 1;
+                        const int giu = Principale::VicinoSotto(m), su = Principale::VicinoSopra(m);
                         if ((in(giu) && giu != n) || (in(su) && su != n)) {
                             dipingi(g, w, i, colori[10]);
                             dipingi(g, w, h, colori[10]);
