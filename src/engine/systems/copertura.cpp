@@ -5,6 +5,7 @@
 
 #include <core/combinatoria.h>
 #include <core/modlanguage.h>
+#include <core/ordinapochi.h>
 #include <platform/ansicodec.h>
 #include <platform/progress.h>
 
@@ -74,7 +75,7 @@ std::vector<std::uint32_t> conta(const cl_sistema &s, int k, std::uint64_t *tota
             std::array<int, 5> x{};
             for (int t = 0; t < k; ++t)
                 x[std::size_t(t)] = pieni[std::size_t(pos[std::size_t(t)])];
-            std::sort(x.begin(), x.begin() + k);
+            Principale::OrdinaPochi(x.data(), k);
             ++contatori[std::size_t(rango(x.data(), k) - 1)];
             ++tot;
             if (Principale::SottoinsiemeSuccessivo(pos.data(), k, m) < 0)
