@@ -218,22 +218,25 @@ QToolButton *frmQuillex::pulsante(const QString &chiave, const QString &suggerim
     return b;
 }
 
+void frmQuillex::menuPulsante(QToolButton *b, std::initializer_list<std::pair<const char *, const char *>> voci)
+{
+    auto *menu = new QMenu(b);
+    for (const auto &[chiave, testo] : voci) {
+        QAction *a = menu->addAction(QString::fromUtf8(testo));
+        a->setObjectName(QString::fromLatin1(chiave));
+        connect(a, &QAction::triggered, this, [this, k = a->objectName()] { comando(k); });
+    }
+    b->setMenu(menu);
+    b->setPopupMode(QToolButton::MenuButtonPopup);
+}
+
 void frmQuillex::costruisciToolbar()
 {
     pulsante(QStringLiteral("new"), QStringLiteral("Nuovo Script"), false);
-    QToolButton *apri = pulsante(QStringLiteral("open"), QStringLiteral("Apri un nuovo Script"), false);
-    apri->setMenu(new QMenu(apri));
-    apri->setPopupMode(QToolButton::MenuButtonPopup);
-    QToolButton *salva = pulsante(QStringLiteral("save"), QStringLiteral("Salva lo script o il testo di output"), false);
-    auto *menuSalva = new QMenu(salva);
-    QAction *conNome = menuSalva->addAction(QStringLiteral("Salva con nome..."));
-    conNome->setObjectName(QStringLiteral("salvaconnome"));
-    connect(conNome, &QAction::triggered, this, [this] { comando(QStringLiteral("salvaconnome")); });
-    QAction *html = menuSalva->addAction(QStringLiteral("Salva come Html..."));
-    html->setObjectName(QStringLiteral("html"));
-    connect(html, &QAction::triggered, this, [this] { comando(QStringLiteral("html")); });
-    salva->setMenu(menuSalva);
-    salva->setPopupMode(QToolButton::MenuButtonPopup);
+    // The recent scripts fill the drop-down of "open" later.
+    menuPulsante(pulsante(QStringLiteral("open"), QStringLiteral("Apri un nuovo Script"), false), {});
+    menuPulsante(pulsante(QStringLiteral("save"), QStringLiteral("Salva lo script o il testo di output"), false),
+                 {{"salvaconnome", "Salva con nome..."}, {"html", "Salva come Html..."}});
     Toolbar1->addSeparator();
     pulsante(QStringLiteral("cut"), QStringLiteral("Taglia"), false);
     pulsante(QStringLiteral("copy"), QStringLiteral("Copia"), false);
@@ -241,13 +244,7 @@ void frmQuillex::costruisciToolbar()
     pulsante(QStringLiteral("undo"), QStringLiteral("Annulla Digitazione"), false);
     pulsante(QStringLiteral("redo"), QStringLiteral("Ripristina digitazione"), false);
     pulsante(QStringLiteral("seltutto"), QStringLiteral("Seleziona Tutto"), false);
-    QToolButton *trova = pulsante(QStringLiteral("find"), QStringLiteral("Trova"), false);
-    auto *menuTrova = new QMenu(trova);
-    QAction *sostituisci = menuTrova->addAction(QStringLiteral("Sostituisci..."));
-    sostituisci->setObjectName(QStringLiteral("sostituisci"));
-    connect(sostituisci, &QAction::triggered, this, [this] { comando(QStringLiteral("sostituisci")); });
-    trova->setMenu(menuTrova);
-    trova->setPopupMode(QToolButton::MenuButtonPopup);
+    menuPulsante(pulsante(QStringLiteral("find"), QStringLiteral("Trova"), false), {{"sostituisci", "Sostituisci..."}});
     Toolbar1->addSeparator();
     pulsante(QStringLiteral("avvia"), QStringLiteral("Avvia l'esecuzione (F5)"), false);
     pulsante(QStringLiteral("completa"), QStringLiteral("Completamento automatico"), true)

@@ -7,7 +7,9 @@
 #include <QDateTime>
 #include <QString>
 
+#include <initializer_list>
 #include <memory>
+#include <utility>
 
 class AiutoDigitazione;
 class RecentiQuillex;
@@ -57,6 +59,8 @@ private:
     // The undo history, the typing helpers and the error line's marking on the source pane.
     void collegaAiuti();
     QToolButton *pulsante(const QString &chiave, const QString &suggerimento, bool interruttore);
+    // Gives a button its drop-down: each entry (key, caption) runs comando(key).
+    void menuPulsante(QToolButton *b, std::initializer_list<std::pair<const char *, const char *>> voci);
     void comando(const QString &chiave);
     void selezionaScheda(int indice);
     // The unsaved-changes prompt; false when the command is cancelled.
