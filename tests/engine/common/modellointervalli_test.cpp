@@ -1,5 +1,5 @@
 // Interval editor: validation messages in order, numbers, visibility chain.
-#include "catturaavvisi.h"
+#include "support/catturaavvisi.h"
 #include "support/qtprinters.h"
 
 #include <common/modellointervalli.h>

@@ -1,5 +1,5 @@
 // Number-grid selection: texts, game size, formation reading, row and column markers.
-#include "catturaavvisi.h"
+#include "support/catturaavvisi.h"
 #include "support/qtprinters.h"
 
 #include <common/selezionenumeri.h>

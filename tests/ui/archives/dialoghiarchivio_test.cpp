@@ -27,6 +27,7 @@
 
 #include "support/qtprinters.h"
 #include "support/dialoghiprova.h"
+#include "support/fotografie.h"
 #include "support/tempdatafolder.h"
 
 #include <gtest/gtest.h>
@@ -62,11 +63,8 @@ using namespace ArchiviProva;
 
 void fotografa(QWidget *w, const QString &nome)
 {
-    const QString dir = qEnvironmentVariable("CERULVANE_GRAB_DIR");
-    if (dir.isEmpty())
-        return;
-    QDir().mkpath(dir);
-    w->grab().save(dir + QLatin1Char('/') + nome + QStringLiteral(".png"));
+    if (Fotografie::richieste())
+        Fotografie::salva(w->grab(), nome + QStringLiteral(".png"));
 }
 
 void clicca(QAbstractButton *b) { QTest::mouseClick(b, Qt::LeftButton); }

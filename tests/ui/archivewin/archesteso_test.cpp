@@ -6,6 +6,7 @@
 
 #include "engine/stats/tables/archivireali.h"
 #include "support/allamodale.h"
+#include "support/fotografie.h"
 
 #include <core/avvisi.h>
 #include <platform/flexgrid.h>
@@ -116,7 +117,7 @@ TEST_F(VistaEstesa, ShowsTheLastYearThenTheLastThreeThousandDraws)
     EXPECT_EQ(pagine, QStringList{QStringLiteral("guida-in-linea-cerulvane/archivi/visualizzazione-estesa-lotto-italiano-17")});
     f->esteso->scrollToBottom();
     const QImage immagine = f->grab().toImage();
-    EXPECT_TRUE(immagine.save(QStringLiteral("/tmp/archesteso.png")));
+    EXPECT_TRUE(Fotografie::salva(immagine, QStringLiteral("archesteso.png")));
     EXPECT_TRUE(messaggi.isEmpty());
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/stats/tables/archivireali.h"
 #include "support/allamodale.h"
+#include "support/fotografie.h"
 
 #include <common/frmgrid.h>
 #include <common/frmsistop.h>
@@ -120,7 +121,7 @@ TEST_F(ComandiAttive, ListsTheRunsWithOrWithoutTheInactiveOnesAndActivatesAllAga
             f->resize(700, 400);
             f->show();
             QApplication::processEvents();
-            f->grab().save(QDir::tempPath() + QStringLiteral("/estrazioni_attive.png"));
+            Fotografie::salva(f->grab(), QStringLiteral("estrazioni_attive.png"));
         }
     }
     {

@@ -4,6 +4,7 @@
 #include <archivewin/configuratore.h>
 
 #include "engine/stats/tables/archivireali.h"
+#include "support/fotografie.h"
 #include "support/tempdatafolder.h"
 
 #include <common/tipog.h>
@@ -76,7 +77,7 @@ TEST_F(FinestraConfiguratore, ExamplesRunAndReport)
     f->resize(440, 440);
     f->show();
     QApplication::processEvents();
-    f->grab().save(QDir::tempPath() + QStringLiteral("/configuratore.png"));
+    Fotografie::salva(f->grab(), QStringLiteral("configuratore.png"));
     f->Check1->setChecked(true);
     f->CmdOk->click();
     cl_archivio &l = *s->lotto;

@@ -23,9 +23,11 @@
 
 #include "../../engine/archivewin/archivireali.h"
 #include "support/allamodale.h"
+#include "support/fotografie.h"
 #include "support/qtprinters.h"
 #include "support/tempdatafolder.h"
 #include "support/testpaths.h"
+#include "support/voceregistrata.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -51,32 +53,8 @@ namespace finestrearchivio_test {
 void foto(QWidget &w, const QString &nome)
 {
     QApplication::processEvents();
-    const QString cartella = QDir::tempPath() + QStringLiteral("/awin_shots/");
-    QDir().mkpath(cartella);
-    w.grab().save(cartella + nome + QStringLiteral(".png"));
+    Fotografie::salva(w.grab(), QStringLiteral("awin_") + nome + QStringLiteral(".png"));
 }
-
-// A speech engine that notes what it is asked to say and finishes at once.
-class SintesiRegistrata : public SintesiVocale
-{
-public:
-    explicit SintesiRegistrata(QStringList &detti) : m_detti(detti) {}
-    void parla(const QString &testo) override { m_detti << testo; }
-    bool staParlando() const override { return false; }
-    void ferma() override {}
-    int numeroVoci() const override { return 1; }
-    QString nomeVoce(int numero) const override { return numero == 1 ? QStringLiteral("Voce") : QString(); }
-    int voce() const override { return 1; }
-    void impostaVoce(int) override {}
-    int velocita() const override { return 170; }
-    void impostaVelocita(int) override {}
-    int velocitaMassima() const override { return 350; }
-    int velocitaMinima() const override { return 50; }
-    void impostaTono(int) override {}
-
-private:
-    QStringList &m_detti;
-};
 
 void sendMouse(QWidget *w, QEvent::Type t, Qt::MouseButton b, const QPoint &pos)
 {
@@ -593,7 +571,7 @@ TEST_F(Finestre, GoToDateThroughTheDateDialogAndGoToNumber)
     EXPECT_EQ(voce.mid(62), QStringList(5, QStringLiteral("0")));
     // The Leggi button speaks them through the program's reader.
     QStringList detti;
-    const auto fabbrica = SintesiVocale::impostaFabbrica([&detti] { return std::make_unique<SintesiRegistrata>(detti); });
+    const auto fabbrica = SintesiVocale::impostaFabbrica([&detti] { return std::make_unique<VoceRegistrata>(detti); });
     w.CmdLeggi->click();
     SintesiVocale::impostaFabbrica(fabbrica);
     EXPECT_EQ(detti, LettoreEstrazione::testi(*lotto, w.EstrazioneCorrente, w.lbltitolo->text()));

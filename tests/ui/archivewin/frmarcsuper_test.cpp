@@ -9,6 +9,8 @@
 #include <archivewin/quotesuperenalotto.h>
 #include <core/testi.h>
 
+#include "support/fotografie.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
@@ -70,7 +72,7 @@ TEST_F(ArchivioQuote, ShowsTheLastDrawAndThePrizesOfTheDrawAtTheScrollBar)
     f->resize(720, 640);
     f->show();
     QApplication::processEvents();
-    f->grab().save(QDir::tempPath() + QStringLiteral("/frmArcSuper.png"));
+    Fotografie::salva(f->grab(), QStringLiteral("frmArcSuper.png"));
     // The main window's refresh: back to the last draw.
     QMetaObject::invokeMethod(f.get(), "impostabarra");
     QMetaObject::invokeMethod(f.get(), "elabora");

@@ -11,6 +11,8 @@
 #include <core/impostazioni.h>
 #include <platform/vbnumerics.h>
 
+#include "support/fotografie.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -65,7 +67,7 @@ TEST_F(MiniBrowser, ShowsTheLastDrawOfTheRangeAndMovesThroughTheArchive)
     EXPECT_EQ(m->Label1->text(), TestoMiniBrowser::contatore(a, a.finric));
     EXPECT_EQ(ApriMiniBrowser(3, &pulsante), m.data()); // one browser
     QApplication::processEvents();
-    m->grab().save(QDir::tempPath() + QStringLiteral("/mini_lotto.png"));
+    Fotografie::salva(m->grab(), QStringLiteral("mini_lotto.png"));
     m->VScroll1->setValue(100);
     EXPECT_EQ(m->Label1->text(), TestoMiniBrowser::contatore(a, 100));
     EXPECT_TRUE(m->vaiANumero(QStringLiteral("12 e basta")));
@@ -84,7 +86,7 @@ TEST_F(MiniBrowser, ShowsTheLastDrawOfTheRangeAndMovesThroughTheArchive)
     m->tipog1->setGioco(1);
     EXPECT_EQ(m->gioco(), 1);
     EXPECT_EQ(m->VScroll1->value(), s->superena->finric);
-    m->grab().save(QDir::tempPath() + QStringLiteral("/mini_superenalotto.png"));
+    Fotografie::salva(m->grab(), QStringLiteral("mini_superenalotto.png"));
     QMetaObject::invokeMethod(m.data(), "setGioco", Q_ARG(int, 0));
     QMetaObject::invokeMethod(m.data(), "mostra");
     EXPECT_EQ(m->gioco(), 0);

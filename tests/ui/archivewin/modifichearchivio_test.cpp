@@ -25,6 +25,7 @@
 
 #include "support/qtprinters.h"
 #include "support/dialoghiprova.h"
+#include "support/fotografie.h"
 #include "support/tempdatafolder.h"
 
 #include <QApplication>
@@ -79,9 +80,7 @@ DatiArchivio riordinato(int gioco, const DatiArchivio &d, const std::vector<int>
 void foto(QWidget &w, const QString &nome)
 {
     QApplication::processEvents();
-    const QString cartella = QDir::tempPath() + QStringLiteral("/awin_shots/");
-    QDir().mkpath(cartella);
-    w.grab().save(cartella + nome + QStringLiteral(".png"));
+    Fotografie::salva(w.grab(), QStringLiteral("awin_") + nome + QStringLiteral(".png"));
 }
 
 QAction *voce(QMenu *m, const QString &inizio)

@@ -1,4 +1,5 @@
 // The chart window: graphxy, TracciaBarre, the menus, and the pictures it renders.
+#include "support/fotografie.h"
 #include "support/qtprinters.h"
 
 #include <common/frmgrafico.h>
@@ -71,7 +72,7 @@ TEST(FrmGraficoTest, DefaultMenusAndTracciaBarre)
     w.resize(640, 420);
     w.show();
     settle();
-    w.grab().save(QDir::temp().filePath(QStringLiteral("res_barre_pila.png")));
+    Fotografie::salva(w.grab(), QStringLiteral("res_barre_pila.png"));
 
     w.mnudati[1]->trigger(); // "&Frequenze": series 3 alone
     EXPECT_TRUE(w.MSChart1->SeriesHidden(1));
@@ -86,7 +87,7 @@ TEST(FrmGraficoTest, DefaultMenusAndTracciaBarre)
     w.mnutipo[1]->trigger();
     EXPECT_EQ(w.MSChart1->chartType(), ChartControl::Barre3DTipo);
     settle();
-    w.grab().save(QDir::temp().filePath(QStringLiteral("res_barre_3d.png")));
+    Fotografie::salva(w.grab(), QStringLiteral("res_barre_3d.png"));
     w.mnutipo[0]->trigger();
     EXPECT_EQ(w.MSChart1->chartType(), ChartControl::Barre2DTipo);
 }
@@ -110,7 +111,7 @@ TEST(FrmGraficoTest, GraphXyWithLinesAndPopupActions)
     w.resize(640, 420);
     w.show();
     settle();
-    w.grab().save(QDir::temp().filePath(QStringLiteral("res_xy_linee.png")));
+    Fotografie::salva(w.grab(), QStringLiteral("res_xy_linee.png"));
 
     // "&Copia negli appunti" and "&Salva immagine..." (the dialog answers name.JPG).
     QApplication::clipboard()->clear();

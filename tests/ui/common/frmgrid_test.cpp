@@ -1,4 +1,5 @@
 // The generic grid window driven through its controls.
+#include "support/fotografie.h"
 #include "support/qtprinters.h"
 
 #include <common/frmgrid.h>
@@ -134,7 +135,7 @@ TEST_F(FrmGridTest, HeaderPressesSortAlternatingDescendingFirst)
     EXPECT_TRUE(w->grid->CellPicture().isNull() == false) << "the arrow marks the sorted column";
     w->grid->setCol(2);
     EXPECT_TRUE(w->grid->CellPicture().isNull()) << "and only that one";
-    w->grab().save(QDir::temp().filePath(QStringLiteral("res_frmgrid.png")));
+    Fotografie::salva(w->grab(), QStringLiteral("res_frmgrid.png"));
 }
 
 TEST_F(FrmGridTest, TwoFixedRowsSortOnTheSecondAsNumbers)
@@ -223,7 +224,7 @@ TEST(RisultatiMdiTest, ResultWindowsBecomeChildrenOfTheMainWindow)
     const QRect f = c->subWindow()->frameGeometry();
     EXPECT_NEAR(f.center().x(), area.center().x(), 2) << "centred";
     EXPECT_NEAR(f.center().y(), area.center().y(), 2);
-    main.grab().save(QDir::temp().filePath(QStringLiteral("res_mdi.png")));
+    Fotografie::salva(main.grab(), QStringLiteral("res_mdi.png"));
     g->subWindow()->close();
     settle();
     EXPECT_EQ(main.area()->subWindowList().size(), 1);

@@ -1,4 +1,5 @@
 // The multi-tab result window driven through its tabs and grids.
+#include "support/fotografie.h"
 #include "support/qtprinters.h"
 #include "support/tempdatafolder.h"
 
@@ -135,7 +136,7 @@ TEST(FrmMultiTabTest, AccposSortsOnTheSecondHeaderRow)
     onCell(w.grid(0), 0, 0);
     EXPECT_EQ(column(w.grid(0), 1), (QStringList{"5", "9", "17"})) << "row 0 does not sort";
     onCell(w.grid(0), 1, 0, true);
-    w.grab().save(QDir::temp().filePath(QStringLiteral("res_multitab.png")));
+    Fotografie::salva(w.grab(), QStringLiteral("res_multitab.png"));
 }
 
 TEST(FrmMultiTabTest, DoubleClicksSortOrOpenSearch)

@@ -1,4 +1,5 @@
 // Poster text drawn as a path inside a rectangle of a canvas.
+#include "support/fotografie.h"
 #include "support/qtprinters.h"
 
 #include <common/frmsfondo.h>
@@ -78,7 +79,7 @@ TEST(ModGdiPlusLogoTest, TextLandsWhereTheAlignmentSays)
     modGDIPlusLogo::scriviTestoGrafico(pb, testo, x2, y2, w2, h2, GDIPlusAPI::coloreARGB(255, 200, 0, 0),
                                        giallo, 4, 2, true, blu);
     EXPECT_EQ(QColor(pb.Image().pixel(1, 1)), QColor(255, 255, 0));
-    pb.Image().save(QDir::temp().filePath(QStringLiteral("res_logo.png")));
+    Fotografie::salva(pb.Image(), QStringLiteral("res_logo.png"));
 }
 
 } // namespace modgdipluslogo_test

@@ -2,10 +2,8 @@
 // messages and pictures of the widgets.
 #pragma once
 
-#include "support/tempdatafolder.h"
-
-#include <core/avvisi.h>
-#include <core/modlanguage.h>
+#include "support/catturaavvisi.h"
+#include "support/fotografie.h"
 
 #include <QApplication>
 #include <QDir>
@@ -47,36 +45,14 @@ inline void scrivi(QWidget *w, const QString &testo)
         tasto(w, c.toUpper().unicode(), QString(c));
 }
 
-// Saves a picture of the widget when CERULVANE_GRAB_DIR names a folder.
+// Saves a picture of the widget when CERULVANE_SCREENSHOTS names a folder.
 inline void fotografa(QWidget *w, const QString &nome)
 {
-    const QString dir = qEnvironmentVariable("CERULVANE_GRAB_DIR");
-    if (dir.isEmpty())
-        return;
-    QDir().mkpath(dir);
-    w->grab().save(dir + QLatin1Char('/') + nome + QStringLiteral(".png"));
+    if (Fotografie::richieste())
+        Fotografie::salva(w->grab(), nome + QStringLiteral(".png"));
 }
 
 // The language file of a fresh data folder, and the messages shown meanwhile.
-class Ambiente
-{
-public:
-    Ambiente()
-    {
-        modLanguage::ImpostaFileLingua(m_data.file(QStringLiteral("lang.ita")));
-        m_previous = Avvisi::imposta([this](const Avvisi::Messaggio &m) { messaggi << m; });
-    }
-    ~Ambiente()
-    {
-        Avvisi::imposta(m_previous);
-        modLanguage::ImpostaFileLingua(QString());
-    }
-
-    QList<Avvisi::Messaggio> messaggi;
-
-private:
-    TempDataFolder m_data;
-    Avvisi::Gestore m_previous;
-};
+using Ambiente = CatturaAvvisi;
 
 } // namespace Prove

@@ -22,6 +22,7 @@
 #include <systems/finestresistemi.h>
 #include <systems/frmgestsist.h>
 
+#include "support/fotografie.h"
 #include "support/tempdatafolder.h"
 
 #include <QAction>
@@ -57,7 +58,7 @@ using Serie = std::vector<int>;
 
 void salvaImmagine(QWidget &w, const char *nome)
 {
-    w.grab().save(QStringLiteral("/tmp/genwin_%1.png").arg(QLatin1String(nome)));
+    Fotografie::salva(w.grab(), QStringLiteral("genwin_%1.png").arg(QLatin1String(nome)));
 }
 
 std::vector<Serie> serieDelRisultato(const cl_sistema &s)

@@ -4,6 +4,7 @@
 #include "serverprova.h"
 
 #include "support/allamodale.h"
+#include "support/fotografie.h"
 #include "support/tempdatafolder.h"
 
 #include <core/avvio.h>
@@ -112,8 +113,8 @@ TEST_F(Programma, PacchettoScaricatoVerificatoMaiEseguito)
     EXPECT_TRUE(messaggi[0].startsWith(QStringLiteral("Download completato:"))) << messaggi[0].toStdString();
     // The release notes went to a temporary file: nothing named after the address is left.
     EXPECT_FALSE(QFile::exists(m_dati.file(QStringLiteral("note.rtf"))));
-    if (!qEnvironmentVariableIsEmpty("CERULVANE_SCREENSHOTS"))
-        finestra.save(qEnvironmentVariable("CERULVANE_SCREENSHOTS") + QStringLiteral("/frmUpdate.png"));
+    if (Fotografie::richieste())
+        Fotografie::salva(finestra, QStringLiteral("frmUpdate.png"));
 }
 
 TEST_F(Programma, ImprontaDiversaRifiutata)

@@ -2,6 +2,7 @@
 // the start-up that checks for a program update before the archives exist.
 #include "serverprova.h"
 
+#include "support/fotografie.h"
 #include "support/tempdatafolder.h"
 
 #include <archives/avvioarchivi.h>
@@ -63,8 +64,8 @@ TEST(AggiornamentoDalMenu, MenuEToolbarApronoLaFinestra)
         ASSERT_EQ(lista->topLevelItemCount(), 7);
         EXPECT_EQ(lista->topLevelItem(0)->text(0), Principale::NomeGioco(0));
         EXPECT_EQ(lista->topLevelItem(0)->text(2), QString::number(Principale::ArchivioGioco(0)->NumeroEstrazioni));
-        if (!qEnvironmentVariableIsEmpty("CERULVANE_SCREENSHOTS"))
-            finestre[0]->cornice()->grab().save(qEnvironmentVariable("CERULVANE_SCREENSHOTS") + QStringLiteral("/agg.png"));
+        if (Fotografie::richieste())
+            Fotografie::salva(finestre[0]->cornice()->grab(), QStringLiteral("agg.png"));
         for (agg *f : finestre)
             f->Unload();
     }

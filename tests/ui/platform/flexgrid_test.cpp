@@ -1,4 +1,5 @@
 // The grid control: content model through the widget, fixed part, spans, mouse, Clip.
+#include "support/fotografie.h"
 #include "support/qtprinters.h"
 
 #include <platform/flexgrid.h>
@@ -136,7 +137,7 @@ TEST(FlexGridTest, MouseOnTheFixedRowReportsItsCell)
     EXPECT_EQ(button, 1);
     EXPECT_EQ(g.MouseRow(), 0);
     EXPECT_EQ(g.MouseCol(), 2);
-    g.grab().save(QDir::temp().filePath(QStringLiteral("res_flexgrid_scrolled.png")));
+    Fotografie::salva(g.grab(), QStringLiteral("res_flexgrid_scrolled.png"));
     EXPECT_EQ(g.Row(), 0) << "a press on a fixed cell makes it current";
     EXPECT_EQ(g.Col(), 2);
 }
@@ -178,7 +179,7 @@ TEST(FlexGridTest, MergedHeaderAndColoursLookRight)
     settle();
     EXPECT_EQ(g.columnSpan(0, 3), 1) << "spans follow the texts after the event turn";
     const QImage img = g.grab().toImage();
-    img.save(QDir::temp().filePath(QStringLiteral("res_flexgrid.png")));
+    Fotografie::salva(img, QStringLiteral("res_flexgrid.png"));
 }
 
 } // namespace flexgrid_test

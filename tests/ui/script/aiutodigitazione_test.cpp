@@ -8,6 +8,8 @@
 #include <script/frmquillex.h>
 #include <script/frmtooltip.h>
 
+#include "support/fotografie.h"
+
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QListWidget>
@@ -36,15 +38,14 @@ struct Finestra
     }
     void salva(const QString &nome)
     {
-        const QString cartella = qEnvironmentVariable("CERULVANE_SCREENSHOTS");
-        if (cartella.isEmpty())
+        if (!Fotografie::richieste())
             return;
-        f.grab().save(cartella + u'/' + nome + QStringLiteral(".png"));
+        Fotografie::salva(f.grab(), nome + QStringLiteral(".png"));
         // The list and the hint are windows of their own.
         if (aiuto->lista()->isVisible())
-            aiuto->lista()->grab().save(cartella + u'/' + nome + QStringLiteral("_lista.png"));
+            Fotografie::salva(aiuto->lista()->grab(), nome + QStringLiteral("_lista.png"));
         if (aiuto->suggerimento())
-            aiuto->suggerimento()->grab().save(cartella + u'/' + nome + QStringLiteral("_firma.png"));
+            Fotografie::salva(aiuto->suggerimento()->grab(), nome + QStringLiteral("_firma.png"));
     }
 };
 

@@ -6,6 +6,8 @@
 #include <script/dialogotrova.h>
 #include <script/frmquillex.h>
 
+#include "support/fotografie.h"
+
 #include <QAction>
 #include <QCheckBox>
 #include <QLineEdit>
@@ -22,9 +24,7 @@ namespace dialogotrova_test {
 
 void schermata(QWidget &w, const QString &nome)
 {
-    const QString cartella = qEnvironmentVariable("CERULVANE_SCREENSHOTS");
-    if (!cartella.isEmpty())
-        w.grab().save(cartella + u'/' + nome + QStringLiteral(".png"));
+    Fotografie::aRichiesta(w, nome + QStringLiteral(".png"));
 }
 
 // Keeps the messages shown while alive.

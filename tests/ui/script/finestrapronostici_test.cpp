@@ -9,6 +9,8 @@
 #include <script/finestrapronostici.h>
 #include <script/frmquillex.h>
 
+#include "support/fotografie.h"
+
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QTabBar>
@@ -38,9 +40,7 @@ QList<T *> finestre(const QString &nome)
 
 void salvaSchermata(QWidget &w, const QString &nome)
 {
-    const QString cartella = qEnvironmentVariable("CERULVANE_SCREENSHOTS");
-    if (!cartella.isEmpty())
-        w.grab().save(cartella + u'/' + nome + QStringLiteral(".png"));
+    Fotografie::aRichiesta(w, nome + QStringLiteral(".png"));
 }
 
 // Every draw of a range: the ambo of the two numbers drawn first on Bari, on Bari and

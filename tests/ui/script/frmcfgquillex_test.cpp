@@ -11,6 +11,8 @@
 
 #include <controls/vqbuttons_h.h>
 
+#include "support/fotografie.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -26,9 +28,7 @@ namespace frmcfgquillex_test {
 
 void schermata(QWidget &w, const QString &nome)
 {
-    const QString cartella = qEnvironmentVariable("CERULVANE_SCREENSHOTS");
-    if (!cartella.isEmpty())
-        w.grab().save(cartella + u'/' + nome + QStringLiteral(".png"));
+    Fotografie::aRichiesta(w, nome + QStringLiteral(".png"));
 }
 
 // The lines of section [Quillex] of the settings file.

@@ -3,6 +3,8 @@
 // Esc, scripts waiting for their MsgBox answer and their wheel, scripts saved and opened again.
 #include <support/tempdatafolder.h>
 #include "support/allamodale.h"
+#include "support/fotografie.h"
+#include "support/voceregistrata.h"
 
 #include <common/frmsistop.h>
 #include <controls/vqbuttons_h.h>
@@ -72,9 +74,7 @@ void esegui(frmQuillex &f, const QString &script = QString())
 
 void salvaSchermata(QWidget &w, const QString &nome)
 {
-    const QString cartella = qEnvironmentVariable("CERULVANE_SCREENSHOTS");
-    if (!cartella.isEmpty())
-        w.grab().save(cartella + u'/' + nome + QStringLiteral(".png"));
+    Fotografie::aRichiesta(w, nome + QStringLiteral(".png"));
 }
 
 TEST(FrmQuillex, ANewScriptAndTypedWordsInCanonicalCase)
@@ -457,27 +457,6 @@ TEST(FrmQuillex, TheInsertKeySwitchesTheSourcePaneToOverwriting)
     QTest::keyClick(editor(f), Qt::Key_Y);
     EXPECT_EQ(editor(f)->toPlainText(), QStringLiteral("xybc"));
 }
-
-class VoceRegistrata : public SintesiVocale
-{
-public:
-    explicit VoceRegistrata(QStringList &detti) : m_detti(detti) {}
-    void parla(const QString &testo) override { m_detti << testo; }
-    bool staParlando() const override { return false; }
-    void ferma() override {}
-    int numeroVoci() const override { return 1; }
-    QString nomeVoce(int numero) const override { return numero == 1 ? QStringLiteral("Voce") : QString(); }
-    int voce() const override { return 1; }
-    void impostaVoce(int) override {}
-    int velocita() const override { return 170; }
-    void impostaVelocita(int) override {}
-    int velocitaMassima() const override { return 350; }
-    int velocitaMinima() const override { return 50; }
-    void impostaTono(int) override {}
-
-private:
-    QStringList &m_detti;
-};
 
 TEST(FrmQuillex, TheEndOfARunIsSpokenWhenAsked)
 {

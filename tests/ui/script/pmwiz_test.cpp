@@ -9,6 +9,8 @@
 #include <script/frmquillex.h>
 #include <script/pmwiz.h>
 
+#include "support/fotografie.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
@@ -24,9 +26,7 @@ namespace pmwiz_test {
 
 void schermata(QWidget &w, const QString &nome)
 {
-    const QString cartella = qEnvironmentVariable("CERULVANE_SCREENSHOTS");
-    if (!cartella.isEmpty())
-        w.grab().save(cartella + u'/' + nome + QStringLiteral(".png"));
+    Fotografie::aRichiesta(w, nome + QStringLiteral(".png"));
 }
 
 class FinestraAutocomposizione : public ::testing::Test

@@ -10,6 +10,8 @@
 #include <script/uscitafinestre.h>
 #include <script/tastiscript.h>
 
+#include "support/fotografie.h"
+
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
@@ -89,14 +91,14 @@ TEST(UscitaFinestre, GraficoOpensAChartWindowOverTheRealDraws)
     EXPECT_TRUE(g->menulinee->menuAction()->isVisible());
     g->resize(640, 420);
     QApplication::processEvents();
-    EXPECT_TRUE(g->grab().save(QStringLiteral("/tmp/cerulvane-quillex-grafico.png")));
+    EXPECT_TRUE(Fotografie::salva(g->grab(), QStringLiteral("cerulvane-quillex-grafico.png")));
     frmGrafico *b = apre(f.engine, QStringLiteral("Grafico v, 2, \"Barre\"\n"));
     ASSERT_TRUE(b && b != g); // each call a window of its own
     EXPECT_NE(b->MSChart1->chartType(), ChartControl::XYTipo);
     EXPECT_FALSE(b->menulinee->menuAction()->isVisible());
     b->resize(640, 420);
     QApplication::processEvents();
-    EXPECT_TRUE(b->grab().save(QStringLiteral("/tmp/cerulvane-quillex-barre.png")));
+    EXPECT_TRUE(Fotografie::salva(b->grab(), QStringLiteral("cerulvane-quillex-barre.png")));
     g->close();
     b->close();
     ArchiviReali::disinstalla();

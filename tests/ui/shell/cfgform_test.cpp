@@ -3,6 +3,7 @@
 // presets of the Options menu; the about and splash windows.
 #include "archivireali.h"
 #include "support/allamodale.h"
+#include "support/fotografie.h"
 #include "support/qtprinters.h"
 #include "support/tempdatafolder.h"
 #include "support/testpaths.h"
@@ -75,9 +76,7 @@ void rispondiBox(int pulsante, QString *testo = nullptr)
 
 void salvaPng(QWidget *w, const QString &nome)
 {
-    const QString cartella = qEnvironmentVariable("CERULVANE_GRAB");
-    if (!cartella.isEmpty())
-        w->grab().save(cartella + QLatin1Char('/') + nome);
+    Fotografie::aRichiesta(*w, nome);
 }
 
 QString &rispostaFile()

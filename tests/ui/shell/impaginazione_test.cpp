@@ -2,6 +2,7 @@
 // default size no control is cut off by its parent, every toolbar command is on its bar
 // (none in the overflow), child windows open inside the main window's area; a command that
 // cannot run says why.
+#include "support/fotografie.h"
 #include "support/qtprinters.h"
 #include "support/tempdatafolder.h"
 
@@ -59,11 +60,8 @@ namespace impaginazione_test {
 
 void fotografa(QWidget &w, const QString &nome)
 {
-    const QString dir = qEnvironmentVariable("CERULVANE_GRAB_DIR");
-    if (dir.isEmpty())
-        return;
-    QDir().mkpath(dir);
-    w.grab().save(dir + QLatin1Char('/') + nome + QStringLiteral(".png"));
+    if (Fotografie::richieste())
+        Fotografie::salva(w.grab(), nome + QStringLiteral(".png"));
 }
 
 QString nomeDi(const QWidget *w)

@@ -1,6 +1,7 @@
 // The main window: caption, strip, menus, draws bar, table menu exports and exit.
 #include "archivireali.h"
 #include "support/allamodale.h"
+#include "support/fotografie.h"
 #include "support/qtprinters.h"
 #include "support/tempdatafolder.h"
 #include "support/testpaths.h"
@@ -668,23 +669,21 @@ TEST_F(ShellReale, Screenshot)
     w.impostaGiocoIniziale();
     grigliaReale(w);
     QTest::qWait(100);
-    const QString cartella = qEnvironmentVariable("CERULVANE_SCREENSHOTS");
-    if (cartella.isEmpty())
+    if (!Fotografie::richieste())
         return;
-    QDir().mkpath(cartella);
-    EXPECT_TRUE(w.grab().save(cartella + QStringLiteral("/kvmain.png")));
+    EXPECT_TRUE(Fotografie::salva(w.grab(), QStringLiteral("kvmain.png")));
     w.mostraBarra(1);
     w.mostraBarra(4);
-    w.grab().save(cartella + QStringLiteral("/kvmain_vinci.png"));
+    Fotografie::salva(w.grab(), QStringLiteral("kvmain_vinci.png"));
     QMenu *st = w.menu(QStringLiteral("menustat"));
     st->popup(w.mapToGlobal(QPoint(200, 30)));
     QTest::qWait(100);
-    st->grab().save(cartella + QStringLiteral("/menu_statistiche.png"));
+    Fotografie::salva(st->grab(), QStringLiteral("menu_statistiche.png"));
     st->hide();
     QMenu *op = w.menu(QStringLiteral("menuopzioni"));
     op->popup(w.mapToGlobal(QPoint(400, 30)));
     QTest::qWait(100);
-    op->grab().save(cartella + QStringLiteral("/menu_opzioni.png"));
+    Fotografie::salva(op->grab(), QStringLiteral("menu_opzioni.png"));
     op->hide();
     // A data folder for running the program on the real archives.
     const QString dati = qEnvironmentVariable("CERULVANE_DATI_REALI");

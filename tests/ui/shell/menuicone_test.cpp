@@ -6,6 +6,7 @@
 #include "support/tempdatafolder.h"
 #include "modaliprova.h"
 #include "support/allamodale.h"
+#include "support/fotografie.h"
 
 #include <shell/iconemenu.h>
 #include <shell/kvmain.h>
@@ -89,11 +90,8 @@ void rispondi(Risposta &r, const QString &pulsante)
 
 void fotografa(const QImage &img, const QString &nome)
 {
-    const QString dir = qEnvironmentVariable("CERULVANE_GRAB_DIR");
-    if (dir.isEmpty())
-        return;
-    QDir().mkpath(dir);
-    img.save(dir + QLatin1Char('/') + nome + QStringLiteral(".png"));
+    if (Fotografie::richieste())
+        Fotografie::salva(img, nome + QStringLiteral(".png"));
 }
 
 class MenuIcone : public ::testing::Test

@@ -1,6 +1,7 @@
 // The four tool palettes: switched by the main toolbar, placed and sized, their places kept
 // across closing, exit and start-up, and their buttons following what they open.
 #include "archivireali.h"
+#include "support/fotografie.h"
 #include "support/qtprinters.h"
 #include "support/tempdatafolder.h"
 #include "modaliprova.h"
@@ -350,16 +351,14 @@ TEST_F(Palette, Screenshots)
     for (const char *k : {"statistiche", "economia", "giochi", "sistemi"})
         clic(w, k);
     QTest::qWait(50);
-    const QString cartella = qEnvironmentVariable("CERULVANE_SCREENSHOTS");
-    if (cartella.isEmpty())
+    if (!Fotografie::richieste())
         return;
-    QDir().mkpath(cartella);
     for (Tipo t : TabellePalette::kTutte) {
         PaletteStrumenti *p = PaletteAperta(w, t);
         ASSERT_TRUE(p);
-        EXPECT_TRUE(p->grab().save(cartella + QStringLiteral("/palette_%1.png").arg(p->objectName())));
+        EXPECT_TRUE(Fotografie::salva(p->grab(), QStringLiteral("palette_%1.png").arg(p->objectName())));
     }
-    EXPECT_TRUE(w.Toolbar24()->grab().save(cartella + QStringLiteral("/palette_toolbar.png")));
+    EXPECT_TRUE(Fotografie::salva(w.Toolbar24()->grab(), QStringLiteral("palette_toolbar.png")));
 }
 
 class PaletteReale : public Palette

@@ -1,6 +1,7 @@
 // The desktop tools: system monitor, magnifier and text reader, offscreen, and the menu items
 // that open them.
 #include "support/allamodale.h"
+#include "support/fotografie.h"
 #include "support/qtprinters.h"
 #include "support/tempdatafolder.h"
 
@@ -117,7 +118,7 @@ TEST_F(Strumenti, MonitorLabelsAndBarsFromGivenFigures)
     const int interna1 = f.Picture1->width() - 2;
     EXPECT_NEAR(larghezzaCiano(memoria), interna1 / 4, 2);
     EXPECT_NEAR(larghezzaCiano(cpu), (f.Picture2->width() - 2) / 2, 2);
-    f.grab().save(QStringLiteral("/tmp/tools_monitor.png"));
+    Fotografie::salva(f.grab(), QStringLiteral("tools_monitor.png"));
 
     // A failed reading: -1 written as it is, no bar.
     f.mostra(m, -1);
@@ -138,7 +139,7 @@ TEST_F(Strumenti, MagnifierSaysSoWhereTheDisplayCannotBeRead)
         z.AggiornaLente();
         EXPECT_EQ(z.lente()->rifiuto(), Zoom::messaggioRifiuto());
         EXPECT_TRUE(Zoom::messaggioRifiuto().contains(QLatin1String("non consente")));
-        z.grab().save(QStringLiteral("/tmp/tools_lente_rifiuto.png"));
+        Fotografie::salva(z.grab(), QStringLiteral("tools_lente_rifiuto.png"));
     }
     Zoom::impostaCattura(prima);
     // The offscreen display reads its screen: the lens shows a picture and no message.
@@ -180,7 +181,7 @@ TEST_F(Strumenti, MagnifierStretchesTheAreaAroundThePointer)
         const auto n = aree.size();
         z.AggiornaLente();
         EXPECT_EQ(aree.size(), n);
-        z.grab().save(QStringLiteral("/tmp/tools_lente.png"));
+        Fotografie::salva(z.grab(), QStringLiteral("tools_lente.png"));
     }
     Zoom::impostaCattura(prima);
 }
@@ -437,7 +438,7 @@ TEST_F(Lettore, TextsSpokenToTheEndAnswerTrue)
         frmreader f;
         f.setSoloLettore();
         f.show();
-        f.grab().save(QStringLiteral("/tmp/tools_lettore_solo.png"));
+        Fotografie::salva(f.grab(), QStringLiteral("tools_lettore_solo.png"));
         EXPECT_TRUE(f.parla(QStringLiteral("Bari 12")));
         EXPECT_TRUE(f.parla(QStringLiteral("Cagliari 34")));
         EXPECT_EQ(registro().detti.size(), 2);
@@ -458,7 +459,7 @@ TEST_F(Lettore, TestButtonStartsThenEndsTheTestReading)
     EXPECT_FALSE(f.CmdStop->isVisibleTo(&f));
     EXPECT_FALSE(f.Label1->isVisibleTo(&f));
     f.show();
-    f.grab().save(QStringLiteral("/tmp/tools_lettore.png"));
+    Fotografie::salva(f.grab(), QStringLiteral("tools_lettore.png"));
     QString didascaliaDurante;
     QTimer::singleShot(30, &f, [&] {
         didascaliaDurante = f.Command2->text();

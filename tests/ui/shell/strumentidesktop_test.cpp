@@ -4,6 +4,7 @@
 #include "support/tempdatafolder.h"
 #include "modaliprova.h"
 #include "support/allamodale.h"
+#include "support/fotografie.h"
 
 #include <shell/barraruote.h>
 #include <shell/frmclock.h>
@@ -507,13 +508,11 @@ TEST_F(Desktop, MoonPictureAnimatesAndOpensTheNextPhases)
 
 TEST_F(Desktop, Screenshots)
 {
-    const QString cartella = QDir::tempPath() + QStringLiteral("/desk_shots");
-    QDir().mkpath(cartella);
     frmNota *fo = note->NuovaNota();
     fo->Text1->setPlainText(QStringLiteral("Giocare l'ambo 12.45 su Bari e Napoli\nper 5 estrazioni."));
     fo->impostaTitolo(QStringLiteral("Promemoria"));
     QApplication::processEvents();
-    EXPECT_TRUE(fo->cornice()->grab().save(cartella + QStringLiteral("/nota.png")));
+    EXPECT_TRUE(Fotografie::salva(fo->cornice()->grab(), QStringLiteral("desk_nota.png")));
     frmclock c(finestra.get());
     c.impostaOrologio([] { return 10 * 3600 + 8 * 60 + 37; });
     c.show();
@@ -523,7 +522,7 @@ TEST_F(Desktop, Screenshots)
         QPainter p(&img);
         p.drawImage(0, 0, c.grab().toImage());
     }
-    EXPECT_TRUE(img.save(cartella + QStringLiteral("/orologio.png")));
+    EXPECT_TRUE(Fotografie::salva(img, QStringLiteral("desk_orologio.png")));
     auto *d = new frmoptNota(finestra.get());
     d->Text1->setText(QStringLiteral("Promemoria"));
     d->Text2->setText(QStringLiteral("https://www.example.org/"));
@@ -532,10 +531,10 @@ TEST_F(Desktop, Screenshots)
     d->impostaColore(NoteDesktop::kColorePredefinito);
     d->show();
     QApplication::processEvents();
-    EXPECT_TRUE(d->grab().save(cartella + QStringLiteral("/opzioni.png")));
+    EXPECT_TRUE(Fotografie::salva(d->grab(), QStringLiteral("desk_opzioni.png")));
     delete d;
-    EXPECT_TRUE(LunaBarra::MoonPics(8, 50).save(cartella + QStringLiteral("/luna8.png")));
-    EXPECT_TRUE(finestra->grab().save(cartella + QStringLiteral("/principale.png")));
+    EXPECT_TRUE(Fotografie::salva(LunaBarra::MoonPics(8, 50), QStringLiteral("desk_luna8.png")));
+    EXPECT_TRUE(Fotografie::salva(finestra->grab(), QStringLiteral("desk_principale.png")));
 }
 
 } // namespace strumentidesktop_test

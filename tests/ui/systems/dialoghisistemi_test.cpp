@@ -11,6 +11,7 @@
 
 #include "support/tempdatafolder.h"
 #include "support/allamodale.h"
+#include "support/fotografie.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -29,9 +30,8 @@ namespace dialoghisistemi_test {
 template <class T> void allaModale(std::function<void(T *)> f)
 {
     Modali::allaProssima<T>([f](T *d) {
-        const QString cartella = qEnvironmentVariable("CERULVANE_SCREENSHOTS");
-        if (!cartella.isEmpty())
-            d->grab().save(cartella + QLatin1Char('/') + d->objectName() + QStringLiteral(".png"));
+        if (Fotografie::richieste())
+            Fotografie::salva(d->grab(), d->objectName() + QStringLiteral(".png"));
         f(d);
     });
 }

@@ -19,6 +19,7 @@
 #include <systems/finestresistemi.h>
 
 #include "support/allamodale.h"
+#include "support/fotografie.h"
 #include "support/tempdatafolder.h"
 #include "support/testpaths.h"
 
@@ -80,9 +81,8 @@ QStringList righe(const frmGestSist &w)
 
 void salvaImmagine(QWidget &w, const char *nome)
 {
-    const QString cartella = qEnvironmentVariable("CERULVANE_SCREENSHOTS");
-    if (!cartella.isEmpty())
-        w.grab().save(cartella + QLatin1Char('/') + QString::fromLatin1(nome) + QStringLiteral(".png"));
+    if (Fotografie::richieste())
+        Fotografie::salva(w.grab(), QString::fromLatin1(nome) + QStringLiteral(".png"));
 }
 
 // A system of real SuperEnalotto draws: series of 6 numbers, one per draw.

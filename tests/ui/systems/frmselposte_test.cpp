@@ -2,6 +2,7 @@
 
 #include <controls/vqbuttons_h.h>
 
+#include "support/fotografie.h"
 #include "support/tempdatafolder.h"
 
 #include <QLabel>
@@ -53,11 +54,10 @@ TEST(SelettorePoste, ValoriGreedyETotali)
     EXPECT_FALSE(d.selezionato(4));
     EXPECT_EQ(d.lblparziale[0]->text(), QStringLiteral("0,00"));
     EXPECT_EQ(d.lblparziale[10]->text(), QStringLiteral("€ 0,00"));
-    const QString cartella = qEnvironmentVariable("CERULVANE_SCREENSHOTS");
-    if (!cartella.isEmpty()) {
+    if (Fotografie::richieste()) {
         d.setvalori(euro(3.75), 2);
         d.show();
-        d.grab().save(cartella + QStringLiteral("/frmselposte.png"));
+        Fotografie::salva(d.grab(), QStringLiteral("frmselposte.png"));
     }
     d.NascondiAmbetto();
     EXPECT_TRUE(d.cmdValore[90]->isHidden());

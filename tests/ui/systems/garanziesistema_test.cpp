@@ -11,6 +11,7 @@
 #include <systems/finestresistemi.h>
 
 #include "support/allamodale.h"
+#include "support/fotografie.h"
 #include "support/lottostorico.h"
 #include "support/testpaths.h"
 
@@ -383,7 +384,6 @@ TEST_F(GaranzieFinestra, RealBariSystemFromTheManager)
     EXPECT_EQ(g.TextMatrix(2, 1), QStringLiteral("100 %"));
     EXPECT_EQ(g.TextMatrix(8, 1), QString());
     f->resize(900, 500);
-    const QString cartella = qEnvironmentVariable("CERULVANE_SCREENSHOTS");
-    if (!cartella.isEmpty())
-        f->grab().save(cartella + QStringLiteral("/garanzie_bari100.png"));
+    if (Fotografie::richieste())
+        Fotografie::salva(f->grab(), QStringLiteral("garanzie_bari100.png"));
 }

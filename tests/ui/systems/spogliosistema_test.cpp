@@ -5,6 +5,7 @@
 
 #include "engine/stats/tables/archivireali.h"
 #include "support/allamodale.h"
+#include "support/fotografie.h"
 
 #include <common/frmgrafico.h>
 #include <common/frmmultitab.h>
@@ -199,9 +200,9 @@ TEST_F(SpoglioFinestra, LottoRunFromTheManagerWithReportAndChart)
     EXPECT_TRUE(graficoSpoglio());
     w->resize(1000, 600);
     w->ts1->setCurrentIndex(1);
-    w->grab().save(QStringLiteral("/tmp/spoglio-rapporto.png"));
+    Fotografie::salva(w->grab(), QStringLiteral("spoglio-rapporto.png"));
     graficoSpoglio()->resize(800, 500);
-    graficoSpoglio()->grab().save(QStringLiteral("/tmp/spoglio-grafico.png"));
+    Fotografie::salva(graficoSpoglio()->grab(), QStringLiteral("spoglio-grafico.png"));
 }
 
 TEST_F(SpoglioFinestra, SuperEnalottoAfterRefusalOfLengthsThenCancel)
@@ -261,7 +262,7 @@ TEST_F(SpoglioFinestra, SuperEnalottoReport)
     EXPECT_FALSE(graficoSpoglio());
     w->resize(900, 500);
     w->ts1->setCurrentIndex(2);
-    w->grab().save(QStringLiteral("/tmp/spoglio-superenalotto.png"));
+    Fotografie::salva(w->grab(), QStringLiteral("spoglio-superenalotto.png"));
 }
 
 TEST_F(SpoglioFinestra, CheckAgainstOneDrawFromTheManager)
@@ -299,7 +300,7 @@ TEST_F(SpoglioFinestra, CheckAgainstOneDrawFromTheManager)
     for (int i = 1; i < w->gridvincite->Rows(); ++i)
         ASSERT_NE(w->gridvincite->TextMatrix(i, 1), QStringLiteral("Ba"));
     w->resize(1000, 620);
-    w->grab().save(QStringLiteral("/tmp/spoglio-estrazione.png"));
+    Fotografie::salva(w->grab(), QStringLiteral("spoglio-estrazione.png"));
     delete w;
 
     // Formations of more than ten numbers cannot be checked on the Lotto.

@@ -14,6 +14,7 @@
 #include <usertables/cl_tabelle.h>
 
 #include "support/allamodale.h"
+#include "support/fotografie.h"
 #include "support/qtprinters.h"
 #include "support/tempdatafolder.h"
 
@@ -102,15 +103,16 @@ protected:
                 voci << d->Combo1->itemText(i);
             predefinita = d->Combo1->currentIndex();
             d->Combo1->setCurrentIndex(voce);
-            if (!schermata.isEmpty())
-                d->grab().save(schermata);
+            if (schermata)
+                Fotografie::aRichiesta(*d, QStringLiteral("esporta_tabelle.png"));
             conferma ? d->conferma() : d->annulla();
         });
     }
     TempDataFolder m_dati;
     QString uscita = m_dati.file(QStringLiteral("uscita.t20"));
     QStringList titoli, messaggi, voci;
-    QString titoloOpzioni, etichetta, schermata;
+    QString titoloOpzioni, etichetta;
+    bool schermata = false;
     int predefinita = -1;
 
 private:
@@ -123,7 +125,7 @@ TEST_F(ComandiTabelle, ExportAsksTheSetAndReadsItBeforeExporting)
     QAction *esporta = w.voce(QStringLiteral("mnutabut(6)"));
     ASSERT_TRUE(esporta->isEnabled());
     EXPECT_EQ(esporta->text(), QStringLiteral("Es&porta Tabelle..."));
-    schermata = qEnvironmentVariable("CERULVANE_SCHERMATA");
+    schermata = true;
     rispondiOpzioni(0, true);
     esporta->trigger();
     EXPECT_EQ(titoloOpzioni, QStringLiteral("Esportazione tabelle"));
@@ -136,7 +138,7 @@ TEST_F(ComandiTabelle, ExportAsksTheSetAndReadsItBeforeExporting)
     // Cancelled: nothing exported.
     QFile::remove(uscita);
     titoli.clear();
-    schermata.clear();
+    schermata = false;
     rispondiOpzioni(0, false);
     esporta->trigger();
     EXPECT_TRUE(titoli.isEmpty());

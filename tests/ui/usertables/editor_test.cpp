@@ -21,6 +21,7 @@
 #include "engine/usertables/copionetabelle.h"
 #include "engine/usertables/tabellaprova.h"
 #include "support/allamodale.h"
+#include "support/fotografie.h"
 #include "support/tempdatafolder.h"
 
 #include <QAbstractItemModel>
@@ -238,7 +239,7 @@ TEST_F(Editor, ListsFilterAndTheFormationCommands)
     fileCoerente("nota");
     e->resize(900, 620);
     QApplication::processEvents();
-    e->grab().save(QDir::tempPath() + QStringLiteral("/editor.png"));
+    Fotografie::salva(e->grab(), QStringLiteral("editor.png"));
 
     // A formation from the number picker, then deleted with the Delete key: the empty caption.
     scegliTabella(2);
@@ -314,7 +315,7 @@ TEST_F(Editor, TableCommands)
     g->resize(640, 420);
     g->show();
     QApplication::processEvents();
-    g->grab().save(QDir::tempPath() + QStringLiteral("/editor-grafico.png"));
+    Fotografie::salva(g->grab(), QStringLiteral("editor-grafico.png"));
     g.reset();
     scegliTabella(2);
     EXPECT_EQ(e->GraficoFrequenze(), nullptr) << "an empty table has no chart";

@@ -18,6 +18,8 @@
 #include <usertables/rapportotabelle.h>
 #include <usertables/ritarditabelle.h>
 
+#include "support/fotografie.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -88,7 +90,7 @@ protected:
         w->resize(1000, 560);
         w->show();
         QApplication::processEvents();
-        w->grab().save(QDir::tempPath() + QLatin1Char('/') + QLatin1String(nome) + QStringLiteral(".png"));
+        Fotografie::salva(w->grab(), QLatin1String(nome) + QStringLiteral(".png"));
     }
     void ruoteSolo(std::initializer_list<int> scelte)
     {

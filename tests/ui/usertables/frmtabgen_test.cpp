@@ -12,6 +12,7 @@
 #include <platform/flexgrid.h>
 #include <usertables/cl_tabelle.h>
 
+#include "support/fotografie.h"
 #include "support/tempdatafolder.h"
 
 #include <QApplication>
@@ -76,7 +77,7 @@ TEST_F(Generatore, StepTableAndFixedSumsFillThePreviewAndRefusalsSaySo)
     f.resize(800, 520);
     f.show();
     QApplication::processEvents();
-    f.grab().save(QDir::tempPath() + QStringLiteral("/frmTabGen.png"));
+    Fotografie::salva(f.grab(), QStringLiteral("frmTabGen.png"));
     // Fixed number 7 inside a formation: the message and a 2 x 2 grid.
     f.Check2->setChecked(true);
     f.Combo1[5]->setCurrentIndex(6);

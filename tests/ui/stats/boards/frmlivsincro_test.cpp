@@ -13,6 +13,7 @@
 #include <stats/boards/livellisincronismo.h>
 #include <stats/boards/numeriisocroni.h>
 
+#include "support/fotografie.h"
 #include "support/testpaths.h"
 
 #include <QApplication>
@@ -29,7 +30,7 @@ void fotoLivelli(QWidget *w, const QString &nome)
     w->resize(1150, 700);
     w->show();
     QApplication::processEvents();
-    w->grab().save(QDir::tempPath() + QStringLiteral("/sincro_") + nome + QStringLiteral(".png"));
+    Fotografie::salva(w->grab(), QStringLiteral("sincro_") + nome + QStringLiteral(".png"));
 }
 
 class FinestreSincronismo : public ::testing::Test

@@ -10,6 +10,7 @@
 #include <stats/boards/frmstatana.h>
 #include <stats/boards/statisticheanalitico.h>
 
+#include "support/fotografie.h"
 #include "support/testpaths.h"
 
 #include <QApplication>
@@ -48,7 +49,7 @@ TEST(FinestraStatAna, RunShowsTheCoreGridAndTheHighlightRefusesANonNumber)
     f->resize(1300, 650);
     f->show();
     QApplication::processEvents();
-    f->grab().save(QDir::tempPath() + "/statana_firenze.png");
+    Fotografie::salva(f->grab(), QStringLiteral("statana_firenze.png"));
     Avvisi::imposta(prima);
     ArchiviReali::disinstalla();
 }

@@ -10,6 +10,7 @@
 #include <stats/boards/frmstatcolana.h>
 #include <stats/boards/statistichecolonne.h>
 
+#include "support/fotografie.h"
 #include "support/testpaths.h"
 
 #include <QApplication>
@@ -82,7 +83,7 @@ TEST_F(FinestraColonne, WholeRangeAndASubRange)
     f->resize(900, 420);
     f->show();
     QApplication::processEvents();
-    f->grab().save(QDir::tempPath() + QStringLiteral("/statcolana.png"));
+    Fotografie::salva(f->grab(), QStringLiteral("statcolana.png"));
     a->iniric = 3000;
     a->finric = 6000;
     confronta(8, 2);

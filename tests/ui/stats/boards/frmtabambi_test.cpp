@@ -16,6 +16,7 @@
 #include <stats/boards/vistetabelloneambi.h>
 
 #include "support/allamodale.h"
+#include "support/fotografie.h"
 #include "support/testpaths.h"
 
 #include <QAction>
@@ -35,7 +36,7 @@ void foto(QWidget *w, const QString &nome, QSize dimensione = QSize(1300, 700))
     w->resize(dimensione);
     w->show();
     QApplication::processEvents();
-    w->grab().save(QDir::tempPath() + QStringLiteral("/tabambi_") + nome + QStringLiteral(".png"));
+    Fotografie::salva(w->grab(), QStringLiteral("tabambi_") + nome + QStringLiteral(".png"));
 }
 
 class FinestraTabAmbi : public ::testing::Test

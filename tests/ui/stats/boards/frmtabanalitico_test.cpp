@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "support/fotografie.h"
 #include "support/tempdatafolder.h"
 #include "support/testpaths.h"
 
@@ -91,7 +92,7 @@ protected:
     {
         w->show();
         QApplication::processEvents();
-        w->grab().save(QDir::tempPath() + QStringLiteral("/tabellone_") + nome + QStringLiteral(".png"));
+        Fotografie::salva(w->grab(), QStringLiteral("tabellone_") + nome + QStringLiteral(".png"));
     }
     cl_00_archivioita *a = nullptr;
     frmTabAnalitico *f = nullptr;

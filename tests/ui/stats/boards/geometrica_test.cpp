@@ -13,6 +13,7 @@
 #include <stats/boards/geometrica.h>
 #include <stats/boards/grigliageometrica.h>
 
+#include "support/fotografie.h"
 #include "support/testpaths.h"
 
 #include <QApplication>
@@ -66,7 +67,7 @@ TEST_F(FinestraGeometrica, CellsCycleAndPatternFilesRoundTripOrAreRefused)
     f->resize(1000, 520);
     f->show();
     QApplication::processEvents();
-    f->grab().save(QDir::tempPath() + "/geometrica_schema.png");
+    Fotografie::salva(f->grab(), QStringLiteral("geometrica_schema.png"));
     QTemporaryDir dir;
     const QString file = dir.filePath("schema.geo");
     ASSERT_TRUE(f->salva(file));
@@ -126,7 +127,7 @@ TEST_F(FinestraGeometrica, SearchShowsTheCoreResultsAndOpensOnlyRealDates)
     f->resize(1250, 560);
     f->show();
     QApplication::processEvents();
-    f->grab().save(QDir::tempPath() + "/geometrica_risultati.png");
+    Fotografie::salva(f->grab(), QStringLiteral("geometrica_risultati.png"));
     std::unique_ptr<frmgrid> b(f->apriData(1, 7));
     ASSERT_NE(b, nullptr);
     EXPECT_TRUE(b->Caption().endsWith("Bari"));

@@ -15,6 +15,7 @@
 #include <stats/boards/tabellonegiochi.h>
 #include <stats/tables/statisticheestratti.h>
 
+#include "support/fotografie.h"
 #include "support/testpaths.h"
 
 #include <QApplication>
@@ -61,7 +62,7 @@ protected:
     void fotografa(const QString &nome)
     {
         QApplication::processEvents();
-        f->grab().save(QDir::tempPath() + QStringLiteral("/altrigiochi_") + nome + QStringLiteral(".png"));
+        Fotografie::salva(f->grab(), QStringLiteral("altrigiochi_") + nome + QStringLiteral(".png"));
     }
     // The grid against the engine's board at the slider's draw with the window's options.
     void confrontaGriglia()

@@ -15,6 +15,8 @@
 #include <stats/delays/statisticheritardi.h>
 #include <stats/delays/statrit.h>
 
+#include "support/fotografie.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -63,7 +65,7 @@ TEST_F(FinestreRitardi, DelayLengthsFillTheTableFromTheCount)
     EXPECT_LE(f->grid->Rows(), righe);
     for (int riga = 1; riga < f->grid->Rows(); ++riga)
         EXPECT_NE(f->grid->TextMatrix(riga, 3), QStringLiteral("0"));
-    f->grid->grab().save(QDir::temp().filePath(QStringLiteral("statrit.png")));
+    Fotografie::salva(f->grid->grab(), QStringLiteral("statrit.png"));
 }
 
 TEST_F(FinestreRitardi, BandsFollowTheirBarsAndCountOnAnotherGame)
@@ -120,7 +122,7 @@ TEST_F(FinestreRitardi, SimulationShowsItsRunAndAccumulates)
     EXPECT_EQ(f->Label3[10]->text(), l.toString(double(e.record), 'f', 2));
     EXPECT_EQ(f->Label2_11->text(), QStringLiteral("Formazione di test: %1").arg(e.formazione[0], 2, 10, QLatin1Char('0')));
     EXPECT_TRUE(f->Picture1->disegnato());
-    f->grab().save(QDir::temp().filePath(QStringLiteral("simul.png")));
+    Fotografie::salva(f->grab(), QStringLiteral("simul.png"));
 
     // A second run adds to the mean; Azzera and a game change clear everything.
     QTest::mouseClick(f->CmdSimula, Qt::LeftButton);

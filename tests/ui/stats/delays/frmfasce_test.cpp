@@ -10,6 +10,8 @@
 #include <stats/delays/fasceritardo.h>
 #include <stats/delays/frmfasce.h>
 
+#include "support/fotografie.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -71,9 +73,9 @@ TEST_F(FinestraFasce, GridsFollowTheCountAtTheChosenDraw)
             for (std::size_t i = 0; i < v.size(); ++i)
                 EXPECT_EQ(f->dettaglio->TextMatrix(int(i) + 2, 5 * (j - 1) + p + 1), QString::number(v[i].numero));
         }
-    f->grab().save(QDir::temp().filePath(QStringLiteral("frmfasce.png")));
+    Fotografie::salva(f->grab(), QStringLiteral("frmfasce.png"));
     f->SSTab1->setCurrentIndex(1);
-    f->grab().save(QDir::temp().filePath(QStringLiteral("frmfasce_dettaglio.png")));
+    Fotografie::salva(f->grab(), QStringLiteral("frmfasce_dettaglio.png"));
 }
 
 TEST_F(FinestraFasce, BoxesKeepAPrefixAndPushTheLimits)

@@ -13,6 +13,8 @@
 #include <stats/delays/frmfreddi.h>
 #include <stats/delays/numerifreddi.h>
 
+#include "support/fotografie.h"
+
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -118,7 +120,7 @@ TEST_F(FinestraFreddi, ColdPairsFillTheGridSortedByRuns)
     EXPECT_EQ(f->grid->Tag(), QStringLiteral("Numeri Freddi\r\nCoppie per ambata\r\nRuote Separate\r\nRitardo minimo: 9\r\n")
                                   + f->pannelli[3]->text() + QStringLiteral("\r\n"));
     EXPECT_TRUE(f->pannelli[3]->text().startsWith(QStringLiteral("Estrazione finale: %1 [").arg(a.finric)));
-    f->grab().save(QDir::temp().filePath(QStringLiteral("frmfreddi.png")));
+    Fotografie::salva(f->grab(), QStringLiteral("frmfreddi.png"));
 }
 
 TEST_F(FinestraFreddi, RefusalsLeaveTheGridAndOtherGamesRunJointly)

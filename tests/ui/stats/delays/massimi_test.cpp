@@ -5,6 +5,7 @@
 // menu on a right click; the record list, its summary and chart.
 #include "finestrereali.h"
 #include "support/allamodale.h"
+#include "support/fotografie.h"
 
 #include <common/frmgrafico.h>
 #include <core/avvisi.h>
@@ -101,7 +102,7 @@ TEST_F(FinestraClassifica, UnitedWheelsRankingFillsGridReportAndChart)
     EXPECT_EQ(f->Label6->text(), QStringLiteral("Cinquine per Ambo - Lotto Italiano"));
     EXPECT_TRUE(f->azioneGrafico->isEnabled());
     EXPECT_EQ(f->SSTab1->currentIndex(), 1);
-    f->grab().save(QDir::temp().filePath(QStringLiteral("massimi.png")));
+    Fotografie::salva(f->grab(), QStringLiteral("massimi.png"));
 
     // After a game change the chart still reads the ranking's own archive.
     f->setGioco(1);
@@ -111,7 +112,7 @@ TEST_F(FinestraClassifica, UnitedWheelsRankingFillsGridReportAndChart)
     c->resize(900, 500);
     c->show();
     QApplication::processEvents();
-    c->grab().save(QDir::temp().filePath(QStringLiteral("massimi_grafico.png")));
+    Fotografie::salva(c->grab(), QStringLiteral("massimi_grafico.png"));
 }
 
 TEST_F(FinestraClassifica, UnderMinimiTheReportGivesTheLargestDelayOfTheRanking)
@@ -333,14 +334,14 @@ TEST_F(FinestraClassifica, RecordDelaysWindowListsSummarisesAndCharts)
     ASSERT_EQ(righe.size(), 3);
     EXPECT_EQ(righe[0], QStringLiteral("Lotto Italiano, 2 numeri per Ambo, 30 numeri in gioco"));
     EXPECT_EQ(righe[2], QStringLiteral("MTMR: %1  Posizioni: Tutte").arg(qRound(f->mtmr())));
-    f->grab().save(QDir::temp().filePath(QStringLiteral("frmmaxsto.png")));
+    Fotografie::salva(f->grab(), QStringLiteral("frmmaxsto.png"));
     std::unique_ptr<frmGrafico> c(f->graficoStorico());
     ASSERT_TRUE(c);
     EXPECT_TRUE(c->Caption().startsWith(QStringLiteral("Grafico Storico Lotto Italiano, 2 numeri")));
     c->resize(800, 450);
     c->show();
     QApplication::processEvents();
-    c->grab().save(QDir::temp().filePath(QStringLiteral("frmmaxsto_grafico.png")));
+    Fotografie::salva(c->grab(), QStringLiteral("frmmaxsto_grafico.png"));
     for (QWidget *w : QApplication::topLevelWidgets())
         if (auto *x = qobject_cast<frmGrafico *>(w); x && x != c.get())
             x->close();

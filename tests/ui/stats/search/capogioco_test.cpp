@@ -11,6 +11,7 @@
 #include <stats/search/capogioco.h>
 #include <stats/search/numerispia.h>
 
+#include "support/fotografie.h"
 #include "support/tempdatafolder.h"
 #include "support/testpaths.h"
 
@@ -63,7 +64,7 @@ protected:
     {
         f->show();
         QApplication::processEvents();
-        f->grab().save(QDir::tempPath() + QStringLiteral("/spia_") + nome + QStringLiteral(".png"));
+        Fotografie::salva(f->grab(), QStringLiteral("spia_") + nome + QStringLiteral(".png"));
     }
     capogioco *f = nullptr;
     QStringList messaggi;

@@ -9,6 +9,7 @@
 #include <stats/search/apriricerca.h>
 #include <stats/search/estrazionale.h>
 
+#include "support/fotografie.h"
 #include "support/tempdatafolder.h"
 #include "support/testpaths.h"
 
@@ -53,7 +54,7 @@ protected:
     {
         f->show();
         QApplication::processEvents();
-        f->grab().save(QDir::tempPath() + QStringLiteral("/estr_") + nome + QStringLiteral(".png"));
+        Fotografie::salva(f->grab(), QStringLiteral("estr_") + nome + QStringLiteral(".png"));
     }
     // Chooses an editor item in a mask cell, as a click on the cell and on the list does.
     void scegli(int ruota, int colonna, int voce)

@@ -14,6 +14,8 @@
 #include <stats/tables/bivalenti.h>
 #include <stats/tables/finestrabivalenti.h>
 
+#include "support/fotografie.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QDate>
@@ -52,7 +54,7 @@ protected:
         f->resize(1000, 520);
         f->show();
         QApplication::processEvents();
-        f->grab().save(QDir::tempPath() + QLatin1Char('/') + QLatin1String(nome) + QStringLiteral(".png"));
+        Fotografie::salva(f->grab(), QLatin1String(nome) + QStringLiteral(".png"));
     }
     cl_00_archivioita *a = nullptr;
     QStringList messaggi;

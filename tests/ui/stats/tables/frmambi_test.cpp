@@ -13,6 +13,7 @@
 #include <stats/tables/frmambi.h>
 #include <stats/tables/tabelleambi.h>
 
+#include "support/fotografie.h"
 #include "support/tempdatafolder.h"
 #include "support/testpaths.h"
 
@@ -61,7 +62,7 @@ protected:
         QApplication::processEvents();
         f->grid->Refresh();
         QApplication::processEvents();
-        f->grab().save(QDir::tempPath() + QStringLiteral("/ambi_") + nome + QStringLiteral(".png"));
+        Fotografie::salva(f->grab(), QStringLiteral("ambi_") + nome + QStringLiteral(".png"));
     }
     cl_00_archivioita *a = nullptr;
     frmAmbi *f = nullptr;

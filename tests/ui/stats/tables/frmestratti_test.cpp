@@ -16,6 +16,7 @@
 #include <stats/tables/apritabelle.h>
 #include <stats/tables/frmestratti.h>
 
+#include "support/fotografie.h"
 #include "support/qtprinters.h"
 #include "support/tempdatafolder.h"
 #include "support/testpaths.h"
@@ -70,7 +71,7 @@ protected:
         QApplication::processEvents();
         f->grid->Refresh();
         QApplication::processEvents();
-        f->grab().save(QDir::tempPath() + QStringLiteral("/rit_") + nome + QStringLiteral(".png"));
+        Fotografie::salva(f->grab(), QStringLiteral("rit_") + nome + QStringLiteral(".png"));
     }
     QStringList colonne() const
     {
@@ -130,7 +131,7 @@ TEST_F(FinestraEstratti, ClassicTableOnTheRealLottoShowsEveryMeasureOfTheWheelsT
     f->ultimoGrafico()->resize(900, 500);
     f->ultimoGrafico()->show();
     QApplication::processEvents();
-    f->ultimoGrafico()->grab().save(QDir::tempPath() + QStringLiteral("/rit_grafico.png"));
+    Fotografie::salva(f->ultimoGrafico()->grab(), QStringLiteral("rit_grafico.png"));
     delete f->ultimoGrafico();
 }
 

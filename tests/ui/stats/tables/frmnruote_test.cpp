@@ -11,6 +11,8 @@
 #include <stats/tables/statisticheestratti.h>
 #include <stats/tables/statistichenruote.h>
 
+#include "support/fotografie.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -87,7 +89,7 @@ TEST_F(FinestraNRuote, DelaysOfPairsWithTheNazionaleFillElevenSizes)
     EXPECT_EQ(g.Tag(), f->Caption() + QStringLiteral("\r\nSorte: Ambo") + f->pannello());
     f->show();
     QApplication::processEvents();
-    f->grab().save(QDir::tempPath() + QStringLiteral("/nruote.png"));
+    Fotografie::salva(f->grab(), QStringLiteral("nruote.png"));
 }
 
 TEST_F(FinestraNRuote, FrequenciesOfNumbersAndTheRefusals)

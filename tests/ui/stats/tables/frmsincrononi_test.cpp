@@ -15,6 +15,8 @@
 #include <stats/tables/frmsincrononi.h>
 #include <stats/tables/sincrononi.h>
 
+#include "support/fotografie.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -56,7 +58,7 @@ protected:
         w->resize(1000, 520);
         w->show();
         QApplication::processEvents();
-        w->grab().save(QDir::tempPath() + QLatin1Char('/') + QLatin1String(nome) + QStringLiteral(".png"));
+        Fotografie::salva(w->grab(), QLatin1String(nome) + QStringLiteral(".png"));
     }
     cl_00_archivioita *a = nullptr;
 };

@@ -11,6 +11,8 @@
 #include <stats/tables/tabelleambi.h>
 #include <stats/tables/triangoloambi.h>
 
+#include "support/fotografie.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -96,7 +98,7 @@ TEST_F(FinestraTriangolo, RecordDelaysOfTheNazionaleFillTheUpperLeftTriangle)
     EXPECT_EQ(g.CellBackColor(), 0x00FFFFFFu);
     f->show();
     QApplication::processEvents();
-    f->grab().save(QDir::tempPath() + QStringLiteral("/triangolo.png"));
+    Fotografie::salva(f->grab(), QStringLiteral("triangolo.png"));
 }
 
 TEST_F(FinestraTriangolo, SuperEnalottoCountsTheJollyWhenTicked)

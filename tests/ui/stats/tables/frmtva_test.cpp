@@ -11,6 +11,8 @@
 #include <stats/tables/frmtva.h>
 #include <stats/tables/ternivergini.h>
 
+#include "support/fotografie.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -53,7 +55,7 @@ protected:
         f->resize(900, 560);
         f->show();
         QApplication::processEvents();
-        f->grab().save(QDir::tempPath() + QLatin1Char('/') + QLatin1String(nome) + QStringLiteral(".png"));
+        Fotografie::salva(f->grab(), QLatin1String(nome) + QStringLiteral(".png"));
     }
     cl_00_archivioita *a = nullptr;
     QStringList messaggi;
