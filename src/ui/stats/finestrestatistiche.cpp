@@ -4,6 +4,7 @@
 #include <platform/serviziui.h>
 
 #include <QDrag>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMimeData>
@@ -11,18 +12,22 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace FinestreStatistiche {
 
 namespace {
 
-// Watches a window and its captions for the right click that opens the wheel menu.
+// Watches a window's surfaces and captions for the right click that opens the wheel menu.
+// The captions are the given ones, or with ogniEtichetta every label lying on a surface.
 class FiltroMenuRuote : public QObject
 {
 public:
-    FiltroMenuRuote(QWidget *superficie, std::initializer_list<QWidget *> etichette)
-        : QObject(superficie), m_superficie(superficie), m_etichette(etichette)
+    FiltroMenuRuote(QObject *padre, std::vector<QWidget *> superfici, std::vector<QWidget *> etichette,
+                    bool ogniEtichetta)
+        : QObject(padre), m_superfici(std::move(superfici)), m_etichette(std::move(etichette)),
+          m_ogniEtichetta(ogniEtichetta)
     {
     }
 
@@ -31,19 +36,41 @@ public:
         if (event->type() != QEvent::MouseButtonPress)
             return false;
         auto *e = static_cast<QMouseEvent *>(event);
-        if (e->button() != Qt::RightButton)
-            return false;
-        const bool etichetta = std::find(m_etichette.begin(), m_etichette.end(), oggetto) != m_etichette.end();
-        if (!etichetta && (oggetto != m_superficie || m_superficie->childAt(e->position().toPoint())))
+        if (e->button() != Qt::RightButton || !sulFondo(oggetto, e->position().toPoint()))
             return false;
         ServiziUi::mostraMenuRuote(e->globalPosition().toPoint());
         return true;
     }
 
 private:
-    QWidget *m_superficie;
-    std::vector<QWidget *> m_etichette;
+    static bool tra(const std::vector<QWidget *> &elenco, QObject *o)
+    {
+        return std::find(elenco.begin(), elenco.end(), o) != elenco.end();
+    }
+
+    bool sulFondo(QObject *oggetto, const QPoint &pos) const
+    {
+        if (tra(m_etichette, oggetto))
+            return true;
+        if (!tra(m_superfici, oggetto))
+            return false;
+        QWidget *sotto = static_cast<QWidget *>(oggetto)->childAt(pos);
+        return !sotto || (m_ogniEtichetta && qobject_cast<QLabel *>(sotto));
+    }
+
+    std::vector<QWidget *> m_superfici, m_etichette;
+    bool m_ogniEtichetta;
 };
+
+void installaMenuRuote(QObject *padre, const std::vector<QWidget *> &superfici,
+                       const std::vector<QWidget *> &etichette, bool ogniEtichetta)
+{
+    auto *filtro = new FiltroMenuRuote(padre, superfici, etichette, ogniEtichetta);
+    for (QWidget *w : superfici)
+        w->installEventFilter(filtro);
+    for (QWidget *w : etichette)
+        w->installEventFilter(filtro);
+}
 
 } // namespace
 
@@ -72,10 +99,12 @@ void trascina(QWidget *sorgente, const QString &testo)
 
 void menuRuoteAlClic(QWidget *superficie, std::initializer_list<QWidget *> etichette)
 {
-    auto *filtro = new FiltroMenuRuote(superficie, etichette);
-    superficie->installEventFilter(filtro);
-    for (QWidget *w : etichette)
-        w->installEventFilter(filtro);
+    installaMenuRuote(superficie, {superficie}, etichette, false);
+}
+
+void menuRuoteSulFondo(QWidget *finestra, const std::vector<QWidget *> &superfici)
+{
+    installaMenuRuote(finestra, superfici, {}, true);
 }
 
 void mostraInArea(QMdiArea *area, FinestraFiglia *f)

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <vector>
 
 class FinestraFiglia;
 class QMdiArea;
@@ -23,6 +24,8 @@ void trascina(QWidget *sorgente, const QString &testo);
 // A right click on the bare surface of a window (no control under the pointer) or on one of
 // the given captions pops up the main window's wheel menu.
 void menuRuoteAlClic(QWidget *superficie, std::initializer_list<QWidget *> etichette);
+// The same over several surfaces of a window, where any label on them counts as a caption.
+void menuRuoteSulFondo(QWidget *finestra, const std::vector<QWidget *> &superfici);
 // Shows a new window, deleted when closed, at the top left of the MDI area when given
 // (otherwise in the program's own area).
 void mostraInArea(QMdiArea *area, FinestraFiglia *f);

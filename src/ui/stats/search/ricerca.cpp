@@ -32,7 +32,6 @@
 #include <QCloseEvent>
 #include <QDropEvent>
 #include <QMimeData>
-#include <QMouseEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -49,6 +48,7 @@
 #include <QVBoxLayout>
 
 #include <exception>
+#include <vector>
 
 namespace {
 
@@ -121,11 +121,10 @@ ricerca::ricerca(QWidget *parent) : FinestraFiglia(parent)
     Combo2->lineEdit()->setAcceptDrops(true);
     Combo2->installEventFilter(this);
     Combo2->lineEdit()->installEventFilter(this);
-    for (QWidget *w : {static_cast<QWidget *>(SSTab1), static_cast<QWidget *>(frameCicli),
-                       static_cast<QWidget *>(FrameGrafici)})
-        w->installEventFilter(this);
+    std::vector<QWidget *> fondi{SSTab1, frameCicli, FrameGrafici};
     for (int t = 0; t < SSTab1->count(); ++t)
-        SSTab1->widget(t)->installEventFilter(this);
+        fondi.push_back(SSTab1->widget(t));
+    FinestreStatistiche::menuRuoteSulFondo(this, fondi);
     setWidth(12500);
     setHeight(8200);
     setGioco(0);
@@ -858,17 +857,6 @@ bool ricerca::eventFilter(QObject *oggetto, QEvent *event)
             if (e->mimeData() && e->mimeData()->hasText()) {
                 RilasciaFormazione(e->mimeData()->text());
                 e->acceptProposedAction();
-                return true;
-            }
-        }
-        break;
-    case QEvent::MouseButtonPress:
-        if (!formazione && static_cast<QMouseEvent *>(event)->button() == Qt::RightButton) {
-            // Only on the background: nothing, or a caption, under the mouse.
-            auto *e = static_cast<QMouseEvent *>(event);
-            QWidget *sotto = static_cast<QWidget *>(oggetto)->childAt(e->position().toPoint());
-            if (!sotto || qobject_cast<QLabel *>(sotto)) {
-                ServiziUi::mostraMenuRuote(e->globalPosition().toPoint());
                 return true;
             }
         }

@@ -105,7 +105,7 @@ public:
 
 protected:
     void changeEvent(QEvent *event) override;
-    // The formation drop on Combo2; the right button on the background pops up the wheel menu.
+    // The formation drop on Combo2.
     bool eventFilter(QObject *oggetto, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 

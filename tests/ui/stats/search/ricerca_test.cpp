@@ -15,6 +15,7 @@
 #include <stats/search/rapportoricerca.h>
 #include <stats/search/ricerca.h>
 
+#include "support/fotografie.h"
 #include "support/tempdatafolder.h"
 #include "support/testpaths.h"
 
@@ -23,6 +24,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMimeData>
@@ -66,7 +68,7 @@ protected:
     {
         f->show();
         QApplication::processEvents();
-        f->grab().save(QDir::tempPath() + QStringLiteral("/ric_") + nome + QStringLiteral(".png"));
+        Fotografie::salva(f->grab(), QStringLiteral("ric_") + nome + QStringLiteral(".png"));
     }
     // The value of a report row of gridris(0).
     QString valore(const QString &etichetta) const
@@ -168,7 +170,7 @@ TEST_F(FinestraRicerca, TheChartBoxesOpenTheirCharts)
         if (g->Caption() == QStringLiteral("# Ritardi alla sortita")) {
             g->resize(900, 500);
             QApplication::processEvents();
-            g->grab().save(QDir::tempPath() + QStringLiteral("/ric_grafico.png"));
+            Fotografie::salva(g->grab(), QStringLiteral("ric_grafico.png"));
         }
         delete g;
     }
@@ -388,6 +390,15 @@ TEST_F(FinestraRicerca, TheFormationDropAndTheWheelMenu)
     EXPECT_EQ(menu, 2);
     QTest::mouseClick(f->Combo2, Qt::RightButton, Qt::NoModifier, QPoint(3, 3));
     EXPECT_EQ(menu, 2);
+    // A caption on the background counts as background; a control does not.
+    QLabel *didascalia = nullptr;
+    for (QLabel *l : f->frameCicli->findChildren<QLabel *>())
+        didascalia = l->text() == QStringLiteral("Pos. attuale nel ciclo") ? l : didascalia;
+    ASSERT_NE(didascalia, nullptr);
+    QTest::mouseClick(didascalia, Qt::RightButton, Qt::NoModifier, QPoint(2, 2));
+    EXPECT_EQ(menu, 3);
+    QTest::mouseClick(f->Option2[0], Qt::RightButton, Qt::NoModifier, QPoint(3, 3));
+    EXPECT_EQ(menu, 3);
     ServiziUi::imposta(prima);
 }
 
