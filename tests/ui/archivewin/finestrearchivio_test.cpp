@@ -23,6 +23,7 @@
 
 #include "../../engine/archivewin/archivireali.h"
 #include "support/allamodale.h"
+#include "support/eventiprova.h"
 #include "support/fotografie.h"
 #include "support/qtprinters.h"
 #include "support/tempdatafolder.h"
@@ -56,12 +57,7 @@ void foto(QWidget &w, const QString &nome)
     Fotografie::salva(w.grab(), QStringLiteral("awin_") + nome + QStringLiteral(".png"));
 }
 
-void sendMouse(QWidget *w, QEvent::Type t, Qt::MouseButton b, const QPoint &pos)
-{
-    QMouseEvent e(t, QPointF(pos), QPointF(w->mapToGlobal(pos)), b,
-                  t == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(b), Qt::NoModifier);
-    QApplication::sendEvent(w, &e);
-}
+using EventiProva::sendMouse;
 
 // Presses (or releases) a cell of a grid through the widget that shows it, as a user does.
 void mouseCella(FlexGrid *g, int r, int c, QEvent::Type t, Qt::MouseButton b = Qt::LeftButton)

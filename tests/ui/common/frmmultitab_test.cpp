@@ -1,4 +1,5 @@
 // The multi-tab result window driven through its tabs and grids.
+#include "support/eventiprova.h"
 #include "support/fotografie.h"
 #include "support/qtprinters.h"
 #include "support/tempdatafolder.h"
@@ -18,19 +19,7 @@
 
 namespace frmmultitab_test {
 
-void settle()
-{
-    for (int i = 0; i < 3; ++i)
-        QApplication::processEvents();
-}
-
-void sendMouse(QWidget *w, QEvent::Type t, Qt::MouseButton b, const QPoint &pos)
-{
-    QMouseEvent e(t, QPointF(pos), QPointF(w->mapToGlobal(pos)), b,
-                  t == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(b),
-                  Qt::NoModifier);
-    QApplication::sendEvent(w, &e);
-}
+using namespace EventiProva;
 
 // A press (or double click) on a cell, through the widget that shows it.
 void onCell(FlexGrid *g, int r, int c, bool doppio = false, Qt::MouseButton b = Qt::LeftButton)

@@ -1,4 +1,5 @@
 // The grid control: content model through the widget, fixed part, spans, mouse, Clip.
+#include "support/eventiprova.h"
 #include "support/fotografie.h"
 #include "support/qtprinters.h"
 
@@ -16,38 +17,7 @@
 
 namespace flexgrid_test {
 
-// Mouse and key events sent straight to a widget (no QtTest in the test programs).
-void sendMouse(QWidget *w, QEvent::Type t, Qt::MouseButton b, const QPoint &pos)
-{
-    QMouseEvent e(t, QPointF(pos), QPointF(w->mapToGlobal(pos)), b,
-                  t == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(b),
-                  Qt::NoModifier);
-    QApplication::sendEvent(w, &e);
-}
-void mousePress(QWidget *w, Qt::MouseButton b, const QPoint &pos)
-{
-    sendMouse(w, QEvent::MouseButtonPress, b, pos);
-}
-void mouseRelease(QWidget *w, Qt::MouseButton b, const QPoint &pos)
-{
-    sendMouse(w, QEvent::MouseButtonRelease, b, pos);
-}
-void mouseClick(QWidget *w, Qt::MouseButton b, const QPoint &pos = QPoint(3, 3))
-{
-    mousePress(w, b, pos);
-    mouseRelease(w, b, pos);
-}
-void keyClick(QWidget *w, int key)
-{
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-    QApplication::sendEvent(w, &press);
-}
-
-void settle()
-{
-    for (int i = 0; i < 3; ++i)
-        QApplication::processEvents();
-}
+using namespace EventiProva;
 
 TEST(FlexGridTest, CellsAndFormatsGoToTheSnapshot)
 {
