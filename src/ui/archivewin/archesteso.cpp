@@ -99,6 +99,7 @@ archesteso::archesteso(QWidget *parent)
     Principale::PreparaForm(*this, true);
     if (m_lotto)
         Compila(0);
+    FinestreStatistiche::barraAllAttivazione(this, [] { return 0; });
 }
 
 archesteso::~archesteso() = default;
@@ -331,13 +332,6 @@ cl_tabellone &archesteso::tabellone()
     if (!m_tabellone || !m_tabellone->copiaAggiornata())
         m_tabellone = std::make_unique<cl_tabellone>(*m_lotto);
     return *m_tabellone;
-}
-
-void archesteso::changeEvent(QEvent *event)
-{
-    FinestraFiglia::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        FinestreStatistiche::mostraBarra(0);
 }
 
 archesteso *ApriVisualizzazioneEstesa()

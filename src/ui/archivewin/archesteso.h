@@ -54,9 +54,6 @@ public:
     QLabel *lbltitolo = nullptr;
     FlexGrid *esteso = nullptr;
 
-protected:
-    void changeEvent(QEvent *event) override;
-
 private:
     void creaToolbar();
     void creaCifre(QHBoxLayout *riga);

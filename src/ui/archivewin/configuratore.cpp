@@ -109,6 +109,7 @@ configuratore::configuratore(QWidget *parent) : FinestraFiglia(parent)
             salva(f);
     });
     resize(420, 420);
+    FinestreStatistiche::barraAllAttivazione(this, [this] { return m_gioco; });
 }
 
 void configuratore::ImpostaGioco(int gioco)
@@ -165,13 +166,6 @@ bool configuratore::salva(const QString &file)
 {
     const QString t = Text1->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     return ScriviReport(file, Ansi::encode(ConfiguratoreEstrazioni::testoFile(t)));
-}
-
-void configuratore::changeEvent(QEvent *event)
-{
-    FinestraFiglia::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        FinestreStatistiche::mostraBarra(m_gioco);
 }
 
 void configuratore::keyPressEvent(QKeyEvent *event)

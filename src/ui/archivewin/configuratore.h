@@ -35,7 +35,6 @@ public:
     bool salva(const QString &file);
 
 protected:
-    void changeEvent(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:

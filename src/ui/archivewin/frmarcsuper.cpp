@@ -129,6 +129,7 @@ frmArcSuper::frmArcSuper(QWidget *parent) : FinestraFiglia(parent)
     connect(CmdArchivioEstr, &QPushButton::clicked, this, [] { ApriArchivio(1); });
     impostabarra();
     elabora();
+    FinestreStatistiche::barraAllAttivazione(this, [] { return 1; });
 }
 
 QString frmArcSuper::pannello() const { return m_pannello->text(); }
@@ -173,13 +174,6 @@ void frmArcSuper::mostraQuote(int e)
     for (std::size_t i = 0; i < txteuro.size(); ++i)
         txteuro[i]->setText(e ? q.importi[i] : QString());
     Label3_15->setText(e ? q.totale : QString());
-}
-
-void frmArcSuper::changeEvent(QEvent *event)
-{
-    FinestraFiglia::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        FinestreStatistiche::mostraBarra(1);
 }
 
 void frmArcSuper::keyPressEvent(QKeyEvent *event)

@@ -40,7 +40,6 @@ public:
     Q_INVOKABLE void elabora();
 
 protected:
-    void changeEvent(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:

@@ -62,6 +62,27 @@ private:
     bool m_ogniEtichetta;
 };
 
+// Runs an action each time the watched window becomes the active one.
+class FiltroAttivazione : public QObject
+{
+public:
+    FiltroAttivazione(QWidget *finestra, std::function<void()> azione)
+        : QObject(finestra), m_finestra(finestra), m_azione(std::move(azione))
+    {
+    }
+
+    bool eventFilter(QObject *oggetto, QEvent *event) override
+    {
+        if (oggetto == m_finestra && event->type() == QEvent::ActivationChange && m_finestra->isActiveWindow())
+            m_azione();
+        return false;
+    }
+
+private:
+    QWidget *m_finestra;
+    std::function<void()> m_azione;
+};
+
 void installaMenuRuote(QObject *padre, const std::vector<QWidget *> &superfici,
                        const std::vector<QWidget *> &etichette, bool ogniEtichetta)
 {
@@ -84,6 +105,11 @@ void mostraBarra(int gioco)
 {
     if (gestoreBarra())
         gestoreBarra()(gioco);
+}
+
+void barraAllAttivazione(QWidget *finestra, std::function<int()> gioco)
+{
+    finestra->installEventFilter(new FiltroAttivazione(finestra, [gioco = std::move(gioco)] { mostraBarra(gioco()); }));
 }
 
 void trascina(QWidget *sorgente, const QString &testo)

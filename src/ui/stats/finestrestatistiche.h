@@ -19,6 +19,9 @@ namespace FinestreStatistiche {
 std::function<void(int gioco)> &gestoreBarra();
 // Makes a game the main window's current one; nothing without a main window.
 void mostraBarra(int gioco);
+// Makes the game that `gioco` gives the main window's current one each time the window
+// becomes the active one.
+void barraAllAttivazione(QWidget *finestra, std::function<int()> gioco);
 // Starts a drag of a text label from a widget; nothing for an empty text.
 void trascina(QWidget *sorgente, const QString &testo);
 // A right click on the bare surface of a window (no control under the pointer) or on one of

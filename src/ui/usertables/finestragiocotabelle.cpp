@@ -10,7 +10,10 @@
 #include <QComboBox>
 #include <QEvent>
 
-FinestraGiocoTabelle::FinestraGiocoTabelle(QWidget *parent) : FinestraFiglia(parent) {}
+FinestraGiocoTabelle::FinestraGiocoTabelle(QWidget *parent) : FinestraFiglia(parent)
+{
+    FinestreStatistiche::barraAllAttivazione(this, [this] { return m_gioco; });
+}
 
 void FinestraGiocoTabelle::creaSceltaGioco()
 {
@@ -40,13 +43,6 @@ void FinestraGiocoTabelle::ImpostaGioco(int gioco)
 }
 
 void FinestraGiocoTabelle::giocoImpostato(const cl_archivio &) {}
-
-void FinestraGiocoTabelle::changeEvent(QEvent *event)
-{
-    FinestraFiglia::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        FinestreStatistiche::mostraBarra(m_gioco);
-}
 
 namespace FinestreGiocoTabelle {
 

@@ -31,7 +31,6 @@ protected:
     void creaSceltaSorte();
     // The window's own part of a game change, given the game's archive.
     virtual void giocoImpostato(const cl_archivio &archivio);
-    void changeEvent(QEvent *event) override;
 
     int m_gioco = 0;
 };

@@ -123,13 +123,7 @@ frmIsocroni::frmIsocroni(QWidget *parent) : FinestraFiglia(parent)
     tutto->addLayout(destra);
     setWidth(10500);
     setHeight(6500);
-}
-
-void frmIsocroni::changeEvent(QEvent *event)
-{
-    FinestraFiglia::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        FinestreStatistiche::mostraBarra(0);
+    FinestreStatistiche::barraAllAttivazione(this, [] { return 0; });
 }
 
 bool frmIsocroni::elaboraIsocroni()

@@ -33,7 +33,4 @@ public:
     FlexGrid *grid = nullptr;
     vqButtons_H *CmdElabora = nullptr;
     vqButtons_H *CmdTabella = nullptr;
-
-protected:
-    void changeEvent(QEvent *event) override;
 };

@@ -100,13 +100,7 @@ frmLivSincro::frmLivSincro(QWidget *parent) : FinestraFiglia(parent)
     tutto->addLayout(destra);
     setWidth(11000);
     setHeight(6500);
-}
-
-void frmLivSincro::changeEvent(QEvent *event)
-{
-    FinestraFiglia::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        FinestreStatistiche::mostraBarra(0);
+    FinestreStatistiche::barraAllAttivazione(this, [] { return 0; });
 }
 
 bool frmLivSincro::calcolaLivelli()

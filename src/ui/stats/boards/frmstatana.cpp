@@ -105,13 +105,7 @@ frmStatAna::frmStatAna(QWidget *parent) : FinestraFiglia(parent)
     tutto->addWidget(frame);
     setWidth(13000);
     setHeight(7000);
-}
-
-void frmStatAna::changeEvent(QEvent *event)
-{
-    FinestraFiglia::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        FinestreStatistiche::mostraBarra(0);
+    FinestreStatistiche::barraAllAttivazione(this, [] { return 0; });
 }
 
 bool frmStatAna::elaboraStatistiche()

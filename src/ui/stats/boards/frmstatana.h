@@ -32,7 +32,4 @@ public:
     vqButtons_H *CmdElabora = nullptr;
     vqButtons_H *CmdTabella = nullptr;
     vqButtons_H *CmdEvidenzia = nullptr;
-
-protected:
-    void changeEvent(QEvent *event) override;
 };

@@ -85,6 +85,7 @@ frmStatColAna::frmStatColAna(QWidget *parent) : FinestraFiglia(parent)
     });
     setWidth(8500);
     setHeight(4800);
+    FinestreStatistiche::barraAllAttivazione(this, [] { return 0; });
 }
 
 bool frmStatColAna::calcolaColonne()
@@ -145,13 +146,6 @@ bool frmStatColAna::calcolaColonne()
                  + QStringLiteral("\r\n") + pannelloIntervallo->text());
     grid->setUpdatesEnabled(true);
     return true;
-}
-
-void frmStatColAna::changeEvent(QEvent *event)
-{
-    FinestraFiglia::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        FinestreStatistiche::mostraBarra(0);
 }
 
 void frmStatColAna::keyPressEvent(QKeyEvent *event)

@@ -38,7 +38,6 @@ public:
     std::array<QLabel *, 2> Label1{};
 
 protected:
-    void changeEvent(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 };
 

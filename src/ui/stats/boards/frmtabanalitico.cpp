@@ -152,6 +152,7 @@ frmTabAnalitico::frmTabAnalitico(QWidget *parent)
     font(3);
     setWidth(11000);
     setHeight(6500);
+    FinestreStatistiche::barraAllAttivazione(this, [] { return 0; });
 }
 
 frmTabAnalitico::~frmTabAnalitico() = default;
@@ -653,13 +654,6 @@ void frmTabAnalitico::gridDblClick()
 }
 
 // ---- Window events -----------------------------------------------------------------------
-
-void frmTabAnalitico::changeEvent(QEvent *event)
-{
-    FinestraFiglia::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        FinestreStatistiche::mostraBarra(0);
-}
 
 void frmTabAnalitico::keyPressEvent(QKeyEvent *event)
 {

@@ -96,7 +96,6 @@ public:
     QLabel *Label1 = nullptr;       // the interval of the row statistics
 
 protected:
-    void changeEvent(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:

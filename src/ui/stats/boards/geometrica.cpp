@@ -214,13 +214,7 @@ geometrica::geometrica(QWidget *parent) : FinestraFiglia(parent)
     tutto->addWidget(StatusBar1);
     setWidth(12500);
     setHeight(6500);
-}
-
-void geometrica::changeEvent(QEvent *event)
-{
-    FinestraFiglia::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        FinestreStatistiche::mostraBarra(0);
+    FinestreStatistiche::barraAllAttivazione(this, [] { return 0; });
 }
 
 QString geometrica::pannello() const

@@ -54,9 +54,6 @@ public:
     vqButtons_H *CmdElabora = nullptr;
     vqButtons_H *cmdStampa = nullptr;
 
-protected:
-    void changeEvent(QEvent *event) override;
-
 private:
     void mostraCella(int riga, int posizione);
     void stampa();

@@ -132,6 +132,7 @@ irlanalitico::irlanalitico(int gioco, QWidget *parent)
     tipog1->setgiocoattivo(0, false);
     setWidth(10000);
     setHeight(6500);
+    FinestreStatistiche::barraAllAttivazione(this, [this] { return m_gioco; });
 }
 
 irlanalitico::~irlanalitico() = default;
@@ -279,13 +280,6 @@ void irlanalitico::vaiaData(const QDate &datavai)
         Slider1->setValue(e);
     }
     elabora();
-}
-
-void irlanalitico::changeEvent(QEvent *event)
-{
-    FinestraFiglia::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        FinestreStatistiche::mostraBarra(m_gioco);
 }
 
 void irlanalitico::keyPressEvent(QKeyEvent *event)

@@ -55,7 +55,6 @@ public:
     QLabel *lblestr = nullptr;
 
 protected:
-    void changeEvent(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:

@@ -154,16 +154,10 @@ frmfasce::frmfasce(QWidget *parent) : FinestraFiglia(parent)
     aggiornaFasce(1);
     m_caricata = true;
     calcolaFasce();
+    FinestreStatistiche::barraAllAttivazione(this, [] { return 0; });
 }
 
 frmfasce::~frmfasce() = default;
-
-void frmfasce::changeEvent(QEvent *event)
-{
-    FinestraFiglia::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        FinestreStatistiche::mostraBarra(0);
-}
 
 FasceRitardo::Limiti frmfasce::limiti() const
 {

@@ -41,9 +41,6 @@ public:
     // "Vai all'estrazione...": asks for the draw number.
     void vaiAllEstrazione();
 
-protected:
-    void changeEvent(QEvent *event) override;
-
 private:
     void aggiornaFasce(int n);
     void casellaCliccata(int n);

@@ -115,6 +115,7 @@ frmFreddi::frmFreddi(QWidget *parent) : FinestraFiglia(parent)
     setWidth(10110);
     setHeight(6165);
     impostaGioco(0);
+    FinestreStatistiche::barraAllAttivazione(this, [this] { return m_gioco; });
 }
 
 frmFreddi::~frmFreddi() = default;
@@ -128,13 +129,6 @@ void frmFreddi::impostaGioco(int gioco)
     chkjolly->setEnabled(m_archivio && m_archivio->getNB() > 0);
     const QSignalBlocker b(tipog1);
     tipog1->setGioco(gioco);
-}
-
-void frmFreddi::changeEvent(QEvent *event)
-{
-    FinestraFiglia::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        FinestreStatistiche::mostraBarra(m_gioco);
 }
 
 void frmFreddi::cambiaTipo()

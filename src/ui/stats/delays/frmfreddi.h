@@ -43,9 +43,6 @@ public:
     QStatusBar *StatusBar1 = nullptr;
     std::array<QLabel *, 4> pannelli{}; // 1..3
 
-protected:
-    void changeEvent(QEvent *event) override;
-
 private:
     void cambiaTipo();
     void gridMouseDown(int button, int shift, double x, double y);

@@ -117,6 +117,7 @@ frmMaxSto::frmMaxSto(QWidget *parent) : FinestraFiglia(parent)
     setWidth(11000);
     setHeight(6800);
     setGioco(0);
+    FinestreStatistiche::barraAllAttivazione(this, [this] { return m_gioco; });
 }
 
 frmMaxSto::~frmMaxSto() = default;
@@ -129,13 +130,6 @@ void frmMaxSto::setGioco(int ngioco)
     tipog1->setGioco(ngioco);
     Combo3->setEnabled(ngioco == 0);
     FinestreStatistiche::mostraBarra(ngioco);
-}
-
-void frmMaxSto::changeEvent(QEvent *event)
-{
-    FinestraFiglia::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        FinestreStatistiche::mostraBarra(m_gioco);
 }
 
 bool frmMaxSto::scegliPosizioni()

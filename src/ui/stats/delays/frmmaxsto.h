@@ -49,9 +49,6 @@ public:
     FlexGrid *g = nullptr;
     QList<bool> posizioniAttive; // 1..20
 
-protected:
-    void changeEvent(QEvent *event) override;
-
 private:
     bool corsa();
     void riempiGriglia();

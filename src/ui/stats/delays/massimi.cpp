@@ -243,6 +243,7 @@ massimi::massimi(QWidget *parent) : FinestraFiglia(parent)
     setWidth(12000);
     setHeight(8400);
     setGioco(0);
+    FinestreStatistiche::barraAllAttivazione(this, [this] { return m_gioco; });
 }
 
 massimi::~massimi() = default;
@@ -263,13 +264,6 @@ void massimi::setGioco(int ngioco)
     tipog1->setGioco(ngioco);
     ctlNumSel1->setNumsbyStr(QString());
     ctlNumSel1->setGioco(ngioco);
-}
-
-void massimi::changeEvent(QEvent *event)
-{
-    FinestraFiglia::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        FinestreStatistiche::mostraBarra(m_gioco);
 }
 
 void massimi::avviso(const QString &testo)

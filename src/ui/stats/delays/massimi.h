@@ -72,9 +72,6 @@ public:
     QPushButton *CmdElabora = nullptr;
     QTabWidget *SSTab1 = nullptr;
 
-protected:
-    void changeEvent(QEvent *event) override;
-
 private:
     bool verificaNumeri(ClassificaRitardi::Opzioni &o);
     void avviso(const QString &testo);

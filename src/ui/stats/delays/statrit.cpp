@@ -25,7 +25,6 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-
 namespace {
 
 const QString kPaginaStatRit = QStringLiteral("guida-in-linea-cerulvane/statistiche/statistiche-ritardi-183");
@@ -131,6 +130,7 @@ statrit::statrit(QWidget *parent) : FinestraFiglia(parent)
     setWidth(11500);
     setHeight(6500);
     impostaGioco(0);
+    FinestreStatistiche::barraAllAttivazione(this, [this] { return m_gioco; });
 }
 
 statrit::~statrit() = default;
@@ -143,13 +143,6 @@ void statrit::impostaGioco(int gioco)
     FinestreStatistiche::mostraBarra(gioco);
     const QSignalBlocker b(tipog1);
     tipog1->setGioco(gioco);
-}
-
-void statrit::changeEvent(QEvent *event)
-{
-    FinestraFiglia::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        FinestreStatistiche::mostraBarra(m_gioco);
 }
 
 void statrit::aggiornaFasce(int k)

@@ -47,9 +47,6 @@ public:
     void elabora();
     frmGrafico *grafico();
 
-protected:
-    void changeEvent(QEvent *event) override;
-
 private:
     void aggiornaFasce(int k);
     void riempiGriglia();

@@ -103,6 +103,7 @@ capogioco::capogioco(QWidget *parent) : FinestraFiglia(parent)
     setWidth(11800);
     setHeight(8400);
     setGioco(0);
+    FinestreStatistiche::barraAllAttivazione(this, [this] { return m_gioco; });
 }
 
 QWidget *capogioco::paginaParametri()
@@ -428,11 +429,4 @@ void capogioco::ordina(int colonna)
                                                           : GridSnapshot::Ordine::GenericoCrescente);
     simpa->setCol(colonna);
     Principale::FrecciaOrdinamento(*simpa, 0, colonna, !m_ordineDiscendente);
-}
-
-void capogioco::changeEvent(QEvent *event)
-{
-    FinestraFiglia::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        FinestreStatistiche::mostraBarra(m_gioco);
 }

@@ -74,9 +74,6 @@ public:
     FlexGrid *simpa = nullptr;
     FlexGrid *dettcicli = nullptr;
 
-protected:
-    void changeEvent(QEvent *event) override;
-
 private:
     QWidget *paginaParametri();
     QGroupBox *frameFormazione();

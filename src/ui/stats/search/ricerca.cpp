@@ -89,11 +89,6 @@ void riempiNumeriRicerca(QComboBox *c, int quanti, int primo, int selezionato)
 
 } // namespace
 
-std::function<void(int)> &ricerca::mostraBarra()
-{
-    return FinestreStatistiche::gestoreBarra();
-}
-
 QString ricerca::paginaAiuto()
 {
     return QStringLiteral("guida-in-linea-cerulvane/statistiche/ricerche-su-archivi-169");
@@ -128,6 +123,7 @@ ricerca::ricerca(QWidget *parent) : FinestraFiglia(parent)
     setWidth(12500);
     setHeight(8200);
     setGioco(0);
+    FinestreStatistiche::barraAllAttivazione(this, [this] { return m_gioco; });
 }
 
 ricerca::~ricerca() = default;
@@ -484,8 +480,7 @@ void ricerca::setGioco(int nuovogioco)
     if (!a)
         return;
     m_gioco = nuovogioco;
-    if (mostraBarra())
-        mostraBarra()(m_gioco);
+    FinestreStatistiche::mostraBarra(m_gioco);
     const auto pos = Principale::VociPosizioniGioco(m_gioco, a->getNE(), a->getNB(), a->getNX());
     listpos->clear();
     listpos->addItems(pos.voci);
@@ -865,13 +860,6 @@ bool ricerca::eventFilter(QObject *oggetto, QEvent *event)
         break;
     }
     return FinestraFiglia::eventFilter(oggetto, event);
-}
-
-void ricerca::changeEvent(QEvent *event)
-{
-    FinestraFiglia::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && mostraBarra())
-        mostraBarra()(m_gioco);
 }
 
 void ricerca::closeEvent(QCloseEvent *event)

@@ -36,8 +36,6 @@ public:
     explicit ricerca(QWidget *parent = nullptr);
     ~ricerca() override;
 
-    // The main window's kvmain.mostraBarra (its current game follows the window's).
-    static std::function<void(int gioco)> &mostraBarra();
     static QString paginaAiuto();
 
     // Makes the window work on a game: positions, sorte list, spy numbers. The formation
@@ -104,7 +102,6 @@ public:
     std::array<QRadioButton *, 4> Option3{};
 
 protected:
-    void changeEvent(QEvent *event) override;
     // The formation drop on Combo2.
     bool eventFilter(QObject *oggetto, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
