@@ -97,6 +97,7 @@ FinestraBivalenti::FinestraBivalenti(bool coppie, QWidget *parent) : FinestraFig
     Principale::RiempiRigaGriglia(*grid, 0, 0, titoli);
     setWidth(11115);
     setHeight(5100);
+    FinestreStatistiche::barraAllAttivazione(this, [] { return 0; });
 }
 
 FinestraBivalenti::~FinestraBivalenti() = default;
@@ -104,13 +105,6 @@ FinestraBivalenti::~FinestraBivalenti() = default;
 frmAmbiBiv::frmAmbiBiv(QWidget *parent) : FinestraBivalenti(true, parent) {}
 
 frmEstrattiBiv::frmEstrattiBiv(QWidget *parent) : FinestraBivalenti(false, parent) {}
-
-void FinestraBivalenti::changeEvent(QEvent *event)
-{
-    FinestraFiglia::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        FinestreStatistiche::mostraBarra(0);
-}
 
 void FinestraBivalenti::paintEvent(QPaintEvent *event)
 {

@@ -38,7 +38,6 @@ public:
     void apriData(int riga, int colonna);
 
 protected:
-    void changeEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:

@@ -149,6 +149,7 @@ frmAmbi::frmAmbi(QWidget *parent) : FinestraFiglia(parent)
     setWidth(12000);
     setHeight(8000);
     setGioco(0);
+    FinestreStatistiche::barraAllAttivazione(this, [this] { return m_gioco; });
 }
 
 frmAmbi::~frmAmbi() = default;
@@ -198,13 +199,6 @@ void frmAmbi::setGioco(int ngioco)
     }
     if (mostraBarra())
         mostraBarra()(ngioco);
-}
-
-void frmAmbi::changeEvent(QEvent *event)
-{
-    FinestraFiglia::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && mostraBarra())
-        mostraBarra()(m_gioco);
 }
 
 void frmAmbi::closeEvent(QCloseEvent *event)

@@ -61,7 +61,6 @@ public:
     [[nodiscard]] frmGrafico *ultimoGrafico() const;
 
 protected:
-    void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:

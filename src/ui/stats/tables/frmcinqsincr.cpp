@@ -153,6 +153,7 @@ frmCinqSincr::frmCinqSincr(QWidget *parent) : FinestraFiglia(parent)
     intestazioneGrid2();
     setWidth(10260);
     setHeight(5580);
+    FinestreStatistiche::barraAllAttivazione(this, [] { return 0; });
 }
 
 frmCinqSincr::~frmCinqSincr() = default;
@@ -165,13 +166,6 @@ QAction *frmCinqSincr::pulsante(const QString &chiave) const
 QString frmCinqSincr::pannello(int i) const
 {
     return i >= 1 && i <= 3 ? m_pannelli[i - 1]->text() : QString();
-}
-
-void frmCinqSincr::changeEvent(QEvent *event)
-{
-    FinestraFiglia::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        FinestreStatistiche::mostraBarra(0);
 }
 
 void frmCinqSincr::intestazioneGrid1()

@@ -39,9 +39,6 @@ public:
     // A header click on grid1, as the mouse does.
     void ordina(int colonna);
 
-protected:
-    void changeEvent(QEvent *event) override;
-
 private:
     bool elaboraCinquine();
     void intestazioneGrid1();

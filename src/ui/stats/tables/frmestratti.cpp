@@ -182,6 +182,7 @@ frmEstratti::frmEstratti(QWidget *parent) : FinestraFiglia(parent)
     setWidth(12000);
     setHeight(8000);
     setGioco(0);
+    FinestreStatistiche::barraAllAttivazione(this, [this] { return m_gioco; });
 }
 
 frmEstratti::~frmEstratti() = default;
@@ -229,13 +230,6 @@ void frmEstratti::setGioco(int ngioco)
     tipog1->setFixedWidth(Twips::toPixelsX(ngioco == kLottoEstratti ? 1755 : 2500));
     if (mostraBarra())
         mostraBarra()(ngioco);
-}
-
-void frmEstratti::changeEvent(QEvent *event)
-{
-    FinestraFiglia::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && mostraBarra())
-        mostraBarra()(m_gioco);
 }
 
 void frmEstratti::leggiParametri()

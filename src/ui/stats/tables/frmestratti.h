@@ -68,9 +68,6 @@ public:
     // does not drag.
     [[nodiscard]] QString testoTrascinamento(int riga, int colonna) const;
 
-protected:
-    void changeEvent(QEvent *event) override;
-
 private:
     void setPannello(int i, const QString &t);
     void leggiParametri();

@@ -103,6 +103,7 @@ frmNRuote::frmNRuote(QWidget *parent) : FinestraFiglia(parent)
     grid->setMergeRow(0, true);
     setWidth(11000);
     setHeight(6500);
+    FinestreStatistiche::barraAllAttivazione(this, [] { return 0; });
 }
 
 frmNRuote::~frmNRuote() = default;
@@ -115,13 +116,6 @@ QAction *frmNRuote::pulsante(const QString &chiave) const
 QString frmNRuote::pannello() const
 {
     return m_pannello->text();
-}
-
-void frmNRuote::changeEvent(QEvent *event)
-{
-    FinestraFiglia::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && mostraBarra())
-        mostraBarra()(0);
 }
 
 bool frmNRuote::elabora()

@@ -38,9 +38,6 @@ public:
     // What a drag from a cell carries ("number TAB wheel"); empty when it does not drag.
     [[nodiscard]] QString testoTrascinamento(int riga, int colonna) const;
 
-protected:
-    void changeEvent(QEvent *event) override;
-
 private:
     bool elabora();
     void gridMouseDown(int button, int shift, double x, double y);

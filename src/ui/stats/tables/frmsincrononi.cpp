@@ -73,16 +73,10 @@ frmSincrononi::frmSincrononi(QWidget *parent) : FinestraFiglia(parent)
     intestazione();
     setWidth(11055);
     setHeight(4830);
+    FinestreStatistiche::barraAllAttivazione(this, [] { return 0; });
 }
 
 frmSincrononi::~frmSincrononi() = default;
-
-void frmSincrononi::changeEvent(QEvent *event)
-{
-    FinestraFiglia::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        FinestreStatistiche::mostraBarra(0);
-}
 
 void frmSincrononi::intestazione()
 {

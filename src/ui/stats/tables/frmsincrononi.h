@@ -27,9 +27,6 @@ public:
     vqButtons_H *CmdTabella = nullptr;
     vqButtons_H *CmdElabora = nullptr;
 
-protected:
-    void changeEvent(QEvent *event) override;
-
 private:
     bool elaboraSincrononi();
     void intestazione();

@@ -146,6 +146,7 @@ frmspinaci::frmspinaci(QWidget *parent) : FinestraFiglia(parent)
     setWidth(12000);
     setHeight(8000);
     impostaGioco(0);
+    FinestreStatistiche::barraAllAttivazione(this, [this] { return m_gioco; });
 }
 
 frmspinaci::~frmspinaci() = default;
@@ -168,13 +169,6 @@ void frmspinaci::impostaGioco(int gioco)
     chkjolly->setVisible(m_archivio && m_archivio->getNB() > 0);
     const QSignalBlocker b(tipog1);
     tipog1->setGioco(gioco);
-}
-
-void frmspinaci::changeEvent(QEvent *event)
-{
-    FinestraFiglia::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && mostraBarra())
-        mostraBarra()(m_gioco);
 }
 
 bool frmspinaci::elaboraTriangolo()

@@ -52,9 +52,6 @@ public:
 
     [[nodiscard]] QString pannello() const;
 
-protected:
-    void changeEvent(QEvent *event) override;
-
 private:
     bool elaboraTriangolo();
     void chiediSoglia();

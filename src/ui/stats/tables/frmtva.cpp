@@ -129,6 +129,7 @@ frmTVA::frmTVA(QWidget *parent) : FinestraFiglia(parent)
     Principale::ImpostaGriglia(*grid, true, 1, 5, 1, 0);
     setWidth(9285);
     setHeight(5430);
+    FinestreStatistiche::barraAllAttivazione(this, [] { return 0; });
 }
 
 frmTVA::~frmTVA() = default;
@@ -141,13 +142,6 @@ void frmTVA::mostraScheda(int i, bool visibile)
 bool frmTVA::schedaVisibile(int i) const
 {
     return SSTab1->isTabVisible(i);
-}
-
-void frmTVA::changeEvent(QEvent *event)
-{
-    FinestraFiglia::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        FinestreStatistiche::mostraBarra(0);
 }
 
 void frmTVA::menuSu(FlexGrid &g)

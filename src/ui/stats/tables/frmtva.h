@@ -42,9 +42,6 @@ public:
     // A header click on the list, as the mouse does.
     void ordina(int colonna);
 
-protected:
-    void changeEvent(QEvent *event) override;
-
 private:
     // Both runs: true when the run got to its list (the grids then hold it).
     bool elaboraTVA();
