@@ -46,7 +46,7 @@
 #include <systems/aprisistemi.h>
 #include <systems/installafinestresistemi.h>
 #include <script/frmquillex.h>
-#include <stats/tables/frmestratti.h>
+#include <stats/finestrestatistiche.h>
 #include <usertables/cl_tabelle.h>
 
 #include <algorithm>
@@ -88,7 +88,7 @@ void collegaBarra(kvmain *finestra)
         inserimento::apriAggiornamento() = nullptr;
     archivio2::mostraBarra() = barra;
     // Every statistics window makes its game current through this one hook.
-    frmEstratti::mostraBarra() = barra;
+    FinestreStatistiche::gestoreBarra() = barra;
 }
 
 // Stage 2: the dialogs' hooks, the archives and user tables, the interface settings and the

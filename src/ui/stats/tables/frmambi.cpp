@@ -54,11 +54,6 @@ QString nomeSorte(int s)
 
 } // namespace
 
-std::function<void(int)> &frmAmbi::mostraBarra()
-{
-    return FinestreStatistiche::gestoreBarra();
-}
-
 QString frmAmbi::paginaAiuto()
 {
     return QStringLiteral("guida-in-linea-cerulvane/statistiche/tabelle-ambi-198");
@@ -197,8 +192,7 @@ void frmAmbi::setGioco(int ngioco)
         const QSignalBlocker b(tipog1);
         tipog1->setGioco(ngioco);
     }
-    if (mostraBarra())
-        mostraBarra()(ngioco);
+    FinestreStatistiche::mostraBarra(ngioco);
 }
 
 void frmAmbi::closeEvent(QCloseEvent *event)

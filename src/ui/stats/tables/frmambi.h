@@ -31,8 +31,6 @@ public:
     explicit frmAmbi(QWidget *parent = nullptr);
     ~frmAmbi() override;
 
-    // The main window's kvmain.mostraBarra (its current game follows the window's).
-    static std::function<void(int gioco)> &mostraBarra();
     static QString paginaAiuto();
 
     void setGioco(int ngioco);

@@ -74,11 +74,6 @@ QString sigleTutte()
 
 } // namespace
 
-std::function<void(int)> &frmEstratti::mostraBarra()
-{
-    return FinestreStatistiche::gestoreBarra();
-}
-
 QString frmEstratti::paginaAiuto()
 {
     return QStringLiteral("guida-in-linea-cerulvane/statistiche/tabella-estratti-181");
@@ -228,8 +223,7 @@ void frmEstratti::setGioco(int ngioco)
     Combo1->setVisible(ngioco == kLottoEstratti);
     Combo2->setVisible(ngioco == kLottoEstratti && Combo1->currentIndex() == DettaglioRuote);
     tipog1->setFixedWidth(Twips::toPixelsX(ngioco == kLottoEstratti ? 1755 : 2500));
-    if (mostraBarra())
-        mostraBarra()(ngioco);
+    FinestreStatistiche::mostraBarra(ngioco);
 }
 
 void frmEstratti::leggiParametri()

@@ -33,8 +33,6 @@ public:
     explicit frmEstratti(QWidget *parent = nullptr);
     ~frmEstratti() override;
 
-    // The main window's kvmain.mostraBarra (its current game follows the window's); none in tests.
-    static std::function<void(int gioco)> &mostraBarra();
     // Help page of the window and of its messages.
     static QString paginaAiuto();
 

@@ -36,11 +36,6 @@ constexpr std::uint32_t kDecisiva = 0x0096DEDE;  // RGB(222, 222, 150)
 
 } // namespace
 
-std::function<void(int)> &frmNRuote::mostraBarra()
-{
-    return FinestreStatistiche::gestoreBarra();
-}
-
 QString frmNRuote::paginaAiuto()
 {
     return QStringLiteral("guida-in-linea-cerulvane/statistiche/statistiche-a-n-ruote-174");

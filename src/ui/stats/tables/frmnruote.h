@@ -23,7 +23,6 @@ public:
     explicit frmNRuote(QWidget *parent = nullptr);
     ~frmNRuote() override;
 
-    static std::function<void(int gioco)> &mostraBarra();
     static QString paginaAiuto();
 
     QToolBar *Toolbar1 = nullptr;

@@ -49,11 +49,6 @@ int numeroIniziale(const QString &t)
 
 } // namespace
 
-std::function<void(int)> &frmspinaci::mostraBarra()
-{
-    return FinestreStatistiche::gestoreBarra();
-}
-
 QString frmspinaci::paginaAiuto()
 {
     return QStringLiteral("guida-in-linea-cerulvane/statistiche/triangolo-degli-ambi-200");
@@ -162,8 +157,7 @@ void frmspinaci::impostaGioco(int gioco)
     Combo1->setVisible(gioco == kLottoSpinaci);
     Label1->setVisible(gioco == kLottoSpinaci);
     m_archivio = Principale::ArchivioGioco(gioco);
-    if (mostraBarra())
-        mostraBarra()(gioco);
+    FinestreStatistiche::mostraBarra(gioco);
     if (m_archivio)
         m_nn = m_archivio->getNN();
     chkjolly->setVisible(m_archivio && m_archivio->getNB() > 0);

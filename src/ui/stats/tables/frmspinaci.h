@@ -24,7 +24,6 @@ public:
     explicit frmspinaci(QWidget *parent = nullptr);
     ~frmspinaci() override;
 
-    static std::function<void(int gioco)> &mostraBarra();
     static QString paginaAiuto();
 
     void impostaGioco(int gioco);
