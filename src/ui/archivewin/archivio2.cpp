@@ -25,6 +25,7 @@
 #include <core/liste.h>
 #include <core/modcvdialog.h>
 #include <core/nomi.h>
+#include <stats/finestrestatistiche.h>
 #include <core/principale.h>
 #include <platform/barraintera.h>
 #include <platform/chartcontrol.h>
@@ -85,12 +86,6 @@ QComboBox *lista(QWidget *p, const QStringList &voci)
 }
 
 } // namespace
-
-std::function<void(int)> &archivio2::mostraBarra()
-{
-    static std::function<void(int)> f;
-    return f;
-}
 
 archivio2::archivio2(QWidget *parent) : FinestraFiglia(parent)
 {
@@ -605,8 +600,8 @@ void archivio2::costruisciTabs()
 
 bool archivio2::event(QEvent *e)
 {
-    if ((e->type() == QEvent::WindowActivate || e->type() == QEvent::Paint) && mostraBarra())
-        mostraBarra()(0);
+    if (e->type() == QEvent::WindowActivate || e->type() == QEvent::Paint)
+        FinestreStatistiche::mostraBarra(0);
     if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(e)->key() == Qt::Key_F1) {
         ServiziUi::apriAiuto(kPaginaArchivio2);
         return true;

@@ -144,8 +144,6 @@ public:
     // A click on the wheel-name column (row 0 toggles every wheel).
     void toggleRuota(int riga);
 
-    static std::function<void(int gioco)> &mostraBarra();
-
 protected:
     bool event(QEvent *event) override;
 

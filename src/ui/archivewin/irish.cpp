@@ -20,6 +20,7 @@
 #include <platform/vbnumerics.h>
 #include <stats/boards/apritabellone.h>
 #include <stats/boards/irlanalitico.h>
+#include <stats/finestrestatistiche.h>
 #include <print/cl_stampa.h>
 
 #include <QAction>
@@ -52,12 +53,6 @@ using Archivi::lingua;
 using ColoriArchivio::sfondo;
 
 } // namespace
-
-std::function<void(int)> &irish::mostraBarra()
-{
-    static std::function<void(int)> f;
-    return f;
-}
 
 irish::irish(QWidget *parent) : FinestraFiglia(parent)
 {
@@ -220,8 +215,8 @@ irish::irish(QWidget *parent) : FinestraFiglia(parent)
 
 bool irish::event(QEvent *e)
 {
-    if (e->type() == QEvent::WindowActivate && mostraBarra())
-        mostraBarra()(tipogioco);
+    if (e->type() == QEvent::WindowActivate)
+        FinestreStatistiche::mostraBarra(tipogioco);
     if (e->type() == QEvent::KeyPress) {
         auto *k = static_cast<QKeyEvent *>(e);
         if (k->key() == Qt::Key_F1) {

@@ -70,8 +70,6 @@ public:
     // The pair measure of the chosen entry for a < b.
     [[nodiscard]] static int misuraCoppia(int misura, int a, int b, int NN);
 
-    // The main window's current game follows the window's (installed by the main window).
-    static std::function<void(int gioco)> &mostraBarra();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

@@ -35,8 +35,6 @@
 #include <archives/dialoghiarchivio.h>
 #include <archives/inserimento.h>
 #include <archivewin/aprifinestrearchivio.h>
-#include <archivewin/archivio2.h>
-#include <archivewin/irish.h>
 #include <common/dialogomodale.h>
 #include <core/documenti.h>
 #include <online/aggiornamentoprogramma.h>
@@ -81,14 +79,12 @@ void collegaBarra(kvmain *finestra)
     std::function<void(int)> barra;
     if (finestra)
         barra = [finestra](int gioco) { finestra->mostraBarra(gioco); };
-    irish::mostraBarra() = barra;
+    // Every archive and statistics window makes its game current through this one hook.
+    FinestreStatistiche::gestoreBarra() = barra;
     if (finestra)
         inserimento::apriAggiornamento() = [finestra] { finestra->ApriAggiornamentoArchivi(); };
     else
         inserimento::apriAggiornamento() = nullptr;
-    archivio2::mostraBarra() = barra;
-    // Every statistics window makes its game current through this one hook.
-    FinestreStatistiche::gestoreBarra() = barra;
 }
 
 // Stage 2: the dialogs' hooks, the archives and user tables, the interface settings and the

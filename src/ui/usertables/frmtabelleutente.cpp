@@ -2,7 +2,6 @@
 
 #include <archives/cl_archivio.h>
 #include <archivewin/aprifinestrearchivio.h>
-#include <archivewin/irish.h>
 #include <common/frmmultitab.h>
 #include <common/tipog.h>
 #include <core/avvisi.h>
@@ -14,6 +13,7 @@
 #include <platform/flexgrid.h>
 #include <platform/serviziui.h>
 #include <platform/vbnumerics.h>
+#include <stats/finestrestatistiche.h>
 #include <core/griglie.h>
 #include <usertables/cl_tabelle.h>
 #include <usertables/editor.h>
@@ -68,8 +68,7 @@ frmTabelleUtente::frmTabelleUtente(QWidget *parent) : FinestraFiglia(parent)
     vl->addStretch();
     connect(tipog1, &tipog::giococambiato, this, [this] {
         impostaGioco();
-        if (irish::mostraBarra())
-            irish::mostraBarra()(tipog1->gioco());
+        FinestreStatistiche::mostraBarra(tipog1->gioco());
     });
     connect(azElabora, &QAction::triggered, this, [this] { Elabora(true); });
     connect(azEditor, &QAction::triggered, this, [] { NuovoEditorTabelle(); });
@@ -95,8 +94,8 @@ frmTabelleUtente::frmTabelleUtente(QWidget *parent) : FinestraFiglia(parent)
 
 bool frmTabelleUtente::event(QEvent *e)
 {
-    if (e->type() == QEvent::WindowActivate && irish::mostraBarra())
-        irish::mostraBarra()(tipog1->gioco());
+    if (e->type() == QEvent::WindowActivate)
+        FinestreStatistiche::mostraBarra(tipog1->gioco());
     if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(e)->key() == Qt::Key_F1) {
         ServiziUi::apriAiuto(kPagina);
         return true;
