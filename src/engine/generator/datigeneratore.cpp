@@ -7,6 +7,7 @@
 #include <core/combinatoria.h>
 
 #include <algorithm>
+#include <bit>
 #include <exception>
 #include <utility>
 #include <limits>
@@ -23,6 +24,8 @@ constexpr int MassimoIndici = 16;
 constexpr std::int64_t MassimiSottoinsiemi = 4096;
 // The store is sized up front for at most this many columns; beyond it grows by doubling.
 constexpr std::int64_t MassimoRiservato = std::int64_t{1} << 22;
+// The g-subsets held are kept as bits only up to this many of them.
+constexpr std::int64_t MassimiGruppi = std::int64_t{1} << 22;
 
 } // namespace
 
@@ -48,6 +51,7 @@ void cl_DatiGeneratore::svuotaColonne()
     m_righeAppartenenza = 0;
     m_numColonne = 0;
     std::fill(std::begin(m_frequenza), std::end(m_frequenza), 0);
+    std::fill(m_gruppi.begin(), m_gruppi.end(), 0);
 }
 
 void cl_DatiGeneratore::iniziaConteggi()
@@ -55,6 +59,8 @@ void cl_DatiGeneratore::iniziaConteggi()
     m_aBit = false;
     m_appartenenzaDifferita = false;
     m_coperti = {};
+    m_gruppi = {};
+    m_gruppiValidi = false;
     conteggioCopertura.assign(static_cast<std::size_t>(numTarget) + 1, 0);
     targetScoperti = targetDaCoprire;
 }
@@ -68,6 +74,12 @@ void cl_DatiGeneratore::iniziaCoperturaABit()
     m_appartenenzaDifferita = sorteGarantita == numeriDaIndovinare;
     targetScoperti = targetDaCoprire;
     preparaSottoinsiemi();
+    const std::int64_t gruppi = Binomiale(numNumeri, sorteGarantita);
+    m_gruppiValidi = sorteGarantita >= 1 && sorteGarantita < numeriDaIndovinare && gruppi <= MassimiGruppi;
+    m_gruppi.assign(m_gruppiValidi ? static_cast<std::size_t>(gruppi) / 64 + 1 : 0, 0);
+    // The columns already stored are marked as well.
+    for (std::int64_t c = 1; m_gruppiValidi && c <= m_numColonne; ++c)
+        segnaGruppi(m_matrice.data() + static_cast<std::size_t>((c - 1) * lunghezzaColonna));
 }
 
 void cl_DatiGeneratore::preparaSottoinsiemi()
@@ -92,6 +104,8 @@ void cl_DatiGeneratore::liberaConteggi()
     conteggioCopertura = {};
     m_coperti = {};
     m_sottoinsiemi = {};
+    m_gruppi = {};
+    m_gruppiValidi = false;
     m_aBit = false;
     m_appartenenzaDifferita = false;
     if (condizionamentoAttivo)
@@ -142,6 +156,8 @@ void cl_DatiGeneratore::perColonneConEsattamente(const int *posizioni, int n, in
 bool cl_DatiGeneratore::colonnaConEsattamente(const int *posizioni, int n, int quanti) const
 {
     bool trovata = false;
+    if (n == quanti && n == sorteGarantita && gruppoTenuto(posizioni, trovata))
+        return trovata;
     perColonneConEsattamente(posizioni, n, quanti, [&](std::int64_t) { return trovata = true; });
     return trovata;
 }
@@ -154,6 +170,54 @@ void cl_DatiGeneratore::colonneConEsattamente(const int *posizioni, int n, int q
         elenco.push_back(c);
         return false;
     });
+}
+
+// False when the bits of the g-subsets cannot answer (not kept, or positions repeated or out
+// of range); otherwise `tenuto` tells whether a column holds the g positions.
+bool cl_DatiGeneratore::gruppoTenuto(const int *posizioni, bool &tenuto) const
+{
+    if (!m_gruppiValidi)
+        return false;
+    const int g = sorteGarantita;
+    int a[MaxTarget];
+    for (int j = 0; j < g; ++j) {
+        const int p = posizioni[j];
+        if (p < 1 || p > numNumeri)
+            return false;
+        int x = j;
+        for (; x > 0 && a[x - 1] > p; --x)
+            a[x] = a[x - 1];
+        if (x > 0 && a[x - 1] == p)
+            return false;
+        a[x] = p;
+    }
+    const auto r = static_cast<std::size_t>(RangoTarget(a, g));
+    tenuto = (m_gruppi[r / 64] >> (r % 64)) & 1U;
+    return true;
+}
+
+// Marks the g-subsets of the distinct positions 1..v among the k slots.
+template <typename Cella>
+void cl_DatiGeneratore::segnaGruppi(const Cella *slot)
+{
+    std::uint64_t maschera[MaxPosizioni / 64 + 1] = {};
+    for (int s = 0; s < lunghezzaColonna; ++s) {
+        const int p = slot[s];
+        if (p >= 1 && p <= numNumeri)
+            maschera[p / 64] |= std::uint64_t{1} << (p % 64);
+    }
+    int posizioni[MaxPosizioni + 1];
+    int n = 0;
+    for (int w = 0; w <= MaxPosizioni / 64; ++w)
+        for (std::uint64_t x = maschera[w]; x != 0; x &= x - 1)
+            posizioni[n++] = w * 64 + std::countr_zero(x);
+    std::uint64_t *bit = m_gruppi.data();
+    auto segna = [bit](std::int64_t r) {
+        const auto t = static_cast<std::size_t>(r);
+        bit[t / 64] |= std::uint64_t{1} << (t % 64);
+        return false;
+    };
+    PerOgniSottoinsiemeOrdinato(posizioni, n, sorteGarantita, segna);
 }
 
 void cl_DatiGeneratore::completaAppartenenza() const
@@ -232,6 +296,8 @@ void cl_DatiGeneratore::MemorizzaColonna()
     if (!riduzioneAttiva)
         return;
     if (m_aBit) {
+        if (m_gruppiValidi)
+            segnaGruppi(colonnaCorrente.data() + 1);
         segnaPremiABit();
         return;
     }
@@ -339,6 +405,7 @@ void cl_DatiGeneratore::TogliCopertura(std::int64_t c)
 
 void cl_DatiGeneratore::EliminaColonna(std::int64_t c)
 {
+    m_gruppiValidi = false;
     assicuraAppartenenza();
     for (int s = 1; s <= lunghezzaColonna; ++s)
         if (cella(c, s) != 0)
@@ -360,6 +427,7 @@ void cl_DatiGeneratore::RimuoviColonna(std::int64_t c)
 
 void cl_DatiGeneratore::SostituisciColonna(std::int64_t c)
 {
+    m_gruppiValidi = false;
     if (riduzioneAttiva)
         TogliCopertura(c);
     for (int s = 1; s <= lunghezzaColonna; ++s) {
@@ -382,6 +450,7 @@ void cl_DatiGeneratore::SostituisciColonna(std::int64_t c)
 
 void cl_DatiGeneratore::ImpostaCella(std::int64_t c, int s, int p)
 {
+    m_gruppiValidi = false;
     const auto idx = static_cast<std::size_t>((c - 1) * lunghezzaColonna + s - 1);
     if (m_matrice[idx] != 0)
         --m_frequenza[m_matrice[idx]];
@@ -402,6 +471,7 @@ std::vector<std::uint8_t> cl_DatiGeneratore::cediCelle()
 
 void cl_DatiGeneratore::ripristina(const Istantanea &copia)
 {
+    m_gruppiValidi = false;
     svuotaColonne();
     m_matrice.assign(copia.celle.begin(), copia.celle.end());
     m_numColonne = copia.numColonne;

@@ -209,6 +209,14 @@ private:
     // The covered bits, index rank, with m_aBit.
     std::vector<std::uint64_t, AllocatoreGrande<std::uint64_t>> m_coperti;
     bool m_aBit = false;
+    // With the bits and g < i: a bit per g-subset of the positions (index rank) some stored
+    // column holds, so that the walk asks whether a prefix of g positions is held without a
+    // scan of the store. Kept while m_gruppiValidi; an edit of the store drops it.
+    std::vector<std::uint64_t> m_gruppi;
+    bool m_gruppiValidi = false;
+    template <typename Cella>
+    void segnaGruppi(const Cella *slot);
+    [[nodiscard]] bool gruppoTenuto(const int *posizioni, bool &tenuto) const;
     // With the bits and g = i: the i-subsets of the slot indices 0..k-1, i a subset.
     std::vector<int> m_sottoinsiemi;
     std::vector<std::uint8_t, AllocatoreGrande<std::uint8_t>> m_matrice;

@@ -14,6 +14,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <numeric>
 #include <random>
 #include <set>
 #include <span>
@@ -542,4 +543,88 @@ TEST(GeneratoreCopertura, IConteggiNonSiAzzeranoOltreI16Bit)
     EXPECT_EQ(d.conteggioCopertura[1], 70000U);
     EXPECT_EQ(d.conteggioCopertura[2], 70000U);
     EXPECT_EQ(d.targetScoperti, 0);
+}
+
+namespace generatore_test {
+
+// The prizes of a column as the brute force lists them: each g-subset S of its positions
+// (ascending, in lexicographic order), then every i-subset of 1..v holding S, in order.
+std::vector<long long> premiInOrdine(const Insieme &col, int v, int g, int i)
+{
+    Insieme pos;
+    for (int p : col)
+        if (p != 0)
+            pos.push_back(p);
+    std::sort(pos.begin(), pos.end());
+    std::vector<long long> out;
+    for (const Insieme &indici : sottoinsiemi(static_cast<int>(pos.size()), g))
+        for (const Insieme &t : sottoinsiemi(v, i))
+            if (std::all_of(indici.begin(), indici.end(), [&](int x) {
+                    return std::count(t.begin(), t.end(), pos[static_cast<std::size_t>(x - 1)]) == 1;
+                }))
+                out.push_back(RangoTarget(t.data(), i));
+    return out;
+}
+
+} // namespace generatore_test
+
+// The controller is asked every few thousand prizes, so the order the prizes come in is what
+// the counts and bits hold at each question.
+TEST(GeneratoreCopertura, PremiDiUnaColonnaNellOrdineDeiTarget)
+{
+    struct Caso { int v, g, i; Insieme colonna; };
+    const Caso casi[] = {
+        {12, 2, 3, {9, 2, 5, 11, 7}}, {12, 1, 3, {1, 12, 6}},      {11, 2, 4, {3, 0, 4, 10, 8}},
+        {10, 3, 5, {2, 9, 5, 6}},     {9, 1, 4, {9, 1}},            {13, 3, 4, {13, 12, 11, 1, 2}},
+    };
+    for (const Caso &cs : casi) {
+        std::vector<long long> visti;
+        PerOgniPremioDi(cs.colonna.data(), static_cast<int>(cs.colonna.size()), cs.v, cs.g, cs.i,
+                        [&](std::int64_t r) { return visti.push_back(r), false; });
+        EXPECT_EQ(visti, premiInOrdine(cs.colonna, cs.v, cs.g, cs.i)) << cs.v << " " << cs.g << " " << cs.i;
+    }
+}
+
+// With a bit per target, whether a column holds g given positions is answered for the walk
+// without a scan: the same answer as the brute force, with columns stored before and during the
+// construction, and after an edit of the store.
+TEST(GeneratoreCopertura, GruppiTenutiConLaCoperturaABit)
+{
+    struct Caso { int v, k, g, i; };
+    const Caso casi[] = {{12, 5, 2, 3}, {10, 4, 3, 4}, {70, 6, 2, 3}, {9, 3, 1, 3}};
+    std::mt19937 gen(5);
+    for (const Caso &cs : casi) {
+        cl_DatiGeneratore d = dati(cs.v, cs.k, cs.g, cs.i);
+        const auto colonnaCasuale = [&] {
+            Insieme p(static_cast<std::size_t>(cs.v));
+            std::iota(p.begin(), p.end(), 1);
+            std::shuffle(p.begin(), p.end(), gen);
+            for (int s = 1; s <= cs.k; ++s)
+                d.colonnaCorrente[static_cast<std::size_t>(s)] = p[static_cast<std::size_t>(s - 1)];
+            d.colonnaCorrente[1] = gen() % 4 == 0 ? 0 : d.colonnaCorrente[1];
+        };
+        d.iniziaConteggi();
+        colonnaCasuale();
+        d.MemorizzaColonna();
+        d.iniziaCoperturaABit();
+        const auto verifica = [&](const char *fase) {
+            const auto cols = colonneProva(d);
+            for (const Insieme &t : sottoinsiemi(cs.v, cs.g)) {
+                Insieme rovescio(t.rbegin(), t.rend());
+                const bool atteso = std::any_of(cols.begin(), cols.end(),
+                                                [&](const Insieme &c) { return comuni(t, c) == cs.g; });
+                ASSERT_EQ(d.colonnaConEsattamente(rovescio.data(), cs.g, cs.g), atteso) << fase << " " << cs.v;
+            }
+        };
+        for (int c = 0; c < 6; ++c) {
+            colonnaCasuale();
+            d.MemorizzaColonna();
+        }
+        verifica("costruzione");
+        d.EliminaColonna(2);
+        verifica("eliminazione");
+        colonnaCasuale();
+        d.MemorizzaColonna();
+        verifica("aggiunta");
+    }
 }
