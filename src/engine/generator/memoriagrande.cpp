@@ -87,7 +87,9 @@ BlocchiConservati &blocchiConservati()
 void *mappaBlocco(std::size_t dimensione)
 {
     if (dimensione < SogliaBloccoProprio) {
-        void *p = mmap(nullptr, dimensione, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        // Its pages are put in place together, at about half the cost of a fault each.
+        void *p = mmap(nullptr, dimensione, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE,
+                       -1, 0);
         if (p == MAP_FAILED)
             throw std::bad_alloc();
         return p;
