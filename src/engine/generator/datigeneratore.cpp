@@ -22,6 +22,25 @@ constexpr int DimensioneLotto = 128;
 // ranks from a list of index subsets.
 constexpr int MassimoIndici = 16;
 constexpr std::int64_t MassimiSottoinsiemi = 4096;
+// The ranks of the I-subsets of the n slot indices, in lexicographic order of the indices, as
+// 1 plus a term per index picked (termini[j][x]: index x picked as the (j+1)-th): loops nested
+// at compile time, the sum of the outer indices carried in. True when `foglia` asked to stop.
+template <int J, int I, typename Foglia>
+[[gnu::always_inline]] inline bool SommeAnnidate(const std::int64_t (*termini)[MassimoIndici], int n, int da,
+                                                 std::int64_t somma, Foglia &foglia)
+{
+    for (int x = da; x <= n - (I - J); ++x) {
+        const std::int64_t parziale = somma + termini[J][x];
+        if constexpr (J + 1 == I) {
+            if (foglia(parziale))
+                return true;
+        } else if (SommeAnnidate<J + 1, I>(termini, n, x + 1, parziale, foglia)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // The store is sized up front for at most this many columns; beyond it grows by doubling.
 constexpr std::int64_t MassimoRiservato = std::int64_t{1} << 22;
 // The g-subsets held are kept as bits only up to this many of them.
@@ -336,6 +355,13 @@ void cl_DatiGeneratore::segnaPremiABit()
                 for (int x = 0; x < n; ++x)
                     termini[j][x] = t[static_cast<std::size_t>(posizioni[x] - 1)][static_cast<std::size_t>(j + 1)];
             segnaPremiABitCon([&](auto &foglia) {
+                switch (i) {
+                case 2: SommeAnnidate<0, 2>(termini, n, 0, 1, foglia); return;
+                case 3: SommeAnnidate<0, 3>(termini, n, 0, 1, foglia); return;
+                case 4: SommeAnnidate<0, 4>(termini, n, 0, 1, foglia); return;
+                case 5: SommeAnnidate<0, 5>(termini, n, 0, 1, foglia); return;
+                default: break;
+                }
                 for (auto c = m_sottoinsiemi.begin(); c != m_sottoinsiemi.end(); c += i) {
                     std::int64_t r = 1;
                     for (int j = 0; j < i; ++j)

@@ -56,7 +56,7 @@ public:
     // Coverage state.
     std::int64_t numTarget = 0;
     std::vector<std::uint32_t, AllocatoreGrande<std::uint32_t>> conteggioCopertura; // index rank (0 unused)
-    std::vector<bool> targetRichiesti;             // index rank (0 never set)
+    std::vector<bool, AllocatoreGrande<bool>> targetRichiesti; // index rank (0 never set)
     std::int64_t targetDaCoprire = 0;
     std::int64_t targetScoperti = 0;
     std::int64_t scopertiAmmessi = 0;

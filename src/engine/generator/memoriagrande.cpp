@@ -24,7 +24,7 @@ namespace {
 constexpr std::size_t PaginaGrande = std::size_t{2} << 20;
 constexpr std::size_t PaginaPiccola = std::size_t{4} << 10;
 constexpr std::size_t SogliaBloccoProprio = std::size_t{256} << 10;
-constexpr std::size_t SogliaBloccoMappato = std::size_t{64} << 10;
+constexpr std::size_t SogliaBloccoMappato = std::size_t{8} << 10;
 
 std::size_t arrotondaPagine(std::size_t byte)
 {

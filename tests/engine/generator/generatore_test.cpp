@@ -300,7 +300,7 @@ TEST(GeneratoreRiduzione, LaCostruzioneNonCambiaSenzaRicercaDopo)
 // block given back is handed out again.
 TEST(GeneratoreMemoria, BlocchiDiOgniTagliaTengonoIDati)
 {
-    for (const std::size_t byte : {std::size_t{1000}, std::size_t{100} << 10, std::size_t{300} << 10,
+    for (const std::size_t byte : {std::size_t{1000}, std::size_t{20} << 10, std::size_t{100} << 10, std::size_t{300} << 10,
                                    std::size_t{3} << 20}) {
         for (int giro = 0; giro < 2; ++giro) {
             auto *a = static_cast<unsigned char *>(RiservaGrande(byte));
@@ -626,5 +626,23 @@ TEST(GeneratoreCopertura, GruppiTenutiConLaCoperturaABit)
         colonnaCasuale();
         d.MemorizzaColonna();
         verifica("aggiunta");
+    }
+}
+
+// A position or an index drawn is Int(n * u) of the engine's next value u = x / 2^32, for
+// small and large n alike: the same seed gives the same draws, and so the same systems.
+TEST(GeneratoreCasuale, EstrazioniComeIntDelProdotto)
+{
+    for (const int n : {1, 2, 6, 90, 91, 1000, (1 << 21) - 1, 1 << 21, 123456789, 2147483647}) {
+        FonteCasuale caso(17);
+        std::mt19937 motore(17);
+        for (int t = 0; t < 2000; ++t) {
+            const double u = static_cast<double>(motore()) / 4294967296.0;
+            const int atteso = static_cast<int>(n * u);
+            if (t % 2 == 0)
+                ASSERT_EQ(caso.indice(n), atteso) << n << " " << t;
+            else
+                ASSERT_EQ(caso.posizione(n), atteso + 1) << n << " " << t;
+        }
     }
 }
