@@ -7,6 +7,7 @@
 #include <core/combinatoria.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <exception>
 #include <utility>
@@ -22,23 +23,67 @@ constexpr int DimensioneLotto = 128;
 // ranks from a list of index subsets.
 constexpr int MassimoIndici = 16;
 constexpr std::int64_t MassimiSottoinsiemi = 4096;
-// The ranks of the I-subsets of the n slot indices, in lexicographic order of the indices, as
-// 1 plus a term per index picked (termini[j][x]: index x picked as the (j+1)-th): loops nested
-// at compile time, the sum of the outer indices carried in. True when `foglia` asked to stop.
-template <int J, int I, typename Foglia>
-[[gnu::always_inline]] inline bool SommeAnnidate(const std::int64_t (*termini)[MassimoIndici], int n, int da,
-                                                 std::int64_t somma, Foglia &foglia)
+// The ranks of the index subsets listed in [c, fine), I indices each, as 1 plus a term per
+// index (termini[j][x]: index x picked as the (j+1)-th): one loop, its inner sum unrolled.
+template <int I, typename Foglia>
+[[gnu::always_inline]] inline void SommeSottoinsiemi(const std::int64_t (*termini)[MassimoIndici], const int *c,
+                                                     const int *fine, Foglia &foglia)
 {
-    for (int x = da; x <= n - (I - J); ++x) {
-        const std::int64_t parziale = somma + termini[J][x];
-        if constexpr (J + 1 == I) {
-            if (foglia(parziale))
-                return true;
-        } else if (SommeAnnidate<J + 1, I>(termini, n, x + 1, parziale, foglia)) {
-            return true;
-        }
+    for (; c != fine; c += I) {
+        std::int64_t r = 1;
+        for (int j = 0; j < I; ++j)
+            r += termini[j][c[j]];
+        if (foglia(r))
+            return;
     }
-    return false;
+}
+
+// The I-subsets of the indices 0..N-1 in lexicographic order, worked out at compile time.
+template <int N, int I>
+constexpr auto IndiciFissi()
+{
+    constexpr auto quanti = [] {
+        std::size_t c = 1;
+        for (int j = 1; j <= I; ++j)
+            c = c * static_cast<std::size_t>(N - I + j) / static_cast<std::size_t>(j);
+        return c;
+    }();
+    std::array<std::array<int, I>, quanti> out{};
+    std::array<int, I> c{};
+    for (int j = 0; j < I; ++j)
+        c[static_cast<std::size_t>(j)] = j;
+    for (std::size_t q = 0; q < quanti; ++q) {
+        out[q] = c;
+        int j = I - 1;
+        while (j > 0 && c[static_cast<std::size_t>(j)] == N - I + j)
+            --j;
+        ++c[static_cast<std::size_t>(j)];
+        for (int l = j + 1; l < I; ++l)
+            c[static_cast<std::size_t>(l)] = c[static_cast<std::size_t>(l - 1)] + 1;
+    }
+    return out;
+}
+
+// SommeSottoinsiemi for full columns of N slots: every subset spelled out, its terms read at
+// fixed places of the table.
+template <int N, int I, typename Foglia, std::size_t... S>
+[[gnu::always_inline]] inline void SommeFisse(const std::int64_t (*termini)[MassimoIndici], Foglia &foglia,
+                                              std::index_sequence<S...>)
+{
+    static constexpr auto indici = IndiciFissi<N, I>();
+    const auto rango = [termini](const std::array<int, I> &c) __attribute__((always_inline)) {
+        std::int64_t r = 1;
+        for (int j = 0; j < I; ++j)
+            r += termini[j][c[static_cast<std::size_t>(j)]];
+        return r;
+    };
+    (void)(foglia(rango(indici[S])) || ...);
+}
+
+template <int N, int I, typename Foglia>
+[[gnu::always_inline]] inline void SommeFisse(const std::int64_t (*termini)[MassimoIndici], Foglia &foglia)
+{
+    SommeFisse<N, I>(termini, foglia, std::make_index_sequence<IndiciFissi<N, I>().size()>());
 }
 
 // The store is sized up front for at most this many columns; beyond it grows by doubling.
@@ -304,9 +349,12 @@ void cl_DatiGeneratore::MemorizzaColonna()
 {
     ++m_numColonne;
     // Both stores grow by doubling.
+    const std::size_t inizio = m_matrice.size();
+    m_matrice.resize(inizio + static_cast<std::size_t>(lunghezzaColonna));
+    std::uint8_t *cella = m_matrice.data() + inizio;
     for (int s = 1; s <= lunghezzaColonna; ++s) {
         const int p = colonnaCorrente[static_cast<std::size_t>(s)];
-        m_matrice.push_back(static_cast<std::uint8_t>(p));
+        cella[s - 1] = static_cast<std::uint8_t>(p);
         if (p != 0)
             ++m_frequenza[p];
     }
@@ -355,32 +403,40 @@ void cl_DatiGeneratore::segnaPremiABit()
                 for (int x = 0; x < n; ++x)
                     termini[j][x] = t[static_cast<std::size_t>(posizioni[x] - 1)][static_cast<std::size_t>(j + 1)];
             segnaPremiABitCon([&](auto &foglia) {
-                switch (i) {
-                case 2: SommeAnnidate<0, 2>(termini, n, 0, 1, foglia); return;
-                case 3: SommeAnnidate<0, 3>(termini, n, 0, 1, foglia); return;
-                case 4: SommeAnnidate<0, 4>(termini, n, 0, 1, foglia); return;
-                case 5: SommeAnnidate<0, 5>(termini, n, 0, 1, foglia); return;
+                const int *c = m_sottoinsiemi.data();
+                const int *fine = c + m_sottoinsiemi.size();
+                switch (n * 16 + i) {
+                case 6 * 16 + 3: SommeFisse<6, 3>(termini, foglia); return;
+                case 8 * 16 + 4: SommeFisse<8, 4>(termini, foglia); return;
                 default: break;
                 }
-                for (auto c = m_sottoinsiemi.begin(); c != m_sottoinsiemi.end(); c += i) {
+                switch (i) {
+                case 2: SommeSottoinsiemi<2>(termini, c, fine, foglia); return;
+                case 3: SommeSottoinsiemi<3>(termini, c, fine, foglia); return;
+                case 4: SommeSottoinsiemi<4>(termini, c, fine, foglia); return;
+                case 5: SommeSottoinsiemi<5>(termini, c, fine, foglia); return;
+                default: break;
+                }
+                for (; c != fine; c += i) {
                     std::int64_t r = 1;
                     for (int j = 0; j < i; ++j)
                         r += termini[j][c[j]];
                     if (foglia(r))
                         return;
                 }
-            });
+            }, Binomiale(n, i));
             return;
         }
         // Its own loop, so that the step counters stay in registers.
-        segnaPremiABitCon([&](auto &foglia) { PerOgniSottoinsiemeOrdinato(posizioni, n, i, foglia); });
+        segnaPremiABitCon([&](auto &foglia) { PerOgniSottoinsiemeOrdinato(posizioni, n, i, foglia); },
+                          i >= 1 ? Binomiale(n, i) : 0);
     } else {
-        segnaPremiABitCon([&](auto &foglia) { premiColonna(colonna, foglia); });
+        segnaPremiABitCon([&](auto &foglia) { premiColonna(colonna, foglia); }, -1);
     }
 }
 
 template <typename Visita>
-void cl_DatiGeneratore::segnaPremiABitCon(Visita &&visita)
+void cl_DatiGeneratore::segnaPremiABitCon(Visita &&visita, std::int64_t premi)
 {
     // As verificaStop for each prize, with the steps and the newly covered targets kept in
     // registers; the controller sees them up to date when it is asked. The bits of C(90, 4)
@@ -389,6 +445,24 @@ void cl_DatiGeneratore::segnaPremiABitCon(Visita &&visita)
     std::int64_t nuovi = 0;
     std::uint64_t *bit = m_coperti.data();
     const bool tutti = !(condizionamentoAttivo || sorgenteFile);
+    const auto segna = [bit](std::size_t t) __attribute__((always_inline)) {
+        std::uint64_t &w = bit[t / 64];
+        const std::uint64_t prima = w;
+        w = prima | std::uint64_t{1} << (t % 64);
+        // Without a branch on the bit, which no predictor guesses.
+        return static_cast<std::int64_t>((~prima >> (t % 64)) & 1U);
+    };
+    if (tutti && premi >= 0 && static_cast<std::int64_t>(passi & 4095U) + premi < 4096) {
+        // The column's steps reach no question: its prizes go without counting them one by one.
+        auto libera = [&](std::int64_t r) __attribute__((always_inline)) {
+            nuovi += segna(static_cast<std::size_t>(r));
+            return false;
+        };
+        visita(libera);
+        m_passiControllo = passi + static_cast<std::uint32_t>(premi);
+        targetScoperti -= nuovi;
+        return;
+    }
     auto foglia = [&](std::int64_t r) __attribute__((always_inline)) {
         if ((++passi & 4095U) == 0) {
             m_passiControllo = passi;
@@ -398,11 +472,7 @@ void cl_DatiGeneratore::segnaPremiABitCon(Visita &&visita)
                 return true;
         }
         const auto t = static_cast<std::size_t>(r);
-        std::uint64_t &w = bit[t / 64];
-        const std::uint64_t prima = w;
-        w = prima | std::uint64_t{1} << (t % 64);
-        // Without a branch on the bit, which no predictor guesses.
-        const auto nuovo = static_cast<std::int64_t>((~prima >> (t % 64)) & 1U);
+        const std::int64_t nuovo = segna(t);
         nuovi += tutti ? nuovo : (nuovo != 0 && targetRichiesti[t] ? 1 : 0);
         return false;
     };

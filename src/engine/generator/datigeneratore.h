@@ -198,8 +198,9 @@ private:
     void aggiungiPremi(const std::int64_t *ranghi, int n);
     // The prizes of colonnaCorrente on the bits of iniziaCoperturaABit.
     void segnaPremiABit();
+    // `premi`: how many prizes the visit gives, -1 when not known beforehand.
     template <typename Visita>
-    void segnaPremiABitCon(Visita &&visita);
+    void segnaPremiABitCon(Visita &&visita, std::int64_t premi);
     void preparaSottoinsiemi();
     // PerOgniPremio over k slots, without a call through std::function per prize.
     template <typename Foglia>

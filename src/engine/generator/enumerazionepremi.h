@@ -32,7 +32,7 @@ inline int PosizioniOrdinateConfronti(const int *colonna, int n, int *pos)
 // The n positions of a column, empty slots (0) dropped, ascending into `pos`; returns how many.
 // Distinct positions (the usual case) are read back in order from a bit mask, with no compare
 // to mispredict; otherwise each position slides into place.
-inline int PosizioniOrdinate(const int *colonna, int n, int *pos)
+[[gnu::always_inline]] inline int PosizioniOrdinate(const int *colonna, int n, int *pos)
 {
     constexpr int parole = MaxPosizioni / 64 + 1;
     std::uint64_t maschera[parole] = {};
@@ -45,9 +45,10 @@ inline int PosizioniOrdinate(const int *colonna, int n, int *pos)
             distinte = false;
             break;
         }
-        const std::uint64_t bit = std::uint64_t{1} << (p % 64);
-        distinte = distinte && (maschera[p / 64] & bit) == 0;
-        maschera[p / 64] |= bit;
+        const auto u = static_cast<unsigned>(p);
+        const std::uint64_t bit = std::uint64_t{1} << (u % 64);
+        distinte = distinte && (maschera[u / 64] & bit) == 0;
+        maschera[u / 64] |= bit;
     }
     if (distinte) {
         int m = 0;
