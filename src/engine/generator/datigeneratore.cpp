@@ -86,6 +86,29 @@ template <int N, int I, typename Foglia>
     SommeFisse<N, I>(termini, foglia, std::make_index_sequence<IndiciFissi<N, I>().size()>());
 }
 
+// SommeFisse for the usual columns of 5 to 8 numbers with targets of 2 to 4 numbers; false for
+// any other.
+template <typename Foglia>
+[[gnu::always_inline]] inline bool SommeColonneUsuali(int n, int i, const std::int64_t (*termini)[MassimoIndici],
+                                                      Foglia &foglia)
+{
+    switch (n * 16 + i) {
+    case 5 * 16 + 2: SommeFisse<5, 2>(termini, foglia); return true;
+    case 5 * 16 + 3: SommeFisse<5, 3>(termini, foglia); return true;
+    case 5 * 16 + 4: SommeFisse<5, 4>(termini, foglia); return true;
+    case 6 * 16 + 2: SommeFisse<6, 2>(termini, foglia); return true;
+    case 6 * 16 + 3: SommeFisse<6, 3>(termini, foglia); return true;
+    case 6 * 16 + 4: SommeFisse<6, 4>(termini, foglia); return true;
+    case 7 * 16 + 2: SommeFisse<7, 2>(termini, foglia); return true;
+    case 7 * 16 + 3: SommeFisse<7, 3>(termini, foglia); return true;
+    case 7 * 16 + 4: SommeFisse<7, 4>(termini, foglia); return true;
+    case 8 * 16 + 2: SommeFisse<8, 2>(termini, foglia); return true;
+    case 8 * 16 + 3: SommeFisse<8, 3>(termini, foglia); return true;
+    case 8 * 16 + 4: SommeFisse<8, 4>(termini, foglia); return true;
+    default: return false;
+    }
+}
+
 // The store is sized up front for at most this many columns; beyond it grows by doubling.
 constexpr std::int64_t MassimoRiservato = std::int64_t{1} << 22;
 // The g-subsets held are kept as bits only up to this many of them.
@@ -405,11 +428,8 @@ void cl_DatiGeneratore::segnaPremiABit()
             segnaPremiABitCon([&](auto &foglia) {
                 const int *c = m_sottoinsiemi.data();
                 const int *fine = c + m_sottoinsiemi.size();
-                switch (n * 16 + i) {
-                case 6 * 16 + 3: SommeFisse<6, 3>(termini, foglia); return;
-                case 8 * 16 + 4: SommeFisse<8, 4>(termini, foglia); return;
-                default: break;
-                }
+                if (SommeColonneUsuali(n, i, termini, foglia))
+                    return;
                 switch (i) {
                 case 2: SommeSottoinsiemi<2>(termini, c, fine, foglia); return;
                 case 3: SommeSottoinsiemi<3>(termini, c, fine, foglia); return;
