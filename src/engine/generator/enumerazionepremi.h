@@ -31,33 +31,33 @@ inline int PosizioniOrdinateConfronti(const int *colonna, int n, int *pos)
 
 // The n positions of a column, empty slots (0) dropped, ascending into `pos`; returns how many.
 // Distinct positions (the usual case) are read back in order from a bit mask, with no compare
-// to mispredict; otherwise each position slides into place.
+// to mispredict; otherwise each position slides into place. The mask sits in two registers and
+// the positions are distinct when it holds as many bits as there are positions.
 [[gnu::always_inline]] inline int PosizioniOrdinate(const int *colonna, int n, int *pos)
 {
-    constexpr int parole = MaxPosizioni / 64 + 1;
-    std::uint64_t maschera[parole] = {};
-    bool distinte = true;
+    static_assert(MaxPosizioni < 128, "two words of mask");
+    std::uint64_t basso = 0;
+    std::uint64_t alto = 0;
+    int m = 0;
     for (int s = 0; s < n; ++s) {
         const int p = colonna[s];
         if (p == 0)
             continue;
-        if (p < 0 || p > MaxPosizioni) {
-            distinte = false;
-            break;
-        }
-        const auto u = static_cast<unsigned>(p);
-        const std::uint64_t bit = std::uint64_t{1} << (u % 64);
-        distinte = distinte && (maschera[u / 64] & bit) == 0;
-        maschera[u / 64] |= bit;
+        if (p < 0 || p > MaxPosizioni)
+            return PosizioniOrdinateConfronti(colonna, n, pos);
+        ++m;
+        const std::uint64_t bit = std::uint64_t{1} << (static_cast<unsigned>(p) % 64);
+        basso |= p < 64 ? bit : 0;
+        alto |= p < 64 ? 0 : bit;
     }
-    if (distinte) {
-        int m = 0;
-        for (int w = 0; w < parole; ++w)
-            for (std::uint64_t x = maschera[w]; x != 0; x &= x - 1)
-                pos[m++] = w * 64 + std::countr_zero(x);
-        return m;
-    }
-    return PosizioniOrdinateConfronti(colonna, n, pos);
+    if (std::popcount(basso) + std::popcount(alto) != m)
+        return PosizioniOrdinateConfronti(colonna, n, pos);
+    int k = 0;
+    for (std::uint64_t x = basso; x != 0; x &= x - 1)
+        pos[k++] = std::countr_zero(x);
+    for (std::uint64_t x = alto; x != 0; x &= x - 1)
+        pos[k++] = 64 + std::countr_zero(x);
+    return m;
 }
 
 // The prizes when g = i: every i-subset of the ascending positions pos[0..n-1], as its rank,
