@@ -1,8 +1,9 @@
 // The uniform random source of the reduction and the record searches, seeded once per run.
 #pragma once
 
+#include "generator/motoremersenne.h"
+
 #include <cstdint>
-#include <random>
 
 namespace generatore {
 
@@ -27,7 +28,7 @@ public:
     }
 
 private:
-    std::mt19937 m_motore;
+    MotoreMersenne m_motore;
 };
 
 } // namespace generatore

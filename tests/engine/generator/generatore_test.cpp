@@ -1,6 +1,7 @@
 #include "generator/datigeneratore.h"
 #include "generator/enumerazionepremi.h"
 #include "generator/memoriagrande.h"
+#include "generator/motoremersenne.h"
 #include "generator/fontecasuale.h"
 #include "generator/rangotarget.h"
 #include "generator/riduzione.h"
@@ -644,5 +645,18 @@ TEST(GeneratoreCasuale, EstrazioniComeIntDelProdotto)
             else
                 ASSERT_EQ(caso.posizione(n), atteso + 1) << n << " " << t;
         }
+    }
+}
+
+// The generator's own Mersenne Twister gives the values of the standard one, seed by seed,
+// across several refills of its state and after a new seed.
+TEST(GeneratoreCasuale, MersenneComeQuelloStandard)
+{
+    for (const std::uint32_t seme : {0U, 1U, 7U, 5489U, 0x9e3779b9U, 0xffffffffU}) {
+        MotoreMersenne nostro(seme ^ 1U);
+        nostro.seed(seme);
+        std::mt19937 standard(seme);
+        for (int t = 0; t < 5000; ++t)
+            ASSERT_EQ(nostro(), standard()) << seme << " " << t;
     }
 }
