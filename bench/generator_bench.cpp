@@ -8,6 +8,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <ctime>
 #include <cmath>
 #include <stdexcept>
@@ -115,49 +117,90 @@ BENCHMARK(BM_CoperturaPrimato)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 
-// Greedy reduction alone over 90 numbers.
+// The limit the greedy reduction is measured against: one plain lexicographic pass over all
+// C(90, i) targets, computing each rank once.
+long long passataTarget90(int i)
+{
+    long long somma = 0;
+    int a[MaxTarget];
+    for (int j = 0; j < i; ++j)
+        a[j] = j + 1;
+    while (true) {
+        somma += RangoTarget(a, i);
+        int j = i - 1;
+        while (j >= 0 && a[j] == 90 - i + j + 1)
+            --j;
+        if (j < 0)
+            return somma;
+        ++a[j];
+        for (int q = j + 1; q < i; ++q)
+            a[q] = a[q - 1] + 1;
+    }
+}
+
+void BM_PassataTarget90(benchmark::State &state)
+{
+    const int i = static_cast<int>(state.range(0));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(passataTarget90(i));
+    state.counters["target"] = static_cast<double>(Binomiale(90, i));
+}
+// Processor time of the calling thread, in seconds.
+double secondiProcessore()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// The fastest of a few passes over the C(90, i) targets, in seconds.
+double tempoPassata90(int i)
+{
+    double migliore = 1e9;
+    for (int r = 0; r < 5; ++r) {
+        const double inizio = secondiProcessore();
+        benchmark::DoNotOptimize(passataTarget90(i));
+        migliore = std::min(migliore, secondiProcessore() - inizio);
+    }
+    return migliore;
+}
+
+// A fingerprint of the columns, in store order: the same seed must give the same system.
+double firmaColonne(const cl_DatiGeneratore &d)
+{
+    std::uint32_t h = 2166136261U;
+    for (long long c = 1; c <= d.numColonne(); ++c)
+        for (int s = 1; s <= d.lunghezzaColonna; ++s)
+            h = (h ^ static_cast<std::uint32_t>(d.cella(c, s))) * 16777619U;
+    return static_cast<double>(h);
+}
+
+// Greedy reduction alone over 90 numbers; x_passata is its processor time over the fastest
+// pass over the C(90, i) targets, measured after it in the same process.
 void BM_RiduzioneGreedy90(benchmark::State &state)
 {
     const int k = static_cast<int>(state.range(0));
     const int g = static_cast<int>(state.range(1));
     const int i = static_cast<int>(state.range(2));
     long long colonne = 0;
+    double firma = 0;
+    double tempo = 0;
     for (auto _ : state) {
+        const double inizio = secondiProcessore();
         cl_DatiGeneratore d = dati(90, k, g, i);
         d.tuttiINumeri = false;
         FonteCasuale caso(7);
         cl_Riduzione rid(d, caso);
         ParametriRiduzione par;
         rid.Riduci(par);
+        tempo = secondiProcessore() - inizio;
         colonne = d.numColonne();
+        firma = firmaColonne(d);
     }
     state.counters["colonne"] = static_cast<double>(colonne);
     state.counters["limite"] = LimiteTeoricoOrtogonale(90, k, g, i);
-}
-// The limit the greedy reduction is measured against: one plain lexicographic pass over all
-// C(90, i) targets, computing each rank once.
-void BM_PassataTarget90(benchmark::State &state)
-{
-    const int i = static_cast<int>(state.range(0));
-    long long somma = 0;
-    for (auto _ : state) {
-        int a[MaxTarget];
-        for (int j = 0; j < i; ++j)
-            a[j] = j + 1;
-        while (true) {
-            somma += RangoTarget(a, i);
-            int j = i - 1;
-            while (j >= 0 && a[j] == 90 - i + j + 1)
-                --j;
-            if (j < 0)
-                break;
-            ++a[j];
-            for (int q = j + 1; q < i; ++q)
-                a[q] = a[q - 1] + 1;
-        }
-        benchmark::DoNotOptimize(somma);
-    }
-    state.counters["target"] = static_cast<double>(Binomiale(90, i));
+    state.counters["firma"] = firma;
+    state.counters["x_passata"] = tempo / tempoPassata90(i);
 }
 BENCHMARK(BM_PassataTarget90)->Arg(3)->Arg(4)->Unit(benchmark::kMillisecond);
 

@@ -7,6 +7,8 @@
 #include <core/combinatoria.h>
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <exception>
 #include <utility>
 #include <limits>
@@ -21,8 +23,96 @@ constexpr int DimensioneLotto = 128;
 // ranks from a list of index subsets.
 constexpr int MassimoIndici = 16;
 constexpr std::int64_t MassimiSottoinsiemi = 4096;
+// The ranks of the index subsets listed in [c, fine), I indices each, as 1 plus a term per
+// index (termini[j][x]: index x picked as the (j+1)-th): one loop, its inner sum unrolled.
+template <int I, typename Foglia>
+[[gnu::always_inline]] inline void SommeSottoinsiemi(const std::int64_t (*termini)[MassimoIndici], const int *c,
+                                                     const int *fine, Foglia &foglia)
+{
+    for (; c != fine; c += I) {
+        std::int64_t r = 1;
+        for (int j = 0; j < I; ++j)
+            r += termini[j][c[j]];
+        if (foglia(r))
+            return;
+    }
+}
+
+// The I-subsets of the indices 0..N-1 in lexicographic order, worked out at compile time.
+template <int N, int I>
+constexpr auto IndiciFissi()
+{
+    constexpr auto quanti = [] {
+        std::size_t c = 1;
+        for (int j = 1; j <= I; ++j)
+            c = c * static_cast<std::size_t>(N - I + j) / static_cast<std::size_t>(j);
+        return c;
+    }();
+    std::array<std::array<int, I>, quanti> out{};
+    std::array<int, I> c{};
+    for (int j = 0; j < I; ++j)
+        c[static_cast<std::size_t>(j)] = j;
+    for (std::size_t q = 0; q < quanti; ++q) {
+        out[q] = c;
+        int j = I - 1;
+        while (j > 0 && c[static_cast<std::size_t>(j)] == N - I + j)
+            --j;
+        ++c[static_cast<std::size_t>(j)];
+        for (int l = j + 1; l < I; ++l)
+            c[static_cast<std::size_t>(l)] = c[static_cast<std::size_t>(l - 1)] + 1;
+    }
+    return out;
+}
+
+// SommeSottoinsiemi for full columns of N slots: every subset spelled out, its terms read at
+// fixed places of the table.
+template <int N, int I, typename Foglia, std::size_t... S>
+[[gnu::always_inline]] inline void SommeFisse(const std::int64_t (*termini)[MassimoIndici], Foglia &foglia,
+                                              std::index_sequence<S...>)
+{
+    static constexpr auto indici = IndiciFissi<N, I>();
+    const auto rango = [termini](const std::array<int, I> &c) __attribute__((always_inline)) {
+        std::int64_t r = 1;
+        for (int j = 0; j < I; ++j)
+            r += termini[j][c[static_cast<std::size_t>(j)]];
+        return r;
+    };
+    (void)(foglia(rango(indici[S])) || ...);
+}
+
+template <int N, int I, typename Foglia>
+[[gnu::always_inline]] inline void SommeFisse(const std::int64_t (*termini)[MassimoIndici], Foglia &foglia)
+{
+    SommeFisse<N, I>(termini, foglia, std::make_index_sequence<IndiciFissi<N, I>().size()>());
+}
+
+// SommeFisse for the usual columns of 5 to 8 numbers with targets of 2 to 4 numbers; false for
+// any other.
+template <typename Foglia>
+[[gnu::always_inline]] inline bool SommeColonneUsuali(int n, int i, const std::int64_t (*termini)[MassimoIndici],
+                                                      Foglia &foglia)
+{
+    switch (n * 16 + i) {
+    case 5 * 16 + 2: SommeFisse<5, 2>(termini, foglia); return true;
+    case 5 * 16 + 3: SommeFisse<5, 3>(termini, foglia); return true;
+    case 5 * 16 + 4: SommeFisse<5, 4>(termini, foglia); return true;
+    case 6 * 16 + 2: SommeFisse<6, 2>(termini, foglia); return true;
+    case 6 * 16 + 3: SommeFisse<6, 3>(termini, foglia); return true;
+    case 6 * 16 + 4: SommeFisse<6, 4>(termini, foglia); return true;
+    case 7 * 16 + 2: SommeFisse<7, 2>(termini, foglia); return true;
+    case 7 * 16 + 3: SommeFisse<7, 3>(termini, foglia); return true;
+    case 7 * 16 + 4: SommeFisse<7, 4>(termini, foglia); return true;
+    case 8 * 16 + 2: SommeFisse<8, 2>(termini, foglia); return true;
+    case 8 * 16 + 3: SommeFisse<8, 3>(termini, foglia); return true;
+    case 8 * 16 + 4: SommeFisse<8, 4>(termini, foglia); return true;
+    default: return false;
+    }
+}
+
 // The store is sized up front for at most this many columns; beyond it grows by doubling.
 constexpr std::int64_t MassimoRiservato = std::int64_t{1} << 22;
+// The g-subsets held are kept as bits only up to this many of them.
+constexpr std::int64_t MassimiGruppi = std::int64_t{1} << 22;
 
 } // namespace
 
@@ -48,6 +138,7 @@ void cl_DatiGeneratore::svuotaColonne()
     m_righeAppartenenza = 0;
     m_numColonne = 0;
     std::fill(std::begin(m_frequenza), std::end(m_frequenza), 0);
+    std::fill(m_gruppi.begin(), m_gruppi.end(), 0);
 }
 
 void cl_DatiGeneratore::iniziaConteggi()
@@ -55,6 +146,8 @@ void cl_DatiGeneratore::iniziaConteggi()
     m_aBit = false;
     m_appartenenzaDifferita = false;
     m_coperti = {};
+    m_gruppi = {};
+    m_gruppiValidi = false;
     conteggioCopertura.assign(static_cast<std::size_t>(numTarget) + 1, 0);
     targetScoperti = targetDaCoprire;
 }
@@ -68,6 +161,12 @@ void cl_DatiGeneratore::iniziaCoperturaABit()
     m_appartenenzaDifferita = sorteGarantita == numeriDaIndovinare;
     targetScoperti = targetDaCoprire;
     preparaSottoinsiemi();
+    const std::int64_t gruppi = Binomiale(numNumeri, sorteGarantita);
+    m_gruppiValidi = sorteGarantita >= 1 && sorteGarantita < numeriDaIndovinare && gruppi <= MassimiGruppi;
+    m_gruppi.assign(m_gruppiValidi ? static_cast<std::size_t>(gruppi) / 64 + 1 : 0, 0);
+    // The columns already stored are marked as well.
+    for (std::int64_t c = 1; m_gruppiValidi && c <= m_numColonne; ++c)
+        segnaGruppi(m_matrice.data() + static_cast<std::size_t>((c - 1) * lunghezzaColonna));
 }
 
 void cl_DatiGeneratore::preparaSottoinsiemi()
@@ -92,6 +191,8 @@ void cl_DatiGeneratore::liberaConteggi()
     conteggioCopertura = {};
     m_coperti = {};
     m_sottoinsiemi = {};
+    m_gruppi = {};
+    m_gruppiValidi = false;
     m_aBit = false;
     m_appartenenzaDifferita = false;
     if (condizionamentoAttivo)
@@ -142,6 +243,8 @@ void cl_DatiGeneratore::perColonneConEsattamente(const int *posizioni, int n, in
 bool cl_DatiGeneratore::colonnaConEsattamente(const int *posizioni, int n, int quanti) const
 {
     bool trovata = false;
+    if (n == quanti && n == sorteGarantita && gruppoTenuto(posizioni, trovata))
+        return trovata;
     perColonneConEsattamente(posizioni, n, quanti, [&](std::int64_t) { return trovata = true; });
     return trovata;
 }
@@ -154,6 +257,54 @@ void cl_DatiGeneratore::colonneConEsattamente(const int *posizioni, int n, int q
         elenco.push_back(c);
         return false;
     });
+}
+
+// False when the bits of the g-subsets cannot answer (not kept, or positions repeated or out
+// of range); otherwise `tenuto` tells whether a column holds the g positions.
+bool cl_DatiGeneratore::gruppoTenuto(const int *posizioni, bool &tenuto) const
+{
+    if (!m_gruppiValidi)
+        return false;
+    const int g = sorteGarantita;
+    int a[MaxTarget];
+    for (int j = 0; j < g; ++j) {
+        const int p = posizioni[j];
+        if (p < 1 || p > numNumeri)
+            return false;
+        int x = j;
+        for (; x > 0 && a[x - 1] > p; --x)
+            a[x] = a[x - 1];
+        if (x > 0 && a[x - 1] == p)
+            return false;
+        a[x] = p;
+    }
+    const auto r = static_cast<std::size_t>(RangoTarget(a, g));
+    tenuto = (m_gruppi[r / 64] >> (r % 64)) & 1U;
+    return true;
+}
+
+// Marks the g-subsets of the distinct positions 1..v among the k slots.
+template <typename Cella>
+void cl_DatiGeneratore::segnaGruppi(const Cella *slot)
+{
+    std::uint64_t maschera[MaxPosizioni / 64 + 1] = {};
+    for (int s = 0; s < lunghezzaColonna; ++s) {
+        const int p = slot[s];
+        if (p >= 1 && p <= numNumeri)
+            maschera[p / 64] |= std::uint64_t{1} << (p % 64);
+    }
+    int posizioni[MaxPosizioni + 1];
+    int n = 0;
+    for (int w = 0; w <= MaxPosizioni / 64; ++w)
+        for (std::uint64_t x = maschera[w]; x != 0; x &= x - 1)
+            posizioni[n++] = w * 64 + std::countr_zero(x);
+    std::uint64_t *bit = m_gruppi.data();
+    auto segna = [bit](std::int64_t r) {
+        const auto t = static_cast<std::size_t>(r);
+        bit[t / 64] |= std::uint64_t{1} << (t % 64);
+        return false;
+    };
+    PerOgniSottoinsiemeOrdinato(posizioni, n, sorteGarantita, segna);
 }
 
 void cl_DatiGeneratore::completaAppartenenza() const
@@ -221,9 +372,12 @@ void cl_DatiGeneratore::MemorizzaColonna()
 {
     ++m_numColonne;
     // Both stores grow by doubling.
+    const std::size_t inizio = m_matrice.size();
+    m_matrice.resize(inizio + static_cast<std::size_t>(lunghezzaColonna));
+    std::uint8_t *cella = m_matrice.data() + inizio;
     for (int s = 1; s <= lunghezzaColonna; ++s) {
         const int p = colonnaCorrente[static_cast<std::size_t>(s)];
-        m_matrice.push_back(static_cast<std::uint8_t>(p));
+        cella[s - 1] = static_cast<std::uint8_t>(p);
         if (p != 0)
             ++m_frequenza[p];
     }
@@ -232,6 +386,8 @@ void cl_DatiGeneratore::MemorizzaColonna()
     if (!riduzioneAttiva)
         return;
     if (m_aBit) {
+        if (m_gruppiValidi)
+            segnaGruppi(colonnaCorrente.data() + 1);
         segnaPremiABit();
         return;
     }
@@ -270,25 +426,37 @@ void cl_DatiGeneratore::segnaPremiABit()
                 for (int x = 0; x < n; ++x)
                     termini[j][x] = t[static_cast<std::size_t>(posizioni[x] - 1)][static_cast<std::size_t>(j + 1)];
             segnaPremiABitCon([&](auto &foglia) {
-                for (auto c = m_sottoinsiemi.begin(); c != m_sottoinsiemi.end(); c += i) {
+                const int *c = m_sottoinsiemi.data();
+                const int *fine = c + m_sottoinsiemi.size();
+                if (SommeColonneUsuali(n, i, termini, foglia))
+                    return;
+                switch (i) {
+                case 2: SommeSottoinsiemi<2>(termini, c, fine, foglia); return;
+                case 3: SommeSottoinsiemi<3>(termini, c, fine, foglia); return;
+                case 4: SommeSottoinsiemi<4>(termini, c, fine, foglia); return;
+                case 5: SommeSottoinsiemi<5>(termini, c, fine, foglia); return;
+                default: break;
+                }
+                for (; c != fine; c += i) {
                     std::int64_t r = 1;
                     for (int j = 0; j < i; ++j)
                         r += termini[j][c[j]];
                     if (foglia(r))
                         return;
                 }
-            });
+            }, Binomiale(n, i));
             return;
         }
         // Its own loop, so that the step counters stay in registers.
-        segnaPremiABitCon([&](auto &foglia) { PerOgniSottoinsiemeOrdinato(posizioni, n, i, foglia); });
+        segnaPremiABitCon([&](auto &foglia) { PerOgniSottoinsiemeOrdinato(posizioni, n, i, foglia); },
+                          i >= 1 ? Binomiale(n, i) : 0);
     } else {
-        segnaPremiABitCon([&](auto &foglia) { premiColonna(colonna, foglia); });
+        segnaPremiABitCon([&](auto &foglia) { premiColonna(colonna, foglia); }, -1);
     }
 }
 
 template <typename Visita>
-void cl_DatiGeneratore::segnaPremiABitCon(Visita &&visita)
+void cl_DatiGeneratore::segnaPremiABitCon(Visita &&visita, std::int64_t premi)
 {
     // As verificaStop for each prize, with the steps and the newly covered targets kept in
     // registers; the controller sees them up to date when it is asked. The bits of C(90, 4)
@@ -297,6 +465,24 @@ void cl_DatiGeneratore::segnaPremiABitCon(Visita &&visita)
     std::int64_t nuovi = 0;
     std::uint64_t *bit = m_coperti.data();
     const bool tutti = !(condizionamentoAttivo || sorgenteFile);
+    const auto segna = [bit](std::size_t t) __attribute__((always_inline)) {
+        std::uint64_t &w = bit[t / 64];
+        const std::uint64_t prima = w;
+        w = prima | std::uint64_t{1} << (t % 64);
+        // Without a branch on the bit, which no predictor guesses.
+        return static_cast<std::int64_t>((~prima >> (t % 64)) & 1U);
+    };
+    if (tutti && premi >= 0 && static_cast<std::int64_t>(passi & 4095U) + premi < 4096) {
+        // The column's steps reach no question: its prizes go without counting them one by one.
+        auto libera = [&](std::int64_t r) __attribute__((always_inline)) {
+            nuovi += segna(static_cast<std::size_t>(r));
+            return false;
+        };
+        visita(libera);
+        m_passiControllo = passi + static_cast<std::uint32_t>(premi);
+        targetScoperti -= nuovi;
+        return;
+    }
     auto foglia = [&](std::int64_t r) __attribute__((always_inline)) {
         if ((++passi & 4095U) == 0) {
             m_passiControllo = passi;
@@ -306,11 +492,7 @@ void cl_DatiGeneratore::segnaPremiABitCon(Visita &&visita)
                 return true;
         }
         const auto t = static_cast<std::size_t>(r);
-        std::uint64_t &w = bit[t / 64];
-        const std::uint64_t prima = w;
-        w = prima | std::uint64_t{1} << (t % 64);
-        // Without a branch on the bit, which no predictor guesses.
-        const auto nuovo = static_cast<std::int64_t>((~prima >> (t % 64)) & 1U);
+        const std::int64_t nuovo = segna(t);
         nuovi += tutti ? nuovo : (nuovo != 0 && targetRichiesti[t] ? 1 : 0);
         return false;
     };
@@ -339,6 +521,7 @@ void cl_DatiGeneratore::TogliCopertura(std::int64_t c)
 
 void cl_DatiGeneratore::EliminaColonna(std::int64_t c)
 {
+    m_gruppiValidi = false;
     assicuraAppartenenza();
     for (int s = 1; s <= lunghezzaColonna; ++s)
         if (cella(c, s) != 0)
@@ -360,6 +543,7 @@ void cl_DatiGeneratore::RimuoviColonna(std::int64_t c)
 
 void cl_DatiGeneratore::SostituisciColonna(std::int64_t c)
 {
+    m_gruppiValidi = false;
     if (riduzioneAttiva)
         TogliCopertura(c);
     for (int s = 1; s <= lunghezzaColonna; ++s) {
@@ -382,6 +566,7 @@ void cl_DatiGeneratore::SostituisciColonna(std::int64_t c)
 
 void cl_DatiGeneratore::ImpostaCella(std::int64_t c, int s, int p)
 {
+    m_gruppiValidi = false;
     const auto idx = static_cast<std::size_t>((c - 1) * lunghezzaColonna + s - 1);
     if (m_matrice[idx] != 0)
         --m_frequenza[m_matrice[idx]];
@@ -402,6 +587,7 @@ std::vector<std::uint8_t> cl_DatiGeneratore::cediCelle()
 
 void cl_DatiGeneratore::ripristina(const Istantanea &copia)
 {
+    m_gruppiValidi = false;
     svuotaColonne();
     m_matrice.assign(copia.celle.begin(), copia.celle.end());
     m_numColonne = copia.numColonne;

@@ -56,7 +56,7 @@ public:
     // Coverage state.
     std::int64_t numTarget = 0;
     std::vector<std::uint32_t, AllocatoreGrande<std::uint32_t>> conteggioCopertura; // index rank (0 unused)
-    std::vector<bool> targetRichiesti;             // index rank (0 never set)
+    std::vector<bool, AllocatoreGrande<bool>> targetRichiesti; // index rank (0 never set)
     std::int64_t targetDaCoprire = 0;
     std::int64_t targetScoperti = 0;
     std::int64_t scopertiAmmessi = 0;
@@ -198,8 +198,9 @@ private:
     void aggiungiPremi(const std::int64_t *ranghi, int n);
     // The prizes of colonnaCorrente on the bits of iniziaCoperturaABit.
     void segnaPremiABit();
+    // `premi`: how many prizes the visit gives, -1 when not known beforehand.
     template <typename Visita>
-    void segnaPremiABitCon(Visita &&visita);
+    void segnaPremiABitCon(Visita &&visita, std::int64_t premi);
     void preparaSottoinsiemi();
     // PerOgniPremio over k slots, without a call through std::function per prize.
     template <typename Foglia>
@@ -209,6 +210,14 @@ private:
     // The covered bits, index rank, with m_aBit.
     std::vector<std::uint64_t, AllocatoreGrande<std::uint64_t>> m_coperti;
     bool m_aBit = false;
+    // With the bits and g < i: a bit per g-subset of the positions (index rank) some stored
+    // column holds, so that the walk asks whether a prefix of g positions is held without a
+    // scan of the store. Kept while m_gruppiValidi; an edit of the store drops it.
+    std::vector<std::uint64_t> m_gruppi;
+    bool m_gruppiValidi = false;
+    template <typename Cella>
+    void segnaGruppi(const Cella *slot);
+    [[nodiscard]] bool gruppoTenuto(const int *posizioni, bool &tenuto) const;
     // With the bits and g = i: the i-subsets of the slot indices 0..k-1, i a subset.
     std::vector<int> m_sottoinsiemi;
     std::vector<std::uint8_t, AllocatoreGrande<std::uint8_t>> m_matrice;

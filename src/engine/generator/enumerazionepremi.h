@@ -31,32 +31,33 @@ inline int PosizioniOrdinateConfronti(const int *colonna, int n, int *pos)
 
 // The n positions of a column, empty slots (0) dropped, ascending into `pos`; returns how many.
 // Distinct positions (the usual case) are read back in order from a bit mask, with no compare
-// to mispredict; otherwise each position slides into place.
-inline int PosizioniOrdinate(const int *colonna, int n, int *pos)
+// to mispredict; otherwise each position slides into place. The mask sits in two registers and
+// the positions are distinct when it holds as many bits as there are positions.
+[[gnu::always_inline]] inline int PosizioniOrdinate(const int *colonna, int n, int *pos)
 {
-    constexpr int parole = MaxPosizioni / 64 + 1;
-    std::uint64_t maschera[parole] = {};
-    bool distinte = true;
+    static_assert(MaxPosizioni < 128, "two words of mask");
+    std::uint64_t basso = 0;
+    std::uint64_t alto = 0;
+    int m = 0;
     for (int s = 0; s < n; ++s) {
         const int p = colonna[s];
         if (p == 0)
             continue;
-        if (p < 0 || p > MaxPosizioni) {
-            distinte = false;
-            break;
-        }
-        const std::uint64_t bit = std::uint64_t{1} << (p % 64);
-        distinte = distinte && (maschera[p / 64] & bit) == 0;
-        maschera[p / 64] |= bit;
+        if (p < 0 || p > MaxPosizioni)
+            return PosizioniOrdinateConfronti(colonna, n, pos);
+        ++m;
+        const std::uint64_t bit = std::uint64_t{1} << (static_cast<unsigned>(p) % 64);
+        basso |= p < 64 ? bit : 0;
+        alto |= p < 64 ? 0 : bit;
     }
-    if (distinte) {
-        int m = 0;
-        for (int w = 0; w < parole; ++w)
-            for (std::uint64_t x = maschera[w]; x != 0; x &= x - 1)
-                pos[m++] = w * 64 + std::countr_zero(x);
-        return m;
-    }
-    return PosizioniOrdinateConfronti(colonna, n, pos);
+    if (std::popcount(basso) + std::popcount(alto) != m)
+        return PosizioniOrdinateConfronti(colonna, n, pos);
+    int k = 0;
+    for (std::uint64_t x = basso; x != 0; x &= x - 1)
+        pos[k++] = std::countr_zero(x);
+    for (std::uint64_t x = alto; x != 0; x &= x - 1)
+        pos[k++] = 64 + std::countr_zero(x);
+    return m;
 }
 
 // The prizes when g = i: every i-subset of the ascending positions pos[0..n-1], as its rank,
@@ -139,22 +140,46 @@ private:
         const int restanti = m_i - j;           // positions still to place
         const int liberi = restanti - (m_g - m); // of which outside S
         const int limite = m < m_g ? m_s[m] : m_v + 1;
+        if (liberi == 1)
+            return ultimoLibero(j, precedente, m, somma);
         if (liberi > 0) {
             // The highest a free position here may be, leaving room for the rest.
             const int massimo = std::min(limite - 1, m_v - restanti + 1);
-            if (liberi == 1 && m == m_g) {
-                // Last position, all of S placed: a straight run of ranks.
-                for (int y = precedente + 1; y <= massimo; ++y)
-                    if (m_foglia(somma + m_t[static_cast<std::size_t>(y - 1)][static_cast<std::size_t>(j + 1)] + 1))
-                        return true;
-                return false;
-            }
             for (int y = precedente + 1; y <= massimo; ++y)
                 if (passo(j + 1, y, m, somma + m_t[static_cast<std::size_t>(y - 1)][static_cast<std::size_t>(j + 1)]))
                     return true;
         }
         if (m < m_g)
             return passo(j + 1, m_s[m], m + 1, somma + m_t[static_cast<std::size_t>(m_s[m] - 1)][static_cast<std::size_t>(j + 1)]);
+        return false;
+    }
+
+    // The last free position of the target, with S from index m on still to place: it runs
+    // through the gaps before, between and after those elements, each gap a straight run of
+    // ranks over one column of the binomials, in the order the target grows in.
+    bool ultimoLibero(int j, int precedente, int m, std::int64_t somma)
+    {
+        const auto termine = [&](int p, int indice) {
+            return m_t[static_cast<std::size_t>(p - 1)][static_cast<std::size_t>(indice)];
+        };
+        std::int64_t prima = 0; // S elements below the gap, at their indices
+        std::int64_t dopo = 0;  // S elements above it, one index later for the free position
+        for (int r = m; r < m_g; ++r)
+            dopo += termine(m_s[r], j + 2 + r - m);
+        int da = precedente + 1;
+        for (int q = m; q <= m_g; ++q) {
+            const int a = q < m_g ? m_s[q] - 1 : m_v;
+            const std::int64_t base = somma + prima + dopo + 1;
+            const auto indice = static_cast<std::size_t>(j + 1 + q - m);
+            for (int y = da; y <= a; ++y)
+                if (m_foglia(base + m_t[static_cast<std::size_t>(y - 1)][indice]))
+                    return true;
+            if (q == m_g)
+                break;
+            prima += termine(m_s[q], j + 1 + q - m);
+            dopo -= termine(m_s[q], j + 2 + q - m);
+            da = m_s[q] + 1;
+        }
         return false;
     }
 

@@ -24,7 +24,7 @@ namespace {
 constexpr std::size_t PaginaGrande = std::size_t{2} << 20;
 constexpr std::size_t PaginaPiccola = std::size_t{4} << 10;
 constexpr std::size_t SogliaBloccoProprio = std::size_t{256} << 10;
-constexpr std::size_t SogliaBloccoMappato = std::size_t{64} << 10;
+constexpr std::size_t SogliaBloccoMappato = std::size_t{8} << 10;
 
 std::size_t arrotondaPagine(std::size_t byte)
 {
@@ -87,7 +87,9 @@ BlocchiConservati &blocchiConservati()
 void *mappaBlocco(std::size_t dimensione)
 {
     if (dimensione < SogliaBloccoProprio) {
-        void *p = mmap(nullptr, dimensione, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        // Its pages are put in place together, at about half the cost of a fault each.
+        void *p = mmap(nullptr, dimensione, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE,
+                       -1, 0);
         if (p == MAP_FAILED)
             throw std::bad_alloc();
         return p;

@@ -1,9 +1,9 @@
 // Memory for the generator's large arrays (coverage counts, column store): a block of a few
 // hundred kilobytes or more is mapped on its own, on 2 MB pages where the system grants them,
 // so that its first touch costs a handful of page faults instead of one every 4 KB, and the
-// scattered reads of the counts miss the address cache far less often; a block of some tens
-// of kilobytes is mapped on small pages. A few such blocks given back stay mapped for the
-// next run that asks the same size.
+// scattered reads of the counts miss the address cache far less often; a block of a few
+// kilobytes or more is mapped on small pages, all put in place at once. A few such blocks
+// given back stay mapped for the next run that asks the same size.
 #pragma once
 
 #include <cstddef>

@@ -170,7 +170,11 @@ void cl_Riduzione::costruisciCandidata(int lunghezza)
     const int v = m_d.numNumeri;
     const int i = m_d.numeriDaIndovinare;
     std::uint64_t messo[MaxPosizioni / 64 + 1] = {};
-    const auto preso = [&](int p) { return (messo[p / 64] >> (p % 64)) & 1U; };
+    // Positions are 1..v, so the word and bit are taken unsigned.
+    const auto preso = [&](int p) {
+        const auto u = static_cast<unsigned>(p);
+        return (messo[u / 64] >> (u % 64)) & 1U;
+    };
     int *colonna = m_d.colonnaCorrente.data();
     for (int s = 1; s <= m_d.lunghezzaColonna; ++s) {
         int p = 0;
@@ -182,7 +186,7 @@ void cl_Riduzione::costruisciCandidata(int lunghezza)
                     p = m_caso.posizione(v);
                 while (preso(p));
             }
-            messo[p / 64] |= std::uint64_t{1} << (p % 64);
+            messo[static_cast<unsigned>(p) / 64] |= std::uint64_t{1} << (static_cast<unsigned>(p) % 64);
         }
         colonna[s] = p;
     }

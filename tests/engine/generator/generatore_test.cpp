@@ -1,6 +1,7 @@
 #include "generator/datigeneratore.h"
 #include "generator/enumerazionepremi.h"
 #include "generator/memoriagrande.h"
+#include "generator/motoremersenne.h"
 #include "generator/fontecasuale.h"
 #include "generator/rangotarget.h"
 #include "generator/riduzione.h"
@@ -14,6 +15,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <numeric>
 #include <random>
 #include <set>
 #include <span>
@@ -299,7 +301,7 @@ TEST(GeneratoreRiduzione, LaCostruzioneNonCambiaSenzaRicercaDopo)
 // block given back is handed out again.
 TEST(GeneratoreMemoria, BlocchiDiOgniTagliaTengonoIDati)
 {
-    for (const std::size_t byte : {std::size_t{1000}, std::size_t{100} << 10, std::size_t{300} << 10,
+    for (const std::size_t byte : {std::size_t{1000}, std::size_t{20} << 10, std::size_t{100} << 10, std::size_t{300} << 10,
                                    std::size_t{3} << 20}) {
         for (int giro = 0; giro < 2; ++giro) {
             auto *a = static_cast<unsigned char *>(RiservaGrande(byte));
@@ -542,4 +544,119 @@ TEST(GeneratoreCopertura, IConteggiNonSiAzzeranoOltreI16Bit)
     EXPECT_EQ(d.conteggioCopertura[1], 70000U);
     EXPECT_EQ(d.conteggioCopertura[2], 70000U);
     EXPECT_EQ(d.targetScoperti, 0);
+}
+
+namespace generatore_test {
+
+// The prizes of a column as the brute force lists them: each g-subset S of its positions
+// (ascending, in lexicographic order), then every i-subset of 1..v holding S, in order.
+std::vector<long long> premiInOrdine(const Insieme &col, int v, int g, int i)
+{
+    Insieme pos;
+    for (int p : col)
+        if (p != 0)
+            pos.push_back(p);
+    std::sort(pos.begin(), pos.end());
+    std::vector<long long> out;
+    for (const Insieme &indici : sottoinsiemi(static_cast<int>(pos.size()), g))
+        for (const Insieme &t : sottoinsiemi(v, i))
+            if (std::all_of(indici.begin(), indici.end(), [&](int x) {
+                    return std::count(t.begin(), t.end(), pos[static_cast<std::size_t>(x - 1)]) == 1;
+                }))
+                out.push_back(RangoTarget(t.data(), i));
+    return out;
+}
+
+} // namespace generatore_test
+
+// The controller is asked every few thousand prizes, so the order the prizes come in is what
+// the counts and bits hold at each question.
+TEST(GeneratoreCopertura, PremiDiUnaColonnaNellOrdineDeiTarget)
+{
+    struct Caso { int v, g, i; Insieme colonna; };
+    const Caso casi[] = {
+        {12, 2, 3, {9, 2, 5, 11, 7}}, {12, 1, 3, {1, 12, 6}},      {11, 2, 4, {3, 0, 4, 10, 8}},
+        {10, 3, 5, {2, 9, 5, 6}},     {9, 1, 4, {9, 1}},            {13, 3, 4, {13, 12, 11, 1, 2}},
+    };
+    for (const Caso &cs : casi) {
+        std::vector<long long> visti;
+        PerOgniPremioDi(cs.colonna.data(), static_cast<int>(cs.colonna.size()), cs.v, cs.g, cs.i,
+                        [&](std::int64_t r) { return visti.push_back(r), false; });
+        EXPECT_EQ(visti, premiInOrdine(cs.colonna, cs.v, cs.g, cs.i)) << cs.v << " " << cs.g << " " << cs.i;
+    }
+}
+
+// With a bit per target, whether a column holds g given positions is answered for the walk
+// without a scan: the same answer as the brute force, with columns stored before and during the
+// construction, and after an edit of the store.
+TEST(GeneratoreCopertura, GruppiTenutiConLaCoperturaABit)
+{
+    struct Caso { int v, k, g, i; };
+    const Caso casi[] = {{12, 5, 2, 3}, {10, 4, 3, 4}, {70, 6, 2, 3}, {9, 3, 1, 3}};
+    std::mt19937 gen(5);
+    for (const Caso &cs : casi) {
+        cl_DatiGeneratore d = dati(cs.v, cs.k, cs.g, cs.i);
+        const auto colonnaCasuale = [&] {
+            Insieme p(static_cast<std::size_t>(cs.v));
+            std::iota(p.begin(), p.end(), 1);
+            std::shuffle(p.begin(), p.end(), gen);
+            for (int s = 1; s <= cs.k; ++s)
+                d.colonnaCorrente[static_cast<std::size_t>(s)] = p[static_cast<std::size_t>(s - 1)];
+            d.colonnaCorrente[1] = gen() % 4 == 0 ? 0 : d.colonnaCorrente[1];
+        };
+        d.iniziaConteggi();
+        colonnaCasuale();
+        d.MemorizzaColonna();
+        d.iniziaCoperturaABit();
+        const auto verifica = [&](const char *fase) {
+            const auto cols = colonneProva(d);
+            for (const Insieme &t : sottoinsiemi(cs.v, cs.g)) {
+                Insieme rovescio(t.rbegin(), t.rend());
+                const bool atteso = std::any_of(cols.begin(), cols.end(),
+                                                [&](const Insieme &c) { return comuni(t, c) == cs.g; });
+                ASSERT_EQ(d.colonnaConEsattamente(rovescio.data(), cs.g, cs.g), atteso) << fase << " " << cs.v;
+            }
+        };
+        for (int c = 0; c < 6; ++c) {
+            colonnaCasuale();
+            d.MemorizzaColonna();
+        }
+        verifica("costruzione");
+        d.EliminaColonna(2);
+        verifica("eliminazione");
+        colonnaCasuale();
+        d.MemorizzaColonna();
+        verifica("aggiunta");
+    }
+}
+
+// A position or an index drawn is Int(n * u) of the engine's next value u = x / 2^32, for
+// small and large n alike: the same seed gives the same draws, and so the same systems.
+TEST(GeneratoreCasuale, EstrazioniComeIntDelProdotto)
+{
+    for (const int n : {1, 2, 6, 90, 91, 1000, (1 << 21) - 1, 1 << 21, 123456789, 2147483647}) {
+        FonteCasuale caso(17);
+        std::mt19937 motore(17);
+        for (int t = 0; t < 2000; ++t) {
+            const double u = static_cast<double>(motore()) / 4294967296.0;
+            const int atteso = static_cast<int>(n * u);
+            if (t % 2 == 0)
+                ASSERT_EQ(caso.indice(n), atteso) << n << " " << t;
+            else
+                ASSERT_EQ(caso.posizione(n), atteso + 1) << n << " " << t;
+        }
+    }
+}
+
+// The generator's own Mersenne Twister gives the values of the standard one, seed by seed,
+// across several refills of its state and after a new seed.
+TEST(GeneratoreCasuale, MersenneComeQuelloStandard)
+{
+    for (const std::uint32_t seme : {0U, 1U, 7U, 5489U, 0x9e3779b9U, 0xffffffffU}) {
+        MotoreMersenne nostro(seme ^ 1U);
+        nostro.seed(seme);
+        std::mt19937 standard(seme);
+        for (int t = 0; t < 5000; ++t)
+            ASSERT_EQ(nostro(), standard()) << seme << " " << t;
+    }
 }
