@@ -4,6 +4,8 @@
 #include "generator/rangotarget.h"
 #include "generator/riduzione.h"
 
+#include "core/ordinapochi.h"
+
 #include <algorithm>
 #include <initializer_list>
 
@@ -64,7 +66,7 @@ private:
         if (quanti == 0) {
             int a[MaxTarget];
             std::copy(m_target, m_target + m_n, a);
-            std::sort(a, a + m_n);
+            Principale::OrdinaPochi(a, m_n);
             return m_foglia(RangoTarget(a, m_n), coincidenze, m_usato);
         }
         for (int p = da; p <= m_d.numNumeri - quanti + 1; ++p) {

@@ -4,6 +4,8 @@
 #include "generator/rangotarget.h"
 #include "generator/riduzione.h"
 
+#include "core/ordinapochi.h"
+
 #include <algorithm>
 
 namespace generatore {
@@ -55,7 +57,7 @@ void cl_RicercaOrtogonale::salvaTargetColonna(std::int64_t c)
         int a[MaxTarget];
         for (int j = 0; j < i; ++j)
             a[j] = m_d.cella(c, sub[static_cast<std::size_t>(j)]);
-        std::sort(a, a + i);
+        Principale::OrdinaPochi(a, i);
         m_targetDiColonna.push_back(RangoTarget(a, i));
     }
 }
@@ -210,7 +212,7 @@ std::int64_t cl_RicercaOrtogonale::rangoConSostituto(std::int64_t a, std::size_t
         const int s = m_sottoinsiemi[t][static_cast<std::size_t>(j)];
         p[j] = s == b ? x : m_d.cella(a, s);
     }
-    std::sort(p, p + i);
+    Principale::OrdinaPochi(p, i);
     return RangoTarget(p, i);
 }
 
