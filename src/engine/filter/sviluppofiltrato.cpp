@@ -31,6 +31,10 @@ __extension__ typedef unsigned __int128 Maschera128;
 constexpr int kIndiciMaschera = 128;
 // Bit planes of a bit-sliced counter (counts up to 2^16 - 1).
 constexpr int kPianiContatore = 16;
+// The keys a condition may remember masks for, and the states of a run (hits, longest run,
+// current run: 0..20 each) whose answers it may remember.
+constexpr int kChiaviMemoria = 1 << 16;
+constexpr int kStatiSerie = 21;
 
 using ClassiCondizione = std::array<std::uint8_t, 12>;
 
@@ -144,6 +148,46 @@ inline M contoTra(const M *piani, int quanti, int minimo, int massimo)
 
 int pianiPer(int tetto) { return std::max(1, int(std::bit_width(unsigned(std::max(tetto, 0))))); }
 
+// Calls f with the index of every bit set, from the lowest.
+template <typename F>
+[[gnu::always_inline]] inline void perOgniBit64(std::uint64_t m, int base, F &f)
+{
+    while (m != 0) {
+        f(base + std::countr_zero(m));
+        m &= m - 1;
+    }
+}
+
+template <typename M, typename F>
+[[gnu::always_inline]] inline void perOgniBit(M m, F &&f)
+{
+    if constexpr (sizeof(M) <= sizeof(std::uint64_t)) {
+        perOgniBit64(std::uint64_t(m), 0, f);
+    } else {
+        perOgniBit64(std::uint64_t(m), 0, f);
+        perOgniBit64(std::uint64_t(m >> 64), 64, f);
+    }
+}
+
+// How a group's count of members that hold is judged: the common links as one mask operation
+// (every member, none, all of them, at least one, not one), any other range in a counter.
+enum class Legame : std::uint8_t { Tutti, Nessuno, E, O, NonO, Contatore };
+
+Legame legamePer(int minimo, int massimo, int membri)
+{
+    if (minimo > massimo || minimo > membri)
+        return Legame::Nessuno;
+    if (minimo <= 0 && massimo >= membri)
+        return Legame::Tutti;
+    if (minimo == membri)
+        return Legame::E;
+    if (minimo == 1 && massimo >= membri)
+        return Legame::O;
+    if (massimo == 0)
+        return Legame::NonO;
+    return Legame::Contatore;
+}
+
 } // namespace
 
 // The state of one development.
@@ -161,6 +205,18 @@ public:
 private:
     enum class Regola : std::uint8_t { Costante, Classi, PerCandidato };
 
+    // A measure read in the intervals that depends on the prefix through one key (kind 4: the
+    // sum; 5: the remainder of the sum; 7 and 8 with the greatest distance of all pairs: the
+    // least and greatest value): the masks of every number of the list per key, taken when a
+    // key is first met.
+    struct Memoria
+    {
+        int quante = 0; // keys (0: none remembered)
+        int base = 0, lato = 0;
+        std::vector<M> tiene, pres;
+        std::vector<char> noto;
+    };
+
     struct Preparata
     {
         Regola regola = Regola::PerCandidato;
@@ -170,6 +226,11 @@ private:
         M colpi = 0;   // kinds 1, 2, 3, 10: the candidates that hit
         std::vector<M> relazione; // kinds 6, 9: per previous number, the candidates that hit
         std::vector<std::int32_t> resti; // kind 5: per number, its value's remainder (none: a value below 0)
+        // Classi: per state of the run met (h, r, current), its answers after a hit (bits
+        // 0..3: holds, one and two in recovery, one in the second counter) and after a miss
+        // (bits 4..7); bit 8 marks a state met.
+        std::vector<std::uint16_t> serie;
+        Memoria memoria;
     };
 
     struct GruppoPreparato
@@ -182,16 +243,24 @@ private:
         std::array<std::pair<int, int>, kSlotRecupero> ammessi{};
         std::array<bool, kSlotRecupero> intervallo{};
         bool guardato = false;
+        Legame legame = Legame::Contatore;
     };
 
     void prepara(int i);
+    void preparaMemoria(const FiltroCompilato::Condizione &c, Preparata &p);
+    template <int T>
+    bool dallaMemoria(const FiltroCompilato::Condizione &c, Preparata &p, const PassiFiltro::StatoCondizione &s,
+                      const std::int16_t *u, Uscite<M> &o);
     void preparaGruppo(int gi);
     void aggiorna(int posizione);
-    Uscite<M> uscite(int i, int ultimo);
+    Uscite<M> uscite(int i, M quali);
     template <int T>
     bool perMisura(const FiltroCompilato::Condizione &c, const PassiFiltro::StatoCondizione &s, const std::int16_t *u,
-                   int voci, int da, int i, Uscite<M> &o) const;
-    M valutaGruppo(const FiltroCompilato::Gruppo &g, const GruppoPreparato &gp, int ultimo);
+                   int voci, M quali, int i, Uscite<M> &o) const;
+    M valutaGruppo(int numero, M servono);
+    M valutaFigli(const FiltroCompilato::Gruppo &g, const GruppoPreparato &gp, M servono);
+    M valutaCondizioni(const FiltroCompilato::Gruppo &g, const GruppoPreparato &gp, M servono);
+    M ammessiDalRecupero(const FiltroCompilato::Gruppo &g, const GruppoPreparato &gp);
     M valutaPrefisso(int ultimo);
 
     const FiltroCompilato &m_f;
@@ -202,10 +271,10 @@ private:
     std::vector<const TabellaPresenze *> m_presenze;
     std::vector<Preparata> m_preparate;
     std::vector<GruppoPreparato> m_gruppi;
+    std::vector<int> m_posizioneGruppo; // group number -> index in m_f.m_gruppi
     std::vector<PassiFiltro::StatoCondizione> m_stati; // condition * k + position
     std::vector<ClassiCondizione> m_classi;           // kind 11, as m_stati
     std::vector<std::array<std::int16_t, kPosizioniFiltro>> m_voci; // per set of positions
-    std::vector<M> m_verdetti;           // per group number
     std::array<std::array<M, kPianiContatore>, kSlotRecupero> m_contatori; // a group's recovery counters
     std::array<std::int16_t, kPosizioniFiltro> m_formazione{};
     std::array<int, kPosizioniFiltro> m_indici{};
@@ -221,14 +290,16 @@ SviluppoFiltrato<M>::SviluppoFiltrato(const FiltroCompilato &f, std::span<const 
     m_stati.resize(quante * std::size_t(k));
     m_classi.assign(quante * std::size_t(k), {});
     m_voci.assign(f.m_schemi.size(), {});
-    m_verdetti.assign(std::size_t(f.m_numeroGruppi) + 1, 0);
     for (std::size_t i = 0; i < quante; ++i) {
         m_stati[i * std::size_t(k)] = PassiFiltro::statoIniziale(f.m_condizioni[i]);
         prepara(int(i));
     }
     m_gruppi.resize(f.m_gruppi.size());
-    for (std::size_t gi = 0; gi < f.m_gruppi.size(); ++gi)
+    m_posizioneGruppo.assign(std::size_t(f.m_numeroGruppi) + 1, -1);
+    for (std::size_t gi = 0; gi < f.m_gruppi.size(); ++gi) {
+        m_posizioneGruppo[std::size_t(f.m_gruppi[gi].indice)] = int(gi);
         preparaGruppo(int(gi));
+    }
 }
 
 template <typename M>
@@ -269,6 +340,115 @@ void SviluppoFiltrato<M>::prepara(int i)
                 p.relazione[std::size_t(x)] |= colpo ? M(1) << j : 0;
             }
     }
+    if (p.regola == Regola::Classi)
+        p.serie.assign(std::size_t(kStatiSerie * kStatiSerie * kStatiSerie), 0);
+    if (p.regola == Regola::PerCandidato && p.ultima)
+        preparaMemoria(c, p);
+}
+
+template <typename M>
+void SviluppoFiltrato<M>::preparaMemoria(const FiltroCompilato::Condizione &c, Preparata &p)
+{
+    const bool campo = c.tipo == 7 || (c.tipo == 8 && c.modo == 3 && c.p1 == 1);
+    if (c.tipo != 4 && !campo && !(c.tipo == 5 && c.divisore != 0 && !p.resti.empty()))
+        return;
+    if (p.voci < 1)
+        return;
+    // The measures the list's numbers give.
+    int basso = 1 << 20, alto = -(1 << 20);
+    for (const std::int16_t x : m_numeri) {
+        const int m = c.tipo == 4 ? c.misura[std::size_t(x)] : c.valore[std::size_t(x)];
+        basso = std::min(basso, m);
+        alto = std::max(alto, m);
+    }
+    Memoria &mem = p.memoria;
+    long long quante = 0;
+    if (c.tipo == 4) {
+        mem.base = p.voci * basso;
+        quante = (long long)p.voci * (alto - basso) + 1;
+    } else if (c.tipo == 5) {
+        quante = c.divisore;
+    } else {
+        mem.base = basso;
+        mem.lato = alto - basso + 1;
+        quante = (long long)mem.lato * mem.lato;
+    }
+    if (quante > kChiaviMemoria)
+        return;
+    mem.quante = int(quante);
+    mem.tiene.assign(std::size_t(quante), 0);
+    mem.pres.assign(std::size_t(quante), 0);
+    mem.noto.assign(std::size_t(quante), 0);
+}
+
+// The masks of a measure from what is remembered for the prefix's key, taken first when the key
+// is new; false when the kind or the prefix has no key.
+template <typename M>
+template <int T>
+bool SviluppoFiltrato<M>::dallaMemoria(const FiltroCompilato::Condizione &c, Preparata &p,
+                                       const PassiFiltro::StatoCondizione &s, const std::int16_t *u, Uscite<M> &o)
+{
+    Memoria &mem = p.memoria;
+    if (mem.quante == 0)
+        return false;
+    const std::int16_t *val = c.valore.data();
+    int chiave = -1, a = 0, b = 0;
+    if constexpr (T == 4) {
+        chiave = s.somma - mem.base;
+    } else if constexpr (T == 5) {
+        if (s.somma < 0)
+            return false;
+        chiave = s.somma % c.divisore;
+    } else if constexpr (T == 7 || T == 8) {
+        if constexpr (T == 7) {
+            a = s.minimo;
+            b = s.massimo;
+        } else {
+            a = b = val[u[0]];
+            for (int q = 1; q < p.voci; ++q) {
+                a = std::min<int>(a, val[u[q]]);
+                b = std::max<int>(b, val[u[q]]);
+            }
+            if (s.massimo != b - a)
+                return false;
+        }
+        if (a < mem.base || b < a || b - mem.base >= mem.lato)
+            return false;
+        chiave = (a - mem.base) * mem.lato + (b - mem.base);
+    } else {
+        return false;
+    }
+    if (unsigned(chiave) >= unsigned(mem.quante))
+        return false;
+    const std::size_t ch = std::size_t(chiave);
+    if (mem.noto[ch] == 0) {
+        M tiene = 0, pres = 0;
+        for (int j = 0; j < m_v; ++j) {
+            const int x = m_numeri[std::size_t(j)];
+            unsigned e = 0;
+            if constexpr (T == 5) {
+                int r = chiave + p.resti[std::size_t(x)];
+                r = r >= c.divisore ? r - c.divisore : r;
+                const std::int16_t t = PassiFiltro::voceCompilata(c.pres, r);
+                e = unsigned(t == Tristato::Ammesso) | unsigned(t == Tristato::InRecupero) << 1;
+            } else {
+                const int m = T == 4 ? s.somma + c.misura[std::size_t(x)]
+                                     : std::max<int>(b, val[x]) - std::min<int>(a, val[x]);
+                const unsigned t = unsigned(m - FiltroCompilato::kMisuraMinima);
+                e = t < unsigned(FiltroCompilato::kMisureTabellate)
+                        ? c.tabellaIntervalli[t]
+                        : unsigned(PassiFiltro::dentro(c.ammessi, m)) | unsigned(PassiFiltro::dentro(c.recupero, m)) << 1;
+            }
+            tiene |= (e & 1u) != 0 ? M(1) << j : 0;
+            pres |= (e & 2u) != 0 ? M(1) << j : 0;
+        }
+        mem.tiene[ch] = tiene;
+        mem.pres[ch] = pres;
+        mem.noto[ch] = 1;
+    }
+    o.tiene = mem.tiene[ch];
+    o.pres1 = mem.pres[ch];
+    return true;
 }
 
 template <typename M>
@@ -278,9 +458,11 @@ void SviluppoFiltrato<M>::preparaGruppo(int gi)
     GruppoPreparato &gp = m_gruppi[std::size_t(gi)];
     if (!g.condizioni) {
         gp.pianiTiene = pianiPer(g.quantiFigli);
+        gp.legame = legamePer(g.minimo, g.massimo, g.quantiFigli);
         return;
     }
     gp.pianiTiene = pianiPer(g.quanteCondizioni);
+    gp.legame = legamePer(g.minimo, g.massimo, g.quanteCondizioni);
     // The counters a condition touches do not depend on what it gathered: one answer from
     // the initial state shows them.
     const std::array<std::int16_t, kPosizioniFiltro> zeri{};
@@ -351,13 +533,13 @@ void SviluppoFiltrato<M>::aggiorna(int posizione)
 template <typename M>
 template <int T>
 bool SviluppoFiltrato<M>::perMisura(const FiltroCompilato::Condizione &c, const PassiFiltro::StatoCondizione &s,
-                                 const std::int16_t *u, int voci, int da, int i, Uscite<M> &o) const
+                                 const std::int16_t *u, int voci, M quali, int i, Uscite<M> &o) const
 {
     const std::int16_t *numeri = m_numeri.data();
     // An integer measure read in the table of intervals (esitoIntero).
     const auto intero = [&](auto misura) {
-        M b = M(1) << da;
-        for (int j = da; j < m_v; ++j, b <<= 1) {
+        perOgniBit(quali, [&](int j) {
+            const M b = M(1) << j;
             const int m = misura(int(numeri[j]));
             const unsigned t = unsigned(m - FiltroCompilato::kMisuraMinima);
             const unsigned e = t < unsigned(FiltroCompilato::kMisureTabellate)
@@ -366,17 +548,17 @@ bool SviluppoFiltrato<M>::perMisura(const FiltroCompilato::Condizione &c, const 
                                          | unsigned(PassiFiltro::dentro(c.recupero, m)) << 1;
             o.tiene |= (e & 1u) != 0 ? b : 0;
             o.pres1 |= (e & 2u) != 0 ? b : 0;
-        }
+        });
         return true;
     };
     // A measure read in the tri-state table (esitoTabella).
     const auto tabella = [&](auto misura) {
-        M b = M(1) << da;
-        for (int j = da; j < m_v; ++j, b <<= 1) {
+        perOgniBit(quali, [&](int j) {
+            const M b = M(1) << j;
             const std::int16_t e = PassiFiltro::voceCompilata(c.pres, misura(int(numeri[j])));
             o.tiene |= e == Tristato::Ammesso ? b : 0;
             o.pres1 |= e == Tristato::InRecupero ? b : 0;
-        }
+        });
         return true;
     };
     const std::int16_t *val = c.valore.data();
@@ -444,12 +626,12 @@ bool SviluppoFiltrato<M>::perMisura(const FiltroCompilato::Condizione &c, const 
     }
 }
 
-// The masks of condition i over the candidates after index `ultimo`.
+// The masks of condition i over the candidates `quali` (the others may be left clear).
 template <typename M>
-Uscite<M> SviluppoFiltrato<M>::uscite(int i, int ultimo)
+Uscite<M> SviluppoFiltrato<M>::uscite(int i, M quali)
 {
     const FiltroCompilato::Condizione &c = m_f.m_condizioni[std::size_t(i)];
-    const Preparata &p = m_preparate[std::size_t(i)];
+    Preparata &p = m_preparate[std::size_t(i)];
     const std::size_t base = std::size_t(i) * std::size_t(m_k) + std::size_t(m_k - 1);
     const PassiFiltro::StatoCondizione &s = m_stati[base];
     std::int16_t *u = m_voci[std::size_t(c.schema)].data();
@@ -460,18 +642,39 @@ Uscite<M> SviluppoFiltrato<M>::uscite(int i, int ultimo)
         switch (p.regola) {
         case Regola::Costante: o.aggiungi(esitoDa<T>(c, s, u, p.voci, m_k, formazione), ~M(0)); break;
         case Regola::Classi: {
-            PassiFiltro::StatoCondizione colpo = s, mancato = s;
-            PassiFiltro::colpoSerie(colpo, true);
-            PassiFiltro::colpoSerie(mancato, false);
             const M colpi = p.relazione.empty() ? p.colpi : p.relazione[std::size_t(u[p.voci - 1])];
-            o.aggiungi(esitoDa<T>(c, colpo, u, p.voci + 1, m_k, formazione), colpi);
-            o.aggiungi(esitoDa<T>(c, mancato, u, p.voci + 1, m_k, formazione), ~colpi);
+            const unsigned h = unsigned(s.h), r = unsigned(s.r), corrente = unsigned(s.corrente);
+            const bool ricordato = h < unsigned(kStatiSerie) && r < unsigned(kStatiSerie)
+                                   && corrente < unsigned(kStatiSerie);
+            const std::size_t stato = ricordato ? (h * kStatiSerie + r) * kStatiSerie + corrente : 0;
+            unsigned e = ricordato ? p.serie[stato] : 0u;
+            if (e == 0) {
+                const auto bit = [](const EsitoPrefisso &x) {
+                    return unsigned(x.tiene) | unsigned(x.pres >= 1) << 1 | unsigned(x.pres >= 2) << 2
+                           | unsigned(x.cons >= 1) << 3;
+                };
+                PassiFiltro::StatoCondizione colpo = s, mancato = s;
+                PassiFiltro::colpoSerie(colpo, true);
+                PassiFiltro::colpoSerie(mancato, false);
+                e = bit(esitoDa<T>(c, colpo, u, p.voci + 1, m_k, formazione))
+                    | bit(esitoDa<T>(c, mancato, u, p.voci + 1, m_k, formazione)) << 4 | 1u << 8;
+                if (ricordato)
+                    p.serie[stato] = std::uint16_t(e);
+            }
+            const auto parte = [&o](unsigned b, M m) {
+                o.tiene |= (b & 1u) != 0 ? m : 0;
+                o.pres1 |= (b & 2u) != 0 ? m : 0;
+                o.pres2 |= (b & 4u) != 0 ? m : 0;
+                o.cons1 |= (b & 8u) != 0 ? m : 0;
+            };
+            parte(e, colpi);
+            parte(e >> 4, ~colpi);
             break;
         }
         case Regola::PerCandidato:
-            if (p.ultima && perMisura<T>(c, s, u, p.voci, ultimo + 1, i, o))
+            if (p.ultima && (dallaMemoria<T>(c, p, s, u, o) || perMisura<T>(c, s, u, p.voci, quali, i, o)))
                 break;
-            for (int j = ultimo + 1; j < m_v; ++j) {
+            perOgniBit(quali, [&](int j) {
                 const std::int16_t x = m_numeri[std::size_t(j)];
                 m_formazione[std::size_t(m_k - 1)] = x;
                 PassiFiltro::StatoCondizione dopo = s;
@@ -483,31 +686,98 @@ Uscite<M> SviluppoFiltrato<M>::uscite(int i, int ultimo)
                     ++n;
                 }
                 o.aggiungi(esitoDa<T>(c, dopo, u, n, m_k, formazione), M(1) << j);
-            }
+            });
             break;
         }
     });
     return o;
 }
 
+// The verdicts of group `numero` over the candidates `servono` (the others clear). A
+// candidate whose verdict is settled is not asked of the members left: a child of an AND is
+// asked only for the candidates the others hold, a child of an OR for those they do not.
 template <typename M>
-M SviluppoFiltrato<M>::valutaGruppo(const FiltroCompilato::Gruppo &g, const GruppoPreparato &gp, int ultimo)
+M SviluppoFiltrato<M>::valutaGruppo(int numero, M servono)
 {
+    const int gi = m_posizioneGruppo[std::size_t(numero)];
+    if (servono == 0 || gi < 0 || !m_f.m_gruppi[std::size_t(gi)].attivo)
+        return 0;
+    const FiltroCompilato::Gruppo &g = m_f.m_gruppi[std::size_t(gi)];
+    const GruppoPreparato &gp = m_gruppi[std::size_t(gi)];
+    return (g.condizioni ? valutaCondizioni(g, gp, servono) : valutaFigli(g, gp, servono)) & servono;
+}
+
+template <typename M>
+M SviluppoFiltrato<M>::valutaFigli(const FiltroCompilato::Gruppo &g, const GruppoPreparato &gp, M servono)
+{
+    const int *figli = m_f.m_figli.data() + g.primoFiglio;
+    switch (gp.legame) {
+    case Legame::Tutti: return servono;
+    case Legame::Nessuno: return 0;
+    case Legame::E: {
+        M tengono = servono;
+        for (int i = 0; i < g.quantiFigli && tengono != 0; ++i)
+            tengono &= valutaGruppo(figli[i], tengono);
+        return tengono;
+    }
+    case Legame::O:
+    case Legame::NonO: {
+        M qualcuno = 0;
+        for (int i = 0; i < g.quantiFigli && (servono & ~qualcuno) != 0; ++i)
+            qualcuno |= valutaGruppo(figli[i], servono & ~qualcuno);
+        return gp.legame == Legame::O ? qualcuno : ~qualcuno;
+    }
+    case Legame::Contatore: break;
+    }
     std::array<M, kPianiContatore> tiene;
     std::fill_n(tiene.begin(), gp.pianiTiene, 0);
-    if (!g.condizioni) {
-        for (int i = 0; i < g.quantiFigli; ++i)
-            aggiungiAlContatore(tiene.data(), gp.pianiTiene,
-                                m_verdetti[std::size_t(m_f.m_figli[std::size_t(g.primoFiglio + i)])]);
-        return contoTra(tiene.data(), gp.pianiTiene, g.minimo, g.massimo);
-    }
+    for (int i = 0; i < g.quantiFigli; ++i)
+        aggiungiAlContatore(tiene.data(), gp.pianiTiene, valutaGruppo(figli[i], servono));
+    return contoTra(tiene.data(), gp.pianiTiene, g.minimo, g.massimo);
+}
+
+template <typename M>
+M SviluppoFiltrato<M>::valutaCondizioni(const FiltroCompilato::Gruppo &g, const GruppoPreparato &gp, M servono)
+{
+    const Legame legame = gp.legame;
+    if (legame == Legame::Tutti)
+        return servono;
+    std::array<M, kPianiContatore> tiene;
+    if (legame == Legame::Contatore)
+        std::fill_n(tiene.begin(), gp.pianiTiene, 0);
     auto &slot = m_contatori;
     for (int s = 0; s < g.slotUsati; ++s)
         std::fill_n(slot[std::size_t(s)].begin(), gp.pianiSlot[std::size_t(s)], 0);
+    // E: the candidates every condition so far holds; O, NonO: those one of them holds.
+    M visti = legame == Legame::E ? servono : 0;
     for (int i = g.primaCondizione; i < g.primaCondizione + g.quanteCondizioni; ++i) {
-        const Uscite<M> o = uscite(i, ultimo);
         const Preparata &p = m_preparate[std::size_t(i)];
-        aggiungiAlContatore(tiene.data(), gp.pianiTiene, o.tiene);
+        // A condition that adds to a recovery counter is asked of every candidate whose
+        // verdict the recovery may still change.
+        const bool conta = gp.guardato && (p.contA >= 0 || p.contB >= 0);
+        M quali = servono;
+        switch (legame) {
+        case Legame::E: quali = conta ? servono : visti; break;
+        case Legame::O: quali = servono & ~visti; break;
+        case Legame::NonO: quali = conta ? servono : servono & ~visti; break;
+        case Legame::Nessuno: quali = conta ? servono : 0; break;
+        default: break;
+        }
+        if (quali == 0) {
+            if (legame == Legame::O)
+                break;
+            continue;
+        }
+        const Uscite<M> o = uscite(i, quali);
+        switch (legame) {
+        case Legame::E: visti &= o.tiene; break;
+        case Legame::O:
+        case Legame::NonO: visti |= o.tiene & quali; break;
+        case Legame::Contatore: aggiungiAlContatore(tiene.data(), gp.pianiTiene, o.tiene); break;
+        default: break;
+        }
+        if (!conta)
+            continue;
         if (p.contA >= 0) {
             const std::size_t a = std::size_t(p.contA);
             aggiungiAlContatore(slot[a].data(), gp.pianiSlot[a], o.pres1);
@@ -518,10 +788,24 @@ M SviluppoFiltrato<M>::valutaGruppo(const FiltroCompilato::Gruppo &g, const Grup
             aggiungiAlContatore(slot[b].data(), gp.pianiSlot[b], o.cons1);
         }
     }
-    M esito = contoTra(tiene.data(), gp.pianiTiene, g.minimo, g.massimo);
-    if (!gp.guardato)
+    M esito = 0;
+    switch (legame) {
+    case Legame::E:
+    case Legame::O: esito = visti; break;
+    case Legame::NonO: esito = ~visti; break;
+    case Legame::Contatore: esito = contoTra(tiene.data(), gp.pianiTiene, g.minimo, g.massimo); break;
+    default: break;
+    }
+    if (!gp.guardato || (esito & servono) == servono)
         return esito;
-    // Outside the link's range: held when every counter touched has an admitted count.
+    return esito | ammessiDalRecupero(g, gp);
+}
+
+// Outside the link's range a candidate is held when every counter touched has an admitted count.
+template <typename M>
+M SviluppoFiltrato<M>::ammessiDalRecupero(const FiltroCompilato::Gruppo &g, const GruppoPreparato &gp)
+{
+    auto &slot = m_contatori;
     M ammesso = ~M(0);
     for (int s = 0; s < g.slotUsati; ++s) {
         if (!gp.toccato[std::size_t(s)])
@@ -532,24 +816,20 @@ M SviluppoFiltrato<M>::valutaGruppo(const FiltroCompilato::Gruppo &g, const Grup
             continue;
         }
         M conto = 0;
-        for (int n = 0; n < g.conteggi && n <= gp.tettoSlot[std::size_t(s)]; ++n)
+        for (int n = 0; n < g.conteggi && n <= gp.tettoSlot[is]; ++n)
             if (m_f.m_ammessi[std::size_t(g.primoAmmesso + s * g.conteggi + n)])
-                conto |= contoUguale(slot[std::size_t(s)].data(), gp.pianiSlot[std::size_t(s)], n);
+                conto |= contoUguale(slot[is].data(), gp.pianiSlot[is], n);
         ammesso &= conto;
     }
-    return esito | ammesso;
+    return ammesso;
 }
 
 // The verdicts of the candidates after index `ultimo` (bit j: index j of the list).
 template <typename M>
 M SviluppoFiltrato<M>::valutaPrefisso(int ultimo)
 {
-    for (std::size_t gi = 0; gi < m_f.m_gruppi.size(); ++gi) {
-        const FiltroCompilato::Gruppo &g = m_f.m_gruppi[gi];
-        if (g.attivo)
-            m_verdetti[std::size_t(g.indice)] = valutaGruppo(g, m_gruppi[gi], ultimo);
-    }
-    return m_verdetti[1];
+    const M tutti = m_v >= int(sizeof(M) * 8) ? ~M(0) : (M(1) << m_v) - 1;
+    return valutaGruppo(1, tutti & ~((M(2) << ultimo) - 1));
 }
 
 template <typename M>
