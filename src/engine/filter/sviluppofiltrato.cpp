@@ -100,11 +100,24 @@ struct Uscite
 template <typename M>
 inline void aggiungiAlContatore(M *piani, int quanti, M m)
 {
-    for (int p = 0; p < quanti; ++p) {
+    for (int p = 0; p < quanti && m != 0; ++p) {
         const M riporto = piani[p] & m;
         piani[p] ^= m;
         m = riporto;
     }
+}
+
+// Adds one where `uno` is set and two where `due` is set (`due` within `uno`).
+template <typename M>
+inline void aggiungiUnoODue(M *piani, int quanti, M uno, M due)
+{
+    if ((uno | due) == 0)
+        return;
+    const M basso = uno & ~due;
+    const M riporto = piani[0] & basso;
+    piani[0] ^= basso;
+    // The carry and the twos are apart: one mask for the next plane.
+    aggiungiAlContatore(piani + 1, quanti - 1, riporto | due);
 }
 
 // The candidates whose count equals `valore`.
@@ -273,6 +286,7 @@ private:
     std::vector<GruppoPreparato> m_gruppi;
     std::vector<int> m_posizioneGruppo; // group number -> index in m_f.m_gruppi
     std::vector<PassiFiltro::StatoCondizione> m_stati; // condition * k + position
+    std::vector<std::size_t> m_conStato; // the conditions whose answers read what they gathered
     std::vector<ClassiCondizione> m_classi;           // kind 11, as m_stati
     std::vector<std::array<std::int16_t, kPosizioniFiltro>> m_voci; // per set of positions
     std::array<std::array<M, kPianiContatore>, kSlotRecupero> m_contatori; // a group's recovery counters
@@ -293,6 +307,11 @@ SviluppoFiltrato<M>::SviluppoFiltrato(const FiltroCompilato &f, std::span<const 
     for (std::size_t i = 0; i < quante; ++i) {
         m_stati[i * std::size_t(k)] = PassiFiltro::statoIniziale(f.m_condizioni[i]);
         prepara(int(i));
+        // The greatest distance of all pairs is the span of the values, which the masks
+        // remembered read from the numbers themselves.
+        const FiltroCompilato::Condizione &c = f.m_condizioni[i];
+        if (!(c.tipo == 8 && m_preparate[i].memoria.quante > 0))
+            m_conStato.push_back(i);
     }
     m_gruppi.resize(f.m_gruppi.size());
     m_posizioneGruppo.assign(std::size_t(f.m_numeroGruppi) + 1, -1);
@@ -409,8 +428,6 @@ bool SviluppoFiltrato<M>::dallaMemoria(const FiltroCompilato::Condizione &c, Pre
                 a = std::min<int>(a, val[u[q]]);
                 b = std::max<int>(b, val[u[q]]);
             }
-            if (s.massimo != b - a)
-                return false;
         }
         if (a < mem.base || b < a || b - mem.base >= mem.lato)
             return false;
@@ -511,7 +528,7 @@ void SviluppoFiltrato<M>::aggiorna(int posizione)
         if ((m_f.m_schemi[s] >> posizione & 1u) != 0)
             m_voci[s][m_f.m_prefissi[s][std::size_t(posizione)]] = x;
     const std::size_t k = std::size_t(m_k);
-    for (std::size_t i = 0; i < m_f.m_condizioni.size(); ++i) {
+    for (const std::size_t i : m_conStato) {
         const FiltroCompilato::Condizione &c = m_f.m_condizioni[i];
         const std::size_t da = i * k + std::size_t(posizione);
         m_stati[da + 1] = m_stati[da];
@@ -780,8 +797,7 @@ M SviluppoFiltrato<M>::valutaCondizioni(const FiltroCompilato::Gruppo &g, const 
             continue;
         if (p.contA >= 0) {
             const std::size_t a = std::size_t(p.contA);
-            aggiungiAlContatore(slot[a].data(), gp.pianiSlot[a], o.pres1);
-            aggiungiAlContatore(slot[a].data(), gp.pianiSlot[a], o.pres2);
+            aggiungiUnoODue(slot[a].data(), gp.pianiSlot[a], o.pres1, o.pres2);
         }
         if (p.contB >= 0) {
             const std::size_t b = std::size_t(p.contB);
