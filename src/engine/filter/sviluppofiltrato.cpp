@@ -96,6 +96,21 @@ struct Uscite
     }
 };
 
+// The answers of a run condition remembered for a state (bits 0..3 after a hit, 4..7 after a
+// miss) spread over the candidates that hit and those that miss.
+template <typename M>
+[[gnu::always_inline]] inline void spargiSerie(Uscite<M> &o, unsigned e, M colpi)
+{
+    const auto parte = [&o](unsigned b, M m) {
+        o.tiene |= (b & 1u) != 0 ? m : 0;
+        o.pres1 |= (b & 2u) != 0 ? m : 0;
+        o.pres2 |= (b & 4u) != 0 ? m : 0;
+        o.cons1 |= (b & 8u) != 0 ? m : 0;
+    };
+    parte(e, colpi);
+    parte(e >> 4, ~colpi);
+}
+
 // Adds a mask of ones to a bit-sliced counter.
 template <typename M>
 inline void aggiungiAlContatore(M *piani, int quanti, M m)
@@ -182,24 +197,6 @@ template <typename M, typename F>
     }
 }
 
-// How a group's count of members that hold is judged: the common links as one mask operation
-// (every member, none, all of them, at least one, not one), any other range in a counter.
-enum class Legame : std::uint8_t { Tutti, Nessuno, E, O, NonO, Contatore };
-
-Legame legamePer(int minimo, int massimo, int membri)
-{
-    if (minimo > massimo || minimo > membri)
-        return Legame::Nessuno;
-    if (minimo <= 0 && massimo >= membri)
-        return Legame::Tutti;
-    if (minimo == membri)
-        return Legame::E;
-    if (minimo == 1 && massimo >= membri)
-        return Legame::O;
-    if (massimo == 0)
-        return Legame::NonO;
-    return Legame::Contatore;
-}
 
 } // namespace
 
@@ -217,6 +214,26 @@ public:
 
 private:
     enum class Regola : std::uint8_t { Costante, Classi, PerCandidato };
+
+    // How a group's count of members that hold is judged: the common links as one mask
+    // operation (every member, none, all of them, at least one, not one), any other range in
+    // a counter.
+    enum class Legame : std::uint8_t { Tutti, Nessuno, E, O, NonO, Contatore };
+
+    static Legame legamePer(int minimo, int massimo, int membri)
+    {
+        if (minimo > massimo || minimo > membri)
+            return Legame::Nessuno;
+        if (minimo <= 0 && massimo >= membri)
+            return Legame::Tutti;
+        if (minimo == membri)
+            return Legame::E;
+        if (minimo == 1 && massimo >= membri)
+            return Legame::O;
+        if (massimo == 0)
+            return Legame::NonO;
+        return Legame::Contatore;
+    }
 
     // A measure read in the intervals that depends on the prefix through one key (kind 4: the
     // sum; 5: the remainder of the sum; 7 and 8 with the greatest distance of all pairs: the
@@ -261,6 +278,9 @@ private:
 
     void prepara(int i);
     void preparaMemoria(const FiltroCompilato::Condizione &c, Preparata &p);
+    static int chiaveMemoria(const FiltroCompilato::Condizione &c, const Preparata &p,
+                             const PassiFiltro::StatoCondizione &s, const std::int16_t *u);
+    bool ricordate(int i, Uscite<M> &o);
     template <int T>
     bool dallaMemoria(const FiltroCompilato::Condizione &c, Preparata &p, const PassiFiltro::StatoCondizione &s,
                       const std::int16_t *u, Uscite<M> &o);
@@ -365,6 +385,69 @@ void SviluppoFiltrato<M>::prepara(int i)
         preparaMemoria(c, p);
 }
 
+// The key of the prefix in what condition c remembers (-1: none).
+template <typename M>
+int SviluppoFiltrato<M>::chiaveMemoria(const FiltroCompilato::Condizione &c, const Preparata &p,
+                                       const PassiFiltro::StatoCondizione &s, const std::int16_t *u)
+{
+    const Memoria &mem = p.memoria;
+    if (mem.quante == 0)
+        return -1;
+    const std::int16_t *val = c.valore.data();
+    int chiave = -1, a = 0, b = 0;
+    switch (c.tipo) {
+    case 4: chiave = s.somma - mem.base; break;
+    case 5: chiave = s.somma < 0 ? -1 : s.somma % c.divisore; break;
+    case 7:
+    case 8:
+        if (c.tipo == 7) {
+            a = s.minimo;
+            b = s.massimo;
+        } else {
+            a = b = val[u[0]];
+            for (int q = 1; q < p.voci; ++q) {
+                a = std::min<int>(a, val[u[q]]);
+                b = std::max<int>(b, val[u[q]]);
+            }
+        }
+        if (a < mem.base || b < a || b - mem.base >= mem.lato)
+            return -1;
+        chiave = (a - mem.base) * mem.lato + (b - mem.base);
+        break;
+    default: return -1;
+    }
+    return unsigned(chiave) < unsigned(mem.quante) ? chiave : -1;
+}
+
+// The masks of condition i from what it remembers for the prefix, without asking its kind;
+// false when it remembers nothing for it yet.
+template <typename M>
+[[gnu::always_inline]] inline bool SviluppoFiltrato<M>::ricordate(int i, Uscite<M> &o)
+{
+    const FiltroCompilato::Condizione &c = m_f.m_condizioni[std::size_t(i)];
+    const Preparata &p = m_preparate[std::size_t(i)];
+    const PassiFiltro::StatoCondizione &s = m_stati[std::size_t(i) * std::size_t(m_k) + std::size_t(m_k - 1)];
+    const std::int16_t *u = m_voci[std::size_t(c.schema)].data();
+    if (p.regola == Regola::Classi) {
+        const unsigned h = unsigned(s.h), r = unsigned(s.r), corrente = unsigned(s.corrente);
+        if (h >= unsigned(kStatiSerie) || r >= unsigned(kStatiSerie) || corrente >= unsigned(kStatiSerie))
+            return false;
+        const unsigned e = p.serie[(h * kStatiSerie + r) * kStatiSerie + corrente];
+        if (e == 0)
+            return false;
+        spargiSerie(o, e, p.relazione.empty() ? p.colpi : p.relazione[std::size_t(u[p.voci - 1])]);
+        return true;
+    }
+    if (p.regola != Regola::PerCandidato || !p.ultima)
+        return false;
+    const int chiave = chiaveMemoria(c, p, s, u);
+    if (chiave < 0 || p.memoria.noto[std::size_t(chiave)] == 0)
+        return false;
+    o.tiene = p.memoria.tiene[std::size_t(chiave)];
+    o.pres1 = p.memoria.pres[std::size_t(chiave)];
+    return true;
+}
+
 template <typename M>
 void SviluppoFiltrato<M>::preparaMemoria(const FiltroCompilato::Condizione &c, Preparata &p)
 {
@@ -408,35 +491,14 @@ bool SviluppoFiltrato<M>::dallaMemoria(const FiltroCompilato::Condizione &c, Pre
                                        const PassiFiltro::StatoCondizione &s, const std::int16_t *u, Uscite<M> &o)
 {
     Memoria &mem = p.memoria;
-    if (mem.quante == 0)
+    if constexpr (T != 4 && T != 5 && T != 7 && T != 8)
+        return false;
+    const int chiave = chiaveMemoria(c, p, s, u);
+    if (chiave < 0)
         return false;
     const std::int16_t *val = c.valore.data();
-    int chiave = -1, a = 0, b = 0;
-    if constexpr (T == 4) {
-        chiave = s.somma - mem.base;
-    } else if constexpr (T == 5) {
-        if (s.somma < 0)
-            return false;
-        chiave = s.somma % c.divisore;
-    } else if constexpr (T == 7 || T == 8) {
-        if constexpr (T == 7) {
-            a = s.minimo;
-            b = s.massimo;
-        } else {
-            a = b = val[u[0]];
-            for (int q = 1; q < p.voci; ++q) {
-                a = std::min<int>(a, val[u[q]]);
-                b = std::max<int>(b, val[u[q]]);
-            }
-        }
-        if (a < mem.base || b < a || b - mem.base >= mem.lato)
-            return false;
-        chiave = (a - mem.base) * mem.lato + (b - mem.base);
-    } else {
-        return false;
-    }
-    if (unsigned(chiave) >= unsigned(mem.quante))
-        return false;
+    const int a = mem.lato > 0 ? mem.base + chiave / mem.lato : 0;
+    const int b = mem.lato > 0 ? mem.base + chiave % mem.lato : 0;
     const std::size_t ch = std::size_t(chiave);
     if (mem.noto[ch] == 0) {
         M tiene = 0, pres = 0;
@@ -528,19 +590,26 @@ void SviluppoFiltrato<M>::aggiorna(int posizione)
         if ((m_f.m_schemi[s] >> posizione & 1u) != 0)
             m_voci[s][m_f.m_prefissi[s][std::size_t(posizione)]] = x;
     const std::size_t k = std::size_t(m_k);
+    // Read once: the stores below cannot move them.
+    const FiltroCompilato::Condizione *condizioni = m_f.m_condizioni.data();
+    const std::uint32_t *schemi = m_f.m_schemi.data();
+    const auto *prefissi = m_f.m_prefissi.data();
+    PassiFiltro::StatoCondizione *stati = m_stati.data();
+    ClassiCondizione *classi = m_classi.data();
     for (const std::size_t i : m_conStato) {
-        const FiltroCompilato::Condizione &c = m_f.m_condizioni[i];
+        const FiltroCompilato::Condizione &c = condizioni[i];
         const std::size_t da = i * k + std::size_t(posizione);
-        m_stati[da + 1] = m_stati[da];
+        PassiFiltro::StatoCondizione stato = stati[da];
         if (c.tipo == 11)
-            m_classi[da + 1] = m_classi[da];
-        if ((m_f.m_schemi[std::size_t(c.schema)] >> posizione & 1u) == 0)
-            continue;
-        const int voce = m_f.m_prefissi[std::size_t(c.schema)][std::size_t(posizione)];
-        perTipo(c.tipo, [&](auto t) {
-            PassiFiltro::passoCondizione<decltype(t)::value>(c, m_stati[da + 1], m_voci[std::size_t(c.schema)].data(),
-                                                           voce, m_presenze[i], m_classi[da + 1].data());
-        });
+            classi[da + 1] = classi[da];
+        if ((schemi[std::size_t(c.schema)] >> posizione & 1u) != 0) {
+            const int voce = prefissi[std::size_t(c.schema)][std::size_t(posizione)];
+            perTipo(c.tipo, [&](auto t) {
+                PassiFiltro::passoCondizione<decltype(t)::value>(c, stato, m_voci[std::size_t(c.schema)].data(), voce,
+                                                               m_presenze[i], classi[da + 1].data());
+            });
+        }
+        stati[da + 1] = stato;
     }
 }
 
@@ -678,14 +747,7 @@ Uscite<M> SviluppoFiltrato<M>::uscite(int i, M quali)
                 if (ricordato)
                     p.serie[stato] = std::uint16_t(e);
             }
-            const auto parte = [&o](unsigned b, M m) {
-                o.tiene |= (b & 1u) != 0 ? m : 0;
-                o.pres1 |= (b & 2u) != 0 ? m : 0;
-                o.pres2 |= (b & 4u) != 0 ? m : 0;
-                o.cons1 |= (b & 8u) != 0 ? m : 0;
-            };
-            parte(e, colpi);
-            parte(e >> 4, ~colpi);
+            spargiSerie(o, e, colpi);
             break;
         }
         case Regola::PerCandidato:
@@ -785,7 +847,9 @@ M SviluppoFiltrato<M>::valutaCondizioni(const FiltroCompilato::Gruppo &g, const 
                 break;
             continue;
         }
-        const Uscite<M> o = uscite(i, quali);
+        Uscite<M> o;
+        if (!ricordate(i, o))
+            o = uscite(i, quali);
         switch (legame) {
         case Legame::E: visti &= o.tiene; break;
         case Legame::O:
