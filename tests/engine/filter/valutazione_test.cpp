@@ -606,7 +606,8 @@ std::vector<std::int16_t> listaCasuale(Casuale &r, int v)
 }
 
 // Develops k of a random list of v numbers with a random filter and checks the order of the
-// combinations and every verdict against the reference; counts the verdicts that pass.
+// combinations and every verdict against the reference and the single evaluation; counts the
+// verdicts that pass.
 void confrontaSviluppo(Casuale &r, int filtro, int v, int k, int &passate, int &totale)
 {
     const cl_filtro f = r.filtro();
@@ -628,6 +629,7 @@ void confrontaSviluppo(Casuale &r, int filtro, int v, int k, int &passate, int &
         }
         const bool giusto = fuori ? f.FiltraSemplice(corta(comb)) : riferimentofiltro::filtra(f, comb);
         EXPECT_EQ(passa, giusto) << "filter " << filtro << " combination " << visitate;
+        EXPECT_EQ(passa, filtra(f, comb)) << "filter " << filtro << " combination " << visitate;
         passate += giusto ? 1 : 0;
         ++totale;
         ++visitate;
