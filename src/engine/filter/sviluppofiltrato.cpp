@@ -285,7 +285,10 @@ private:
     bool dallaMemoria(const FiltroCompilato::Condizione &c, Preparata &p, const PassiFiltro::StatoCondizione &s,
                       const std::int16_t *u, Uscite<M> &o);
     void preparaGruppo(int gi);
+    void prendi(int posizione);
     void aggiorna(int posizione);
+    void preparaUltimoPasso();
+    void ultimoPasso();
     Uscite<M> uscite(int i, M quali);
     template <int T>
     bool perMisura(const FiltroCompilato::Condizione &c, const PassiFiltro::StatoCondizione &s, const std::int16_t *u,
@@ -308,6 +311,11 @@ private:
     std::vector<PassiFiltro::StatoCondizione> m_stati; // condition * k + position
     std::vector<std::size_t> m_conStato; // the conditions whose answers read what they gathered
     std::vector<ClassiCondizione> m_classi;           // kind 11, as m_stati
+    // What the conditions of m_conStato gather after the prefix's last position, per index of
+    // the list it may take (condition of m_conStato * list's size + index), while the numbers
+    // before it stay.
+    std::vector<PassiFiltro::StatoCondizione> m_statiUltimi;
+    std::vector<ClassiCondizione> m_classiUltime;
     std::vector<std::array<std::int16_t, kPosizioniFiltro>> m_voci; // per set of positions
     std::array<std::array<M, kPianiContatore>, kSlotRecupero> m_contatori; // a group's recovery counters
     std::array<std::int16_t, kPosizioniFiltro> m_formazione{};
@@ -333,6 +341,8 @@ SviluppoFiltrato<M>::SviluppoFiltrato(const FiltroCompilato &f, std::span<const 
         if (!(c.tipo == 8 && m_preparate[i].memoria.quante > 0))
             m_conStato.push_back(i);
     }
+    m_statiUltimi.resize(m_conStato.size() * std::size_t(m_v));
+    m_classiUltime.resize(m_conStato.size() * std::size_t(m_v));
     m_gruppi.resize(f.m_gruppi.size());
     m_posizioneGruppo.assign(std::size_t(f.m_numeroGruppi) + 1, -1);
     for (std::size_t gi = 0; gi < f.m_gruppi.size(); ++gi) {
@@ -579,16 +589,24 @@ void SviluppoFiltrato<M>::preparaGruppo(int gi)
     m_pronto = m_pronto && gp.pianiTiene <= kPianiContatore;
 }
 
-// Takes the number at a position of the prefix: the items of every set of positions and what
-// every condition gathered up to the next position.
+// Takes the number at a position of the prefix into the combination and the items of every
+// set of positions.
 template <typename M>
-void SviluppoFiltrato<M>::aggiorna(int posizione)
+void SviluppoFiltrato<M>::prendi(int posizione)
 {
     const std::int16_t x = m_numeri[std::size_t(m_indici[std::size_t(posizione)])];
     m_formazione[std::size_t(posizione)] = x;
     for (std::size_t s = 0; s < m_f.m_schemi.size(); ++s)
         if ((m_f.m_schemi[s] >> posizione & 1u) != 0)
             m_voci[s][m_f.m_prefissi[s][std::size_t(posizione)]] = x;
+}
+
+// Takes the number at a position of the prefix: the items of every set of positions and what
+// every condition gathered up to the next position.
+template <typename M>
+void SviluppoFiltrato<M>::aggiorna(int posizione)
+{
+    prendi(posizione);
     const std::size_t k = std::size_t(m_k);
     // Read once: the stores below cannot move them.
     const FiltroCompilato::Condizione *condizioni = m_f.m_condizioni.data();
@@ -610,6 +628,64 @@ void SviluppoFiltrato<M>::aggiorna(int posizione)
             });
         }
         stati[da + 1] = stato;
+    }
+}
+
+// What every condition gathers after the prefix's last position for each number that
+// position may take, the numbers before it given: a condition at a time, its kind asked once.
+template <typename M>
+void SviluppoFiltrato<M>::preparaUltimoPasso()
+{
+    const int posizione = m_k - 2;
+    const std::size_t k = std::size_t(m_k), v = std::size_t(m_v);
+    const int primo = posizione > 0 ? m_indici[std::size_t(posizione - 1)] + 1 : 0;
+    for (std::size_t q = 0; q < m_conStato.size(); ++q) {
+        const std::size_t i = m_conStato[q];
+        const FiltroCompilato::Condizione &c = m_f.m_condizioni[i];
+        const std::size_t da = i * k + std::size_t(posizione);
+        const PassiFiltro::StatoCondizione prima = m_stati[da];
+        const ClassiCondizione classiPrima = m_classi[da];
+        PassiFiltro::StatoCondizione *dopo = m_statiUltimi.data() + q * v;
+        ClassiCondizione *classiDopo = m_classiUltime.data() + q * v;
+        if ((m_f.m_schemi[std::size_t(c.schema)] >> posizione & 1u) == 0) {
+            std::fill(dopo + primo, dopo + v - 1, prima);
+            std::fill(classiDopo + primo, classiDopo + v - 1, classiPrima);
+            continue;
+        }
+        const int voce = m_f.m_prefissi[std::size_t(c.schema)][std::size_t(posizione)];
+        std::int16_t *u = m_voci[std::size_t(c.schema)].data();
+        const TabellaPresenze *presenze = m_presenze[i];
+        perTipo(c.tipo, [&](auto t) {
+            constexpr int T = decltype(t)::value;
+            for (std::size_t j = std::size_t(primo); j + 1 < v; ++j) {
+                PassiFiltro::StatoCondizione stato = prima;
+                ClassiCondizione classi = classiPrima;
+                u[voce] = m_numeri[j];
+                PassiFiltro::passoCondizione<T>(c, stato, u, voce, presenze, classi.data());
+                dopo[j] = stato;
+                if constexpr (T == 11)
+                    classiDopo[j] = classi;
+            }
+        });
+    }
+}
+
+// Takes the prefix's last number, with what the conditions gather after it read from
+// preparaUltimoPasso.
+template <typename M>
+void SviluppoFiltrato<M>::ultimoPasso()
+{
+    const int posizione = m_k - 2;
+    prendi(posizione);
+    const std::size_t k = std::size_t(m_k), v = std::size_t(m_v);
+    const std::size_t j = std::size_t(m_indici[std::size_t(posizione)]);
+    const FiltroCompilato::Condizione *condizioni = m_f.m_condizioni.data();
+    for (std::size_t q = 0; q < m_conStato.size(); ++q) {
+        const std::size_t i = m_conStato[q];
+        const std::size_t a = i * k + k - 1;
+        m_stati[a] = m_statiUltimi[q * v + j];
+        if (condizioni[i].tipo == 11)
+            m_classi[a] = m_classiUltime[q * v + j];
     }
 }
 
@@ -921,9 +997,14 @@ void SviluppoFiltrato<M>::esegui(VisitaSviluppo &usa)
     int da = 0;
     const std::span<const std::int16_t> formazione(m_formazione.data(), std::size_t(k));
     const std::span<const int> indici(m_indici.data(), std::size_t(k));
+    bool primo = true;
     while (true) {
-        for (int p = da; p < k - 1; ++p)
+        for (int p = da; p < k - 2; ++p)
             aggiorna(p);
+        if (primo || da < k - 2)
+            preparaUltimoPasso();
+        primo = false;
+        ultimoPasso();
         const int ultimo = m_indici[std::size_t(k - 2)];
         const M verdetti = valutaPrefisso(ultimo);
         for (int j = ultimo + 1; j < v; ++j) {
