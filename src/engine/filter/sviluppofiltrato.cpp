@@ -311,11 +311,20 @@ private:
     std::vector<PassiFiltro::StatoCondizione> m_stati; // condition * k + position
     std::vector<std::size_t> m_conStato; // the conditions whose answers read what they gathered
     std::vector<ClassiCondizione> m_classi;           // kind 11, as m_stati
-    // What the conditions of m_conStato gather after the prefix's last position, per index of
-    // the list it may take (condition of m_conStato * list's size + index), while the numbers
-    // before it stay.
+    // What the conditions gather after the prefix's last position, per index of the list it
+    // may take (condition * list's size + index), while the numbers before it stay; the
+    // prefix's own is at m_ultimo.
     std::vector<PassiFiltro::StatoCondizione> m_statiUltimi;
     std::vector<ClassiCondizione> m_classiUltime;
+    std::size_t m_ultimo = 0;
+    [[nodiscard]] const PassiFiltro::StatoCondizione &statoUltimo(int i) const
+    {
+        return m_statiUltimi[std::size_t(i) * std::size_t(m_v) + m_ultimo];
+    }
+    [[nodiscard]] const ClassiCondizione &classiUltime(int i) const
+    {
+        return m_classiUltime[std::size_t(i) * std::size_t(m_v) + m_ultimo];
+    }
     std::vector<std::array<std::int16_t, kPosizioniFiltro>> m_voci; // per set of positions
     std::array<std::array<M, kPianiContatore>, kSlotRecupero> m_contatori; // a group's recovery counters
     std::array<std::int16_t, kPosizioniFiltro> m_formazione{};
@@ -341,8 +350,8 @@ SviluppoFiltrato<M>::SviluppoFiltrato(const FiltroCompilato &f, std::span<const 
         if (!(c.tipo == 8 && m_preparate[i].memoria.quante > 0))
             m_conStato.push_back(i);
     }
-    m_statiUltimi.resize(m_conStato.size() * std::size_t(m_v));
-    m_classiUltime.resize(m_conStato.size() * std::size_t(m_v));
+    m_statiUltimi.resize(quante * std::size_t(m_v));
+    m_classiUltime.resize(quante * std::size_t(m_v));
     m_gruppi.resize(f.m_gruppi.size());
     m_posizioneGruppo.assign(std::size_t(f.m_numeroGruppi) + 1, -1);
     for (std::size_t gi = 0; gi < f.m_gruppi.size(); ++gi) {
@@ -436,7 +445,7 @@ template <typename M>
 {
     const FiltroCompilato::Condizione &c = m_f.m_condizioni[std::size_t(i)];
     const Preparata &p = m_preparate[std::size_t(i)];
-    const PassiFiltro::StatoCondizione &s = m_stati[std::size_t(i) * std::size_t(m_k) + std::size_t(m_k - 1)];
+    const PassiFiltro::StatoCondizione &s = statoUltimo(i);
     const std::int16_t *u = m_voci[std::size_t(c.schema)].data();
     if (p.regola == Regola::Classi) {
         const unsigned h = unsigned(s.h), r = unsigned(s.r), corrente = unsigned(s.corrente);
@@ -639,14 +648,13 @@ void SviluppoFiltrato<M>::preparaUltimoPasso()
     const int posizione = m_k - 2;
     const std::size_t k = std::size_t(m_k), v = std::size_t(m_v);
     const int primo = posizione > 0 ? m_indici[std::size_t(posizione - 1)] + 1 : 0;
-    for (std::size_t q = 0; q < m_conStato.size(); ++q) {
-        const std::size_t i = m_conStato[q];
+    for (const std::size_t i : m_conStato) {
         const FiltroCompilato::Condizione &c = m_f.m_condizioni[i];
         const std::size_t da = i * k + std::size_t(posizione);
         const PassiFiltro::StatoCondizione prima = m_stati[da];
         const ClassiCondizione classiPrima = m_classi[da];
-        PassiFiltro::StatoCondizione *dopo = m_statiUltimi.data() + q * v;
-        ClassiCondizione *classiDopo = m_classiUltime.data() + q * v;
+        PassiFiltro::StatoCondizione *dopo = m_statiUltimi.data() + i * v;
+        ClassiCondizione *classiDopo = m_classiUltime.data() + i * v;
         if ((m_f.m_schemi[std::size_t(c.schema)] >> posizione & 1u) == 0) {
             std::fill(dopo + primo, dopo + v - 1, prima);
             std::fill(classiDopo + primo, classiDopo + v - 1, classiPrima);
@@ -670,23 +678,14 @@ void SviluppoFiltrato<M>::preparaUltimoPasso()
     }
 }
 
-// Takes the prefix's last number, with what the conditions gather after it read from
-// preparaUltimoPasso.
+// Takes the prefix's last number, what the conditions gather after it found where
+// preparaUltimoPasso left it.
 template <typename M>
 void SviluppoFiltrato<M>::ultimoPasso()
 {
     const int posizione = m_k - 2;
     prendi(posizione);
-    const std::size_t k = std::size_t(m_k), v = std::size_t(m_v);
-    const std::size_t j = std::size_t(m_indici[std::size_t(posizione)]);
-    const FiltroCompilato::Condizione *condizioni = m_f.m_condizioni.data();
-    for (std::size_t q = 0; q < m_conStato.size(); ++q) {
-        const std::size_t i = m_conStato[q];
-        const std::size_t a = i * k + k - 1;
-        m_stati[a] = m_statiUltimi[q * v + j];
-        if (condizioni[i].tipo == 11)
-            m_classi[a] = m_classiUltime[q * v + j];
-    }
+    m_ultimo = std::size_t(m_indici[std::size_t(posizione)]);
 }
 
 // The candidates one by one on a measure the kind computes straight from the prefix's state
@@ -766,7 +765,7 @@ bool SviluppoFiltrato<M>::perMisura(const FiltroCompilato::Condizione &c, const 
         }
         return intero([&](int x) { return std::max({s.massimo, std::abs(basso - val[x]), std::abs(alto - val[x])}); });
     } else if constexpr (T == 11) {
-        const ClassiCondizione &classi = m_classi[std::size_t(i) * std::size_t(m_k) + std::size_t(m_k - 1)];
+        const ClassiCondizione &classi = classiUltime(i);
         return tabella([&](int x) {
             int h = s.h, r = s.r;
             const int c1 = c.classe1[std::size_t(x)], c2 = c.classe2[std::size_t(x)];
@@ -794,8 +793,7 @@ Uscite<M> SviluppoFiltrato<M>::uscite(int i, M quali)
 {
     const FiltroCompilato::Condizione &c = m_f.m_condizioni[std::size_t(i)];
     Preparata &p = m_preparate[std::size_t(i)];
-    const std::size_t base = std::size_t(i) * std::size_t(m_k) + std::size_t(m_k - 1);
-    const PassiFiltro::StatoCondizione &s = m_stati[base];
+    const PassiFiltro::StatoCondizione &s = statoUltimo(i);
     std::int16_t *u = m_voci[std::size_t(c.schema)].data();
     const std::span<const std::int16_t> formazione(m_formazione.data(), std::size_t(m_k));
     Uscite<M> o;
@@ -835,7 +833,7 @@ Uscite<M> SviluppoFiltrato<M>::uscite(int i, M quali)
                 PassiFiltro::StatoCondizione dopo = s;
                 int n = p.voci;
                 if (p.ultima) {
-                    ClassiCondizione classi = m_classi[base];
+                    ClassiCondizione classi = classiUltime(i);
                     u[n] = x;
                     PassiFiltro::passoCondizione<T>(c, dopo, u, n, m_presenze[std::size_t(i)], classi.data());
                     ++n;
