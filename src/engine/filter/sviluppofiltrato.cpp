@@ -31,6 +31,10 @@ __extension__ typedef unsigned __int128 Maschera128;
 constexpr int kIndiciMaschera = 128;
 // Bit planes of a bit-sliced counter (counts up to 2^16 - 1).
 constexpr int kPianiContatore = 16;
+// The keys a condition may remember masks for, and the states of a run (hits, longest run,
+// current run: 0..20 each) whose answers it may remember.
+constexpr int kChiaviMemoria = 1 << 16;
+constexpr int kStatiSerie = 21;
 
 using ClassiCondizione = std::array<std::uint8_t, 12>;
 
@@ -92,15 +96,43 @@ struct Uscite
     }
 };
 
+// The answers of a run condition remembered for a state (bits 0..3 after a hit, 4..7 after a
+// miss) spread over the candidates that hit and those that miss.
+template <typename M>
+[[gnu::always_inline]] inline void spargiSerie(Uscite<M> &o, unsigned e, M colpi)
+{
+    const auto parte = [&o](unsigned b, M m) {
+        o.tiene |= (b & 1u) != 0 ? m : 0;
+        o.pres1 |= (b & 2u) != 0 ? m : 0;
+        o.pres2 |= (b & 4u) != 0 ? m : 0;
+        o.cons1 |= (b & 8u) != 0 ? m : 0;
+    };
+    parte(e, colpi);
+    parte(e >> 4, ~colpi);
+}
+
 // Adds a mask of ones to a bit-sliced counter.
 template <typename M>
 inline void aggiungiAlContatore(M *piani, int quanti, M m)
 {
-    for (int p = 0; p < quanti; ++p) {
+    for (int p = 0; p < quanti && m != 0; ++p) {
         const M riporto = piani[p] & m;
         piani[p] ^= m;
         m = riporto;
     }
+}
+
+// Adds one where `uno` is set and two where `due` is set (`due` within `uno`).
+template <typename M>
+inline void aggiungiUnoODue(M *piani, int quanti, M uno, M due)
+{
+    if ((uno | due) == 0)
+        return;
+    const M basso = uno & ~due;
+    const M riporto = piani[0] & basso;
+    piani[0] ^= basso;
+    // The carry and the twos are apart: one mask for the next plane.
+    aggiungiAlContatore(piani + 1, quanti - 1, riporto | due);
 }
 
 // The candidates whose count equals `valore`.
@@ -144,6 +176,28 @@ inline M contoTra(const M *piani, int quanti, int minimo, int massimo)
 
 int pianiPer(int tetto) { return std::max(1, int(std::bit_width(unsigned(std::max(tetto, 0))))); }
 
+// Calls f with the index of every bit set, from the lowest.
+template <typename F>
+[[gnu::always_inline]] inline void perOgniBit64(std::uint64_t m, int base, F &f)
+{
+    while (m != 0) {
+        f(base + std::countr_zero(m));
+        m &= m - 1;
+    }
+}
+
+template <typename M, typename F>
+[[gnu::always_inline]] inline void perOgniBit(M m, F &&f)
+{
+    if constexpr (sizeof(M) <= sizeof(std::uint64_t)) {
+        perOgniBit64(std::uint64_t(m), 0, f);
+    } else {
+        perOgniBit64(std::uint64_t(m), 0, f);
+        perOgniBit64(std::uint64_t(m >> 64), 64, f);
+    }
+}
+
+
 } // namespace
 
 // The state of one development.
@@ -161,6 +215,38 @@ public:
 private:
     enum class Regola : std::uint8_t { Costante, Classi, PerCandidato };
 
+    // How a group's count of members that hold is judged: the common links as one mask
+    // operation (every member, none, all of them, at least one, not one), any other range in
+    // a counter.
+    enum class Legame : std::uint8_t { Tutti, Nessuno, E, O, NonO, Contatore };
+
+    static Legame legamePer(int minimo, int massimo, int membri)
+    {
+        if (minimo > massimo || minimo > membri)
+            return Legame::Nessuno;
+        if (minimo <= 0 && massimo >= membri)
+            return Legame::Tutti;
+        if (minimo == membri)
+            return Legame::E;
+        if (minimo == 1 && massimo >= membri)
+            return Legame::O;
+        if (massimo == 0)
+            return Legame::NonO;
+        return Legame::Contatore;
+    }
+
+    // A measure read in the intervals that depends on the prefix through one key (kind 4: the
+    // sum; 5: the remainder of the sum; 7 and 8 with the greatest distance of all pairs: the
+    // least and greatest value): the masks of every number of the list per key, taken when a
+    // key is first met.
+    struct Memoria
+    {
+        int quante = 0; // keys (0: none remembered)
+        int base = 0, lato = 0;
+        std::vector<M> tiene, pres;
+        std::vector<char> noto;
+    };
+
     struct Preparata
     {
         Regola regola = Regola::PerCandidato;
@@ -170,6 +256,11 @@ private:
         M colpi = 0;   // kinds 1, 2, 3, 10: the candidates that hit
         std::vector<M> relazione; // kinds 6, 9: per previous number, the candidates that hit
         std::vector<std::int32_t> resti; // kind 5: per number, its value's remainder (none: a value below 0)
+        // Classi: per state of the run met (h, r, current), its answers after a hit (bits
+        // 0..3: holds, one and two in recovery, one in the second counter) and after a miss
+        // (bits 4..7); bit 8 marks a state met.
+        std::vector<std::uint16_t> serie;
+        Memoria memoria;
     };
 
     struct GruppoPreparato
@@ -182,16 +273,30 @@ private:
         std::array<std::pair<int, int>, kSlotRecupero> ammessi{};
         std::array<bool, kSlotRecupero> intervallo{};
         bool guardato = false;
+        Legame legame = Legame::Contatore;
     };
 
     void prepara(int i);
+    void preparaMemoria(const FiltroCompilato::Condizione &c, Preparata &p);
+    static int chiaveMemoria(const FiltroCompilato::Condizione &c, const Preparata &p,
+                             const PassiFiltro::StatoCondizione &s, const std::int16_t *u);
+    bool ricordate(int i, Uscite<M> &o);
+    template <int T>
+    bool dallaMemoria(const FiltroCompilato::Condizione &c, Preparata &p, const PassiFiltro::StatoCondizione &s,
+                      const std::int16_t *u, Uscite<M> &o);
     void preparaGruppo(int gi);
+    void prendi(int posizione);
     void aggiorna(int posizione);
-    Uscite<M> uscite(int i, int ultimo);
+    void preparaUltimoPasso();
+    void ultimoPasso();
+    Uscite<M> uscite(int i, M quali);
     template <int T>
     bool perMisura(const FiltroCompilato::Condizione &c, const PassiFiltro::StatoCondizione &s, const std::int16_t *u,
-                   int voci, int da, int i, Uscite<M> &o) const;
-    M valutaGruppo(const FiltroCompilato::Gruppo &g, const GruppoPreparato &gp, int ultimo);
+                   int voci, M quali, int i, Uscite<M> &o) const;
+    M valutaGruppo(int numero, M servono);
+    M valutaFigli(const FiltroCompilato::Gruppo &g, const GruppoPreparato &gp, M servono);
+    M valutaCondizioni(const FiltroCompilato::Gruppo &g, const GruppoPreparato &gp, M servono);
+    M ammessiDalRecupero(const FiltroCompilato::Gruppo &g, const GruppoPreparato &gp);
     M valutaPrefisso(int ultimo);
 
     const FiltroCompilato &m_f;
@@ -202,10 +307,25 @@ private:
     std::vector<const TabellaPresenze *> m_presenze;
     std::vector<Preparata> m_preparate;
     std::vector<GruppoPreparato> m_gruppi;
+    std::vector<int> m_posizioneGruppo; // group number -> index in m_f.m_gruppi
     std::vector<PassiFiltro::StatoCondizione> m_stati; // condition * k + position
+    std::vector<std::size_t> m_conStato; // the conditions whose answers read what they gathered
     std::vector<ClassiCondizione> m_classi;           // kind 11, as m_stati
+    // What the conditions gather after the prefix's last position, per index of the list it
+    // may take (condition * list's size + index), while the numbers before it stay; the
+    // prefix's own is at m_ultimo.
+    std::vector<PassiFiltro::StatoCondizione> m_statiUltimi;
+    std::vector<ClassiCondizione> m_classiUltime;
+    std::size_t m_ultimo = 0;
+    [[nodiscard]] const PassiFiltro::StatoCondizione &statoUltimo(int i) const
+    {
+        return m_statiUltimi[std::size_t(i) * std::size_t(m_v) + m_ultimo];
+    }
+    [[nodiscard]] const ClassiCondizione &classiUltime(int i) const
+    {
+        return m_classiUltime[std::size_t(i) * std::size_t(m_v) + m_ultimo];
+    }
     std::vector<std::array<std::int16_t, kPosizioniFiltro>> m_voci; // per set of positions
-    std::vector<M> m_verdetti;           // per group number
     std::array<std::array<M, kPianiContatore>, kSlotRecupero> m_contatori; // a group's recovery counters
     std::array<std::int16_t, kPosizioniFiltro> m_formazione{};
     std::array<int, kPosizioniFiltro> m_indici{};
@@ -221,14 +341,23 @@ SviluppoFiltrato<M>::SviluppoFiltrato(const FiltroCompilato &f, std::span<const 
     m_stati.resize(quante * std::size_t(k));
     m_classi.assign(quante * std::size_t(k), {});
     m_voci.assign(f.m_schemi.size(), {});
-    m_verdetti.assign(std::size_t(f.m_numeroGruppi) + 1, 0);
     for (std::size_t i = 0; i < quante; ++i) {
         m_stati[i * std::size_t(k)] = PassiFiltro::statoIniziale(f.m_condizioni[i]);
         prepara(int(i));
+        // The greatest distance of all pairs is the span of the values, which the masks
+        // remembered read from the numbers themselves.
+        const FiltroCompilato::Condizione &c = f.m_condizioni[i];
+        if (!(c.tipo == 8 && m_preparate[i].memoria.quante > 0))
+            m_conStato.push_back(i);
     }
+    m_statiUltimi.resize(quante * std::size_t(m_v));
+    m_classiUltime.resize(quante * std::size_t(m_v));
     m_gruppi.resize(f.m_gruppi.size());
-    for (std::size_t gi = 0; gi < f.m_gruppi.size(); ++gi)
+    m_posizioneGruppo.assign(std::size_t(f.m_numeroGruppi) + 1, -1);
+    for (std::size_t gi = 0; gi < f.m_gruppi.size(); ++gi) {
+        m_posizioneGruppo[std::size_t(f.m_gruppi[gi].indice)] = int(gi);
         preparaGruppo(int(gi));
+    }
 }
 
 template <typename M>
@@ -269,6 +398,155 @@ void SviluppoFiltrato<M>::prepara(int i)
                 p.relazione[std::size_t(x)] |= colpo ? M(1) << j : 0;
             }
     }
+    if (p.regola == Regola::Classi)
+        p.serie.assign(std::size_t(kStatiSerie * kStatiSerie * kStatiSerie), 0);
+    if (p.regola == Regola::PerCandidato && p.ultima)
+        preparaMemoria(c, p);
+}
+
+// The key of the prefix in what condition c remembers (-1: none).
+template <typename M>
+int SviluppoFiltrato<M>::chiaveMemoria(const FiltroCompilato::Condizione &c, const Preparata &p,
+                                       const PassiFiltro::StatoCondizione &s, const std::int16_t *u)
+{
+    const Memoria &mem = p.memoria;
+    if (mem.quante == 0)
+        return -1;
+    const std::int16_t *val = c.valore.data();
+    int chiave = -1, a = 0, b = 0;
+    switch (c.tipo) {
+    case 4: chiave = s.somma - mem.base; break;
+    case 5: chiave = s.somma < 0 ? -1 : s.somma % c.divisore; break;
+    case 7:
+    case 8:
+        if (c.tipo == 7) {
+            a = s.minimo;
+            b = s.massimo;
+        } else {
+            a = b = val[u[0]];
+            for (int q = 1; q < p.voci; ++q) {
+                a = std::min<int>(a, val[u[q]]);
+                b = std::max<int>(b, val[u[q]]);
+            }
+        }
+        if (a < mem.base || b < a || b - mem.base >= mem.lato)
+            return -1;
+        chiave = (a - mem.base) * mem.lato + (b - mem.base);
+        break;
+    default: return -1;
+    }
+    return unsigned(chiave) < unsigned(mem.quante) ? chiave : -1;
+}
+
+// The masks of condition i from what it remembers for the prefix, without asking its kind;
+// false when it remembers nothing for it yet.
+template <typename M>
+[[gnu::always_inline]] inline bool SviluppoFiltrato<M>::ricordate(int i, Uscite<M> &o)
+{
+    const FiltroCompilato::Condizione &c = m_f.m_condizioni[std::size_t(i)];
+    const Preparata &p = m_preparate[std::size_t(i)];
+    const PassiFiltro::StatoCondizione &s = statoUltimo(i);
+    const std::int16_t *u = m_voci[std::size_t(c.schema)].data();
+    if (p.regola == Regola::Classi) {
+        const unsigned h = unsigned(s.h), r = unsigned(s.r), corrente = unsigned(s.corrente);
+        if (h >= unsigned(kStatiSerie) || r >= unsigned(kStatiSerie) || corrente >= unsigned(kStatiSerie))
+            return false;
+        const unsigned e = p.serie[(h * kStatiSerie + r) * kStatiSerie + corrente];
+        if (e == 0)
+            return false;
+        spargiSerie(o, e, p.relazione.empty() ? p.colpi : p.relazione[std::size_t(u[p.voci - 1])]);
+        return true;
+    }
+    if (p.regola != Regola::PerCandidato || !p.ultima)
+        return false;
+    const int chiave = chiaveMemoria(c, p, s, u);
+    if (chiave < 0 || p.memoria.noto[std::size_t(chiave)] == 0)
+        return false;
+    o.tiene = p.memoria.tiene[std::size_t(chiave)];
+    o.pres1 = p.memoria.pres[std::size_t(chiave)];
+    return true;
+}
+
+template <typename M>
+void SviluppoFiltrato<M>::preparaMemoria(const FiltroCompilato::Condizione &c, Preparata &p)
+{
+    const bool campo = c.tipo == 7 || (c.tipo == 8 && c.modo == 3 && c.p1 == 1);
+    if (c.tipo != 4 && !campo && !(c.tipo == 5 && c.divisore != 0 && !p.resti.empty()))
+        return;
+    if (p.voci < 1)
+        return;
+    // The measures the list's numbers give.
+    int basso = 1 << 20, alto = -(1 << 20);
+    for (const std::int16_t x : m_numeri) {
+        const int m = c.tipo == 4 ? c.misura[std::size_t(x)] : c.valore[std::size_t(x)];
+        basso = std::min(basso, m);
+        alto = std::max(alto, m);
+    }
+    Memoria &mem = p.memoria;
+    long long quante = 0;
+    if (c.tipo == 4) {
+        mem.base = p.voci * basso;
+        quante = (long long)p.voci * (alto - basso) + 1;
+    } else if (c.tipo == 5) {
+        quante = c.divisore;
+    } else {
+        mem.base = basso;
+        mem.lato = alto - basso + 1;
+        quante = (long long)mem.lato * mem.lato;
+    }
+    if (quante > kChiaviMemoria)
+        return;
+    mem.quante = int(quante);
+    mem.tiene.assign(std::size_t(quante), 0);
+    mem.pres.assign(std::size_t(quante), 0);
+    mem.noto.assign(std::size_t(quante), 0);
+}
+
+// The masks of a measure from what is remembered for the prefix's key, taken first when the key
+// is new; false when the kind or the prefix has no key.
+template <typename M>
+template <int T>
+bool SviluppoFiltrato<M>::dallaMemoria(const FiltroCompilato::Condizione &c, Preparata &p,
+                                       const PassiFiltro::StatoCondizione &s, const std::int16_t *u, Uscite<M> &o)
+{
+    Memoria &mem = p.memoria;
+    if constexpr (T != 4 && T != 5 && T != 7 && T != 8)
+        return false;
+    const int chiave = chiaveMemoria(c, p, s, u);
+    if (chiave < 0)
+        return false;
+    const std::int16_t *val = c.valore.data();
+    const int a = mem.lato > 0 ? mem.base + chiave / mem.lato : 0;
+    const int b = mem.lato > 0 ? mem.base + chiave % mem.lato : 0;
+    const std::size_t ch = std::size_t(chiave);
+    if (mem.noto[ch] == 0) {
+        M tiene = 0, pres = 0;
+        for (int j = 0; j < m_v; ++j) {
+            const int x = m_numeri[std::size_t(j)];
+            unsigned e = 0;
+            if constexpr (T == 5) {
+                int r = chiave + p.resti[std::size_t(x)];
+                r = r >= c.divisore ? r - c.divisore : r;
+                const std::int16_t t = PassiFiltro::voceCompilata(c.pres, r);
+                e = unsigned(t == Tristato::Ammesso) | unsigned(t == Tristato::InRecupero) << 1;
+            } else {
+                const int m = T == 4 ? s.somma + c.misura[std::size_t(x)]
+                                     : std::max<int>(b, val[x]) - std::min<int>(a, val[x]);
+                const unsigned t = unsigned(m - FiltroCompilato::kMisuraMinima);
+                e = t < unsigned(FiltroCompilato::kMisureTabellate)
+                        ? c.tabellaIntervalli[t]
+                        : unsigned(PassiFiltro::dentro(c.ammessi, m)) | unsigned(PassiFiltro::dentro(c.recupero, m)) << 1;
+            }
+            tiene |= (e & 1u) != 0 ? M(1) << j : 0;
+            pres |= (e & 2u) != 0 ? M(1) << j : 0;
+        }
+        mem.tiene[ch] = tiene;
+        mem.pres[ch] = pres;
+        mem.noto[ch] = 1;
+    }
+    o.tiene = mem.tiene[ch];
+    o.pres1 = mem.pres[ch];
+    return true;
 }
 
 template <typename M>
@@ -278,9 +556,11 @@ void SviluppoFiltrato<M>::preparaGruppo(int gi)
     GruppoPreparato &gp = m_gruppi[std::size_t(gi)];
     if (!g.condizioni) {
         gp.pianiTiene = pianiPer(g.quantiFigli);
+        gp.legame = legamePer(g.minimo, g.massimo, g.quantiFigli);
         return;
     }
     gp.pianiTiene = pianiPer(g.quanteCondizioni);
+    gp.legame = legamePer(g.minimo, g.massimo, g.quanteCondizioni);
     // The counters a condition touches do not depend on what it gathered: one answer from
     // the initial state shows them.
     const std::array<std::int16_t, kPosizioniFiltro> zeri{};
@@ -318,31 +598,94 @@ void SviluppoFiltrato<M>::preparaGruppo(int gi)
     m_pronto = m_pronto && gp.pianiTiene <= kPianiContatore;
 }
 
-// Takes the number at a position of the prefix: the items of every set of positions and what
-// every condition gathered up to the next position.
+// Takes the number at a position of the prefix into the combination and the items of every
+// set of positions.
 template <typename M>
-void SviluppoFiltrato<M>::aggiorna(int posizione)
+void SviluppoFiltrato<M>::prendi(int posizione)
 {
     const std::int16_t x = m_numeri[std::size_t(m_indici[std::size_t(posizione)])];
     m_formazione[std::size_t(posizione)] = x;
     for (std::size_t s = 0; s < m_f.m_schemi.size(); ++s)
         if ((m_f.m_schemi[s] >> posizione & 1u) != 0)
             m_voci[s][m_f.m_prefissi[s][std::size_t(posizione)]] = x;
+}
+
+// Takes the number at a position of the prefix: the items of every set of positions and what
+// every condition gathered up to the next position.
+template <typename M>
+void SviluppoFiltrato<M>::aggiorna(int posizione)
+{
+    prendi(posizione);
     const std::size_t k = std::size_t(m_k);
-    for (std::size_t i = 0; i < m_f.m_condizioni.size(); ++i) {
+    // Read once: the stores below cannot move them.
+    const FiltroCompilato::Condizione *condizioni = m_f.m_condizioni.data();
+    const std::uint32_t *schemi = m_f.m_schemi.data();
+    const auto *prefissi = m_f.m_prefissi.data();
+    PassiFiltro::StatoCondizione *stati = m_stati.data();
+    ClassiCondizione *classi = m_classi.data();
+    for (const std::size_t i : m_conStato) {
+        const FiltroCompilato::Condizione &c = condizioni[i];
+        const std::size_t da = i * k + std::size_t(posizione);
+        PassiFiltro::StatoCondizione stato = stati[da];
+        if (c.tipo == 11)
+            classi[da + 1] = classi[da];
+        if ((schemi[std::size_t(c.schema)] >> posizione & 1u) != 0) {
+            const int voce = prefissi[std::size_t(c.schema)][std::size_t(posizione)];
+            perTipo(c.tipo, [&](auto t) {
+                PassiFiltro::passoCondizione<decltype(t)::value>(c, stato, m_voci[std::size_t(c.schema)].data(), voce,
+                                                               m_presenze[i], classi[da + 1].data());
+            });
+        }
+        stati[da + 1] = stato;
+    }
+}
+
+// What every condition gathers after the prefix's last position for each number that
+// position may take, the numbers before it given: a condition at a time, its kind asked once.
+template <typename M>
+void SviluppoFiltrato<M>::preparaUltimoPasso()
+{
+    const int posizione = m_k - 2;
+    const std::size_t k = std::size_t(m_k), v = std::size_t(m_v);
+    const int primo = posizione > 0 ? m_indici[std::size_t(posizione - 1)] + 1 : 0;
+    for (const std::size_t i : m_conStato) {
         const FiltroCompilato::Condizione &c = m_f.m_condizioni[i];
         const std::size_t da = i * k + std::size_t(posizione);
-        m_stati[da + 1] = m_stati[da];
-        if (c.tipo == 11)
-            m_classi[da + 1] = m_classi[da];
-        if ((m_f.m_schemi[std::size_t(c.schema)] >> posizione & 1u) == 0)
+        const PassiFiltro::StatoCondizione prima = m_stati[da];
+        const ClassiCondizione classiPrima = m_classi[da];
+        PassiFiltro::StatoCondizione *dopo = m_statiUltimi.data() + i * v;
+        ClassiCondizione *classiDopo = m_classiUltime.data() + i * v;
+        if ((m_f.m_schemi[std::size_t(c.schema)] >> posizione & 1u) == 0) {
+            std::fill(dopo + primo, dopo + v - 1, prima);
+            std::fill(classiDopo + primo, classiDopo + v - 1, classiPrima);
             continue;
+        }
         const int voce = m_f.m_prefissi[std::size_t(c.schema)][std::size_t(posizione)];
+        std::int16_t *u = m_voci[std::size_t(c.schema)].data();
+        const TabellaPresenze *presenze = m_presenze[i];
         perTipo(c.tipo, [&](auto t) {
-            PassiFiltro::passoCondizione<decltype(t)::value>(c, m_stati[da + 1], m_voci[std::size_t(c.schema)].data(),
-                                                           voce, m_presenze[i], m_classi[da + 1].data());
+            constexpr int T = decltype(t)::value;
+            for (std::size_t j = std::size_t(primo); j + 1 < v; ++j) {
+                PassiFiltro::StatoCondizione stato = prima;
+                ClassiCondizione classi = classiPrima;
+                u[voce] = m_numeri[j];
+                PassiFiltro::passoCondizione<T>(c, stato, u, voce, presenze, classi.data());
+                dopo[j] = stato;
+                if constexpr (T == 11)
+                    classiDopo[j] = classi;
+            }
         });
     }
+}
+
+// Takes the prefix's last number, what the conditions gather after it found where
+// preparaUltimoPasso left it.
+template <typename M>
+void SviluppoFiltrato<M>::ultimoPasso()
+{
+    const int posizione = m_k - 2;
+    prendi(posizione);
+    m_ultimo = std::size_t(m_indici[std::size_t(posizione)]);
 }
 
 // The candidates one by one on a measure the kind computes straight from the prefix's state
@@ -351,13 +694,13 @@ void SviluppoFiltrato<M>::aggiorna(int posizione)
 template <typename M>
 template <int T>
 bool SviluppoFiltrato<M>::perMisura(const FiltroCompilato::Condizione &c, const PassiFiltro::StatoCondizione &s,
-                                 const std::int16_t *u, int voci, int da, int i, Uscite<M> &o) const
+                                 const std::int16_t *u, int voci, M quali, int i, Uscite<M> &o) const
 {
     const std::int16_t *numeri = m_numeri.data();
     // An integer measure read in the table of intervals (esitoIntero).
     const auto intero = [&](auto misura) {
-        M b = M(1) << da;
-        for (int j = da; j < m_v; ++j, b <<= 1) {
+        perOgniBit(quali, [&](int j) {
+            const M b = M(1) << j;
             const int m = misura(int(numeri[j]));
             const unsigned t = unsigned(m - FiltroCompilato::kMisuraMinima);
             const unsigned e = t < unsigned(FiltroCompilato::kMisureTabellate)
@@ -366,17 +709,17 @@ bool SviluppoFiltrato<M>::perMisura(const FiltroCompilato::Condizione &c, const 
                                          | unsigned(PassiFiltro::dentro(c.recupero, m)) << 1;
             o.tiene |= (e & 1u) != 0 ? b : 0;
             o.pres1 |= (e & 2u) != 0 ? b : 0;
-        }
+        });
         return true;
     };
     // A measure read in the tri-state table (esitoTabella).
     const auto tabella = [&](auto misura) {
-        M b = M(1) << da;
-        for (int j = da; j < m_v; ++j, b <<= 1) {
+        perOgniBit(quali, [&](int j) {
+            const M b = M(1) << j;
             const std::int16_t e = PassiFiltro::voceCompilata(c.pres, misura(int(numeri[j])));
             o.tiene |= e == Tristato::Ammesso ? b : 0;
             o.pres1 |= e == Tristato::InRecupero ? b : 0;
-        }
+        });
         return true;
     };
     const std::int16_t *val = c.valore.data();
@@ -422,7 +765,7 @@ bool SviluppoFiltrato<M>::perMisura(const FiltroCompilato::Condizione &c, const 
         }
         return intero([&](int x) { return std::max({s.massimo, std::abs(basso - val[x]), std::abs(alto - val[x])}); });
     } else if constexpr (T == 11) {
-        const ClassiCondizione &classi = m_classi[std::size_t(i) * std::size_t(m_k) + std::size_t(m_k - 1)];
+        const ClassiCondizione &classi = classiUltime(i);
         return tabella([&](int x) {
             int h = s.h, r = s.r;
             const int c1 = c.classe1[std::size_t(x)], c2 = c.classe2[std::size_t(x)];
@@ -444,14 +787,13 @@ bool SviluppoFiltrato<M>::perMisura(const FiltroCompilato::Condizione &c, const 
     }
 }
 
-// The masks of condition i over the candidates after index `ultimo`.
+// The masks of condition i over the candidates `quali` (the others may be left clear).
 template <typename M>
-Uscite<M> SviluppoFiltrato<M>::uscite(int i, int ultimo)
+Uscite<M> SviluppoFiltrato<M>::uscite(int i, M quali)
 {
     const FiltroCompilato::Condizione &c = m_f.m_condizioni[std::size_t(i)];
-    const Preparata &p = m_preparate[std::size_t(i)];
-    const std::size_t base = std::size_t(i) * std::size_t(m_k) + std::size_t(m_k - 1);
-    const PassiFiltro::StatoCondizione &s = m_stati[base];
+    Preparata &p = m_preparate[std::size_t(i)];
+    const PassiFiltro::StatoCondizione &s = statoUltimo(i);
     std::int16_t *u = m_voci[std::size_t(c.schema)].data();
     const std::span<const std::int16_t> formazione(m_formazione.data(), std::size_t(m_k));
     Uscite<M> o;
@@ -460,68 +802,164 @@ Uscite<M> SviluppoFiltrato<M>::uscite(int i, int ultimo)
         switch (p.regola) {
         case Regola::Costante: o.aggiungi(esitoDa<T>(c, s, u, p.voci, m_k, formazione), ~M(0)); break;
         case Regola::Classi: {
-            PassiFiltro::StatoCondizione colpo = s, mancato = s;
-            PassiFiltro::colpoSerie(colpo, true);
-            PassiFiltro::colpoSerie(mancato, false);
             const M colpi = p.relazione.empty() ? p.colpi : p.relazione[std::size_t(u[p.voci - 1])];
-            o.aggiungi(esitoDa<T>(c, colpo, u, p.voci + 1, m_k, formazione), colpi);
-            o.aggiungi(esitoDa<T>(c, mancato, u, p.voci + 1, m_k, formazione), ~colpi);
+            const unsigned h = unsigned(s.h), r = unsigned(s.r), corrente = unsigned(s.corrente);
+            const bool ricordato = h < unsigned(kStatiSerie) && r < unsigned(kStatiSerie)
+                                   && corrente < unsigned(kStatiSerie);
+            const std::size_t stato = ricordato ? (h * kStatiSerie + r) * kStatiSerie + corrente : 0;
+            unsigned e = ricordato ? p.serie[stato] : 0u;
+            if (e == 0) {
+                const auto bit = [](const EsitoPrefisso &x) {
+                    return unsigned(x.tiene) | unsigned(x.pres >= 1) << 1 | unsigned(x.pres >= 2) << 2
+                           | unsigned(x.cons >= 1) << 3;
+                };
+                PassiFiltro::StatoCondizione colpo = s, mancato = s;
+                PassiFiltro::colpoSerie(colpo, true);
+                PassiFiltro::colpoSerie(mancato, false);
+                e = bit(esitoDa<T>(c, colpo, u, p.voci + 1, m_k, formazione))
+                    | bit(esitoDa<T>(c, mancato, u, p.voci + 1, m_k, formazione)) << 4 | 1u << 8;
+                if (ricordato)
+                    p.serie[stato] = std::uint16_t(e);
+            }
+            spargiSerie(o, e, colpi);
             break;
         }
         case Regola::PerCandidato:
-            if (p.ultima && perMisura<T>(c, s, u, p.voci, ultimo + 1, i, o))
+            if (p.ultima && (dallaMemoria<T>(c, p, s, u, o) || perMisura<T>(c, s, u, p.voci, quali, i, o)))
                 break;
-            for (int j = ultimo + 1; j < m_v; ++j) {
+            perOgniBit(quali, [&](int j) {
                 const std::int16_t x = m_numeri[std::size_t(j)];
                 m_formazione[std::size_t(m_k - 1)] = x;
                 PassiFiltro::StatoCondizione dopo = s;
                 int n = p.voci;
                 if (p.ultima) {
-                    ClassiCondizione classi = m_classi[base];
+                    ClassiCondizione classi = classiUltime(i);
                     u[n] = x;
                     PassiFiltro::passoCondizione<T>(c, dopo, u, n, m_presenze[std::size_t(i)], classi.data());
                     ++n;
                 }
                 o.aggiungi(esitoDa<T>(c, dopo, u, n, m_k, formazione), M(1) << j);
-            }
+            });
             break;
         }
     });
     return o;
 }
 
+// The verdicts of group `numero` over the candidates `servono` (the others clear). A
+// candidate whose verdict is settled is not asked of the members left: a child of an AND is
+// asked only for the candidates the others hold, a child of an OR for those they do not.
 template <typename M>
-M SviluppoFiltrato<M>::valutaGruppo(const FiltroCompilato::Gruppo &g, const GruppoPreparato &gp, int ultimo)
+M SviluppoFiltrato<M>::valutaGruppo(int numero, M servono)
 {
+    const int gi = m_posizioneGruppo[std::size_t(numero)];
+    if (servono == 0 || gi < 0 || !m_f.m_gruppi[std::size_t(gi)].attivo)
+        return 0;
+    const FiltroCompilato::Gruppo &g = m_f.m_gruppi[std::size_t(gi)];
+    const GruppoPreparato &gp = m_gruppi[std::size_t(gi)];
+    return (g.condizioni ? valutaCondizioni(g, gp, servono) : valutaFigli(g, gp, servono)) & servono;
+}
+
+template <typename M>
+M SviluppoFiltrato<M>::valutaFigli(const FiltroCompilato::Gruppo &g, const GruppoPreparato &gp, M servono)
+{
+    const int *figli = m_f.m_figli.data() + g.primoFiglio;
+    switch (gp.legame) {
+    case Legame::Tutti: return servono;
+    case Legame::Nessuno: return 0;
+    case Legame::E: {
+        M tengono = servono;
+        for (int i = 0; i < g.quantiFigli && tengono != 0; ++i)
+            tengono &= valutaGruppo(figli[i], tengono);
+        return tengono;
+    }
+    case Legame::O:
+    case Legame::NonO: {
+        M qualcuno = 0;
+        for (int i = 0; i < g.quantiFigli && (servono & ~qualcuno) != 0; ++i)
+            qualcuno |= valutaGruppo(figli[i], servono & ~qualcuno);
+        return gp.legame == Legame::O ? qualcuno : ~qualcuno;
+    }
+    case Legame::Contatore: break;
+    }
     std::array<M, kPianiContatore> tiene;
     std::fill_n(tiene.begin(), gp.pianiTiene, 0);
-    if (!g.condizioni) {
-        for (int i = 0; i < g.quantiFigli; ++i)
-            aggiungiAlContatore(tiene.data(), gp.pianiTiene,
-                                m_verdetti[std::size_t(m_f.m_figli[std::size_t(g.primoFiglio + i)])]);
-        return contoTra(tiene.data(), gp.pianiTiene, g.minimo, g.massimo);
-    }
+    for (int i = 0; i < g.quantiFigli; ++i)
+        aggiungiAlContatore(tiene.data(), gp.pianiTiene, valutaGruppo(figli[i], servono));
+    return contoTra(tiene.data(), gp.pianiTiene, g.minimo, g.massimo);
+}
+
+template <typename M>
+M SviluppoFiltrato<M>::valutaCondizioni(const FiltroCompilato::Gruppo &g, const GruppoPreparato &gp, M servono)
+{
+    const Legame legame = gp.legame;
+    if (legame == Legame::Tutti)
+        return servono;
+    std::array<M, kPianiContatore> tiene;
+    if (legame == Legame::Contatore)
+        std::fill_n(tiene.begin(), gp.pianiTiene, 0);
     auto &slot = m_contatori;
     for (int s = 0; s < g.slotUsati; ++s)
         std::fill_n(slot[std::size_t(s)].begin(), gp.pianiSlot[std::size_t(s)], 0);
+    // E: the candidates every condition so far holds; O, NonO: those one of them holds.
+    M visti = legame == Legame::E ? servono : 0;
     for (int i = g.primaCondizione; i < g.primaCondizione + g.quanteCondizioni; ++i) {
-        const Uscite<M> o = uscite(i, ultimo);
         const Preparata &p = m_preparate[std::size_t(i)];
-        aggiungiAlContatore(tiene.data(), gp.pianiTiene, o.tiene);
+        // A condition that adds to a recovery counter is asked of every candidate whose
+        // verdict the recovery may still change.
+        const bool conta = gp.guardato && (p.contA >= 0 || p.contB >= 0);
+        M quali = servono;
+        switch (legame) {
+        case Legame::E: quali = conta ? servono : visti; break;
+        case Legame::O: quali = servono & ~visti; break;
+        case Legame::NonO: quali = conta ? servono : servono & ~visti; break;
+        case Legame::Nessuno: quali = conta ? servono : 0; break;
+        default: break;
+        }
+        if (quali == 0) {
+            if (legame == Legame::O)
+                break;
+            continue;
+        }
+        Uscite<M> o;
+        if (!ricordate(i, o))
+            o = uscite(i, quali);
+        switch (legame) {
+        case Legame::E: visti &= o.tiene; break;
+        case Legame::O:
+        case Legame::NonO: visti |= o.tiene & quali; break;
+        case Legame::Contatore: aggiungiAlContatore(tiene.data(), gp.pianiTiene, o.tiene); break;
+        default: break;
+        }
+        if (!conta)
+            continue;
         if (p.contA >= 0) {
             const std::size_t a = std::size_t(p.contA);
-            aggiungiAlContatore(slot[a].data(), gp.pianiSlot[a], o.pres1);
-            aggiungiAlContatore(slot[a].data(), gp.pianiSlot[a], o.pres2);
+            aggiungiUnoODue(slot[a].data(), gp.pianiSlot[a], o.pres1, o.pres2);
         }
         if (p.contB >= 0) {
             const std::size_t b = std::size_t(p.contB);
             aggiungiAlContatore(slot[b].data(), gp.pianiSlot[b], o.cons1);
         }
     }
-    M esito = contoTra(tiene.data(), gp.pianiTiene, g.minimo, g.massimo);
-    if (!gp.guardato)
+    M esito = 0;
+    switch (legame) {
+    case Legame::E:
+    case Legame::O: esito = visti; break;
+    case Legame::NonO: esito = ~visti; break;
+    case Legame::Contatore: esito = contoTra(tiene.data(), gp.pianiTiene, g.minimo, g.massimo); break;
+    default: break;
+    }
+    if (!gp.guardato || (esito & servono) == servono)
         return esito;
-    // Outside the link's range: held when every counter touched has an admitted count.
+    return esito | ammessiDalRecupero(g, gp);
+}
+
+// Outside the link's range a candidate is held when every counter touched has an admitted count.
+template <typename M>
+M SviluppoFiltrato<M>::ammessiDalRecupero(const FiltroCompilato::Gruppo &g, const GruppoPreparato &gp)
+{
+    auto &slot = m_contatori;
     M ammesso = ~M(0);
     for (int s = 0; s < g.slotUsati; ++s) {
         if (!gp.toccato[std::size_t(s)])
@@ -532,24 +970,20 @@ M SviluppoFiltrato<M>::valutaGruppo(const FiltroCompilato::Gruppo &g, const Grup
             continue;
         }
         M conto = 0;
-        for (int n = 0; n < g.conteggi && n <= gp.tettoSlot[std::size_t(s)]; ++n)
+        for (int n = 0; n < g.conteggi && n <= gp.tettoSlot[is]; ++n)
             if (m_f.m_ammessi[std::size_t(g.primoAmmesso + s * g.conteggi + n)])
-                conto |= contoUguale(slot[std::size_t(s)].data(), gp.pianiSlot[std::size_t(s)], n);
+                conto |= contoUguale(slot[is].data(), gp.pianiSlot[is], n);
         ammesso &= conto;
     }
-    return esito | ammesso;
+    return ammesso;
 }
 
 // The verdicts of the candidates after index `ultimo` (bit j: index j of the list).
 template <typename M>
 M SviluppoFiltrato<M>::valutaPrefisso(int ultimo)
 {
-    for (std::size_t gi = 0; gi < m_f.m_gruppi.size(); ++gi) {
-        const FiltroCompilato::Gruppo &g = m_f.m_gruppi[gi];
-        if (g.attivo)
-            m_verdetti[std::size_t(g.indice)] = valutaGruppo(g, m_gruppi[gi], ultimo);
-    }
-    return m_verdetti[1];
+    const M tutti = m_v >= int(sizeof(M) * 8) ? ~M(0) : (M(1) << m_v) - 1;
+    return valutaGruppo(1, tutti & ~((M(2) << ultimo) - 1));
 }
 
 template <typename M>
@@ -561,9 +995,14 @@ void SviluppoFiltrato<M>::esegui(VisitaSviluppo &usa)
     int da = 0;
     const std::span<const std::int16_t> formazione(m_formazione.data(), std::size_t(k));
     const std::span<const int> indici(m_indici.data(), std::size_t(k));
+    bool primo = true;
     while (true) {
-        for (int p = da; p < k - 1; ++p)
+        for (int p = da; p < k - 2; ++p)
             aggiorna(p);
+        if (primo || da < k - 2)
+            preparaUltimoPasso();
+        primo = false;
+        ultimoPasso();
         const int ultimo = m_indici[std::size_t(k - 2)];
         const M verdetti = valutaPrefisso(ultimo);
         for (int j = ultimo + 1; j < v; ++j) {

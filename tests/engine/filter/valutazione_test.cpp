@@ -605,49 +605,71 @@ std::vector<std::int16_t> listaCasuale(Casuale &r, int v)
     return numeri;
 }
 
+// Develops k of a random list of v numbers with a random filter and checks the order of the
+// combinations and every verdict against the reference and the single evaluation; counts the
+// verdicts that pass.
+void confrontaSviluppo(Casuale &r, int filtro, int v, int k, int &passate, int &totale)
+{
+    const cl_filtro f = r.filtro();
+    const std::vector<std::int16_t> numeri = listaCasuale(r, v);
+    const bool fuori = std::any_of(numeri.begin(), numeri.end(), [](int x) { return x > 90; });
+    // The index combinations the development must visit, in order.
+    std::vector<int> atteso(static_cast<std::size_t>(k));
+    std::iota(atteso.begin(), atteso.end(), 0);
+    bool finito = false;
+    int visitate = 0;
+    const CorsaFiltro corsa(f);
+    corsa.Sviluppa(numeri, k, [&](std::span<const std::int16_t> c, std::span<const int> indici, bool passa) {
+        EXPECT_FALSE(finito) << "filter " << filtro << ": a combination past the last";
+        EXPECT_TRUE(std::equal(indici.begin(), indici.end(), atteso.begin(), atteso.end())) << "filter " << filtro;
+        std::vector<int> comb;
+        for (int i = 0; i < k; ++i) {
+            EXPECT_EQ(c[std::size_t(i)], numeri[std::size_t(atteso[std::size_t(i)])]);
+            comb.push_back(numeri[std::size_t(atteso[std::size_t(i)])]);
+        }
+        const bool giusto = fuori ? f.FiltraSemplice(corta(comb)) : riferimentofiltro::filtra(f, comb);
+        EXPECT_EQ(passa, giusto) << "filter " << filtro << " combination " << visitate;
+        EXPECT_EQ(passa, filtra(f, comb)) << "filter " << filtro << " combination " << visitate;
+        passate += giusto ? 1 : 0;
+        ++totale;
+        ++visitate;
+        int i = k - 1;
+        while (i >= 0 && atteso[std::size_t(i)] == v - k + i)
+            --i;
+        if (i < 0) {
+            finito = true;
+        } else {
+            ++atteso[std::size_t(i)];
+            for (int j = i + 1; j < k; ++j)
+                atteso[std::size_t(j)] = atteso[std::size_t(j - 1)] + 1;
+        }
+        return !::testing::Test::HasFailure();
+    });
+    ASSERT_FALSE(::testing::Test::HasFailure()) << "filter " << filtro;
+    ASSERT_TRUE(finito) << "filter " << filtro << ": the development stopped early";
+}
+
 TEST(ValutazioneFiltro, TheDevelopmentByPrefixesAgreesWithTheReference)
 {
     Casuale r(20261216);
     int passate = 0, totale = 0;
     for (int filtro = 0; filtro < 300; ++filtro) {
-        const cl_filtro f = r.filtro();
         const int v = r.tra(1, 12);
-        const int k = r.tra(1, std::min(v, 7));
-        const std::vector<std::int16_t> numeri = listaCasuale(r, v);
-        const bool fuori = std::any_of(numeri.begin(), numeri.end(), [](int x) { return x > 90; });
-        // The index combinations the development must visit, in order.
-        std::vector<int> atteso(static_cast<std::size_t>(k));
-        std::iota(atteso.begin(), atteso.end(), 0);
-        bool finito = false;
-        int visitate = 0;
-        const CorsaFiltro corsa(f);
-        corsa.Sviluppa(numeri, k, [&](std::span<const std::int16_t> c, std::span<const int> indici, bool passa) {
-            EXPECT_FALSE(finito) << "filter " << filtro << ": a combination past the last";
-            EXPECT_TRUE(std::equal(indici.begin(), indici.end(), atteso.begin(), atteso.end())) << "filter " << filtro;
-            std::vector<int> comb;
-            for (int i = 0; i < k; ++i) {
-                EXPECT_EQ(c[std::size_t(i)], numeri[std::size_t(atteso[std::size_t(i)])]);
-                comb.push_back(numeri[std::size_t(atteso[std::size_t(i)])]);
-            }
-            const bool giusto = fuori ? f.FiltraSemplice(corta(comb)) : riferimentofiltro::filtra(f, comb);
-            EXPECT_EQ(passa, giusto) << "filter " << filtro << " combination " << visitate;
-            passate += giusto ? 1 : 0;
-            ++totale;
-            ++visitate;
-            int i = k - 1;
-            while (i >= 0 && atteso[std::size_t(i)] == v - k + i)
-                --i;
-            if (i < 0) {
-                finito = true;
-            } else {
-                ++atteso[std::size_t(i)];
-                for (int j = i + 1; j < k; ++j)
-                    atteso[std::size_t(j)] = atteso[std::size_t(j - 1)] + 1;
-            }
-            return !::testing::Test::HasFailure();
-        });
-        ASSERT_FALSE(::testing::Test::HasFailure()) << "filter " << filtro;
-        ASSERT_TRUE(finito) << "filter " << filtro << ": the development stopped early";
+        ASSERT_NO_FATAL_FAILURE(confrontaSviluppo(r, filtro, v, r.tra(1, std::min(v, 7)), passate, totale));
+    }
+    EXPECT_GT(passate, totale / 20);
+    EXPECT_LT(passate, totale - totale / 20);
+}
+
+// Long lists: one word of candidates, two, and more numbers than two words hold.
+TEST(ValutazioneFiltro, TheDevelopmentOfLongListsAgreesWithTheReference)
+{
+    Casuale r(20261217);
+    int passate = 0, totale = 0;
+    for (int filtro = 0; filtro < 60; ++filtro) {
+        const int v = r.tra(13, 130);
+        const int k = v > 50 ? 2 : v > 20 ? 3 : 4;
+        ASSERT_NO_FATAL_FAILURE(confrontaSviluppo(r, filtro, v, k, passate, totale));
     }
     EXPECT_GT(passate, totale / 20);
     EXPECT_LT(passate, totale - totale / 20);
