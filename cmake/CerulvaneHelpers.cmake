@@ -98,11 +98,21 @@ endif()
 # Qt's moc runs only for the targets that declare a Q_OBJECT, Q_GADGET or Q_NAMESPACE in their
 # own files: for the others the automatic step would scan every file and compile an empty
 # translation unit against the precompiled header. (A target's first Q_OBJECT needs a new
-# cmake run, which adding a file does anyway.) Called once, after every target is defined.
+# cmake run, which adding a file does anyway.) Those that need it run moc through
+# cmake/moc.sh.in, which hides Qt's own include folders from it. Called once, after every target is defined.
 function(cerulvane_moc_where_needed dir)
+    set(lean_moc ${CMAKE_BINARY_DIR}/cerulvane-moc.sh)
+    get_target_property(CERULVANE_QT_MOC Qt6::moc LOCATION)
+    configure_file(${CMAKE_SOURCE_DIR}/cmake/moc.sh.in ${lean_moc} @ONLY
+        FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
+                         WORLD_READ WORLD_EXECUTE)
+    cerulvane_moc_targets(${dir} ${lean_moc})
+endfunction()
+
+function(cerulvane_moc_targets dir lean_moc)
     get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
     foreach(sub IN LISTS subdirs)
-        cerulvane_moc_where_needed(${sub})
+        cerulvane_moc_targets(${sub} ${lean_moc})
     endforeach()
     get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
     foreach(target IN LISTS targets)
@@ -136,7 +146,9 @@ function(cerulvane_moc_where_needed dir)
                 break()
             endif()
         endforeach()
-        if(NOT needed)
+        if(needed)
+            set_target_properties(${target} PROPERTIES AUTOMOC_EXECUTABLE ${lean_moc})
+        else()
             set_target_properties(${target} PROPERTIES AUTOMOC OFF)
         endif()
     endforeach()
