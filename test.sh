@@ -15,15 +15,17 @@ if [ "${SANITIZE:-0}" = 1 ]; then
     cd build-asan
     exec ctest --output-on-failure --parallel "$(nproc)" --timeout 1800
 fi
-# The tests build in their own folder with light optimisation and no debug information: about
-# half the compile time of the program's own build, which matters on a small CI machine. The
+# The tests build in their own folder with light optimisation (none for the windows and their
+# tests) and no debug information: about half the compile time of the program's own build,
+# which matters on a small CI machine. The
 # fuzz targets (clang, build-fuzz/) build at the same time: each build leaves cores idle (its
 # start, its last long files and links) that the other fills.
 export BUILD_DIR=${BUILD_DIR:-build-tests}
 { FUZZ_BUILD=only scripts/fuzz.sh && FUZZ_BUILD=only scripts/fuzzletture.sh; } > build-fuzz-build.log 2>&1 &
 fuzz_build=$!
 build_status=0
-BUILD_TYPE=${BUILD_TYPE:-Release} scripts/build.sh -DCERULVANE_BUILD_TESTS=ON -DCMAKE_CXX_FLAGS_RELEASE="-O1 -DNDEBUG" ||
+BUILD_TYPE=${BUILD_TYPE:-Release} scripts/build.sh -DCERULVANE_BUILD_TESTS=ON -DCMAKE_CXX_FLAGS_RELEASE="-O1 -DNDEBUG" \
+    -DCERULVANE_LIGHT_FLAGS=-O0 ||
     build_status=$?
 fuzz_build_status=0
 wait "$fuzz_build" || fuzz_build_status=$?

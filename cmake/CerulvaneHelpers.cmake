@@ -42,6 +42,12 @@ function(cerulvane_precompile target kind)
     endif()
 endfunction()
 
+# Extra compile options for the code the tests need built but not fast: the windows and their
+# test programs (./test.sh compiles them unoptimised, which cuts their compile time by about a
+# fifth and leaves their tests' run time as it was; the computing core and its tests, whose
+# brute-force checks run several times slower unoptimised, keep the build type's flags).
+set(CERULVANE_LIGHT_FLAGS "" CACHE STRING "Compile options of the windows and of their test programs")
+
 # Unity builds: the files of a target are compiled together in batches, so the common headers
 # are parsed once per batch instead of once per file. Helpers private to one file must then
 # have names no other file of the target uses (tests: a namespace named after the file).
