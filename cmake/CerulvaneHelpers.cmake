@@ -42,6 +42,12 @@ function(cerulvane_precompile target kind)
     endif()
 endfunction()
 
+# Extra compile options for the code the tests need built but not fast: the windows and their
+# test programs (./test.sh compiles them unoptimised, which cuts their compile time by about a
+# fifth and leaves their tests' run time as it was; the computing core and its tests, whose
+# brute-force checks run several times slower unoptimised, keep the build type's flags).
+set(CERULVANE_LIGHT_FLAGS "" CACHE STRING "Compile options of the windows and of their test programs")
+
 # Unity builds: the files of a target are compiled together in batches, so the common headers
 # are parsed once per batch instead of once per file. Helpers private to one file must then
 # have names no other file of the target uses (tests: a namespace named after the file).
@@ -98,11 +104,21 @@ endif()
 # Qt's moc runs only for the targets that declare a Q_OBJECT, Q_GADGET or Q_NAMESPACE in their
 # own files: for the others the automatic step would scan every file and compile an empty
 # translation unit against the precompiled header. (A target's first Q_OBJECT needs a new
-# cmake run, which adding a file does anyway.) Called once, after every target is defined.
+# cmake run, which adding a file does anyway.) Those that need it run moc through
+# cmake/moc.sh.in, which hides Qt's own include folders from it. Called once, after every target is defined.
 function(cerulvane_moc_where_needed dir)
+    set(lean_moc ${CMAKE_BINARY_DIR}/cerulvane-moc.sh)
+    get_target_property(CERULVANE_QT_MOC Qt6::moc LOCATION)
+    configure_file(${CMAKE_SOURCE_DIR}/cmake/moc.sh.in ${lean_moc} @ONLY
+        FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
+                         WORLD_READ WORLD_EXECUTE)
+    cerulvane_moc_targets(${dir} ${lean_moc})
+endfunction()
+
+function(cerulvane_moc_targets dir lean_moc)
     get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
     foreach(sub IN LISTS subdirs)
-        cerulvane_moc_where_needed(${sub})
+        cerulvane_moc_targets(${sub} ${lean_moc})
     endforeach()
     get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
     foreach(target IN LISTS targets)
@@ -136,7 +152,9 @@ function(cerulvane_moc_where_needed dir)
                 break()
             endif()
         endforeach()
-        if(NOT needed)
+        if(needed)
+            set_target_properties(${target} PROPERTIES AUTOMOC_EXECUTABLE ${lean_moc})
+        else()
             set_target_properties(${target} PROPERTIES AUTOMOC OFF)
         endif()
     endforeach()

@@ -10,6 +10,13 @@ FUZZ_DIR=${FUZZ_DIR:-build-fuzz}
 TEMPO=${FUZZ_TIME_LETTURE:-6}
 TARGETS=(archivio_lotto_fuzz archivio_superenalotto_fuzz archivio_svt_fuzz archivio_vincicasa_fuzz
          archivio_eurojackpot_fuzz archivio_winforlife_fuzz archivio_millionday_fuzz tabelle_fuzz ini_fuzz)
+# --list prints the targets; target names as arguments run only those (./test.sh shares them
+# out between two processes).
+if [ "${1:-}" = --list ]; then
+    echo "${TARGETS[@]}"
+    exit 0
+fi
+[ $# -eq 0 ] || TARGETS=("$@")
 # FUZZ_BUILD=only builds and stops; FUZZ_BUILD=no runs what an earlier call built (./test.sh
 # builds alongside the tests' build, then runs the fuzzers side by side).
 if [ "${FUZZ_BUILD:-yes}" != no ]; then
