@@ -30,6 +30,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QThread>
+#include <QToolButton>
 
 #include <archives/avvioarchivi.h>
 #include <archives/dialoghiarchivio.h>
