@@ -23,19 +23,26 @@ constexpr int DimensioneLotto = 128;
 // ranks from a list of index subsets.
 constexpr int MassimoIndici = 16;
 constexpr std::int64_t MassimiSottoinsiemi = 4096;
-// The ranks of the index subsets listed in [c, fine), I indices each, as 1 plus a term per
-// index (termini[j][x]: index x picked as the (j+1)-th): one loop, its inner sum unrolled.
+// The rank of the target picked by the i indices c: 1 plus a term per index (termini[j][x]:
+// index x picked as the (j+1)-th).
+[[gnu::always_inline]] inline std::int64_t RangoDaTermini(const std::int64_t (*termini)[MassimoIndici], const int *c,
+                                                          int i)
+{
+    std::int64_t r = 1;
+    for (int j = 0; j < i; ++j)
+        r += termini[j][c[j]];
+    return r;
+}
+
+// The ranks of the index subsets listed in [c, fine), I indices each: one loop, its inner sum
+// unrolled.
 template <int I, typename Foglia>
 [[gnu::always_inline]] inline void SommeSottoinsiemi(const std::int64_t (*termini)[MassimoIndici], const int *c,
                                                      const int *fine, Foglia &foglia)
 {
-    for (; c != fine; c += I) {
-        std::int64_t r = 1;
-        for (int j = 0; j < I; ++j)
-            r += termini[j][c[j]];
-        if (foglia(r))
+    for (; c != fine; c += I)
+        if (foglia(RangoDaTermini(termini, c, I)))
             return;
-    }
 }
 
 // The I-subsets of the indices 0..N-1 in lexicographic order, worked out at compile time.
@@ -71,13 +78,7 @@ template <int N, int I, typename Foglia, std::size_t... S>
                                               std::index_sequence<S...>)
 {
     static constexpr auto indici = IndiciFissi<N, I>();
-    const auto rango = [termini](const std::array<int, I> &c) __attribute__((always_inline)) {
-        std::int64_t r = 1;
-        for (int j = 0; j < I; ++j)
-            r += termini[j][c[static_cast<std::size_t>(j)]];
-        return r;
-    };
-    (void)(foglia(rango(indici[S])) || ...);
+    (void)(foglia(RangoDaTermini(termini, indici[S].data(), I)) || ...);
 }
 
 template <int N, int I, typename Foglia>
@@ -266,18 +267,14 @@ bool cl_DatiGeneratore::gruppoTenuto(const int *posizioni, bool &tenuto) const
     if (!m_gruppiValidi)
         return false;
     const int g = sorteGarantita;
+    for (int j = 0; j < g; ++j)
+        if (posizioni[j] < 1 || posizioni[j] > numNumeri)
+            return false;
     int a[MaxTarget];
-    for (int j = 0; j < g; ++j) {
-        const int p = posizioni[j];
-        if (p < 1 || p > numNumeri)
+    PosizioniOrdinate(posizioni, g, a);
+    for (int j = 1; j < g; ++j)
+        if (a[j] == a[j - 1])
             return false;
-        int x = j;
-        for (; x > 0 && a[x - 1] > p; --x)
-            a[x] = a[x - 1];
-        if (x > 0 && a[x - 1] == p)
-            return false;
-        a[x] = p;
-    }
     const auto r = static_cast<std::size_t>(RangoTarget(a, g));
     tenuto = (m_gruppi[r / 64] >> (r % 64)) & 1U;
     return true;
@@ -437,13 +434,9 @@ void cl_DatiGeneratore::segnaPremiABit()
                 case 5: SommeSottoinsiemi<5>(termini, c, fine, foglia); return;
                 default: break;
                 }
-                for (; c != fine; c += i) {
-                    std::int64_t r = 1;
-                    for (int j = 0; j < i; ++j)
-                        r += termini[j][c[j]];
-                    if (foglia(r))
+                for (; c != fine; c += i)
+                    if (foglia(RangoDaTermini(termini, c, i)))
                         return;
-                }
             }, Binomiale(n, i));
             return;
         }
@@ -474,11 +467,11 @@ void cl_DatiGeneratore::segnaPremiABitCon(Visita &&visita, std::int64_t premi)
     };
     if (tutti && premi >= 0 && static_cast<std::int64_t>(passi & 4095U) + premi < 4096) {
         // The column's steps reach no question: its prizes go without counting them one by one.
-        auto libera = [&](std::int64_t r) __attribute__((always_inline)) {
+        auto senzaPassi = [&](std::int64_t r) __attribute__((always_inline)) {
             nuovi += segna(static_cast<std::size_t>(r));
             return false;
         };
-        visita(libera);
+        visita(senzaPassi);
         m_passiControllo = passi + static_cast<std::uint32_t>(premi);
         targetScoperti -= nuovi;
         return;

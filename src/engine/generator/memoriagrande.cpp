@@ -47,17 +47,29 @@ public:
                 return std::exchange(b.p, nullptr);
         return nullptr;
     }
+    // A free place, or else the place of the smallest block kept when this one is larger: the
+    // large arrays, which gain most from being kept, are never crowded out by small ones.
     bool conserva(void *p, std::size_t dimensione)
     {
         if (dimensione > MassimoConservato)
             return false;
         const std::lock_guard<std::mutex> blocco(m_mutex);
-        for (Blocco &b : m_blocchi)
+        Blocco *posto = &m_blocchi[0];
+        for (Blocco &b : m_blocchi) {
             if (b.p == nullptr) {
-                b = {p, dimensione};
-                return true;
+                posto = &b;
+                break;
             }
-        return false;
+            if (b.dimensione < posto->dimensione)
+                posto = &b;
+        }
+        if (posto->p != nullptr) {
+            if (posto->dimensione >= dimensione)
+                return false;
+            munmap(posto->p, posto->dimensione);
+        }
+        *posto = {p, dimensione};
+        return true;
     }
     // Unmaps every block kept.
     void libera()

@@ -316,6 +316,26 @@ TEST(GeneratoreMemoria, BlocchiDiOgniTagliaTengonoIDati)
     }
 }
 
+// A large block given back is kept for the next run even when small blocks fill every place
+// (it comes back with what was written in it, where a fresh mapping would be all zero).
+TEST(GeneratoreMemoria, UnBloccoGrandeNonCedeIlPostoAiPiccoli)
+{
+    constexpr std::size_t piccolo = std::size_t{20} << 10;
+    constexpr std::size_t grande = std::size_t{5} << 20;
+    std::vector<void *> piccoli;
+    for (int i = 0; i < 16; ++i)
+        piccoli.push_back(RiservaGrande(piccolo));
+    for (void *p : piccoli)
+        LiberaGrande(p, piccolo);
+    auto *a = static_cast<unsigned char *>(RiservaGrande(grande));
+    std::fill(a, a + grande, static_cast<unsigned char>(7));
+    LiberaGrande(a, grande);
+    auto *b = static_cast<unsigned char *>(RiservaGrande(grande));
+    EXPECT_EQ(b[0], 7);
+    EXPECT_EQ(b[grande - 1], 7);
+    LiberaGrande(b, grande);
+}
+
 // Positions of a column in order, empty slots dropped: distinct ones, repeated ones and any
 // length, against a plain sort.
 TEST(GeneratoreRango, PosizioniOrdinateComeUnOrdinamento)
@@ -586,9 +606,9 @@ TEST(GeneratoreCopertura, PremiDiUnaColonnaNellOrdineDeiTarget)
     }
 }
 
-// With a bit per target, whether a column holds g given positions is answered for the walk
-// without a scan: the same answer as the brute force, with columns stored before and during the
-// construction, and after an edit of the store.
+// With a bit per target, the walk's question whether a column holds g given positions (read
+// from a bit per g-subset when those are kept) gives the same answer as the brute force, with
+// columns stored before and during the construction, and after an edit of the store.
 TEST(GeneratoreCopertura, GruppiTenutiConLaCoperturaABit)
 {
     struct Caso { int v, k, g, i; };
