@@ -1,4 +1,4 @@
-// Mouse and key events sent straight to a widget, and a short wait for the events they post.
+// Mouse events and key presses sent straight to a widget, and a short wait for the events they post.
 #pragma once
 
 #include <QApplication>
@@ -27,7 +27,7 @@ inline void mouseClick(QWidget *w, Qt::MouseButton b, const QPoint &pos = QPoint
     mousePress(w, b, pos);
     mouseRelease(w, b, pos);
 }
-inline void keyClick(QWidget *w, int key)
+inline void keyPress(QWidget *w, int key)
 {
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
     QApplication::sendEvent(w, &press);

@@ -29,7 +29,17 @@ inline bool salva(const QPixmap &immagine, const QString &nome) { return immagin
 // Saves what the widget shows now.
 inline bool salva(QWidget *w, const QString &nome) { return salva(w->grab(), nome); }
 
-// Saves what the widget shows now, only when CERULVANE_SCREENSHOTS asks for pictures.
+// Saves a picture, or what the widget shows now, only when CERULVANE_SCREENSHOTS asks for pictures.
+inline void aRichiesta(const QImage &immagine, const QString &nome)
+{
+    if (richieste())
+        salva(immagine, nome);
+}
+inline void aRichiesta(const QPixmap &immagine, const QString &nome)
+{
+    if (richieste())
+        salva(immagine, nome);
+}
 inline void aRichiesta(QWidget &w, const QString &nome)
 {
     if (richieste())

@@ -94,6 +94,7 @@ archivio2::archivio2(QWidget *parent) : FinestraFiglia(parent)
     paginahelp = kPaginaArchivio2;
     RuotaAttiva.fill(true);
     EvidenziatoreFiltro.tutteLeRuote();
+    FinestreStatistiche::barraAllAttivazione(this, [] { return 0; });
 
     // The toolbar across the whole window, so that every command fits on it.
     auto *finestra = new QVBoxLayout(this);
@@ -600,8 +601,6 @@ void archivio2::costruisciTabs()
 
 bool archivio2::event(QEvent *e)
 {
-    if (e->type() == QEvent::WindowActivate || e->type() == QEvent::Paint)
-        FinestreStatistiche::mostraBarra(0);
     if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(e)->key() == Qt::Key_F1) {
         ServiziUi::apriAiuto(kPaginaArchivio2);
         return true;

@@ -210,13 +210,12 @@ irish::irish(QWidget *parent) : FinestraFiglia(parent)
     for (FlexGrid *g : {grid, grid2})
         g->setBackColorBkg(Vb::RGB(240, 240, 240));
     resize(1000, 533);
+    FinestreStatistiche::barraAllAttivazione(this, [this] { return tipogioco; });
     m_occupato = false;
 }
 
 bool irish::event(QEvent *e)
 {
-    if (e->type() == QEvent::WindowActivate)
-        FinestreStatistiche::mostraBarra(tipogioco);
     if (e->type() == QEvent::KeyPress) {
         auto *k = static_cast<QKeyEvent *>(e);
         if (k->key() == Qt::Key_F1) {

@@ -9,6 +9,7 @@
 #include <QMdiSubWindow>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QWidget>
 
 #include <algorithm>
@@ -62,25 +63,46 @@ private:
     bool m_ogniEtichetta;
 };
 
-// Runs an action each time the watched window becomes the active one.
+// Runs an action each time the watched window becomes the active one: as a top-level window
+// when the application activates it, as the content of an MDI child window when the area
+// activates that child (Qt tells only top-level windows of an activation change).
 class FiltroAttivazione : public QObject
 {
 public:
     FiltroAttivazione(QWidget *finestra, std::function<void()> azione)
         : QObject(finestra), m_finestra(finestra), m_azione(std::move(azione))
     {
+        seguiCornice();
     }
 
     bool eventFilter(QObject *oggetto, QEvent *event) override
     {
-        if (oggetto == m_finestra && event->type() == QEvent::ActivationChange && m_finestra->isActiveWindow())
+        if (oggetto != m_finestra)
+            return false;
+        if (event->type() == QEvent::ParentChange)
+            seguiCornice();
+        else if (event->type() == QEvent::ActivationChange && m_finestra->isWindow() && m_finestra->isActiveWindow())
             m_azione();
         return false;
     }
 
 private:
+    // Follows the MDI child window holding the watched one, once per child window.
+    void seguiCornice()
+    {
+        auto *cornice = qobject_cast<QMdiSubWindow *>(m_finestra->parentWidget());
+        if (cornice == m_cornice)
+            return;
+        QObject::disconnect(m_collegamento);
+        m_cornice = cornice;
+        if (cornice)
+            m_collegamento = connect(cornice, &QMdiSubWindow::aboutToActivate, this, [this] { m_azione(); });
+    }
+
     QWidget *m_finestra;
     std::function<void()> m_azione;
+    QPointer<QMdiSubWindow> m_cornice;
+    QMetaObject::Connection m_collegamento;
 };
 
 void installaMenuRuote(QObject *padre, const std::vector<QWidget *> &superfici,
@@ -109,7 +131,10 @@ void mostraBarra(int gioco)
 
 void barraAllAttivazione(QWidget *finestra, std::function<int()> gioco)
 {
-    finestra->installEventFilter(new FiltroAttivazione(finestra, [gioco = std::move(gioco)] { mostraBarra(gioco()); }));
+    finestra->installEventFilter(new FiltroAttivazione(finestra, [gioco = std::move(gioco)] {
+        if (const int g = gioco(); g >= 0)
+            mostraBarra(g);
+    }));
 }
 
 void trascina(QWidget *sorgente, const QString &testo)

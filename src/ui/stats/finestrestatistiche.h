@@ -20,7 +20,8 @@ std::function<void(int gioco)> &gestoreBarra();
 // Makes a game the main window's current one; nothing without a main window.
 void mostraBarra(int gioco);
 // Makes the game that `gioco` gives the main window's current one each time the window
-// becomes the active one.
+// becomes the active one, as a top-level window or inside an MDI child window; a negative
+// game (none chosen yet) changes nothing.
 void barraAllAttivazione(QWidget *finestra, std::function<int()> gioco);
 // Starts a drag of a text label from a widget; nothing for an empty text.
 void trascina(QWidget *sorgente, const QString &testo);

@@ -89,13 +89,12 @@ frmTabelleUtente::frmTabelleUtente(QWidget *parent) : FinestraFiglia(parent)
         m.exec(QCursor::pos());
     });
     impostaGioco();
+    FinestreStatistiche::barraAllAttivazione(this, [this] { return tipog1->gioco(); });
     resize(420, 220);
 }
 
 bool frmTabelleUtente::event(QEvent *e)
 {
-    if (e->type() == QEvent::WindowActivate)
-        FinestreStatistiche::mostraBarra(tipog1->gioco());
     if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(e)->key() == Qt::Key_F1) {
         ServiziUi::apriAiuto(kPagina);
         return true;

@@ -63,8 +63,7 @@ using namespace ArchiviProva;
 
 void fotografa(QWidget *w, const QString &nome)
 {
-    if (Fotografie::richieste())
-        Fotografie::salva(w->grab(), nome + QStringLiteral(".png"));
+    Fotografie::aRichiesta(*w, nome + QStringLiteral(".png"));
 }
 
 void clicca(QAbstractButton *b) { QTest::mouseClick(b, Qt::LeftButton); }

@@ -1,6 +1,6 @@
 // The archive windows driven offscreen on the real archives: the Lotto window and its tabs,
 // the window of the other games, the highlighter dialog and the user-tables window. Each test
-// grabs its window to a PNG in the temporary folder ("awin_shots") for a look.
+// grabs its window to a PNG for a look (tests/support/fotografie.h says where).
 #include <archivewin/archivio2.h>
 #include <archivewin/frmevidenzia.h>
 #include <archivewin/irish.h>
@@ -20,6 +20,7 @@
 #include <usertables/clformazione.h>
 #include <platform/safefile.h>
 #include <platform/sintesivocale.h>
+#include <stats/finestrestatistiche.h>
 
 #include "../../engine/archivewin/archivireali.h"
 #include "support/allamodale.h"
@@ -36,6 +37,9 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -48,6 +52,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace finestrearchivio_test {
 
@@ -337,6 +343,36 @@ TEST_F(Finestre, UserTablesWindowComputesEveryGroup)
     ris->resize(700, 300);
     ris->show();
     foto(*ris, QStringLiteral("tabelleutente_risultato"));
+}
+
+TEST_F(Finestre, ActivatingAWindowInTheAreaMakesItsGameTheMainWindowsOne)
+{
+    std::vector<int> giochi;
+    const auto prima = std::exchange(FinestreStatistiche::gestoreBarra(), [&giochi](int g) { giochi.push_back(g); });
+    QMainWindow principale;
+    auto *area = new QMdiArea;
+    principale.setCentralWidget(area);
+    auto *superena = new irish;
+    superena->setGioco(1);
+    auto *vincicasa = new irish;
+    vincicasa->setGioco(4);
+    auto *tabelle = new frmTabelleUtente;
+    tabelle->tipog1->setGioco(1);
+    QMdiSubWindow *sotto[] = {area->addSubWindow(new archivio2), area->addSubWindow(superena),
+                              area->addSubWindow(vincicasa), area->addSubWindow(tabelle)};
+    for (QMdiSubWindow *s : sotto)
+        s->show();
+    principale.show();
+    QApplication::setActiveWindow(&principale);
+    giochi.clear();
+    for (int i : {1, 0, 2, 3, 1})
+        area->setActiveSubWindow(sotto[i]);
+    EXPECT_EQ(giochi, (std::vector<int>{1, 0, 4, 1, 1})) << "the user tables follow the game chosen in them";
+    giochi.clear();
+    QApplication::setActiveWindow(nullptr);
+    QApplication::setActiveWindow(&principale);
+    EXPECT_EQ(giochi, std::vector<int>{}) << "activating the main window leaves its game as it is";
+    FinestreStatistiche::gestoreBarra() = prima;
 }
 
 // The red marking of the draw grid driven from the SDD, D/C/F and Sortiti grids, on real

@@ -155,7 +155,7 @@ TEST_F(FrmGridTest, KeepsItsSizeAndPlaceAndOpensHelp)
     w->CmdTabella->hide();
     EXPECT_EQ(w->grid->width(), w->width()) << "without the button the grid takes the width";
     w->paginahelp = QStringLiteral("guida-in-linea-cerulvane/prova");
-    keyClick(w, Qt::Key_F1);
+    keyPress(w, Qt::Key_F1);
     EXPECT_EQ(s.aiuto, w->paginahelp);
 }
 

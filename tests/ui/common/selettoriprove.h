@@ -48,8 +48,7 @@ inline void scrivi(QWidget *w, const QString &testo)
 // Saves a picture of the widget when CERULVANE_SCREENSHOTS names a folder.
 inline void fotografa(QWidget *w, const QString &nome)
 {
-    if (Fotografie::richieste())
-        Fotografie::salva(w->grab(), nome + QStringLiteral(".png"));
+    Fotografie::aRichiesta(*w, nome + QStringLiteral(".png"));
 }
 
 // The language file of a fresh data folder, and the messages shown meanwhile.

@@ -113,8 +113,7 @@ TEST_F(Programma, PacchettoScaricatoVerificatoMaiEseguito)
     EXPECT_TRUE(messaggi[0].startsWith(QStringLiteral("Download completato:"))) << messaggi[0].toStdString();
     // The release notes went to a temporary file: nothing named after the address is left.
     EXPECT_FALSE(QFile::exists(m_dati.file(QStringLiteral("note.rtf"))));
-    if (Fotografie::richieste())
-        Fotografie::salva(finestra, QStringLiteral("frmUpdate.png"));
+    Fotografie::aRichiesta(finestra, QStringLiteral("frmUpdate.png"));
 }
 
 TEST_F(Programma, ImprontaDiversaRifiutata)

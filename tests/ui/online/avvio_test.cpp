@@ -64,8 +64,7 @@ TEST(AggiornamentoDalMenu, MenuEToolbarApronoLaFinestra)
         ASSERT_EQ(lista->topLevelItemCount(), 7);
         EXPECT_EQ(lista->topLevelItem(0)->text(0), Principale::NomeGioco(0));
         EXPECT_EQ(lista->topLevelItem(0)->text(2), QString::number(Principale::ArchivioGioco(0)->NumeroEstrazioni));
-        if (Fotografie::richieste())
-            Fotografie::salva(finestre[0]->cornice()->grab(), QStringLiteral("agg.png"));
+        Fotografie::aRichiesta(*finestre[0]->cornice(), QStringLiteral("agg.png"));
         for (agg *f : finestre)
             f->Unload();
     }

@@ -60,8 +60,7 @@ namespace impaginazione_test {
 
 void fotografa(QWidget &w, const QString &nome)
 {
-    if (Fotografie::richieste())
-        Fotografie::salva(w.grab(), nome + QStringLiteral(".png"));
+    Fotografie::aRichiesta(w, nome + QStringLiteral(".png"));
 }
 
 QString nomeDi(const QWidget *w)

@@ -90,8 +90,7 @@ void rispondi(Risposta &r, const QString &pulsante)
 
 void fotografa(const QImage &img, const QString &nome)
 {
-    if (Fotografie::richieste())
-        Fotografie::salva(img, nome + QStringLiteral(".png"));
+    Fotografie::aRichiesta(img, nome + QStringLiteral(".png"));
 }
 
 class MenuIcone : public ::testing::Test

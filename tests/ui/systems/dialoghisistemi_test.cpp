@@ -30,8 +30,7 @@ namespace dialoghisistemi_test {
 template <class T> void allaModale(std::function<void(T *)> f)
 {
     Modali::allaProssima<T>([f](T *d) {
-        if (Fotografie::richieste())
-            Fotografie::salva(d->grab(), d->objectName() + QStringLiteral(".png"));
+        Fotografie::aRichiesta(*d, d->objectName() + QStringLiteral(".png"));
         f(d);
     });
 }

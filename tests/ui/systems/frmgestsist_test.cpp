@@ -81,8 +81,7 @@ QStringList righe(const frmGestSist &w)
 
 void salvaImmagine(QWidget &w, const char *nome)
 {
-    if (Fotografie::richieste())
-        Fotografie::salva(w.grab(), QString::fromLatin1(nome) + QStringLiteral(".png"));
+    Fotografie::aRichiesta(w, QString::fromLatin1(nome) + QStringLiteral(".png"));
 }
 
 // A system of real SuperEnalotto draws: series of 6 numbers, one per draw.

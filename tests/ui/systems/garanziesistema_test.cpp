@@ -384,6 +384,5 @@ TEST_F(GaranzieFinestra, RealBariSystemFromTheManager)
     EXPECT_EQ(g.TextMatrix(2, 1), QStringLiteral("100 %"));
     EXPECT_EQ(g.TextMatrix(8, 1), QString());
     f->resize(900, 500);
-    if (Fotografie::richieste())
-        Fotografie::salva(f->grab(), QStringLiteral("garanzie_bari100.png"));
+    Fotografie::aRichiesta(*f, QStringLiteral("garanzie_bari100.png"));
 }

@@ -122,8 +122,7 @@ TEST_F(MenuSistemi, VociEPaletteApronoLeFinestre)
     EXPECT_EQ(voce->text(10), QStringLiteral("7,4,4,5"));
     EXPECT_TRUE(voce->font(4).bold());
     EXPECT_EQ(voce->foreground(4).color(), QColor(Qt::blue));
-    if (Fotografie::richieste())
-        Fotografie::salva(w.grab(), QStringLiteral("menu_db.png"));
+    Fotografie::aRichiesta(w, QStringLiteral("menu_db.png"));
     // Opening the matrix from the list.
     db[0]->ListView1->setCurrentItem(db[0]->ListView1->topLevelItem(0));
     db[0]->CmdEditor->click();

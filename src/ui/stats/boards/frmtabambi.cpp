@@ -26,7 +26,6 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QStatusBar>
@@ -68,6 +67,7 @@ frmTabAmbi::frmTabAmbi(QWidget *parent) : FinestraFiglia(parent)
     pulsante(QStringLiteral("ricerca"))->setEnabled(false);
     pulsante(QStringLiteral("tabella"))->setEnabled(false);
 
+    FinestreStatistiche::barraAllAttivazione(this, [this] { return m_gioco; });
     tipog1 = new tipog(this);
     tipog1->setObjectName(QStringLiteral("tipog1"));
     connect(tipog1, &tipog::giococambiato, this, [this] {
@@ -190,13 +190,6 @@ void frmTabAmbi::riempiFiltro()
 void frmTabAmbi::aggiornaOpzioni()
 {
     Check1->setEnabled(Combo2->currentIndex() == 0 && Combo1->currentIndex() < kVoceTutte);
-}
-
-void frmTabAmbi::changeEvent(QEvent *event)
-{
-    FinestraFiglia::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_gioco >= 0)
-        FinestreStatistiche::mostraBarra(m_gioco);
 }
 
 bool frmTabAmbi::elabora()

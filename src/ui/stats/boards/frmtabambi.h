@@ -60,9 +60,6 @@ public:
     FlexGrid *grid = nullptr;
     QStatusBar *StatusBar1 = nullptr;
 
-protected:
-    void changeEvent(QEvent *event) override;
-
 private:
     void riempiFiltro();
     void aggiornaOpzioni();
