@@ -35,6 +35,9 @@ constexpr int kPianiContatore = 16;
 // current run: 0..20 each) whose answers it may remember.
 constexpr int kChiaviMemoria = 1 << 16;
 constexpr int kStatiSerie = 21;
+// The verdicts recurse once per level of the group tree: deeper trees are judged one
+// combination at a time.
+constexpr int kLivelliGruppi = 256;
 
 using ClassiCondizione = std::array<std::uint8_t, 12>;
 
@@ -208,7 +211,8 @@ public:
     SviluppoFiltrato(const FiltroCompilato &f, std::span<const std::int16_t> numeri, int k,
                      std::vector<const TabellaPresenze *> presenze);
 
-    // False when a group needs more counter planes than there are.
+    // False when a group needs more counter planes than there are, or the tree of groups is
+    // too deep.
     [[nodiscard]] bool pronto() const { return m_pronto; }
     void esegui(VisitaSviluppo &usa);
 
@@ -285,6 +289,7 @@ private:
     bool dallaMemoria(const FiltroCompilato::Condizione &c, Preparata &p, const PassiFiltro::StatoCondizione &s,
                       const std::int16_t *u, Uscite<M> &o);
     void preparaGruppo(int gi);
+    [[nodiscard]] bool alberoBasso() const;
     void prendi(int posizione);
     void aggiorna(int posizione);
     void preparaUltimoPasso();
@@ -358,6 +363,31 @@ SviluppoFiltrato<M>::SviluppoFiltrato(const FiltroCompilato &f, std::span<const 
         m_posizioneGruppo[std::size_t(f.m_gruppi[gi].indice)] = int(gi);
         preparaGruppo(int(gi));
     }
+    m_pronto = m_pronto && alberoBasso();
+}
+
+// Whether the groups reached from group 1 lie within kLivelliGruppi levels, taken a level at
+// a time.
+template <typename M>
+bool SviluppoFiltrato<M>::alberoBasso() const
+{
+    std::vector<int> livello{1}, prossimo;
+    for (int l = 0; l < kLivelliGruppi; ++l) {
+        prossimo.clear();
+        for (const int numero : livello) {
+            const int gi = m_posizioneGruppo[std::size_t(numero)];
+            if (gi < 0)
+                continue;
+            const FiltroCompilato::Gruppo &g = m_f.m_gruppi[std::size_t(gi)];
+            if (!g.condizioni)
+                prossimo.insert(prossimo.end(), m_f.m_figli.begin() + g.primoFiglio,
+                                m_f.m_figli.begin() + g.primoFiglio + g.quantiFigli);
+        }
+        if (prossimo.empty())
+            return true;
+        std::swap(livello, prossimo);
+    }
+    return false;
 }
 
 template <typename M>

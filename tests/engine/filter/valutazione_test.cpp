@@ -691,4 +691,41 @@ TEST(ValutazioneFiltro, TheDevelopmentStopsWhenAsked)
     }
 }
 
+// A chain of groups, each the only child of the previous one, as deep as a filter file
+// holds, developed on a thread of its own (whose stack is the default one).
+TEST(ValutazioneFiltro, ADeepChainOfGroupsIsDeveloped)
+{
+    cl_filtro f;
+    for (int g = 2; g <= 32000; ++g) {
+        GruppoFiltro gr;
+        gr.NomeGruppo = QStringLiteral("G");
+        gr.TipoLegame = LegameAND;
+        gr.GruppoPadre = std::int16_t(g - 1);
+        f.Gruppi.push_back(gr);
+        ++f.Gruppi[std::size_t(g - 1)].NumSottogruppi;
+    }
+    CondizioneFiltro c = base(1);
+    c.NumeriScelti[5] = c.NumeriScelti[12] = true;
+    ammetti(c.TabellaPres, {1});
+    ammetti(c.TabellaCons, {1});
+    f.aggiungiCondizione(f.numerogruppi(), c);
+    // More numbers than one word of candidates holds.
+    std::vector<std::int16_t> numeri(70);
+    std::iota(numeri.begin(), numeri.end(), std::int16_t(1));
+    std::vector<char> verdetti, attesi;
+    std::thread filo([&] {
+        const CorsaFiltro corsa(f);
+        corsa.Sviluppa(numeri, 2, [&](std::span<const std::int16_t> comb, std::span<const int>, bool passa) {
+            verdetti.push_back(passa);
+            attesi.push_back(f.Filtra(comb));
+            return true;
+        });
+    });
+    filo.join();
+    EXPECT_EQ(verdetti.size(), 70u * 69u / 2u);
+    EXPECT_EQ(verdetti, attesi);
+    EXPECT_NE(std::count(attesi.begin(), attesi.end(), 1), 0);
+    EXPECT_NE(std::count(attesi.begin(), attesi.end(), 0), 0);
+}
+
 } // namespace valutazione_test
