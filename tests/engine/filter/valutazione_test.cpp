@@ -661,14 +661,15 @@ TEST(ValutazioneFiltro, TheDevelopmentByPrefixesAgreesWithTheReference)
     EXPECT_LT(passate, totale - totale / 20);
 }
 
-// Long lists: one word of candidates, two, and more numbers than two words hold.
+// Long lists: one word of candidates, two (k = 3 up to 100 numbers), and more numbers than two
+// words hold.
 TEST(ValutazioneFiltro, TheDevelopmentOfLongListsAgreesWithTheReference)
 {
     Casuale r(20261217);
     int passate = 0, totale = 0;
     for (int filtro = 0; filtro < 60; ++filtro) {
         const int v = r.tra(13, 130);
-        const int k = v > 50 ? 2 : v > 20 ? 3 : 4;
+        const int k = v > 100 ? 2 : v > 20 ? 3 : 4;
         ASSERT_NO_FATAL_FAILURE(confrontaSviluppo(r, filtro, v, k, passate, totale));
     }
     EXPECT_GT(passate, totale / 20);
