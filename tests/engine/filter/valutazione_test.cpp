@@ -692,6 +692,35 @@ TEST(ValutazioneFiltro, TheDevelopmentStopsWhenAsked)
     }
 }
 
+// Several threads developing over one run: each development its own, every one as on one thread.
+TEST(ValutazioneFiltro, DevelopmentsOnSeveralThreadsAgree)
+{
+    Casuale r(77);
+    for (int filtro = 0; filtro < 4; ++filtro) {
+        const cl_filtro f = r.filtro();
+        const std::vector<std::int16_t> numeri = listaCasuale(r, filtro % 2 == 0 ? 22 : 70);
+        const int k = filtro % 2 == 0 ? 4 : 3;
+        const CorsaFiltro corsa(f);
+        const auto sviluppo = [&] {
+            std::vector<char> verdetti;
+            corsa.Sviluppa(numeri, k, [&](std::span<const std::int16_t>, std::span<const int>, bool passa) {
+                verdetti.push_back(passa);
+                return true;
+            });
+            return verdetti;
+        };
+        const std::vector<char> attesi = sviluppo();
+        std::vector<std::vector<char>> ottenuti(4);
+        std::vector<std::thread> fili;
+        for (std::size_t t = 0; t < ottenuti.size(); ++t)
+            fili.emplace_back([&, t] { ottenuti[t] = sviluppo(); });
+        for (std::thread &t : fili)
+            t.join();
+        for (const auto &o : ottenuti)
+            EXPECT_EQ(o, attesi) << "filter " << filtro;
+    }
+}
+
 // A chain of groups, each the only child of the previous one, as deep as a filter file
 // holds, developed on a thread of its own (whose stack is the default one).
 TEST(ValutazioneFiltro, ADeepChainOfGroupsIsDeveloped)
