@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <span>
+#include <tuple>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -200,6 +201,16 @@ template <typename M, typename F>
     }
 }
 
+// The least and greatest value of the prefix's first `voci` items (at least one).
+inline std::pair<int, int> estremiPrefisso(const std::int16_t *val, const std::int16_t *u, int voci)
+{
+    int basso = val[u[0]], alto = val[u[0]];
+    for (int q = 1; q < voci; ++q) {
+        basso = std::min<int>(basso, val[u[q]]);
+        alto = std::max<int>(alto, val[u[q]]);
+    }
+    return {basso, alto};
+}
 
 } // namespace
 
@@ -282,6 +293,19 @@ private:
 
     void prepara(int i);
     void preparaMemoria(const FiltroCompilato::Condizione &c, Preparata &p);
+    // The index of a run's state among those remembered (-1: past them).
+    static int statoSerie(const PassiFiltro::StatoCondizione &s)
+    {
+        const unsigned h = unsigned(s.h), r = unsigned(s.r), corrente = unsigned(s.corrente);
+        if (h >= unsigned(kStatiSerie) || r >= unsigned(kStatiSerie) || corrente >= unsigned(kStatiSerie))
+            return -1;
+        return int((h * kStatiSerie + r) * kStatiSerie + corrente);
+    }
+    // The candidates that hit after the prefix (kinds 6, 9: after its last item).
+    static M colpiDopo(const Preparata &p, const std::int16_t *u)
+    {
+        return p.relazione.empty() ? p.colpi : p.relazione[std::size_t(u[p.voci - 1])];
+    }
     static int chiaveMemoria(const FiltroCompilato::Condizione &c, const Preparata &p,
                              const PassiFiltro::StatoCondizione &s, const std::int16_t *u);
     bool ricordate(int i, Uscite<M> &o);
@@ -453,11 +477,7 @@ int SviluppoFiltrato<M>::chiaveMemoria(const FiltroCompilato::Condizione &c, con
             a = s.minimo;
             b = s.massimo;
         } else {
-            a = b = val[u[0]];
-            for (int q = 1; q < p.voci; ++q) {
-                a = std::min<int>(a, val[u[q]]);
-                b = std::max<int>(b, val[u[q]]);
-            }
+            std::tie(a, b) = estremiPrefisso(val, u, p.voci);
         }
         if (a < mem.base || b < a || b - mem.base >= mem.lato)
             return -1;
@@ -478,13 +498,11 @@ template <typename M>
     const PassiFiltro::StatoCondizione &s = statoUltimo(i);
     const std::int16_t *u = m_voci[std::size_t(c.schema)].data();
     if (p.regola == Regola::Classi) {
-        const unsigned h = unsigned(s.h), r = unsigned(s.r), corrente = unsigned(s.corrente);
-        if (h >= unsigned(kStatiSerie) || r >= unsigned(kStatiSerie) || corrente >= unsigned(kStatiSerie))
-            return false;
-        const unsigned e = p.serie[(h * kStatiSerie + r) * kStatiSerie + corrente];
+        const int stato = statoSerie(s);
+        const unsigned e = stato >= 0 ? p.serie[std::size_t(stato)] : 0u;
         if (e == 0)
             return false;
-        spargiSerie(o, e, p.relazione.empty() ? p.colpi : p.relazione[std::size_t(u[p.voci - 1])]);
+        spargiSerie(o, e, colpiDopo(p, u));
         return true;
     }
     if (p.regola != Regola::PerCandidato || !p.ultima)
@@ -560,12 +578,8 @@ bool SviluppoFiltrato<M>::dallaMemoria(const FiltroCompilato::Condizione &c, Pre
                 const std::int16_t t = PassiFiltro::voceCompilata(c.pres, r);
                 e = unsigned(t == Tristato::Ammesso) | unsigned(t == Tristato::InRecupero) << 1;
             } else {
-                const int m = T == 4 ? s.somma + c.misura[std::size_t(x)]
-                                     : std::max<int>(b, val[x]) - std::min<int>(a, val[x]);
-                const unsigned t = unsigned(m - FiltroCompilato::kMisuraMinima);
-                e = t < unsigned(FiltroCompilato::kMisureTabellate)
-                        ? c.tabellaIntervalli[t]
-                        : unsigned(PassiFiltro::dentro(c.ammessi, m)) | unsigned(PassiFiltro::dentro(c.recupero, m)) << 1;
+                e = PassiFiltro::voceIntero(c, T == 4 ? s.somma + c.misura[std::size_t(x)]
+                                                      : std::max<int>(b, val[x]) - std::min<int>(a, val[x]));
             }
             tiene |= (e & 1u) != 0 ? M(1) << j : 0;
             pres |= (e & 2u) != 0 ? M(1) << j : 0;
@@ -731,12 +745,7 @@ bool SviluppoFiltrato<M>::perMisura(const FiltroCompilato::Condizione &c, const 
     const auto intero = [&](auto misura) {
         perOgniBit(quali, [&](int j) {
             const M b = M(1) << j;
-            const int m = misura(int(numeri[j]));
-            const unsigned t = unsigned(m - FiltroCompilato::kMisuraMinima);
-            const unsigned e = t < unsigned(FiltroCompilato::kMisureTabellate)
-                                   ? c.tabellaIntervalli[t]
-                                   : unsigned(PassiFiltro::dentro(c.ammessi, m))
-                                         | unsigned(PassiFiltro::dentro(c.recupero, m)) << 1;
+            const unsigned e = PassiFiltro::voceIntero(c, misura(int(numeri[j])));
             o.tiene |= (e & 1u) != 0 ? b : 0;
             o.pres1 |= (e & 2u) != 0 ? b : 0;
         });
@@ -788,11 +797,7 @@ bool SviluppoFiltrato<M>::perMisura(const FiltroCompilato::Condizione &c, const 
                 return d;
             });
         // The farthest item of the prefix from a value is its least or its greatest.
-        int basso = val[u[0]], alto = val[u[0]];
-        for (int q = 1; q < voci; ++q) {
-            basso = std::min<int>(basso, val[u[q]]);
-            alto = std::max<int>(alto, val[u[q]]);
-        }
+        const auto [basso, alto] = estremiPrefisso(val, u, voci);
         return intero([&](int x) { return std::max({s.massimo, std::abs(basso - val[x]), std::abs(alto - val[x])}); });
     } else if constexpr (T == 11) {
         const ClassiCondizione &classi = classiUltime(i);
@@ -832,12 +837,8 @@ Uscite<M> SviluppoFiltrato<M>::uscite(int i, M quali)
         switch (p.regola) {
         case Regola::Costante: o.aggiungi(esitoDa<T>(c, s, u, p.voci, m_k, formazione), ~M(0)); break;
         case Regola::Classi: {
-            const M colpi = p.relazione.empty() ? p.colpi : p.relazione[std::size_t(u[p.voci - 1])];
-            const unsigned h = unsigned(s.h), r = unsigned(s.r), corrente = unsigned(s.corrente);
-            const bool ricordato = h < unsigned(kStatiSerie) && r < unsigned(kStatiSerie)
-                                   && corrente < unsigned(kStatiSerie);
-            const std::size_t stato = ricordato ? (h * kStatiSerie + r) * kStatiSerie + corrente : 0;
-            unsigned e = ricordato ? p.serie[stato] : 0u;
+            const int stato = statoSerie(s);
+            unsigned e = stato >= 0 ? p.serie[std::size_t(stato)] : 0u;
             if (e == 0) {
                 const auto bit = [](const EsitoPrefisso &x) {
                     return unsigned(x.tiene) | unsigned(x.pres >= 1) << 1 | unsigned(x.pres >= 2) << 2
@@ -848,10 +849,10 @@ Uscite<M> SviluppoFiltrato<M>::uscite(int i, M quali)
                 PassiFiltro::colpoSerie(mancato, false);
                 e = bit(esitoDa<T>(c, colpo, u, p.voci + 1, m_k, formazione))
                     | bit(esitoDa<T>(c, mancato, u, p.voci + 1, m_k, formazione)) << 4 | 1u << 8;
-                if (ricordato)
-                    p.serie[stato] = std::uint16_t(e);
+                if (stato >= 0)
+                    p.serie[std::size_t(stato)] = std::uint16_t(e);
             }
-            spargiSerie(o, e, colpi);
+            spargiSerie(o, e, colpiDopo(p, u));
             break;
         }
         case Regola::PerCandidato:
