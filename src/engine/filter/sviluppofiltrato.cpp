@@ -6,7 +6,12 @@
 // adds to its group's recovery counters), from classes of numbers where its answer depends
 // on one class (hits of a run), else candidate by candidate from the prefix's state. The
 // groups add the masks in bit-sliced counters and keep the candidates whose count lies in
-// the link's range or whose recovery counts the table admits.
+// the link's range or whose recovery counts the table admits. A condition remembers its masks
+// where they depend on the prefix through little: per key of a measure (the sum, its remainder,
+// the least and greatest value) and per state of a run, so a prefix met again in those terms is
+// answered without asking the kind. A group asks its members only about the candidates whose
+// verdict is still undecided (a child of an AND for those the others hold, of an OR for those
+// they do not).
 #include "filtrocompilato.h"
 
 #include "cl_filtro.h"
@@ -231,8 +236,9 @@ private:
     enum class Regola : std::uint8_t { Costante, Classi, PerCandidato };
 
     // How a group's count of members that hold is judged: the common links as one mask
-    // operation (every member, none, all of them, at least one, not one), any other range in
-    // a counter.
+    // operation (Tutti: every count lies in the range, so every candidate holds; Nessuno: no
+    // count does; E: all of them hold; O: at least one; NonO: not one), any other range in a
+    // counter.
     enum class Legame : std::uint8_t { Tutti, Nessuno, E, O, NonO, Contatore };
 
     static Legame legamePer(int minimo, int massimo, int membri)
