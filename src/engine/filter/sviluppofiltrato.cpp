@@ -259,7 +259,7 @@ private:
     // A measure read in the intervals that depends on the prefix through one key (kind 4: the
     // sum; 5: the remainder of the sum; 7 and 8 with the greatest distance of all pairs: the
     // least and greatest value): the masks of every number of the list per key, taken when a
-    // key is first met (the tables themselves when the first key is).
+    // key is first met (the tables of masks when the first key is).
     struct Memoria
     {
         int quante = 0; // keys (0: none remembered)
@@ -505,7 +505,9 @@ template <typename M>
     const std::int16_t *u = m_voci[std::size_t(c.schema)].data();
     if (p.regola == Regola::Classi) {
         const int stato = statoSerie(s);
-        const unsigned e = stato >= 0 ? p.serie[std::size_t(stato)] : 0u;
+        if (stato < 0)
+            return false;
+        const unsigned e = p.serie[std::size_t(stato)];
         if (e == 0)
             return false;
         spargiSerie(o, e, colpiDopo(p, u));
@@ -513,9 +515,8 @@ template <typename M>
     }
     if (p.regola != Regola::PerCandidato || !p.ultima)
         return false;
-    // No key (-1) or no table taken yet: past the table's size.
     const int chiave = chiaveMemoria(c, p, s, u);
-    if (unsigned(chiave) >= p.memoria.noto.size() || p.memoria.noto[std::size_t(chiave)] == 0)
+    if (chiave < 0 || p.memoria.noto[std::size_t(chiave)] == 0)
         return false;
     o.tiene = p.memoria.tiene[std::size_t(chiave)];
     o.pres1 = p.memoria.pres[std::size_t(chiave)];
@@ -551,8 +552,9 @@ void SviluppoFiltrato<M>::preparaMemoria(const FiltroCompilato::Condizione &c, P
     }
     if (quante > kChiaviMemoria)
         return;
-    // The tables are taken when the first key is met.
+    // The masks are taken when the first key is met.
     mem.quante = int(quante);
+    mem.noto.assign(std::size_t(quante), 0);
 }
 
 // The masks of a measure from what is remembered for the prefix's key, taken first when the key
@@ -572,12 +574,11 @@ bool SviluppoFiltrato<M>::dallaMemoria(const FiltroCompilato::Condizione &c, Pre
     const int a = mem.lato > 0 ? mem.base + chiave / mem.lato : 0;
     const int b = mem.lato > 0 ? mem.base + chiave % mem.lato : 0;
     const std::size_t ch = std::size_t(chiave);
-    if (mem.noto.empty()) {
-        mem.tiene.assign(std::size_t(mem.quante), 0);
-        mem.pres.assign(std::size_t(mem.quante), 0);
-        mem.noto.assign(std::size_t(mem.quante), 0);
-    }
     if (mem.noto[ch] == 0) {
+        if (mem.tiene.empty()) {
+            mem.tiene.assign(std::size_t(mem.quante), 0);
+            mem.pres.assign(std::size_t(mem.quante), 0);
+        }
         M tiene = 0, pres = 0;
         for (int j = 0; j < m_v; ++j) {
             const int x = m_numeri[std::size_t(j)];
