@@ -23,6 +23,16 @@ namespace PassiFiltro {
     return si;
 }
 
+// The answer of an integer measure (bit 0: allowed, bit 1: in recovery): from the table when
+// it lies there, else from the intervals.
+[[gnu::always_inline]] inline unsigned voceIntero(const FiltroCompilato::Condizione &c, int misura)
+{
+    const unsigned i = unsigned(misura - FiltroCompilato::kMisuraMinima);
+    if (i >= unsigned(FiltroCompilato::kMisureTabellate)) [[unlikely]]
+        return unsigned(dentro(c.ammessi, misura)) | unsigned(dentro(c.recupero, misura)) << 1;
+    return c.tabellaIntervalli[i];
+}
+
 // The tri-state entry of a measure: 0..20 from the table, anything else not allowed.
 inline std::int16_t voceCompilata(const std::array<std::int16_t, 22> &t, int misura)
 {
@@ -172,10 +182,7 @@ template <int T>
     };
     // An integer measure: from the table when it lies there.
     const auto esitoIntero = [&](int misura) __attribute__((always_inline)) {
-        const unsigned i = unsigned(misura - FiltroCompilato::kMisuraMinima);
-        if (i >= unsigned(FiltroCompilato::kMisureTabellate)) [[unlikely]]
-            return esitoIntervalli(misura);
-        const unsigned e = c.tabellaIntervalli[i];
+        const unsigned e = voceIntero(c, misura);
         pres = std::int16_t(std::max<std::int16_t>(pres, 0) + int(e >> 1));
         return (e & 1u) != 0;
     };

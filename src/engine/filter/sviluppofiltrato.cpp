@@ -6,7 +6,12 @@
 // adds to its group's recovery counters), from classes of numbers where its answer depends
 // on one class (hits of a run), else candidate by candidate from the prefix's state. The
 // groups add the masks in bit-sliced counters and keep the candidates whose count lies in
-// the link's range or whose recovery counts the table admits.
+// the link's range or whose recovery counts the table admits. A condition remembers its masks
+// where they depend on the prefix through little: per key of a measure (the sum, its remainder,
+// the least and greatest value) and per state of a run, so a prefix met again in those terms is
+// answered without asking the kind. A group asks its members only about the candidates whose
+// verdict is still undecided (a child of an AND for those the others hold, of an OR for those
+// they do not).
 #include "filtrocompilato.h"
 
 #include "cl_filtro.h"
@@ -20,6 +25,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <span>
+#include <tuple>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -35,6 +41,9 @@ constexpr int kPianiContatore = 16;
 // current run: 0..20 each) whose answers it may remember.
 constexpr int kChiaviMemoria = 1 << 16;
 constexpr int kStatiSerie = 21;
+// The verdicts recurse once per level of the group tree: deeper trees are judged one
+// combination at a time.
+constexpr int kLivelliGruppi = 256;
 
 using ClassiCondizione = std::array<std::uint8_t, 12>;
 
@@ -197,6 +206,16 @@ template <typename M, typename F>
     }
 }
 
+// The least and greatest value of the prefix's first `voci` items (at least one).
+inline std::pair<int, int> estremiPrefisso(const std::int16_t *val, const std::int16_t *u, int voci)
+{
+    int basso = val[u[0]], alto = val[u[0]];
+    for (int q = 1; q < voci; ++q) {
+        basso = std::min<int>(basso, val[u[q]]);
+        alto = std::max<int>(alto, val[u[q]]);
+    }
+    return {basso, alto};
+}
 
 } // namespace
 
@@ -208,7 +227,8 @@ public:
     SviluppoFiltrato(const FiltroCompilato &f, std::span<const std::int16_t> numeri, int k,
                      std::vector<const TabellaPresenze *> presenze);
 
-    // False when a group needs more counter planes than there are.
+    // False when a group needs more counter planes than there are, or the tree of groups is
+    // too deep.
     [[nodiscard]] bool pronto() const { return m_pronto; }
     void esegui(VisitaSviluppo &usa);
 
@@ -216,8 +236,9 @@ private:
     enum class Regola : std::uint8_t { Costante, Classi, PerCandidato };
 
     // How a group's count of members that hold is judged: the common links as one mask
-    // operation (every member, none, all of them, at least one, not one), any other range in
-    // a counter.
+    // operation (Tutti: every count lies in the range, so every candidate holds; Nessuno: no
+    // count does; E: all of them hold; O: at least one; NonO: not one), any other range in a
+    // counter.
     enum class Legame : std::uint8_t { Tutti, Nessuno, E, O, NonO, Contatore };
 
     static Legame legamePer(int minimo, int massimo, int membri)
@@ -238,7 +259,7 @@ private:
     // A measure read in the intervals that depends on the prefix through one key (kind 4: the
     // sum; 5: the remainder of the sum; 7 and 8 with the greatest distance of all pairs: the
     // least and greatest value): the masks of every number of the list per key, taken when a
-    // key is first met.
+    // key is first met (the tables of masks when the first key is).
     struct Memoria
     {
         int quante = 0; // keys (0: none remembered)
@@ -278,6 +299,19 @@ private:
 
     void prepara(int i);
     void preparaMemoria(const FiltroCompilato::Condizione &c, Preparata &p);
+    // The index of a run's state among those remembered (-1: past them).
+    static int statoSerie(const PassiFiltro::StatoCondizione &s)
+    {
+        const unsigned h = unsigned(s.h), r = unsigned(s.r), corrente = unsigned(s.corrente);
+        if (h >= unsigned(kStatiSerie) || r >= unsigned(kStatiSerie) || corrente >= unsigned(kStatiSerie))
+            return -1;
+        return int((h * kStatiSerie + r) * kStatiSerie + corrente);
+    }
+    // The candidates that hit after the prefix (kinds 6, 9: after its last item).
+    static M colpiDopo(const Preparata &p, const std::int16_t *u)
+    {
+        return p.relazione.empty() ? p.colpi : p.relazione[std::size_t(u[p.voci - 1])];
+    }
     static int chiaveMemoria(const FiltroCompilato::Condizione &c, const Preparata &p,
                              const PassiFiltro::StatoCondizione &s, const std::int16_t *u);
     bool ricordate(int i, Uscite<M> &o);
@@ -285,6 +319,7 @@ private:
     bool dallaMemoria(const FiltroCompilato::Condizione &c, Preparata &p, const PassiFiltro::StatoCondizione &s,
                       const std::int16_t *u, Uscite<M> &o);
     void preparaGruppo(int gi);
+    [[nodiscard]] bool alberoBasso() const;
     void prendi(int posizione);
     void aggiorna(int posizione);
     void preparaUltimoPasso();
@@ -358,6 +393,31 @@ SviluppoFiltrato<M>::SviluppoFiltrato(const FiltroCompilato &f, std::span<const 
         m_posizioneGruppo[std::size_t(f.m_gruppi[gi].indice)] = int(gi);
         preparaGruppo(int(gi));
     }
+    m_pronto = m_pronto && alberoBasso();
+}
+
+// Whether the groups reached from group 1 lie within kLivelliGruppi levels, taken a level at
+// a time.
+template <typename M>
+bool SviluppoFiltrato<M>::alberoBasso() const
+{
+    std::vector<int> livello{1}, prossimo;
+    for (int l = 0; l < kLivelliGruppi; ++l) {
+        prossimo.clear();
+        for (const int numero : livello) {
+            const int gi = m_posizioneGruppo[std::size_t(numero)];
+            if (gi < 0)
+                continue;
+            const FiltroCompilato::Gruppo &g = m_f.m_gruppi[std::size_t(gi)];
+            if (!g.condizioni)
+                prossimo.insert(prossimo.end(), m_f.m_figli.begin() + g.primoFiglio,
+                                m_f.m_figli.begin() + g.primoFiglio + g.quantiFigli);
+        }
+        if (prossimo.empty())
+            return true;
+        std::swap(livello, prossimo);
+    }
+    return false;
 }
 
 template <typename M>
@@ -423,11 +483,7 @@ int SviluppoFiltrato<M>::chiaveMemoria(const FiltroCompilato::Condizione &c, con
             a = s.minimo;
             b = s.massimo;
         } else {
-            a = b = val[u[0]];
-            for (int q = 1; q < p.voci; ++q) {
-                a = std::min<int>(a, val[u[q]]);
-                b = std::max<int>(b, val[u[q]]);
-            }
+            std::tie(a, b) = estremiPrefisso(val, u, p.voci);
         }
         if (a < mem.base || b < a || b - mem.base >= mem.lato)
             return -1;
@@ -448,13 +504,13 @@ template <typename M>
     const PassiFiltro::StatoCondizione &s = statoUltimo(i);
     const std::int16_t *u = m_voci[std::size_t(c.schema)].data();
     if (p.regola == Regola::Classi) {
-        const unsigned h = unsigned(s.h), r = unsigned(s.r), corrente = unsigned(s.corrente);
-        if (h >= unsigned(kStatiSerie) || r >= unsigned(kStatiSerie) || corrente >= unsigned(kStatiSerie))
+        const int stato = statoSerie(s);
+        if (stato < 0)
             return false;
-        const unsigned e = p.serie[(h * kStatiSerie + r) * kStatiSerie + corrente];
+        const unsigned e = p.serie[std::size_t(stato)];
         if (e == 0)
             return false;
-        spargiSerie(o, e, p.relazione.empty() ? p.colpi : p.relazione[std::size_t(u[p.voci - 1])]);
+        spargiSerie(o, e, colpiDopo(p, u));
         return true;
     }
     if (p.regola != Regola::PerCandidato || !p.ultima)
@@ -496,9 +552,8 @@ void SviluppoFiltrato<M>::preparaMemoria(const FiltroCompilato::Condizione &c, P
     }
     if (quante > kChiaviMemoria)
         return;
+    // The masks are taken when the first key is met.
     mem.quante = int(quante);
-    mem.tiene.assign(std::size_t(quante), 0);
-    mem.pres.assign(std::size_t(quante), 0);
     mem.noto.assign(std::size_t(quante), 0);
 }
 
@@ -520,6 +575,10 @@ bool SviluppoFiltrato<M>::dallaMemoria(const FiltroCompilato::Condizione &c, Pre
     const int b = mem.lato > 0 ? mem.base + chiave % mem.lato : 0;
     const std::size_t ch = std::size_t(chiave);
     if (mem.noto[ch] == 0) {
+        if (mem.tiene.empty()) {
+            mem.tiene.assign(std::size_t(mem.quante), 0);
+            mem.pres.assign(std::size_t(mem.quante), 0);
+        }
         M tiene = 0, pres = 0;
         for (int j = 0; j < m_v; ++j) {
             const int x = m_numeri[std::size_t(j)];
@@ -530,12 +589,8 @@ bool SviluppoFiltrato<M>::dallaMemoria(const FiltroCompilato::Condizione &c, Pre
                 const std::int16_t t = PassiFiltro::voceCompilata(c.pres, r);
                 e = unsigned(t == Tristato::Ammesso) | unsigned(t == Tristato::InRecupero) << 1;
             } else {
-                const int m = T == 4 ? s.somma + c.misura[std::size_t(x)]
-                                     : std::max<int>(b, val[x]) - std::min<int>(a, val[x]);
-                const unsigned t = unsigned(m - FiltroCompilato::kMisuraMinima);
-                e = t < unsigned(FiltroCompilato::kMisureTabellate)
-                        ? c.tabellaIntervalli[t]
-                        : unsigned(PassiFiltro::dentro(c.ammessi, m)) | unsigned(PassiFiltro::dentro(c.recupero, m)) << 1;
+                e = PassiFiltro::voceIntero(c, T == 4 ? s.somma + c.misura[std::size_t(x)]
+                                                      : std::max<int>(b, val[x]) - std::min<int>(a, val[x]));
             }
             tiene |= (e & 1u) != 0 ? M(1) << j : 0;
             pres |= (e & 2u) != 0 ? M(1) << j : 0;
@@ -701,12 +756,7 @@ bool SviluppoFiltrato<M>::perMisura(const FiltroCompilato::Condizione &c, const 
     const auto intero = [&](auto misura) {
         perOgniBit(quali, [&](int j) {
             const M b = M(1) << j;
-            const int m = misura(int(numeri[j]));
-            const unsigned t = unsigned(m - FiltroCompilato::kMisuraMinima);
-            const unsigned e = t < unsigned(FiltroCompilato::kMisureTabellate)
-                                   ? c.tabellaIntervalli[t]
-                                   : unsigned(PassiFiltro::dentro(c.ammessi, m))
-                                         | unsigned(PassiFiltro::dentro(c.recupero, m)) << 1;
+            const unsigned e = PassiFiltro::voceIntero(c, misura(int(numeri[j])));
             o.tiene |= (e & 1u) != 0 ? b : 0;
             o.pres1 |= (e & 2u) != 0 ? b : 0;
         });
@@ -758,11 +808,7 @@ bool SviluppoFiltrato<M>::perMisura(const FiltroCompilato::Condizione &c, const 
                 return d;
             });
         // The farthest item of the prefix from a value is its least or its greatest.
-        int basso = val[u[0]], alto = val[u[0]];
-        for (int q = 1; q < voci; ++q) {
-            basso = std::min<int>(basso, val[u[q]]);
-            alto = std::max<int>(alto, val[u[q]]);
-        }
+        const auto [basso, alto] = estremiPrefisso(val, u, voci);
         return intero([&](int x) { return std::max({s.massimo, std::abs(basso - val[x]), std::abs(alto - val[x])}); });
     } else if constexpr (T == 11) {
         const ClassiCondizione &classi = classiUltime(i);
@@ -802,12 +848,8 @@ Uscite<M> SviluppoFiltrato<M>::uscite(int i, M quali)
         switch (p.regola) {
         case Regola::Costante: o.aggiungi(esitoDa<T>(c, s, u, p.voci, m_k, formazione), ~M(0)); break;
         case Regola::Classi: {
-            const M colpi = p.relazione.empty() ? p.colpi : p.relazione[std::size_t(u[p.voci - 1])];
-            const unsigned h = unsigned(s.h), r = unsigned(s.r), corrente = unsigned(s.corrente);
-            const bool ricordato = h < unsigned(kStatiSerie) && r < unsigned(kStatiSerie)
-                                   && corrente < unsigned(kStatiSerie);
-            const std::size_t stato = ricordato ? (h * kStatiSerie + r) * kStatiSerie + corrente : 0;
-            unsigned e = ricordato ? p.serie[stato] : 0u;
+            const int stato = statoSerie(s);
+            unsigned e = stato >= 0 ? p.serie[std::size_t(stato)] : 0u;
             if (e == 0) {
                 const auto bit = [](const EsitoPrefisso &x) {
                     return unsigned(x.tiene) | unsigned(x.pres >= 1) << 1 | unsigned(x.pres >= 2) << 2
@@ -818,10 +860,10 @@ Uscite<M> SviluppoFiltrato<M>::uscite(int i, M quali)
                 PassiFiltro::colpoSerie(mancato, false);
                 e = bit(esitoDa<T>(c, colpo, u, p.voci + 1, m_k, formazione))
                     | bit(esitoDa<T>(c, mancato, u, p.voci + 1, m_k, formazione)) << 4 | 1u << 8;
-                if (ricordato)
-                    p.serie[stato] = std::uint16_t(e);
+                if (stato >= 0)
+                    p.serie[std::size_t(stato)] = std::uint16_t(e);
             }
-            spargiSerie(o, e, colpi);
+            spargiSerie(o, e, colpiDopo(p, u));
             break;
         }
         case Regola::PerCandidato:

@@ -661,14 +661,15 @@ TEST(ValutazioneFiltro, TheDevelopmentByPrefixesAgreesWithTheReference)
     EXPECT_LT(passate, totale - totale / 20);
 }
 
-// Long lists: one word of candidates, two, and more numbers than two words hold.
+// Long lists: one word of candidates, two (k = 3 up to 100 numbers), and more numbers than two
+// words hold.
 TEST(ValutazioneFiltro, TheDevelopmentOfLongListsAgreesWithTheReference)
 {
     Casuale r(20261217);
     int passate = 0, totale = 0;
     for (int filtro = 0; filtro < 60; ++filtro) {
         const int v = r.tra(13, 130);
-        const int k = v > 50 ? 2 : v > 20 ? 3 : 4;
+        const int k = v > 100 ? 2 : v > 20 ? 3 : 4;
         ASSERT_NO_FATAL_FAILURE(confrontaSviluppo(r, filtro, v, k, passate, totale));
     }
     EXPECT_GT(passate, totale / 20);
@@ -689,6 +690,72 @@ TEST(ValutazioneFiltro, TheDevelopmentStopsWhenAsked)
         });
         EXPECT_EQ(visitate, ferma);
     }
+}
+
+// Several threads developing over one run: each development its own, every one as on one thread.
+TEST(ValutazioneFiltro, DevelopmentsOnSeveralThreadsAgree)
+{
+    Casuale r(77);
+    for (int filtro = 0; filtro < 4; ++filtro) {
+        const cl_filtro f = r.filtro();
+        const std::vector<std::int16_t> numeri = listaCasuale(r, filtro % 2 == 0 ? 22 : 70);
+        const int k = filtro % 2 == 0 ? 4 : 3;
+        const CorsaFiltro corsa(f);
+        const auto sviluppo = [&] {
+            std::vector<char> verdetti;
+            corsa.Sviluppa(numeri, k, [&](std::span<const std::int16_t>, std::span<const int>, bool passa) {
+                verdetti.push_back(passa);
+                return true;
+            });
+            return verdetti;
+        };
+        const std::vector<char> attesi = sviluppo();
+        std::vector<std::vector<char>> ottenuti(4);
+        std::vector<std::thread> fili;
+        for (std::size_t t = 0; t < ottenuti.size(); ++t)
+            fili.emplace_back([&, t] { ottenuti[t] = sviluppo(); });
+        for (std::thread &t : fili)
+            t.join();
+        for (const auto &o : ottenuti)
+            EXPECT_EQ(o, attesi) << "filter " << filtro;
+    }
+}
+
+// A chain of groups, each the only child of the previous one, as deep as a filter file
+// holds, developed on a thread of its own (whose stack is the default one).
+TEST(ValutazioneFiltro, ADeepChainOfGroupsIsDeveloped)
+{
+    cl_filtro f;
+    for (int g = 2; g <= 32000; ++g) {
+        GruppoFiltro gr;
+        gr.NomeGruppo = QStringLiteral("G");
+        gr.TipoLegame = LegameAND;
+        gr.GruppoPadre = std::int16_t(g - 1);
+        f.Gruppi.push_back(gr);
+        ++f.Gruppi[std::size_t(g - 1)].NumSottogruppi;
+    }
+    CondizioneFiltro c = base(1);
+    c.NumeriScelti[5] = c.NumeriScelti[12] = true;
+    ammetti(c.TabellaPres, {1});
+    ammetti(c.TabellaCons, {1});
+    f.aggiungiCondizione(f.numerogruppi(), c);
+    // More numbers than one word of candidates holds.
+    std::vector<std::int16_t> numeri(70);
+    std::iota(numeri.begin(), numeri.end(), std::int16_t(1));
+    std::vector<char> verdetti, attesi;
+    std::thread filo([&] {
+        const CorsaFiltro corsa(f);
+        corsa.Sviluppa(numeri, 2, [&](std::span<const std::int16_t> comb, std::span<const int>, bool passa) {
+            verdetti.push_back(passa);
+            attesi.push_back(f.Filtra(comb));
+            return true;
+        });
+    });
+    filo.join();
+    EXPECT_EQ(verdetti.size(), 70u * 69u / 2u);
+    EXPECT_EQ(verdetti, attesi);
+    EXPECT_NE(std::count(attesi.begin(), attesi.end(), 1), 0);
+    EXPECT_NE(std::count(attesi.begin(), attesi.end(), 0), 0);
 }
 
 } // namespace valutazione_test
