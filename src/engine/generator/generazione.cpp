@@ -24,6 +24,7 @@
 #include <new>
 #include <span>
 #include <utility>
+#include <vector>
 
 namespace generatore {
 
@@ -390,23 +391,31 @@ void Corsa::risultato()
         std::stable_sort(ordine.begin(), ordine.end(),
                          [&](std::int64_t a, std::int64_t b) { return piene(a) > piene(b); });
     }
-    // The store's cells become the result's, turned into numbers in place.
-    std::vector<std::uint8_t> celle = m_d.cediCelle();
-    if (!ordine.empty()) {
-        std::vector<std::uint8_t> riordinate;
-        riordinate.reserve(celle.size());
-        for (const std::int64_t c : ordine)
-            riordinate.insert(riordinate.end(), celle.begin() + (c - 1) * k, celle.begin() + c * k);
-        celle = std::move(riordinate);
+    // The store's cells turned into numbers, ascending, in one pass (the columns of a
+    // development are ascending already); the store is released after.
+    const std::span<const std::uint8_t> celle = m_d.celle();
+    std::vector<std::uint8_t> numeri(celle.size());
+    std::array<std::uint8_t, 256> numero{};
+    for (int p = 1; p <= 90; ++p)
+        numero[std::size_t(p)] = std::uint8_t(m_d.numeriScelti[p]);
+    std::array<std::uint8_t, 91> riga{};
+    const auto ku = std::size_t(k);
+    for (std::size_t r = 0; r < std::size_t(n); ++r) {
+        const std::size_t c = ordine.empty() ? r : std::size_t(ordine[r] - 1);
+        const std::uint8_t *da = celle.data() + c * ku;
+        if (!std::is_sorted(da, da + ku)) {
+            std::copy(da, da + ku, riga.begin());
+            std::sort(riga.begin(), riga.begin() + k);
+            da = riga.data();
+        }
+        std::uint8_t *a = numeri.data() + r * ku;
+        for (std::size_t s = 0; s < ku; ++s)
+            a[s] = numero[da[s]];
     }
-    for (auto riga = celle.begin(); riga != celle.end(); riga += k) {
-        std::sort(riga, riga + k);
-        for (auto p = riga; p != riga + k; ++p)
-            *p = std::uint8_t(*p == 0 ? 0 : m_d.numeriScelti[*p]);
-    }
+    m_d.svuotaColonne();
     m_e.colonne.righe = int(n);
     m_e.colonne.colonne = k;
-    m_e.colonne.celle = std::move(celle);
+    m_e.colonne.celle = std::move(numeri);
 }
 
 EsitoGenerazione Corsa::esegui()
