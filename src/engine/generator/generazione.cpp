@@ -19,6 +19,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <limits>
 #include <memory>
 #include <new>
@@ -33,6 +35,32 @@ namespace {
 constexpr double kMassimoLong = 2147483647.0;
 // The largest whole count a currency value holds (2^63 / 10,000).
 constexpr double kMassimoValuta = 922337203685477.0;
+
+// The columns of `celle` (k positions each), in `ordine` (1-based, empty for the stored
+// order), as rows of their numbers ascending; K is k when fixed at compile time, else 0.
+template <int K>
+void RigheInNumeri(std::span<const std::uint8_t> celle, const std::vector<std::int64_t> &ordine,
+                   const std::array<std::uint8_t, 256> &numero, int k, std::uint8_t *numeri)
+{
+    const std::size_t kk = K > 0 ? std::size_t(K) : std::size_t(k);
+    const std::size_t righe = kk > 0 ? celle.size() / kk : 0;
+    std::array<std::uint8_t, 256> riga{};
+    for (std::size_t r = 0; r < righe; ++r) {
+        const std::size_t c = ordine.empty() ? r : std::size_t(ordine[r] - 1);
+        const std::uint8_t *da = celle.data() + c * kk;
+        bool ordinata = true;
+        for (std::size_t s = 1; s < kk; ++s)
+            ordinata &= da[s - 1] <= da[s];
+        if (!ordinata) {
+            std::copy(da, da + kk, riga.begin());
+            std::sort(riga.begin(), riga.begin() + std::ptrdiff_t(kk));
+            da = riga.data();
+        }
+        std::uint8_t *a = numeri + r * kk;
+        for (std::size_t s = 0; s < kk; ++s)
+            a[s] = numero[da[s]];
+    }
+}
 
 // The run's state between its steps.
 class Corsa
@@ -393,24 +421,14 @@ void Corsa::risultato()
     }
     // The store's cells turned into numbers, ascending, in one pass (the columns of a
     // development are ascending already); the store is released after.
-    const std::span<const std::uint8_t> celle = m_d.celle();
-    std::vector<std::uint8_t> numeri(celle.size());
     std::array<std::uint8_t, 256> numero{};
     for (int p = 1; p <= 90; ++p)
         numero[std::size_t(p)] = std::uint8_t(m_d.numeriScelti[p]);
-    std::array<std::uint8_t, 91> riga{};
-    const auto ku = std::size_t(k);
-    for (std::size_t r = 0; r < std::size_t(n); ++r) {
-        const std::size_t c = ordine.empty() ? r : std::size_t(ordine[r] - 1);
-        const std::uint8_t *da = celle.data() + c * ku;
-        if (!std::is_sorted(da, da + ku)) {
-            std::copy(da, da + ku, riga.begin());
-            std::sort(riga.begin(), riga.begin() + k);
-            da = riga.data();
-        }
-        std::uint8_t *a = numeri.data() + r * ku;
-        for (std::size_t s = 0; s < ku; ++s)
-            a[s] = numero[da[s]];
+    std::vector<std::uint8_t> numeri(m_d.celle().size());
+    switch (k) {
+    case 5: RigheInNumeri<5>(m_d.celle(), ordine, numero, k, numeri.data()); break;
+    case 6: RigheInNumeri<6>(m_d.celle(), ordine, numero, k, numeri.data()); break;
+    default: RigheInNumeri<0>(m_d.celle(), ordine, numero, k, numeri.data()); break;
     }
     m_d.svuotaColonne();
     m_e.colonne.righe = int(n);
