@@ -307,8 +307,9 @@ void cl_DatiGeneratore::segnaGruppi(const Cella *slot)
 void cl_DatiGeneratore::completaAppartenenza() const
 {
     m_appartenenza.resize(static_cast<std::size_t>(m_numColonne) * paroleColonna());
-    for (std::int64_t c = m_righeAppartenenza + 1; c <= m_numColonne; ++c)
-        aggiornaAppartenenza(c);
+    if (paroleColonna() > 0)
+        for (std::int64_t c = m_righeAppartenenza + 1; c <= m_numColonne; ++c)
+            aggiornaAppartenenza(c);
     m_righeAppartenenza = m_numColonne;
 }
 
@@ -570,12 +571,41 @@ void cl_DatiGeneratore::ImpostaCella(std::int64_t c, int s, int p)
     aggiornaAppartenenza(c);
 }
 
-std::vector<std::uint8_t> cl_DatiGeneratore::cediCelle()
+std::uint8_t *cl_DatiGeneratore::SpazioColonne(std::int64_t almeno, std::int64_t &posti)
 {
-    std::vector<std::uint8_t> celle(m_matrice.begin(), m_matrice.end());
-    svuotaColonne();
-    m_matrice.shrink_to_fit();
-    return celle;
+    const auto k = static_cast<std::size_t>(lunghezzaColonna);
+    const std::size_t usate = static_cast<std::size_t>(m_numColonne) * k;
+    const auto riservati = k > 0 ? static_cast<std::int64_t>((m_matrice.capacity() - usate) / k) : 0;
+    posti = std::max({almeno, riservati, m_numColonne});
+    // The room left by an earlier call is kept as it is.
+    m_matrice.resize(std::max(m_matrice.size(), usate + static_cast<std::size_t>(posti) * k));
+    return m_matrice.data() + usate;
+}
+
+void cl_DatiGeneratore::AccodaScritte(std::int64_t m)
+{
+    const auto k = static_cast<std::size_t>(lunghezzaColonna);
+    const std::size_t inizio = static_cast<std::size_t>(m_numColonne) * k;
+    m_numColonne += m;
+    const std::size_t fine = static_cast<std::size_t>(m_numColonne) * k;
+    // Four tables, so that a position repeated in consecutive columns does not wait on
+    // its own last count.
+    std::int64_t conti[4][91] = {};
+    std::size_t j = inizio;
+    for (; j + 4 <= fine; j += 4)
+        for (std::size_t t = 0; t < 4; ++t)
+            ++conti[t][m_matrice[j + t]];
+    for (; j < fine; ++j)
+        ++conti[0][m_matrice[j]];
+    for (int p = 1; p <= 90; ++p)
+        m_frequenza[p] += conti[0][p] + conti[1][p] + conti[2][p] + conti[3][p];
+    if (!m_appartenenzaDifferita)
+        assicuraAppartenenza();
+}
+
+void cl_DatiGeneratore::ChiudiScritte()
+{
+    m_matrice.resize(static_cast<std::size_t>(m_numColonne) * static_cast<std::size_t>(lunghezzaColonna));
 }
 
 void cl_DatiGeneratore::ripristina(const Istantanea &copia)

@@ -92,6 +92,15 @@ public:
     void EstraiColonnaCasuale(FonteCasuale &caso);
     // Appends colonnaCorrente; with the reduction on, counts the prizes it gives.
     void MemorizzaColonna();
+    // Columns written in place, with the reduction off: room for at least `almeno` more
+    // columns after the stored ones (all the room already there or reserved, or as many as
+    // are stored: the store still grows by doubling), `posti` of them; the first free cell
+    // is returned. AccodaScritte(m) then keeps the next m columns written there (k positions
+    // each); ChiudiScritte() gives the room left back. Until then only numColonne() and
+    // frequenza() may be read.
+    [[nodiscard]] std::uint8_t *SpazioColonne(std::int64_t almeno, std::int64_t &posti);
+    void AccodaScritte(std::int64_t m);
+    void ChiudiScritte();
     // Takes the prizes of column c away from the counts (targetScoperti grows accordingly).
     void TogliCopertura(std::int64_t c);
     // Deletes column c; later columns move down. The counts are not touched.
@@ -110,8 +119,8 @@ public:
         std::int64_t numColonne = 0;
     };
     [[nodiscard]] Istantanea istantanea() const { return {{m_matrice.begin(), m_matrice.end()}, m_numColonne}; }
-    // Hands over the cells of the store, k a column, and empties it.
-    [[nodiscard]] std::vector<std::uint8_t> cediCelle();
+    // The cells of the store, k a column (until the store changes).
+    [[nodiscard]] std::span<const std::uint8_t> celle() const { return {m_matrice.data(), m_matrice.size()}; }
     void ripristina(const Istantanea &copia);
 
     // C(n, g) * C(v - g, i - g).

@@ -19,11 +19,14 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <limits>
 #include <memory>
 #include <new>
 #include <span>
 #include <utility>
+#include <vector>
 
 namespace generatore {
 
@@ -32,6 +35,32 @@ namespace {
 constexpr double kMassimoLong = 2147483647.0;
 // The largest whole count a currency value holds (2^63 / 10,000).
 constexpr double kMassimoValuta = 922337203685477.0;
+
+// The columns of `celle` (k positions each), in `ordine` (1-based, empty for the stored
+// order), as rows of their numbers ascending; K is k when fixed at compile time, else 0.
+template <int K>
+void RigheInNumeri(std::span<const std::uint8_t> celle, const std::vector<std::int64_t> &ordine,
+                   const std::array<std::uint8_t, 256> &numero, int k, std::uint8_t *numeri)
+{
+    const std::size_t kk = K > 0 ? std::size_t(K) : std::size_t(k);
+    const std::size_t righe = kk > 0 ? celle.size() / kk : 0;
+    std::array<std::uint8_t, 256> riga{};
+    for (std::size_t r = 0; r < righe; ++r) {
+        const std::size_t c = ordine.empty() ? r : std::size_t(ordine[r] - 1);
+        const std::uint8_t *da = celle.data() + c * kk;
+        bool ordinata = true;
+        for (std::size_t s = 1; s < kk; ++s)
+            ordinata &= da[s - 1] <= da[s];
+        if (!ordinata) {
+            std::copy(da, da + kk, riga.begin());
+            std::sort(riga.begin(), riga.begin() + std::ptrdiff_t(kk));
+            da = riga.data();
+        }
+        std::uint8_t *a = numeri + r * kk;
+        for (std::size_t s = 0; s < kk; ++s)
+            a[s] = numero[da[s]];
+    }
+}
 
 // The run's state between its steps.
 class Corsa
@@ -390,23 +419,21 @@ void Corsa::risultato()
         std::stable_sort(ordine.begin(), ordine.end(),
                          [&](std::int64_t a, std::int64_t b) { return piene(a) > piene(b); });
     }
-    // The store's cells become the result's, turned into numbers in place.
-    std::vector<std::uint8_t> celle = m_d.cediCelle();
-    if (!ordine.empty()) {
-        std::vector<std::uint8_t> riordinate;
-        riordinate.reserve(celle.size());
-        for (const std::int64_t c : ordine)
-            riordinate.insert(riordinate.end(), celle.begin() + (c - 1) * k, celle.begin() + c * k);
-        celle = std::move(riordinate);
+    // The store's cells turned into numbers, ascending, in one pass (the columns of a
+    // development are ascending already); the store is released after.
+    std::array<std::uint8_t, 256> numero{};
+    for (int p = 1; p <= 90; ++p)
+        numero[std::size_t(p)] = std::uint8_t(m_d.numeriScelti[p]);
+    std::vector<std::uint8_t> numeri(m_d.celle().size());
+    switch (k) {
+    case 5: RigheInNumeri<5>(m_d.celle(), ordine, numero, k, numeri.data()); break;
+    case 6: RigheInNumeri<6>(m_d.celle(), ordine, numero, k, numeri.data()); break;
+    default: RigheInNumeri<0>(m_d.celle(), ordine, numero, k, numeri.data()); break;
     }
-    for (auto riga = celle.begin(); riga != celle.end(); riga += k) {
-        std::sort(riga, riga + k);
-        for (auto p = riga; p != riga + k; ++p)
-            *p = std::uint8_t(*p == 0 ? 0 : m_d.numeriScelti[*p]);
-    }
+    m_d.svuotaColonne();
     m_e.colonne.righe = int(n);
     m_e.colonne.colonne = k;
-    m_e.colonne.celle = std::move(celle);
+    m_e.colonne.celle = std::move(numeri);
 }
 
 EsitoGenerazione Corsa::esegui()

@@ -14,37 +14,77 @@ namespace generatore {
 
 namespace {
 
-// Stores or counts each column visited and asks the controller about every hundredth of the
-// integral count.
+// Writes the accepted columns straight into the store's free room and asks the controller
+// about every hundredth of the integral count (the columns written so far stored first).
 class Avanzamento
 {
 public:
-    Avanzamento(cl_DatiGeneratore &d, ContatoriSviluppo &n)
-        : m_d(d), m_n(n), m_passo(std::max<std::int64_t>(1, n.colonneIntegrali / 100)), m_finoAlControllo(m_passo)
+    Avanzamento(cl_DatiGeneratore &d, std::int64_t colonneIntegrali)
+        : m_d(d), m_k(d.lunghezzaColonna), m_passo(std::max<std::int64_t>(1, colonneIntegrali / 100)),
+          m_finoAlControllo(m_passo)
     {
     }
 
-    // The column is d.colonnaCorrente when accettata. False once the run is stopped.
-    bool conta(bool accettata)
+    // The column is the k positions p[0..k-1] + base when accettata. False once the run is stopped.
+    bool conta(bool accettata, const int *p, int base)
     {
-        if (accettata)
-            m_d.MemorizzaColonna();
-        else
-            ++m_n.colonneScartate;
-        ++m_n.colonneSviluppate;
-        if (--m_finoAlControllo == 0) {
-            m_finoAlControllo = m_passo;
-            if (m_d.controllo && m_d.controllo())
-                m_d.interrotto = true;
+        if (accettata) {
+            if (m_cella == m_fine)
+                rinnova();
+            for (int s = 0; s < m_k; ++s)
+                m_cella[s] = static_cast<std::uint8_t>(p[s] + base);
+            m_cella += m_k;
         }
-        return !m_d.interrotto;
+        return --m_finoAlControllo != 0 || controlla();
+    }
+
+    // Stores what is written and returns the counters.
+    ContatoriSviluppo chiudi(std::int64_t colonneIntegrali)
+    {
+        accoda();
+        m_d.ChiudiScritte();
+        ContatoriSviluppo n;
+        n.colonneIntegrali = colonneIntegrali;
+        n.colonneSviluppate = m_visitate + (m_passo - m_finoAlControllo);
+        n.colonneScartate = n.colonneSviluppate - m_accettate;
+        return n;
     }
 
 private:
+    void accoda()
+    {
+        const std::int64_t m = m_k > 0 ? (m_cella - m_inizio) / m_k : 0;
+        if (m > 0)
+            m_d.AccodaScritte(m);
+        m_accettate += m;
+        m_inizio = m_cella;
+    }
+    void rinnova()
+    {
+        accoda();
+        std::int64_t posti = 0;
+        m_inizio = m_cella = m_d.SpazioColonne(1, posti);
+        m_fine = m_cella + posti * m_k;
+    }
+    bool controlla()
+    {
+        m_visitate += m_passo;
+        m_finoAlControllo = m_passo;
+        accoda();
+        if (m_d.controllo && m_d.controllo())
+            m_d.interrotto = true;
+        return !m_d.interrotto;
+    }
+
     cl_DatiGeneratore &m_d;
-    ContatoriSviluppo &m_n;
+    int m_k;
     std::int64_t m_passo;
     std::int64_t m_finoAlControllo;
+    std::int64_t m_visitate = 0;
+    std::int64_t m_accettate = 0;
+    std::uint8_t *m_inizio = nullptr;
+    std::uint8_t *m_cella = nullptr;
+    std::uint8_t *m_fine = nullptr;
 };
 
 bool colonnaAccettata(const cl_DatiGeneratore &d, std::vector<std::int16_t> &numeri)
@@ -68,37 +108,33 @@ void sviluppoSemplice(cl_DatiGeneratore &d, Avanzamento &avanzamento)
     // Positions 1..v in c[1..k].
     bool ancora = true;
     while (ancora)
-        ancora = avanzamento.conta(colonnaAccettata(d, numeri)) && Principale::SottoinsiemeSuccessivo(c.data() + 1, k, v + 1) >= 0;
+        ancora = avanzamento.conta(colonnaAccettata(d, numeri), c.data() + 1, 0)
+                 && Principale::SottoinsiemeSuccessivo(c.data() + 1, k, v + 1) >= 0;
 }
 
 // The same order, judged by the compiled filter a prefix at a time.
 void sviluppoFiltrato(cl_DatiGeneratore &d, Avanzamento &avanzamento)
 {
-    const int k = d.lunghezzaColonna;
     const std::span<const std::int16_t> lista(d.numeriScelti + 1, static_cast<std::size_t>(d.numNumeri));
-    std::vector<int> &c = d.colonnaCorrente;
-    d.corsaFiltro->Sviluppa(lista, k, [&](std::span<const std::int16_t>, std::span<const int> indici, bool passa) {
-        if (passa)
-            for (int s = 1; s <= k; ++s)
-                c[static_cast<std::size_t>(s)] = indici[static_cast<std::size_t>(s - 1)] + 1;
-        return avanzamento.conta(passa);
-    });
+    d.corsaFiltro->Sviluppa(lista, d.lunghezzaColonna,
+                            [&](std::span<const std::int16_t>, std::span<const int> indici, bool passa) {
+                                return avanzamento.conta(passa, indici.data(), 1);
+                            });
 }
 
 } // namespace
 
 ContatoriSviluppo Sviluppa(cl_DatiGeneratore &d)
 {
-    ContatoriSviluppo n;
-    n.colonneIntegrali = Binomiale(d.numNumeri, d.lunghezzaColonna);
-    d.riservaColonne(n.colonneIntegrali);
+    const std::int64_t integrali = Binomiale(d.numNumeri, d.lunghezzaColonna);
+    d.riservaColonne(integrali);
     d.colonnaCorrente.assign(static_cast<std::size_t>(d.lunghezzaColonna) + 1, 0);
-    Avanzamento avanzamento(d, n);
+    Avanzamento avanzamento(d, integrali);
     if (d.condizionamentoAttivo && d.corsaFiltro)
         sviluppoFiltrato(d, avanzamento);
     else
         sviluppoSemplice(d, avanzamento);
-    return n;
+    return avanzamento.chiudi(integrali);
 }
 
 } // namespace generatore

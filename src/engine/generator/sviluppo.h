@@ -15,7 +15,7 @@ struct ContatoriSviluppo
     std::int64_t colonneScartate = 0;    // k-subsets the filter rejected
 };
 
-// Stores the accepted k-subsets in lexicographic order. The controller of the data is asked
+// Stores the accepted k-subsets in lexicographic order (the reduction off). The controller of the data is asked
 // about every hundredth of the integral count; a stop leaves the columns stored so far.
 ContatoriSviluppo Sviluppa(cl_DatiGeneratore &dati);
 

@@ -554,6 +554,49 @@ TEST(GeneratoreSviluppo, IntegraleECondizionato)
     EXPECT_LT(h.numColonne(), binomialeProva(12, 5));
 }
 
+TEST(GeneratoreSviluppo, ColonneScritteSulPostoComeMemorizzate)
+{
+    // Batches written in place past the room reserved (the store grows), mixed with single
+    // stores: the same columns and frequencies as a plain list of them.
+    cl_DatiGeneratore d = dati(20, 3, 2, 2, 1, false);
+    d.riservaColonne(5);
+    std::mt19937 caso(7);
+    std::vector<Insieme> attese;
+    const auto casuale = [&] {
+        Insieme c{int(caso() % 6) + 1, int(caso() % 7) + 7, int(caso() % 7) + 14};
+        attese.push_back(c);
+        return c;
+    };
+    for (int giro = 0; giro < 12; ++giro) {
+        const int lotti = int(caso() % 4);
+        std::int64_t posti = 0;
+        std::uint8_t *cella = d.SpazioColonne(1, posti);
+        std::int64_t liberi = posti;
+        for (int l = 0; l < lotti; ++l) {
+            const std::int64_t m = std::min<std::int64_t>(liberi, caso() % 9);
+            for (std::int64_t j = 0; j < m; ++j)
+                for (int x : casuale())
+                    *cella++ = std::uint8_t(x);
+            d.AccodaScritte(m);
+            liberi -= m;
+            EXPECT_EQ(d.numColonne(), std::int64_t(attese.size()));
+        }
+        d.ChiudiScritte();
+        const Insieme c = casuale();
+        std::copy(c.begin(), c.end(), d.colonnaCorrente.begin() + 1);
+        d.MemorizzaColonna();
+    }
+    EXPECT_GT(attese.size(), 30U);
+    EXPECT_EQ(colonneProva(d), attese);
+    EXPECT_EQ(d.celle().size(), attese.size() * 3);
+    for (int p = 1; p <= 20; ++p) {
+        std::int64_t f = 0;
+        for (const Insieme &c : attese)
+            f += std::count(c.begin(), c.end(), p);
+        EXPECT_EQ(d.frequenza(p), f) << p;
+    }
+}
+
 TEST(GeneratoreCopertura, IConteggiNonSiAzzeranoOltreI16Bit)
 {
     cl_DatiGeneratore d = dati(2, 2, 1, 1);

@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <functional>
 #include <set>
 #include <vector>
@@ -302,6 +303,44 @@ TEST(GeneratoreCorsa, IntegraleCondizionatoEDomande)
         EXPECT_EQ(r.errori, (std::vector<QString>{QString::fromLatin1(c.chiave)})) << c.chiave;
         EXPECT_TRUE(e.fermata);
     }
+}
+
+TEST(GeneratoreCorsa, LoStopDelloSviluppoCondizionatoTieneLeColonneViste)
+{
+    // 792 combinations, the controller asked every 7: stopped at its third question, the
+    // run has seen 21 combinations and stored those of them the filter accepts; at each
+    // question the count shown is that of the combinations seen so far.
+    Registro r;
+    Interfaccia ui = r.ui();
+    std::atomic<bool> stop{false};
+    ui.stop = &stop;
+    std::vector<QString> mostrate;
+    ui.etichetta = [&](const char *nome, const QString &testo) {
+        if (QString::fromLatin1(nome) == QStringLiteral("lblnserie") && mostrate.size() < 3) {
+            mostrate.push_back(testo);
+            stop = mostrate.size() == 3;
+        }
+    };
+    ParametriGenerazione p;
+    p.numeri = daA(1, 12);
+    p.lunghezza = 5;
+    p.condizionamento = true;
+    const cl_filtro f = filtroPari();
+    const EsitoGenerazione e = Genera(p, &f, ui);
+    EXPECT_TRUE(e.interrotto);
+    EXPECT_EQ(e.contatori.colonneSviluppate, 21);
+    std::vector<QString> attese;
+    int viste = 0;
+    int accettate = 0;
+    perOgniSottoinsieme(p.numeri, 5, [&](const Serie &s) {
+        if (++viste > 21)
+            return;
+        accettate += pari(s) == 2 || pari(s) == 3 ? 1 : 0;
+        if (viste % 7 == 0)
+            attese.push_back(QString::number(accettate));
+    });
+    EXPECT_EQ(mostrate, attese);
+    EXPECT_EQ(e.contatori.colonneSviluppate - e.contatori.colonneScartate, accettate);
 }
 
 TEST(GeneratoreCorsa, OgniRamoRidottoPassaLaVerificaDiCopertura)
