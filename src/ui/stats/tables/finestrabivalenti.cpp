@@ -106,12 +106,6 @@ frmAmbiBiv::frmAmbiBiv(QWidget *parent) : FinestraBivalenti(true, parent) {}
 
 frmEstrattiBiv::frmEstrattiBiv(QWidget *parent) : FinestraBivalenti(false, parent) {}
 
-void FinestraBivalenti::paintEvent(QPaintEvent *event)
-{
-    FinestraFiglia::paintEvent(event);
-    FinestreStatistiche::mostraBarra(0);
-}
-
 void FinestraBivalenti::elabora()
 {
     calcola(Combo1->currentIndex() + 2);

@@ -37,9 +37,6 @@ public:
     // The double click on a cell: the archive window at the date of column 3.
     void apriData(int riga, int colonna);
 
-protected:
-    void paintEvent(QPaintEvent *event) override;
-
 private:
     void elabora();
     bool calcola(int valenza);
