@@ -20,17 +20,10 @@ namespace RicercaArchivio {
 
 namespace {
 
-
-QString testoSpia(const char *chiave, const char *sezione, const char *predefinito)
-{
-    const QString t = modLanguage::TestoLingua(QString::fromLatin1(chiave), QString::fromLatin1(sezione));
-    return t.isEmpty() ? QString::fromUtf8(predefinito) : t;
-}
-
 Verifica rifiutoSpia(const char *titolo, const char *chiave, const char *predefinito)
 {
-    return {false, testoSpia(titolo, "dialog", titolo[0] == 'a' ? "Avvertenza" : "Errore nei parametri"),
-            testoSpia(chiave, "numspia", predefinito)};
+    return {false, modLanguage::TestoLingua(titolo, "dialog", titolo[0] == 'a' ? "Avvertenza" : "Errore nei parametri"),
+            modLanguage::TestoLingua(chiave, "numspia", predefinito)};
 }
 
 // A delay box: a whole number 0..2^31-1 (an empty box reads 0); false for anything else.
@@ -420,7 +413,7 @@ Verifica CercaSpia(const cl_archivio &a, const ParametriSpia &p, RisultatoSpia &
     const Principale::ErroreFormazione errore = Principale::AnalizzaFormazione(testo, 90, numeri, r.nn, true);
     if (errore != Principale::ErroreFormazione::Nessuno) {
         const QString m = Principale::MessaggioFormazione(errore, 90, r.nn);
-        return {false, testoSpia("errore", "dialog", "Errore"),
+        return {false, modLanguage::TestoLingua("errore", "dialog", "Errore"),
                 m.isEmpty() ? QStringLiteral("La formazione spia non è valida: indicare da 1 a 90 numeri diversi da 1 a ")
                                   + QString::number(r.nn) + QStringLiteral(" separati da punti.")
                             : m};
@@ -431,7 +424,7 @@ Verifica CercaSpia(const cl_archivio &a, const ParametriSpia &p, RisultatoSpia &
                            "La sorte dell'evento spia non può superare i numeri della formazione spia.");
     if (!ritardoSpia(p.ritardoMinimo, r.ritardoMinimo) || !ritardoSpia(p.ritardoMassimo, r.ritardoMassimo)
         || r.ritardoMinimo > r.ritardoMassimo)
-        return {false, testoSpia("errparametri", "dialog", "Errore nei parametri"),
+        return {false, modLanguage::TestoLingua("errparametri", "dialog", "Errore nei parametri"),
                 QStringLiteral("Indicare in \"Rit. min.\" e \"Rit. max.\" due numeri interi non negativi, il minimo "
                                "non superiore al massimo.")};
     r.candidati.assign(std::size_t(std::llround(Principale::Combinazioni(r.nn, tipo))) + 1, CandidatoSpia{});
@@ -447,7 +440,7 @@ GrigliaRisultato GrigliaSpia(const cl_archivio &a, const RisultatoSpia &r)
     GrigliaRisultato g;
     const char *intestazioni[] = {nullptr, "Coppia", "Terzina"};
     const int tipo = r.parametri.tipo;
-    g.intestazione({tipo == 1 ? testoSpia("numeroU1", "singlewords", "Numero") : QString::fromLatin1(intestazioni[tipo - 1]),
+    g.intestazione({tipo == 1 ? modLanguage::TestoLingua("numeroU1", "singlewords", "Numero") : QString::fromLatin1(intestazioni[tipo - 1]),
                     QStringLiteral("Pres."), QStringLiteral("%"), QStringLiteral("Freq."), QStringLiteral("Freq./Pres."),
                     QStringLiteral("Rit"), QStringLiteral("Sto"), QStringLiteral("Data Ult.")},
                    0);

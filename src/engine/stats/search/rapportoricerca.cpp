@@ -28,12 +28,6 @@ QString nomeGioco(int gioco)
     return StringTable::testo(1000 + gioco).value_or(Principale::NomeGioco(gioco));
 }
 
-QString testoData()
-{
-    const QString t = modLanguage::TestoLingua(QStringLiteral("dataU1"), QStringLiteral("singlewords"));
-    return t.isEmpty() ? QStringLiteral("Data") : t;
-}
-
 // A grey title row with white bold text from column 0.
 void titolo(GrigliaRisultato &g, int r)
 {
@@ -215,7 +209,7 @@ GrigliaRisultato ListaUscite(const cl_archivio &a, const Risultato &r)
     const bool wfl = r.gioco == 6;
     g.celle.resize(1, 8);
     g.celle.setFixedRows(1);
-    const QStringList intestazioni = {QStringLiteral("Id"), QStringLiteral("Estr"), testoData(),
+    const QStringList intestazioni = {QStringLiteral("Id"), QStringLiteral("Estr"), modLanguage::TestoLingua("dataU1", "singlewords", "Data"),
                                       lotto ? QStringLiteral("Ruota") : QStringLiteral("Gioco"),
                                       QStringLiteral("Rit"), QStringLiteral("Fre"), QStringLiteral("FreCumu"),
                                       QStringLiteral("Estratti")};

@@ -23,16 +23,9 @@ namespace RicercaArchivio {
 
 namespace {
 
-
-QString titoloAvvertenza()
-{
-    const QString t = modLanguage::TestoLingua(QStringLiteral("avvertenza"), QStringLiteral("dialog"));
-    return t.isEmpty() ? QStringLiteral("Avvertenza") : t;
-}
-
 Verifica rifiuto(const QString &messaggio, QString titolo = {})
 {
-    return {false, titolo.isEmpty() ? titoloAvvertenza() : titolo, messaggio};
+    return {false, titolo.isEmpty() ? modLanguage::TestoLingua("avvertenza", "dialog", "Avvertenza") : titolo, messaggio};
 }
 
 // The extra-numbers mode and the numbers of the run (step 1 of the search).

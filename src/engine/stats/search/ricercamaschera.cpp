@@ -85,12 +85,6 @@ bool adattaTabelle(const cl_archivio &lotto, const TabelleVincoli &t, const std:
     return true;
 }
 
-QString erroreMaschera(const char *chiave, const char *predefinito)
-{
-    const QString t = modLanguage::TestoLingua(QString::fromLatin1(chiave), QStringLiteral("dialog"));
-    return t.isEmpty() ? QString::fromLatin1(predefinito) : t;
-}
-
 } // namespace
 
 VincoloCella LeggiVincolo(const QString &testo)
@@ -137,7 +131,7 @@ Verifica CercaMaschera(const cl_archivio &lotto, const ParametriMaschera &p, Ris
     const bool vuota = std::all_of(p.celle.begin(), p.celle.end(),
                                    [](const QString &c) { return LeggiVincolo(c).tipo == Vincolo::Nessuno; });
     if (vuota)
-        return {false, erroreMaschera("errore", "Errore"),
+        return {false, modLanguage::TestoLingua("errore", "dialog", "Errore"),
                 QStringLiteral("Nessun vincolo inserito. Inserire i vincoli per la ricerca cliccando sulle caselle "
                                "della tabella.")};
     ProgressRun corsa(progresso, QString());
