@@ -33,8 +33,10 @@ std::size_t arrotondaPagine(std::size_t byte)
 }
 
 // A few blocks given back are kept, mapped, for the next run of the same size: a block is
-// faulted in once per process, not once per run. Only blocks up to this size are kept.
+// faulted in once per process, not once per run. Only blocks up to this size are kept, and
+// no more than MassimoTotale together, so that a closed generator holds little memory.
 constexpr std::size_t MassimoConservato = std::size_t{64} << 20;
+constexpr std::size_t MassimoTotale = std::size_t{128} << 20;
 
 class BlocchiConservati
 {
@@ -43,8 +45,10 @@ public:
     {
         const std::lock_guard<std::mutex> blocco(m_mutex);
         for (Blocco &b : m_blocchi)
-            if (b.p != nullptr && b.dimensione == dimensione)
+            if (b.p != nullptr && b.dimensione == dimensione) {
+                m_totale -= dimensione;
                 return std::exchange(b.p, nullptr);
+            }
         return nullptr;
     }
     // A free place, or else the place of the smallest block kept when this one is larger: the
@@ -63,11 +67,14 @@ public:
             if (b.dimensione < posto->dimensione)
                 posto = &b;
         }
-        if (posto->p != nullptr) {
-            if (posto->dimensione >= dimensione)
-                return false;
+        if (posto->p != nullptr && posto->dimensione >= dimensione)
+            return false;
+        const std::size_t liberato = posto->p != nullptr ? posto->dimensione : 0;
+        if (m_totale - liberato + dimensione > MassimoTotale)
+            return false;
+        if (posto->p != nullptr)
             munmap(posto->p, posto->dimensione);
-        }
+        m_totale = m_totale - liberato + dimensione;
         *posto = {p, dimensione};
         return true;
     }
@@ -78,6 +85,7 @@ public:
         for (Blocco &b : m_blocchi)
             if (b.p != nullptr)
                 munmap(std::exchange(b.p, nullptr), b.dimensione);
+        m_totale = 0;
     }
 
 private:
@@ -88,6 +96,7 @@ private:
     };
     std::mutex m_mutex;
     std::array<Blocco, 8> m_blocchi{};
+    std::size_t m_totale = 0; // bytes kept
 };
 
 BlocchiConservati &blocchiConservati()

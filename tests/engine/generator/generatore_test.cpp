@@ -336,6 +336,28 @@ TEST(GeneratoreMemoria, UnBloccoGrandeNonCedeIlPostoAiPiccoli)
     LiberaGrande(b, grande);
 }
 
+// The blocks kept for the next run hold little memory together: of three large blocks given
+// back, not all three come back with what was written in them.
+TEST(GeneratoreMemoria, IBlocchiConservatiTengonoPocaMemoria)
+{
+    constexpr std::size_t grande = std::size_t{50} << 20;
+    std::vector<unsigned char *> blocchi;
+    for (int i = 0; i < 3; ++i) {
+        blocchi.push_back(static_cast<unsigned char *>(RiservaGrande(grande)));
+        blocchi.back()[0] = 9;
+    }
+    for (unsigned char *b : blocchi)
+        LiberaGrande(b, grande);
+    int conservati = 0;
+    for (unsigned char *&b : blocchi) {
+        b = static_cast<unsigned char *>(RiservaGrande(grande));
+        conservati += b[0] == 9 ? 1 : 0;
+    }
+    EXPECT_LE(conservati, 2);
+    for (unsigned char *b : blocchi)
+        LiberaGrande(b, grande);
+}
+
 // Positions of a column in order, empty slots dropped: distinct ones, repeated ones and any
 // length, against a plain sort.
 TEST(GeneratoreRango, PosizioniOrdinateComeUnOrdinamento)
