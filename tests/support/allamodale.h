@@ -12,15 +12,22 @@
 namespace Modali {
 
 // Runs `azione(T *)` once on the next visible modal window of type T (any window by default).
+// It gives up after about ten seconds of looking, so that a dialog that never opened does not
+// leave the action waiting for a dialog of a later test.
 template <class T = QWidget, class F>
 void allaProssima(F azione)
 {
-    auto *t = new QTimer;
+    auto *t = new QTimer(qApp);
     t->setInterval(10);
-    QObject::connect(t, &QTimer::timeout, t, [t, azione]() mutable {
+    QObject::connect(t, &QTimer::timeout, t, [t, azione, sguardi = 0]() mutable {
         auto *m = qobject_cast<T *>(QApplication::activeModalWidget());
-        if (!m || !m->isVisible())
+        if (!m || !m->isVisible()) {
+            if (++sguardi == 1000) {
+                t->stop();
+                t->deleteLater();
+            }
             return;
+        }
         t->stop();
         t->deleteLater();
         azione(m);
