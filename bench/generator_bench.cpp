@@ -1,5 +1,6 @@
 // The generator's reduction and record searches on covering designs, with fixed seeds.
 // Best-known sizes C(v, k, t) of the La Jolla Covering Repository; the target is 10 % above.
+#include "core/combinatoria.h"
 #include "generator/datigeneratore.h"
 #include "generator/fontecasuale.h"
 #include "generator/rangotarget.h"
@@ -125,17 +126,10 @@ long long passataTarget90(int i)
     int a[MaxTarget];
     for (int j = 0; j < i; ++j)
         a[j] = j + 1;
-    while (true) {
+    do
         somma += RangoTarget(a, i);
-        int j = i - 1;
-        while (j >= 0 && a[j] == 90 - i + j + 1)
-            --j;
-        if (j < 0)
-            return somma;
-        ++a[j];
-        for (int q = j + 1; q < i; ++q)
-            a[q] = a[q - 1] + 1;
-    }
+    while (Principale::SottoinsiemeSuccessivo(a, i, 91) >= 0);
+    return somma;
 }
 
 void BM_PassataTarget90(benchmark::State &state)

@@ -36,7 +36,7 @@ constexpr std::int32_t kTerni = 117480;
 // Moves the k-subset sel[0..k-1] of the values below fine, held ascending, to the next one in
 // lexicographic order. Returns the first position changed, -1 after the last subset.
 template <typename T>
-inline int SottoinsiemeSuccessivo(T *sel, int k, int fine)
+constexpr int SottoinsiemeSuccessivo(T *sel, int k, int fine)
 {
     int j = k - 1;
     while (j >= 0 && sel[j] == fine - k + j)

@@ -61,12 +61,7 @@ constexpr auto IndiciFissi()
         c[static_cast<std::size_t>(j)] = j;
     for (std::size_t q = 0; q < quanti; ++q) {
         out[q] = c;
-        int j = I - 1;
-        while (j > 0 && c[static_cast<std::size_t>(j)] == N - I + j)
-            --j;
-        ++c[static_cast<std::size_t>(j)];
-        for (int l = j + 1; l < I; ++l)
-            c[static_cast<std::size_t>(l)] = c[static_cast<std::size_t>(l - 1)] + 1;
+        Principale::SottoinsiemeSuccessivo(c.data(), I, N);
     }
     return out;
 }

@@ -4,6 +4,7 @@
 // from the table of binomials, with no sorting and no call per prize.
 #pragma once
 
+#include "core/combinatoria.h"
 #include "generator/rangotarget.h"
 
 #include <algorithm>
@@ -87,17 +88,13 @@ bool PerOgniSottoinsiemeOrdinato(const int *pos, int n, int i, Foglia &foglia)
         for (int x = c[i - 1]; x < n; ++x)
             if (foglia(base + t[static_cast<std::size_t>(pos[x] - 1)][ultima]))
                 return true;
-        int j = i - 2;
-        while (j >= 0 && c[j] == n - i + j)
-            --j;
+        // The next subset of the first i - 1 indices; the last one starts after them.
+        const int j = Principale::SottoinsiemeSuccessivo(c, i - 1, n - 1);
         if (j < 0)
             return false;
-        ++c[j];
-        somma[j + 1] = somma[j] + termine(j, c[j]);
-        for (int l = j + 1; l < i; ++l) {
-            c[l] = c[l - 1] + 1;
+        c[i - 1] = c[i - 2] + 1;
+        for (int l = j; l < i; ++l)
             somma[l + 1] = somma[l] + termine(l, c[l]);
-        }
     }
 }
 

@@ -4,6 +4,7 @@
 #include "generator/rangotarget.h"
 #include "generator/riduzione.h"
 
+#include "core/combinatoria.h"
 #include "core/ordinapochi.h"
 
 #include <algorithm>
@@ -22,17 +23,10 @@ std::vector<std::vector<int>> sottoinsiemiSlot(int k, int n)
     std::vector<int> a(static_cast<std::size_t>(n));
     for (int j = 0; j < n; ++j)
         a[static_cast<std::size_t>(j)] = j + 1;
-    while (n > 0) {
-        out.push_back(a);
-        int j = n - 1;
-        while (j >= 0 && a[static_cast<std::size_t>(j)] == k - n + j + 1)
-            --j;
-        if (j < 0)
-            break;
-        ++a[static_cast<std::size_t>(j)];
-        for (int t = j + 1; t < n; ++t)
-            a[static_cast<std::size_t>(t)] = a[static_cast<std::size_t>(t - 1)] + 1;
-    }
+    if (n > 0)
+        do
+            out.push_back(a);
+        while (Principale::SottoinsiemeSuccessivo(a.data(), n, k + 1) >= 0);
     return out;
 }
 
