@@ -23,39 +23,52 @@ double roundHalfEven(double x)
 }
 
 namespace {
-// Rounds the shortest decimal text that reads back as x (the number as it was written:
-// 2.345, not the binary 2.34500000000000019...) to the given decimals, halves to even on
-// that text, so a half is a half exactly and nothing else is. Returns the rounded value
-// times 10^shift (shift = digits gives the scaled whole number, shift = 0 the value).
+// Decimal rounding done on the number's text, not on its binary value. The exact form reads
+// the shortest text that reads back as x (the number as it was written: 2.345, not the binary
+// 2.34500000000000019...) and takes halves to even, so a half is a half exactly and nothing
+// else is. The display form reads the 15-digit text, as the number formats do, and takes
+// halves away from zero.
+enum class TextRounding { Exact, Display };
+
+// A decimal text: mantissa d1 d2 ... dn stands for 0.d1...dn * 10^(exponent + 1).
+struct DecimalText {
+    bool negative = false;
+    std::string mantissa;
+    int exponent = 0;
+};
+
 template <typename Real>
-double roundDecimalText(Real x, int digits, int shift)
+DecimalText decimalText(Real x, TextRounding mode)
 {
-    if (!std::isfinite(x) || x == 0)
-        return double(x);
     char buf[64];
-    const auto res = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific);
+    const auto res = mode == TextRounding::Display
+        ? std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific, 14)
+        : std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific);
     const std::string_view text(buf, std::size_t(res.ptr - buf));
     const std::size_t ePos = text.find('e');
-    const bool negative = text.front() == '-';
-    std::string mantissa;
-    for (char c : text.substr(negative ? 1 : 0, ePos - (negative ? 1 : 0)))
+    DecimalText t;
+    t.negative = text.front() == '-';
+    for (char c : text.substr(t.negative ? 1 : 0, ePos - (t.negative ? 1 : 0)))
         if (c != '.')
-            mantissa += c;
-    int exponent = 0;
-    std::from_chars(text.data() + ePos + 1 + (text[ePos + 1] == '+'), text.data() + text.size(), exponent);
-    // mantissa d1 d2 ... dn stands for 0.d1...dn * 10^(exponent + 1).
-    const long keep = long(exponent) + 1 + digits;
+            t.mantissa += c;
+    std::from_chars(text.data() + ePos + 1 + (text[ePos + 1] == '+'), text.data() + text.size(), t.exponent);
+    return t;
+}
+
+// The text rounded to the given decimals, as the digits of a whole number of units of
+// 10^-digits (one more leading digit after a carry); empty when that number is zero.
+std::string roundedUnits(DecimalText t, int digits, TextRounding mode)
+{
+    const long keep = long(t.exponent) + 1 + digits;
     if (keep < 0)
-        return 0.0;
-    if (keep >= long(mantissa.size()) && shift == 0)
-        return double(x); // nothing beyond the decimals asked for
+        return {};
     // Digits past the text are zeros.
-    mantissa.resize(std::max(mantissa.size(), std::size_t(keep) + 1), '0');
-    std::string kept = mantissa.substr(0, std::size_t(keep));
-    const char next = mantissa[std::size_t(keep)];
-    const bool more = mantissa.find_first_not_of('0', std::size_t(keep) + 1) != std::string::npos;
+    t.mantissa.resize(std::max(t.mantissa.size(), std::size_t(keep) + 1), '0');
+    std::string kept = t.mantissa.substr(0, std::size_t(keep));
+    const char next = t.mantissa[std::size_t(keep)];
+    const bool more = t.mantissa.find_first_not_of('0', std::size_t(keep) + 1) != std::string::npos;
     const bool lastOdd = !kept.empty() && (kept.back() - '0') % 2 == 1;
-    const bool up = next > '5' || (next == '5' && (more || lastOdd));
+    const bool up = next > '5' || (next == '5' && (more || lastOdd || mode == TextRounding::Display));
     if (up) {
         std::size_t i = kept.size();
         while (i > 0 && kept[i - 1] == '9')
@@ -64,11 +77,25 @@ double roundDecimalText(Real x, int digits, int shift)
             kept.insert(kept.begin(), '1');
         else
             ++kept[i - 1];
-    } else if (kept.empty()) {
-        return 0.0;
     }
-    // kept holds the whole number of units of 10^-digits (with one more leading digit after a carry).
-    const std::string out = std::string(negative ? "-" : "") + kept + 'e' + std::to_string(shift - digits);
+    const std::size_t first = kept.find_first_not_of('0');
+    return first == std::string::npos ? std::string() : kept.substr(first);
+}
+
+// x rounded on its shortest text to the given decimals, halves to even; the value times
+// 10^shift (shift = digits gives the scaled whole number, shift = 0 the value).
+template <typename Real>
+double roundDecimalText(Real x, int digits, int shift)
+{
+    if (!std::isfinite(x) || x == 0)
+        return double(x);
+    const DecimalText t = decimalText(x, TextRounding::Exact);
+    if (long(t.exponent) + 1 + digits >= long(t.mantissa.size()) && shift == 0)
+        return double(x); // nothing beyond the decimals asked for
+    const std::string units = roundedUnits(t, digits, TextRounding::Exact);
+    if (units.empty())
+        return 0.0;
+    const std::string out = std::string(t.negative ? "-" : "") + units + 'e' + std::to_string(shift - digits);
     double r = 0;
     std::from_chars(out.data(), out.data() + out.size(), r);
     return r;
@@ -80,6 +107,17 @@ double Round(double x, int digits)
     if (digits <= 0)
         return roundHalfEven(x);
     return roundDecimalText(x, digits, 0);
+}
+
+std::string displayUnits(double x, int decimals, bool *negative)
+{
+    *negative = false;
+    if (!std::isfinite(x) || x == 0)
+        return {};
+    const DecimalText t = decimalText(x, TextRounding::Display);
+    std::string units = roundedUnits(t, decimals, TextRounding::Display);
+    *negative = t.negative && !units.empty();
+    return units;
 }
 
 double RoundSingle(float x, int digits)
@@ -262,7 +300,17 @@ QString Str(double x)
     return x < 0 ? t : QLatin1Char(' ') + t;
 }
 
-Currency toCurrency(double x) { return Currency(roundDecimalText(x, 4, 4)); }
+Currency toCurrency(double x)
+{
+    // Read from the digits: past 2^53 ten-thousandths a double no longer holds every unit.
+    if (!std::isfinite(x) || x == 0)
+        return 0;
+    const DecimalText t = decimalText(x, TextRounding::Exact);
+    const std::string units = roundedUnits(t, 4, TextRounding::Exact);
+    Currency c = 0;
+    std::from_chars(units.data(), units.data() + units.size(), c);
+    return t.negative ? -c : c;
+}
 
 double fromCurrency(Currency c) { return double(c) / double(kCurrencyScale); }
 

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <string>
 
 namespace Vb {
 
@@ -19,6 +20,11 @@ namespace Vb {
 // value merely near one; the Single form reads the Single's own shortest text.
 [[nodiscard]] double Round(double x, int digits = 0);
 [[nodiscard]] double RoundSingle(float x, int digits);
+// The rounding of the number formats (FormatNumber and its kin): the value's 15-digit text
+// to the given decimals, halves away from zero (2.5 -> 3, 0.125 -> 0.13, -0.5 -> -1), as the
+// digits of a whole number of units of 10^-decimals ("" for zero, "13" for 0.125 to two
+// decimals); *negative tells a negative value that did not round to zero.
+[[nodiscard]] std::string displayUnits(double x, int decimals, bool *negative);
 
 // Int: the largest whole number not above x. Fix: x without its fractional part.
 [[nodiscard]] double Int(double x);

@@ -402,34 +402,38 @@ QString currencyText(std::int64_t c)
     return neg ? QLatin1Char('-') + t : t;
 }
 
+QString shortDateText(double d)
+{
+    const QDate date = Vb::toDate(d);
+    if (Locale::current().dayFirst)
+        return QStringLiteral("%1/%2/%3").arg(date.day(), 2, 10, QLatin1Char('0'))
+            .arg(date.month(), 2, 10, QLatin1Char('0')).arg(date.year(), 4, 10, QLatin1Char('0'));
+    return QStringLiteral("%1/%2/%3").arg(date.month()).arg(date.day()).arg(date.year());
+}
+
+namespace {
+QString timeText(double d)
+{
+    const QTime t = Vb::toDateTime(d).time();
+    if (Locale::current().dayFirst)
+        return QStringLiteral("%1:%2:%3").arg(t.hour(), 2, 10, QLatin1Char('0'))
+            .arg(t.minute(), 2, 10, QLatin1Char('0')).arg(t.second(), 2, 10, QLatin1Char('0'));
+    return QStringLiteral("%1:%2:%3 %4").arg(t.hour() % 12 == 0 ? 12 : t.hour() % 12)
+        .arg(t.minute(), 2, 10, QLatin1Char('0')).arg(t.second(), 2, 10, QLatin1Char('0'))
+        .arg(t.hour() < 12 ? QStringLiteral("AM") : QStringLiteral("PM"));
+}
+} // namespace
+
 QString dateText(double d)
 {
-    const QDateTime dt = Vb::toDateTime(d);
-    const Locale &loc = Locale::current();
+    // The day is left out when it is the day numbered 0, the time when it is midnight; the
+    // serial 0 itself is midnight of that day and reads as a time.
     const double whole = std::trunc(d);
-    const bool hasTime = d != whole;
-    QString out;
-    if (whole != 0 || !hasTime) {
-        const QDate date = dt.date();
-        if (loc.dayFirst)
-            out = QStringLiteral("%1/%2/%3").arg(date.day(), 2, 10, QLatin1Char('0'))
-                      .arg(date.month(), 2, 10, QLatin1Char('0')).arg(date.year(), 4, 10, QLatin1Char('0'));
-        else
-            out = QStringLiteral("%1/%2/%3").arg(date.month()).arg(date.day()).arg(date.year());
-    }
-    if (hasTime) {
-        const QTime t = dt.time();
-        QString ts;
-        if (loc.dayFirst)
-            ts = QStringLiteral("%1:%2:%3").arg(t.hour(), 2, 10, QLatin1Char('0'))
-                     .arg(t.minute(), 2, 10, QLatin1Char('0')).arg(t.second(), 2, 10, QLatin1Char('0'));
-        else
-            ts = QStringLiteral("%1:%2:%3 %4").arg(t.hour() % 12 == 0 ? 12 : t.hour() % 12)
-                     .arg(t.minute(), 2, 10, QLatin1Char('0')).arg(t.second(), 2, 10, QLatin1Char('0'))
-                     .arg(t.hour() < 12 ? QStringLiteral("AM") : QStringLiteral("PM"));
-        out = out.isEmpty() ? ts : out + QLatin1Char(' ') + ts;
-    }
-    return out;
+    if (whole == 0)
+        return timeText(d);
+    if (d == whole)
+        return shortDateText(d);
+    return shortDateText(d) + QLatin1Char(' ') + timeText(d);
 }
 
 QString toString(const Value &v)
@@ -535,7 +539,8 @@ std::int64_t toCurrency(const Value &v)
     if (v.type() == Type::Currency)
         return v.rawCurrency();
     const double d = toDouble(v);
-    if (!(std::fabs(d) < 922337203685477.0))
+    // The range ends at +-922337203685477.5807; the nearest double past .5 is already beyond it.
+    if (!(std::fabs(d) <= 922337203685477.5))
         raiseError(ErrOverflow);
     return Vb::toCurrency(d);
 }

@@ -71,6 +71,8 @@ QString doubleText(double d);
 QString singleText(float f);
 QString currencyText(std::int64_t c);
 QString dateText(double d);
+// The day of a date alone, as the short date format writes it (FormatDateTime vbShortDate).
+QString shortDateText(double d);
 
 // TypeName.
 QString typeNameOf(const Value &v);

@@ -82,7 +82,9 @@ Value fnFormatCurrency(Runtime &, Value *a, int n)
     const QString body = formatNumberText(std::fabs(x), dec, tri(a, n, 2, true), false, tri(a, n, 4, true));
     const Locale &loc = Locale::current();
     QString s = loc.lcid == 1040 ? loc.currencySymbol + QLatin1Char(' ') + body : loc.currencySymbol + body;
-    if (x < 0 && Vb::Round(x, dec) != 0)
+    bool neg = false;
+    (void)Vb::displayUnits(x, dec, &neg);
+    if (neg)
         s = parens ? QLatin1Char('(') + s + QLatin1Char(')') : QLatin1Char('-') + s;
     return Value::string(s);
 }
@@ -97,24 +99,23 @@ Value fnFormatPercent(Runtime &, Value *a, int n)
         dec = 2;
     if (dec < 0 || dec > 99)
         raiseError(ErrInvalidCall);
-    return Value::string(formatNumberText(x, dec, tri(a, n, 2, true), tri(a, n, 3, false), tri(a, n, 4, true))
-                         + QLatin1Char('%'));
+    QString s = formatNumberText(x, dec, tri(a, n, 2, true), tri(a, n, 3, false), tri(a, n, 4, true));
+    // A negative value in parentheses keeps the sign inside them: "(50%)".
+    s.insert(s.endsWith(QLatin1Char(')')) ? s.size() - 1 : s.size(), QLatin1Char('%'));
+    return Value::string(s);
 }
 
 } // namespace
 
 QString formatNumberText(double x, int decimals, bool leadingZero, bool parens, bool group)
 {
-    const double r = Vb::Round(x, decimals);
-    const bool neg = r < 0;
-    QString digits = QString::number(std::fabs(r), 'f', decimals);
-    QString intPart = digits;
-    QString frac;
-    const int dot = int(digits.indexOf(QLatin1Char('.')));
-    if (dot >= 0) {
-        intPart = digits.left(dot);
-        frac = digits.mid(dot + 1);
-    }
+    bool neg = false;
+    std::string units = Vb::displayUnits(x, decimals, &neg);
+    if (units.size() < std::size_t(decimals) + 1)
+        units.insert(0, std::size_t(decimals) + 1 - units.size(), '0');
+    const std::size_t split = units.size() - std::size_t(decimals);
+    QString intPart = QString::fromLatin1(units.data(), qsizetype(split));
+    const QString frac = QString::fromLatin1(units.data() + split, qsizetype(decimals));
     const Locale &loc = Locale::current();
     if (group && intPart.size() > 3) {
         QString g;

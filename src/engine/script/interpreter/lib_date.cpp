@@ -50,6 +50,41 @@ int weekdayOf(const QDate &d, int firstDay)
     return (sundayBased - firstDay + 7) % 7 + 1;
 }
 
+// Which week is the first of a year: 1 the one with 1 January, 2 the first with at least
+// four days of the year, 3 the first whole one; 0 the system's (four days for the Italian locale).
+int firstWeek(Value *a, int n, int i)
+{
+    const int f = given(a, n, i) ? toLong(a[i]) : 1;
+    if (f < 0 || f > 3)
+        raiseError(ErrInvalidCall);
+    return f == 0 ? 2 : f;
+}
+
+// The first day of week 1 of a year.
+QDate weekOneStart(int year, int firstDay, int firstWeekRule)
+{
+    const QDate jan1(year, 1, 1);
+    const int before = weekdayOf(jan1, firstDay) - 1; // days of that week still in the old year
+    const QDate start = jan1.addDays(-before);
+    const bool tooShort = (firstWeekRule == 2 && 7 - before < 4) || (firstWeekRule == 3 && before > 0);
+    return tooShort ? start.addDays(7) : start;
+}
+
+// The week number of a date. Days before week 1 belong to the last week of the year before;
+// under the four-day and whole-week rules the last days of December may already be week 1.
+int weekOfYear(const QDate &q, int firstDay, int firstWeekRule)
+{
+    QDate start = weekOneStart(q.year(), firstDay, firstWeekRule);
+    if (q < start) {
+        start = weekOneStart(q.year() - 1, firstDay, firstWeekRule);
+    } else if (firstWeekRule != 1) {
+        const QDate next = weekOneStart(q.year() + 1, firstDay, firstWeekRule);
+        if (q >= next)
+            start = next;
+    }
+    return int(start.daysTo(q) / 7) + 1;
+}
+
 Value fnDate(Runtime &, Value *, int) { return Value::date(Vb::fromDate(QDate::currentDate())); }
 Value fnTime(Runtime &, Value *, int)
 {
@@ -271,12 +306,9 @@ Value fnDatePart(Runtime &, Value *a, int n)
         r = q.day();
     else if (iv == QLatin1String("w"))
         r = weekdayOf(q, firstDow(a, n, 2));
-    else if (iv == QLatin1String("ww")) {
-        const int first = firstDow(a, n, 2);
-        const QDate jan1(q.year(), 1, 1);
-        const QDate start = jan1.addDays(-(weekdayOf(jan1, first) - 1));
-        r = int(start.daysTo(q) / 7) + 1;
-    } else if (iv == QLatin1String("h"))
+    else if (iv == QLatin1String("ww"))
+        r = weekOfYear(q, firstDow(a, n, 2), firstWeek(a, n, 3));
+    else if (iv == QLatin1String("h"))
         r = t.hour();
     else if (iv == QLatin1String("n"))
         r = t.minute();
@@ -297,7 +329,7 @@ Value fnFormatDateTime(Runtime &, Value *a, int n)
     switch (fmt) {
     case 0: return Value::string(dateText(d));
     case 1: return Value::string(longDateText(d));
-    case 2: return Value::string(dateText(std::trunc(d)));
+    case 2: return Value::string(shortDateText(d));
     case 3:
         return Value::string(QStringLiteral("%1:%2:%3").arg(t.hour(), 2, 10, QLatin1Char('0'))
                                  .arg(t.minute(), 2, 10, QLatin1Char('0')).arg(t.second(), 2, 10, QLatin1Char('0')));

@@ -148,8 +148,8 @@ Value fnRnd(Runtime &rt, Value *a, int n)
 {
     if (given(a, n, 0)) {
         const double d = num(a[0]);
-        if (d == 0)
-            return Value::single(float(rt.m_lastRnd));
+        if (d == 0) // the generator's current state: the last number, or the seed Randomize set
+            return Value::single(float(double(rt.m_rndSeed) / 16777216.0));
         if (d < 0) {
             const float f = float(d);
             std::uint32_t bits;
@@ -158,8 +158,7 @@ Value fnRnd(Runtime &rt, Value *a, int n)
         }
     }
     rt.m_rndSeed = (rt.m_rndSeed * 1140671485u + 12820163u) & 0xFFFFFF;
-    rt.m_lastRnd = double(rt.m_rndSeed) / 16777216.0;
-    return Value::single(float(rt.m_lastRnd));
+    return Value::single(float(double(rt.m_rndSeed) / 16777216.0));
 }
 
 Value fnRandomize(Runtime &rt, Value *a, int n)

@@ -107,14 +107,27 @@ Value fnInStrRev(Runtime &, Value *a, int n)
     return Value::lng(std::int32_t(s1.lastIndexOf(s2, from, cs) + 1));
 }
 
+// Case mapping one character to one, as the system's does: "ß" stays "ß" (not "SS") and a
+// text never changes length. The full mapping is kept whenever it is one to one already.
+QString caseMapped(const QString &s, bool upper)
+{
+    QString r = upper ? s.toUpper() : s.toLower();
+    if (r.size() == s.size())
+        return r;
+    r = s;
+    for (QChar &c : r)
+        c = upper ? c.toUpper() : c.toLower();
+    return r;
+}
+
 Value fnLCase(Runtime &, Value *a, int)
 {
-    return a[0].isNull() ? Value::null() : Value::string(str(a[0]).toLower());
+    return a[0].isNull() ? Value::null() : Value::string(caseMapped(str(a[0]), false));
 }
 
 Value fnUCase(Runtime &, Value *a, int)
 {
-    return a[0].isNull() ? Value::null() : Value::string(str(a[0]).toUpper());
+    return a[0].isNull() ? Value::null() : Value::string(caseMapped(str(a[0]), true));
 }
 
 QString trimmed(const QString &s, bool left, bool right)

@@ -279,7 +279,6 @@ public:
 
     // Random numbers (Rnd, Randomize)
     std::uint32_t m_rndSeed = 0x50000;
-    double m_lastRnd = 0;
 };
 
 // A call level for the length of a scope.

@@ -1,7 +1,7 @@
 // Quillex against VBScript's own rules where scripts written for it rely on them: calls
 // without parentheses inside With, rounding of exact and near halves, number texts under the
 // Italian setting, names declared twice, the order of For Each over arrays of several
-// dimensions, and Execute inside a procedure.
+// dimensions, Execute inside a procedure, and the random number generator's sequence.
 #include "qxtest.h"
 
 #include "support/qtprinters.h"
@@ -227,6 +227,14 @@ TEST(QuillexVbRules, ExecuteInsideAProcedureWorksOnItsLocals)
         {"Sub Main()\nt = 2\nExecute \"t = t * 3\"\nExecute \"Execute \"\"t = t + 1\"\"\"\nScrivi t\nEnd Sub", "7"},
         {"Sub Main()\nReDim a(1)\nExecute \"Execute \"\"ReDim Preserve a(4): a(4) = 3\"\"\"\nScrivi UBound(a) & a(4)\nEnd Sub", "43"},
         {"Sub Main()\nExecute \"Dim w: w = 9\"\nScrivi w\nEnd Sub", "9"},
+    });
+}
+
+TEST(QuillexVbRules, RndFollowsTheClassicGeneratorAndRndZeroRepeatsItsState)
+{
+    checkRun({
+        {"Sub Main()\nScrivi Rnd(0)\nScrivi Rnd\nScrivi Rnd(0)\nScrivi Rnd\nEnd Sub", "0,01953125|0,7055475|0,7055475|0,533424"},
+        {"Sub Main()\nScrivi Rnd(-1)\nScrivi Rnd(0)\nScrivi Rnd(-1)\nEnd Sub", "0,224007|0,224007|0,224007"},
     });
 }
 
