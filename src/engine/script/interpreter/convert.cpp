@@ -298,7 +298,10 @@ bool parseDate(const QString &text, double *out)
                     d = nums[0];
                     y = fixYear(nums[1], digitsOf[1]);
                 }
-            } else if (nums.size() == 1) {
+            } else if (nums.size() == 1 && (nums[0] > 31 || digitsOf[0] > 2)) { // dicembre 2026
+                d = 1;
+                y = fixYear(nums[0], digitsOf[0]);
+            } else if (nums.size() == 1) { // 13 dicembre
                 d = nums[0];
                 y = QDate::currentDate().year();
             } else {

@@ -301,6 +301,7 @@ TEST(QuillexConformance, Dates)
         {"FormatDateTime(0, 2)", "String:30/12/1899"},
         {"CDbl(#1/1/1900#)", "Double:2"},
         {"CDate(\"31 dicembre 2020\")", "Date:31/12/2020"},
+        {"CDate(\"dicembre 2020\")", "Date:01/12/2020"}, // a month and a year: its first day
     });
 }
 
