@@ -22,11 +22,12 @@ void checkEval(const std::vector<Case> &cases)
         EXPECT_EQ(f.eval(QString::fromUtf8(c.code)), QString::fromUtf8(c.expected)) << c.code;
 }
 
-void checkRun(const std::vector<Case> &cases)
+// Runs each script in a fresh engine, after the given declarations (on lines of their own).
+void checkRun(const std::vector<Case> &cases, const QString &prelude = QString())
 {
     for (const Case &c : cases) {
         QxFixture f;
-        EXPECT_EQ(f.run(QString::fromUtf8(c.code)), QString::fromUtf8(c.expected)) << c.code;
+        EXPECT_EQ(f.run(prelude + QString::fromUtf8(c.code)), QString::fromUtf8(c.expected)) << c.code;
     }
 }
 
@@ -228,6 +229,53 @@ TEST(QuillexVbRules, ExecuteInsideAProcedureWorksOnItsLocals)
         {"Sub Main()\nReDim a(1)\nExecute \"Execute \"\"ReDim Preserve a(4): a(4) = 3\"\"\"\nScrivi UBound(a) & a(4)\nEnd Sub", "43"},
         {"Sub Main()\nExecute \"Dim w: w = 9\"\nScrivi w\nEnd Sub", "9"},
     });
+}
+
+TEST(QuillexVbRules, AnUndeclaredVariableOfAProcedureIsIndexedLikeADeclaredOne)
+{
+    checkRun({
+        {"Sub Main()\na = Array(1, 2, 3)\nScrivi a(1)\nEnd Sub", "2"},
+        {"Sub Main()\na = Array(1, 2)\na(0) = 7\nScrivi a(0) + a(1)\nEnd Sub", "9"},
+        {"Sub Main()\nFor i = 0 To 1\nIf i = 1 Then Scrivi a(0)\na = Array(5)\nNext\nEnd Sub", "5"},
+        {"Sub Main()\nSet d = CreateObject(\"Scripting.Dictionary\")\nd(\"k\") = 4\nScrivi d(\"k\") & d.Count\nEnd Sub",
+         "41"},
+        {"Class C\nSub T()\nv = Array(8)\nv(0) = v(0) + 1\nScrivi v(0)\nEnd Sub\nEnd Class\n"
+         "Sub Main()\nSet o = New C\no.T\nEnd Sub",
+         "9"},
+        {"Sub Main()\nScrivi b(0)\nEnd Sub", "ERR 13@2"},
+        {"Sub Main()\nb(0) = 1\nEnd Sub", "ERR 13@2"},
+        {"Option Explicit\nSub Main()\nScrivi q(0)\nEnd Sub", "ERR 500@3"},
+        {"Sub Main()\na = 1\nScrivi F(a)\nEnd Sub\nFunction F(x)\nF = x + 1\nEnd Function", "2"},
+    });
+}
+
+TEST(QuillexVbRules, ADoubleOutOfRangeIsAnOverflow)
+{
+    checkRun({
+        {"Sub Main()\nDim x, y\nx = 1E+308\ny = x * x\nEnd Sub", "ERR 6@4"},
+        {"Sub Main()\nDim x, y\nx = 1E+308\ny = x * 10\nEnd Sub", "ERR 6@4"},
+        {"Sub Main()\nDim x\nx = 1E+308\nx = x + x\nEnd Sub", "ERR 6@4"},
+        {"Sub Main()\nDim x\nx = -1E+308\nScrivi x - 1E+308\nEnd Sub", "ERR 6@4"},
+        {"Sub Main()\nDim x\nx = 1E+308\nScrivi x / 0.1\nEnd Sub", "ERR 6@4"},
+        {"Sub Main()\nDim x\nx = 1E+308\nScrivi x * CSng(2)\nEnd Sub", "ERR 6@4"},
+        {"Sub Main()\nDim x\nx = 1E+308\nScrivi \"2\" * x\nEnd Sub", "ERR 6@4"},
+        {"Sub Main()\nOn Error Resume Next\nDim x\nx = 1E+308\nx = x * 10\nScrivi Err.Number & \" \" & x\nEnd Sub",
+         "6 1E+308"},
+        {"Sub Main()\nDim x\nx = 1E+307\nScrivi x * 10\nEnd Sub", "1E+308"},
+    });
+}
+
+TEST(QuillexVbRules, AnObjectHeldByLocalsEndsWithItsProcedure)
+{
+    const QString cls = QStringLiteral("Class C\nSub Class_Initialize(): Scrivi \"i\": End Sub\n"
+                                       "Sub Class_Terminate(): Scrivi \"t\": End Sub\nEnd Class\n");
+    checkRun({
+        {"Sub Main()\nDim o\nSet o = New C\nScrivi \"fine\"\nEnd Sub", "i|fine|t"},
+        {"Sub Main()\nSet o = New C\nSet p = o\nScrivi \"fine\"\nEnd Sub", "i|fine|t"},
+        {"Sub T()\nSet o = New C\nEnd Sub\nSub Main()\nT\nScrivi \"fine\"\nEnd Sub", "i|t|fine"},
+        {"Function F()\nSet F = New C\nEnd Function\nSub Main()\nSet o = F()\nScrivi \"fine\"\nEnd Sub", "i|fine|t"},
+        {"Sub Main()\nDim o\nSet o = New C\nSet o = Nothing\nScrivi \"fine\"\nEnd Sub", "i|t|fine"},
+    }, cls);
 }
 
 } // namespace vbscript_rules_test
