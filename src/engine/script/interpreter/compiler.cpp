@@ -413,7 +413,9 @@ void Compiler::exprRef(Expr &e)
         }
     } else if (e.kind == ExprKind::Call && e.a && e.a->kind == ExprKind::Name && !e.args.empty()) {
         const Binding b = resolve(e.a->name);
-        if (isVariable(b) && b.kind != Binding::Result) {
+        // An undeclared name the procedure already uses as a variable passes its element too.
+        const bool implicitVar = b.kind == Binding::Unknown && !m_module && m_p->implicitIndex.contains(e.a->name);
+        if ((isVariable(b) && b.kind != Binding::Result) || implicitVar) {
             bool anyMissing = false;
             for (const ExprPtr &a : e.args)
                 anyMissing |= a->kind == ExprKind::Missing;

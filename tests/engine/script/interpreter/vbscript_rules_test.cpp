@@ -242,6 +242,8 @@ TEST(QuillexVbRules, AnUndeclaredVariableOfAProcedureIsIndexedLikeADeclaredOne)
         {"Class C\nSub T()\nv = Array(8)\nv(0) = v(0) + 1\nScrivi v(0)\nEnd Sub\nEnd Class\n"
          "Sub Main()\nSet o = New C\no.T\nEnd Sub",
          "9"},
+        {"Sub Inc(x)\nx = x + 1\nEnd Sub\nSub Main()\na = Array(1, 5)\nInc a(1)\nInc (a(0))\nScrivi a(0) & a(1)\nEnd Sub",
+         "16"},
         {"Sub Main()\nScrivi b(0)\nEnd Sub", "ERR 13@2"},
         {"Sub Main()\nb(0) = 1\nEnd Sub", "ERR 13@2"},
         {"Option Explicit\nSub Main()\nScrivi q(0)\nEnd Sub", "ERR 500@3"},
