@@ -61,6 +61,10 @@ private:
         return int(m_p->code.size()) - 1;
     }
     int here() const { return int(m_p->code.size()); }
+    // Where On Error Resume Next goes on after an error in the statement before: the code
+    // that ends a block (the jump out of a branch, back to a loop's top) runs as the next
+    // statement would.
+    void resumePoint() { m_p->statementStarts.push_back(here()); }
     // Pops the top of the stack into a local; an Add, Sub or Mul that made it stores there
     // itself.
     void storeLocal(int slot)
@@ -989,8 +993,10 @@ void Compiler::stmt(Stmt &s)
             expr(*s.conds[i]);
             const int jf = putJumpIfFalse(start);
             block(s.blocks[i]);
-            if (i + 1 < s.conds.size() || s.hasElse)
+            if (i + 1 < s.conds.size() || s.hasElse) {
+                resumePoint();
                 ends.push_back(put(Op::Jump));
+            }
             patch(jf, here());
         }
         if (s.hasElse)
@@ -1044,6 +1050,7 @@ void Compiler::stmt(Stmt &s)
             for (int j : toBody)
                 patch(j, here());
             block(c.body);
+            resumePoint();
             ends.push_back(put(Op::Jump));
             patch(skipBody, here());
         }
@@ -1104,6 +1111,7 @@ void Compiler::stmt(Stmt &s)
         m_loops.push_back(LoopInfo{true, {}});
         block(s.body);
         m_line = s.line;
+        resumePoint();
         put(Op::Jump, loop);
         patch(exit1, here());
         patch(exit2, here());
@@ -1131,6 +1139,7 @@ void Compiler::stmt(Stmt &s)
             expr(*s.value);
             put(s.until ? Op::JumpIfFalse : Op::JumpIfTrue, top, 0, -1);
         } else {
+            resumePoint();
             put(Op::Jump, top);
         }
         if (exitJump >= 0)
@@ -1168,6 +1177,7 @@ void Compiler::stmt(Stmt &s)
         m_withSlots.push_back(slot);
         block(s.body);
         m_withSlots.pop_back();
+        resumePoint();
         put(Op::PushEmpty, 0, 0, 1);
         put(Op::StoreLocal, slot, 0, -1);
         return;

@@ -280,4 +280,33 @@ TEST(QuillexVbRules, AnObjectHeldByLocalsEndsWithItsProcedure)
     }, cls);
 }
 
+TEST(QuillexVbRules, ResumeNextGoesOnWithTheStatementThatFollowsInTheRun)
+{
+    // The failing statement ends a branch or a loop's body: the run goes on after the
+    // block, or with the loop's next turn.
+    const struct {
+        const char *body;
+        const char *expected;
+    } cases[] = {
+        {"If True Then\nx = 1 / 0\nElse\nScrivi \"else\"\nEnd If\nScrivi \"e\"", "e"},
+        {"If False Then\nScrivi \"no\"\nElseIf True Then\nx = 1 / 0\nElse\nScrivi \"else\"\nEnd If\nScrivi \"e\"", "e"},
+        {"Select Case 1\nCase 1: x = 1 / 0\nCase 2: Scrivi \"due\"\nCase Else: Scrivi \"altro\"\nEnd Select\nScrivi \"e\"",
+         "e"},
+        {"For i = 1 To 2\nScrivi i\nx = 1 / 0\nNext\nScrivi \"e\"", "1|2|e"},
+        {"For Each v In Array(1, 2)\nScrivi v\nx = 1 / 0\nNext\nScrivi \"e\"", "1|2|e"},
+        {"Do While i < 2\ni = i + 1\nScrivi i\nx = 1 / 0\nLoop\nScrivi \"e\"", "1|2|e"},
+        {"Do\ni = i + 1\nScrivi i\nIf i = 2 Then Exit Do\nx = 1 / 0\nLoop\nScrivi \"e\"", "1|2|e"},
+        {"While i < 2\ni = i + 1\nScrivi i\nx = 1 / 0\nWend\nScrivi \"e\"", "1|2|e"},
+        {"Do\ni = i + 1\nScrivi i\nx = 1 / 0\nLoop Until i = 2\nScrivi \"e\"", "1|2|e"},
+        {"For Each v In Array(1, 2)\nWith v\nScrivi v\nx = 1 / 0\nEnd With\nNext\nScrivi \"e\"", "1|2|e"},
+        {"If 1 / 0 Then Scrivi \"then\" Else Scrivi \"else\"\nScrivi \"e\"", "then|e"},
+    };
+    for (const auto &c : cases) {
+        QxFixture f;
+        const QString code = QStringLiteral("Sub Main()\nOn Error Resume Next\nDim i, x, v\n%1\nEnd Sub")
+                                 .arg(QString::fromUtf8(c.body));
+        EXPECT_EQ(f.run(code), QString::fromUtf8(c.expected)) << c.body;
+    }
+}
+
 } // namespace vbscript_rules_test
