@@ -976,7 +976,7 @@ void Compiler::stmt(Stmt &s)
             if (t->kind != ExprKind::Name)
                 compileError(ErrTypeMismatch, s.line);
             const Binding b = resolve(t->name);
-            if (!isVariable(b))
+            if (!isVariable(b) && b.kind != Binding::Unknown) // undeclared: checked when it runs
                 compileError(ErrTypeMismatch, s.line);
             refVariable(b, t->name, s.line);
             put(Op::Erase, 0, 0, -1);

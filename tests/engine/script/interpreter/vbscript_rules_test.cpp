@@ -244,6 +244,8 @@ TEST(QuillexVbRules, AnUndeclaredVariableOfAProcedureIsIndexedLikeADeclaredOne)
          "9"},
         {"Sub Inc(x)\nx = x + 1\nEnd Sub\nSub Main()\na = Array(1, 5)\nInc a(1)\nInc (a(0))\nScrivi a(0) & a(1)\nEnd Sub",
          "16"},
+        {"Sub Main()\na = Array(1, 2)\nErase a\nScrivi IsArray(a)\nScrivi UBound(a)\nEnd Sub", "True|ERR 9@5"},
+        {"Sub Main()\nErase b\nEnd Sub", "ERR 13@2"},
         {"Sub Main()\nScrivi b(0)\nEnd Sub", "ERR 13@2"},
         {"Sub Main()\nb(0) = 1\nEnd Sub", "ERR 13@2"},
         {"Option Explicit\nSub Main()\nScrivi q(0)\nEnd Sub", "ERR 500@3"},
