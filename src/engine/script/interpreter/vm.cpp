@@ -55,13 +55,9 @@ inline double dblOf(const Value &v)
     return v.type() == Type::Double ? v.rawDouble() : double(intOf(v));
 }
 
-// A Double result computed inline: out of range is an overflow, as in the general operators.
-inline double finiteReal(double r)
-{
-    if (!std::isfinite(r)) [[unlikely]]
-        raiseError(ErrOverflow);
-    return r;
-}
+// A Double result computed inline stands when it is in range; out of range the general
+// operator computes it again and raises the overflow.
+inline bool inRange(double r) { return std::isfinite(r); }
 
 // Quotient and remainder of two whole numbers of the Long range, divisor neither 0 nor -1:
 // a 32-bit division costs a fraction of a 64-bit one.
@@ -92,9 +88,12 @@ template <typename Whole, typename Real, typename General>
         return;
     }
     if (inlineNumbers(a.type(), b.type())) {
-        a.overwriteDouble(finiteReal(real(dblOf(a), dblOf(b))));
-        (--sp)->overwriteEmpty();
-        return;
+        const double r = real(dblOf(a), dblOf(b));
+        if (inRange(r)) [[likely]] {
+            a.overwriteDouble(r);
+            (--sp)->overwriteEmpty();
+            return;
+        }
     }
     a = general(a, b);
     *--sp = Value();
@@ -111,9 +110,12 @@ template <typename Whole, typename Real, typename General>
         return;
     }
     if (inlineNumbers(a.type(), b.type())) {
-        sp->overwriteDouble(finiteReal(real(dblOf(a), dblOf(b))));
-        ++sp;
-        return;
+        const double r = real(dblOf(a), dblOf(b));
+        if (inRange(r)) [[likely]] {
+            sp->overwriteDouble(r);
+            ++sp;
+            return;
+        }
     }
     *sp = general(a, b);
     ++sp;
@@ -129,8 +131,11 @@ template <typename Whole, typename Real, typename General>
         return;
     }
     if (inlineNumbers(a.type(), b.type())) {
-        b.overwriteDouble(finiteReal(real(dblOf(a), dblOf(b))));
-        return;
+        const double r = real(dblOf(a), dblOf(b));
+        if (inRange(r)) [[likely]] {
+            b.overwriteDouble(r);
+            return;
+        }
     }
     b = general(a, b);
 }
@@ -614,9 +619,12 @@ Value Runtime::run(Frame &entry, Instr *start)
             Value &a = sp[-2];
             const Value &b = sp[-1];
             if (inlineNumbers(a.type(), b.type()) && dblOf(b) != 0.0) {
-                a.overwriteDouble(finiteReal(dblOf(a) / dblOf(b)));
-                (--sp)->overwriteEmpty();
-                QX_NEXT;
+                const double r = dblOf(a) / dblOf(b);
+                if (inRange(r)) [[likely]] {
+                    a.overwriteDouble(r);
+                    (--sp)->overwriteEmpty();
+                    QX_NEXT;
+                }
             }
             a = opDiv(a, b);
             *--sp = Value();
@@ -764,13 +772,16 @@ Value Runtime::run(Frame &entry, Instr *start)
                 setWhole(v, r, v.type(), x.type());
                 (--sp)->overwriteEmpty();
                 QX_NEXT;
-            } else if (inlineNumbers(v.type(), x.type())) {
-                v.overwriteDouble(finiteReal(in->op == Op::AddLocal ? dblOf(v) + dblOf(x) : dblOf(v) - dblOf(x)));
-                (--sp)->overwriteEmpty();
-                QX_NEXT;
-            } else {
-                v = in->op == Op::AddLocal ? opAdd(v, x) : opSub(v, x);
             }
+            if (inlineNumbers(v.type(), x.type())) {
+                const double r = in->op == Op::AddLocal ? dblOf(v) + dblOf(x) : dblOf(v) - dblOf(x);
+                if (inRange(r)) [[likely]] {
+                    v.overwriteDouble(r);
+                    (--sp)->overwriteEmpty();
+                    QX_NEXT;
+                }
+            }
+            v = in->op == Op::AddLocal ? opAdd(v, x) : opSub(v, x);
             *--sp = Value();
             QX_NEXT;
         }
@@ -805,12 +816,16 @@ Value Runtime::run(Frame &entry, Instr *start)
                 }
                 setWhole(v, r, v.type(), Type::Integer);
                 QX_NEXT;
-            } else if (v.type() == Type::Double && in->op <= Op::MulK) {
+            }
+            if (v.type() == Type::Double && in->op <= Op::MulK) {
                 const double x = v.rawDouble();
-                v.overwriteDouble(
-                    finiteReal(in->op == Op::AddK ? x + double(k) : in->op == Op::SubK ? x - double(k) : x * double(k)));
-                QX_NEXT;
-            } else {
+                const double r = in->op == Op::AddK ? x + double(k) : in->op == Op::SubK ? x - double(k) : x * double(k);
+                if (inRange(r)) [[likely]] {
+                    v.overwriteDouble(r);
+                    QX_NEXT;
+                }
+            }
+            {
                 const Value kv = Value::integer(std::int16_t(k));
                 switch (in->op) {
                 case Op::AddK: v = opAdd(v, kv); break;
