@@ -20,8 +20,10 @@ struct Binding {
     Value value; // Constant
 };
 
+// A loop being compiled and the jumps of its Exit statements. While...Wend has no Exit of
+// its own: an Exit Do inside it leaves the Do around it.
 struct LoopInfo {
-    bool isFor = false;
+    enum Kind { For, Do, While } kind = For;
     std::vector<int> exits;
 };
 
@@ -1079,7 +1081,7 @@ void Compiler::stmt(Stmt &s)
         put(Op::Extra, h);
         const int exitAt = put(Op::Extra, 0);
         const int bodyStart = here();
-        m_loops.push_back(LoopInfo{true, {}});
+        m_loops.push_back(LoopInfo{LoopInfo::For, {}});
         block(s.body);
         m_line = s.line;
         m_p->statementStarts.push_back(here());
@@ -1108,7 +1110,7 @@ void Compiler::stmt(Stmt &s)
         target.name = s.name;
         target.line = s.line;
         storeTo(target, true, s.line);
-        m_loops.push_back(LoopInfo{true, {}});
+        m_loops.push_back(LoopInfo{LoopInfo::For, {}});
         block(s.body);
         m_line = s.line;
         resumePoint();
@@ -1126,7 +1128,7 @@ void Compiler::stmt(Stmt &s)
     case StmtKind::While: {
         const int form = s.kind == StmtKind::While ? 1 : s.doForm;
         const int top = here();
-        m_loops.push_back(LoopInfo{false, {}});
+        m_loops.push_back(LoopInfo{s.kind == StmtKind::While ? LoopInfo::While : LoopInfo::Do, {}});
         int exitJump = -1;
         if (form == 1) {
             expr(*s.value);
@@ -1151,9 +1153,9 @@ void Compiler::stmt(Stmt &s)
     }
     case StmtKind::Exit: {
         if (s.exitKind == Tok::Do || s.exitKind == Tok::For) {
-            const bool wantFor = s.exitKind == Tok::For;
+            const LoopInfo::Kind want = s.exitKind == Tok::For ? LoopInfo::For : LoopInfo::Do;
             for (auto it = m_loops.rbegin(); it != m_loops.rend(); ++it) {
-                if (it->isFor == wantFor) {
+                if (it->kind == want) {
                     it->exits.push_back(put(Op::Jump));
                     return;
                 }

@@ -311,4 +311,18 @@ TEST(QuillexVbRules, ResumeNextGoesOnWithTheStatementThatFollowsInTheRun)
     }
 }
 
+TEST(QuillexVbRules, WhileWendHasNoExitOfItsOwn)
+{
+    checkRun({
+        {"Sub Main()\nDo\ni = i + 1\nWhile j < 3\nj = j + 1\nIf i = 1 Then Exit Do\nWend\nScrivi \"dopo\"\n"
+         "Loop Until i = 2\nScrivi i & j\nEnd Sub",
+         "11"},
+        {"Sub Main()\nFor i = 1 To 3\nWhile True\nScrivi i\nExit For\nWend\nNext\nScrivi \"fine\"\nEnd Sub", "1|fine"},
+        {"Sub Main()\nDo While k < 2\nk = k + 1\nWhile True\nDo\nExit Do\nLoop\nScrivi \"w\"\nExit Do\nWend\nLoop\n"
+         "Scrivi \"fine\"\nEnd Sub",
+         "w|fine"},
+        {"Sub Main()\nWhile True\nExit Do\nWend\nEnd Sub", "ERR 1039@3"},
+    });
+}
+
 } // namespace vbscript_rules_test
