@@ -1067,7 +1067,17 @@ void Compiler::stmt(Stmt &s)
     case StmtKind::For: {
         VarKind kind;
         int index = 0;
-        varKindOf(resolve(s.name), &kind, &index, s.name);
+        const Binding counter = resolve(s.name);
+        if (counter.kind == Binding::Unknown && m_rt.m_optionExplicit) {
+            // An undeclared counter is an error when the loop starts, as any undeclared name.
+            Expr read;
+            read.kind = ExprKind::Name;
+            read.name = s.name;
+            read.line = s.line;
+            expr(read);
+            put(Op::Pop, 0, 0, -1);
+        }
+        varKindOf(counter, &kind, &index, s.name);
         const int h = hidden();
         hidden(); // step slot
         expr(*s.from);

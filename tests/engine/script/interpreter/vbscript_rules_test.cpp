@@ -325,4 +325,16 @@ TEST(QuillexVbRules, WhileWendHasNoExitOfItsOwn)
     });
 }
 
+TEST(QuillexVbRules, OptionExplicitAlsoCoversLoopCounters)
+{
+    checkRun({
+        {"Option Explicit\nSub Main()\nFor i = 1 To 2\nNext\nEnd Sub", "ERR 500@3"},
+        {"Option Explicit\nFor i = 1 To 2\nNext", "ERR 500@2"},
+        {"Option Explicit\nSub Main()\nFor Each v In Array(1)\nNext\nEnd Sub", "ERR 500@3"},
+        {"Option Explicit\nDim i\nSub Main()\nFor i = 1 To 2\nNext\nScrivi i\nEnd Sub", "3"},
+        {"Option Explicit\nSub Main()\nDim i\nFor i = 1 To 2\nNext\nScrivi i\nEnd Sub", "3"},
+        {"Sub Main()\nFor i = 1 To 2\nNext\nScrivi i\nEnd Sub", "3"},
+    });
+}
+
 } // namespace vbscript_rules_test
