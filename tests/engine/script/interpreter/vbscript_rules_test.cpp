@@ -1,7 +1,9 @@
 // Quillex against VBScript's own rules where scripts written for it rely on them: calls
 // without parentheses inside With, rounding of exact and near halves, number texts under the
 // Italian setting, names declared twice, the order of For Each over arrays of several
-// dimensions, and Execute inside a procedure.
+// dimensions, Execute inside a procedure, undeclared variables of a procedure, Double
+// overflow, the end of objects held by locals, where On Error Resume Next goes on, Exit Do
+// inside While...Wend and undeclared loop counters under Option Explicit.
 #include "qxtest.h"
 
 #include "support/qtprinters.h"
