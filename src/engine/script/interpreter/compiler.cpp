@@ -20,8 +20,10 @@ struct Binding {
     Value value; // Constant
 };
 
+// A loop being compiled and the jumps of its Exit statements. While...Wend has no Exit of
+// its own: an Exit Do inside it leaves the Do around it.
 struct LoopInfo {
-    bool isFor = false;
+    enum Kind { For, Do, While } kind = For;
     std::vector<int> exits;
 };
 
@@ -61,6 +63,10 @@ private:
         return int(m_p->code.size()) - 1;
     }
     int here() const { return int(m_p->code.size()); }
+    // Where On Error Resume Next goes on after an error in the statement before: the code
+    // that ends a block (the jump out of a branch, back to a loop's top) runs as the next
+    // statement would.
+    void resumePoint() { m_p->statementStarts.push_back(here()); }
     // Pops the top of the stack into a local; an Add, Sub or Mul that made it stores there
     // itself.
     void storeLocal(int slot)
@@ -413,7 +419,9 @@ void Compiler::exprRef(Expr &e)
         }
     } else if (e.kind == ExprKind::Call && e.a && e.a->kind == ExprKind::Name && !e.args.empty()) {
         const Binding b = resolve(e.a->name);
-        if (isVariable(b) && b.kind != Binding::Result) {
+        // An undeclared name the procedure already uses as a variable passes its element too.
+        const bool implicitVar = b.kind == Binding::Unknown && !m_module && m_p->implicitIndex.contains(e.a->name);
+        if ((isVariable(b) && b.kind != Binding::Result) || implicitVar) {
             bool anyMissing = false;
             for (const ExprPtr &a : e.args)
                 anyMissing |= a->kind == ExprKind::Missing;
@@ -970,7 +978,7 @@ void Compiler::stmt(Stmt &s)
             if (t->kind != ExprKind::Name)
                 compileError(ErrTypeMismatch, s.line);
             const Binding b = resolve(t->name);
-            if (!isVariable(b))
+            if (!isVariable(b) && b.kind != Binding::Unknown) // undeclared: checked when it runs
                 compileError(ErrTypeMismatch, s.line);
             refVariable(b, t->name, s.line);
             put(Op::Erase, 0, 0, -1);
@@ -987,8 +995,10 @@ void Compiler::stmt(Stmt &s)
             expr(*s.conds[i]);
             const int jf = putJumpIfFalse(start);
             block(s.blocks[i]);
-            if (i + 1 < s.conds.size() || s.hasElse)
+            if (i + 1 < s.conds.size() || s.hasElse) {
+                resumePoint();
                 ends.push_back(put(Op::Jump));
+            }
             patch(jf, here());
         }
         if (s.hasElse)
@@ -1042,6 +1052,7 @@ void Compiler::stmt(Stmt &s)
             for (int j : toBody)
                 patch(j, here());
             block(c.body);
+            resumePoint();
             ends.push_back(put(Op::Jump));
             patch(skipBody, here());
         }
@@ -1056,7 +1067,17 @@ void Compiler::stmt(Stmt &s)
     case StmtKind::For: {
         VarKind kind;
         int index = 0;
-        varKindOf(resolve(s.name), &kind, &index, s.name);
+        const Binding counter = resolve(s.name);
+        if (counter.kind == Binding::Unknown && m_rt.m_optionExplicit) {
+            // An undeclared counter is an error when the loop starts, as any undeclared name.
+            Expr read;
+            read.kind = ExprKind::Name;
+            read.name = s.name;
+            read.line = s.line;
+            expr(read);
+            put(Op::Pop, 0, 0, -1);
+        }
+        varKindOf(counter, &kind, &index, s.name);
         const int h = hidden();
         hidden(); // step slot
         expr(*s.from);
@@ -1070,7 +1091,7 @@ void Compiler::stmt(Stmt &s)
         put(Op::Extra, h);
         const int exitAt = put(Op::Extra, 0);
         const int bodyStart = here();
-        m_loops.push_back(LoopInfo{true, {}});
+        m_loops.push_back(LoopInfo{LoopInfo::For, {}});
         block(s.body);
         m_line = s.line;
         m_p->statementStarts.push_back(here());
@@ -1099,9 +1120,10 @@ void Compiler::stmt(Stmt &s)
         target.name = s.name;
         target.line = s.line;
         storeTo(target, true, s.line);
-        m_loops.push_back(LoopInfo{true, {}});
+        m_loops.push_back(LoopInfo{LoopInfo::For, {}});
         block(s.body);
         m_line = s.line;
+        resumePoint();
         put(Op::Jump, loop);
         patch(exit1, here());
         patch(exit2, here());
@@ -1116,7 +1138,7 @@ void Compiler::stmt(Stmt &s)
     case StmtKind::While: {
         const int form = s.kind == StmtKind::While ? 1 : s.doForm;
         const int top = here();
-        m_loops.push_back(LoopInfo{false, {}});
+        m_loops.push_back(LoopInfo{s.kind == StmtKind::While ? LoopInfo::While : LoopInfo::Do, {}});
         int exitJump = -1;
         if (form == 1) {
             expr(*s.value);
@@ -1129,6 +1151,7 @@ void Compiler::stmt(Stmt &s)
             expr(*s.value);
             put(s.until ? Op::JumpIfFalse : Op::JumpIfTrue, top, 0, -1);
         } else {
+            resumePoint();
             put(Op::Jump, top);
         }
         if (exitJump >= 0)
@@ -1140,9 +1163,9 @@ void Compiler::stmt(Stmt &s)
     }
     case StmtKind::Exit: {
         if (s.exitKind == Tok::Do || s.exitKind == Tok::For) {
-            const bool wantFor = s.exitKind == Tok::For;
+            const LoopInfo::Kind want = s.exitKind == Tok::For ? LoopInfo::For : LoopInfo::Do;
             for (auto it = m_loops.rbegin(); it != m_loops.rend(); ++it) {
-                if (it->isFor == wantFor) {
+                if (it->kind == want) {
                     it->exits.push_back(put(Op::Jump));
                     return;
                 }
@@ -1166,6 +1189,7 @@ void Compiler::stmt(Stmt &s)
         m_withSlots.push_back(slot);
         block(s.body);
         m_withSlots.pop_back();
+        resumePoint();
         put(Op::PushEmpty, 0, 0, 1);
         put(Op::StoreLocal, slot, 0, -1);
         return;

@@ -215,6 +215,12 @@ public:
     Value callGlobal(int g, Value *args, int argc);
     Value invokeMember(ClassInstance *inst, int member, Value *args, int argc);
     [[noreturn]] void raiseUndefinedCall(const QString &name);
+    // The slot of a name the procedure uses without declaring it; -1 when there is none or
+    // undeclared names are errors.
+    int implicitSlot(const Proto *proto, const QString &name) const
+    {
+        return m_optionExplicit ? -1 : proto->implicitIndex.value(name, -1);
+    }
 
     void checkInterrupt();
     void pollInterrupt();

@@ -32,6 +32,14 @@ Rank rankOf(Type t)
     }
 }
 
+// A Double result: the language has no infinities, a result out of range is an overflow.
+Value finiteDouble(double r)
+{
+    if (!std::isfinite(r)) [[unlikely]]
+        raiseError(ErrOverflow);
+    return Value::dbl(r);
+}
+
 Value fromWide(double r, Rank rank)
 {
     // Integer results with promotion on overflow.
@@ -75,7 +83,7 @@ Value arith(Arith op, const Value &x, const Value &y)
         const double db = toDouble(b);
         const double r = op == Arith::Add ? da + db : op == Arith::Sub ? da - db : da * db;
         const bool isDate = (a.type() == Type::Date || b.type() == Type::Date) && op != Arith::Mul;
-        return isDate ? Value::date(r) : Value::dbl(r);
+        return isDate ? Value::date(r) : finiteDouble(r);
     }
     const Rank ra = rankOf(a.type());
     const Rank rb = rankOf(b.type());
@@ -83,7 +91,7 @@ Value arith(Arith op, const Value &x, const Value &y)
         const double da = toDouble(a);
         const double db = toDouble(b);
         if (op == Arith::Mul)
-            return Value::dbl(da * db);
+            return finiteDouble(da * db);
         if (op == Arith::Sub)
             return (ra == RDate && rb == RDate) ? Value::dbl(da - db) : Value::date(da - db);
         return Value::date(da + db);
@@ -91,7 +99,7 @@ Value arith(Arith op, const Value &x, const Value &y)
     if (ra == RCurrency || rb == RCurrency) {
         if (ra == RSingle || ra == RDouble || rb == RSingle || rb == RDouble) {
             const double da = toDouble(a), db = toDouble(b);
-            return Value::dbl(op == Arith::Add ? da + db : op == Arith::Sub ? da - db : da * db);
+            return finiteDouble(op == Arith::Add ? da + db : op == Arith::Sub ? da - db : da * db);
         }
         const std::int64_t ca = toCurrency(a), cb = toCurrency(b);
         if (op == Arith::Mul) {
@@ -124,9 +132,9 @@ Value arith(Arith op, const Value &x, const Value &y)
     if (r == RSingle && ra != RLong && rb != RLong) {
         if (std::fabs(res) <= double(std::numeric_limits<float>::max()))
             return Value::single(float(res));
-        return Value::dbl(res);
+        return finiteDouble(res);
     }
-    return Value::dbl(res);
+    return finiteDouble(res);
 }
 
 // Integer operands of \ and Mod (and the logic operators): Long after rounding.
@@ -151,7 +159,7 @@ Value opAdd(const Value &a, const Value &b)
         return Value::lng(r);
     }
     if (a.type() == Type::Double && b.type() == Type::Double)
-        return Value::dbl(a.rawDouble() + b.rawDouble());
+        return finiteDouble(a.rawDouble() + b.rawDouble());
     return arith(Arith::Add, a, b);
 }
 
@@ -177,7 +185,7 @@ Value opDiv(const Value &x, const Value &y)
         && b.type() != Type::Long;
     if (single)
         return Value::single(float(r));
-    return Value::dbl(r);
+    return finiteDouble(r);
 }
 
 Value opIntDiv(const Value &a, const Value &b)

@@ -55,6 +55,10 @@ inline double dblOf(const Value &v)
     return v.type() == Type::Double ? v.rawDouble() : double(intOf(v));
 }
 
+// A Double result computed inline stands when it is in range; out of range the general
+// operator computes it again and raises the overflow.
+inline bool inRange(double r) { return std::isfinite(r); }
+
 // Quotient and remainder of two whole numbers of the Long range, divisor neither 0 nor -1:
 // a 32-bit division costs a fraction of a 64-bit one.
 inline long long quot32(long long x, long long y) { return std::int32_t(x) / std::int32_t(y); }
@@ -84,9 +88,12 @@ template <typename Whole, typename Real, typename General>
         return;
     }
     if (inlineNumbers(a.type(), b.type())) {
-        a.overwriteDouble(real(dblOf(a), dblOf(b)));
-        (--sp)->overwriteEmpty();
-        return;
+        const double r = real(dblOf(a), dblOf(b));
+        if (inRange(r)) [[likely]] {
+            a.overwriteDouble(r);
+            (--sp)->overwriteEmpty();
+            return;
+        }
     }
     a = general(a, b);
     *--sp = Value();
@@ -103,9 +110,12 @@ template <typename Whole, typename Real, typename General>
         return;
     }
     if (inlineNumbers(a.type(), b.type())) {
-        sp->overwriteDouble(real(dblOf(a), dblOf(b)));
-        ++sp;
-        return;
+        const double r = real(dblOf(a), dblOf(b));
+        if (inRange(r)) [[likely]] {
+            sp->overwriteDouble(r);
+            ++sp;
+            return;
+        }
     }
     *sp = general(a, b);
     ++sp;
@@ -121,8 +131,11 @@ template <typename Whole, typename Real, typename General>
         return;
     }
     if (inlineNumbers(a.type(), b.type())) {
-        b.overwriteDouble(real(dblOf(a), dblOf(b)));
-        return;
+        const double r = real(dblOf(a), dblOf(b));
+        if (inRange(r)) [[likely]] {
+            b.overwriteDouble(r);
+            return;
+        }
     }
     b = general(a, b);
 }
@@ -606,9 +619,12 @@ Value Runtime::run(Frame &entry, Instr *start)
             Value &a = sp[-2];
             const Value &b = sp[-1];
             if (inlineNumbers(a.type(), b.type()) && dblOf(b) != 0.0) {
-                a.overwriteDouble(dblOf(a) / dblOf(b));
-                (--sp)->overwriteEmpty();
-                QX_NEXT;
+                const double r = dblOf(a) / dblOf(b);
+                if (inRange(r)) [[likely]] {
+                    a.overwriteDouble(r);
+                    (--sp)->overwriteEmpty();
+                    QX_NEXT;
+                }
             }
             a = opDiv(a, b);
             *--sp = Value();
@@ -756,13 +772,16 @@ Value Runtime::run(Frame &entry, Instr *start)
                 setWhole(v, r, v.type(), x.type());
                 (--sp)->overwriteEmpty();
                 QX_NEXT;
-            } else if (inlineNumbers(v.type(), x.type())) {
-                v.overwriteDouble(in->op == Op::AddLocal ? dblOf(v) + dblOf(x) : dblOf(v) - dblOf(x));
-                (--sp)->overwriteEmpty();
-                QX_NEXT;
-            } else {
-                v = in->op == Op::AddLocal ? opAdd(v, x) : opSub(v, x);
             }
+            if (inlineNumbers(v.type(), x.type())) {
+                const double r = in->op == Op::AddLocal ? dblOf(v) + dblOf(x) : dblOf(v) - dblOf(x);
+                if (inRange(r)) [[likely]] {
+                    v.overwriteDouble(r);
+                    (--sp)->overwriteEmpty();
+                    QX_NEXT;
+                }
+            }
+            v = in->op == Op::AddLocal ? opAdd(v, x) : opSub(v, x);
             *--sp = Value();
             QX_NEXT;
         }
@@ -797,11 +816,16 @@ Value Runtime::run(Frame &entry, Instr *start)
                 }
                 setWhole(v, r, v.type(), Type::Integer);
                 QX_NEXT;
-            } else if (v.type() == Type::Double && in->op <= Op::MulK) {
+            }
+            if (v.type() == Type::Double && in->op <= Op::MulK) {
                 const double x = v.rawDouble();
-                v.overwriteDouble(in->op == Op::AddK ? x + double(k) : in->op == Op::SubK ? x - double(k) : x * double(k));
-                QX_NEXT;
-            } else {
+                const double r = in->op == Op::AddK ? x + double(k) : in->op == Op::SubK ? x - double(k) : x * double(k);
+                if (inRange(r)) [[likely]] {
+                    v.overwriteDouble(r);
+                    QX_NEXT;
+                }
+            }
+            {
                 const Value kv = Value::integer(std::int16_t(k));
                 switch (in->op) {
                 case Op::AddK: v = opAdd(v, kv); break;
@@ -1067,8 +1091,15 @@ Value Runtime::run(Frame &entry, Instr *start)
             case Op::CallName: {
                 const QString &name = p->names[size_t(in->a)];
                 const int g = findGlobal(name);
-                if (g < 0)
-                    raiseUndefinedCall(name);
+                if (g < 0) {
+                    // No procedure of that name: an undeclared variable of this procedure,
+                    // indexed as an array or through its object's default member.
+                    const int slot = implicitSlot(p, name);
+                    if (slot < 0)
+                        raiseUndefinedCall(name);
+                    result = indexValue(*this, base[slot], args, argc);
+                    break;
+                }
                 // A name keeps its global slot: a procedure found is called through its slot
                 // from now on (CallProc still looks at what the slot holds).
                 if (m_globals[size_t(g)].kind == GlobalKind::Proc) {
@@ -1224,12 +1255,17 @@ Value Runtime::run(Frame &entry, Instr *start)
             Value *idx = sp - n;
             const QString &name = p->names[size_t(in->a)];
             const int g = findGlobal(name);
-            if (g < 0 || m_globals[size_t(g)].kind != GlobalKind::Variable) {
-                if (m_optionExplicit && g < 0)
-                    raiseUndefined(name);
-                raiseError(ErrTypeMismatch);
+            const int slot = g < 0 ? implicitSlot(p, name) : -1;
+            if (slot >= 0) {
+                storeIndexed(base[slot], idx, n, idx[-1]);
+            } else {
+                if (g < 0 || m_globals[size_t(g)].kind != GlobalKind::Variable) {
+                    if (m_optionExplicit && g < 0)
+                        raiseUndefined(name);
+                    raiseError(ErrTypeMismatch);
+                }
+                storeIndexed(m_globals[size_t(g)].value, idx, n, idx[-1]);
             }
-            storeIndexed(m_globals[size_t(g)].value, idx, n, idx[-1]);
             for (Value *v = idx - 1; v < sp; ++v)
                 *v = Value();
             sp = idx - 1;
@@ -1303,6 +1339,10 @@ Value Runtime::run(Frame &entry, Instr *start)
                 for (Value *v = stackBase; v < sp; ++v)
                     *v = Value();
                 if (!fp->inlined) {
+                    // The locals go while the procedure is still running: a Class_Terminate
+                    // they set off runs as part of the script, also for the outermost call.
+                    for (Value *v = base; v < stackBase; ++v)
+                        *v = Value();
                     m_frame = fp->parent;
                     m_sp = stackBase;
                     return r;

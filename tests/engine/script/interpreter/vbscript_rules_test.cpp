@@ -1,7 +1,10 @@
 // Quillex against VBScript's own rules where scripts written for it rely on them: calls
 // without parentheses inside With, rounding of exact and near halves, number texts under the
 // Italian setting, names declared twice, the order of For Each over arrays of several
-// dimensions, Execute inside a procedure, and the random number generator's sequence.
+// dimensions, Execute inside a procedure, the random number generator's sequence, undeclared
+// variables of a procedure, Double overflow, the end of objects held by locals, where On Error
+// Resume Next goes on, Exit Do inside While...Wend and undeclared loop counters under Option
+// Explicit.
 #include "qxtest.h"
 
 #include "support/qtprinters.h"
@@ -22,11 +25,12 @@ void checkEval(const std::vector<Case> &cases)
         EXPECT_EQ(f.eval(QString::fromUtf8(c.code)), QString::fromUtf8(c.expected)) << c.code;
 }
 
-void checkRun(const std::vector<Case> &cases)
+// Runs each script in a fresh engine, after the given declarations (on lines of their own).
+void checkRun(const std::vector<Case> &cases, const QString &prelude = QString())
 {
     for (const Case &c : cases) {
         QxFixture f;
-        EXPECT_EQ(f.run(QString::fromUtf8(c.code)), QString::fromUtf8(c.expected)) << c.code;
+        EXPECT_EQ(f.run(prelude + QString::fromUtf8(c.code)), QString::fromUtf8(c.expected)) << c.code;
     }
 }
 
@@ -235,6 +239,112 @@ TEST(QuillexVbRules, RndFollowsTheClassicGeneratorAndRndZeroRepeatsItsState)
     checkRun({
         {"Sub Main()\nScrivi Rnd(0)\nScrivi Rnd\nScrivi Rnd(0)\nScrivi Rnd\nEnd Sub", "0,01953125|0,7055475|0,7055475|0,533424"},
         {"Sub Main()\nScrivi Rnd(-1)\nScrivi Rnd(0)\nScrivi Rnd(-1)\nEnd Sub", "0,224007|0,224007|0,224007"},
+    });
+}
+
+TEST(QuillexVbRules, AnUndeclaredVariableOfAProcedureIsIndexedLikeADeclaredOne)
+{
+    checkRun({
+        {"Sub Main()\na = Array(1, 2, 3)\nScrivi a(1)\nEnd Sub", "2"},
+        {"Sub Main()\na = Array(1, 2)\na(0) = 7\nScrivi a(0) + a(1)\nEnd Sub", "9"},
+        {"Sub Main()\nFor i = 0 To 1\nIf i = 1 Then Scrivi a(0)\na = Array(5)\nNext\nEnd Sub", "5"},
+        {"Sub Main()\nSet d = CreateObject(\"Scripting.Dictionary\")\nd(\"k\") = 4\nScrivi d(\"k\") & d.Count\nEnd Sub",
+         "41"},
+        {"Class C\nSub T()\nv = Array(8)\nv(0) = v(0) + 1\nScrivi v(0)\nEnd Sub\nEnd Class\n"
+         "Sub Main()\nSet o = New C\no.T\nEnd Sub",
+         "9"},
+        {"Sub Inc(x)\nx = x + 1\nEnd Sub\nSub Main()\na = Array(1, 5)\nInc a(1)\nInc (a(0))\nScrivi a(0) & a(1)\nEnd Sub",
+         "16"},
+        {"Sub Main()\na = Array(1, 2)\nErase a\nScrivi IsArray(a)\nScrivi UBound(a)\nEnd Sub", "True|ERR 9@5"},
+        {"Sub Main()\nErase b\nEnd Sub", "ERR 13@2"},
+        {"Sub Main()\nScrivi b(0)\nEnd Sub", "ERR 13@2"},
+        {"Sub Main()\nb(0) = 1\nEnd Sub", "ERR 13@2"},
+        {"Option Explicit\nSub Main()\nScrivi q(0)\nEnd Sub", "ERR 500@3"},
+        {"Sub Main()\na = 1\nScrivi F(a)\nEnd Sub\nFunction F(x)\nF = x + 1\nEnd Function", "2"},
+    });
+}
+
+TEST(QuillexVbRules, ADoubleOutOfRangeIsAnOverflow)
+{
+    checkRun({
+        {"Sub Main()\nDim x, y\nx = 1E+308\ny = x * x\nEnd Sub", "ERR 6@4"},
+        {"Sub Main()\nDim x, y\nx = 1E+308\ny = x * 10\nEnd Sub", "ERR 6@4"},
+        {"Sub Main()\nDim x\nx = 1E+308\nx = x + x\nEnd Sub", "ERR 6@4"},
+        {"Sub Main()\nDim x\nx = -1E+308\nScrivi x - 1E+308\nEnd Sub", "ERR 6@4"},
+        {"Sub Main()\nDim x\nx = 1E+308\nScrivi x / 0.1\nEnd Sub", "ERR 6@4"},
+        {"Sub Main()\nDim x\nx = 1E+308\nScrivi x * CSng(2)\nEnd Sub", "ERR 6@4"},
+        {"Sub Main()\nDim x\nx = 1E+308\nScrivi \"2\" * x\nEnd Sub", "ERR 6@4"},
+        {"Sub Main()\nOn Error Resume Next\nDim x\nx = 1E+308\nx = x * 10\nScrivi Err.Number & \" \" & x\nEnd Sub",
+         "6 1E+308"},
+        {"Sub Main()\nDim x\nx = 1E+307\nScrivi x * 10\nEnd Sub", "1E+308"},
+    });
+}
+
+TEST(QuillexVbRules, AnObjectHeldByLocalsEndsWithItsProcedure)
+{
+    const QString cls = QStringLiteral("Class C\nSub Class_Initialize(): Scrivi \"i\": End Sub\n"
+                                       "Sub Class_Terminate(): Scrivi \"t\": End Sub\nEnd Class\n");
+    checkRun({
+        {"Sub Main()\nDim o\nSet o = New C\nScrivi \"fine\"\nEnd Sub", "i|fine|t"},
+        {"Sub Main()\nSet o = New C\nSet p = o\nScrivi \"fine\"\nEnd Sub", "i|fine|t"},
+        {"Sub T()\nSet o = New C\nEnd Sub\nSub Main()\nT\nScrivi \"fine\"\nEnd Sub", "i|t|fine"},
+        {"Function F()\nSet F = New C\nEnd Function\nSub Main()\nSet o = F()\nScrivi \"fine\"\nEnd Sub", "i|fine|t"},
+        {"Sub Main()\nDim o\nSet o = New C\nSet o = Nothing\nScrivi \"fine\"\nEnd Sub", "i|t|fine"},
+    }, cls);
+}
+
+TEST(QuillexVbRules, ResumeNextGoesOnWithTheStatementThatFollowsInTheRun)
+{
+    // The failing statement ends a branch or a loop's body: the run goes on after the
+    // block, or with the loop's next turn.
+    const struct {
+        const char *body;
+        const char *expected;
+    } cases[] = {
+        {"If True Then\nx = 1 / 0\nElse\nScrivi \"else\"\nEnd If\nScrivi \"e\"", "e"},
+        {"If False Then\nScrivi \"no\"\nElseIf True Then\nx = 1 / 0\nElse\nScrivi \"else\"\nEnd If\nScrivi \"e\"", "e"},
+        {"Select Case 1\nCase 1: x = 1 / 0\nCase 2: Scrivi \"due\"\nCase Else: Scrivi \"altro\"\nEnd Select\nScrivi \"e\"",
+         "e"},
+        {"For i = 1 To 2\nScrivi i\nx = 1 / 0\nNext\nScrivi \"e\"", "1|2|e"},
+        {"For Each v In Array(1, 2)\nScrivi v\nx = 1 / 0\nNext\nScrivi \"e\"", "1|2|e"},
+        {"Do While i < 2\ni = i + 1\nScrivi i\nx = 1 / 0\nLoop\nScrivi \"e\"", "1|2|e"},
+        {"Do\ni = i + 1\nScrivi i\nIf i = 2 Then Exit Do\nx = 1 / 0\nLoop\nScrivi \"e\"", "1|2|e"},
+        {"While i < 2\ni = i + 1\nScrivi i\nx = 1 / 0\nWend\nScrivi \"e\"", "1|2|e"},
+        {"Do\ni = i + 1\nScrivi i\nx = 1 / 0\nLoop Until i = 2\nScrivi \"e\"", "1|2|e"},
+        {"For Each v In Array(1, 2)\nWith v\nScrivi v\nx = 1 / 0\nEnd With\nNext\nScrivi \"e\"", "1|2|e"},
+        {"If 1 / 0 Then Scrivi \"then\" Else Scrivi \"else\"\nScrivi \"e\"", "then|e"},
+    };
+    for (const auto &c : cases) {
+        QxFixture f;
+        const QString code = QStringLiteral("Sub Main()\nOn Error Resume Next\nDim i, x, v\n%1\nEnd Sub")
+                                 .arg(QString::fromUtf8(c.body));
+        EXPECT_EQ(f.run(code), QString::fromUtf8(c.expected)) << c.body;
+    }
+}
+
+TEST(QuillexVbRules, WhileWendHasNoExitOfItsOwn)
+{
+    checkRun({
+        {"Sub Main()\nDo\ni = i + 1\nWhile j < 3\nj = j + 1\nIf i = 1 Then Exit Do\nWend\nScrivi \"dopo\"\n"
+         "Loop Until i = 2\nScrivi i & j\nEnd Sub",
+         "11"},
+        {"Sub Main()\nFor i = 1 To 3\nWhile True\nScrivi i\nExit For\nWend\nNext\nScrivi \"fine\"\nEnd Sub", "1|fine"},
+        {"Sub Main()\nDo While k < 2\nk = k + 1\nWhile True\nDo\nExit Do\nLoop\nScrivi \"w\"\nExit Do\nWend\nLoop\n"
+         "Scrivi \"fine\"\nEnd Sub",
+         "w|fine"},
+        {"Sub Main()\nWhile True\nExit Do\nWend\nEnd Sub", "ERR 1039@3"},
+    });
+}
+
+TEST(QuillexVbRules, OptionExplicitAlsoCoversLoopCounters)
+{
+    checkRun({
+        {"Option Explicit\nSub Main()\nFor i = 1 To 2\nNext\nEnd Sub", "ERR 500@3"},
+        {"Option Explicit\nFor i = 1 To 2\nNext", "ERR 500@2"},
+        {"Option Explicit\nSub Main()\nFor Each v In Array(1)\nNext\nEnd Sub", "ERR 500@3"},
+        {"Option Explicit\nDim i\nSub Main()\nFor i = 1 To 2\nNext\nScrivi i\nEnd Sub", "3"},
+        {"Option Explicit\nSub Main()\nDim i\nFor i = 1 To 2\nNext\nScrivi i\nEnd Sub", "3"},
+        {"Sub Main()\nFor i = 1 To 2\nNext\nScrivi i\nEnd Sub", "3"},
     });
 }
 
