@@ -82,20 +82,19 @@ std::string roundedUnits(DecimalText t, int digits, TextRounding mode)
     return first == std::string::npos ? std::string() : kept.substr(first);
 }
 
-// x rounded on its shortest text to the given decimals, halves to even; the value times
-// 10^shift (shift = digits gives the scaled whole number, shift = 0 the value).
+// x rounded on its shortest text to the given decimals, halves to even.
 template <typename Real>
-double roundDecimalText(Real x, int digits, int shift)
+double roundDecimalText(Real x, int digits)
 {
     if (!std::isfinite(x) || x == 0)
         return double(x);
     const DecimalText t = decimalText(x, TextRounding::Exact);
-    if (long(t.exponent) + 1 + digits >= long(t.mantissa.size()) && shift == 0)
+    if (long(t.exponent) + 1 + digits >= long(t.mantissa.size()))
         return double(x); // nothing beyond the decimals asked for
     const std::string units = roundedUnits(t, digits, TextRounding::Exact);
     if (units.empty())
         return 0.0;
-    const std::string out = std::string(t.negative ? "-" : "") + units + 'e' + std::to_string(shift - digits);
+    const std::string out = std::string(t.negative ? "-" : "") + units + 'e' + std::to_string(-digits);
     double r = 0;
     std::from_chars(out.data(), out.data() + out.size(), r);
     return r;
@@ -106,7 +105,7 @@ double Round(double x, int digits)
 {
     if (digits <= 0)
         return roundHalfEven(x);
-    return roundDecimalText(x, digits, 0);
+    return roundDecimalText(x, digits);
 }
 
 std::string displayUnits(double x, int decimals, bool *negative)
@@ -124,7 +123,7 @@ double RoundSingle(float x, int digits)
 {
     if (digits <= 0)
         return roundHalfEven(x);
-    return roundDecimalText(x, digits, 0);
+    return roundDecimalText(x, digits);
 }
 
 double Int(double x) { return std::floor(x); }

@@ -186,6 +186,18 @@ public:
         return it == m_globalIndex.constEnd() ? -1 : *it;
     }
     int declareGlobal(const QString &lowerName, GlobalKind kind);
+    // The global that a name unknown when proto was compiled refers to at instruction pc; -1
+    // when there is none. The absence is remembered per instruction until a new global appears.
+    int findLateGlobal(Proto *proto, std::size_t pc, const QString &lowerName)
+    {
+        if (proto->lateCache.size() != proto->code.size())
+            proto->lateCache.assign(proto->code.size(), 0u);
+        unsigned &seen = proto->lateCache[pc];
+        const int g = seen == m_generation ? -1 : findGlobal(lowerName);
+        if (g < 0)
+            seen = m_generation;
+        return g;
+    }
 
     // Compiling and running chunks (raise ScriptError).
     void runChunk(const QString &code, Frame *scope);

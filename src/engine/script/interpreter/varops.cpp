@@ -227,10 +227,7 @@ Value opPow(const Value &a, const Value &b)
         raiseError(ErrInvalidCall);
     if (x < 0 && y != std::trunc(y))
         raiseError(ErrInvalidCall);
-    const double r = std::pow(x, y);
-    if (!std::isfinite(r))
-        raiseError(ErrOverflow);
-    return Value::dbl(r);
+    return finiteDouble(std::pow(x, y));
 }
 
 Value opConcat(const Value &x, const Value &y)

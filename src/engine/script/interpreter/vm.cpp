@@ -506,12 +506,7 @@ Value Runtime::run(Frame &entry, Instr *start)
             // (the instruction is then rewritten to use its slot), else an implicit
             // local. The absence of a global is remembered until a new one appears.
             const QString &name = p->names[size_t(in->a)];
-            if (p->lateCache.size() != p->code.size())
-                p->lateCache.assign(p->code.size(), 0u);
-            unsigned &seen = p->lateCache[size_t(in - code)];
-            const int g = seen == m_generation ? -1 : findGlobal(name);
-            if (g < 0)
-                seen = m_generation;
+            const int g = findLateGlobal(p, size_t(in - code), name);
             if (g >= 0 && m_globals[size_t(g)].kind != GlobalKind::Const) {
                 Global &gl = m_globals[size_t(g)];
                 if (gl.kind == GlobalKind::Variable && !m_optionExplicit) {
@@ -1090,7 +1085,7 @@ Value Runtime::run(Frame &entry, Instr *start)
             }
             case Op::CallName: {
                 const QString &name = p->names[size_t(in->a)];
-                const int g = findGlobal(name);
+                const int g = findLateGlobal(p, size_t(in - code), name);
                 if (g < 0) {
                     // No procedure of that name: an undeclared variable of this procedure,
                     // indexed as an array or through its object's default member.
@@ -1254,7 +1249,7 @@ Value Runtime::run(Frame &entry, Instr *start)
             const int n = in->b & kCountMask;
             Value *idx = sp - n;
             const QString &name = p->names[size_t(in->a)];
-            const int g = findGlobal(name);
+            const int g = findLateGlobal(p, size_t(in - code), name);
             const int slot = g < 0 ? implicitSlot(p, name) : -1;
             if (slot >= 0) {
                 storeIndexed(base[slot], idx, n, idx[-1]);
@@ -1338,19 +1333,17 @@ Value Runtime::run(Frame &entry, Instr *start)
                     r = std::move(base[p->resultSlot]);
                 for (Value *v = stackBase; v < sp; ++v)
                     *v = Value();
+                // The locals go while the procedure is still running: a Class_Terminate they
+                // set off runs as part of the script, also for the outermost call.
+                for (Value *v = base; v < stackBase; ++v)
+                    *v = Value();
                 if (!fp->inlined) {
-                    // The locals go while the procedure is still running: a Class_Terminate
-                    // they set off runs as part of the script, also for the outermost call.
-                    for (Value *v = base; v < stackBase; ++v)
-                        *v = Value();
                     m_frame = fp->parent;
                     m_sp = stackBase;
                     return r;
                 }
                 // Back to the caller's CallProc, as after a call through callProcedure.
                 Value *args = base;
-                for (Value *v = base; v < stackBase; ++v)
-                    *v = Value();
                 --m_depth;
                 popInlineFrame();
                 fp = fp->parent;
