@@ -400,6 +400,7 @@ bool frmQuillex::NuovoScript()
     aggiornaTitolo();
     VerificaTutto(0, 0);
     m_modificato = false;
+    nuovaStoria();
     return true;
 }
 
@@ -447,6 +448,7 @@ void frmQuillex::apriScript(const QString &nome)
         VerificaTutto(0, 0);
     selezionaScheda(0);
     m_modificato = false;
+    nuovaStoria();
 }
 
 bool frmQuillex::scriviFile(const QString &percorso, const QByteArray &dati)
@@ -491,6 +493,7 @@ bool frmQuillex::SalvaScript(bool chiediNome)
         text1->setPlainText(FileQuillex::avvisoCriptato());
         text1->setReadOnly(true);
         m_ricasando = false;
+        nuovaStoria();
     }
     m_nomeFile = nome;
     AggiungiRecente(nome);
@@ -679,6 +682,13 @@ void frmQuillex::LeggiColori()
     p.setColor(QPalette::Base, ColoreVb(static_cast<quint32>(impostazione("ColoreSfondo", "&H00FFFFFF&"))));
     text1->setPalette(p);
     m_evidenziatore->impostaColori(EvidenziatoreQuillex::coloriSalvati());
+}
+
+void frmQuillex::nuovaStoria()
+{
+    // The window's constructor loads the first script before the history exists.
+    if (m_annulla)
+        m_annulla->storia().Reset();
 }
 
 void frmQuillex::aggiornaAnnulla()
