@@ -767,11 +767,12 @@ void frmQuillex::EseguiScript()
 
 void frmQuillex::esecuzioneTerminata(int numero, const QString &descrizione, int riga)
 {
-    if (m_chiudiDopo) {
-        // Stopped because the window is closing: nothing to report.
+    if (std::exchange(m_chiudiDopo, false)) {
+        // Stopped because the window is closing: nothing to report, unless the closing is
+        // cancelled at the unsaved-changes prompt and the window stays, ready to run again.
         Notifiche::progresso().msgHide();
-        close();
-        return;
+        if (close())
+            return;
     }
     if (numero == 0) {
         selezionaScheda(1);

@@ -245,6 +245,32 @@ TEST(FrmQuillex, ClosingDuringARunStopsItAndClosesWithoutAReport)
     EXPECT_EQ(r.testi.size(), 1); // only the prompt, no error report
 }
 
+TEST(FrmQuillex, ACloseCancelledDuringARunLeavesTheWindowReadyToRunAgain)
+{
+    TempDataFolder dati;
+    frmQuillex f;
+    f.show();
+    editor(f)->setPlainText(QStringLiteral("Sub Main()\n  Do\n  Loop\nEnd Sub\n"));
+    f.EseguiScript();
+    {
+        Risponditore r(QMessageBox::Cancel); // the unsaved-changes prompt: stay
+        EXPECT_FALSE(f.close());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return pulsante(f, "avvia")->isEnabled(); }, 20000));
+        ASSERT_FALSE(r.testi.isEmpty());
+        EXPECT_TRUE(r.testi[0].startsWith(QStringLiteral("Lo script è stato modificato")));
+    }
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_TRUE(f.modificato());
+    // The next run ends as any run does: its error is reported, no closing prompt.
+    Risponditore r(QMessageBox::Cancel);
+    editor(f)->setPlainText(QStringLiteral("Sub Main()\n  x = 1 / 0\nEnd Sub\n"));
+    f.EseguiScript();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pulsante(f, "avvia")->isEnabled(); }, 20000));
+    ASSERT_EQ(r.testi.size(), 1);
+    EXPECT_TRUE(r.testi[0].startsWith(QStringLiteral("Errore 11:  "))) << qPrintable(r.testi[0]);
+    EXPECT_TRUE(f.isVisible());
+}
+
 QString &rispostaDialogo()
 {
     static QString r;
