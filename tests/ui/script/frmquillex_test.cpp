@@ -69,7 +69,7 @@ void esegui(frmQuillex &f, const QString &script = QString())
         editor(f)->setPlainText(script);
     f.EseguiScript();
     // Waiting for the run's end, whatever its length: no timing is checked.
-    QTRY_VERIFY_WITH_TIMEOUT(pulsante(f, "avvia")->isEnabled(), 20000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pulsante(f, "avvia")->isEnabled(); }, 20000));
 }
 
 void salvaSchermata(QWidget &w, const QString &nome)
@@ -137,7 +137,7 @@ TEST(FrmQuillex, AnEndlessLoopStopsOnEscAndTheWindowRunsAgain)
     f.EseguiScript();
     EXPECT_FALSE(pulsante(f, "avvia")->isEnabled());
     QTest::keyClick(&f, Qt::Key_Escape);
-    QTRY_VERIFY_WITH_TIMEOUT(pulsante(f, "avvia")->isEnabled(), 20000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pulsante(f, "avvia")->isEnabled(); }, 20000));
     EXPECT_EQ(r.testi.size(), 1);
     esegui(f, QStringLiteral("Sub Main()\n  Scrivi \"ancora\"\nEnd Sub\n"));
     EXPECT_TRUE(pannello(f, "text2")->toPlainText().contains("ancora"));
@@ -241,7 +241,7 @@ TEST(FrmQuillex, ClosingDuringARunStopsItAndClosesWithoutAReport)
     f->EseguiScript();
     Risponditore r(QMessageBox::No); // the unsaved-changes prompt: drop the changes
     EXPECT_FALSE(f->close());
-    QTRY_VERIFY_WITH_TIMEOUT(finestra.isNull(), 20000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return finestra.isNull(); }, 20000));
     EXPECT_EQ(r.testi.size(), 1); // only the prompt, no error report
 }
 
