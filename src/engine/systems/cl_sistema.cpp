@@ -105,8 +105,9 @@ int cl_sistema::numeriSerie(std::int32_t I) const
 
 QString cl_sistema::TestoSerie(std::int32_t i) const
 {
+    // The whole row: num1max may still be the length from before the edit being recounted.
     QString t;
-    const int w = std::min<int>(num1max, m_matrice.colonne);
+    const int w = m_matrice.colonne;
     t.reserve(w * 3);
     for (int j = 1; j <= w; ++j) {
         const int d = m_matrice.at(i, j);

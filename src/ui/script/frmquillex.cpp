@@ -400,6 +400,7 @@ bool frmQuillex::NuovoScript()
     aggiornaTitolo();
     VerificaTutto(0, 0);
     m_modificato = false;
+    nuovaStoria();
     return true;
 }
 
@@ -447,6 +448,7 @@ void frmQuillex::apriScript(const QString &nome)
         VerificaTutto(0, 0);
     selezionaScheda(0);
     m_modificato = false;
+    nuovaStoria();
 }
 
 bool frmQuillex::scriviFile(const QString &percorso, const QByteArray &dati)
@@ -491,6 +493,7 @@ bool frmQuillex::SalvaScript(bool chiediNome)
         text1->setPlainText(FileQuillex::avvisoCriptato());
         text1->setReadOnly(true);
         m_ricasando = false;
+        nuovaStoria();
     }
     m_nomeFile = nome;
     AggiungiRecente(nome);
@@ -681,6 +684,13 @@ void frmQuillex::LeggiColori()
     m_evidenziatore->impostaColori(EvidenziatoreQuillex::coloriSalvati());
 }
 
+void frmQuillex::nuovaStoria()
+{
+    // The window's constructor loads the first script before the history exists.
+    if (m_annulla)
+        m_annulla->storia().Reset();
+}
+
 void frmQuillex::aggiornaAnnulla()
 {
     const clsUndo &u = m_annulla->storia();
@@ -757,11 +767,12 @@ void frmQuillex::EseguiScript()
 
 void frmQuillex::esecuzioneTerminata(int numero, const QString &descrizione, int riga)
 {
-    if (m_chiudiDopo) {
-        // Stopped because the window is closing: nothing to report.
+    if (std::exchange(m_chiudiDopo, false)) {
+        // Stopped because the window is closing: nothing to report, unless the closing is
+        // cancelled at the unsaved-changes prompt and the window stays, ready to run again.
         Notifiche::progresso().msgHide();
-        close();
-        return;
+        if (close())
+            return;
     }
     if (numero == 0) {
         selezionaScheda(1);

@@ -82,6 +82,9 @@ private:
     // Colours and font sizes from the settings.
     void LeggiColori();
     void aggiornaAnnulla();
+    // A text put in place of the script's own (a new script, one opened, the enciphered
+    // notice) starts an empty undo history: an undo never brings back another text.
+    void nuovaStoria();
     void ricasaParolaDigitata(int posizione, int tolti, int aggiunti);
     void esecuzioneTerminata(int numero, const QString &descrizione, int riga);
     void EvidenziaErrore(int riga);

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace modifichesistema_test {
 
 using namespace sistemiprova;
@@ -184,6 +186,45 @@ TEST(SistemaModifiche, AggiungiNumeroSceglieSoloNumeriMancanti)
     pieno.aggiungiNumero(0, 0, false);
     EXPECT_FALSE(pieno.AddNumber());
     EXPECT_EQ(pieno.num1max, 25);
+}
+
+// A series made longer than every other one shows (and is saved with) all its numbers: the
+// texts follow the matrix, not the longest length from before the edit.
+TEST(SistemaModifiche, LaSerieAllungataTieneTuttiINumeri)
+{
+    Sistemi::FinestreSistemi f;
+    f.aggiungiNumero = [](Sistemi::SceltaAggiungiNumero &a) {
+        a.voce = int(a.numeri.indexOf(QStringLiteral("77"))) + 1;
+        a.soloCorte = false;
+        return true;
+    };
+    f.sceltaNumeri = [](QString &testo, int) {
+        testo = QStringLiteral("3.4.5.6");
+        return true;
+    };
+    Finestre ff(f);
+    const struct
+    {
+        const char *nome;
+        std::function<bool(cl_sistema &)> modifica;
+        QStringList attese;
+        int lunghezza;
+    } casi[] = {
+        {"add number", [](cl_sistema &s) { return s.AddNumber(); }, {"01.02.77", "03.77"}, 3},
+        {"edit", [](cl_sistema &s) { return s.editFormazione(2); }, {"01.02", "03.04.05.06"}, 4},
+    };
+    for (const auto &c : casi) {
+        TempDataFolder dati;
+        cl_sistema s = sistemaDa({QStringLiteral("1.2"), QStringLiteral("3")});
+        ASSERT_TRUE(c.modifica(s)) << c.nome;
+        EXPECT_EQ(serieDi(s).join(u',').toStdString(), c.attese.join(u',').toStdString()) << c.nome;
+        const QString file = dati.file(QStringLiteral("allungato.sis"));
+        ASSERT_TRUE(s.salvaSu(file)) << c.nome;
+        cl_sistema riletto;
+        ASSERT_TRUE(riletto.leggiDa(file)) << c.nome;
+        EXPECT_EQ(serieDi(riletto).join(u',').toStdString(), c.attese.join(u',').toStdString()) << c.nome;
+        EXPECT_EQ(riletto.num1max, c.lunghezza) << c.nome;
+    }
 }
 
 // The shuffle keeps the series and reaches every order (a uniform Fisher-Yates).

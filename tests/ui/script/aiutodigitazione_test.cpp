@@ -93,7 +93,7 @@ TEST(AiutoDigitazione, ThePauseOpensTheList)
     w.f.findChild<QToolButton *>("completa")->setChecked(true);
     QTest::keyClicks(w.e, "Scriv");
     EXPECT_FALSE(w.aiuto->lista()->isVisible());
-    QTRY_VERIFY_WITH_TIMEOUT(w.aiuto->lista()->isVisible(), 10000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.aiuto->lista()->isVisible(); }, 10000));
     EXPECT_TRUE(w.e->hasFocus());
     // The editor losing the focus hides it.
     w.e->clearFocus();

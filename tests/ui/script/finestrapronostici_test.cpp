@@ -25,7 +25,7 @@ void esegui(frmQuillex &f, const QString &script)
 {
     f.findChild<QPlainTextEdit *>("text1")->setPlainText(script);
     f.EseguiScript();
-    QTRY_VERIFY_WITH_TIMEOUT(f.findChild<QToolButton *>("avvia")->isEnabled(), 60000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.findChild<QToolButton *>("avvia")->isEnabled(); }, 60000));
 }
 
 template <typename T>
@@ -66,7 +66,7 @@ TEST(FinestraPronostici, ARunShowsThePlaysTableTheReportAndTheChart)
     frmQuillex f;
     f.show();
     esegui(f, QString::fromLatin1(kScript));
-    QTRY_VERIFY_WITH_TIMEOUT(!finestre<frmMultiTab>("FinestraPronostici").isEmpty(), 20000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !finestre<frmMultiTab>("FinestraPronostici").isEmpty(); }, 20000));
     frmMultiTab *tabella = finestre<frmMultiTab>("FinestraPronostici").value(0);
     EXPECT_EQ(tabella, Principale::FinestraPronostici().data());
     EXPECT_EQ(tabella->windowTitle(), QStringLiteral("Output Quillex - Tabella Pronostici"));
@@ -79,7 +79,7 @@ TEST(FinestraPronostici, ARunShowsThePlaysTableTheReportAndTheChart)
     EXPECT_EQ(g->TextMatrix(1, 0), s.lotto->DataLunga(s.lotto->NumeroEstrazioni - 60));
     EXPECT_GE(g->Rows(), 61);
 
-    QTRY_VERIFY_WITH_TIMEOUT(!finestre<frmMultiTab>("ResocontoGiocate").isEmpty(), 20000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !finestre<frmMultiTab>("ResocontoGiocate").isEmpty(); }, 20000));
     frmMultiTab *resoconto = finestre<frmMultiTab>("ResocontoGiocate").value(0);
     EXPECT_EQ(resoconto->windowTitle(), QStringLiteral("Resoconto totale giocate"));
     ASSERT_EQ(resoconto->ts1->count(), 4);
@@ -113,7 +113,7 @@ TEST(FinestraPronostici, ARunShowsThePlaysTableTheReportAndTheChart)
     delete grafici[0];
     esegui(f, QStringLiteral("Sub Main()\n  Dim nn(1), rr(1), pp(10)\n  TabellaGiocate\n  nn(1) = 91 : rr(1) = 1 : pp(1) = 1\n"
                              "  ImpostaGiocata 1, nn, rr, pp, 2\n  Gioca 100\nEnd Sub\n"));
-    QTRY_VERIFY_WITH_TIMEOUT(prima.isNull() || !prima->isVisible(), 20000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return prima.isNull() || !prima->isVisible(); }, 20000));
     ASSERT_EQ(finestre<frmMultiTab>("FinestraPronostici").size(), 1);
     FlexGrid *g2 = Principale::FinestraPronostici()->grid(0);
     EXPECT_EQ(g2->Rows(), 2);

@@ -69,7 +69,7 @@ void esegui(frmQuillex &f, const QString &script = QString())
         editor(f)->setPlainText(script);
     f.EseguiScript();
     // Waiting for the run's end, whatever its length: no timing is checked.
-    QTRY_VERIFY_WITH_TIMEOUT(pulsante(f, "avvia")->isEnabled(), 20000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pulsante(f, "avvia")->isEnabled(); }, 20000));
 }
 
 void salvaSchermata(QWidget &w, const QString &nome)
@@ -137,7 +137,7 @@ TEST(FrmQuillex, AnEndlessLoopStopsOnEscAndTheWindowRunsAgain)
     f.EseguiScript();
     EXPECT_FALSE(pulsante(f, "avvia")->isEnabled());
     QTest::keyClick(&f, Qt::Key_Escape);
-    QTRY_VERIFY_WITH_TIMEOUT(pulsante(f, "avvia")->isEnabled(), 20000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pulsante(f, "avvia")->isEnabled(); }, 20000));
     EXPECT_EQ(r.testi.size(), 1);
     esegui(f, QStringLiteral("Sub Main()\n  Scrivi \"ancora\"\nEnd Sub\n"));
     EXPECT_TRUE(pannello(f, "text2")->toPlainText().contains("ancora"));
@@ -241,8 +241,34 @@ TEST(FrmQuillex, ClosingDuringARunStopsItAndClosesWithoutAReport)
     f->EseguiScript();
     Risponditore r(QMessageBox::No); // the unsaved-changes prompt: drop the changes
     EXPECT_FALSE(f->close());
-    QTRY_VERIFY_WITH_TIMEOUT(finestra.isNull(), 20000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return finestra.isNull(); }, 20000));
     EXPECT_EQ(r.testi.size(), 1); // only the prompt, no error report
+}
+
+TEST(FrmQuillex, ACloseCancelledDuringARunLeavesTheWindowReadyToRunAgain)
+{
+    TempDataFolder dati;
+    frmQuillex f;
+    f.show();
+    editor(f)->setPlainText(QStringLiteral("Sub Main()\n  Do\n  Loop\nEnd Sub\n"));
+    f.EseguiScript();
+    {
+        Risponditore r(QMessageBox::Cancel); // the unsaved-changes prompt: stay
+        EXPECT_FALSE(f.close());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return pulsante(f, "avvia")->isEnabled(); }, 20000));
+        ASSERT_FALSE(r.testi.isEmpty());
+        EXPECT_TRUE(r.testi[0].startsWith(QStringLiteral("Lo script è stato modificato")));
+    }
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_TRUE(f.modificato());
+    // The next run ends as any run does: its error is reported, no closing prompt.
+    Risponditore r(QMessageBox::Cancel);
+    editor(f)->setPlainText(QStringLiteral("Sub Main()\n  x = 1 / 0\nEnd Sub\n"));
+    f.EseguiScript();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pulsante(f, "avvia")->isEnabled(); }, 20000));
+    ASSERT_EQ(r.testi.size(), 1);
+    EXPECT_TRUE(r.testi[0].startsWith(QStringLiteral("Errore 11:  "))) << qPrintable(r.testi[0]);
+    EXPECT_TRUE(f.isVisible());
 }
 
 QString &rispostaDialogo()
