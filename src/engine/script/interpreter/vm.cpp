@@ -5,6 +5,7 @@
 #include "convert.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <functional>
 
@@ -57,7 +58,12 @@ inline double dblOf(const Value &v)
 
 // A Double result computed inline stands when it is in range; out of range the general
 // operator computes it again and raises the overflow.
-inline bool inRange(double r) { return std::isfinite(r); }
+inline bool inRange(double r)
+{
+    // Not every exponent bit set: neither an infinity nor a NaN. Tested on the bits, with no
+    // constant to load from memory, as it runs after every inline Double operation.
+    return (std::bit_cast<std::uint64_t>(r) << 1) < (std::uint64_t{0x7ff} << 53);
+}
 
 // Quotient and remainder of two whole numbers of the Long range, divisor neither 0 nor -1:
 // a 32-bit division costs a fraction of a 64-bit one.
