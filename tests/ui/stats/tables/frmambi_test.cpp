@@ -159,6 +159,49 @@ TEST_F(FinestraAmbi, TableByWheelCarriesTheWheelOfTheColumn)
     EXPECT_EQ(g.TextMatrix(4005, 0), QStringLiteral("89.90"));
 }
 
+// The historical delays follow the counting setting (plain draws of absence, or one more) in
+// both tables, as in every other window: the same pair shows the same record everywhere.
+TEST_F(FinestraAmbi, RecordsFollowTheHistoricalCountSetting)
+{
+    // The setting comes back whatever the outcome.
+    struct Ripristino
+    {
+        int prima = Principale::RitStorico();
+        ~Ripristino() { Principale::ImpostaRitStorico(prima); }
+    } ripristino;
+    TabelleAmbi::Opzioni o;
+    o.filtro = 1;
+    TabelleAmbi::TabellaCombinata combinata;
+    ASSERT_EQ(TabelleAmbi::CalcolaCombinata(*a, o, combinata), TabelleAmbi::Esito::Ok);
+    TabelleAmbi::TabellaRuote perRuota;
+    ASSERT_EQ(TabelleAmbi::CalcolaPerRuota(*a, o, perRuota), TabelleAmbi::Esito::Ok);
+    ASSERT_EQ(combinata.ambi.size(), 89u);
+    ASSERT_EQ(perRuota.ambi.size(), 89u);
+    FlexGrid &g = *f->grid;
+    for (int rs : {0, 1}) {
+        Principale::ImpostaRitStorico(rs);
+        f->Check1->setChecked(true);
+        f->CmdElabora->click();
+        ASSERT_EQ(g.Rows(), 90) << rs;
+        for (int r = 1; r <= 89; ++r)
+            ASSERT_EQ(g.TextMatrix(r, 3), QString::number(combinata.ambi[std::size_t(r - 1)].Sto + rs)) << rs << " " << r;
+        f->Check1->setChecked(false);
+        f->Combo1->setCurrentIndex(TabelleAmbi::Storico);
+        f->CmdElabora->click();
+        ASSERT_EQ(g.Rows(), 90) << rs;
+        for (int r = 1; r <= 89; ++r)
+            for (int c = 1; c <= 12; ++c) {
+                const int w = c <= 10 ? c : c == 11 ? 0 : 11;
+                ASSERT_EQ(g.TextMatrix(r, c), QString::number(perRuota.ambi[std::size_t(r - 1)].Sto[std::size_t(w)] + rs))
+                    << rs << " " << r << " " << c;
+            }
+        // The delays and the frequencies stay as they are.
+        f->Combo1->setCurrentIndex(TabelleAmbi::Ritardo);
+        f->CmdElabora->click();
+        EXPECT_EQ(g.TextMatrix(1, 1), QString::number(perRuota.ambi[0].Rc[1])) << rs;
+    }
+}
+
 TEST_F(FinestraAmbi, RefusalsKeepThePreviousTable)
 {
     f->Check1->setChecked(true);
