@@ -291,6 +291,8 @@ bool frmAmbi::elaboraAmbi()
                                   QString::number(x.Sto + rs), QString::number(x.Fre), id(x.estrazioneUltima),
                                   id(x.estrazioneStorico)}
                           .join(QLatin1Char('\t')));
+    // Five-digit draws and the hour of the WinForLife's dates outgrow the preset widths.
+    Principale::AdattaColonneAlTesto(*grid);
     setPannello(1, m_gioco == kLotto ? QStringLiteral("Ruote: ") + a.StringaRuoteSel() : Principale::NomeGioco(m_gioco));
     finale(o.filtro, t.nn, o.sorte);
     Principale::ColoraColonna(*grid, 1, Principale::ColoreEvidenza1, 1);

@@ -27,7 +27,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
-#include <QDate>
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QPrinter>
@@ -171,18 +170,8 @@ TEST_F(FinestraEstratti, DatesWithTheHourFitTheirColumns)
     std::unique_ptr<cl_06_winforlife> wfl;
     {
         TempDataFolder cartella;
-        const int n = 40;
-        FormatoArchivi::DatiArchivio d;
-        d.estratti = FormatoArchivi::matriceVuota(6, n);
-        d.date.assign(std::size_t(n) + 1, 0.0);
-        for (int e = 1; e <= n; ++e) {
-            d.date[std::size_t(e)] = Vb::fromDate(QDate(2026, 3, 1)) + (7 + e) / 24.0;
-            d.estratti.set(e, 0, std::uint8_t(e % 17 + 1));
-            for (int p = 1; p <= 10; ++p)
-                d.estratti.set(e, p, std::uint8_t((e + 2 * p) % 20 + 1));
-            d.estratti.set(e, 11, std::uint8_t(e % 20 + 1));
-        }
-        ASSERT_TRUE(ArchiviReali::scriviArchivio(cartella.path(), 6, QStringLiteral("archivio_wfl.db"), d));
+        ASSERT_TRUE(ArchiviReali::scriviArchivio(cartella.path(), 6, QStringLiteral("archivio_wfl.db"),
+                                                 ArchiviReali::winForLifeOrario(40)));
         wfl = ArchiviReali::leggi<cl_06_winforlife>();
     }
     Principale::ImpostaCartellaDati(cartellaReale);
