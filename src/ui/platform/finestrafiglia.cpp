@@ -72,7 +72,7 @@ void FinestraFiglia::cresciFinoAlMinimo()
     if (layout())
         layout()->activate();
     QWidget *c = cornice();
-    // The frame's own part (title bar and borders) stays around the grown window.
+    // The frame (title bar and borders) stays around the grown window.
     const QSize cornicePropria = c->size() - size();
     const QSize nuova = (size().expandedTo(minimumSizeHint()) + cornicePropria).expandedTo(c->size());
     if (nuova != c->size())
