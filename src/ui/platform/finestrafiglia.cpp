@@ -67,6 +67,18 @@ void FinestraFiglia::setHeight(int twips)
     c->resize(c->width(), std::max(1, Twips::toPixelsY(twips) - extra));
 }
 
+void FinestraFiglia::cresciFinoAlMinimo()
+{
+    if (layout())
+        layout()->activate();
+    QWidget *c = cornice();
+    // The frame (title bar and borders) stays around the grown window.
+    const QSize cornicePropria = c->size() - size();
+    const QSize nuova = (size().expandedTo(minimumSizeHint()) + cornicePropria).expandedTo(c->size());
+    if (nuova != c->size())
+        c->resize(nuova);
+}
+
 int FinestraFiglia::WindowState() const
 {
     const Qt::WindowStates s = cornice()->windowState();

@@ -37,6 +37,10 @@ public:
     void Show();
     // Centres the window in the MDI area (or on the screen without one).
     void centra();
+    // Grows the frame until the window's layout has the room it asks for, never shrinking
+    // it: for controls shown after opening, since an MDI child window does not grow by itself
+    // (a top-level window does) and squeezes the controls instead.
+    void cresciFinoAlMinimo();
     // The widget that carries the frame: the MDI child window or this window.
     [[nodiscard]] QWidget *cornice() const;
     [[nodiscard]] QMdiSubWindow *subWindow() const { return m_sub; }

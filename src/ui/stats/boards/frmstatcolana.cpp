@@ -113,6 +113,8 @@ bool frmStatColAna::calcolaColonne()
                                 QStringLiteral("Frequenza"), QStringLiteral("Ritardo"), QStringLiteral("Storico")};
     for (int i = 0; i < titoli.size(); ++i)
         grid->setTextMatrix(i, 0, titoli[i]);
+    // The record wait as the historical-count setting asks, like the board's other records.
+    const int ritStorico = Principale::RitStorico();
     for (int c = 1; c <= 5; ++c) {
         const StatisticheColonne::Colonna &x = r.colonne[std::size_t(c)];
         const QStringList valori = {
@@ -125,7 +127,7 @@ bool frmStatColAna::calcolaColonne()
             QString::number(x.sortiti),
             QString::number(x.frequenza),
             QString::number(x.ritardo),
-            QString::number(x.storico)};
+            QString::number(x.storico + (x.frequenza > 0 ? ritStorico : 0))};
         for (int i = 0; i < valori.size(); ++i)
             grid->setTextMatrix(i, c, valori[i]);
         grid->setRow(1);

@@ -188,6 +188,8 @@ void statrit::riempiGriglia()
     grid->setRows(int(righe.size()) + 1);
     for (std::size_t r = 0; r < righe.size(); ++r)
         Principale::RiempiRigaGriglia(*grid, int(r) + 1, 0, QStringList(righe[r].begin(), righe[r].end()));
+    // Counts over a long range on many wheels outgrow the preset widths.
+    Principale::AdattaColonneAlTesto(*grid);
     Principale::ColoraColonna(*grid, 1, Principale::ColoreEvidenza1, 1);
     Principale::ColoraColonna(*grid, 2, Principale::ColoreEvidenza2, 1);
     Principale::ColoraColonna(*grid, 3, Principale::ColoreEvidenza3, 1);

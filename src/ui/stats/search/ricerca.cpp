@@ -465,6 +465,8 @@ void ricerca::regolaCicli()
 {
     const bool cicli = chkForm[6]->isChecked();
     frameCicli->setVisible(cicli);
+    if (cicli)
+        cresciFinoAlMinimo();
     const bool continui = Option2[0]->isChecked();
     Option2[0]->setEnabled(cicli);
     Option2[1]->setEnabled(cicli);

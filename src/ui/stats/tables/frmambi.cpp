@@ -284,11 +284,15 @@ bool frmAmbi::elaboraAmbi()
     grid->setColWidth(6, 2000);
     grid->setRows(1);
     auto id = [&](int e) { return QString::number(e) + QStringLiteral("  [") + a.StrData(e) + QLatin1Char(']'); };
+    // Records are shown as the historical-count setting asks, as in the other windows.
+    const int rs = Principale::RitStorico();
     for (const DatiAmbo &x : t.ambi)
         grid->AddItem(QStringList{testoAmbo(x.a, x.b), QString::number(x.Rc), QString::number(x.RP),
-                                  QString::number(x.Sto), QString::number(x.Fre), id(x.estrazioneUltima),
+                                  QString::number(x.Sto + rs), QString::number(x.Fre), id(x.estrazioneUltima),
                                   id(x.estrazioneStorico)}
                           .join(QLatin1Char('\t')));
+    // Five-digit draws and the hour of the WinForLife's dates outgrow the preset widths.
+    Principale::AdattaColonneAlTesto(*grid);
     setPannello(1, m_gioco == kLotto ? QStringLiteral("Ruote: ") + a.StringaRuoteSel() : Principale::NomeGioco(m_gioco));
     finale(o.filtro, t.nn, o.sorte);
     Principale::ColoraColonna(*grid, 1, Principale::ColoreEvidenza1, 1);
@@ -327,10 +331,11 @@ bool frmAmbi::elaboraAmbiPerRuota()
     grid->setTextMatrix(0, 12, QStringLiteral("Nz"));
     Principale::LarghezzaTutteColonne(*grid, 620);
     grid->setRows(1);
+    const int rs = misura == Storico ? Principale::RitStorico() : 0;
     for (const AmboRuote &x : t.ambi) {
         QStringList riga{testoAmbo(x.a, x.b)};
         for (int c = 1; c <= 12; ++c)
-            riga << QString::number(x.valore(misura, c <= 10 ? c : c == 11 ? 0 : 11));
+            riga << QString::number(x.valore(misura, c <= 10 ? c : c == 11 ? 0 : 11) + rs);
         grid->AddItem(riga.join(QLatin1Char('\t')));
     }
     const char *nomi[] = {"Ritardo", "Ritardo Storico", "Frequenza"};

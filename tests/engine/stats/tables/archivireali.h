@@ -111,6 +111,23 @@ inline FormatoArchivi::DatiArchivio lottoDa(const std::vector<std::array<std::ar
     return d;
 }
 
+// A small WinForLife archive of n hourly draws from 08:00 of 2026/03/01 on (its dates carry
+// the hour): the ordinal in the day, ten distinct numbers and the Numerone of each draw.
+inline FormatoArchivi::DatiArchivio winForLifeOrario(int n)
+{
+    FormatoArchivi::DatiArchivio d;
+    d.estratti = FormatoArchivi::matriceVuota(6, n);
+    d.date.assign(std::size_t(n) + 1, 0.0);
+    for (int e = 1; e <= n; ++e) {
+        d.date[std::size_t(e)] = Vb::fromDate(QDate(2026, 3, 1)) + (7 + e) / 24.0;
+        d.estratti.set(e, 0, std::uint8_t(e % 17 + 1));
+        for (int p = 1; p <= 10; ++p)
+            d.estratti.set(e, p, std::uint8_t((e + 2 * p) % 20 + 1));
+        d.estratti.set(e, 11, std::uint8_t(e % 20 + 1));
+    }
+    return d;
+}
+
 // Writes the archive file of a game into cartella + "Archivi/" (cartella ends with "/").
 inline bool scriviArchivio(const QString &cartella, int gioco, const QString &nome,
                            const FormatoArchivi::DatiArchivio &d)

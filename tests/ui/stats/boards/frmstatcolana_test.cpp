@@ -63,7 +63,8 @@ protected:
             EXPECT_EQ(g.TextMatrix(5, c), x.origine >= 0 ? QString::number(x.origine) : QStringLiteral("-"));
             EXPECT_EQ(g.TextMatrix(7, c).toInt(), x.frequenza);
             EXPECT_EQ(g.TextMatrix(8, c).toInt(), x.ritardo);
-            EXPECT_EQ(g.TextMatrix(9, c).toInt(), x.storico);
+            // The record wait as the historical-count setting asks, once the column had a hit.
+            EXPECT_EQ(g.TextMatrix(9, c).toInt(), x.storico + (x.frequenza > 0 ? Principale::RitStorico() : 0));
         }
     }
     cl_00_archivioita *a = nullptr;
@@ -94,6 +95,24 @@ TEST_F(FinestraColonne, WholeRangeAndASubRange)
     for (int c = 1; c <= 5; ++c) {
         EXPECT_EQ(f->grid->TextMatrix(5, c), QStringLiteral("-"));
         EXPECT_EQ(f->grid->TextMatrix(4, c), QStringLiteral("-"));
+    }
+}
+
+TEST_F(FinestraColonne, TheRecordWaitFollowsTheHistoricalCountSetting)
+{
+    struct Ripristino
+    {
+        int prima = Principale::RitStorico();
+        ~Ripristino() { Principale::ImpostaRitStorico(prima); }
+    } ripristino;
+    for (int rs : {0, 1}) {
+        Principale::ImpostaRitStorico(rs);
+        confronta(3, 2);
+        a->iniric = 100;
+        a->finric = 3000;
+        confronta(11, 1);
+        a->iniric = 1;
+        a->finric = a->NumeroEstrazioni;
     }
 }
 

@@ -9,6 +9,7 @@
 #include <core/modcvdialog.h>
 #include <core/principale.h>
 #include <platform/flexgrid.h>
+#include <platform/twips.h>
 #include <stats/delays/apriritardi.h>
 #include <stats/delays/graficosimulazione.h>
 #include <stats/delays/simul.h>
@@ -19,6 +20,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
@@ -66,6 +68,28 @@ TEST_F(FinestreRitardi, DelayLengthsFillTheTableFromTheCount)
     for (int riga = 1; riga < f->grid->Rows(); ++riga)
         EXPECT_NE(f->grid->TextMatrix(riga, 3), QStringLiteral("0"));
     Fotografie::salva(f->grid->grab(), QStringLiteral("statrit.png"));
+}
+
+// Whole archive, every wheel, single numbers: six-digit frequencies, each shown whole.
+TEST_F(FinestreRitardi, EveryFigureFitsItsColumn)
+{
+    for (int w = 1; w <= 11; ++w)
+        s->lotto->setRuotaSel(w, true);
+    std::unique_ptr<statrit> f(ApriStatRit(nullptr, 0));
+    f->cmbSorte->setCurrentIndex(0); // Ambata
+    QTest::mouseClick(f->CmdElabora, Qt::LeftButton);
+    const FlexGrid &g = *f->grid;
+    ASSERT_GT(g.Rows(), 2);
+    const QFontMetrics fm(g.font());
+    int cifre = 0;
+    for (int c = 0; c < g.Cols(); ++c)
+        for (int r = 0; r < g.Rows(); ++r) {
+            const QString t = g.TextMatrix(r, c);
+            if (c == 3)
+                cifre = std::max(cifre, int(t.size()));
+            ASSERT_LE(fm.horizontalAdvance(t), Twips::toPixelsX(g.ColWidth(c))) << r << " " << c << " " << t.toStdString();
+        }
+    EXPECT_GE(cifre, 6);
 }
 
 TEST_F(FinestreRitardi, BandsFollowTheirBarsAndCountOnAnotherGame)

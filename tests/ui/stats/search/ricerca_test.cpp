@@ -27,6 +27,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMimeData>
 #include <QTest>
 #include <QDropEvent>
@@ -252,6 +254,31 @@ TEST_F(FinestraRicerca, TheCycleOptionFillsTheCycleTab)
     f->SSTab1->setCurrentIndex(3);
     f->Option3[3]->setChecked(true);
     fotografa(QStringLiteral("cicli"));
+}
+
+// Opened as the program opens it, in the main window's area at its own size: ticking the
+// cycle option shows the cycle box with room for its controls (the child window grows).
+TEST_F(FinestraRicerca, TheCycleBoxGetsRoomInTheMainWindowsArea)
+{
+    QWidget principale;
+    principale.setObjectName(QStringLiteral("kvmain"));
+    principale.resize(1280, 900);
+    auto *area = new QMdiArea(&principale);
+    area->resize(principale.size());
+    principale.show();
+    ricerca *g = ApriRicerca(area, 0);
+    ASSERT_NE(g->subWindow(), nullptr);
+    QApplication::processEvents();
+    g->chkForm[6]->setChecked(true);
+    QApplication::processEvents();
+    Fotografie::aRichiesta(*g->subWindow(), QStringLiteral("ric_cicli_area.png"));
+    const std::pair<QWidget *, const char *> controlli[] = {{g->Option2[0], "Option2(0)"}, {g->Combo4, "Combo4"},
+                                                            {g->Combo5, "Combo5"},         {g->Option2[1], "Option2(1)"},
+                                                            {g->Combo1, "Combo1"},         {g->Combo7, "Combo7"}};
+    for (const auto &[w, nome] : controlli)
+        EXPECT_GE(w->height(), w->minimumSizeHint().height()) << nome;
+    g->subWindow()->close();
+    QApplication::processEvents();
 }
 
 TEST_F(FinestraRicerca, ARefusedSearchShowsItsMessageAndKeepsTheResultsOff)

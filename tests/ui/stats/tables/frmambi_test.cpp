@@ -3,12 +3,14 @@
 // the status bar, the grid's title lines and the chart.
 #include "engine/stats/tables/archivireali.h"
 
+#include <archives/cl_06_winforlife.h>
 #include <common/frmgrafico.h>
 #include <core/avvisi.h>
 #include <core/nomi.h>
 #include <core/principale.h>
 #include <platform/chartcontrol.h>
 #include <platform/flexgrid.h>
+#include <platform/twips.h>
 #include <stats/tables/apritabelle.h>
 #include <stats/tables/frmambi.h>
 #include <stats/tables/tabelleambi.h>
@@ -21,6 +23,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFontMetrics>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -157,6 +160,93 @@ TEST_F(FinestraAmbi, TableByWheelCarriesTheWheelOfTheColumn)
     f->ordina(0);
     EXPECT_EQ(g.TextMatrix(1, 0), QStringLiteral("01.02"));
     EXPECT_EQ(g.TextMatrix(4005, 0), QStringLiteral("89.90"));
+}
+
+// The historical delays follow the counting setting (plain draws of absence, or one more) in
+// both tables, as in every other window: the same pair shows the same record everywhere.
+TEST_F(FinestraAmbi, RecordsFollowTheHistoricalCountSetting)
+{
+    // The setting comes back whatever the outcome.
+    struct Ripristino
+    {
+        int prima = Principale::RitStorico();
+        ~Ripristino() { Principale::ImpostaRitStorico(prima); }
+    } ripristino;
+    TabelleAmbi::Opzioni o;
+    o.filtro = 1;
+    TabelleAmbi::TabellaCombinata combinata;
+    ASSERT_EQ(TabelleAmbi::CalcolaCombinata(*a, o, combinata), TabelleAmbi::Esito::Ok);
+    TabelleAmbi::TabellaRuote perRuota;
+    ASSERT_EQ(TabelleAmbi::CalcolaPerRuota(*a, o, perRuota), TabelleAmbi::Esito::Ok);
+    ASSERT_EQ(combinata.ambi.size(), 89u);
+    ASSERT_EQ(perRuota.ambi.size(), 89u);
+    FlexGrid &g = *f->grid;
+    for (int rs : {0, 1}) {
+        Principale::ImpostaRitStorico(rs);
+        f->Check1->setChecked(true);
+        f->CmdElabora->click();
+        ASSERT_EQ(g.Rows(), 90) << rs;
+        for (int r = 1; r <= 89; ++r)
+            ASSERT_EQ(g.TextMatrix(r, 3), QString::number(combinata.ambi[std::size_t(r - 1)].Sto + rs)) << rs << " " << r;
+        f->Check1->setChecked(false);
+        f->Combo1->setCurrentIndex(TabelleAmbi::Storico);
+        f->CmdElabora->click();
+        ASSERT_EQ(g.Rows(), 90) << rs;
+        for (int r = 1; r <= 89; ++r)
+            for (int c = 1; c <= 12; ++c) {
+                const int w = c <= 10 ? c : c == 11 ? 0 : 11;
+                ASSERT_EQ(g.TextMatrix(r, c), QString::number(perRuota.ambi[std::size_t(r - 1)].Sto[std::size_t(w)] + rs))
+                    << rs << " " << r << " " << c;
+            }
+        // The delays and the frequencies stay as they are.
+        f->Combo1->setCurrentIndex(TabelleAmbi::Ritardo);
+        f->CmdElabora->click();
+        EXPECT_EQ(g.TextMatrix(1, 1), QString::number(perRuota.ambi[0].Rc[1])) << rs;
+    }
+}
+
+// The WinForLife's dates carry the hour: the draw-and-date columns show them whole, with
+// five-digit draw numbers.
+TEST_F(FinestraAmbi, DrawsWithTheHourFitTheirColumns)
+{
+    const QString cartellaReale = Principale::CartellaDati();
+    std::unique_ptr<cl_06_winforlife> wfl;
+    {
+        TempDataFolder cartella;
+        ASSERT_TRUE(ArchiviReali::scriviArchivio(cartella.path(), 6, QStringLiteral("archivio_wfl.db"),
+                                                 ArchiviReali::winForLifeOrario(12000)));
+        wfl = ArchiviReali::leggi<cl_06_winforlife>();
+    }
+    Principale::ImpostaCartellaDati(cartellaReale);
+    ASSERT_TRUE(wfl);
+    for (int n = 1; n <= 20; ++n)
+        wfl->setNumero(n, true);
+    // The window goes before the archive it shows, whatever the outcome.
+    struct Ripristino
+    {
+        frmAmbi *&finestra;
+        ~Ripristino()
+        {
+            delete finestra;
+            finestra = nullptr;
+            Principale::ImpostaArchivio(6, nullptr);
+        }
+    } ripristino{f};
+    Principale::ImpostaArchivio(6, wfl.get());
+    f->setGioco(6);
+    f->CmdElabora->click();
+    ASSERT_TRUE(messaggi.isEmpty()) << messaggi.join(QLatin1Char('\n')).toStdString();
+    const FlexGrid &g = *f->grid;
+    ASSERT_GT(g.Rows(), 1);
+    const QFontMetrics fm(g.font());
+    int conOra = 0;
+    for (int c : {5, 6})
+        for (int r = 1; r < g.Rows(); ++r) {
+            conOra += g.TextMatrix(r, c).contains(QLatin1Char(':')) ? 1 : 0;
+            ASSERT_LE(fm.horizontalAdvance(g.TextMatrix(r, c)), Twips::toPixelsX(g.ColWidth(c)))
+                << r << " " << c << " " << g.TextMatrix(r, c).toStdString();
+        }
+    EXPECT_GT(conOra, 0);
 }
 
 TEST_F(FinestraAmbi, RefusalsKeepThePreviousTable)

@@ -4,12 +4,14 @@
 #include "engine/stats/tables/archivireali.h"
 
 #include <common/frmgrafico.h>
+#include <archives/cl_06_winforlife.h>
 #include <core/avvisi.h>
 #include <core/impostazioni.h>
 #include <core/nomi.h>
 #include <core/principale.h>
 #include <platform/chartcontrol.h>
 #include <platform/flexgrid.h>
+#include <platform/twips.h>
 #include <print/cl_stampa.h>
 #include <print/paginestampa.h>
 #include <print/stampantecorrente.h>
@@ -25,6 +27,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QPrinter>
 
@@ -158,6 +161,49 @@ TEST_F(FinestraEstratti, HeaderClicksSortWithOneDirectionFlagAndDatesPutNoDateFi
     f->ordinaTab(15); // ascending: "-" first
     EXPECT_EQ(g.TextMatrix(1, 15), QStringLiteral("-"));
     EXPECT_NE(g.TextMatrix(90, 15), QStringLiteral("-"));
+}
+
+// The WinForLife's dates carry the hour ("16/03/26 18:00"): the date columns show them whole.
+TEST_F(FinestraEstratti, DatesWithTheHourFitTheirColumns)
+{
+    const QString cartellaReale = Principale::CartellaDati();
+    std::unique_ptr<cl_06_winforlife> wfl;
+    {
+        TempDataFolder cartella;
+        ASSERT_TRUE(ArchiviReali::scriviArchivio(cartella.path(), 6, QStringLiteral("archivio_wfl.db"),
+                                                 ArchiviReali::winForLifeOrario(40)));
+        wfl = ArchiviReali::leggi<cl_06_winforlife>();
+    }
+    Principale::ImpostaCartellaDati(cartellaReale);
+    ASSERT_TRUE(wfl);
+    // The window goes before the archive it shows, whatever the outcome.
+    struct Ripristino
+    {
+        frmEstratti *&finestra;
+        ~Ripristino()
+        {
+            delete finestra;
+            finestra = nullptr;
+            Principale::ImpostaArchivio(6, nullptr);
+        }
+    } ripristino{f};
+    Principale::ImpostaArchivio(6, wfl.get());
+    f->setGioco(6);
+    elabora(Classica);
+    const FlexGrid &g = *f->grid;
+    const QFontMetrics fm(g.font());
+    int date = 0;
+    for (int c = 0; c < g.Cols(); ++c) {
+        if (!g.TextMatrix(0, c).startsWith(QLatin1String("Data")))
+            continue;
+        ++date;
+        for (int r = 1; r < g.Rows(); ++r)
+            if (g.TextMatrix(r, c) != QLatin1String("-"))
+                ASSERT_LE(fm.horizontalAdvance(g.TextMatrix(r, c)), Twips::toPixelsX(g.ColWidth(c)))
+                    << r << " " << c << " " << g.TextMatrix(r, c).toStdString();
+    }
+    EXPECT_EQ(date, 2);
+    EXPECT_TRUE(g.TextMatrix(1, 15).contains(QLatin1Char(':'))) << g.TextMatrix(1, 15).toStdString();
 }
 
 TEST_F(FinestraEstratti, ColumnSettingsChooseTheMeasures)
