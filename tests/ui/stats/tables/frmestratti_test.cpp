@@ -197,10 +197,12 @@ TEST_F(FinestraEstratti, DatesWithTheHourFitTheirColumns)
         if (!g.TextMatrix(0, c).startsWith(QLatin1String("Data")))
             continue;
         ++date;
-        for (int r = 1; r < g.Rows(); ++r)
-            if (g.TextMatrix(r, c) != QLatin1String("-"))
+        for (int r = 1; r < g.Rows(); ++r) {
+            if (g.TextMatrix(r, c) != QLatin1String("-")) {
                 ASSERT_LE(fm.horizontalAdvance(g.TextMatrix(r, c)), Twips::toPixelsX(g.ColWidth(c)))
                     << r << " " << c << " " << g.TextMatrix(r, c).toStdString();
+            }
+        }
     }
     EXPECT_EQ(date, 2);
     EXPECT_TRUE(g.TextMatrix(1, 15).contains(QLatin1Char(':'))) << g.TextMatrix(1, 15).toStdString();
