@@ -11,6 +11,7 @@
 #include <archives/cl_00_archivioita.h>
 #include <archives/cl_01superenalotto.h>
 #include <archives/cl_05_eurojackpot.h>
+#include <archives/cl_06_winforlife.h>
 #include <archives/formatoarchivi.h>
 #include <core/principale.h>
 #include <platform/safefile.h>
@@ -148,6 +149,16 @@ std::unique_ptr<T> leggi()
     a->finric = a->NumeroEstrazioni;
     a->attivaTutte();
     return a;
+}
+
+// The hourly WinForLife archive of n draws (winForLifeOrario) written into a data folder of its
+// own and read back, every draw active; the data folder set before is set again.
+inline std::unique_ptr<cl_06_winforlife> winForLifeOrarioLetto(int n)
+{
+    TempDataFolder cartella;
+    if (!scriviArchivio(cartella.path(), 6, QStringLiteral("archivio_wfl.db"), winForLifeOrario(n)))
+        return nullptr;
+    return leggi<cl_06_winforlife>();
 }
 
 // A small Lotto archive (lottoDa) written into a data folder and read back, every draw active,

@@ -209,15 +209,7 @@ TEST_F(FinestraAmbi, RecordsFollowTheHistoricalCountSetting)
 // five-digit draw numbers.
 TEST_F(FinestraAmbi, DrawsWithTheHourFitTheirColumns)
 {
-    const QString cartellaReale = Principale::CartellaDati();
-    std::unique_ptr<cl_06_winforlife> wfl;
-    {
-        TempDataFolder cartella;
-        ASSERT_TRUE(ArchiviReali::scriviArchivio(cartella.path(), 6, QStringLiteral("archivio_wfl.db"),
-                                                 ArchiviReali::winForLifeOrario(12000)));
-        wfl = ArchiviReali::leggi<cl_06_winforlife>();
-    }
-    Principale::ImpostaCartellaDati(cartellaReale);
+    const std::unique_ptr<cl_06_winforlife> wfl = ArchiviReali::winForLifeOrarioLetto(12000);
     ASSERT_TRUE(wfl);
     for (int n = 1; n <= 20; ++n)
         wfl->setNumero(n, true);

@@ -166,15 +166,7 @@ TEST_F(FinestraEstratti, HeaderClicksSortWithOneDirectionFlagAndDatesPutNoDateFi
 // The WinForLife's dates carry the hour ("16/03/26 18:00"): the date columns show them whole.
 TEST_F(FinestraEstratti, DatesWithTheHourFitTheirColumns)
 {
-    const QString cartellaReale = Principale::CartellaDati();
-    std::unique_ptr<cl_06_winforlife> wfl;
-    {
-        TempDataFolder cartella;
-        ASSERT_TRUE(ArchiviReali::scriviArchivio(cartella.path(), 6, QStringLiteral("archivio_wfl.db"),
-                                                 ArchiviReali::winForLifeOrario(40)));
-        wfl = ArchiviReali::leggi<cl_06_winforlife>();
-    }
-    Principale::ImpostaCartellaDati(cartellaReale);
+    const std::unique_ptr<cl_06_winforlife> wfl = ArchiviReali::winForLifeOrarioLetto(40);
     ASSERT_TRUE(wfl);
     // The window goes before the archive it shows, whatever the outcome.
     struct Ripristino
