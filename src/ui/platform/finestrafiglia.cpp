@@ -72,11 +72,15 @@ void FinestraFiglia::cresciFinoAlMinimo()
     if (layout())
         layout()->activate();
     QWidget *c = cornice();
+    if (c->isMaximized() || c->isMinimized())
+        return;
     // The frame (title bar and borders) stays around the grown window.
-    const QSize cornicePropria = c->size() - size();
-    const QSize nuova = (size().expandedTo(minimumSizeHint()) + cornicePropria).expandedTo(c->size());
-    if (nuova != c->size())
-        c->resize(nuova);
+    const QSize nuova = c->size() + (size().expandedTo(minimumSizeHint()) - size());
+    if (nuova == c->size())
+        return;
+    c->resize(nuova);
+    if (m_sub)
+        Disposizione::portaDentro(*m_sub);
 }
 
 int FinestraFiglia::WindowState() const
