@@ -80,8 +80,8 @@ std::int32_t CalcolaSerie(int tipo, int inizio, int fine, const QList<QList<int>
     int u = 0;
     for (const auto &f : formazioni)
         u = std::max(u, int(f.size()) - 1);
-    if (u <= 0 || sorte < 1 || sorte > 11 || inizio < 1 || fine < 1 || inizio > a->NumeroEstrazioni ||
-        fine > a->NumeroEstrazioni)
+    // A range outside the archive or running backwards is a parameter error, not an empty scan.
+    if (u <= 0 || sorte < 1 || sorte > 11 || inizio < 1 || fine < inizio || fine > a->NumeroEstrazioni)
         return -2;
 
     const int nn = a->getNN();

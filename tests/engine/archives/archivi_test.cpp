@@ -1053,6 +1053,7 @@ TEST_F(Piccolo, SeriesOfFormationsAndDelayOfADrawnNumber)
     EXPECT_EQ(Principale::CalcolaSerie(1, 1, 31, {{0, 1, 2}}, bari, 2), -2);
     EXPECT_EQ(Principale::CalcolaSerie(1, 1, 30, {{0, 1, 2, 3}, {0, 4}}, bari, 2), -2);
     EXPECT_EQ(Principale::CalcolaSerie(1, 1, 30, {{0}}, bari, 1), -2);
+    EXPECT_EQ(Principale::CalcolaSerie(1, 20, 10, {{0, 1, 2}}, bari, 1), -2); // a range running backwards
     EXPECT_EQ(Principale::CalcolaSerie(1, 1, 30, {{0, 1}}, bari, 1, 9), -1);
     EXPECT_EQ(Principale::CalcolaSerie(1, 1, 30, {{0, 4}}, bari, 6), Principale::CalcolaSerie(1, 1, 30, {{0, 4}}, bari, 6));
     // Lotto, ambo with the three first numbers of Bari in draw 7: frequency 3 from that draw.

@@ -236,6 +236,17 @@ TEST_F(MembriStatistiche, SeriesOfFormationsOnBothGames)
     EXPECT_EQ(a.registro.errori, QStringLiteral("Istruzione SerieFreq: ")
                                      + modLanguage::TestoLingua(QStringLiteral("errparametri"), QStringLiteral("dialog"))
                                      + QStringLiteral("\r\n"));
+    // a range running backwards is refused like one outside the archive, for every statistic
+    for (const char *f : {"SerieRitardo", "SerieStorico", "SerieFreq", "SerieEstrazioneStorico", "SeriePrima", "SerieUltima"})
+        for (const char *g : {"0", "1"}) {
+            a.registro.errori.clear();
+            const QString expr = QStringLiteral("%1(200, 100, uno, ruote, 1, %2)").arg(QLatin1String(f), QLatin1String(g));
+            EXPECT_EQ(a.intero(expr), -1) << expr.toStdString();
+            EXPECT_EQ(a.registro.errori, QStringLiteral("Istruzione %1: ").arg(QLatin1String(f))
+                                             + modLanguage::TestoLingua(QStringLiteral("errparametri"), QStringLiteral("dialog"))
+                                             + QStringLiteral("\r\n"))
+                << expr.toStdString();
+        }
     a.registro.errori.clear();
     EXPECT_EQ(a.intero(QStringLiteral("SerieFreq(1, 100, uno, ruote, 11, 1)")), -1);
     EXPECT_EQ(a.registro.errori, QStringLiteral("Istruzione SerieFreq: Sorte non valida.\r\n"));
