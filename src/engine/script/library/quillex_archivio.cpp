@@ -356,15 +356,15 @@ Value tabelloneAnalitico(cl_Quillex &q, HostCall &c)
     const std::optional<int> p = intero(c.arg(2));
     if (!rit || !r || !p)
         return i16(0);
-    if (*rit == 0 && *p == 0) {
-        const int w = *r == 12 ? 11 : *r;
-        if (w < 0 || w > 11 || *r == 11)
-            return i16(0);
-        return i16(q.tabellone->getMaxRit(w));
-    }
-    if (*r < 0 || *r > 11 || *p < 1 || *p > 5 || *rit < 0 || *rit > q.tabellone->getMaxRit(*r))
+    // The script's wheel codes for both questions: 12 is the Nazionale, 11 (all wheels) has no board.
+    const int w = *r == 12 ? 11 : *r;
+    if (w < 0 || w > 11 || *r == 11)
         return i16(0);
-    return i16(q.tabellone->getEstratto(*rit, *r, *p));
+    if (*rit == 0 && *p == 0)
+        return i16(q.tabellone->getMaxRit(w));
+    if (*p < 1 || *p > 5 || *rit < 0 || *rit > q.tabellone->getMaxRit(w))
+        return i16(0);
+    return i16(q.tabellone->getEstratto(*rit, w, *p));
 }
 
 Value scegliRuota(cl_Quillex &q, HostCall &)

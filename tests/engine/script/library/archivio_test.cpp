@@ -254,7 +254,8 @@ TEST_F(MembriArchivio, TheAnalyticBoardPlacesEachNumberAtItsDelay)
     EXPECT_EQ(a.intero(QStringLiteral("TabelloneAnalitico(0, 1, 1)")), 0); // no board yet
     for (int e : {n, n - 250}) {
         ASSERT_EQ(a.esegui(QStringLiteral("GeneraAnalitico %1\n").arg(e)), 0);
-        for (int w = 1; w <= 10; ++w) {
+        for (int codice : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12}) {
+            const int w = codice == 12 ? 11 : codice; // NZ_ is the Nazionale's board
             // the reference: walk back over the draws of the wheel
             std::array<bool, 91> visto{};
             int riga = 0, massimo = 0;
@@ -267,8 +268,8 @@ TEST_F(MembriArchivio, TheAnalyticBoardPlacesEachNumberAtItsDelay)
                     if (!visto[std::size_t(x)]) {
                         visto[std::size_t(x)] = true;
                         nuovo = true;
-                        ASSERT_EQ(a.intero(QStringLiteral("TabelloneAnalitico(%1, %2, %3)").arg(riga).arg(w).arg(p)), x)
-                            << "draw " << e << " wheel " << w << " row " << riga;
+                        ASSERT_EQ(a.intero(QStringLiteral("TabelloneAnalitico(%1, %2, %3)").arg(riga).arg(codice).arg(p)), x)
+                            << "draw " << e << " wheel " << codice << " row " << riga;
                     }
                 }
                 if (nuovo)
@@ -277,9 +278,11 @@ TEST_F(MembriArchivio, TheAnalyticBoardPlacesEachNumberAtItsDelay)
                 if (std::count(visto.begin() + 1, visto.end(), true) == 90)
                     break;
             }
-            EXPECT_EQ(a.intero(QStringLiteral("TabelloneAnalitico(0, %1, 0)").arg(w)), massimo) << w;
+            EXPECT_EQ(a.intero(QStringLiteral("TabelloneAnalitico(0, %1, 0)").arg(codice)), massimo) << codice;
         }
         EXPECT_EQ(a.intero(QStringLiteral("TabelloneAnalitico(0, TU_, 0)")), 0);
+        EXPECT_EQ(a.intero(QStringLiteral("TabelloneAnalitico(0, TU_, 1)")), 0); // all wheels: no single board
+        EXPECT_EQ(a.intero(QStringLiteral("TabelloneAnalitico(0, 13, 1)")), 0);
         EXPECT_EQ(a.intero(QStringLiteral("TabelloneAnalitico(0, NZ_, 0)")), a.intero(QStringLiteral("TabelloneAnalitico(0, 12, 0)")));
         EXPECT_EQ(a.intero(QStringLiteral("TabelloneAnalitico(99999, 1, 1)")), 0);
         EXPECT_EQ(a.intero(QStringLiteral("TabelloneAnalitico(0, 1, 9)")), 0);
