@@ -118,6 +118,7 @@ void ArchivioBase::conservaDanneggiato(const QByteArray &byte)
     const QString copia = CopiaDanneggiata::conserva(percorsoArchivio(), byte, &errore);
     // Without a copy the file itself is what is left of its draws: it is never written.
     m_fileDanneggiato = copia.isEmpty();
+    m_fileRifiutato = true;
     avvisoLettura(CopiaDanneggiata::avviso(copia, errore));
 }
 
@@ -136,6 +137,7 @@ bool ArchivioBase::caricaFile(FormatoArchivi::DatiArchivio *d)
         return false;
     }
     m_fileDanneggiato = false;
+    m_fileRifiutato = false;
     // Only the most recent draws are kept beyond the game's limit.
     const int n = letti.estrazioni();
     if (n > m_g.limite) {
@@ -172,6 +174,8 @@ void ArchivioBase::salvaBackUp()
     if (!FormatoArchivi::haFile(m_g.gioco))
         return;
     // A copy that fails leaves the earlier backup whole.
+    if (m_fileRifiutato)
+        return;
     if (QFile::exists(percorsoArchivio()))
         SafeFile::copy(percorsoArchivio(), percorsoBackup());
     else
@@ -206,7 +210,7 @@ bool ArchivioBase::scriviFile(const FormatoArchivi::DatiArchivio &dati, bool bac
     }
     QString errore;
     if (!SafeFile::save(percorso, FormatoArchivi::codifica(m_g.gioco, dati), &errore,
-                        backup ? percorsoBackup() : QString())) {
+                        backup && !m_fileRifiutato ? percorsoBackup() : QString())) {
         Avvisi::mostra(lingua("errore", "dialog"),
                        unisci(lingua("impossibilescrivere", "archivio"), Principale::NomeGioco(m_g.gioco)) +
                            QStringLiteral("\r\n") + errore,

@@ -306,6 +306,10 @@ private:
     // Copies a damaged file aside and tells where; without a copy the file is never written.
     void conservaDanneggiato(const QByteArray &byte);
     bool m_fileDanneggiato = false;
+    // The file was refused at reading and kept aside: until a file is read whole again,
+    // what is written in its place (an archive started empty) is no backup either, and the
+    // backup copy keeps the last good archive.
+    bool m_fileRifiutato = false;
 
     // Tables of the games without wheels (Lotto: its own).
     struct CellaAmbo

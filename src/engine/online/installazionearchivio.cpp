@@ -22,6 +22,25 @@ bool rifiuta(QString *errore, const QString &testo)
     return false;
 }
 
+// Whether the bytes are an archive of the object's game that it would read; *motivo says why
+// not, empty when they are no archive of the game at all.
+bool archivioDelGioco(const cl_archivio &archivio, const QByteArray &byte, QString *motivo)
+{
+    motivo->clear();
+    FormatoArchivi::DatiArchivio dati;
+    return FormatoArchivi::decodifica(archivio.gioco(), byte, &dati) == FormatoArchivi::Esito::Ok &&
+           ControlloNumeri::archivioValido(archivio, dati, motivo);
+}
+
+// The file in use becomes the backup only when it is a good archive of the game: a damaged
+// one (kept aside when it was read) would replace the backup of the last good archive.
+QString copiaDiSicurezza(const cl_archivio &archivio, const QString &inUso, const QString &backup)
+{
+    QByteArray byte;
+    QString motivo;
+    return SafeFile::load(inUso, &byte) && archivioDelGioco(archivio, byte, &motivo) ? backup : QString();
+}
+
 } // namespace
 
 QString nomeZip(const QString &nomeArchivio)
@@ -77,14 +96,15 @@ bool installa(const QString &zip, const cl_archivio &archivio, QString *errore)
     QByteArray byte;
     if (!leggiZip(zip, nome, &byte, errore))
         return false;
-    FormatoArchivi::DatiArchivio dati;
-    if (FormatoArchivi::decodifica(gioco, byte, &dati) != FormatoArchivi::Esito::Ok)
-        return rifiuta(errore, QStringLiteral("il file scaricato non è un archivio valido di questo gioco"));
     QString motivo;
-    if (!ControlloNumeri::archivioValido(archivio, dati, &motivo))
-        return rifiuta(errore, QStringLiteral("l'archivio scaricato non è valido (%1)").arg(motivo));
+    if (!archivioDelGioco(archivio, byte, &motivo))
+        return rifiuta(errore, motivo.isEmpty()
+                                   ? QStringLiteral("il file scaricato non è un archivio valido di questo gioco")
+                                   : QStringLiteral("l'archivio scaricato non è valido (%1)").arg(motivo));
     const QString cartella = Principale::CartellaDati() + QStringLiteral("Archivi/");
-    if (!SafeFile::save(cartella + nome, byte, &motivo, cartella + QStringLiteral("Backup_") + nome))
+    const QString inUso = cartella + nome;
+    if (!SafeFile::save(inUso, byte, &motivo,
+                        copiaDiSicurezza(archivio, inUso, cartella + QStringLiteral("Backup_") + nome)))
         return rifiuta(errore, motivo);
     return true;
 }

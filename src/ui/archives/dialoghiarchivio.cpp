@@ -282,14 +282,16 @@ bool modifica(cl_archivio &archivio, Archivi::FinestreArchivio::Modifica m, int 
             return false;
         const QString titolo = scambio ? QStringLiteral("Scambia estrazioni") : QStringLiteral("Sposta estrazione");
         QString r1, r2;
-        ui.richiesta(nullptr, titolo,
-                     scambio ? QStringLiteral("Immettere il numero della prima estrazione che verrà spostata:")
-                             : QStringLiteral("Immettere il numero dell'estrazione da spostare:"),
-                     r1);
-        ui.richiesta(nullptr, titolo,
-                     scambio ? QStringLiteral("Immettere il numero della seconda estrazione che verrà spostata:")
-                             : QStringLiteral("Immettere il numero della nuova posizione:"),
-                     r2);
+        // A cancelled input box ends the command quietly, with no further box nor message.
+        if (!ui.richiesta(nullptr, titolo,
+                          scambio ? QStringLiteral("Immettere il numero della prima estrazione che verrà spostata:")
+                                  : QStringLiteral("Immettere il numero dell'estrazione da spostare:"),
+                          r1) ||
+            !ui.richiesta(nullptr, titolo,
+                          scambio ? QStringLiteral("Immettere il numero della seconda estrazione che verrà spostata:")
+                                  : QStringLiteral("Immettere il numero della nuova posizione:"),
+                          r2))
+            return false;
         const double x = numeroDigitato(r1), y = numeroDigitato(r2);
         if (x < 1 || x > n || y < 1 || y > n) {
             ui.messaggio(nullptr, lingua("errore", "dialog", "Errore"),

@@ -219,10 +219,12 @@ void inserimento::inserisci()
         return;
     for (int w = 1; w <= 11; ++w) {
         const int *r = v.data() + 5 * (w - 1) + 1;
+        // Empty boxes (0) are not drawn numbers: a wheel drawn only in part is refused below
+        // for its missing number, not as a repeated one.
         bool doppio = false;
-        for (int p = 0; p < 5 && r[0] != 0; ++p)
+        for (int p = 0; p < 5; ++p)
             for (int q = 0; q < p; ++q)
-                doppio = doppio || r[p] == r[q];
+                doppio = doppio || (r[p] != 0 && r[p] == r[q]);
         if (doppio) {
             ui.messaggio(this, lingua("errore", "dialog", "Errore"),
                          QStringLiteral("Impossibile procedere.\rCi sono due estratti uguali in una stessa ruota (") +

@@ -167,6 +167,36 @@ TEST(ArchivioDanneggiato, ARefusedFileIsCopiedAsideBeforeAnyWriteAndNoCopyIsRepl
     }
 }
 
+TEST(ArchivioDanneggiato, TheBackupOfTheLastGoodFileOutlivesTheWritesAfterARefusedOne)
+{
+    TempDataFolder c;
+    for (int g : kGiochi) {
+        const QString p = percorso(c, g);
+        const QString salvata = QFileInfo(p).dir().filePath(QStringLiteral("Backup_") + QLatin1String(kFile[g]));
+        const QByteArray buono = FormatoArchivi::codifica(g, archivio(g, 6));
+        const QByteArray corto = buono.left(buono.size() - 1);
+        ASSERT_TRUE(SafeFile::save(salvata, buono));
+        ASSERT_TRUE(SafeFile::save(p, corto));
+        Messaggi m;
+        auto a = fresco(g);
+        ASSERT_EQ(a->NumeroEstrazioni, 0) << g;
+        // The archive started empty is saved and written twice: the damaged file is in its
+        // copy, the backup keeps the last good draws.
+        a->salvaBackUp();
+        EXPECT_EQ(byte(salvata), buono) << g;
+        ASSERT_TRUE(a->ScriviArchivio()) << g;
+        ASSERT_TRUE(a->ScriviArchivio()) << g;
+        EXPECT_EQ(byte(salvata), buono) << g;
+        EXPECT_EQ(byte(p + QStringLiteral(".danneggiato")), corto) << g;
+        // Once a file is read whole it is backed up again as usual.
+        const QByteArray letto = FormatoArchivi::codifica(g, archivio(g, 7));
+        ASSERT_TRUE(SafeFile::save(p, letto));
+        ASSERT_TRUE(a->LeggiArchivio()) << g;
+        ASSERT_TRUE(a->ScriviArchivio()) << g;
+        EXPECT_EQ(byte(salvata), letto) << g;
+    }
+}
+
 TEST(ArchivioDanneggiato, WithoutACopyTheRefusedFileIsNeverWritten)
 {
     TempDataFolder c;

@@ -65,6 +65,23 @@ TEST_F(Installazione, ArchivioValidoSostituitoConCopiaDiSicurezza)
     }
 }
 
+TEST_F(Installazione, UnArchivioInUsoDanneggiatoNonSostituisceLaCopiaDiSicurezza)
+{
+    for (int g : kGiochi) {
+        const QString salvata = m_dati.file(QStringLiteral("Archivi/Backup_") + QLatin1String(kFile[g]));
+        const QByteArray buono = byte(g);
+        ASSERT_TRUE(SafeFile::save(salvata, buono));
+        ASSERT_TRUE(SafeFile::save(file(g), buono.left(buono.size() - 1)));
+        const QByteArray atteso = FormatoArchivi::codifica(g, archivio(g, 9));
+        QString errore;
+        ASSERT_TRUE(installa(g, zipDi({{QByteArray(kFile[g]), atteso}}), &errore)) << g << errore.toStdString();
+        EXPECT_EQ(byte(g), atteso) << g;
+        QByteArray backup;
+        ASSERT_TRUE(SafeFile::load(salvata, &backup));
+        EXPECT_EQ(backup, buono) << g;
+    }
+}
+
 TEST_F(Installazione, RifiutiLascianoLArchivioComEra)
 {
     const QByteArray lotto = FormatoArchivi::codifica(0, archivio(0, 9));

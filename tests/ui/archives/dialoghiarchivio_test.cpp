@@ -388,23 +388,37 @@ TEST_F(Dialoghi, LottoDrawPastedAndInsertedSurvivesARestartAndDerivesThe10eLotto
     EXPECT_FALSE(arc(0).spostaEstr());
     EXPECT_TRUE(messaggi.last().endsWith(QStringLiteral("( 1 - 7 )")));
     EXPECT_EQ(byte(0), prima);
+    // An input box cancelled (the first or the second) ends the command with no message.
+    for (const std::deque<QString> &d : {std::deque<QString>{}, std::deque<QString>{QStringLiteral("1")}}) {
+        for (const bool scambio : {false, true}) {
+            messaggi.clear();
+            digitati = d;
+            EXPECT_FALSE(scambio ? arc(0).scambiaEstr() : arc(0).spostaEstr());
+            EXPECT_TRUE(messaggi.isEmpty()) << messaggi.join('|').toStdString();
+            EXPECT_TRUE(digitati.empty());
+            EXPECT_EQ(byte(0), prima);
+        }
+    }
 }
 
 TEST_F(Dialoghi, BadLottoDrawsGetTheirMessageAndLeaveTheFile)
 {
     const QByteArray prima = byte(0);
-    struct Caso { int casella; QString valore; const char *messaggio; };
+    struct Caso { std::vector<int> caselle; QString valore; const char *messaggio; };
     const Caso casi[] = {
-        {2, QStringLiteral("1"), "Ci sono due estratti uguali in una stessa ruota (Bari)."},
-        {53, QStringLiteral("0"), "Numero mancante o non valido sulla ruota di Nazionale."},
-        {7, QStringLiteral("95"), "Ci sono numeri non validi"},
+        {{2}, QStringLiteral("1"), "Ci sono due estratti uguali in una stessa ruota (Bari)."},
+        {{53}, QStringLiteral("0"), "Numero mancante o non valido sulla ruota di Nazionale."},
+        // Two empty boxes on one wheel are missing numbers, not a number given twice.
+        {{52, 53}, QStringLiteral("0"), "Numero mancante o non valido sulla ruota di Nazionale."},
+        {{7}, QStringLiteral("95"), "Ci sono numeri non validi"},
     };
     for (const auto &c : casi) {
         messaggi.clear();
         appunti = lottoAppunti(0);
         azioni.push_back([&](QDialog *d) {
             auto *f = static_cast<inserimento *>(d);
-            f->Text4[std::size_t(c.casella)]->setText(c.valore);
+            for (int k : c.caselle)
+                f->Text4[std::size_t(k)]->setText(c.valore);
             messaggi.clear();
             clicca(f->CmdInserisci);
             EXPECT_FALSE(f->risposta);
