@@ -378,21 +378,28 @@ void editor::MostraFormazioni(int t)
     aggiornaComandi();
 }
 
-void editor::SelezionaTabella(const QString &numero)
+bool editor::SelezionaTabella(const QString &numero)
 {
     for (int r = 0; r < ListView1->topLevelItemCount(); ++r) {
         QTreeWidgetItem *riga = ListView1->topLevelItem(r);
         if (QString::number(tabellaDellaRiga(riga)) == numero) {
             rendiCorrente(riga);
             aggiornaComandi();
-            return;
+            return true;
         }
     }
+    return false;
 }
 
 void editor::mostraTabella(int t)
 {
-    SelezionaTabella(QString::number(t));
+    if (!SelezionaTabella(QString::number(t)) && !txtfiltro->text().isEmpty()) {
+        txtfiltro->blockSignals(true);
+        txtfiltro->clear();
+        txtfiltro->blockSignals(false);
+        RiempiElencoTabelle();
+        SelezionaTabella(QString::number(t));
+    }
     MostraFormazioni(t);
 }
 

@@ -68,9 +68,12 @@ public:
     void RiempiElencoTabelle();
     // The formations of table t listed, with the caption.
     void MostraFormazioni(int t);
-    // Selects and scrolls to the row of a table number (given as text); nothing when absent.
-    void SelezionaTabella(const QString &numero);
-    // Selects the row of table t (when listed) and lists t's formations.
+    // Selects and scrolls to the row of a table number (given as text); false, nothing
+    // selected anew, when the row is absent.
+    bool SelezionaTabella(const QString &numero);
+    // Selects the row of table t and lists t's formations. A table the name filter hides is
+    // listed by clearing the filter first: the formation commands act on the selected row, so
+    // the formations shown must always be that row's.
     void mostraTabella(int t);
 
     // The table of the selected row (0: none) and the selected formation row (1-based, 0: none).

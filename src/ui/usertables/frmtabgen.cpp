@@ -155,6 +155,11 @@ void frmTabGen::cambiaSet()
         Principale::RiempiListaNumeri(*c, m_M, 1, 0);
     }
     Check1->setText(QStringLiteral("Fuori ") + QString::number(m_M));
+    // A preview was generated for the set before: it is dropped so that it cannot be
+    // inserted into this one.
+    azzera();
+    Label5->setText(QStringLiteral("Anteprima"));
+    CmdInser->setEnabled(false);
 }
 
 void frmTabGen::azzera()

@@ -260,6 +260,23 @@ TEST_F(Editor, ListsFilterAndTheFormationCommands)
 
 }
 
+TEST_F(Editor, ANoteFoundInATableTheFilterHidesSelectsThatTable)
+{
+    e->txtfiltro->setText(QStringLiteral("prova"));
+    scegliTabella(1);
+    scegliFormazione(1);
+    p("find")->trigger();
+    EXPECT_TRUE(e->txtfiltro->text().isEmpty());
+    EXPECT_EQ(e->tabellaSelezionata(), 4);
+    EXPECT_EQ(e->formazioneSelezionata(), 2);
+    // The formation commands act on the table whose formations are shown.
+    p("cancella")->trigger();
+    EXPECT_EQ(t->getNumForm(1), 2);
+    ASSERT_EQ(t->getNumForm(4), 4);
+    EXPECT_EQ(t->getFormazione(4, 2, 0), QStringLiteral("03"));
+    fileCoerente("cancella");
+}
+
 TEST_F(Editor, TableCommands)
 {
     // Import: the new table shown; a bad line creates nothing.

@@ -133,4 +133,22 @@ TEST_F(Generatore, InsertionOfA20NumberStepTableNamesTheRefusedRows)
     EXPECT_EQ(messaggi.last(), QStringLiteral("Inserimento completato."));
 }
 
+TEST_F(Generatore, AnotherSetDropsThePreviewBuiltForTheFormerOne)
+{
+    frmTabGen f;
+    f.Combo1[4]->setCurrentIndex(4); // 5 columns
+    f.Combo1[0]->setCurrentIndex(9); // column step 10: 1 11 21 31 41
+    f.CmdGenera->click();
+    ASSERT_TRUE(f.CmdInser->isEnabled());
+    f.Combo3->setCurrentIndex(1); // 20 numbers
+    EXPECT_FALSE(f.CmdInser->isEnabled());
+    EXPECT_EQ(f.grid->Rows(), 2);
+    EXPECT_EQ(f.Label5->text(), QStringLiteral("Anteprima"));
+    f.CmdInser->click();
+    cl_tabelle *t = Principale::TabelleDaNumeri(20);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->numTabelle, 0);
+    EXPECT_TRUE(messaggi.isEmpty());
+}
+
 } // namespace frmtabgen_test
