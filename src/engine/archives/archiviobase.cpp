@@ -173,9 +173,9 @@ void ArchivioBase::salvaBackUp()
 {
     if (!FormatoArchivi::haFile(m_g.gioco))
         return;
-    // A copy that fails leaves the earlier backup whole.
     if (m_fileRifiutato)
         return;
+    // A copy that fails leaves the earlier backup whole.
     if (QFile::exists(percorsoArchivio()))
         SafeFile::copy(percorsoArchivio(), percorsoBackup());
     else

@@ -84,6 +84,7 @@ public:
     // Files.
     bool LeggiArchivio() override;
     void salvaBackUp() override;
+    [[nodiscard]] bool fileRifiutato() const override { return m_fileRifiutato; }
     bool scrivi() override { return ScriviArchivio(); }
     bool ScriviArchivio() override;
     [[nodiscard]] MatriceEstrazioni getMatriceEstr() const override { return m_estr; }

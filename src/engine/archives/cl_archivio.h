@@ -184,8 +184,12 @@ public:
     // Reads the archive file; false (with the read-failure message) when it is missing or
     // damaged, leaving the object as it was. The 10eLotto has no file: false.
     virtual bool LeggiArchivio() = 0;
-    // Copies the archive file to "Backup_" + its name; errors are ignored.
+    // Copies the archive file to "Backup_" + its name; errors are ignored. Nothing after a
+    // refused file (fileRifiutato): the backup keeps the last good archive.
     virtual void salvaBackUp() = 0;
+    // The file was refused at reading and kept aside, and no file has been read whole since:
+    // whatever stands in its place is no backup of the draws.
+    [[nodiscard]] virtual bool fileRifiutato() const = 0;
     // Lotto: writes the archive file when it exists. Other file games: same as ScriviArchivio.
     virtual bool scrivi() = 0;
     // File games: backup copy, then the whole file written anew (never lost on failure).

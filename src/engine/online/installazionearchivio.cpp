@@ -32,10 +32,13 @@ bool archivioDelGioco(const cl_archivio &archivio, const QByteArray &byte, QStri
            ControlloNumeri::archivioValido(archivio, dati, motivo);
 }
 
-// The file in use becomes the backup only when it is a good archive of the game: a damaged
-// one (kept aside when it was read) would replace the backup of the last good archive.
+// The file in use becomes the backup only when it is a good archive of the game, and the
+// archive's file was not refused at reading since the last whole read: a damaged file, or one
+// written in its place since, would replace the backup of the last good archive.
 QString copiaDiSicurezza(const cl_archivio &archivio, const QString &inUso, const QString &backup)
 {
+    if (archivio.fileRifiutato())
+        return {};
     QByteArray byte;
     QString motivo;
     return SafeFile::load(inUso, &byte) && archivioDelGioco(archivio, byte, &motivo) ? backup : QString();

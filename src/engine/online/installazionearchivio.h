@@ -2,7 +2,8 @@
 // entry, the archive's own file name (no folder, no ".."), not larger than kMassimo; its
 // bytes must be an archive of the right game that the archive object would read. Only then
 // the file in use is replaced, through the safe save with its backup copy
-// ("Backup_" + its name; a file in use that is no good archive leaves the backup as it is).
+// ("Backup_" + its name; a file in use that is no good archive, or one that stands where a file
+// was refused at reading, leaves the backup of the last good archive as it is).
 // Any failure leaves the file in use byte for byte as it was.
 #pragma once
 

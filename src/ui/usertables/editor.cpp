@@ -394,10 +394,7 @@ bool editor::SelezionaTabella(const QString &numero)
 void editor::mostraTabella(int t)
 {
     if (!SelezionaTabella(QString::number(t)) && !txtfiltro->text().isEmpty()) {
-        txtfiltro->blockSignals(true);
-        txtfiltro->clear();
-        txtfiltro->blockSignals(false);
-        RiempiElencoTabelle();
+        txtfiltro->clear(); // the list is filled again, whole
         SelezionaTabella(QString::number(t));
     }
     MostraFormazioni(t);

@@ -158,7 +158,6 @@ void frmTabGen::cambiaSet()
     // A preview was generated for the set before: it is dropped so that it cannot be
     // inserted into this one.
     azzera();
-    Label5->setText(QStringLiteral("Anteprima"));
     CmdInser->setEnabled(false);
 }
 
@@ -166,6 +165,7 @@ void frmTabGen::azzera()
 {
     grid->Clear();
     Principale::ImpostaGriglia(*grid, true, 2, 2, 1, 1);
+    Label5->setText(QStringLiteral("Anteprima"));
 }
 
 void frmTabGen::mostra(const std::vector<std::vector<int>> &formazioni, int larghezza)

@@ -82,6 +82,29 @@ TEST_F(Installazione, UnArchivioInUsoDanneggiatoNonSostituisceLaCopiaDiSicurezza
     }
 }
 
+// The file refused at reading, then the archive written in its place (a draw added by hand):
+// the file in use is a good archive again, but not the user's draws; the backup keeps them.
+TEST_F(Installazione, DopoUnFileRifiutatoLaCopiaDiSicurezzaResta)
+{
+    for (int g : kGiochi) {
+        const QString salvata = m_dati.file(QStringLiteral("Archivi/Backup_") + QLatin1String(kFile[g]));
+        const QByteArray buono = FormatoArchivi::codifica(g, archivio(g, 12));
+        ASSERT_TRUE(SafeFile::save(salvata, buono));
+        const QByteArray danneggiato = byte(g).left(byte(g).size() - 1);
+        ASSERT_TRUE(SafeFile::save(file(g), danneggiato));
+        cl_archivio &a = *Principale::ArchivioGioco(g);
+        ASSERT_FALSE(a.LeggiArchivio()) << g;
+        ASSERT_TRUE(a.ScriviArchivio()) << g;
+        ASSERT_NE(byte(g), danneggiato) << g;
+        QString errore;
+        ASSERT_TRUE(installa(g, zipDi({{QByteArray(kFile[g]), FormatoArchivi::codifica(g, archivio(g, 9))}}), &errore))
+            << g << errore.toStdString();
+        QByteArray backup;
+        ASSERT_TRUE(SafeFile::load(salvata, &backup));
+        EXPECT_EQ(backup, buono) << g;
+    }
+}
+
 TEST_F(Installazione, RifiutiLascianoLArchivioComEra)
 {
     const QByteArray lotto = FormatoArchivi::codifica(0, archivio(0, 9));

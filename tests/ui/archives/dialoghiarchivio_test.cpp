@@ -388,14 +388,20 @@ TEST_F(Dialoghi, LottoDrawPastedAndInsertedSurvivesARestartAndDerivesThe10eLotto
     EXPECT_FALSE(arc(0).spostaEstr());
     EXPECT_TRUE(messaggi.last().endsWith(QStringLiteral("( 1 - 7 )")));
     EXPECT_EQ(byte(0), prima);
-    // An input box cancelled (the first or the second) ends the command with no message.
-    for (const std::deque<QString> &d : {std::deque<QString>{}, std::deque<QString>{QStringLiteral("1")}}) {
+    // An input box cancelled (an empty answer, or none left) ends the command with no message
+    // and asks nothing more: the first cancelled leaves the answer meant for the second unread.
+    const struct
+    {
+        std::deque<QString> risposte;
+        std::size_t nonLette;
+    } annullati[] = {{{QString(), QStringLiteral("1")}, 1}, {{QStringLiteral("1")}, 0}};
+    for (const auto &caso : annullati) {
         for (const bool scambio : {false, true}) {
             messaggi.clear();
-            digitati = d;
+            digitati = caso.risposte;
             EXPECT_FALSE(scambio ? arc(0).scambiaEstr() : arc(0).spostaEstr());
             EXPECT_TRUE(messaggi.isEmpty()) << messaggi.join('|').toStdString();
-            EXPECT_TRUE(digitati.empty());
+            EXPECT_EQ(digitati.size(), caso.nonLette) << scambio;
             EXPECT_EQ(byte(0), prima);
         }
     }

@@ -161,6 +161,30 @@ inline std::unique_ptr<cl_06_winforlife> winForLifeOrarioLetto(int n)
     return leggi<cl_06_winforlife>();
 }
 
+// An archive installed as its game's one for a scope: at the end the window that shows it goes
+// first (it may still read the archive), whatever the outcome, then the archive is uninstalled.
+template <typename Finestra>
+class ArchivioInstallato
+{
+public:
+    ArchivioInstallato(int gioco, cl_archivio *archivio, Finestra *&finestra) : m_gioco(gioco), m_finestra(finestra)
+    {
+        Principale::ImpostaArchivio(gioco, archivio);
+    }
+    ~ArchivioInstallato()
+    {
+        delete m_finestra;
+        m_finestra = nullptr;
+        Principale::ImpostaArchivio(m_gioco, nullptr);
+    }
+    ArchivioInstallato(const ArchivioInstallato &) = delete;
+    ArchivioInstallato &operator=(const ArchivioInstallato &) = delete;
+
+private:
+    int m_gioco;
+    Finestra *&m_finestra;
+};
+
 // A small Lotto archive (lottoDa) written into a data folder and read back, every draw active,
 // the whole archive as the range. The data folder stays set.
 inline std::unique_ptr<cl_00_archivioita> lottoPiccolo(const TempDataFolder &cartella,

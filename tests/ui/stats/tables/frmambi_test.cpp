@@ -213,18 +213,7 @@ TEST_F(FinestraAmbi, DrawsWithTheHourFitTheirColumns)
     ASSERT_TRUE(wfl);
     for (int n = 1; n <= 20; ++n)
         wfl->setNumero(n, true);
-    // The window goes before the archive it shows, whatever the outcome.
-    struct Ripristino
-    {
-        frmAmbi *&finestra;
-        ~Ripristino()
-        {
-            delete finestra;
-            finestra = nullptr;
-            Principale::ImpostaArchivio(6, nullptr);
-        }
-    } ripristino{f};
-    Principale::ImpostaArchivio(6, wfl.get());
+    const ArchiviReali::ArchivioInstallato installato(6, wfl.get(), f);
     f->setGioco(6);
     f->CmdElabora->click();
     ASSERT_TRUE(messaggi.isEmpty()) << messaggi.join(QLatin1Char('\n')).toStdString();

@@ -168,18 +168,7 @@ TEST_F(FinestraEstratti, DatesWithTheHourFitTheirColumns)
 {
     const std::unique_ptr<cl_06_winforlife> wfl = ArchiviReali::winForLifeOrarioLetto(40);
     ASSERT_TRUE(wfl);
-    // The window goes before the archive it shows, whatever the outcome.
-    struct Ripristino
-    {
-        frmEstratti *&finestra;
-        ~Ripristino()
-        {
-            delete finestra;
-            finestra = nullptr;
-            Principale::ImpostaArchivio(6, nullptr);
-        }
-    } ripristino{f};
-    Principale::ImpostaArchivio(6, wfl.get());
+    const ArchiviReali::ArchivioInstallato installato(6, wfl.get(), f);
     f->setGioco(6);
     elabora(Classica);
     const FlexGrid &g = *f->grid;
