@@ -609,13 +609,11 @@ void SviluppoFiltrato<M>::preparaGruppo(int gi)
 {
     const FiltroCompilato::Gruppo &g = m_f.m_gruppi[std::size_t(gi)];
     GruppoPreparato &gp = m_gruppi[std::size_t(gi)];
-    if (!g.condizioni) {
-        gp.pianiTiene = pianiPer(g.quantiFigli);
-        gp.legame = legamePer(g.minimo, g.massimo, g.quantiFigli);
+    const int membri = g.condizioni ? g.quanteCondizioni : g.quantiFigli;
+    gp.pianiTiene = pianiPer(membri);
+    gp.legame = legamePer(g.minimo, g.massimo, membri);
+    if (!g.condizioni)
         return;
-    }
-    gp.pianiTiene = pianiPer(g.quanteCondizioni);
-    gp.legame = legamePer(g.minimo, g.massimo, g.quanteCondizioni);
     // The counters a condition touches do not depend on what it gathered: one answer from
     // the initial state shows them.
     const std::array<std::int16_t, kPosizioniFiltro> zeri{};

@@ -127,8 +127,7 @@ struct ScansioneAmbi
 
 Verifica rifiutoAmbi(const QString &testo)
 {
-    const QString t = modLanguage::TestoLingua(QStringLiteral("avvertenza"), QStringLiteral("dialog"));
-    return {false, t.isEmpty() ? QStringLiteral("Avvertenza") : t, testo};
+    return {false, modLanguage::TestoLingua("avvertenza", "dialog", "Avvertenza"), testo};
 }
 
 } // namespace
@@ -206,8 +205,8 @@ GrigliaRisultato ListaAmbi(const cl_archivio &lotto, const RisultatoAmbi &r)
 {
     GrigliaRisultato g;
     const bool valore = RelazioneConDirezione(r.parametri.relazione);
-    const QString data = modLanguage::TestoLingua(QStringLiteral("dataU1"), QStringLiteral("singlewords"));
-    QStringList titoli = {QStringLiteral("Id"),    QStringLiteral("Estr"),   data.isEmpty() ? QStringLiteral("Data") : data,
+    const QString data = modLanguage::TestoLingua("dataU1", "singlewords", "Data");
+    QStringList titoli = {QStringLiteral("Id"),    QStringLiteral("Estr"),   data,
                           QStringLiteral("R 1"),   QStringLiteral("Ambo 1"), QStringLiteral("Pos 1"),
                           QStringLiteral("R 2"),   QStringLiteral("Ambo 2"), QStringLiteral("Pos 2")};
     if (valore)
@@ -265,8 +264,7 @@ GrigliaRisultato RapportoAmbi(const cl_archivio &lotto, const RisultatoAmbi &r)
         titolo += QStringLiteral(" di valore prefissato ") + QString::number(r.parametri.valore);
     g.celle.setMergeRow(g.aggiungi(titolo + kTab + titolo), true);
     g.celle.setTag(titolo);
-    const QString ruote = modLanguage::TestoLingua(QStringLiteral("ruoteU1"), QStringLiteral("singlewords"));
-    g.aggiungi((ruote.isEmpty() ? QStringLiteral("Ruote") : ruote) + kTab + StringaRuote(r.parametri.ruote));
+    g.aggiungi(modLanguage::TestoLingua("ruoteU1", "singlewords", "Ruote") + kTab + StringaRuote(r.parametri.ruote));
     g.aggiungi(QStringLiteral("Isotopi") + kTab + (r.parametri.isotopi ? QStringLiteral("Si") : QStringLiteral("No")));
     ScriviIntervallo(g, lotto);
     if (r.interrotta)
