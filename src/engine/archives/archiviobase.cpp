@@ -171,9 +171,7 @@ bool ArchivioBase::LeggiArchivio()
 
 void ArchivioBase::salvaBackUp()
 {
-    if (!FormatoArchivi::haFile(m_g.gioco))
-        return;
-    if (m_fileRifiutato)
+    if (!FormatoArchivi::haFile(m_g.gioco) || m_fileRifiutato)
         return;
     // A copy that fails leaves the earlier backup whole.
     if (QFile::exists(percorsoArchivio()))

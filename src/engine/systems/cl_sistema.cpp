@@ -28,7 +28,6 @@ void cl_sistema::setSvilMatrix(const MatriceSviluppo &s)
 {
     m_matrice = s;
     numeroserie = s.righe;
-    num1max = std::int16_t(s.colonne);
     TestiDaMatrice();
     ConteggiDaMatrice();
 }

@@ -22,7 +22,6 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDate>
-#include <QEvent>
 #include <QFont>
 #include <QHBoxLayout>
 #include <QLabel>

@@ -8,7 +8,6 @@
 #include <archivewin/cl_evidenziatore.h>
 
 #include <array>
-#include <functional>
 #include <utility>
 
 class ChartControl;

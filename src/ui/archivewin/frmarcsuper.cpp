@@ -9,7 +9,6 @@
 #include <platform/serviziui.h>
 #include <stats/finestrestatistiche.h>
 
-#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>

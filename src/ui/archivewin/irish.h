@@ -7,7 +7,6 @@
 
 #include <archivewin/cl_evidenziatore.h>
 
-#include <functional>
 
 class cl_archivio;
 class FlexGrid;

@@ -8,7 +8,6 @@
 #include <stats/finestrestatistiche.h>
 
 #include <QComboBox>
-#include <QEvent>
 
 FinestraGiocoTabelle::FinestraGiocoTabelle(QWidget *parent) : FinestraFiglia(parent)
 {

@@ -129,7 +129,6 @@ frmTabGen::frmTabGen(QWidget *parent) : DialogoModale(parent)
     CmdGenera->setObjectName(QStringLiteral("CmdGenera"));
     CmdInser = new vqButtons_H(QStringLiteral("Inserisci"), this);
     CmdInser->setObjectName(QStringLiteral("CmdInser"));
-    CmdInser->setEnabled(false);
     l->addWidget(CmdGenera, 6, 0);
     l->addWidget(CmdInser, 6, 1);
     l->setColumnStretch(2, 1);
@@ -138,7 +137,6 @@ frmTabGen::frmTabGen(QWidget *parent) : DialogoModale(parent)
     connect(Check2, &QCheckBox::toggled, Combo1[5], &QWidget::setEnabled);
     connect(CmdGenera, &QPushButton::clicked, this, [this] { CmdInser->setEnabled(genera()); });
     connect(CmdInser, &QPushButton::clicked, this, &frmTabGen::inserisci);
-    azzera();
     cambiaSet();
     resize(760, 520);
 }
@@ -158,7 +156,6 @@ void frmTabGen::cambiaSet()
     // A preview was generated for the set before: it is dropped so that it cannot be
     // inserted into this one.
     azzera();
-    CmdInser->setEnabled(false);
 }
 
 void frmTabGen::azzera()
@@ -166,6 +163,8 @@ void frmTabGen::azzera()
     grid->Clear();
     Principale::ImpostaGriglia(*grid, true, 2, 2, 1, 1);
     Label5->setText(QStringLiteral("Anteprima"));
+    // No preview, nothing to insert.
+    CmdInser->setEnabled(false);
 }
 
 void frmTabGen::mostra(const std::vector<std::vector<int>> &formazioni, int larghezza)

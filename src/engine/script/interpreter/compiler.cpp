@@ -63,9 +63,9 @@ private:
         return int(m_p->code.size()) - 1;
     }
     int here() const { return int(m_p->code.size()); }
-    // Where On Error Resume Next goes on after an error in the statement before: the code
-    // that ends a block (the jump out of a branch, back to a loop's top) runs as the next
-    // statement would.
+    // Marks the start of a statement, where On Error Resume Next goes on after an error in the
+    // one before; also the code that ends a block (the jump out of a branch, back to a loop's
+    // top), which runs as the next statement would.
     void resumePoint() { m_p->statementStarts.push_back(here()); }
     // Pops the top of the stack into a local; an Add, Sub or Mul that made it stores there
     // itself.
@@ -864,7 +864,7 @@ void Compiler::varKindOf(const Binding &b, VarKind *kind, int *index, const QStr
 void Compiler::stmt(Stmt &s)
 {
     m_line = s.line;
-    m_p->statementStarts.push_back(here());
+    resumePoint();
     switch (s.kind) {
     case StmtKind::Nop:
     case StmtKind::OptionExplicit: return;
@@ -989,7 +989,7 @@ void Compiler::stmt(Stmt &s)
         for (size_t i = 0; i < s.conds.size(); ++i) {
             if (i > 0) {
                 m_line = s.conds[i]->line;
-                m_p->statementStarts.push_back(here());
+                resumePoint();
             }
             const int start = here();
             expr(*s.conds[i]);
@@ -1094,7 +1094,7 @@ void Compiler::stmt(Stmt &s)
         m_loops.push_back(LoopInfo{LoopInfo::For, {}});
         block(s.body);
         m_line = s.line;
-        m_p->statementStarts.push_back(here());
+        resumePoint();
         put(Op::ForNext, index, int(kind));
         put(Op::Extra, h);
         put(Op::Extra, bodyStart);
@@ -1112,7 +1112,7 @@ void Compiler::stmt(Stmt &s)
         put(Op::ForEachPrep, h, 0, -1);
         const int exit1 = put(Op::Extra, 0);
         const int loop = here();
-        m_p->statementStarts.push_back(here());
+        resumePoint();
         put(Op::ForEachNext, h, 0, 1);
         const int exit2 = put(Op::Extra, 0);
         Expr target;
@@ -1147,7 +1147,7 @@ void Compiler::stmt(Stmt &s)
         block(s.body);
         m_line = s.line;
         if (form == 2) {
-            m_p->statementStarts.push_back(here());
+            resumePoint();
             expr(*s.value);
             put(s.until ? Op::JumpIfFalse : Op::JumpIfTrue, top, 0, -1);
         } else {
@@ -1216,7 +1216,7 @@ void Compiler::compileBody(const Block &body)
 
 void Compiler::compileExprBody(Expr &e)
 {
-    m_p->statementStarts.push_back(here());
+    resumePoint();
     expr(e);
 }
 
@@ -1224,7 +1224,7 @@ void Compiler::finish()
 {
     for (int j : m_procExits)
         patch(j, here());
-    m_p->statementStarts.push_back(here());
+    resumePoint();
     put(Op::Return);
 }
 

@@ -35,13 +35,17 @@ int fixYear(int y)
     return y;
 }
 
-int firstDow(Value *a, int n, int i)
+// An optional 0..massimo argument where 0 is the system's choice (2 for the Italian locale:
+// Monday as the first day, the first week of four days); 1 when not given.
+int sceltaData(Value *a, int n, int i, int massimo)
 {
-    const int f = given(a, n, i) ? toLong(a[i]) : 1;
-    if (f < 0 || f > 7)
+    const int f = longArg(a, n, i, 1);
+    if (f < 0 || f > massimo)
         raiseError(ErrInvalidCall);
-    return f == 0 ? 2 : f; // system default: Monday for the Italian locale
+    return f == 0 ? 2 : f;
 }
+
+int firstDow(Value *a, int n, int i) { return sceltaData(a, n, i, 7); }
 
 // Weekday of a date, 1..7 counting from firstDay (1 = Sunday).
 int weekdayOf(const QDate &d, int firstDay)
@@ -52,13 +56,7 @@ int weekdayOf(const QDate &d, int firstDay)
 
 // Which week is the first of a year: 1 the one with 1 January, 2 the first with at least
 // four days of the year, 3 the first whole one; 0 the system's (four days for the Italian locale).
-int firstWeek(Value *a, int n, int i)
-{
-    const int f = given(a, n, i) ? toLong(a[i]) : 1;
-    if (f < 0 || f > 3)
-        raiseError(ErrInvalidCall);
-    return f == 0 ? 2 : f;
-}
+int firstWeek(Value *a, int n, int i) { return sceltaData(a, n, i, 3); }
 
 // The first day of week 1 of a year.
 QDate weekOneStart(int year, int firstDay, int firstWeekRule)

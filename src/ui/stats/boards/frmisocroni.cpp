@@ -16,7 +16,6 @@
 #include <stats/tables/strumentitabelle.h>
 
 #include <QComboBox>
-#include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>

@@ -16,7 +16,6 @@
 #include <stats/tables/statisticheestratti.h>
 #include <stats/tables/strumentitabelle.h>
 
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>

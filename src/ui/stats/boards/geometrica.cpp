@@ -23,7 +23,6 @@
 #include <stats/tables/strumentitabelle.h>
 
 #include <QElapsedTimer>
-#include <QEvent>
 #include <QFile>
 #include <QGroupBox>
 #include <QHBoxLayout>

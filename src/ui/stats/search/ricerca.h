@@ -12,7 +12,6 @@
 #include <stats/search/ricercaformazioni.h>
 
 #include <array>
-#include <functional>
 
 class FlexGrid;
 class QCheckBox;

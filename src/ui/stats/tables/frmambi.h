@@ -11,7 +11,6 @@
 #include <QPointer>
 
 #include <array>
-#include <functional>
 
 class FlexGrid;
 class QCheckBox;

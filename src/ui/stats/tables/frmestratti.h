@@ -13,7 +13,6 @@
 #include <QStringList>
 
 #include <array>
-#include <functional>
 
 class FlexGrid;
 class QAction;

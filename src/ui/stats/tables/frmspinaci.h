@@ -5,7 +5,6 @@
 
 #include <platform/finestrafiglia.h>
 
-#include <functional>
 
 class FlexGrid;
 class QCheckBox;
