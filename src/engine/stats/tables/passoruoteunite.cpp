@@ -78,9 +78,7 @@ template <int B>
         v |= ~vh & alto;
         minimo = v < minimo ? v : minimo;
     }
-    T soglia = T(c - 1);
-    for (int k = 0; k < L; ++k)
-        soglia = std::min(soglia, T(minimo[k]));
+    const T soglia = std::min(T(c - 1), minimoCorsie<T, B>(minimo));
 
     T *__restrict pur = ur.data();
     T *__restrict psto = sto.data();

@@ -24,6 +24,22 @@ constexpr int kCorsie = int(B / sizeof(T));
 #define TABELLE_CARICA(v, p) std::memcpy(&(v), (p), sizeof(v))
 #define TABELLE_SCRIVI(p, v) std::memcpy((p), &(v), sizeof(v))
 
+// The smallest lane of v: each step folds the upper half of the lanes still in play onto the
+// lower half (a few shuffles instead of one extract per lane).
+template <typename T, int B>
+[[gnu::always_inline]] inline T minimoCorsie(VettoreDi<T, B> v)
+{
+    using V = VettoreDi<T, B>;
+    V corsie{};
+    for (int k = 0; k < kCorsie<T, B>; ++k)
+        corsie[k] = T(k);
+    for (int passo = kCorsie<T, B> / 2; passo >= 1; passo /= 2) {
+        const V altro = __builtin_shuffle(v, corsie ^ T(passo));
+        v = altro < v ? altro : v;
+    }
+    return v[0];
+}
+
 // The vector width (bytes) the passes use: the widest the processor runs, or the one set.
 [[nodiscard]] int larghezzaVettori();
 [[nodiscard]] bool larghezzaDisponibile(int byte);
