@@ -7,6 +7,8 @@
 #include "generator/ricercariparazione.h"
 #include "generator/riduzione.h"
 
+#include "secondithread.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -139,22 +141,14 @@ void BM_PassataTarget90(benchmark::State &state)
         benchmark::DoNotOptimize(passataTarget90(i));
     state.counters["target"] = static_cast<double>(Binomiale(90, i));
 }
-// Processor time of the calling thread, in seconds.
-double secondiProcessore()
-{
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-
 // The fastest of a few passes over the C(90, i) targets, in seconds.
 double tempoPassata90(int i)
 {
     double migliore = 1e9;
     for (int r = 0; r < 5; ++r) {
-        const double inizio = secondiProcessore();
+        const double inizio = secondiThread();
         benchmark::DoNotOptimize(passataTarget90(i));
-        migliore = std::min(migliore, secondiProcessore() - inizio);
+        migliore = std::min(migliore, secondiThread() - inizio);
     }
     return migliore;
 }
@@ -180,14 +174,14 @@ void BM_RiduzioneGreedy90(benchmark::State &state)
     double firma = 0;
     double tempo = 0;
     for (auto _ : state) {
-        const double inizio = secondiProcessore();
+        const double inizio = secondiThread();
         cl_DatiGeneratore d = dati(90, k, g, i);
         d.tuttiINumeri = false;
         FonteCasuale caso(7);
         cl_Riduzione rid(d, caso);
         ParametriRiduzione par;
         rid.Riduci(par);
-        tempo = secondiProcessore() - inizio;
+        tempo = secondiThread() - inizio;
         colonne = d.numColonne();
         firma = firmaColonne(d);
     }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "../tests/engine/stats/tables/archivireali.h"
+#include "secondithread.h"
 
 #include <benchmark/benchmark.h>
 
@@ -79,14 +80,7 @@ void ruoteEstratte(const cl_archivio &a, const Archivi::MatriceEstrazioni &m, Ru
     }
 }
 
-// Seconds of processor time of the calling thread: on a machine shared with other work the
-// wall clock also counts the time the thread waited for a core.
-inline double secondiThread()
-{
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
-}
+using ::secondiThread;
 
 // Seconds of the plain pass over ini..fin: the best of a few runs, in wall time or, with
 // tempoThread, in the thread's processor time.

@@ -12,7 +12,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <ctime>
 
 namespace {
 
@@ -31,14 +30,6 @@ struct Pannello final : UscitaQuillex
     std::optional<QString> scegliNumeri(int) override { return std::nullopt; }
     void sequenzaTasti(const QString &) override {}
 };
-
-// The thread's processor time, seconds: the figures hold on a busy machine too.
-double adesso()
-{
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
-}
 
 QString script(bool output)
 {
@@ -102,13 +93,13 @@ void giocaOgniEstrazione(benchmark::State &state, bool output)
     for (auto _ : state) {
         q.inizializza();
         pannello.testo.clear();
-        double t0 = adesso();
+        double t0 = secondiThread();
         Quillex::Value r;
         engine.run(QStringLiteral("Prova"), {}, &r);
-        tScript = std::min(tScript, adesso() - t0);
-        t0 = adesso();
+        tScript = std::min(tScript, secondiThread() - t0);
+        t0 = secondiThread();
         riferimento = cicloSemplice(m, a->NumeroEstrazioni);
-        tCiclo = std::min(tCiclo, adesso() - t0);
+        tCiclo = std::min(tCiclo, secondiThread() - t0);
         benchmark::DoNotOptimize(riferimento);
     }
     double saldo = 0;
