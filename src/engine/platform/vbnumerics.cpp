@@ -261,23 +261,22 @@ double toNumber(QStringView text)
     return parseNumber(text, &v) ? v : 0.0;
 }
 
-QString numberText(double x)
+QString numberText(double x, int digits)
 {
     if (x == 0.0)
         return QStringLiteral("0");
     if (!std::isfinite(x))
         return std::isnan(x) ? QStringLiteral("NaN") : (x > 0 ? QStringLiteral("Inf") : QStringLiteral("-Inf"));
-    const int exponent = int(std::floor(std::log10(std::fabs(x))));
-    if (exponent >= 15 || exponent < -14) {
-        // Mantissa with up to 15 significant digits, exponent with sign and two digits.
-        QString m = QString::number(x / std::pow(10.0, exponent), 'g', 15);
-        if (m.startsWith(QLatin1String("10")) && !m.contains(QLatin1Char('.'))) {
-            m = QStringLiteral("1");
-        }
-        const QString e = QString::number(std::abs(exponent)).rightJustified(2, QLatin1Char('0'));
-        return m + (exponent < 0 ? QStringLiteral("E-") : QStringLiteral("E+")) + e;
+    // The rule of C's %G: the exponent form when the exponent of the rounded value is below
+    // -4 or has as many digits as the precision (0,0001 stays plain, 0,00001 is 1E-05).
+    const QString e = QString::number(x, 'e', digits - 1);
+    const qsizetype ePos = e.indexOf(QLatin1Char('e'));
+    const int exponent = e.mid(ePos + 1).toInt();
+    if (exponent < -4 || exponent >= digits) {
+        const QString power = QString::number(std::abs(exponent)).rightJustified(2, QLatin1Char('0'));
+        return trimFractionZeros(e.left(ePos)) + (exponent < 0 ? QStringLiteral("E-") : QStringLiteral("E+")) + power;
     }
-    return trimFractionZeros(QString::number(x, 'f', std::max(0, 14 - exponent)));
+    return trimFractionZeros(QString::number(x, 'f', digits - 1 - exponent));
 }
 
 QString trimFractionZeros(QString t)

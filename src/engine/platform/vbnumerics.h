@@ -46,9 +46,10 @@ namespace Vb {
 // The number of a text that IsNumeric accepts; 0 otherwise.
 [[nodiscard]] double toNumber(QStringView text);
 
-// The plain text of a number: up to 15 significant digits, "." as decimal separator,
-// exponent form "1E+15" for very large or small values (CStr under a neutral locale).
-[[nodiscard]] QString numberText(double x);
+// The plain text of a number: up to `digits` significant digits (15 for a Double, 7 for a
+// Single), "." as decimal separator, exponent form "1E+15" or "1E-05" for large or small
+// values (CStr under a neutral locale).
+[[nodiscard]] QString numberText(double x, int digits = 15);
 // A decimal text without the zeros that end its fraction, nor a bare point; "-0" becomes "0".
 [[nodiscard]] QString trimFractionZeros(QString t);
 // Str(): the same with a leading blank for values that are not negative.

@@ -95,10 +95,15 @@ TEST(VbNumerics, NumberTexts)
     const struct { double x; const char *text; } cases[] = {
         {0, "0"}, {1, "1"}, {-1.5, "-1.5"}, {0.1, "0.1"}, {1.0 / 3.0, "0.333333333333333"},
         {123456789012345.0, "123456789012345"}, {1e15, "1E+15"}, {2.5e-20, "2.5E-20"},
-        {11.232, "11.232"},
+        {11.232, "11.232"}, {0.0001, "0.0001"}, {1e-5, "1E-05"}, {-1.0 / 30000, "-3.33333333333333E-05"},
+        {999999999999999.9, "1E+15"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(Vb::numberText(c.x), QString::fromLatin1(c.text)) << c.x;
+    // A Single's seven digits.
+    EXPECT_EQ(Vb::numberText(double(1.0f / 3), 7), QStringLiteral("0.3333333"));
+    EXPECT_EQ(Vb::numberText(double(1e7f), 7), QStringLiteral("1E+07"));
+    EXPECT_EQ(Vb::numberText(double(1.0f / 30000), 7), QStringLiteral("3.333333E-05"));
     EXPECT_EQ(Vb::Str(5), QStringLiteral(" 5"));
     EXPECT_EQ(Vb::Str(-5), QStringLiteral("-5"));
 }

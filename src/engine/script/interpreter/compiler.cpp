@@ -935,7 +935,8 @@ void Compiler::stmt(Stmt &s)
         if (s.isSet)
             put(Op::CheckObject);
         else if (value.kind == ExprKind::Name || value.kind == ExprKind::Call
-                 || value.kind == ExprKind::Member || value.kind == ExprKind::Paren)
+                 || value.kind == ExprKind::Member || value.kind == ExprKind::Paren
+                 || (value.kind == ExprKind::Literal && value.lit.isObject())) // x = Nothing
             put(Op::Deref);
         storeTo(target, s.isSet, s.line);
         return;

@@ -64,26 +64,6 @@ QString withDecimal(QString t)
     return t;
 }
 
-// Text of x with up to `digits` significant digits, plain or with a VB exponent.
-QString significantText(double x, int digits)
-{
-    if (x == 0.0)
-        return QStringLiteral("0");
-    if (!std::isfinite(x))
-        return Vb::numberText(x);
-    if (digits >= 15)
-        return Vb::numberText(x);
-    QString g = QString::number(x, 'e', digits - 1); // d.ddddde+XX
-    const int ePos = g.indexOf(QLatin1Char('e'));
-    const int exponent = g.mid(ePos + 1).toInt();
-    if (exponent >= digits || exponent < -(digits - 1) - 7) {
-        return Vb::trimFractionZeros(g.left(ePos)) + (exponent < 0 ? QStringLiteral("E-") : QStringLiteral("E+"))
-            + QString::number(std::abs(exponent)).rightJustified(2, QLatin1Char('0'));
-    }
-    const double rounded = g.left(ePos).toDouble() * std::pow(10.0, exponent);
-    return Vb::trimFractionZeros(QString::number(rounded, 'f', std::max(0, digits - 1 - exponent)));
-}
-
 int monthFromName(const QString &word)
 {
     const QString w = word.toLower();
@@ -388,7 +368,7 @@ Value numericValue(const Value &v)
 
 QString doubleText(double d) { return withDecimal(Vb::numberText(d)); }
 
-QString singleText(float f) { return withDecimal(significantText(double(f), 7)); }
+QString singleText(float f) { return withDecimal(Vb::numberText(double(f), 7)); }
 
 QString currencyText(std::int64_t c)
 {

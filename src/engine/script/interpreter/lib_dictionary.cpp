@@ -78,7 +78,7 @@ public:
             m_others.clear();
             return Value();
         case Count: need(0); return Value::lng(std::int32_t(m_keys.size()));
-        case CompareMode: need(0); return Value::lng(m_textCompare ? 1 : 0);
+        case CompareMode: need(0); return Value::lng(m_compareMode);
         default: raiseError(ErrNoSuchMember);
         }
     }
@@ -123,7 +123,7 @@ public:
             const std::int32_t m = toLong(value);
             if (m < 0)
                 raiseError(ErrInvalidCall);
-            m_textCompare = m == 1;
+            m_compareMode = m;
             return;
         }
         default: raiseError(ErrNoSuchMember);
@@ -160,7 +160,7 @@ private:
     IndexKey keyOf(const Value &v) const
     {
         switch (v.type()) {
-        case Type::String: return {true, m_textCompare ? v.rawString().toLower() : v.rawString()};
+        case Type::String: return {true, m_compareMode == 1 ? v.rawString().toLower() : v.rawString()};
         case Type::Object: return {false, QStringLiteral("o%1").arg(quintptr(v.rawObject()))};
         case Type::Empty: return {false, QStringLiteral("e")};
         case Type::Null: return {false, QStringLiteral("n")};
@@ -224,7 +224,7 @@ private:
     std::vector<Value> m_items;
     QHash<QString, int> m_texts;
     QHash<QString, int> m_others;
-    bool m_textCompare = false;
+    std::int32_t m_compareMode = 0; // as set: 1 compares keys as text, any other value as binary
     Value m_lastKey;
     int m_lastPos = -1;
 };

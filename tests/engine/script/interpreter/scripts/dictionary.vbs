@@ -11,6 +11,7 @@
 ' expect: numkey:uno
 ' expect: foreach:a,b,c,
 ' expect: set:DUE
+' expect: mode:1 2 0
 Sub Main()
     Dim d, k, s, e
     Set d = CreateObject("Scripting.Dictionary")
@@ -49,4 +50,8 @@ Sub Main()
     Scrivi "foreach:" & s
     d("b") = "DUE"
     Scrivi "set:" & d("b")
+    Dim m
+    Set m = CreateObject("Scripting.Dictionary")
+    m.CompareMode = 2
+    Scrivi "mode:" & t.CompareMode & " " & m.CompareMode & " " & d.CompareMode
 End Sub

@@ -5,6 +5,7 @@
 ' expect: if-quirk:inside
 ' expect: goto0:0
 ' expect: raise-default:6 Overflow
+' expect: nothing:91 1
 Function Bad()
     Bad = 1 + "x"
     Bad = 5
@@ -29,4 +30,8 @@ Sub Main()
     On Error Resume Next
     Err.Raise 6
     Scrivi "raise-default:" & Err.Number & " " & Err.Description
+    Err.Clear
+    x = 1
+    x = Nothing ' a value assignment takes the object's value: there is none
+    Scrivi "nothing:" & Err.Number & " " & x
 End Sub
