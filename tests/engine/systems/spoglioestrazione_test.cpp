@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <bit>
 #include <vector>
 
 namespace spoglioestrazione_test {
@@ -183,29 +184,45 @@ TEST(SpoglioEstrazione, SuperEnalottoAndTenELottoAgreeWithReference)
     serie.push_back({sei[0], sei[1], sei[2], sei[3], sei[4], sei[5], jolly});
     const cl_sistema s = sistemaDaSerie(serie);
     const Risultato r = SpoglioEstrazione::superEnalotto(s, se, d, 5000);
+    // Every series developed into its columns of six, each column checked on its own.
     Risultato rif;
     for (std::size_t i = 0; i < serie.size(); ++i) {
         const auto &f = serie[i];
-        rif.speso += Vb::toCurrency(combinazioni(int(f.size()), 6) * 0.5);
-        int h = 0;
-        for (int x : sei)
-            h += contiene(f, x);
-        if (h < 2)
-            continue;
+        const int l = int(f.size());
+        rif.speso += Vb::toCurrency(combinazioni(l, 6) * 0.5);
         Riga x;
         x.serie = std::int32_t(i + 1);
-        const bool conJolly = h == 5 && contiene(f, jolly);
-        const int colonna = h == 6 ? 7 : conJolly ? 6 : h;
-        const int categoria = h == 6 ? 0 : conJolly ? 1 : 7 - h;
-        x.celle[std::size_t(colonna - 2)] = 1;
-        x.vincita = premi[std::size_t(categoria)];
+        for (unsigned m = 0; m < (1U << l); ++m) {
+            if (std::popcount(m) != 6)
+                continue;
+            int h = 0;
+            bool conJolly = false;
+            for (int b = 0; b < l; ++b)
+                if ((m >> b) & 1U) {
+                    h += contiene(sei, f[std::size_t(b)]);
+                    conJolly = conJolly || f[std::size_t(b)] == jolly;
+                }
+            if (h < 2)
+                continue;
+            const int colonna = h == 6 ? 7 : (h == 5 && conJolly) ? 6 : h;
+            const int categoria = h == 6 ? 0 : (h == 5 && conJolly) ? 1 : 7 - h;
+            ++x.celle[std::size_t(colonna - 2)];
+            x.vincita += premi[std::size_t(categoria)];
+        }
+        if (x.vincita == 0)
+            continue;
         rif.vinto += x.vincita;
         rif.righe.push_back(x);
     }
     uguali(r, rif);
-    EXPECT_EQ(r.righe.back().celle[5], 1);                        // "6"
-    EXPECT_EQ(r.righe[r.righe.size() - 2].celle[4], 1);           // "5+1"
-    EXPECT_EQ(r.righe.back().vincita, premi[0]);
+    // The five and the jolly in six numbers: one "5+1". The six and the jolly in seven: one
+    // "6" (the jolly left out) and six "5+1" (each of the six left out in turn).
+    const Riga &seiPiuJolly = r.righe.back();
+    EXPECT_EQ(r.righe[r.righe.size() - 2].celle, (std::array<int, 10>{0, 0, 0, 0, 1}));
+    EXPECT_EQ(seiPiuJolly.celle, (std::array<int, 10>{0, 0, 0, 0, 6, 1}));
+    EXPECT_EQ(seiPiuJolly.vincita, premi[0] + 6 * premi[1]);
+    EXPECT_EQ(r.speso, rif.speso);
+    EXPECT_GT(std::count_if(serie.begin(), serie.end(), [](const auto &f) { return f.size() > 6; }), 10);
 
     ar.lotto->attivaTutte();
     cl_02_10elotto dl(ar.lotto.get());
