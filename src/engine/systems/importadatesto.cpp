@@ -5,6 +5,7 @@
 #include "importasistema.h"
 
 #include <core/avvisi.h>
+#include <core/formazione.h>
 #include <core/modlanguage.h>
 #include <platform/ansicodec.h>
 #include <platform/progress.h>
@@ -31,10 +32,11 @@ bool cl_sistema::ImportaDaTesto(bool salvasist)
     const bool daFile = scelta.risposta == 1;
     Progress &p = Sistemi::progresso();
     p.msgShow(QString());
-    const auto fallita = [&p] {
+    // The refusal names the line and why when a line was refused.
+    const auto fallita = [&p](const QString &dettaglio = QString()) {
         p.msgHide();
-        avvisoImportazione(QStringLiteral("Importazione non riuscita. Verificare il formato del file e indicare "
-                                          "correttamente i parametri."),
+        avvisoImportazione(dettaglio + QStringLiteral("Importazione non riuscita. Verificare il formato del file e "
+                                                      "indicare correttamente i parametri."),
                            "errore");
         return false;
     };
@@ -43,6 +45,9 @@ bool cl_sistema::ImportaDaTesto(bool salvasist)
         QByteArray dati;
         if (!SafeFile::load(scelta.file, &dati))
             return fallita();
+        // A text saved as UTF-8 by an editor may open with the byte order mark.
+        if (dati.startsWith("\xEF\xBB\xBF"))
+            dati.remove(0, 3);
         testo = Ansi::decode(dati);
     } else {
         testo = f.appunti ? f.appunti() : QString();
@@ -50,26 +55,34 @@ bool cl_sistema::ImportaDaTesto(bool salvasist)
     const QStringList righe = testo.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
     ImportatoreTesto lettore(scelta.salto);
     int contate = 0;
+    bool interrotta = false;
     const int ogni = daFile ? 100 : 10;
     const QString dopo = daFile ? QStringLiteral(" formazioni lette...") : QStringLiteral(" formazioni lette [ESC]...");
     const auto totale = double(righe.size());
     double letta = 0;
     for (const QString &riga : righe) {
         ++letta;
-        bool troppo = false;
-        const auto formazione = lettore.formazione(riga, &troppo);
-        if (troppo)
-            return fallita();
-        if (formazione) {
-            if (!addFormazioneSil(*formazione, false)) {
-                avvisoImportazione(QStringLiteral("Errore nell'importazione delle formazioni."), "errore");
-                return fallita();
-            }
+        const auto rifiutata = [&](const QString &perche) {
+            const QString mostrata = riga.size() > 60 ? riga.left(60) + QStringLiteral("...") : riga;
+            return fallita(QStringLiteral("Riga ") + QString::number(qint64(letta)) + QStringLiteral(": ") + mostrata
+                           + QStringLiteral("\r\n") + perche + QStringLiteral("\r\n\r\n"));
+        };
+        bool illeggibile = false;
+        QString formazione = lettore.formazione(riga, &illeggibile);
+        if (illeggibile)
+            return rifiutata(QStringLiteral("Tra due separatori ci deve essere un solo numero, scritto in cifre."));
+        if (!formazione.isEmpty()) {
+            QList<std::int16_t> numeri;
+            const auto errore = Principale::AnalizzaFormazione(formazione, 25, numeri, 90, false);
+            if (errore != Principale::ErroreFormazione::Nessuno)
+                return rifiutata(Principale::MessaggioFormazione(errore, 25, 90));
+            aggiungiNumeri(numeri, false);
             if (++contate % ogni == 0)
                 p.msgShow(QString::number(contate) + dopo);
         }
         // The strip advances line by line and answers whether Esc was pressed.
         if (p.doPercent(0, totale, letta) || Sistemi::escPremuto()) {
+            interrotta = true;
             if (daFile)
                 avvisoImportazione(QStringLiteral("Importazione interrotta dall'utente. I dati potrebbero risultare "
                                                   "incompleti."),
@@ -79,6 +92,12 @@ bool cl_sistema::ImportaDaTesto(bool salvasist)
     }
     ricalcola();
     p.msgHide();
+    if (contate == 0) {
+        if (!interrotta)
+            avvisoImportazione(QStringLiteral("Nessuna formazione da importare: il testo non contiene numeri."),
+                               "errore");
+        return false;
+    }
     if (salvasist)
         salvaSistema();
     return true;

@@ -3,11 +3,15 @@
 #include <core/impostazioni.h>
 #include <core/modmersenne.h>
 #include <platform/safefile.h>
+#include <support/catturaavvisi.h>
 #include <support/tempdatafolder.h>
 
 #include <QSet>
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
 
 #include <functional>
 
@@ -251,25 +255,50 @@ TEST(SistemaImporta, CasiDiTesto)
 {
     struct Caso
     {
-        const char *testo;
+        std::string_view testo;
         int salto;
-        bool riuscita;
-        QStringList serie;
+        QStringList serie; // empty: the import fails
+        QString messaggio; // the start of the one message of a failed import
     };
+    const QString nessuna = QStringLiteral("Nessuna formazione da importare: il testo non contiene numeri.");
+    QByteArray ventisei;
+    for (int x = 1; x <= 26; ++x)
+        ventisei += QByteArray::number(x) + ' ';
+    const std::string lunga = ventisei.toStdString() + "\r\n";
+    using namespace std::string_view_literals;
     const std::vector<Caso> casi = {
-        {"1 2 3\r\n4 5 6\r\n", 0, true, {QStringLiteral("01.02.03"), QStringLiteral("04.05.06")}},
-        {"001;10;20;30\r\n", 3, true, {QStringLiteral("10.20.30")}},
-        {"1;;2\r\n", 0, true, {QStringLiteral("01.02")}},
-        {"1,2\r\n\r\n3,4\r\n", 0, true, {QStringLiteral("01.02"), QStringLiteral("03.04")}},
-        {"Titolo\r\n", 0, true, {QString()}},
-        {"7\r\n8 9\r\n", 0, true, {QStringLiteral("07"), QStringLiteral("08.09")}},
-        {"12;95\r\n", 0, false, {}},
-        {"1;99999\r\n", 0, false, {}},
+        {"1 2 3\r\n4 5 6\r\n", 0, {QStringLiteral("01.02.03"), QStringLiteral("04.05.06")}, {}},
+        {"001;10;20;30\r\n", 3, {QStringLiteral("10.20.30")}, {}},
+        {"1;;2\r\n", 0, {QStringLiteral("01.02")}, {}},
+        {"1,2\r\n\r\n3,4\r\n", 0, {QStringLiteral("01.02"), QStringLiteral("03.04")}, {}},
+        {"7\r\n8 9\r\n", 0, {QStringLiteral("07"), QStringLiteral("08.09")}, {}},
+        {"1\r2\r3", 0, {QStringLiteral("01"), QStringLiteral("02"), QStringLiteral("03")}, {}},
+        {"1-2-3\n4-5\n", 0, {QStringLiteral("01.02.03"), QStringLiteral("04.05")}, {}},
+        {" 1,2,3\r\n", 0, {QStringLiteral("01.02.03")}, {}},
+        {"0 5 0 6\r\n0 0\r\n", 0, {QStringLiteral("05.06")}, {}},
+        // A title, in Latin-1, decides no separator and is no formation.
+        {"Sistema ridotto \xe8 garantito\r\n01 02 03\r\n04 05 06\r\n", 0,
+         {QStringLiteral("01.02.03"), QStringLiteral("04.05.06")}, {}},
+        {"\xef\xbb\xbf" "1\t2\t3\r\n", 0, {QStringLiteral("01.02.03")}, {}},
+        {"", 0, {}, nessuna},
+        {"\r\n \r\n\t\r\n", 0, {}, nessuna},
+        {"Titolo\r\n", 0, {}, nessuna},
+        {"\x00\x01\xff\xfe\x80" "abc\r\n\x1a"sv, 0, {}, nessuna},
+        {"1,2 3\r\n", 0, {}, QStringLiteral("Riga 1: 1,2 3\r\n")},
+        {"1 2 3\r\n4 5 6 x\r\n", 0, {}, QStringLiteral("Riga 2: 4 5 6 x\r\n")},
+        {"1,2;4\r\n", 0, {}, QStringLiteral("Riga 1: 1,2;4\r\n")},
+        {"Sistema 1\r\n1 2 3\r\n", 0, {}, QStringLiteral("Riga 1: Sistema 1\r\n")},
+        {lunga, 0, {}, QStringLiteral("Riga 1: ") + QString::fromStdString(lunga).left(60)
+                           + QStringLiteral("...\r\nSono ammessi al massimo 25 numeri.")},
+        {"12;95\r\n", 0, {}, QStringLiteral("Riga 1: 12;95\r\nNon sono ammessi numeri maggiori di 90.")},
+        {"1;99999\r\n", 0, {}, QStringLiteral("Riga 1: 1;99999\r\nNon sono ammessi numeri maggiori di 90.")},
+        {"4 5 4\r\n", 0, {}, QStringLiteral("Riga 1: 4 5 4\r\nLa formazione contiene numeri ripetuti.")},
     };
     TempDataFolder cartella;
     for (const Caso &c : casi) {
+        SCOPED_TRACE(QString::fromLatin1(QByteArray(c.testo.data(), qsizetype(c.testo.size()))).toStdString());
         const QString file = cartella.file(QStringLiteral("importa.txt"));
-        ASSERT_TRUE(SafeFile::save(file, QByteArray(c.testo)));
+        ASSERT_TRUE(SafeFile::save(file, QByteArray(c.testo.data(), qsizetype(c.testo.size()))));
         Sistemi::FinestreSistemi f;
         f.importa = [&](Sistemi::SceltaImporta &s) {
             s.risposta = 1;
@@ -278,14 +307,26 @@ TEST(SistemaImporta, CasiDiTesto)
             return true;
         };
         Finestre ff(f);
-        Messaggi m;
+        CatturaAvvisi avvisi;
         cl_sistema s;
-        EXPECT_EQ(s.ImportaDaTesto(false), c.riuscita) << c.testo;
-        if (c.riuscita)
-            EXPECT_EQ(serieDi(s), c.serie) << c.testo;
-        else
-            EXPECT_TRUE(m.testi.contains(QStringLiteral("Importazione non riuscita. Verificare il formato del file e "
-                                                        "indicare correttamente i parametri.")));
+        const bool riuscita = s.ImportaDaTesto(false);
+        QStringList testi;
+        for (const Avvisi::Messaggio &m : avvisi.messaggi)
+            testi.append(m.testo);
+        EXPECT_EQ(riuscita, !c.serie.isEmpty());
+        if (riuscita) {
+            EXPECT_EQ(serieDi(s), c.serie);
+            EXPECT_TRUE(testi.isEmpty()) << testi.join(QLatin1Char('|')).toStdString();
+            continue;
+        }
+        EXPECT_EQ(testi.size(), 1) << testi.join(QLatin1Char('|')).toStdString();
+        if (testi.isEmpty())
+            continue;
+        EXPECT_TRUE(testi[0].startsWith(c.messaggio)) << testi[0].toStdString();
+        if (c.messaggio != nessuna) {
+            EXPECT_TRUE(testi[0].endsWith(QStringLiteral("Importazione non riuscita. Verificare il formato del file "
+                                                           "e indicare correttamente i parametri.")));
+        }
     }
     // The clipboard, the same way.
     Sistemi::FinestreSistemi f;
