@@ -27,12 +27,14 @@ QString ImportatoreTesto::formazione(const QString &riga, bool *illeggibile)
     QStringList numeri;
     for (const QString &p : parti) {
         const QString t = p.trimmed();
+        // A piece without digits ("", "-" between blanks) holds no number.
+        if (std::none_of(t.begin(), t.end(), cifra))
+            continue;
         if (!std::all_of(t.begin(), t.end(), cifra)) {
             if (illeggibile)
                 *illeggibile = true;
             return {};
         }
-        // Empty pieces (separators side by side) and zeros are no numbers.
         if (std::any_of(t.begin(), t.end(), [](QChar c) { return c != QLatin1Char('0'); }))
             numeri.append(t);
     }

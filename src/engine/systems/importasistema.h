@@ -11,8 +11,9 @@ public:
     explicit ImportatoreTesto(int salto) : m_salto(salto) {}
     // The numbers of one line joined by "." ("1.02.3"); empty for a line without numbers (a
     // blank line or a title: skipped). *illeggibile is set, and the import then fails, when a
-    // piece between two separators holds anything but digits and the blanks around them
-    // ("1,2 3" is not read as 1 and 23, nor "1,2;4" as 1 and 2).
+    // piece between two separators holds digits and anything but the blanks around them
+    // ("1,2 3" is not read as 1 and 23, nor "1,2;4" as 1 and 2); pieces without digits ("5 - 6")
+    // are passed over.
     QString formazione(const QString &riga, bool *illeggibile);
     [[nodiscard]] QChar separatore() const { return m_separatore; }
 

@@ -285,7 +285,8 @@ TEST(SistemaImporta, CasiDiTesto)
         {"Titolo\r\n", 0, {}, nessuna},
         {"\x00\x01\xff\xfe\x80" "abc\r\n\x1a"sv, 0, {}, nessuna},
         {"1,2 3\r\n", 0, {}, QStringLiteral("Riga 1: 1,2 3\r\n")},
-        {"1 2 3\r\n4 5 6 x\r\n", 0, {}, QStringLiteral("Riga 2: 4 5 6 x\r\n")},
+        {"1 2 3\r\n4 5 6x\r\n", 0, {}, QStringLiteral("Riga 2: 4 5 6x\r\n")},
+        {"5 - 17 - 44\r\n", 0, {QStringLiteral("05.17.44")}, {}},
         {"1,2;4\r\n", 0, {}, QStringLiteral("Riga 1: 1,2;4\r\n")},
         {"Sistema 1\r\n1 2 3\r\n", 0, {}, QStringLiteral("Riga 1: Sistema 1\r\n")},
         {lunga, 0, {}, QStringLiteral("Riga 1: ") + QString::fromStdString(lunga).left(60)
