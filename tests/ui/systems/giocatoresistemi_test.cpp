@@ -100,7 +100,10 @@ protected:
         m_avvisi = Avvisi::imposta([this](const Avvisi::Messaggio &m) { messaggi << m.testo; });
         modCvDialog::ImpostaRispostaDialoghi(rispondi);
         InstallaFinestreSistemi();
-        // Stakes of one euro on every meaningful cell, SuperEnalotto columns of one euro.
+        // Stakes of one euro on every meaningful cell, SuperEnalotto columns of one euro; the
+        // settings are the archives' folder's, shared by the tests of the run, and go back after.
+        m_poste = Principale::Poste();
+        m_colonnaSE = Principale::LeggiIni(QStringLiteral("Generale"), QStringLiteral("ColonnaSE"), QStringLiteral("0,5"));
         for (int k = 1; k <= 7; ++k)
             for (int n = 1; n <= 10; ++n)
                 Principale::ImpostaPosta(k, n, Principale::CellaPosteValida(k, n) ? Vb::kCurrencyScale : 0);
@@ -112,11 +115,16 @@ protected:
     }
     void TearDown() override
     {
+        if (!gestione)
+            return; // skipped: nothing was set
         delete finestraEstrazione();
         delete gestione;
         modCvDialog::ImpostaRispostaDialoghi(nullptr);
         Avvisi::imposta(m_avvisi);
         modLanguage::ImpostaFileLingua(QString());
+        Principale::Poste() = m_poste;
+        Principale::ScriviPoste();
+        Principale::ScriviIni(QStringLiteral("Generale"), QStringLiteral("ColonnaSE"), m_colonnaSE);
         ArchiviReali::disinstalla();
     }
     // Imports a text file through the manager's import dialog.
@@ -155,6 +163,8 @@ protected:
 
 private:
     Avvisi::Gestore m_avvisi;
+    Principale::TabellaPoste m_poste{};
+    QString m_colonnaSE;
 };
 
 } // namespace giocatoresistemi_test
