@@ -2,6 +2,7 @@
 
 #include <core/impostazioni.h>
 #include <core/modmersenne.h>
+#include <platform/ansicodec.h>
 #include <platform/safefile.h>
 #include <support/catturaavvisi.h>
 #include <support/tempdatafolder.h>
@@ -340,6 +341,88 @@ TEST(SistemaImporta, CasiDiTesto)
     cl_sistema s;
     ASSERT_TRUE(s.ImportaDaTesto(false));
     EXPECT_EQ(serieDi(s), (QStringList{QStringLiteral("01.02.03"), QStringLiteral("04.05")}));
+}
+
+// Random files of titles, blank lines and formations written with one separator, some with one
+// bad line: the good ones read whole and in order, a bad one refused naming its line.
+TEST(SistemaImporta, FileCasualiLettiPerIntero)
+{
+    Sistemi::impostaSeme(4242);
+    const auto caso = [](int a, int b) { return int(modMersenne::CasualeLong(a, b)); };
+    const QStringList separatori = {QStringLiteral(" "), QStringLiteral(","), QStringLiteral(";"), QStringLiteral("\t"),
+                                    QStringLiteral("-"), QStringLiteral("."), QStringLiteral(" - "), QStringLiteral(", ")};
+    const QStringList titoli = {QStringLiteral("Sistema ridotto \u00e8 garantito"), QStringLiteral("Colonne:"),
+                                QStringLiteral("   "), QString(), QStringLiteral("fine")};
+    const QStringList guasti = {QStringLiteral("12x"), QStringLiteral("3 4"), QStringLiteral("-7"), QStringLiteral("91")};
+    const QStringList capi = {QStringLiteral("\r\n"), QStringLiteral("\n"), QStringLiteral("\r")};
+    TempDataFolder cartella;
+    const QString file = cartella.file(QStringLiteral("casuale.txt"));
+    int letti = 0;
+    int rifiutati = 0;
+    for (int prova = 0; prova < 300; ++prova) {
+        const QString sep = separatori[caso(0, int(separatori.size()) - 1)];
+        const QString capo = capi[caso(0, 2)];
+        QStringList righe;
+        QStringList attese;
+        int rigaGuasta = 0;
+        for (int r = 0; r < caso(1, 12); ++r) {
+            if (caso(0, 3) == 0) {
+                righe.append(titoli[caso(0, int(titoli.size()) - 1)]);
+                continue;
+            }
+            std::vector<int> numeri;
+            const int quanti = caso(1, 25);
+            while (int(numeri.size()) < quanti)
+                if (const int x = caso(1, 90); std::find(numeri.begin(), numeri.end(), x) == numeri.end())
+                    numeri.push_back(x);
+            QStringList scritti;
+            QStringList attesi;
+            for (int x : numeri) {
+                scritti.append((caso(0, 1) ? QStringLiteral("0") : QString()) + QString::number(x));
+                attesi.append(QStringLiteral("%1").arg(x, 2, 10, QLatin1Char('0')));
+            }
+            // A bad piece in one line out of ten, past the line that gives the separator, when
+            // the separator leaves it bad.
+            if (rigaGuasta == 0 && !attese.isEmpty() && caso(0, 9) == 0) {
+                const QString g = guasti[caso(0, int(guasti.size()) - 1)];
+                if (!(g.contains(QLatin1Char(' ')) && sep.contains(QLatin1Char(' ')))
+                    && !(g.startsWith(QLatin1Char('-')) && sep.contains(QLatin1Char('-')))) {
+                    scritti.insert(caso(0, int(scritti.size())), g);
+                    rigaGuasta = int(righe.size()) + 1;
+                }
+            }
+            righe.append(scritti.join(sep));
+            attese.append(attesi.join(QLatin1Char('.')));
+        }
+        const QString testo = righe.join(capo);
+        SCOPED_TRACE(testo.toStdString());
+        ASSERT_TRUE(SafeFile::save(file, Ansi::encode(testo)));
+        Sistemi::FinestreSistemi f;
+        f.importa = [&](Sistemi::SceltaImporta &s) {
+            s.risposta = 1;
+            s.file = file;
+            return true;
+        };
+        Finestre ff(f);
+        Messaggi m;
+        cl_sistema s;
+        const bool riuscita = s.ImportaDaTesto(false);
+        if (rigaGuasta > 0 || attese.isEmpty()) {
+            EXPECT_FALSE(riuscita);
+            ASSERT_EQ(m.testi.size(), 1) << m.testi.join(QLatin1Char('|')).toStdString();
+            if (rigaGuasta > 0) {
+                ++rifiutati;
+                EXPECT_TRUE(m.testi[0].startsWith(QStringLiteral("Riga %1: ").arg(rigaGuasta))) << m.testi[0].toStdString();
+            }
+            continue;
+        }
+        EXPECT_TRUE(riuscita);
+        EXPECT_TRUE(m.testi.isEmpty()) << m.testi.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(serieDi(s), attese);
+        ++letti;
+    }
+    EXPECT_GT(letti, 100);
+    EXPECT_GT(rifiutati, 30);
 }
 
 // ---- Cost and listing --------------------------------------------------------------------
