@@ -78,8 +78,9 @@ Risultato lotto(const cl_sistema &s, const cl_archivio &a, int estrazione, const
         }
     for (std::size_t i = 0; i < x.maschera.size(); ++i) {
         const int l = std::min(x.lunghezza[i], 10);
-        Vb::Currency spesa = 0;
-        for (int k = 1; k <= 6; ++k)
+        // The estratto determinato is played, and paid, on each of the five positions.
+        Vb::Currency spesa = 5 * Principale::Posta(poste, 6, l);
+        for (int k = 1; k <= 5; ++k)
             spesa += Principale::Posta(poste, k, l);
         for (int w = 1; w <= 11; ++w) {
             if (!ruote[std::size_t(w)])

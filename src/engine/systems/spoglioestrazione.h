@@ -34,7 +34,7 @@ struct Risultato
 };
 
 // Lotto: wheels 1..11 (index 0 unused). Columns 2..6 the ambate..cinquine C(h, s), 7..11 the
-// estratto determinato on positions 1..5.
+// estratto determinato on positions 1..5, each position played with its own stake.
 [[nodiscard]] Risultato lotto(const cl_sistema &s, const cl_archivio &a, int estrazione,
                               const std::array<bool, 12> &ruote, const Principale::TabellaPoste &poste);
 // SuperEnalotto: columns 2..7 "2", "3", "4", "5", "5+1", "6", the columns of six of each series

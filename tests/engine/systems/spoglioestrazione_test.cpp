@@ -6,6 +6,7 @@
 #include <platform/progress.h>
 #include <systems/cl_sistema.h>
 #include <systems/spoglioestrazione.h>
+#include <systems/spogliostorico.h>
 
 #include <gtest/gtest.h>
 
@@ -72,8 +73,9 @@ Risultato riferimentoLotto(const cl_archivio &a, int d, const Serie &serie, cons
                 r.vinto += x.vincita;
                 r.righe.push_back(x);
             }
-            for (int s = 1; s <= 6; ++s)
+            for (int s = 1; s <= 5; ++s)
                 r.speso += stake(p, s, l);
+            r.speso += 5 * stake(p, 6, l); // one estratto determinato for each position
         }
     }
     return r;
@@ -159,7 +161,39 @@ TEST(SpoglioEstrazione, LottoCases)
     ruote[1] = true;
     const Risultato b = SpoglioEstrazione::lotto(s, *a, 1, ruote, p);
     EXPECT_TRUE(b.righe.empty());
-    EXPECT_EQ(b.speso, stake(p, 1, 3) + stake(p, 2, 3) + stake(p, 3, 3) + stake(p, 6, 3));
+    EXPECT_EQ(b.speso, stake(p, 1, 3) + stake(p, 2, 3) + stake(p, 3, 3) + 5 * stake(p, 6, 3));
+}
+
+// The check of one draw and the historical check run on that draw alone, with the estratto
+// determinato on every position and no ambetto, win and spend the same.
+TEST(SpoglioEstrazione, LottoAsTheHistoricalCheckOfTheSameDraw)
+{
+    ArchiviReali::Caricati &ar = ArchiviReali::caricati();
+    if (!ar.lotto)
+        GTEST_SKIP() << "the real Lotto archive (shared data folder) is not there";
+    cl_archivio &a = *ar.lotto;
+    a.attivaTutte();
+    const cl_sistema s = sistemaDaSerie(serieDa(a, a.NumeroEstrazioni, 40, true, 1, 10));
+    SpoglioStorico::Opzioni o;
+    o.poste = posteProva();
+    for (int n = 1; n <= 10; ++n)
+        o.poste[std::size_t(6 + (n - 1) * 7)] = 0; // no ambetto: the one-draw check has none
+    o.posizioni.fill(true);
+    std::array<bool, 12> alcune{};
+    alcune[2] = alcune[6] = alcune[11] = true;
+    std::array<bool, 12> tutte{};
+    tutte.fill(true);
+    for (int d : {a.NumeroEstrazioni, a.NumeroEstrazioni - 33})
+        for (const auto &ruote : {alcune, tutte}) {
+            SCOPED_TRACE(d);
+            o.prima = o.ultima = d;
+            o.ruote = ruote;
+            const SpoglioStorico::Risultato st = SpoglioStorico::esegui(s, a, o, NullProgress::instance());
+            const Risultato r = SpoglioEstrazione::lotto(s, a, d, ruote, o.poste);
+            EXPECT_GT(r.vinto, 0);
+            EXPECT_EQ(r.vinto, st.vinciteSorte[0]);
+            EXPECT_EQ(r.speso, st.speseSorte[0]);
+        }
 }
 
 TEST(SpoglioEstrazione, SuperEnalottoAndTenELottoAgreeWithReference)

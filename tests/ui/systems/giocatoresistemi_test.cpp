@@ -247,7 +247,7 @@ TEST_F(GiocatoreSistemi, SpoglioLottoUnaEPiuRuote)
             const auto &f = serie[i];
             const int l = int(f.size());
             for (int ruota : ruote) {
-                speso += euro * (std::min(l, 5) + 1);
+                speso += euro * (std::min(l, 5) + 5); // the estratto determinato on each position
                 std::vector<int> estratti;
                 for (int p = 1; p <= 5; ++p)
                     estratti.push_back(a.getEstratto(d, ruota, p));
