@@ -4,14 +4,18 @@
 // by column.
 #include <systems/frmgestsist.h>
 #include <systems/frmimportasist.h>
+#include <systems/frmspoglio.h>
 #include <systems/frmspoglioestr.h>
 #include <systems/installafinestresistemi.h>
 
 #include "engine/stats/tables/archivireali.h"
 #include "support/allamodale.h"
 #include "support/fotografie.h"
+#include "support/tempdatafolder.h"
 
+#include <common/frmmultitab.h>
 #include <common/selezruote.h>
+#include <common/tipog.h>
 #include <controls/vqbuttons_h.h>
 #include <core/avvisi.h>
 #include <core/impostazioni.h>
@@ -34,6 +38,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 namespace giocatoresistemi_test {
@@ -88,6 +93,14 @@ frmSpoglioEstr *finestraEstrazione()
     return nullptr;
 }
 
+frmMultiTab *finestraStorico()
+{
+    for (QWidget *x : QApplication::topLevelWidgets())
+        if (auto *f = qobject_cast<frmMultiTab *>(x); f && f->windowTitle().startsWith(QStringLiteral("Spoglio Storico")))
+            return f;
+    return nullptr;
+}
+
 class GiocatoreSistemi : public ::testing::Test
 {
 protected:
@@ -96,19 +109,18 @@ protected:
         ArchiviReali::Caricati &s = ArchiviReali::installati();
         if (!s.lotto || !s.superena)
             GTEST_SKIP() << "the real archives (shared data folder) are not there";
-        modLanguage::ImpostaFileLingua(s.cartella->file(QStringLiteral("lang.ita")));
+        // A data folder of the test's own for the settings it writes.
+        m_dati = std::make_unique<TempDataFolder>();
+        modLanguage::ImpostaFileLingua(m_dati->file(QStringLiteral("lang.ita")));
         m_avvisi = Avvisi::imposta([this](const Avvisi::Messaggio &m) { messaggi << m.testo; });
         modCvDialog::ImpostaRispostaDialoghi(rispondi);
         InstallaFinestreSistemi();
-        // Stakes of one euro on every meaningful cell, SuperEnalotto columns of one euro; the
-        // settings are the archives' folder's, shared by the tests of the run, and go back after.
+        // Stakes of one euro on every meaningful cell (the table in memory goes back after).
         m_poste = Principale::Poste();
-        m_colonnaSE = Principale::LeggiIni(QStringLiteral("Generale"), QStringLiteral("ColonnaSE"), QStringLiteral("0,5"));
         for (int k = 1; k <= 7; ++k)
             for (int n = 1; n <= 10; ++n)
                 Principale::ImpostaPosta(k, n, Principale::CellaPosteValida(k, n) ? Vb::kCurrencyScale : 0);
         Principale::ScriviPoste();
-        Principale::ScriviIni(QStringLiteral("Generale"), QStringLiteral("ColonnaSE"), QStringLiteral("1"));
         gestione = new frmGestSist;
         gestione->resize(900, 600);
         gestione->show();
@@ -118,19 +130,19 @@ protected:
         if (!gestione)
             return; // skipped: nothing was set
         delete finestraEstrazione();
+        delete finestraStorico();
         delete gestione;
         modCvDialog::ImpostaRispostaDialoghi(nullptr);
         Avvisi::imposta(m_avvisi);
         modLanguage::ImpostaFileLingua(QString());
         Principale::Poste() = m_poste;
-        Principale::ScriviPoste();
-        Principale::ScriviIni(QStringLiteral("Generale"), QStringLiteral("ColonnaSE"), m_colonnaSE);
+        m_dati.reset();
         ArchiviReali::disinstalla();
     }
     // Imports a text file through the manager's import dialog.
     void importa(const QByteArray &testo)
     {
-        const QString file = ArchiviReali::caricati().cartella->file(QStringLiteral("giocate.txt"));
+        const QString file = m_dati->file(QStringLiteral("giocate.txt"));
         ASSERT_TRUE(SafeFile::save(file, testo));
         rispostaFile() = file;
         Modali::allaProssima<frmImportaSist>([](frmImportaSist *d) {
@@ -163,8 +175,8 @@ protected:
 
 private:
     Avvisi::Gestore m_avvisi;
+    std::unique_ptr<TempDataFolder> m_dati;
     Principale::TabellaPoste m_poste{};
-    QString m_colonnaSE;
 };
 
 } // namespace giocatoresistemi_test
@@ -300,6 +312,7 @@ TEST_F(GiocatoreSistemi, SpoglioSuperEnalottoColonnaPerColonna)
     for (int k = 0; k < 6; ++k)
         premi[std::size_t(k)] = Vb::Currency(std::pow(10.0, 6 - k)) * Vb::kCurrencyScale;
     ASSERT_TRUE(a.setQuote(d, vincitori, premi, vincitori, {}, 0, 0, 0));
+    Principale::ScriviIni(QStringLiteral("Generale"), QStringLiteral("ColonnaSE"), QStringLiteral("2"));
     // Formations of 6 to 9 numbers with 2 to 6 of the six and, some, the jolly.
     Serie serie;
     for (int i = 0; i < 10; ++i) {
@@ -328,7 +341,7 @@ TEST_F(GiocatoreSistemi, SpoglioSuperEnalottoColonnaPerColonna)
         for (unsigned m = 0; m < (1U << f.size()); ++m) {
             if (std::popcount(m) != 6)
                 continue;
-            speso += Vb::kCurrencyScale;
+            speso += 2 * Vb::kCurrencyScale;
             int h = 0;
             bool j = false;
             for (std::size_t b = 0; b < f.size(); ++b)
@@ -359,4 +372,45 @@ TEST_F(GiocatoreSistemi, SpoglioSuperEnalottoColonnaPerColonna)
     EXPECT_EQ(w->gridsunto->TextMatrix(2, 1), Principale::FormatoValuta(vinto - speso));
     w->resize(1100, 640);
     Fotografie::aRichiesta(*w, QStringLiteral("giocatore-spoglio-superenalotto.png"));
+}
+
+// The price of a SuperEnalotto column, unset: the same in the manager's cost, in the check of
+// one draw, in the options of the historical check and in its report.
+TEST_F(GiocatoreSistemi, PrezzoDellaColonnaUgualeOvunque)
+{
+    const cl_archivio &a = *ArchiviReali::installati().superena;
+    const int d = a.NumeroEstrazioni;
+    QStringList sette;
+    QStringList sei;
+    for (int p = 1; p <= 7; ++p)
+        sette << QString::number(a.getEstratto(d - 1, p));
+    for (int p = 1; p <= 6; ++p)
+        sei << QString::number(a.getEstratto(d - 2, p));
+    importa((sette.join(QLatin1Char(' ')) + QStringLiteral("\r\n") + sei.join(QLatin1Char(' '))).toLatin1());
+    ASSERT_EQ(gestione->sistema()->numeroserie, 2);
+    // 7 columns and 1 at one euro each.
+    EXPECT_TRUE(gestione->lblcosto->text().contains(QStringLiteral("Costo del sistema per il SuperEnalotto: 8,00 €")))
+        << gestione->lblcosto->text().toStdString();
+
+    frmSpoglioEstr *w = apriSpoglioEstrazione();
+    ASSERT_TRUE(w);
+    w->Option1[1]->click();
+    EXPECT_EQ(w->gridsunto->TextMatrix(1, 1), QStringLiteral("8,00"));
+    delete w;
+
+    QString etichetta;
+    Modali::allaProssima<frmSpoglio>([&](frmSpoglio *o) {
+        o->tipog1->setGioco(1);
+        etichetta = o->Label1->text();
+        o->slid[0]->setValue(a.NumeroEstrazioni - 9);
+        o->slid[1]->setValue(a.NumeroEstrazioni);
+        o->CmdOk->click();
+    });
+    gestione->CmdSpoglio->click();
+    EXPECT_EQ(etichetta, QStringLiteral("Costo di una colonna: 1,00 euro"));
+    frmMultiTab *r = finestraStorico();
+    ASSERT_TRUE(r);
+    const int ultima = r->grid(0)->Rows() - 1;
+    EXPECT_EQ(r->grid(0)->TextMatrix(ultima, 0), QStringLiteral("Spesa totale:"));
+    EXPECT_EQ(r->grid(0)->TextMatrix(ultima, 1), QStringLiteral("80,00"));
 }
