@@ -83,7 +83,9 @@ Risultato lotto(const cl_sistema &s, const cl_archivio &a, int estrazione, const
         for (int k = 1; k <= 5; ++k)
             spesa += Principale::Posta(poste, k, l);
         for (int w = 1; w <= 11; ++w) {
-            if (!ruote[std::size_t(w)])
+            // A wheel not drawn on that date (the Nazionale before 2005, some in the 1940s)
+            // was not played.
+            if (!ruote[std::size_t(w)] || numeri[std::size_t(w)][0] == 0)
                 continue;
             r.speso += spesa;
             const int h = comuniEstratti(x.maschera[i], estratti[std::size_t(w)]);

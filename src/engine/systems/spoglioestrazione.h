@@ -33,7 +33,7 @@ struct Risultato
     Vb::Currency speso = 0;
 };
 
-// Lotto: wheels 1..11 (index 0 unused). Columns 2..6 the ambate..cinquine C(h, s), 7..11 the
+// Lotto: wheels 1..11 (index 0 unused), those drawn on that date. Columns 2..6 the ambate..cinquine C(h, s), 7..11 the
 // estratto determinato on positions 1..5, each position played with its own stake.
 [[nodiscard]] Risultato lotto(const cl_sistema &s, const cl_archivio &a, int estrazione,
                               const std::array<bool, 12> &ruote, const Principale::TabellaPoste &poste);

@@ -41,7 +41,7 @@ Currency stake(const Principale::TabellaPoste &p, int s, int n)
     return (s <= 5 && n < s) ? 0 : p[std::size_t((s - 1) + (n - 1) * 7)];
 }
 
-// The Lotto check as the rules read: every formation on every selected wheel.
+// The Lotto check as the rules read: every formation on every selected wheel drawn that day.
 Risultato riferimentoLotto(const cl_archivio &a, int d, const Serie &serie, const std::array<bool, 12> &ruote,
                            const Principale::TabellaPoste &p)
 {
@@ -51,7 +51,7 @@ Risultato riferimentoLotto(const cl_archivio &a, int d, const Serie &serie, cons
         const auto &f = serie[i];
         const int l = int(f.size());
         for (int w = 1; w <= 11; ++w) {
-            if (!ruote[std::size_t(w)])
+            if (!ruote[std::size_t(w)] || a.getEstratto(d, w, 1) == 0)
                 continue;
             int h = 0;
             for (int q = 1; q <= 5; ++q)
@@ -165,7 +165,8 @@ TEST(SpoglioEstrazione, LottoCases)
 }
 
 // The check of one draw and the historical check run on that draw alone, with the estratto
-// determinato on every position and no ambetto, win and spend the same.
+// determinato on every position and no ambetto, win and spend the same; a wheel without a draw
+// on that date is neither won nor paid.
 TEST(SpoglioEstrazione, LottoAsTheHistoricalCheckOfTheSameDraw)
 {
     ArchiviReali::Caricati &ar = ArchiviReali::caricati();
@@ -183,14 +184,14 @@ TEST(SpoglioEstrazione, LottoAsTheHistoricalCheckOfTheSameDraw)
     alcune[2] = alcune[6] = alcune[11] = true;
     std::array<bool, 12> tutte{};
     tutte.fill(true);
-    for (int d : {a.NumeroEstrazioni, a.NumeroEstrazioni - 33})
+    // The first draw (1939) has eight wheels, the 3000th (1980s) none for the Nazionale.
+    for (int d : {a.NumeroEstrazioni, a.NumeroEstrazioni - 33, 1, 3000})
         for (const auto &ruote : {alcune, tutte}) {
             SCOPED_TRACE(d);
             o.prima = o.ultima = d;
             o.ruote = ruote;
             const SpoglioStorico::Risultato st = SpoglioStorico::esegui(s, a, o, NullProgress::instance());
             const Risultato r = SpoglioEstrazione::lotto(s, a, d, ruote, o.poste);
-            EXPECT_GT(r.vinto, 0);
             EXPECT_EQ(r.vinto, st.vinciteSorte[0]);
             EXPECT_EQ(r.speso, st.speseSorte[0]);
         }
