@@ -12,6 +12,7 @@
 #include <platform/safefile.h>
 
 #include <QRegularExpression>
+#include <QStringDecoder>
 
 namespace {
 
@@ -19,6 +20,17 @@ void avvisoImportazione(const QString &testo, const char *titolo)
 {
     Avvisi::mostra(modLanguage::TestoLingua(QString::fromLatin1(titolo), QStringLiteral("dialog")), testo,
                    Avvisi::Icona::Informazione, Sistemi::kPaginaSistemi);
+}
+
+// A text saved by an editor as Unicode (UTF-8 or UTF-16) opens with its byte order mark; any
+// other is ANSI, as every text file of the program.
+QString testoDelFile(const QByteArray &dati)
+{
+    if (const auto codifica = QStringConverter::encodingForData(dati)) {
+        QStringDecoder decodifica(*codifica);
+        return decodifica.decode(dati);
+    }
+    return Ansi::decode(dati);
 }
 
 } // namespace
@@ -45,10 +57,7 @@ bool cl_sistema::ImportaDaTesto(bool salvasist)
         QByteArray dati;
         if (!SafeFile::load(scelta.file, &dati))
             return fallita();
-        // A text saved as UTF-8 by an editor may open with the byte order mark.
-        if (dati.startsWith("\xEF\xBB\xBF"))
-            dati.remove(0, 3);
-        testo = Ansi::decode(dati);
+        testo = testoDelFile(dati);
     } else {
         testo = f.appunti ? f.appunti() : QString();
     }

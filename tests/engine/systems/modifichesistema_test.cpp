@@ -280,7 +280,9 @@ TEST(SistemaImporta, CasiDiTesto)
         // A title, in Latin-1, decides no separator and is no formation.
         {"Sistema ridotto \xe8 garantito\r\n01 02 03\r\n04 05 06\r\n", 0,
          {QStringLiteral("01.02.03"), QStringLiteral("04.05.06")}, {}},
-        {"\xef\xbb\xbf" "1\t2\t3\r\n", 0, {QStringLiteral("01.02.03")}, {}},
+        {"\xef\xbb\xbf" "Sistema \xc3\xa8\r\n1\t2\t3\r\n", 0, {QStringLiteral("01.02.03")}, {}},
+        {"\xff\xfe" "S\0\xe8\0\r\0\n\0" "1\0" "2\0 \0" "3\0" "4\0\r\0\n\0" "5\0" "6\0 \0" "7\0"sv, 0,
+         {QStringLiteral("12.34"), QStringLiteral("56.07")}, {}},
         {"", 0, {}, nessuna},
         {"\r\n \r\n\t\r\n", 0, {}, nessuna},
         {"Titolo\r\n", 0, {}, nessuna},
