@@ -72,7 +72,11 @@ bool cl_sistema::ImportaDaTesto(bool salvasist)
     for (const QString &riga : righe) {
         ++letta;
         const auto rifiutata = [&](const QString &perche) {
-            const QString mostrata = riga.size() > 60 ? riga.left(60) + QStringLiteral("...") : riga;
+            // The line as read, its control characters (a binary file) shown as '?'.
+            QString mostrata = riga.size() > 60 ? riga.left(60) + QStringLiteral("...") : riga;
+            for (QChar &c : mostrata)
+                if (!c.isPrint() && c != QLatin1Char('\t'))
+                    c = QLatin1Char('?');
             return fallita(QStringLiteral("Riga ") + QString::number(qint64(letta)) + QStringLiteral(": ") + mostrata
                            + QStringLiteral("\r\n") + perche + QStringLiteral("\r\n\r\n"));
         };

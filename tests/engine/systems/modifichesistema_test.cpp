@@ -297,6 +297,9 @@ TEST(SistemaImporta, CasiDiTesto)
         {"12;95\r\n", 0, {}, QStringLiteral("Riga 1: 12;95\r\nNon sono ammessi numeri maggiori di 90.")},
         {"1;99999\r\n", 0, {}, QStringLiteral("Riga 1: 1;99999\r\nNon sono ammessi numeri maggiori di 90.")},
         {"4 5 4\r\n", 0, {}, QStringLiteral("Riga 1: 4 5 4\r\nLa formazione contiene numeri ripetuti.")},
+        // A system file chosen by mistake: its binary counts shown as '?'.
+        {"\x03\0\0\0\x08\0" "01.02.03\x0b\0" "10.20.30.40\0\0"sv, 0, {},
+         QStringLiteral("Riga 1: ??????01.02.03??10.20.30.40??\r\n")},
     };
     TempDataFolder cartella;
     for (const Caso &c : casi) {
