@@ -45,6 +45,11 @@ void ImpostaPosta(int sorte, int numeri, Vb::Currency valore)
         Poste()[cella(sorte, numeri)] = valore;
 }
 
+Vb::Currency PrezzoColonnaSE()
+{
+    return ValutaDaTesto(LeggiIni(QStringLiteral("Generale"), QStringLiteral("ColonnaSE"), QStringLiteral("1")));
+}
+
 void LeggiPoste()
 {
     for (int s = 1; s <= 7; ++s) {

@@ -25,6 +25,10 @@ using TabellaPoste = std::array<Vb::Currency, 70>;
 [[nodiscard]] Vb::Currency Posta(const TabellaPoste &poste, int sorte, int numeri);
 void ImpostaPosta(int sorte, int numeri, Vb::Currency valore);
 
+// The price of one SuperEnalotto column: the setting "Generale", "ColonnaSE", 1 euro when it
+// is not set. Every cost and check of the SuperEnalotto reads it here.
+[[nodiscard]] Vb::Currency PrezzoColonnaSE();
+
 // Loads the table from the settings; a value that is not a number keeps the cell as it was.
 void LeggiPoste();
 // Writes the meaningful cells to the settings.

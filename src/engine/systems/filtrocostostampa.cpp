@@ -6,7 +6,6 @@
 
 #include <core/avvisi.h>
 #include <core/combinatoria.h>
-#include <core/impostazioni.h>
 #include <core/modlanguage.h>
 #include <core/poste.h>
 #include <core/testi.h>
@@ -64,8 +63,7 @@ Vb::Currency cl_sistema::calcolaCosto(bool superena) const
     }
     Vb::Currency costo = 0;
     if (superena) {
-        const Vb::Currency colonna = Principale::ValutaDaTesto(
-            Principale::LeggiIni(QStringLiteral("Generale"), QStringLiteral("ColonnaSE"), QStringLiteral("1")));
+        const Vb::Currency colonna = Principale::PrezzoColonnaSE();
         for (int l = 6; l <= 25; ++l)
             costo += perLunghezza[std::size_t(l)] * colonna * std::int64_t(Principale::Combinazioni(l, 6));
         return costo;

@@ -1,37 +1,42 @@
 #include "importasistema.h"
 
-#include <platform/vbnumerics.h>
-
 #include <QStringList>
 
-std::optional<QString> ImportatoreTesto::formazione(const QString &riga, bool *troppoGrande)
+#include <algorithm>
+
+namespace {
+
+bool cifra(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+
+} // namespace
+
+QString ImportatoreTesto::formazione(const QString &riga, bool *illeggibile)
 {
     const QString tagliata = riga.size() > m_salto ? riga.mid(m_salto) : QString();
+    const auto primaCifra = std::find_if(tagliata.begin(), tagliata.end(), cifra);
+    if (primaCifra == tagliata.end())
+        return {};
     if (!m_trovato) {
-        for (QChar c : tagliata) {
-            if (!(c >= QLatin1Char('0') && c <= QLatin1Char('9'))) {
-                m_separatore = c;
-                m_trovato = true;
-                break;
-            }
+        const auto dopo = std::find_if_not(primaCifra, tagliata.end(), cifra);
+        if (dopo != tagliata.end()) {
+            m_separatore = *dopo;
+            m_trovato = true;
         }
     }
-    if (tagliata.trimmed().isEmpty())
-        return std::nullopt;
     const QStringList parti = m_trovato ? tagliata.split(m_separatore) : QStringList{tagliata};
-    QString testo;
+    QStringList numeri;
     for (const QString &p : parti) {
-        const double v = Vb::roundHalfEven(Vb::Val(p));
-        if (v > 32767 || v < -32768) {
-            if (troppoGrande)
-                *troppoGrande = true;
-            return QString();
-        }
-        if (v <= 0)
+        const QString t = p.trimmed();
+        // A piece without digits ("", "-" between blanks) holds no number.
+        if (std::none_of(t.begin(), t.end(), cifra))
             continue;
-        if (!testo.isEmpty())
-            testo += QLatin1Char('.');
-        testo += QStringLiteral("%1").arg(int(v), 2, 10, QLatin1Char('0'));
+        if (!std::all_of(t.begin(), t.end(), cifra)) {
+            if (illeggibile)
+                *illeggibile = true;
+            return {};
+        }
+        if (std::any_of(t.begin(), t.end(), [](QChar c) { return c != QLatin1Char('0'); }))
+            numeri.append(t);
     }
-    return testo;
+    return numeri.join(QLatin1Char('.'));
 }

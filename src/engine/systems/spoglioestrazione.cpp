@@ -7,6 +7,7 @@
 #include <core/premi.h>
 
 #include <bit>
+#include <cmath>
 
 namespace SpoglioEstrazione {
 
@@ -45,6 +46,22 @@ struct MaschereSerie
     }
 };
 
+// The columns of six numbers of a series of l numbers holding h of the six drawn (and the
+// jolly when conJolly) by category "2", "3", "4", "5", "5+1", "6": a series longer than six
+// is played, and paid, as all its columns.
+std::array<int, 6> colonneSuperEnalotto(int l, int h, bool conJolly)
+{
+    const auto c = [](int n, int k) { return int(std::lround(Principale::Combinazioni(n, k))); };
+    const int altri = l - h; // the numbers of the series not among the six, the jolly included
+    std::array<int, 6> n{};
+    for (int k = 2; k <= 4; ++k)
+        n[std::size_t(k - 2)] = c(h, k) * c(altri, 6 - k);
+    n[3] = c(h, 5) * (altri - int(conJolly));
+    n[4] = conJolly ? c(h, 5) : 0;
+    n[5] = c(h, 6);
+    return n;
+}
+
 } // namespace
 
 Risultato lotto(const cl_sistema &s, const cl_archivio &a, int estrazione, const std::array<bool, 12> &ruote,
@@ -61,11 +78,14 @@ Risultato lotto(const cl_sistema &s, const cl_archivio &a, int estrazione, const
         }
     for (std::size_t i = 0; i < x.maschera.size(); ++i) {
         const int l = std::min(x.lunghezza[i], 10);
-        Vb::Currency spesa = 0;
-        for (int k = 1; k <= 6; ++k)
+        // The estratto determinato is played, and paid, on each of the five positions.
+        Vb::Currency spesa = 5 * Principale::Posta(poste, 6, l);
+        for (int k = 1; k <= 5; ++k)
             spesa += Principale::Posta(poste, k, l);
         for (int w = 1; w <= 11; ++w) {
-            if (!ruote[std::size_t(w)])
+            // A wheel not drawn on that date (the Nazionale before 2005, some in the 1940s)
+            // was not played.
+            if (!ruote[std::size_t(w)] || numeri[std::size_t(w)][0] == 0)
                 continue;
             r.speso += spesa;
             const int h = comuniEstratti(x.maschera[i], estratti[std::size_t(w)]);
@@ -114,17 +134,13 @@ Risultato superEnalotto(const cl_sistema &s, const cl_archivio &a, int estrazion
             continue;
         Riga riga;
         riga.serie = std::int32_t(i) + 1;
-        int colonna = h;
-        int premio = 7 - h;
-        if (h == 6) {
-            colonna = 7;
-            premio = 0;
-        } else if (h == 5 && inMaschera(x.maschera[i], jolly)) {
-            colonna = 6;
-            premio = 1;
+        const auto colonne = colonneSuperEnalotto(x.lunghezza[i], h, inMaschera(x.maschera[i], jolly));
+        // The prize record by category: 0 the "6", 1 the "5+1", 2..5 the "5" down to the "2".
+        constexpr std::array<int, 6> kCategoria = {5, 4, 3, 2, 1, 0};
+        for (std::size_t c = 0; c < colonne.size(); ++c) {
+            riga.celle[c] = colonne[c];
+            riga.vincita += colonne[c] * premi[std::size_t(kCategoria[c])];
         }
-        riga.celle[std::size_t(colonna - 2)] = 1;
-        riga.vincita = premi[std::size_t(premio)];
         r.vinto += riga.vincita;
         r.righe.push_back(riga);
     }

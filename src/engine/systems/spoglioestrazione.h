@@ -33,11 +33,13 @@ struct Risultato
     Vb::Currency speso = 0;
 };
 
-// Lotto: wheels 1..11 (index 0 unused). Columns 2..6 the ambate..cinquine C(h, s), 7..11 the
-// estratto determinato on positions 1..5.
+// Lotto: wheels 1..11 (index 0 unused), those drawn on that date. Columns 2..6 the ambate..cinquine C(h, s), 7..11 the
+// estratto determinato on positions 1..5, each position played with its own stake.
 [[nodiscard]] Risultato lotto(const cl_sistema &s, const cl_archivio &a, int estrazione,
                               const std::array<bool, 12> &ruote, const Principale::TabellaPoste &poste);
-// SuperEnalotto: columns 2..7 "2", "3", "4", "5", "5+1", "6".
+// SuperEnalotto: columns 2..7 "2", "3", "4", "5", "5+1", "6", the columns of six of each series
+// in each category (a series longer than six is played as all its columns), each paid by the
+// draw's prize record.
 [[nodiscard]] Risultato superEnalotto(const cl_sistema &s, const cl_archivio &a, int estrazione,
                                       Vb::Currency prezzoColonna);
 // 10eLotto: columns 2..8 "0", "5" .. "10"; nothing won or spent.

@@ -3,7 +3,6 @@
 #include "frmgestsist.h"
 
 #include <controls/vqbuttons_h.h>
-#include <core/impostazioni.h>
 #include <core/modcvdialog.h>
 #include <core/modlanguage.h>
 #include <core/notifiche.h>
@@ -127,8 +126,7 @@ QString frmDBSistemi::cartella() const { return Principale::CartellaDati() + QSt
 void frmDBSistemi::ElencaMatrici()
 {
     const bool superena = Combo[4]->currentIndex() == 1;
-    const Vb::Currency colonna = Principale::ValutaDaTesto(
-        Principale::LeggiIni(QStringLiteral("Generale"), QStringLiteral("ColonnaSE"), QStringLiteral("1")));
+    const Vb::Currency colonna = Principale::PrezzoColonnaSE();
     DatabaseMatrici::Filtri f{Combo[0]->currentIndex(), Combo[1]->currentIndex(), Combo[2]->currentIndex(),
                               Combo[3]->currentIndex()};
     Progress &p = Notifiche::progresso();

@@ -5,7 +5,6 @@
 #include <common/tipog.h>
 #include <controls/vqbuttons_h.h>
 #include <core/griglie.h>
-#include <core/impostazioni.h>
 #include <core/avvisi.h>
 #include <core/modlanguage.h>
 #include <core/nomi.h>
@@ -186,8 +185,7 @@ void frmSpoglio::setGioco(int nuovogioco)
         riempiPoste();
     } else if (nuovogioco == 1) {
         Label1->setText(QStringLiteral("Costo di una colonna: ")
-                        + Principale::LeggiIni(QStringLiteral("Generale"), QStringLiteral("ColonnaSE"), QStringLiteral("0.5"))
-                        + QStringLiteral(" euro"));
+                        + Principale::FormatoValuta(Principale::PrezzoColonnaSE()) + QStringLiteral(" euro"));
     } else {
         Label1->clear();
     }

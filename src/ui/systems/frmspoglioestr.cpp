@@ -6,7 +6,6 @@
 #include <common/selezruote.h>
 #include <controls/vqbuttons_h.h>
 #include <core/griglie.h>
-#include <core/impostazioni.h>
 #include <core/nomi.h>
 #include <core/poste.h>
 #include <core/principale.h>
@@ -231,9 +230,7 @@ void frmSpoglioEstr::EseguiSpoglio()
                 ruote[std::size_t(w)] = SelezRuote1->Selected(w - 1);
             r = SpoglioEstrazione::lotto(*m_sistema, *a, d, ruote, Principale::Poste());
         } else if (m_gioco == 1) {
-            r = SpoglioEstrazione::superEnalotto(*m_sistema, *a, d,
-                                                 Principale::ValutaDaTesto(Principale::LeggiIni(
-                                                     QStringLiteral("Generale"), QStringLiteral("ColonnaSE"), QStringLiteral("0,5"))));
+            r = SpoglioEstrazione::superEnalotto(*m_sistema, *a, d, Principale::PrezzoColonnaSE());
         } else {
             r = SpoglioEstrazione::dieciELotto(*m_sistema, *a, d);
         }

@@ -7,7 +7,6 @@
 #include <common/frmmultitab.h>
 #include <common/selezruote.h>
 #include <core/griglie.h>
-#include <core/impostazioni.h>
 #include <core/avvisi.h>
 #include <core/modlanguage.h>
 #include <core/poste.h>
@@ -63,8 +62,7 @@ SpoglioStorico::Opzioni opzioni(const frmSpoglio &d)
     for (int p = 1; p <= 5; ++p)
         o.posizioni[std::size_t(p)] = d.chkedet[std::size_t(p - 1)]->isChecked();
     o.poste = Principale::Poste();
-    o.colonnaSE = Principale::ValutaDaTesto(
-        Principale::LeggiIni(QStringLiteral("Generale"), QStringLiteral("ColonnaSE"), QStringLiteral("0,5")));
+    o.colonnaSE = Principale::PrezzoColonnaSE();
     return o;
 }
 

@@ -2,12 +2,17 @@
 
 #include <core/impostazioni.h>
 #include <core/modmersenne.h>
+#include <platform/ansicodec.h>
 #include <platform/safefile.h>
+#include <support/catturaavvisi.h>
 #include <support/tempdatafolder.h>
 
 #include <QSet>
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
 
 #include <functional>
 
@@ -251,25 +256,56 @@ TEST(SistemaImporta, CasiDiTesto)
 {
     struct Caso
     {
-        const char *testo;
+        std::string_view testo;
         int salto;
-        bool riuscita;
-        QStringList serie;
+        QStringList serie; // empty: the import fails
+        QString messaggio; // the start of the one message of a failed import
     };
+    const QString nessuna = QStringLiteral("Nessuna formazione da importare: il testo non contiene numeri.");
+    QByteArray ventisei;
+    for (int x = 1; x <= 26; ++x)
+        ventisei += QByteArray::number(x) + ' ';
+    const std::string lunga = ventisei.toStdString() + "\r\n";
+    using namespace std::string_view_literals;
     const std::vector<Caso> casi = {
-        {"1 2 3\r\n4 5 6\r\n", 0, true, {QStringLiteral("01.02.03"), QStringLiteral("04.05.06")}},
-        {"001;10;20;30\r\n", 3, true, {QStringLiteral("10.20.30")}},
-        {"1;;2\r\n", 0, true, {QStringLiteral("01.02")}},
-        {"1,2\r\n\r\n3,4\r\n", 0, true, {QStringLiteral("01.02"), QStringLiteral("03.04")}},
-        {"Titolo\r\n", 0, true, {QString()}},
-        {"7\r\n8 9\r\n", 0, true, {QStringLiteral("07"), QStringLiteral("08.09")}},
-        {"12;95\r\n", 0, false, {}},
-        {"1;99999\r\n", 0, false, {}},
+        {"1 2 3\r\n4 5 6\r\n", 0, {QStringLiteral("01.02.03"), QStringLiteral("04.05.06")}, {}},
+        {"001;10;20;30\r\n", 3, {QStringLiteral("10.20.30")}, {}},
+        {"1;;2\r\n", 0, {QStringLiteral("01.02")}, {}},
+        {"1,2\r\n\r\n3,4\r\n", 0, {QStringLiteral("01.02"), QStringLiteral("03.04")}, {}},
+        {"7\r\n8 9\r\n", 0, {QStringLiteral("07"), QStringLiteral("08.09")}, {}},
+        {"1\r2\r3", 0, {QStringLiteral("01"), QStringLiteral("02"), QStringLiteral("03")}, {}},
+        {"1-2-3\n4-5\n", 0, {QStringLiteral("01.02.03"), QStringLiteral("04.05")}, {}},
+        {" 1,2,3\r\n", 0, {QStringLiteral("01.02.03")}, {}},
+        {"0 5 0 6\r\n0 0\r\n", 0, {QStringLiteral("05.06")}, {}},
+        // A title, in Latin-1, decides no separator and is no formation.
+        {"Sistema ridotto \xe8 garantito\r\n01 02 03\r\n04 05 06\r\n", 0,
+         {QStringLiteral("01.02.03"), QStringLiteral("04.05.06")}, {}},
+        {"\xef\xbb\xbf" "Sistema \xc3\xa8\r\n1\t2\t3\r\n", 0, {QStringLiteral("01.02.03")}, {}},
+        {"\xff\xfe" "S\0\xe8\0\r\0\n\0" "1\0" "2\0 \0" "3\0" "4\0\r\0\n\0" "5\0" "6\0 \0" "7\0"sv, 0,
+         {QStringLiteral("12.34"), QStringLiteral("56.07")}, {}},
+        {"", 0, {}, nessuna},
+        {"\r\n \r\n\t\r\n", 0, {}, nessuna},
+        {"Titolo\r\n", 0, {}, nessuna},
+        {"\x00\x01\xff\xfe\x80" "abc\r\n\x1a"sv, 0, {}, nessuna},
+        {"1,2 3\r\n", 0, {}, QStringLiteral("Riga 1: 1,2 3\r\n")},
+        {"1 2 3\r\n4 5 6x\r\n", 0, {}, QStringLiteral("Riga 2: 4 5 6x\r\n")},
+        {"5 - 17 - 44\r\n", 0, {QStringLiteral("05.17.44")}, {}},
+        {"1,2;4\r\n", 0, {}, QStringLiteral("Riga 1: 1,2;4\r\n")},
+        {"Sistema 1\r\n1 2 3\r\n", 0, {}, QStringLiteral("Riga 1: Sistema 1\r\n")},
+        {lunga, 0, {}, QStringLiteral("Riga 1: ") + QString::fromStdString(lunga).left(60)
+                           + QStringLiteral("...\r\nSono ammessi al massimo 25 numeri.")},
+        {"12;95\r\n", 0, {}, QStringLiteral("Riga 1: 12;95\r\nNon sono ammessi numeri maggiori di 90.")},
+        {"1;99999\r\n", 0, {}, QStringLiteral("Riga 1: 1;99999\r\nNon sono ammessi numeri maggiori di 90.")},
+        {"4 5 4\r\n", 0, {}, QStringLiteral("Riga 1: 4 5 4\r\nLa formazione contiene numeri ripetuti.")},
+        // A system file chosen by mistake: its binary counts shown as '?'.
+        {"\x03\0\0\0\x08\0" "01.02.03\x0b\0" "10.20.30.40\0\0"sv, 0, {},
+         QStringLiteral("Riga 1: ??????01.02.03??10.20.30.40??\r\n")},
     };
     TempDataFolder cartella;
     for (const Caso &c : casi) {
+        SCOPED_TRACE(QString::fromLatin1(QByteArray(c.testo.data(), qsizetype(c.testo.size()))).toStdString());
         const QString file = cartella.file(QStringLiteral("importa.txt"));
-        ASSERT_TRUE(SafeFile::save(file, QByteArray(c.testo)));
+        ASSERT_TRUE(SafeFile::save(file, QByteArray(c.testo.data(), qsizetype(c.testo.size()))));
         Sistemi::FinestreSistemi f;
         f.importa = [&](Sistemi::SceltaImporta &s) {
             s.risposta = 1;
@@ -278,14 +314,26 @@ TEST(SistemaImporta, CasiDiTesto)
             return true;
         };
         Finestre ff(f);
-        Messaggi m;
+        CatturaAvvisi avvisi;
         cl_sistema s;
-        EXPECT_EQ(s.ImportaDaTesto(false), c.riuscita) << c.testo;
-        if (c.riuscita)
-            EXPECT_EQ(serieDi(s), c.serie) << c.testo;
-        else
-            EXPECT_TRUE(m.testi.contains(QStringLiteral("Importazione non riuscita. Verificare il formato del file e "
-                                                        "indicare correttamente i parametri.")));
+        const bool riuscita = s.ImportaDaTesto(false);
+        QStringList testi;
+        for (const Avvisi::Messaggio &m : avvisi.messaggi)
+            testi.append(m.testo);
+        EXPECT_EQ(riuscita, !c.serie.isEmpty());
+        if (riuscita) {
+            EXPECT_EQ(serieDi(s), c.serie);
+            EXPECT_TRUE(testi.isEmpty()) << testi.join(QLatin1Char('|')).toStdString();
+            continue;
+        }
+        EXPECT_EQ(testi.size(), 1) << testi.join(QLatin1Char('|')).toStdString();
+        if (testi.isEmpty())
+            continue;
+        EXPECT_TRUE(testi[0].startsWith(c.messaggio)) << testi[0].toStdString();
+        if (c.messaggio != nessuna) {
+            EXPECT_TRUE(testi[0].endsWith(QStringLiteral("Importazione non riuscita. Verificare il formato del file "
+                                                           "e indicare correttamente i parametri.")));
+        }
     }
     // The clipboard, the same way.
     Sistemi::FinestreSistemi f;
@@ -298,6 +346,88 @@ TEST(SistemaImporta, CasiDiTesto)
     cl_sistema s;
     ASSERT_TRUE(s.ImportaDaTesto(false));
     EXPECT_EQ(serieDi(s), (QStringList{QStringLiteral("01.02.03"), QStringLiteral("04.05")}));
+}
+
+// Random files of titles, blank lines and formations written with one separator, some with one
+// bad line: the good ones read whole and in order, a bad one refused naming its line.
+TEST(SistemaImporta, FileCasualiLettiPerIntero)
+{
+    Sistemi::impostaSeme(4242);
+    const auto caso = [](int a, int b) { return int(modMersenne::CasualeLong(a, b)); };
+    const QStringList separatori = {QStringLiteral(" "), QStringLiteral(","), QStringLiteral(";"), QStringLiteral("\t"),
+                                    QStringLiteral("-"), QStringLiteral("."), QStringLiteral(" - "), QStringLiteral(", ")};
+    const QStringList titoli = {QStringLiteral("Sistema ridotto \u00e8 garantito"), QStringLiteral("Colonne:"),
+                                QStringLiteral("   "), QString(), QStringLiteral("fine")};
+    const QStringList guasti = {QStringLiteral("12x"), QStringLiteral("3 4"), QStringLiteral("-7"), QStringLiteral("91")};
+    const QStringList capi = {QStringLiteral("\r\n"), QStringLiteral("\n"), QStringLiteral("\r")};
+    TempDataFolder cartella;
+    const QString file = cartella.file(QStringLiteral("casuale.txt"));
+    int letti = 0;
+    int rifiutati = 0;
+    for (int prova = 0; prova < 300; ++prova) {
+        const QString sep = separatori[caso(0, int(separatori.size()) - 1)];
+        const QString capo = capi[caso(0, 2)];
+        QStringList righe;
+        QStringList attese;
+        int rigaGuasta = 0;
+        for (int r = 0; r < caso(1, 12); ++r) {
+            if (caso(0, 3) == 0) {
+                righe.append(titoli[caso(0, int(titoli.size()) - 1)]);
+                continue;
+            }
+            std::vector<int> numeri;
+            const int quanti = caso(1, 25);
+            while (int(numeri.size()) < quanti)
+                if (const int x = caso(1, 90); std::find(numeri.begin(), numeri.end(), x) == numeri.end())
+                    numeri.push_back(x);
+            QStringList scritti;
+            QStringList attesi;
+            for (int x : numeri) {
+                scritti.append((caso(0, 1) ? QStringLiteral("0") : QString()) + QString::number(x));
+                attesi.append(QStringLiteral("%1").arg(x, 2, 10, QLatin1Char('0')));
+            }
+            // A bad piece in one line out of ten, past the line that gives the separator, when
+            // the separator leaves it bad.
+            if (rigaGuasta == 0 && !attese.isEmpty() && caso(0, 9) == 0) {
+                const QString g = guasti[caso(0, int(guasti.size()) - 1)];
+                if (!(g.contains(QLatin1Char(' ')) && sep.contains(QLatin1Char(' ')))
+                    && !(g.startsWith(QLatin1Char('-')) && sep.contains(QLatin1Char('-')))) {
+                    scritti.insert(caso(0, int(scritti.size())), g);
+                    rigaGuasta = int(righe.size()) + 1;
+                }
+            }
+            righe.append(scritti.join(sep));
+            attese.append(attesi.join(QLatin1Char('.')));
+        }
+        const QString testo = righe.join(capo);
+        SCOPED_TRACE(testo.toStdString());
+        ASSERT_TRUE(SafeFile::save(file, Ansi::encode(testo)));
+        Sistemi::FinestreSistemi f;
+        f.importa = [&](Sistemi::SceltaImporta &s) {
+            s.risposta = 1;
+            s.file = file;
+            return true;
+        };
+        Finestre ff(f);
+        Messaggi m;
+        cl_sistema s;
+        const bool riuscita = s.ImportaDaTesto(false);
+        if (rigaGuasta > 0 || attese.isEmpty()) {
+            EXPECT_FALSE(riuscita);
+            ASSERT_EQ(m.testi.size(), 1) << m.testi.join(QLatin1Char('|')).toStdString();
+            if (rigaGuasta > 0) {
+                ++rifiutati;
+                EXPECT_TRUE(m.testi[0].startsWith(QStringLiteral("Riga %1: ").arg(rigaGuasta))) << m.testi[0].toStdString();
+            }
+            continue;
+        }
+        EXPECT_TRUE(riuscita);
+        EXPECT_TRUE(m.testi.isEmpty()) << m.testi.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(serieDi(s), attese);
+        ++letti;
+    }
+    EXPECT_GT(letti, 100);
+    EXPECT_GT(rifiutati, 30);
 }
 
 // ---- Cost and listing --------------------------------------------------------------------

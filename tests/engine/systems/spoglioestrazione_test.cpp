@@ -6,12 +6,14 @@
 #include <platform/progress.h>
 #include <systems/cl_sistema.h>
 #include <systems/spoglioestrazione.h>
+#include <systems/spogliostorico.h>
 
 #include <gtest/gtest.h>
 
 #include <QStringList>
 
 #include <algorithm>
+#include <bit>
 #include <vector>
 
 namespace spoglioestrazione_test {
@@ -39,7 +41,7 @@ Currency stake(const Principale::TabellaPoste &p, int s, int n)
     return (s <= 5 && n < s) ? 0 : p[std::size_t((s - 1) + (n - 1) * 7)];
 }
 
-// The Lotto check as the rules read: every formation on every selected wheel.
+// The Lotto check as the rules read: every formation on every selected wheel drawn that day.
 Risultato riferimentoLotto(const cl_archivio &a, int d, const Serie &serie, const std::array<bool, 12> &ruote,
                            const Principale::TabellaPoste &p)
 {
@@ -49,7 +51,7 @@ Risultato riferimentoLotto(const cl_archivio &a, int d, const Serie &serie, cons
         const auto &f = serie[i];
         const int l = int(f.size());
         for (int w = 1; w <= 11; ++w) {
-            if (!ruote[std::size_t(w)])
+            if (!ruote[std::size_t(w)] || a.getEstratto(d, w, 1) == 0)
                 continue;
             int h = 0;
             for (int q = 1; q <= 5; ++q)
@@ -71,8 +73,9 @@ Risultato riferimentoLotto(const cl_archivio &a, int d, const Serie &serie, cons
                 r.vinto += x.vincita;
                 r.righe.push_back(x);
             }
-            for (int s = 1; s <= 6; ++s)
+            for (int s = 1; s <= 5; ++s)
                 r.speso += stake(p, s, l);
+            r.speso += 5 * stake(p, 6, l); // one estratto determinato for each position
         }
     }
     return r;
@@ -158,7 +161,40 @@ TEST(SpoglioEstrazione, LottoCases)
     ruote[1] = true;
     const Risultato b = SpoglioEstrazione::lotto(s, *a, 1, ruote, p);
     EXPECT_TRUE(b.righe.empty());
-    EXPECT_EQ(b.speso, stake(p, 1, 3) + stake(p, 2, 3) + stake(p, 3, 3) + stake(p, 6, 3));
+    EXPECT_EQ(b.speso, stake(p, 1, 3) + stake(p, 2, 3) + stake(p, 3, 3) + 5 * stake(p, 6, 3));
+}
+
+// The check of one draw and the historical check run on that draw alone, with the estratto
+// determinato on every position and no ambetto, win and spend the same; a wheel without a draw
+// on that date is neither won nor paid.
+TEST(SpoglioEstrazione, LottoAsTheHistoricalCheckOfTheSameDraw)
+{
+    ArchiviReali::Caricati &ar = ArchiviReali::caricati();
+    if (!ar.lotto)
+        GTEST_SKIP() << "the real Lotto archive (shared data folder) is not there";
+    cl_archivio &a = *ar.lotto;
+    a.attivaTutte();
+    const cl_sistema s = sistemaDaSerie(serieDa(a, a.NumeroEstrazioni, 40, true, 1, 10));
+    SpoglioStorico::Opzioni o;
+    o.poste = posteProva();
+    for (int n = 1; n <= 10; ++n)
+        o.poste[std::size_t(6 + (n - 1) * 7)] = 0; // no ambetto: the one-draw check has none
+    o.posizioni.fill(true);
+    std::array<bool, 12> alcune{};
+    alcune[2] = alcune[6] = alcune[11] = true;
+    std::array<bool, 12> tutte{};
+    tutte.fill(true);
+    // The first draw (1939) has eight wheels, the 3000th (1980s) none for the Nazionale.
+    for (int d : {a.NumeroEstrazioni, a.NumeroEstrazioni - 33, 1, 3000})
+        for (const auto &ruote : {alcune, tutte}) {
+            SCOPED_TRACE(d);
+            o.prima = o.ultima = d;
+            o.ruote = ruote;
+            const SpoglioStorico::Risultato st = SpoglioStorico::esegui(s, a, o, NullProgress::instance());
+            const Risultato r = SpoglioEstrazione::lotto(s, a, d, ruote, o.poste);
+            EXPECT_EQ(r.vinto, st.vinciteSorte[0]);
+            EXPECT_EQ(r.speso, st.speseSorte[0]);
+        }
 }
 
 TEST(SpoglioEstrazione, SuperEnalottoAndTenELottoAgreeWithReference)
@@ -183,29 +219,45 @@ TEST(SpoglioEstrazione, SuperEnalottoAndTenELottoAgreeWithReference)
     serie.push_back({sei[0], sei[1], sei[2], sei[3], sei[4], sei[5], jolly});
     const cl_sistema s = sistemaDaSerie(serie);
     const Risultato r = SpoglioEstrazione::superEnalotto(s, se, d, 5000);
+    // Every series developed into its columns of six, each column checked on its own.
     Risultato rif;
     for (std::size_t i = 0; i < serie.size(); ++i) {
         const auto &f = serie[i];
-        rif.speso += Vb::toCurrency(combinazioni(int(f.size()), 6) * 0.5);
-        int h = 0;
-        for (int x : sei)
-            h += contiene(f, x);
-        if (h < 2)
-            continue;
+        const int l = int(f.size());
+        rif.speso += Vb::toCurrency(combinazioni(l, 6) * 0.5);
         Riga x;
         x.serie = std::int32_t(i + 1);
-        const bool conJolly = h == 5 && contiene(f, jolly);
-        const int colonna = h == 6 ? 7 : conJolly ? 6 : h;
-        const int categoria = h == 6 ? 0 : conJolly ? 1 : 7 - h;
-        x.celle[std::size_t(colonna - 2)] = 1;
-        x.vincita = premi[std::size_t(categoria)];
+        for (unsigned m = 0; m < (1U << l); ++m) {
+            if (std::popcount(m) != 6)
+                continue;
+            int h = 0;
+            bool conJolly = false;
+            for (int b = 0; b < l; ++b)
+                if ((m >> b) & 1U) {
+                    h += contiene(sei, f[std::size_t(b)]);
+                    conJolly = conJolly || f[std::size_t(b)] == jolly;
+                }
+            if (h < 2)
+                continue;
+            const int colonna = h == 6 ? 7 : (h == 5 && conJolly) ? 6 : h;
+            const int categoria = h == 6 ? 0 : (h == 5 && conJolly) ? 1 : 7 - h;
+            ++x.celle[std::size_t(colonna - 2)];
+            x.vincita += premi[std::size_t(categoria)];
+        }
+        if (x.vincita == 0)
+            continue;
         rif.vinto += x.vincita;
         rif.righe.push_back(x);
     }
     uguali(r, rif);
-    EXPECT_EQ(r.righe.back().celle[5], 1);                        // "6"
-    EXPECT_EQ(r.righe[r.righe.size() - 2].celle[4], 1);           // "5+1"
-    EXPECT_EQ(r.righe.back().vincita, premi[0]);
+    // The five and the jolly in six numbers: one "5+1". The six and the jolly in seven: one
+    // "6" (the jolly left out) and six "5+1" (each of the six left out in turn).
+    const Riga &seiPiuJolly = r.righe.back();
+    EXPECT_EQ(r.righe[r.righe.size() - 2].celle, (std::array<int, 10>{0, 0, 0, 0, 1}));
+    EXPECT_EQ(seiPiuJolly.celle, (std::array<int, 10>{0, 0, 0, 0, 6, 1}));
+    EXPECT_EQ(seiPiuJolly.vincita, premi[0] + 6 * premi[1]);
+    EXPECT_EQ(r.speso, rif.speso);
+    EXPECT_GT(std::count_if(serie.begin(), serie.end(), [](const auto &f) { return f.size() > 6; }), 10);
 
     ar.lotto->attivaTutte();
     cl_02_10elotto dl(ar.lotto.get());

@@ -258,7 +258,8 @@ TEST_F(SpoglioFinestra, SuperEnalottoReport)
     EXPECT_EQ(w->grid(2)->TextMatrix(7, 4), Vb::toDate(a.getData(a.NumeroEstrazioni)).toString(QStringLiteral("dd.MM.yyyy")));
     const int ultima = w->grid(0)->Rows() - 1;
     EXPECT_EQ(w->grid(0)->TextMatrix(ultima, 0), QStringLiteral("Spesa totale:"));
-    EXPECT_EQ(w->grid(0)->TextMatrix(ultima, 1), Principale::FormatoValuta(100 * 10 * 7 * Vb::kCurrencyScale / 2));
+    // One euro a column, the price when none is set.
+    EXPECT_EQ(w->grid(0)->TextMatrix(ultima, 1), Principale::FormatoValuta(100 * 10 * 7 * Vb::kCurrencyScale));
     EXPECT_FALSE(graficoSpoglio());
     w->resize(900, 500);
     w->ts1->setCurrentIndex(2);
