@@ -3,6 +3,7 @@
 // the wheels together, a game) is a list of counted draws with their hits, and every
 // measure is computed from that list alone.
 #include "archivireali.h"
+#include "provereali.h"
 
 #include <stats/tables/statisticheestratti.h>
 
@@ -265,6 +266,52 @@ TEST_F(StatisticheReali, LottoEveryMeasureOfEveryWheelMatchesTheReference)
     }
 }
 
+// Every measure of a game without wheels against the reference: the counted draws are the
+// active ones of the range, their hits the selected numbers at the active positions. The
+// latest delays read the same positions, but on the SuperEnalotto always the six numbers and
+// the Jolly.
+void confrontaGioco(cl_archivio &a, const Caso &k)
+{
+    prepara(a, k);
+    const Opzioni o = opzioni(a, k);
+    Statistiche st;
+    ASSERT_TRUE(Calcola(a, o, st));
+    ASSERT_EQ(st.ruote, 1);
+    ASSERT_EQ(st.nn, NumeriTabella(a, o.posizioniAttive));
+    RigaRif riga;
+    for (int e = a.iniric; e <= a.finric; ++e) {
+        if (!a.getEstrProc(e))
+            continue;
+        std::vector<int> h;
+        for (int p : k.posizioni) {
+            const int n = a.getEstratto(e, p);
+            if (n > 0 && n <= st.nn && a.getNumero(n))
+                h.push_back(n);
+        }
+        riga.aggiungi(e, h);
+    }
+    const std::set<int> indietroDa = a.gioco() == 1 ? std::set<int>{1, 2, 3, 4, 5, 6, 7} : k.posizioni;
+    std::map<int, std::vector<int>> indietro;
+    int cont = 0;
+    for (int e = a.finric; e >= 2; --e) {
+        if (!a.getEstrProc(e))
+            continue;
+        ++cont;
+        for (int p : indietroDa)
+            indietro[a.getEstratto(e, p)].push_back(cont);
+    }
+    EXPECT_EQ(st.attive, int(riga.estrazioni.size()));
+    Differenze d;
+    for (int n = 1; n <= st.nn; ++n) {
+        if (!a.getNumero(n))
+            continue;
+        Cella r = riferimento(riga, n, st.attive);
+        ultimi(indietro[n], k.k, r.mUR, r.IR);
+        confrontaCella(r, st.at(n), QStringLiteral("numero %1").arg(n), d, true);
+    }
+    EXPECT_EQ(d.quante, 0) << d.testo();
+}
+
 TEST_F(StatisticheReali, SuperEnalottoEveryMeasureMatchesTheReference)
 {
     cl_01SuperEnalotto &a = *s->superena;
@@ -273,45 +320,43 @@ TEST_F(StatisticheReali, SuperEnalottoEveryMeasureMatchesTheReference)
         {"intero", 0, 0, 0, {}, {}, {1, 2, 3, 4, 5, 6}, 5},
         {"filtrato con il Jolly", 600, 2500, 5, {1, 50, 77}, {}, {1, 2, 3, 4, 5, 6, 7}, 9},
         {"solo due posizioni", 0, 0, 0, {}, {}, {2, 5}, 34},
+        {"solo il SuperStar", 900, 2901, 4, {8}, {}, {8}, 5},
     };
     for (const Caso &k : casi) {
         SCOPED_TRACE(k.nome);
-        prepara(a, k);
-        const Opzioni o = opzioni(a, k);
-        Statistiche st;
-        ASSERT_TRUE(Calcola(a, o, st));
-        ASSERT_EQ(st.ruote, 1);
-        ASSERT_EQ(st.nn, 90);
-        RigaRif riga;
-        for (int e = a.iniric; e <= a.finric; ++e) {
-            if (!a.getEstrProc(e))
-                continue;
-            std::vector<int> h;
-            for (int p : k.posizioni) {
-                const int n = a.getEstratto(e, p);
-                if (n > 0 && a.getNumero(n))
-                    h.push_back(n);
-            }
-            riga.aggiungi(e, h);
-        }
-        std::map<int, std::vector<int>> indietro;
-        int cont = 0;
-        for (int e = a.finric; e >= 2; --e) {
-            if (!a.getEstrProc(e))
-                continue;
-            ++cont;
-            for (int p = 1; p <= 7; ++p) // the six numbers and the Jolly, whatever the positions
-                indietro[a.getEstratto(e, p)].push_back(cont);
-        }
-        Differenze d;
-        for (int n = 1; n <= 90; ++n) {
-            if (!a.getNumero(n))
-                continue;
-            Cella r = riferimento(riga, n, st.attive);
-            ultimi(indietro[n], k.k, r.mUR, r.IR);
-            confrontaCella(r, st.at(n), QStringLiteral("numero %1").arg(n), d, true);
-        }
-        EXPECT_EQ(d.quante, 0) << d.testo();
+        confrontaGioco(a, k);
+    }
+}
+
+// The other games: a range inside the archive with inactive draws and unselected numbers, and
+// the bonus or extra positions where the game has them.
+TEST_F(StatisticheReali, OtherGamesEveryMeasureMatchesTheReference)
+{
+    for (const char *f : {"eurojackpot.txt", "sivincetutto.txt", "vincicasa.txt", "millionday.txt", "winforlife.txt"})
+        REQUIRE_SHARED_DATA(f);
+    ArchiviReali::AltriGiochi &g = ArchiviReali::altriGiochi();
+    struct CasoGioco { cl_archivio *a; Caso k; };
+    const CasoGioco casi[] = {
+        {s->euro.get(), {"EuroJackpot", 200, 950, 6, {3, 41}, {}, {1, 2, 3, 4, 5}, 7}},
+        {s->euro.get(), {"EuroJackpot numeri Euro", 300, 983, 0, {2}, {}, {6, 7}, 5}},
+        {g.svt.get(), {"SiVinceTutto", 40, 500, 3, {90, 12}, {}, {1, 2, 3, 4, 5, 6}, 6}},
+        {g.vca.get(), {"VinciCasa", 1000, 3400, 5, {40, 7}, {}, {1, 2, 3, 4, 5}, 5}},
+        {g.vca.get(), {"VinciCasa due posizioni", 0, 0, 0, {}, {}, {1, 5}, 8}},
+        {g.mid.get(), {"MillionDay", 2000, 4300, 7, {55, 1}, {}, {1, 2, 3, 4, 5}, 5}},
+        {g.wfl.get(), {"WinForLife", 500, 5800, 4, {20}, {}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 5}},
+        {g.wfl.get(), {"WinForLife Numerone", 0, 0, 3, {}, {}, {11}, 10}},
+        {g.dieci.get(), {"10eLotto", 5000, 7300, 9, {33}, {}, {}, 5}},
+        {g.dieci.get(), {"10eLotto Oro e Doppio Oro", 6000, 7370, 0, {}, {}, {21, 22}, 5}},
+    };
+    for (const CasoGioco &c : casi) {
+        SCOPED_TRACE(c.k.nome);
+        ASSERT_NE(c.a, nullptr) << "archivio reale mancante";
+        Caso k = c.k;
+        if (k.posizioni.empty())
+            for (int p = 1; p <= 20; ++p)
+                k.posizioni.insert(p);
+        confrontaGioco(*c.a, k);
+        ArchiviReali::ripristinaSelezioni(*c.a);
     }
 }
 

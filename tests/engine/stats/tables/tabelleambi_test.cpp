@@ -273,23 +273,29 @@ TEST_F(AmbiReali, LottoCombinedTableMatchesTheReference)
     }
 }
 
+// The combined table of a game without wheels against the reference, numbers 1..nn.
+void confrontaGioco(cl_archivio &a, const Caso &k, int nn)
+{
+    SCOPED_TRACE(k.nome);
+    prepara(a, k);
+    TabellaCombinata t;
+    ASSERT_EQ(CalcolaCombinata(a, opzioni(a, k), t), Esito::Ok);
+    ASSERT_EQ(t.nn, nn);
+    confrontaCombinata(t, flussoGioco(a, k, nn), selezione(a, nn), k.filtro);
+}
+
+struct Voce { cl_archivio *a; Caso k; int nn; };
+
 TEST_F(AmbiReali, SuperEnalottoWithTheJollyAndEuroJackpotEuroNumbersMatchTheReference)
 {
-    struct Voce { cl_archivio *a; Caso k; int nn; };
     const Voce voci[] = {
         {s->superena.get(), {"superenalotto con il Jolly", 600, 2500, 5, {1, 50, 77}, {}, {1, 2, 3, 4, 5, 6, 7}, Ambo, 0}, 90},
         {s->superena.get(), {"superenalotto ambata", 0, 0, 0, {}, {}, {1, 2, 3, 4, 5, 6}, Ambata, 12}, 90},
         {s->euro.get(), {"eurojackpot principali", 0, 0, 0, {}, {}, {1, 2, 3, 4, 5}, Ambo, 0}, 50},
         {s->euro.get(), {"eurojackpot euronumeri", 0, 0, 0, {}, {}, {6, 7}, Ambo, 0}, 12},
     };
-    for (const Voce &v : voci) {
-        SCOPED_TRACE(v.k.nome);
-        prepara(*v.a, v.k);
-        TabellaCombinata t;
-        ASSERT_EQ(CalcolaCombinata(*v.a, opzioni(*v.a, v.k), t), Esito::Ok);
-        ASSERT_EQ(t.nn, v.nn);
-        confrontaCombinata(t, flussoGioco(*v.a, v.k, v.nn), selezione(*v.a, v.nn), v.k.filtro);
-    }
+    for (const Voce &v : voci)
+        confrontaGioco(*v.a, v.k, v.nn);
     // The Euro numbers 11 and 12 (drawn since 2022) are listed and counted.
     TabellaCombinata t;
     prepara(*s->euro, voci[3].k);
@@ -297,6 +303,32 @@ TEST_F(AmbiReali, SuperEnalottoWithTheJollyAndEuroJackpotEuroNumbersMatchTheRefe
     ASSERT_EQ(t.ambi.size(), 66u);
     EXPECT_EQ(t.ambi.back().a, 11);
     EXPECT_GT(t.ambi.back().Fre, 0);
+}
+
+// The other games on ranges inside their archives, with inactive draws, unselected numbers,
+// and the extra positions where the game has them.
+TEST_F(AmbiReali, OtherGamesMatchTheReference)
+{
+    for (const char *f : {"sivincetutto.txt", "vincicasa.txt", "millionday.txt", "winforlife.txt"})
+        REQUIRE_SHARED_DATA(f);
+    ArchiviReali::AltriGiochi &g = ArchiviReali::altriGiochi();
+    const Voce voci[] = {
+        {g.svt.get(), {"sivincetutto", 30, 540, 4, {90, 8}, {}, {1, 2, 3, 4, 5, 6}, Ambo, 0}, 90},
+        {g.vca.get(), {"vincicasa", 900, 3300, 6, {40}, {}, {1, 2, 3, 4, 5}, Ambo, 0}, 40},
+        {g.vca.get(), {"vincicasa ambata, capogioco", 0, 0, 0, {}, {}, {1, 2, 3, 4, 5}, Ambata, 7}, 40},
+        {g.mid.get(), {"millionday", 1500, 4200, 5, {55, 2}, {}, {1, 2, 3, 4, 5}, Ambo, 0}, 55},
+        {g.wfl.get(), {"winforlife", 300, 5700, 3, {20}, {}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, Ambo, 0}, 20},
+        {g.dieci.get(), {"10elotto", 6000, 7300, 7, {1}, {}, {}, Ambo, 0}, 90},
+        {g.dieci.get(), {"10elotto Oro e Doppio Oro", 5000, 0, 0, {}, {}, {21, 22}, Ambo, 0}, 90},
+    };
+    for (Voce v : voci) {
+        ASSERT_NE(v.a, nullptr) << v.k.nome;
+        if (v.k.posizioni.empty())
+            for (int p = 1; p <= 20; ++p)
+                v.k.posizioni.insert(p);
+        confrontaGioco(*v.a, v.k, v.nn);
+        prepara(*v.a, {"", 0, 0, 0, {}, {}, {}, Ambo, 0});
+    }
 }
 
 TEST_F(AmbiReali, LottoTableByWheelMatchesTheReference)
