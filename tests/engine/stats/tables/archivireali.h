@@ -99,6 +99,9 @@ inline FormatoArchivi::DatiArchivio datiSemplici(int gioco, const QString &perco
         d.date[std::size_t(e)] = Vb::fromDate(data(c[0]));
         for (int p = 1; p <= k; ++p)
             d.estratti.set(e, p, std::uint8_t(c[p + primo - 1].toInt()));
+        // The WinForLife's position 0: the draw's ordinal in the day (hourly from 07:00).
+        if (gioco == 6 && primo == 2)
+            d.estratti.set(e, 0, std::uint8_t(c[1].left(2).toInt() - 6));
     }
     return d;
 }
