@@ -314,6 +314,32 @@ TEST_F(StoriciPiccoli, APairClosedByBothItsNumbersIsListedOnce)
     EXPECT_EQ(l.join(QLatin1Char(' ')).toStdString(), "07.12=3 07.50=3 12.50=3 07.45=1");
 }
 
+// Wheels apart: 7 closing the same delay on Bari and on the Nazionale in one draw is two
+// entries, one per wheel.
+TEST_F(StoriciPiccoli, SeparateWheelsKeepTheSameCombinationOnEachWheel)
+{
+    using E = LottoPiccolo::Estrazione;
+    auto a = LottoPiccolo::archivio({E{{60, 61, 62, 63, 64}, {60, 61, 62, 63, 64}},
+                                     E{{12, 61, 62, 63, 64}, {60, 61, 62, 63, 64}},
+                                     E{{70, 71, 72, 73, 74}, {70, 71, 72, 73, 74}},
+                                     E{{7, 80, 81, 82, 83}, {7, 84, 85, 86, 87}}});
+    ASSERT_TRUE(a);
+    for (int w = 1; w <= 11; ++w)
+        a->setRuotaSel(w, w == 1 || w == 11);
+    for (int n = 1; n <= 90; ++n)
+        a->setNumero(n, n == 7 || n == 12);
+    Opzioni o;
+    o.posizioni = TuttePosizioni();
+    o.numeri = 1;
+    o.sorte = 1;
+    o.separate = true;
+    QStringList l;
+    for (const Voce &v : Calcola(*a, o).classifica)
+        l << QStringLiteral("%1 %2=%3").arg(v.testo, v.ruote).arg(v.ritardo);
+    EXPECT_EQ(l.join(QLatin1Char(' ')).toStdString(),
+              (QStringLiteral("7 %1=3 7 %2=3 12 %1=1").arg(Principale::SiglaRuota(1), Principale::SiglaRuota(11))).toStdString());
+}
+
 TEST(RitardiStorici, TheoryColumns)
 {
     QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
