@@ -188,6 +188,19 @@ TEST(TabelloneGiochi, MillionDayMatchesTheBruteForceBoard)
     confrontaGioco(archivi().million.get(), 4362);
 }
 
+TEST(TabelloneGiochi, SiVinceTuttoMatchesTheBruteForceBoard)
+{
+    REQUIRE_SHARED_DATA("sivincetutto.txt");
+    confrontaGioco(ArchiviReali::altriGiochi().svt.get(), 556);
+}
+
+// The latest draws of the real WinForLife, its Numerone as the extra board.
+TEST(TabelloneGiochi, WinForLifeMatchesTheBruteForceBoard)
+{
+    REQUIRE_SHARED_DATA("winforlife.txt");
+    confrontaGioco(ArchiviReali::altriGiochi().wfl.get(), ArchiviReali::kUltimeWinForLife);
+}
+
 TEST(TabelloneGiochi, DieciELottoMatchesTheBruteForceBoard)
 {
     REQUIRE_SHARED_DATA("lotto-storico.txt");
