@@ -307,6 +307,48 @@ TEST(NumeriSpia, AgreesOnTheSuperEnalottoAndTheDiecieLotto)
     confronta(d, z, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
 }
 
+// The other games on a sub-range with every fourth draw inactive.
+TEST(NumeriSpia, AgreesOnTheOtherGamesOverAFilteredRange)
+{
+    for (const char *f : {"lotto-storico.txt", "eurojackpot.txt", "sivincetutto.txt", "vincicasa.txt", "millionday.txt",
+                          "winforlife.txt"})
+        REQUIRE_SHARED_DATA(f);
+    ArchiviReali::Caricati &s = ArchiviReali::caricati();
+    ArchiviReali::AltriGiochi &g = ArchiviReali::altriGiochi();
+    const struct
+    {
+        cl_archivio *a;
+        int ini, fin;
+        const char *formazione;
+        std::set<int> numeri;
+        int sorte, tipo, durata;
+    } casi[] = {
+        {g.svt.get(), 40, 530, "8.18", {8, 18}, 1, 2, 6},
+        {g.vca.get(), 600, 3400, "13", {13}, 1, 2, 4},
+        {s.euro.get(), 100, 950, "3.33", {3, 33}, 1, 1, 5},
+        {g.wfl.get(), 400, 5900, "7.14", {7, 14}, 2, 2, 2},
+        {g.mid.get(), 700, 4300, "21.42", {21, 42}, 1, 2, 3},
+    };
+    for (const auto &c : casi) {
+        ASSERT_NE(c.a, nullptr);
+        cl_archivio &a = *c.a;
+        SCOPED_TRACE(a.gioco());
+        a.attivaTutte();
+        a.iniric = c.ini;
+        a.finric = c.fin;
+        for (int e = 1; e <= a.NumeroEstrazioni; ++e)
+            if (e % 4 == 0)
+                a.setEstrProc(e, false);
+        seleziona(a, 1, a.getNN());
+        ParametriSpia p = parametri(QString::fromLatin1(c.formazione), c.sorte, c.tipo, a.getNE());
+        p.durata = c.durata;
+        confronta(a, p, c.numeri);
+        a.attivaTutte();
+        a.iniric = 1;
+        a.finric = a.NumeroEstrazioni;
+    }
+}
+
 TEST(NumeriSpia, TheChecksOfTheSettings)
 {
     REQUIRE_SHARED_DATA("lotto-storico.txt");
