@@ -78,7 +78,8 @@ private:
     std::unique_ptr<Spazio> m_spazio;
 };
 
-// The counted draws of iniric..finric: active, and on the Lotto with a selected wheel drawn.
+// The counted draws of iniric..finric: active, and on the Lotto with a selected wheel drawn,
+// on another game drawn.
 void contaEstrazioni(const cl_archivio &a, const Archivi::MatriceEstrazioni &m, const std::array<bool, 12> &ruoteSel,
                      EstrazioniContate &c)
 {
@@ -92,7 +93,7 @@ void contaEstrazioni(const cl_archivio &a, const Archivi::MatriceEstrazioni &m, 
         if (!a.getEstrProc(e))
             continue;
         const std::uint8_t *riga = m.riga(e);
-        if (riga == nullptr || (lotto && !qualcheRuotaEstratta(m, riga, ruoteSel)))
+        if (riga == nullptr || (lotto ? !qualcheRuotaEstratta(m, riga, ruoteSel) : !giocoEstratto(m, riga)))
             continue;
         c.dati = riga - std::size_t(e) * c.larghezza;
         c.estrazioni.push_back(e);
@@ -314,6 +315,8 @@ void UltimiRitardi(const cl_archivio &a, const Opzioni &opzioni, Statistiche &s)
                 }
             }
         } else {
+            if (!giocoEstratto(m, riga))
+                continue;
             ++contatore[0];
             const int ultima = std::min(int(pos.size()) - 1, m.ultimaPosizione());
             for (int p = std::max(1, m.primaPosizione()); p <= ultima; ++p) {

@@ -4,8 +4,9 @@
 // measures, the heads of the delay ranking per wheel and the per-position table.
 //
 // A draw is counted when it lies in iniric..finric, is active and, on the Lotto, at least
-// one selected wheel was drawn in it; one Lotto wheel counts only the counted draws in
-// which it was drawn. Delays count counted draws only.
+// one selected wheel was drawn in it (on another game, when it was drawn: the 10eLotto has
+// no draw where the Lotto of the day lacks a wheel); one Lotto wheel counts only the counted
+// draws in which it was drawn. Delays count counted draws only.
 #pragma once
 
 #include <platform/progress.h>

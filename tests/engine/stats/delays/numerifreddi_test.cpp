@@ -104,11 +104,11 @@ Freddo atteso(const cl_archivio &a, const Caso &k, int x, int y, const std::vect
     for (int e = basso; e <= a.finric; ++e) {
         if (!a.getEstrProc(e))
             continue;
-        bool colpo = false, contata = !lotto;
+        bool colpo = false, contata = false;
         for (int w : ruote) {
             const std::vector<int> v = numeriDi(a, e, w, pos);
             colpo = colpo || quanti(v, x, y) >= serve;
-            contata = contata || !lotto || v[0] != 0;
+            contata = contata || v[0] != 0;
         }
         if (colpo) {
             if (primo && e == 1)
@@ -279,6 +279,7 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{"SuperEnaAmboJolly", false, Tipo::CoppieAmbo, false, false, 60, 0, 0, 0, true},
         Caso{"SuperEnaAmboFiltrate", false, Tipo::CoppieAmbo, false, true, 40, 300, 2500, 6},
         Caso{"DieciELottoNumeri", false, Tipo::Estratti, false, false, 3, 5000, 7300, 6, false, 2},
+        Caso{"DieciELottoNumeriDal1939", false, Tipo::Estratti, false, false, 0, 0, 400, 0, false, 2},
         Caso{"SiVinceTuttoAmbata", false, Tipo::CoppieAmbata, false, false, 3, 40, 520, 5, false, 3},
         Caso{"VinciCasaNumeriFiltrati", false, Tipo::Estratti, false, true, 2, 700, 3300, 4, false, 4},
         Caso{"EuroJackpotAmbo", false, Tipo::CoppieAmbo, false, false, 20, 100, 950, 3, false, 5},

@@ -267,7 +267,8 @@ TEST_F(StatisticheReali, LottoEveryMeasureOfEveryWheelMatchesTheReference)
 }
 
 // Every measure of a game without wheels against the reference: the counted draws are the
-// active ones of the range, their hits the selected numbers at the active positions. The
+// active ones of the range that were drawn (the 10eLotto has none where the Lotto of the day
+// lacks a wheel), their hits the selected numbers at the active positions. The
 // latest delays read the same positions, but on the SuperEnalotto always the six numbers and
 // the Jolly.
 void confrontaGioco(cl_archivio &a, const Caso &k)
@@ -280,7 +281,7 @@ void confrontaGioco(cl_archivio &a, const Caso &k)
     ASSERT_EQ(st.nn, NumeriTabella(a, o.posizioniAttive));
     RigaRif riga;
     for (int e = a.iniric; e <= a.finric; ++e) {
-        if (!a.getEstrProc(e))
+        if (!a.getEstrProc(e) || a.getEstratto(e, 1) == 0)
             continue;
         std::vector<int> h;
         for (int p : k.posizioni) {
@@ -294,13 +295,13 @@ void confrontaGioco(cl_archivio &a, const Caso &k)
     std::map<int, std::vector<int>> indietro;
     int cont = 0;
     for (int e = a.finric; e >= 2; --e) {
-        if (!a.getEstrProc(e))
+        if (!a.getEstrProc(e) || a.getEstratto(e, 1) == 0)
             continue;
         ++cont;
         for (int p : indietroDa)
             indietro[a.getEstratto(e, p)].push_back(cont);
     }
-    EXPECT_EQ(st.attive, int(riga.estrazioni.size()));
+    EXPECT_EQ(st.attive, a.estrAttive(0, 0));
     Differenze d;
     for (int n = 1; n <= st.nn; ++n) {
         if (!a.getNumero(n))
@@ -347,6 +348,7 @@ TEST_F(StatisticheReali, OtherGamesEveryMeasureMatchesTheReference)
         {g.wfl.get(), {"WinForLife Numerone", 0, 0, 3, {}, {}, {11}, 10}},
         {g.dieci.get(), {"10eLotto", 5000, 7300, 9, {33}, {}, {}, 5}},
         {g.dieci.get(), {"10eLotto Oro e Doppio Oro", 6000, 7370, 0, {}, {}, {21, 22}, 5}},
+        {g.dieci.get(), {"10eLotto dal 1939", 0, 0, 6, {}, {}, {}, 5}},
     };
     for (const CasoGioco &c : casi) {
         SCOPED_TRACE(c.k.nome);

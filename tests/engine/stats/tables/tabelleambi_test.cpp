@@ -225,7 +225,7 @@ Flusso flussoGioco(const cl_archivio &a, const Caso &k, int nn)
     Flusso f;
     const auto sel = selezione(a, nn);
     for (int e = a.iniric; e <= a.finric; ++e) {
-        if (!a.getEstrProc(e))
+        if (!a.getEstrProc(e) || a.getEstratto(e, 1) == 0)
             continue;
         std::vector<int> x;
         for (int p : k.posizioni)
@@ -320,6 +320,7 @@ TEST_F(AmbiReali, OtherGamesMatchTheReference)
         {g.wfl.get(), {"winforlife", 300, 5700, 3, {20}, {}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, Ambo, 0}, 20},
         {g.dieci.get(), {"10elotto", 6000, 7300, 7, {1}, {}, {}, Ambo, 0}, 90},
         {g.dieci.get(), {"10elotto Oro e Doppio Oro", 5000, 0, 0, {}, {}, {21, 22}, Ambo, 0}, 90},
+        {g.dieci.get(), {"10elotto dal 1939", 0, 0, 0, {}, {}, {}, Ambo, 0}, 90},
     };
     for (Voce v : voci) {
         ASSERT_NE(v.a, nullptr) << v.k.nome;
