@@ -72,7 +72,7 @@ Rif riferimento(const cl_archivio &a, const ParametriSpia &p, const std::set<int
             continue;
         bool qualche = false, contato = false;
         for (int i = lotto ? 1 : 0; i <= (lotto ? 11 : 0); ++i) {
-            if (lotto && !p.ruote[std::size_t(i)][0])
+            if ((lotto && !p.ruote[std::size_t(i)][0]) || num(E, i, 1) == 0)
                 continue;
             const int k = colpi(E, i, false);
             if (!evento(k))
@@ -99,7 +99,7 @@ Rif riferimento(const cl_archivio &a, const ParametriSpia &p, const std::set<int
                     break;
                 if ((p.saltaRilevamento && cur == E) || (cur > a.finric && !p.tutteVerifica))
                     continue;
-                if (p.interrompi && cur != E && evento(colpi(cur, i, true))) {
+                if (p.interrompi && cur != E && num(cur, i, 1) != 0 && evento(colpi(cur, i, true))) {
                     if (verificata)
                         riga[3] = verificata;
                     riga[4] = s - 1;
@@ -263,8 +263,21 @@ TEST(NumeriSpia, AgreesWithThePlainRulesOnTheRealLotto)
                 p.ruote[std::size_t(i)][std::size_t(j)] = (i + 2 * j) % 4 == 0;
         confronta(a, p, {45});
     }
+    // "None of the spy numbers" (sorte 0) across the start of the Nazionale: before it the
+    // wheel holds no event and stops no cycle.
     seleziona(a, 1, 90);
     a.attivaTutte();
+    a.iniric = 3700;
+    a.finric = 4100;
+    {
+        ParametriSpia p = parametri(QStringLiteral("1.2.3.4.5.6.7.8.9.10.11.12.13.14.15.16.17.18"), 0, 1, 5);
+        p.durata = 3;
+        p.interrompi = true;
+        for (int i = 1; i <= 11; ++i)
+            for (int j = 0; j <= 11; ++j)
+                p.ruote[std::size_t(i)][std::size_t(j)] = (i == 1 || i == 11) && (j == 0 || j == i);
+        confronta(a, p, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18});
+    }
     a.iniric = 1;
     a.finric = a.NumeroEstrazioni;
 }
