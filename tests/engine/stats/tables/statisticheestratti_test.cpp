@@ -31,7 +31,7 @@ struct RigaRif
     }
 };
 
-Cella riferimento(const RigaRif &r, int n, int attive)
+Cella riferimento(const RigaRif &r, int n)
 {
     Cella x;
     const int C = int(r.estrazioni.size());
@@ -68,7 +68,8 @@ Cella riferimento(const RigaRif &r, int n, int attive)
     }
     x.Rc = C - ultimo;
     x.RP = C - ripartenza;
-    x.ICs = double(x.Fre) / attive * x.Rc;
+    // Rc over the mean delay: the row's counted draws per hit.
+    x.ICs = x.Fre > 0 ? double(x.Fre) / C * x.Rc : 0.0;
     return x;
 }
 
@@ -257,7 +258,7 @@ TEST_F(StatisticheReali, LottoEveryMeasureOfEveryWheelMatchesTheReference)
             for (int n = 1; n <= 90; ++n) {
                 if (!a.getNumero(n))
                     continue;
-                Cella r = riferimento(righe[std::size_t(w)], n, st.attive);
+                Cella r = riferimento(righe[std::size_t(w)], n);
                 ultimi(indietro[std::size_t(w)][n], k.k, r.mUR, r.IR);
                 confrontaCella(r, st.at(n, w), QStringLiteral("ruota %1 numero %2").arg(w).arg(n), d, true);
             }
@@ -306,7 +307,7 @@ void confrontaGioco(cl_archivio &a, const Caso &k)
     for (int n = 1; n <= st.nn; ++n) {
         if (!a.getNumero(n))
             continue;
-        Cella r = riferimento(riga, n, st.attive);
+        Cella r = riferimento(riga, n);
         ultimi(indietro[n], k.k, r.mUR, r.IR);
         confrontaCella(r, st.at(n), QStringLiteral("numero %1").arg(n), d, true);
     }
@@ -368,6 +369,10 @@ TEST_F(StatisticheReali, TextsOfTheMeasuresFollowTheirRules)
     prepara(a, {"", 0, 0, 0, {}, kTutteLeRuote, {1, 2, 3, 4, 5}, 5});
     Statistiche st;
     ASSERT_TRUE(Calcola(a, opzioni(a, {"", 0, 0, 0, {}, {}, {1, 2, 3, 4, 5}, 5}), st));
+    // The mean delay of a Nazionale number reads the Nazionale's draws alone (none before 2005).
+    ASSERT_GT(st.at(5, 11).Fre, 0);
+    EXPECT_LT(st.contatore[11], st.attive * 2 / 3);
+    EXPECT_EQ(TestoMisura(a, st, 5, 11, Rm, 1), Decimali(double(st.contatore[11]) / st.at(5, 11).Fre, 2));
     // A cell made by hand: never drawn.
     Cella &x = st.at(1, 0);
     x = Cella{};
@@ -400,9 +405,9 @@ TEST_F(StatisticheReali, TextsOfTheMeasuresFollowTheirRules)
     x.estrazioneUltima = a.NumeroEstrazioni;
     EXPECT_EQ(TestoMisura(a, st, 1, 0, RPsuRc, 1), QStringLiteral("-"));
     EXPECT_EQ(TestoMisura(a, st, 1, 0, DataUlt, 1), a.StrData(a.NumeroEstrazioni));
-    EXPECT_EQ(TestoMisura(a, st, 1, 0, Rm, 1), Decimali(double(st.attive) / 10, 2));
+    EXPECT_EQ(TestoMisura(a, st, 1, 0, Rm, 1), Decimali(double(st.contatore[0]) / 10, 2));
     x.Rc = 7;
-    EXPECT_EQ(TestoMisura(a, st, 1, 0, ICs, 1, Stile::Dettaglio), Decimali(7.0 / (double(st.attive) / 10), 2));
+    EXPECT_EQ(TestoMisura(a, st, 1, 0, ICs, 1, Stile::Dettaglio), Decimali(7.0 / (double(st.contatore[0]) / 10), 2));
     EXPECT_EQ(TestoMisura(a, st, 1, 0, RcsuSto, 1), Decimali(7.0 / 31, 3));
     // Measure names and the date measures.
     EXPECT_EQ(SiglaMisura(4), QStringLiteral("RP/Rc"));
@@ -467,7 +472,7 @@ TEST_F(StatisticheReali, PerPositionTableMatchesTheReference)
             std::array<int, 6> rit{};
             std::array<int, 6> ultimo{};
             for (int p = 1; p <= 5; ++p) {
-                const Cella r = riferimento(righe[std::size_t(p)], n, 1);
+                const Cella r = riferimento(righe[std::size_t(p)], n);
                 const Posizione &o = d.p[std::size_t(p)][std::size_t(n)];
                 const QString c = QStringLiteral("pos %1 numero %2").arg(p).arg(n);
                 diff.confronta(r.Rc, d.ritardo(p, n), c + QStringLiteral(" rit"));
