@@ -1,4 +1,4 @@
-// The pair and triple table on the real Lotto and SuperEnalotto archives against a plain
+// The pair and triple table on the real archives of every game against a plain
 // walk written here: every row's combinations with their numbers, the latest-outing marks,
 // the per-row counts and RSL, the per-combination outings and oldest row, the never-drawn
 // row; then the grids of one wheel and of the ten wheels together.

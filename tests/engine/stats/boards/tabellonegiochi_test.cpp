@@ -1,5 +1,4 @@
-// The board of the other games on the real SuperEnalotto, VinciCasa, EuroJackpot, MillionDay
-// and 10eLotto archives against a brute-force board written here: for every number the first
+// The board of the other games on the real archives of each of them against a brute-force board written here: for every number the first
 // draw back from the board draw that holds it, RSL by the literal search over later rows.
 #include "engine/stats/tables/archivireali.h"
 

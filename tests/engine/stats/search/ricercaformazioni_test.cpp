@@ -1,6 +1,6 @@
 // The formation search against a plain reference written here from the rules of the search
-// (loops over draws, wheels, positions and formations, no masks), on the real Lotto and
-// SuperEnalotto archives, whole range and a filtered sub-range; the ambetto examples on a
+// (loops over draws, wheels, positions and formations, no masks), on the real archives of
+// every game, whole range and filtered sub-ranges; the ambetto examples on a
 // small archive made in the test.
 #include "../tables/archivireali.h"
 

@@ -1,5 +1,5 @@
-// The statistics of the table of drawn numbers on the real Lotto and SuperEnalotto
-// archives, measure by measure, against a plain reference written here: each row (a wheel,
+// The statistics of the table of drawn numbers on the real archives of every game,
+// measure by measure, against a plain reference written here: each row (a wheel,
 // the wheels together, a game) is a list of counted draws with their hits, and every
 // measure is computed from that list alone.
 #include "archivireali.h"

@@ -1,4 +1,4 @@
-// The pair tables on the real Lotto, SuperEnalotto and EuroJackpot archives against a plain
+// The pair tables on the real archives of every game against a plain
 // reference written here: every counted draw lists its pair hits, and each pair's delays,
 // record, frequency and position delay (the plain pass: at every draw, every pair less
 // delayed than the most delayed pair just drawn restarts) follow from that list alone.
