@@ -53,7 +53,8 @@ std::vector<std::pair<int, int>> colpiDi(const std::vector<int> &x, const std::v
         for (std::size_t q = p + 1; q < x.size(); ++q) {
             if (x[p] == 0 || x[q] == 0)
                 break;
-            if (selezionato(x[p]) && selezionato(x[q]))
+            // A number drawn twice (the SuperStar may repeat one of the six) makes no pair.
+            if (x[p] != x[q] && selezionato(x[p]) && selezionato(x[q]))
                 h.emplace_back(std::min(x[p], x[q]), std::max(x[p], x[q]));
         }
     }
@@ -291,6 +292,7 @@ TEST_F(AmbiReali, SuperEnalottoWithTheJollyAndEuroJackpotEuroNumbersMatchTheRefe
     const Voce voci[] = {
         {s->superena.get(), {"superenalotto con il Jolly", 600, 2500, 5, {1, 50, 77}, {}, {1, 2, 3, 4, 5, 6, 7}, Ambo, 0}, 90},
         {s->superena.get(), {"superenalotto ambata", 0, 0, 0, {}, {}, {1, 2, 3, 4, 5, 6}, Ambata, 12}, 90},
+        {s->superena.get(), {"superenalotto con il SuperStar", 900, 2800, 3, {}, {}, {1, 2, 3, 4, 5, 6, 8}, Ambo, 0}, 90},
         {s->euro.get(), {"eurojackpot principali", 0, 0, 0, {}, {}, {1, 2, 3, 4, 5}, Ambo, 0}, 50},
         {s->euro.get(), {"eurojackpot euronumeri", 0, 0, 0, {}, {}, {6, 7}, Ambo, 0}, 12},
     };
@@ -298,8 +300,8 @@ TEST_F(AmbiReali, SuperEnalottoWithTheJollyAndEuroJackpotEuroNumbersMatchTheRefe
         confrontaGioco(*v.a, v.k, v.nn);
     // The Euro numbers 11 and 12 (drawn since 2022) are listed and counted.
     TabellaCombinata t;
-    prepara(*s->euro, voci[3].k);
-    ASSERT_EQ(CalcolaCombinata(*s->euro, opzioni(*s->euro, voci[3].k), t), Esito::Ok);
+    prepara(*s->euro, voci[std::size(voci) - 1].k);
+    ASSERT_EQ(CalcolaCombinata(*s->euro, opzioni(*s->euro, voci[std::size(voci) - 1].k), t), Esito::Ok);
     ASSERT_EQ(t.ambi.size(), 66u);
     EXPECT_EQ(t.ambi.back().a, 11);
     EXPECT_GT(t.ambi.back().Fre, 0);
