@@ -34,7 +34,7 @@ struct Estrazioni
     std::vector<char> attiva;         // 1..fine
     std::vector<Insieme> cerca;       // (e, ambito), 1..totale
     std::vector<Insieme> esito;
-    std::vector<char> estratta;       // (e, ambito): a counted draw for that scope
+    std::vector<char> estratta;       // (e, ambito): the wheel (the draw) was drawn, a counted draw for that scope
 
     [[nodiscard]] std::size_t i(int e, int s) const { return std::size_t(e) * std::size_t(ambiti) + std::size_t(s); }
 };
@@ -60,7 +60,7 @@ Estrazioni leggiEstrazioni(const cl_archivio &a, bool jolly)
     for (int e = 1; e <= d.totale; ++e) {
         const std::uint8_t *riga = m.riga(e);
         const auto leggi = [&](int s, const std::uint8_t *celleRiga, int cerca, int esito) {
-            d.estratta[d.i(e, s)] = lotto ? celleRiga[0] != 0 : 1;
+            d.estratta[d.i(e, s)] = celleRiga[0] != 0;
             for (int p = 0; p < cerca; ++p) {
                 const int n = celleRiga[p];
                 if (n < 1 || n > nn)

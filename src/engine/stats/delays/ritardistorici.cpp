@@ -307,7 +307,9 @@ private:
     }
 
     // A delay above the bar enters the list after the last entry of equal or longer delay,
-    // unless that entry is the same combination closed on the same date.
+    // unless an entry of equal delay is the same combination closed on the same date, on the
+    // same wheel when the wheels are apart (a combination reached from several of the draw's
+    // units, or on several united wheels, is met more than once).
     void registra(std::int32_t rit, const std::array<std::uint8_t, 8> &numeri)
     {
         if (rit > m_record) {
@@ -315,9 +317,10 @@ private:
             m_record = rit;
         }
         const auto posto = std::find_if(m_lista.begin(), m_lista.end(), [&](const Posto &v) { return v.ritardo < rit; });
-        if (posto != m_lista.begin()) {
-            const Posto &sopra = *(posto - 1);
-            if (sopra.ritardo == rit && sopra.numeri == numeri && m_a.getData(sopra.estrazione) == m_a.getData(m_e))
+        const bool separate = m_lotto && m_o.separate;
+        for (auto sopra = posto; sopra != m_lista.begin() && (sopra - 1)->ritardo == rit; --sopra) {
+            const Posto &v = *(sopra - 1);
+            if (v.numeri == numeri && m_a.getData(v.estrazione) == m_a.getData(m_e) && (!separate || v.ruota == m_ruota))
                 return;
         }
         m_lista.insert(posto, Posto{rit, m_e, m_ruota, numeri});

@@ -113,12 +113,15 @@ private:
     {
         return m_p.sorte >= 1 ? colpi >= m_p.sorte : colpi == 0;
     }
+    // The wheel (the game's draw) was drawn: one not drawn holds no event, not even "none of
+    // the spy numbers" (sorte 0).
+    [[nodiscard]] bool estratta(int e, int ruota) const { return numero(e, ruota, 1) != 0; }
 
     void estrazione(int e)
     {
         bool evento = false, contato = false;
         for (int ruota = m_lotto ? 1 : 0; ruota <= (m_lotto ? 11 : 0); ++ruota) {
-            if (m_lotto && !m_p.ruote[std::size_t(ruota)][0])
+            if ((m_lotto && !m_p.ruote[std::size_t(ruota)][0]) || !estratta(e, ruota))
                 continue;
             const int k = colpi(e, ruota, &m_p.rilevamento);
             if (!this->evento(k))
@@ -155,7 +158,7 @@ private:
                 return;
             if ((m_p.saltaRilevamento && cur == e) || (cur > m_fin && !m_p.tutteVerifica))
                 continue;
-            if (m_p.interrompi && cur != e && evento(colpi(cur, ruota, nullptr))) {
+            if (m_p.interrompi && cur != e && estratta(cur, ruota) && evento(colpi(cur, ruota, nullptr))) {
                 if (verificata > 0)
                     riga.fine = verificata;
                 riga.durata = k - 1;

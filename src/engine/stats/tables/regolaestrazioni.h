@@ -1,6 +1,7 @@
 // The counted-draw rule shared by the statistics passes over an archive: the active
-// positions and selected numbers as flat flags, where a position sits in a draw row, and
-// whether a Lotto draw counts for the selected wheels.
+// positions and selected numbers as flat flags, where a position sits in a draw row,
+// whether a Lotto draw counts for the selected wheels and whether a draw of another game
+// was drawn at all.
 #pragma once
 
 #include <archives/cl_archivio.h>
@@ -51,6 +52,13 @@ inline int offset(const Archivi::MatriceEstrazioni &m, int ruota, int posizione)
     for (int w = 1; w <= 11; ++w)
         estratta |= ruoteSel[std::size_t(w)] && riga[offset(m, w, 1)] != 0;
     return estratta;
+}
+
+// True when a draw row of a game without wheels holds numbers: the 10eLotto has an empty
+// row where the Lotto of the day lacks a wheel, and such a draw counts for nothing.
+[[gnu::always_inline]] inline bool giocoEstratto(const Archivi::MatriceEstrazioni &m, const std::uint8_t *riga)
+{
+    return riga[offset(m, 0, 1)] != 0;
 }
 
 } // namespace TabelleEstratti

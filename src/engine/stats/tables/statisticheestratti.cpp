@@ -78,7 +78,8 @@ private:
     std::unique_ptr<Spazio> m_spazio;
 };
 
-// The counted draws of iniric..finric: active, and on the Lotto with a selected wheel drawn.
+// The counted draws of iniric..finric: active, and on the Lotto with a selected wheel drawn,
+// on another game drawn.
 void contaEstrazioni(const cl_archivio &a, const Archivi::MatriceEstrazioni &m, const std::array<bool, 12> &ruoteSel,
                      EstrazioniContate &c)
 {
@@ -92,7 +93,7 @@ void contaEstrazioni(const cl_archivio &a, const Archivi::MatriceEstrazioni &m, 
         if (!a.getEstrProc(e))
             continue;
         const std::uint8_t *riga = m.riga(e);
-        if (riga == nullptr || (lotto && !qualcheRuotaEstratta(m, riga, ruoteSel)))
+        if (riga == nullptr || (lotto ? !qualcheRuotaEstratta(m, riga, ruoteSel) : !giocoEstratto(m, riga)))
             continue;
         c.dati = riga - std::size_t(e) * c.larghezza;
         c.estrazioni.push_back(e);
@@ -240,7 +241,7 @@ bool Calcola(const cl_archivio &a, const Opzioni &opzioni, Statistiche &s, Progr
     for (int w = 0; w < s.ruote; ++w) {
         for (int n = 1; n <= s.nn; ++n) {
             Cella &x = s.at(n, w);
-            x.ICs = double(x.Fre) / double(s.attive) * double(x.Rc);
+            x.ICs = x.Fre > 0 ? double(x.Fre) / double(s.contatore[std::size_t(w)]) * double(x.Rc) : 0.0;
         }
     }
     Opzioni o = opzioni;
@@ -314,6 +315,8 @@ void UltimiRitardi(const cl_archivio &a, const Opzioni &opzioni, Statistiche &s)
                 }
             }
         } else {
+            if (!giocoEstratto(m, riga))
+                continue;
             ++contatore[0];
             const int ultima = std::min(int(pos.size()) - 1, m.ultimaPosizione());
             for (int p = std::max(1, m.primaPosizione()); p <= ultima; ++p) {
@@ -351,6 +354,12 @@ void UltimiRitardi(const cl_archivio &a, const Opzioni &opzioni, Statistiche &s)
     }
 }
 
+double RitardoMedio(const Statistiche &s, int numero, int ruota)
+{
+    const int fre = s.at(numero, ruota).Fre;
+    return fre > 0 ? double(s.contatore[std::size_t(ruota)]) / fre : 0.0;
+}
+
 QString Decimali(double v, int d)
 {
     QLocale l;
@@ -380,11 +389,11 @@ QString TestoMisura(const cl_archivio &a, const Statistiche &s, int numero, int 
         return Decimali(double(x.Rc) / sto, 3);
     }
     case UR: return QString::number(x.UR);
-    case Rm: return x.Fre < 1 ? trattino : Decimali(double(s.attive) / x.Fre, 2);
+    case Rm: return x.Fre < 1 ? trattino : Decimali(RitardoMedio(s, numero, ruota), 2);
     case ICs:
         if (x.Fre < 1)
             return trattino;
-        return dett ? Decimali(double(x.Rc) / (double(s.attive) / x.Fre), 2) : Decimali(x.ICs, 3);
+        return dett ? Decimali(double(x.Rc) / RitardoMedio(s, numero, ruota), 2) : Decimali(x.ICs, 3);
     case IR: return dett && x.IR == 0 ? trattino : Decimali(x.IR, 2);
     case mUR: return dett && x.mUR == 0 ? trattino : Decimali(x.mUR, 2);
     case DataUlt: return x.estrazioneUltima > 0 ? a.StrData(x.estrazioneUltima) : trattino;

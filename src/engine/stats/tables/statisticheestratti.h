@@ -4,8 +4,9 @@
 // measures, the heads of the delay ranking per wheel and the per-position table.
 //
 // A draw is counted when it lies in iniric..finric, is active and, on the Lotto, at least
-// one selected wheel was drawn in it; one Lotto wheel counts only the counted draws in
-// which it was drawn. Delays count counted draws only.
+// one selected wheel was drawn in it (on another game, when it was drawn: the 10eLotto has
+// no draw where the Lotto of the day lacks a wheel); one Lotto wheel counts only the counted
+// draws in which it was drawn. Delays count counted draws only.
 #pragma once
 
 #include <platform/progress.h>
@@ -45,7 +46,7 @@ struct Cella
     int StoRP = 0; // longest completed position delay
     int estrazioneUltima = 0;  // draw of the last hit, 0 = none
     int estrazioneStorico = 0; // draw of the hit that ended the longest delay, 0 = none
-    double ICs = 0; // Rc x Fre / A
+    double ICs = 0; // Rc x Fre / the row's counted draws (Rc over the mean delay Rm)
     double IR = 0;  // deviation of the latest delays
     double mUR = 0; // mean of the latest delays
 };
@@ -64,7 +65,10 @@ struct Statistiche
     int nn = 0;     // numbers 1..nn covered
     int ruote = 1;  // 12 on the Lotto (0 = the selected wheels together), else 1
     int attive = 0; // A: active draws of the range
-    std::array<int, 12> contatore{}; // counted draws per wheel (0 only for the other games)
+    // Counted draws per row: wheel 1..11, the selected wheels together or the game (0). The
+    // mean delay Rm of a row is its counted draws over the frequency: a wheel not drawn for a
+    // stretch (the Nazionale before 2005) has no delay there.
+    std::array<int, 12> contatore{};
     std::vector<Cella> celle;        // (ruota * (nn + 1) + numero)
 
     [[nodiscard]] const Cella &at(int numero, int ruota = 0) const
@@ -94,6 +98,8 @@ enum class Stile {
     Top,      // the top tables: Rc/Sto tested with the shown record
     Dettaglio // the wheel detail: as Top, ICs with 2 decimals, IR and mUR of 0 as "-"
 };
+// Rm of number n on wheel w: the row's counted draws over its frequency (0 when never drawn).
+[[nodiscard]] double RitardoMedio(const Statistiche &s, int numero, int ruota);
 // A number with d decimals in the platform's regional format, without group separators.
 [[nodiscard]] QString Decimali(double v, int d);
 // The cell text of a measure of number n on wheel w.

@@ -121,6 +121,8 @@ Esito CalcolaCombinata(const cl_archivio &a, const Opzioni &o, TabellaCombinata 
                 if (ruoteSel[std::size_t(w)] && riga[offset(m, w, 1)] != 0)
                     k += colpi.colpi(riga + offset(m, w, 1), buffer.data() + k);
         } else {
+            if (!giocoEstratto(m, riga))
+                continue;
             k = colpi.colpi(riga + offset(m, 0, 1), buffer.data());
         }
         r.estrazione<true>(++t.contatore, e, buffer.data(), k);

@@ -71,7 +71,8 @@ struct TabellaCombinata
 };
 
 // The combined table: the game's counted draws (Lotto: those in which a selected wheel was
-// drawn, its selected wheels together). It reports progress but is not stopped by it.
+// drawn, its selected wheels together; another game: those drawn). It reports progress but
+// is not stopped by it.
 Esito CalcolaCombinata(const cl_archivio &a, const Opzioni &o, TabellaCombinata &t,
                        Progress &progresso = NullProgress::instance());
 

@@ -1,8 +1,9 @@
-// The pair and triple table on the real Lotto and SuperEnalotto archives against a plain
+// The pair and triple table on the real archives of every game against a plain
 // walk written here: every row's combinations with their numbers, the latest-outing marks,
 // the per-row counts and RSL, the per-combination outings and oldest row, the never-drawn
 // row; then the grids of one wheel and of the ten wheels together.
 #include "engine/stats/tables/archivireali.h"
+#include "engine/stats/tables/provereali.h"
 
 #include <core/combinatoria.h>
 #include <stats/boards/tabelloneambi.h>
@@ -245,6 +246,38 @@ TEST_F(TabelloneAmbiReale, SuperEnalottoWithAndWithoutTheJolly)
         ASSERT_TRUE(TabelloneAmbi::calcolaRitardi(se, {modo, jolly}, m));
         EXPECT_EQ(m.combPerRiga, int(binom(6 + (jolly ? 1 : 0), modo)));
         EXPECT_EQ(differenza(m, 0, riferimentoGioco(se, modo, jolly), se), "") << modo << " jolly " << jolly;
+    }
+}
+
+// The other games on a sub-range with every fifth draw inactive.
+TEST_F(TabelloneAmbiReale, OtherGamesOnAFilteredRange)
+{
+    for (const char *f : {"eurojackpot.txt", "sivincetutto.txt", "vincicasa.txt", "millionday.txt", "winforlife.txt"})
+        REQUIRE_SHARED_DATA(f);
+    ArchiviReali::AltriGiochi &g = ArchiviReali::altriGiochi();
+    const struct
+    {
+        cl_archivio *a;
+        int ini, fin, modo;
+    } casi[] = {
+        {g.svt.get(), 30, 520, 2},      {g.svt.get(), 100, 556, 3},  {g.vca.get(), 500, 3400, 2},
+        {g.vca.get(), 1000, 3300, 3},   {s->euro.get(), 50, 900, 2}, {g.mid.get(), 800, 4300, 3},
+        {g.wfl.get(), 1500, 5900, 2},   {g.wfl.get(), 2000, 5990, 3}, {g.dieci.get(), 6000, 7300, 2},
+    };
+    for (const auto &c : casi) {
+        ASSERT_NE(c.a, nullptr);
+        cl_archivio &a = *c.a;
+        SCOPED_TRACE(testing::Message() << "gioco " << a.gioco() << " modo " << c.modo);
+        a.iniric = c.ini;
+        a.finric = c.fin;
+        for (int e = 1; e <= a.NumeroEstrazioni; ++e)
+            a.setEstrProc(e, e % 5 != 0);
+        Modello m;
+        ASSERT_TRUE(TabelloneAmbi::calcolaRitardi(a, {c.modo, true}, m));
+        EXPECT_EQ(m.numAttive, a.estrAttive(0, 0));
+        EXPECT_EQ(m.combPerRiga, int(binom(a.getNE(), c.modo)));
+        EXPECT_EQ(differenza(m, 0, riferimentoGioco(a, c.modo, false), a), "");
+        ArchiviReali::ripristinaSelezioni(a);
     }
 }
 

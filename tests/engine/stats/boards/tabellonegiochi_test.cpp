@@ -1,5 +1,4 @@
-// The board of the other games on the real SuperEnalotto, VinciCasa, EuroJackpot, MillionDay
-// and 10eLotto archives against a brute-force board written here: for every number the first
+// The board of the other games on the real archives of each of them against a brute-force board written here: for every number the first
 // draw back from the board draw that holds it, RSL by the literal search over later rows.
 #include "engine/stats/tables/archivireali.h"
 
@@ -186,6 +185,19 @@ TEST(TabelloneGiochi, MillionDayMatchesTheBruteForceBoard)
 {
     REQUIRE_SHARED_DATA("millionday.txt");
     confrontaGioco(archivi().million.get(), 4362);
+}
+
+TEST(TabelloneGiochi, SiVinceTuttoMatchesTheBruteForceBoard)
+{
+    REQUIRE_SHARED_DATA("sivincetutto.txt");
+    confrontaGioco(ArchiviReali::altriGiochi().svt.get(), 556);
+}
+
+// The latest draws of the real WinForLife, its Numerone as the extra board.
+TEST(TabelloneGiochi, WinForLifeMatchesTheBruteForceBoard)
+{
+    REQUIRE_SHARED_DATA("winforlife.txt");
+    confrontaGioco(ArchiviReali::altriGiochi().wfl.get(), ArchiviReali::kUltimeWinForLife);
 }
 
 TEST(TabelloneGiochi, DieciELottoMatchesTheBruteForceBoard)

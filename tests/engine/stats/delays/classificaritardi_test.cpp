@@ -21,6 +21,15 @@ using namespace ClassificaRitardi;
 
 const std::vector<int> kNumeri{2, 9, 17, 23, 31, 40, 48, 56, 64, 71, 83, 90};
 
+// The selected numbers of a game: kNumeri folded into 1..getNN, in order without repeats.
+std::vector<int> numeriDi(const cl_archivio &a)
+{
+    std::set<int> v;
+    for (int n : kNumeri)
+        v.insert((n - 1) % a.getNN() + 1);
+    return {v.begin(), v.end()};
+}
+
 struct Caso
 {
     const char *nome;
@@ -39,7 +48,27 @@ struct Caso
     std::vector<int> vincolati{};
     int posizioni = 15;
     bool jolly = false;
+    int gioco = 1; // the game, when not the Lotto
 };
+
+// The archive of a case: the Lotto, the SuperEnalotto or one of the other games (null when its
+// real archive is absent).
+cl_archivio *archivio(ArchiviReali::Caricati &s, const Caso &k)
+{
+    if (k.lotto)
+        return s.lotto.get();
+    ArchiviReali::AltriGiochi &g = ArchiviReali::altriGiochi();
+    switch (k.gioco) {
+    case 1: return s.superena.get();
+    case 2: return g.dieci.get();
+    case 3: return g.svt.get();
+    case 4: return g.vca.get();
+    case 5: return s.euro.get();
+    case 6: return g.wfl.get();
+    case 7: return g.mid.get();
+    default: return nullptr;
+    }
+}
 
 void prepara(cl_archivio &a, const Caso &k)
 {
@@ -52,6 +81,8 @@ void prepara(cl_archivio &a, const Caso &k)
                 a.setEstrProc(e, false);
     for (int n = 1; n <= a.getNN(); ++n)
         a.setNumero(n, std::count(kNumeri.begin(), kNumeri.end(), n) > 0);
+    for (int n : numeriDi(a))
+        a.setNumero(n, true);
     for (int w = 1; w <= 11 && k.lotto; ++w)
         a.setRuotaSel(w, k.ruote.count(w) > 0);
     a.resettaAmbiTerni();
@@ -171,7 +202,7 @@ QString sigla(const std::vector<int> &ruote)
     return SiglaRuote(r);
 }
 
-// Every formation of kNumeri on every searched set of wheels, with its value.
+// Every formation of the selected numbers on every searched set of wheels, with its value.
 std::map<std::pair<QString, QString>, long long> riferimento(const cl_archivio &a, const Caso &k)
 {
     const bool lotto = a.gioco() == 0;
@@ -200,10 +231,11 @@ std::map<std::pair<QString, QString>, long long> riferimento(const cl_archivio &
         } while (std::prev_permutation(scelta.begin(), scelta.end()));
     }
     std::map<std::pair<QString, QString>, long long> valori;
-    const int n = int(kNumeri.size());
+    const std::vector<int> numeri = numeriDi(a);
+    const int n = int(numeri.size());
     for (const std::vector<int> &ruote : insiemi) {
         std::map<std::vector<int>, Misura> cache;
-        for (const auto &p : parti(kNumeri, k.sorte))
+        for (const auto &p : parti(numeri, k.sorte))
             cache[p] = misura(a, k, p, ruote, k.zero);
         std::vector<bool> scelta(std::size_t(n), false);
         std::fill(scelta.begin(), scelta.begin() + k.lunghezza, true);
@@ -211,7 +243,7 @@ std::map<std::pair<QString, QString>, long long> riferimento(const cl_archivio &
             std::vector<int> f;
             for (int i = 0; i < n; ++i)
                 if (scelta[std::size_t(i)])
-                    f.push_back(kNumeri[std::size_t(i)]);
+                    f.push_back(numeri[std::size_t(i)]);
             if (!contiene(f, k.vincolati))
                 continue;
             long long v = k.presenze ? 0 : (1LL << 40);
@@ -244,12 +276,25 @@ Opzioni opzioni(const Caso &k)
 
 class ClassificaReale : public ArchiviReali::ProvaReale<Caso, ripristina>
 {
+protected:
+    // The other games' archives are shared with the other tests of the program: put back.
+    void TearDown() override
+    {
+        ArchiviReali::ProvaReale<Caso, ripristina>::TearDown();
+        if (altro)
+            ripristina(*altro);
+    }
+    cl_archivio *altro = nullptr;
 };
 
 TEST_P(ClassificaReale, HoldsTheBestFormationsWithTheirOwnValuesInOrder)
 {
     const Caso &k = GetParam();
-    cl_archivio &a = k.lotto ? static_cast<cl_archivio &>(*s->lotto) : *s->superena;
+    cl_archivio *g = archivio(*s, k);
+    if (g == nullptr)
+        GTEST_SKIP() << "real archive of game " << k.gioco << " not found in ../shared/data: test skipped";
+    cl_archivio &a = *g;
+    altro = &a;
     prepara(a, k);
     PreparaArchivio(a, k.sorte);
     const Opzioni o = opzioni(k);
@@ -303,6 +348,18 @@ const Caso kCasi[] = {
     {"SuperAmbataRitardiMassimiJolly", false, 1, false, true, 2, ModoRuote::Unite, {}, 2, false, false, false, false,
      {}, 15, true},
     {"SuperTernoRitardiMinimiZero", false, 3, false, false, 4, ModoRuote::Unite, {}, 2, false, true},
+    {"DieciELottoAmboRitardiMassimiFiltrato", false, 2, false, true, 3, ModoRuote::Unite, {}, 2, false, false, false,
+     true, {}, 15, false, 2},
+    {"SiVinceTuttoTernoPresenzeMassimi", false, 3, true, true, 4, ModoRuote::Unite, {}, 2, false, false, false, true,
+     {}, 15, false, 3},
+    {"VinciCasaAmbataRitardiMinimi", false, 1, false, false, 2, ModoRuote::Unite, {}, 2, false, false, false, true,
+     {}, 15, false, 4},
+    {"EuroJackpotAmboRitardiMassimiZero", false, 2, false, true, 3, ModoRuote::Unite, {}, 2, false, true, false, true,
+     {}, 15, false, 5},
+    {"WinForLifeTernoRitardiMassimi", false, 3, false, true, 4, ModoRuote::Unite, {}, 2, false, false, false, true,
+     {}, 15, false, 6},
+    {"MillionDayAmboPresenzeMinimiVincolati", false, 2, true, false, 3, ModoRuote::Unite, {}, 2, false, false, false,
+     true, {2, 17}, 15, false, 7},
     {"LottoSingoleRankingLongerThanTheFormations", true, 2, false, true, 11, ModoRuote::Singole, {1, 4}, 2, false,
      false, false, false, {}, 100},
 };

@@ -29,9 +29,10 @@ struct Caso
     int ini = 0, fin = 0; // 0: the whole archive
     int filtro = 0;       // draws whose index is a multiple of it are inactive
     bool jolly = false;
+    int gioco = 1;        // the game, when not the Lotto
 };
 
-const std::set<int> kNumeri{1, 7, 13, 22, 34, 45, 58, 63, 77, 90};
+const std::set<int> kNumeri{1, 7, 13, 19, 34, 45, 58, 63, 77, 90};
 const std::set<int> kRuote{1, 4, 11};
 
 void prepara(cl_archivio &a, const Caso &k)
@@ -103,11 +104,11 @@ Freddo atteso(const cl_archivio &a, const Caso &k, int x, int y, const std::vect
     for (int e = basso; e <= a.finric; ++e) {
         if (!a.getEstrProc(e))
             continue;
-        bool colpo = false, contata = !lotto;
+        bool colpo = false, contata = false;
         for (int w : ruote) {
             const std::vector<int> v = numeriDi(a, e, w, pos);
             colpo = colpo || quanti(v, x, y) >= serve;
-            contata = contata || !lotto || v[0] != 0;
+            contata = contata || v[0] != 0;
         }
         if (colpo) {
             if (primo && e == 1)
@@ -170,6 +171,8 @@ std::vector<Freddo> riferimento(const cl_archivio &a, const Caso &k)
     };
     const bool separate = lotto && k.separate;
     for (int x : kNumeri) {
+        if (x > a.getNN())
+            continue;
         if (k.tipo == Tipo::Estratti) {
             if (!separate)
                 aggiungi(x, 0, 0);
@@ -179,7 +182,7 @@ std::vector<Freddo> riferimento(const cl_archivio &a, const Caso &k)
             continue;
         }
         for (int y : kNumeri) {
-            if (y <= x)
+            if (y <= x || y > a.getNN())
                 continue;
             if (!separate)
                 aggiungi(x, y, 0);
@@ -203,10 +206,28 @@ protected:
     void TearDown() override
     {
         if (s && s->lotto) {
-            ripristina(*s->lotto);
-            ripristina(*s->superena);
+            cl_archivio *a = archivio(*s, GetParam());
+            if (a)
+                ripristina(*a);
         }
         ArchiviReali::disinstalla();
+    }
+    // The archive of a case: the Lotto, the SuperEnalotto or one of the other games.
+    static cl_archivio *archivio(ArchiviReali::Caricati &s, const Caso &k)
+    {
+        if (k.lotto)
+            return s.lotto.get();
+        ArchiviReali::AltriGiochi &g = ArchiviReali::altriGiochi();
+        switch (k.gioco) {
+        case 1: return s.superena.get();
+        case 2: return g.dieci.get();
+        case 3: return g.svt.get();
+        case 4: return g.vca.get();
+        case 5: return s.euro.get();
+        case 6: return g.wfl.get();
+        case 7: return g.mid.get();
+        default: return nullptr;
+        }
     }
     ArchiviReali::Caricati *s = nullptr;
 };
@@ -214,7 +235,10 @@ protected:
 TEST_P(NumeriFreddiReali, AgreesWithThePlainReference)
 {
     const Caso &k = GetParam();
-    cl_archivio &a = k.lotto ? static_cast<cl_archivio &>(*s->lotto) : *s->superena;
+    cl_archivio *g = archivio(*s, k);
+    if (g == nullptr)
+        GTEST_SKIP() << "real archive of game " << k.gioco << " not found in ../shared/data: test skipped";
+    cl_archivio &a = *g;
     prepara(a, k);
     Opzioni o;
     o.tipo = k.tipo;
@@ -253,7 +277,14 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{"SuperEnaNumeriJollyFiltrate", false, Tipo::Estratti, false, true, 6, 500, 3000, 3, true},
         Caso{"SuperEnaAmbata", false, Tipo::CoppieAmbata, false, false, 5},
         Caso{"SuperEnaAmboJolly", false, Tipo::CoppieAmbo, false, false, 60, 0, 0, 0, true},
-        Caso{"SuperEnaAmboFiltrate", false, Tipo::CoppieAmbo, false, true, 40, 300, 2500, 6}),
+        Caso{"SuperEnaAmboFiltrate", false, Tipo::CoppieAmbo, false, true, 40, 300, 2500, 6},
+        Caso{"DieciELottoNumeri", false, Tipo::Estratti, false, false, 3, 5000, 7300, 6, false, 2},
+        Caso{"DieciELottoNumeriDal1939", false, Tipo::Estratti, false, false, 0, 0, 400, 0, false, 2},
+        Caso{"SiVinceTuttoAmbata", false, Tipo::CoppieAmbata, false, false, 3, 40, 520, 5, false, 3},
+        Caso{"VinciCasaNumeriFiltrati", false, Tipo::Estratti, false, true, 2, 700, 3300, 4, false, 4},
+        Caso{"EuroJackpotAmbo", false, Tipo::CoppieAmbo, false, false, 20, 100, 950, 3, false, 5},
+        Caso{"WinForLifeNumeri", false, Tipo::Estratti, false, false, 1, 400, 5800, 9, true, 6},
+        Caso{"MillionDayAmbata", false, Tipo::CoppieAmbata, false, true, 4, 1000, 4300, 7, false, 7}),
     [](const auto &i) { return std::string(i.param.nome); });
 
 // The worked example and the edge cases on Bari of a small archive (number 1).

@@ -34,7 +34,27 @@ struct Caso
     std::set<int> ruote{1, 6, 11};
     std::set<int> spente{}; // inactive positions
     bool filtrato = false;
+    int gioco = 1; // the game, when not the Lotto
 };
+
+// The archive of a case: the Lotto, the SuperEnalotto or one of the other games (null when its
+// real archive is absent).
+cl_archivio *archivio(ArchiviReali::Caricati &s, const Caso &k)
+{
+    if (k.lotto)
+        return s.lotto.get();
+    ArchiviReali::AltriGiochi &g = ArchiviReali::altriGiochi();
+    switch (k.gioco) {
+    case 1: return s.superena.get();
+    case 2: return g.dieci.get();
+    case 3: return g.svt.get();
+    case 4: return g.vca.get();
+    case 5: return s.euro.get();
+    case 6: return g.wfl.get();
+    case 7: return g.mid.get();
+    default: return nullptr;
+    }
+}
 
 void prepara(cl_archivio &a, const Caso &k)
 {
@@ -159,12 +179,25 @@ std::set<int> numeriDiTesto(const QString &t)
 
 class StoriciReali : public ArchiviReali::ProvaReale<Caso>
 {
+protected:
+    // The other games' archives are shared with the other tests of the program: put back.
+    void TearDown() override
+    {
+        ArchiviReali::ProvaReale<Caso>::TearDown();
+        if (altro)
+            ArchiviReali::ripristinaSelezioni(*altro);
+    }
+    cl_archivio *altro = nullptr;
 };
 
 TEST_P(StoriciReali, TheListHoldsTheLongestClosedDelaysOfTheCombinations)
 {
     const Caso &k = GetParam();
-    cl_archivio &a = k.lotto ? static_cast<cl_archivio &>(*s->lotto) : *s->superena;
+    cl_archivio *g = archivio(*s, k);
+    if (g == nullptr)
+        GTEST_SKIP() << "real archive of game " << k.gioco << " not found in ../shared/data: test skipped";
+    cl_archivio &a = *g;
+    altro = &a;
     prepara(a, k);
     const Risultato r = Calcola(a, opzioni(k));
     ASSERT_TRUE(r.completato);
@@ -214,6 +247,12 @@ const Caso kCasi[] = {
     {"SuperAmbataConJolly", false, 2, 1},
     {"SuperTerno4SenzaJolly", false, 4, 3, false, {1, 7, 14, 22, 29, 33, 41, 50, 58, 66, 75, 88}, {}, {7}},
     {"SuperAmbo2Filtrato", false, 2, 2, false, {3, 11, 18, 27, 36, 42, 55, 61, 70, 77, 84, 89}, {}, {}, true},
+    {"DieciELottoAmbo3Filtrato", false, 3, 2, false, {3, 11, 18, 27, 36, 42, 55, 61, 70, 77, 84, 89}, {}, {}, true, 2},
+    {"SiVinceTuttoAmbata2", false, 2, 1, false, {3, 11, 18, 27, 36, 42, 55, 61, 70, 77, 84, 89}, {}, {}, false, 3},
+    {"VinciCasaAmbo2Filtrato", false, 2, 2, false, {2, 5, 9, 14, 19, 23, 28, 31, 36, 40}, {}, {}, true, 4},
+    {"EuroJackpotTerno3PosizioniSpente", false, 3, 3, false, {1, 6, 12, 17, 23, 28, 34, 39, 45, 50}, {}, {2}, false, 5},
+    {"WinForLifeTerno4Filtrato", false, 4, 3, false, {1, 3, 6, 8, 11, 14, 17, 20}, {}, {}, true, 6},
+    {"MillionDayAmbo2PosizioniSpente", false, 2, 2, false, {4, 9, 15, 22, 30, 37, 44, 51, 55}, {}, {5}, true, 7},
 };
 
 INSTANTIATE_TEST_SUITE_P(Casi, StoriciReali, ::testing::ValuesIn(kCasi),
@@ -251,6 +290,54 @@ TEST_F(StoriciPiccoli, TextsBarAndFirstHit)
     EXPECT_EQ(elenco(2, 2), QStringLiteral("45.07=3 12.07=3 45.12=2"));
     EXPECT_EQ(elenco(1, 1), QStringLiteral("7=3 45=2"));
     EXPECT_EQ(elenco(3, 2), QStringLiteral("07.12.45=2"));
+}
+
+// Ambata in pairs: 7 and 12 out together close the pair 7.12 once, though both of its
+// numbers reach it and another entry of equal delay comes between.
+TEST_F(StoriciPiccoli, APairClosedByBothItsNumbersIsListedOnce)
+{
+    using E = LottoPiccolo::Estrazione;
+    auto a = LottoPiccolo::archivio({E{{60, 61, 62, 63, 64}}, E{{45, 61, 62, 63, 64}}, E{{70, 71, 72, 73, 74}},
+                                     E{{7, 12, 80, 81, 82}}});
+    ASSERT_TRUE(a);
+    for (int w = 1; w <= 11; ++w)
+        a->setRuotaSel(w, w == 1);
+    for (int n = 1; n <= 90; ++n)
+        a->setNumero(n, n == 7 || n == 12 || n == 45 || n == 50);
+    Opzioni o;
+    o.posizioni = TuttePosizioni();
+    o.numeri = 2;
+    o.sorte = 1;
+    QStringList l;
+    for (const Voce &v : Calcola(*a, o).classifica)
+        l << QStringLiteral("%1=%2").arg(v.testo).arg(v.ritardo);
+    EXPECT_EQ(l.join(QLatin1Char(' ')).toStdString(), "07.12=3 07.50=3 12.50=3 07.45=1");
+}
+
+// Wheels apart: 7 closing the same delay on Bari and on the Nazionale in one draw is two
+// entries, one per wheel.
+TEST_F(StoriciPiccoli, SeparateWheelsKeepTheSameCombinationOnEachWheel)
+{
+    using E = LottoPiccolo::Estrazione;
+    auto a = LottoPiccolo::archivio({E{{60, 61, 62, 63, 64}, {60, 61, 62, 63, 64}},
+                                     E{{12, 61, 62, 63, 64}, {60, 61, 62, 63, 64}},
+                                     E{{70, 71, 72, 73, 74}, {70, 71, 72, 73, 74}},
+                                     E{{7, 80, 81, 82, 83}, {7, 84, 85, 86, 87}}});
+    ASSERT_TRUE(a);
+    for (int w = 1; w <= 11; ++w)
+        a->setRuotaSel(w, w == 1 || w == 11);
+    for (int n = 1; n <= 90; ++n)
+        a->setNumero(n, n == 7 || n == 12);
+    Opzioni o;
+    o.posizioni = TuttePosizioni();
+    o.numeri = 1;
+    o.sorte = 1;
+    o.separate = true;
+    QStringList l;
+    for (const Voce &v : Calcola(*a, o).classifica)
+        l << QStringLiteral("%1 %2=%3").arg(v.testo, v.ruote).arg(v.ritardo);
+    EXPECT_EQ(l.join(QLatin1Char(' ')).toStdString(),
+              (QStringLiteral("7 %1=3 7 %2=3 12 %1=1").arg(Principale::SiglaRuota(1), Principale::SiglaRuota(11))).toStdString());
 }
 
 TEST(RitardiStorici, TheoryColumns)

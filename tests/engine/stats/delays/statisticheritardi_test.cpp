@@ -141,6 +141,29 @@ Riferimento riferimento(const cl_archivio &a, const Caso &k, const std::array<in
     return r;
 }
 
+// The pass against the reference on one archive and case.
+void confronta(cl_archivio &a, const Caso &k)
+{
+    prepara(a, k);
+    Opzioni o;
+    o.sorte = k.sorte;
+    o.perFasce = k.fasce;
+    o.jolly = k.jolly;
+    const Risultato r = Calcola(a, o);
+    const Riferimento atteso = riferimento(a, k, o.limiti);
+    EXPECT_EQ(r.totaleUscite, atteso.totale) << k.nome;
+    EXPECT_EQ(r.ritardoMassimo, atteso.massimo) << k.nome;
+    ASSERT_EQ(r.classi.size(), k.fasce ? 8u : std::size_t(atteso.massimo + 1)) << k.nome;
+    for (const auto &[c, x] : atteso.classi) {
+        const Classe &y = r.classi[std::size_t(c)];
+        EXPECT_EQ(y.fre, x.fre) << k.nome << " classe " << c;
+        EXPECT_EQ(y.rit, x.rit) << k.nome << " classe " << c;
+        EXPECT_EQ(y.sto, x.sto) << k.nome << " classe " << c;
+        EXPECT_EQ(y.ultima, x.ultima) << k.nome << " classe " << c;
+    }
+    EXPECT_GT(r.totaleUscite, 0) << k.nome;
+}
+
 TEST(StatisticheRitardi, AgreeWithThePlainReferenceOnTheRealArchives)
 {
     auto &s = ArchiviReali::caricati();
@@ -157,29 +180,37 @@ TEST(StatisticheRitardi, AgreeWithThePlainReferenceOnTheRealArchives)
         {"SuperEnalotto, ambo con il jolly, sotto-intervallo", false, 1500, 3000, 5, {}, 2, false, true},
         {"SuperEnalotto, terno, fasce", false, 0, 0, 0, {}, 3, true},
     };
-    for (const Caso &k : casi) {
-        cl_archivio &a = k.lotto ? static_cast<cl_archivio &>(*s.lotto) : *s.superena;
-        prepara(a, k);
-        Opzioni o;
-        o.sorte = k.sorte;
-        o.perFasce = k.fasce;
-        o.jolly = k.jolly;
-        const Risultato r = Calcola(a, o);
-        const Riferimento atteso = riferimento(a, k, o.limiti);
-        EXPECT_EQ(r.totaleUscite, atteso.totale) << k.nome;
-        EXPECT_EQ(r.ritardoMassimo, atteso.massimo) << k.nome;
-        ASSERT_EQ(r.classi.size(), k.fasce ? 8u : std::size_t(atteso.massimo + 1)) << k.nome;
-        for (const auto &[c, x] : atteso.classi) {
-            const Classe &y = r.classi[std::size_t(c)];
-            EXPECT_EQ(y.fre, x.fre) << k.nome << " classe " << c;
-            EXPECT_EQ(y.rit, x.rit) << k.nome << " classe " << c;
-            EXPECT_EQ(y.sto, x.sto) << k.nome << " classe " << c;
-            EXPECT_EQ(y.ultima, x.ultima) << k.nome << " classe " << c;
-        }
-        EXPECT_GT(r.totaleUscite, 0) << k.nome;
-    }
+    for (const Caso &k : casi)
+        confronta(k.lotto ? static_cast<cl_archivio &>(*s.lotto) : *s.superena, k);
     prepara(*s.lotto, {"", true, 0, 0, 0, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}});
     prepara(*s.superena, {"", false, 0, 0, 0, {}});
+}
+
+// The games without wheels but the SuperEnalotto, each on a range inside its archive with
+// inactive draws.
+TEST(StatisticheRitardi, OtherGamesAgreeWithThePlainReference)
+{
+    for (const char *f : {"lotto-storico.txt", "eurojackpot.txt", "sivincetutto.txt", "vincicasa.txt", "millionday.txt",
+                          "winforlife.txt"})
+        REQUIRE_SHARED_DATA(f);
+    auto &s = ArchiviReali::caricati();
+    ArchiviReali::AltriGiochi &g = ArchiviReali::altriGiochi();
+    struct CasoGioco { cl_archivio *a; Caso k; };
+    const CasoGioco casi[] = {
+        {s.euro.get(), {"EuroJackpot, ambata", false, 100, 900, 6, {}, 1}},
+        {g.svt.get(), {"SiVinceTutto, ambo", false, 50, 520, 4, {}, 2}},
+        {g.vca.get(), {"VinciCasa, ambata, fasce", false, 800, 3300, 5, {}, 1, true}},
+        {g.vca.get(), {"VinciCasa, terno", false, 0, 0, 0, {}, 3}},
+        {g.mid.get(), {"MillionDay, ambo", false, 1000, 4000, 3, {}, 2}},
+        {g.wfl.get(), {"WinForLife, ambata", false, 700, 5900, 7, {}, 1}},
+        {g.dieci.get(), {"10eLotto, ambata", false, 5500, 7300, 8, {}, 1}},
+        {g.dieci.get(), {"10eLotto, ambo, fasce", false, 6500, 7370, 0, {}, 2, true}},
+    };
+    for (const CasoGioco &c : casi) {
+        ASSERT_NE(c.a, nullptr) << c.k.nome;
+        confronta(*c.a, c.k);
+        prepara(*c.a, {"", false, 0, 0, 0, {}});
+    }
 }
 
 TEST(StatisticheRitardi, TableRowsAndBandLabels)

@@ -72,7 +72,7 @@ Rif riferimento(const cl_archivio &a, const ParametriSpia &p, const std::set<int
             continue;
         bool qualche = false, contato = false;
         for (int i = lotto ? 1 : 0; i <= (lotto ? 11 : 0); ++i) {
-            if (lotto && !p.ruote[std::size_t(i)][0])
+            if ((lotto && !p.ruote[std::size_t(i)][0]) || num(E, i, 1) == 0)
                 continue;
             const int k = colpi(E, i, false);
             if (!evento(k))
@@ -99,7 +99,7 @@ Rif riferimento(const cl_archivio &a, const ParametriSpia &p, const std::set<int
                     break;
                 if ((p.saltaRilevamento && cur == E) || (cur > a.finric && !p.tutteVerifica))
                     continue;
-                if (p.interrompi && cur != E && evento(colpi(cur, i, true))) {
+                if (p.interrompi && cur != E && num(cur, i, 1) != 0 && evento(colpi(cur, i, true))) {
                     if (verificata)
                         riga[3] = verificata;
                     riga[4] = s - 1;
@@ -263,8 +263,21 @@ TEST(NumeriSpia, AgreesWithThePlainRulesOnTheRealLotto)
                 p.ruote[std::size_t(i)][std::size_t(j)] = (i + 2 * j) % 4 == 0;
         confronta(a, p, {45});
     }
+    // "None of the spy numbers" (sorte 0) across the start of the Nazionale: before it the
+    // wheel holds no event and stops no cycle.
     seleziona(a, 1, 90);
     a.attivaTutte();
+    a.iniric = 3700;
+    a.finric = 4100;
+    {
+        ParametriSpia p = parametri(QStringLiteral("1.2.3.4.5.6.7.8.9.10.11.12.13.14.15.16.17.18"), 0, 1, 5);
+        p.durata = 3;
+        p.interrompi = true;
+        for (int i = 1; i <= 11; ++i)
+            for (int j = 0; j <= 11; ++j)
+                p.ruote[std::size_t(i)][std::size_t(j)] = (i == 1 || i == 11) && (j == 0 || j == i);
+        confronta(a, p, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18});
+    }
     a.iniric = 1;
     a.finric = a.NumeroEstrazioni;
 }
@@ -305,6 +318,48 @@ TEST(NumeriSpia, AgreesOnTheSuperEnalottoAndTheDiecieLotto)
     ParametriSpia z = parametri(QStringLiteral("1.2.3.4.5.6.7.8.9.10"), 0, 1, 20);
     z.durata = 1;
     confronta(d, z, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+}
+
+// The other games on a sub-range with every fourth draw inactive.
+TEST(NumeriSpia, AgreesOnTheOtherGamesOverAFilteredRange)
+{
+    for (const char *f : {"lotto-storico.txt", "eurojackpot.txt", "sivincetutto.txt", "vincicasa.txt", "millionday.txt",
+                          "winforlife.txt"})
+        REQUIRE_SHARED_DATA(f);
+    ArchiviReali::Caricati &s = ArchiviReali::caricati();
+    ArchiviReali::AltriGiochi &g = ArchiviReali::altriGiochi();
+    const struct
+    {
+        cl_archivio *a;
+        int ini, fin;
+        const char *formazione;
+        std::set<int> numeri;
+        int sorte, tipo, durata;
+    } casi[] = {
+        {g.svt.get(), 40, 530, "8.18", {8, 18}, 1, 2, 6},
+        {g.vca.get(), 600, 3400, "13", {13}, 1, 2, 4},
+        {s.euro.get(), 100, 950, "3.33", {3, 33}, 1, 1, 5},
+        {g.wfl.get(), 400, 5900, "7.14", {7, 14}, 2, 2, 2},
+        {g.mid.get(), 700, 4300, "21.42", {21, 42}, 1, 2, 3},
+    };
+    for (const auto &c : casi) {
+        ASSERT_NE(c.a, nullptr);
+        cl_archivio &a = *c.a;
+        SCOPED_TRACE(a.gioco());
+        a.attivaTutte();
+        a.iniric = c.ini;
+        a.finric = c.fin;
+        for (int e = 1; e <= a.NumeroEstrazioni; ++e)
+            if (e % 4 == 0)
+                a.setEstrProc(e, false);
+        seleziona(a, 1, a.getNN());
+        ParametriSpia p = parametri(QString::fromLatin1(c.formazione), c.sorte, c.tipo, a.getNE());
+        p.durata = c.durata;
+        confronta(a, p, c.numeri);
+        a.attivaTutte();
+        a.iniric = 1;
+        a.finric = a.NumeroEstrazioni;
+    }
 }
 
 TEST(NumeriSpia, TheChecksOfTheSettings)

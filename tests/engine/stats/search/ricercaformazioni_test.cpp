@@ -1,6 +1,6 @@
 // The formation search against a plain reference written here from the rules of the search
-// (loops over draws, wheels, positions and formations, no masks), on the real Lotto and
-// SuperEnalotto archives, whole range and a filtered sub-range; the ambetto examples on a
+// (loops over draws, wheels, positions and formations, no masks), on the real archives of
+// every game, whole range and filtered sub-ranges; the ambetto examples on a
 // small archive made in the test.
 #include "../tables/archivireali.h"
 
@@ -417,12 +417,12 @@ void confronta(const cl_archivio &a, const Domanda &d)
 using Stato = ArchiviReali::Caricati;
 Stato &stato() { return ArchiviReali::caricati(); }
 
-std::vector<std::vector<int>> casuali(int quante, int numeri, unsigned seme)
+std::vector<std::vector<int>> casuali(int quante, int numeri, unsigned seme, int nn = 90)
 {
     std::mt19937 g(seme);
     std::vector<std::vector<int>> r;
     for (int i = 0; i < quante; ++i) {
-        std::vector<int> tutti(90);
+        std::vector<int> tutti(std::size_t(nn), 0);
         std::iota(tutti.begin(), tutti.end(), 1);
         std::shuffle(tutti.begin(), tutti.end(), g);
         tutti.resize(std::size_t(numeri));
@@ -504,6 +504,36 @@ TEST_F(RicercaReale, SuperEnalottoSearchesAgreeWithThePlainRules)
         SCOPED_TRACE(int(&d - casi));
         prepara(*s->superena, d);
         confronta(*s->superena, d);
+    }
+}
+
+// The other games on ranges inside their archives with inactive draws; their bonus and extra
+// positions where they have them.
+TEST_F(RicercaReale, OtherGamesSearchesAgreeWithThePlainRules)
+{
+    for (const char *f : {"eurojackpot.txt", "sivincetutto.txt", "vincicasa.txt", "millionday.txt", "winforlife.txt"})
+        REQUIRE_SHARED_DATA(f);
+    ArchiviReali::AltriGiochi &g = ArchiviReali::altriGiochi();
+    struct Voce { cl_archivio *a; Domanda d; };
+    const Voce casi[] = {
+        {s->euro.get(), domanda(casuali(6, 10, 21, 50), 2, {1, 2, 3, 4, 5}, {}, 100, 950, 4)},
+        {s->euro.get(), domanda({{1, 5}, {11, 12}}, 1, {6, 7}, {}, 300, 0, 0)},
+        {g.svt.get(), domanda(casuali(4, 12, 22), 3, {1, 2, 3, 4, 5, 6}, {}, 20, 500, 3)},
+        {g.vca.get(), domanda(casuali(5, 8, 23, 40), 2, {1, 2, 3, 4, 5}, {}, 600, 3400, 5, cicliSpia(6, 17))},
+        {g.mid.get(), domanda(casuali(3, 9, 24, 55), 1, {1, 2, 3, 4, 5}, {}, 1000, 4300, 6)},
+        {g.wfl.get(), domanda(casuali(3, 8, 25, 20), 4, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {}, 200, 5900, 7)},
+        {g.wfl.get(), domanda({{1, 2, 3}, {20}}, 1, {11}, {}, 0, 0, 3)},
+        {g.dieci.get(), domanda(casuali(4, 10, 26), 5, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}, {},
+                                6000, 7300, 5, cicliContinui(10, 3))},
+    };
+    for (const Voce &v : casi) {
+        SCOPED_TRACE(int(&v - casi));
+        ASSERT_NE(v.a, nullptr);
+        prepara(*v.a, v.d);
+        confronta(*v.a, v.d);
+        v.a->attivaTutte();
+        v.a->iniric = 1;
+        v.a->finric = v.a->NumeroEstrazioni;
     }
 }
 

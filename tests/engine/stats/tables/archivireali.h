@@ -10,8 +10,12 @@
 
 #include <archives/cl_00_archivioita.h>
 #include <archives/cl_01superenalotto.h>
+#include <archives/cl_02_10elotto.h>
+#include <archives/cl_03svt.h>
+#include <archives/cl_04_vca.h>
 #include <archives/cl_05_eurojackpot.h>
 #include <archives/cl_06_winforlife.h>
+#include <archives/cl_07_mid.h>
 #include <archives/formatoarchivi.h>
 #include <core/principale.h>
 #include <platform/safefile.h>
@@ -69,8 +73,10 @@ inline FormatoArchivi::DatiArchivio datiSuperEnalotto(const QString &percorso)
 }
 
 // A game without wheels whose text file holds k numbers after the date (EuroJackpot 7):
-// positions 1..k in the order of the fields, from field primo (2 when a time follows the date).
-inline FormatoArchivi::DatiArchivio datiSemplici(int gioco, const QString &percorso, int k, int primo = 1)
+// positions 1..k in the order of the fields, from field primo (2 when a time follows the date);
+// the latest `ultime` rows alone when it is above 0.
+inline FormatoArchivi::DatiArchivio datiSemplici(int gioco, const QString &percorso, int k, int primo = 1,
+                                                 int ultime = 0)
 {
     QFile f(percorso);
     FormatoArchivi::DatiArchivio d;
@@ -83,6 +89,8 @@ inline FormatoArchivi::DatiArchivio datiSemplici(int gioco, const QString &perco
         if (c.size() > k + primo - 1 && data(c[0]).isValid())
             righe.push_back(c);
     }
+    if (ultime > 0 && int(righe.size()) > ultime)
+        righe.erase(righe.begin(), righe.end() - ultime);
     const int n = int(righe.size());
     d.estratti = FormatoArchivi::matriceVuota(gioco, n);
     d.date.assign(std::size_t(n) + 1, 0.0);
@@ -91,6 +99,9 @@ inline FormatoArchivi::DatiArchivio datiSemplici(int gioco, const QString &perco
         d.date[std::size_t(e)] = Vb::fromDate(data(c[0]));
         for (int p = 1; p <= k; ++p)
             d.estratti.set(e, p, std::uint8_t(c[p + primo - 1].toInt()));
+        // The WinForLife's position 0: the draw's ordinal in the day (hourly from 07:00).
+        if (gioco == 6 && primo == 2)
+            d.estratti.set(e, 0, std::uint8_t(c[1].left(2).toInt() - 6));
     }
     return d;
 }
@@ -223,6 +234,52 @@ inline Caricati &caricati()
         s.euro = leggi<cl_05_eurojackpot>();
     }
     Principale::ImpostaCartellaDati(s.cartella->path());
+    return s;
+}
+
+// The real archives of the other games, laid beside those of caricati() once per test program:
+// SiVinceTutto, VinciCasa, MillionDay (its five numbers), WinForLife (its latest draws: ten
+// numbers and the Numerone), and the 10eLotto drawn from the real Lotto. Each with the whole
+// archive as the active range and every draw active; null when its text file is absent.
+struct AltriGiochi
+{
+    std::unique_ptr<cl_03svt> svt;
+    std::unique_ptr<cl_04_vca> vca;
+    std::unique_ptr<cl_06_winforlife> wfl;
+    std::unique_ptr<cl_07_mid> mid;
+    std::unique_ptr<cl_02_10elotto> dieci;
+};
+
+inline constexpr int kUltimeWinForLife = 6000;
+
+template <typename T>
+std::unique_ptr<T> leggiSemplice(int gioco, const char *testo, const char *db, int k, int primo, int ultime = 0)
+{
+    const QString percorso = TestPaths::sharedDataFile(QString::fromLatin1(testo));
+    if (percorso.isEmpty())
+        return nullptr;
+    scriviArchivio(caricati().cartella->path(), gioco, QString::fromLatin1(db), datiSemplici(gioco, percorso, k, primo, ultime));
+    return leggi<T>();
+}
+
+inline AltriGiochi &altriGiochi()
+{
+    static AltriGiochi s;
+    static bool letti = false;
+    Caricati &c = caricati();
+    if (!letti) {
+        letti = true;
+        s.svt = leggiSemplice<cl_03svt>(3, "sivincetutto.txt", "archivio_svt.db", 6, 1);
+        s.vca = leggiSemplice<cl_04_vca>(4, "vincicasa.txt", "archivio_vca.db", 5, 1);
+        s.wfl = leggiSemplice<cl_06_winforlife>(6, "winforlife.txt", "archivio_wfl.db", 11, 2, kUltimeWinForLife);
+        s.mid = leggiSemplice<cl_07_mid>(7, "millionday.txt", "archivio_mid.db", 5, 2);
+        if (c.lotto) {
+            s.dieci = std::make_unique<cl_02_10elotto>(c.lotto.get());
+            s.dieci->iniric = 1;
+            s.dieci->finric = s.dieci->NumeroEstrazioni;
+            s.dieci->attivaTutte();
+        }
+    }
     return s;
 }
 

@@ -240,7 +240,7 @@ void verificaCon(const cl_archivio &a, const Opzioni &o, int giro)
                 if (coppie[i].first != coppie[i].second && ++diverse <= 5)
                     ADD_FAILURE() << "giro " << giro << " ruota " << w << " numero " << n << " " << campi[i]
                                   << ": atteso " << coppie[i].second << ", ottenuto " << coppie[i].first;
-            EXPECT_DOUBLE_EQ(x.ICs, double(r.fre) / s.attive * r.rc);
+            EXPECT_DOUBLE_EQ(x.ICs, r.fre > 0 ? double(r.fre) / R.contatore[std::size_t(w)] * r.rc : 0.0);
         }
     }
     ASSERT_EQ(diverse, 0);

@@ -1,8 +1,9 @@
-// The statistics of the table of drawn numbers on the real Lotto and SuperEnalotto
-// archives, measure by measure, against a plain reference written here: each row (a wheel,
+// The statistics of the table of drawn numbers on the real archives of every game,
+// measure by measure, against a plain reference written here: each row (a wheel,
 // the wheels together, a game) is a list of counted draws with their hits, and every
 // measure is computed from that list alone.
 #include "archivireali.h"
+#include "provereali.h"
 
 #include <stats/tables/statisticheestratti.h>
 
@@ -30,7 +31,7 @@ struct RigaRif
     }
 };
 
-Cella riferimento(const RigaRif &r, int n, int attive)
+Cella riferimento(const RigaRif &r, int n)
 {
     Cella x;
     const int C = int(r.estrazioni.size());
@@ -67,7 +68,8 @@ Cella riferimento(const RigaRif &r, int n, int attive)
     }
     x.Rc = C - ultimo;
     x.RP = C - ripartenza;
-    x.ICs = double(x.Fre) / attive * x.Rc;
+    // Rc over the mean delay: the row's counted draws per hit.
+    x.ICs = x.Fre > 0 ? double(x.Fre) / C * x.Rc : 0.0;
     return x;
 }
 
@@ -256,13 +258,60 @@ TEST_F(StatisticheReali, LottoEveryMeasureOfEveryWheelMatchesTheReference)
             for (int n = 1; n <= 90; ++n) {
                 if (!a.getNumero(n))
                     continue;
-                Cella r = riferimento(righe[std::size_t(w)], n, st.attive);
+                Cella r = riferimento(righe[std::size_t(w)], n);
                 ultimi(indietro[std::size_t(w)][n], k.k, r.mUR, r.IR);
                 confrontaCella(r, st.at(n, w), QStringLiteral("ruota %1 numero %2").arg(w).arg(n), d, true);
             }
         }
         EXPECT_EQ(d.quante, 0) << d.testo();
     }
+}
+
+// Every measure of a game without wheels against the reference: the counted draws are the
+// active ones of the range that were drawn (the 10eLotto has none where the Lotto of the day
+// lacks a wheel), their hits the selected numbers at the active positions. The
+// latest delays read the same positions, but on the SuperEnalotto always the six numbers and
+// the Jolly.
+void confrontaGioco(cl_archivio &a, const Caso &k)
+{
+    prepara(a, k);
+    const Opzioni o = opzioni(a, k);
+    Statistiche st;
+    ASSERT_TRUE(Calcola(a, o, st));
+    ASSERT_EQ(st.ruote, 1);
+    ASSERT_EQ(st.nn, NumeriTabella(a, o.posizioniAttive));
+    RigaRif riga;
+    for (int e = a.iniric; e <= a.finric; ++e) {
+        if (!a.getEstrProc(e) || a.getEstratto(e, 1) == 0)
+            continue;
+        std::vector<int> h;
+        for (int p : k.posizioni) {
+            const int n = a.getEstratto(e, p);
+            if (n > 0 && n <= st.nn && a.getNumero(n))
+                h.push_back(n);
+        }
+        riga.aggiungi(e, h);
+    }
+    const std::set<int> indietroDa = a.gioco() == 1 ? std::set<int>{1, 2, 3, 4, 5, 6, 7} : k.posizioni;
+    std::map<int, std::vector<int>> indietro;
+    int cont = 0;
+    for (int e = a.finric; e >= 2; --e) {
+        if (!a.getEstrProc(e) || a.getEstratto(e, 1) == 0)
+            continue;
+        ++cont;
+        for (int p : indietroDa)
+            indietro[a.getEstratto(e, p)].push_back(cont);
+    }
+    EXPECT_EQ(st.attive, a.estrAttive(0, 0));
+    Differenze d;
+    for (int n = 1; n <= st.nn; ++n) {
+        if (!a.getNumero(n))
+            continue;
+        Cella r = riferimento(riga, n);
+        ultimi(indietro[n], k.k, r.mUR, r.IR);
+        confrontaCella(r, st.at(n), QStringLiteral("numero %1").arg(n), d, true);
+    }
+    EXPECT_EQ(d.quante, 0) << d.testo();
 }
 
 TEST_F(StatisticheReali, SuperEnalottoEveryMeasureMatchesTheReference)
@@ -273,45 +322,44 @@ TEST_F(StatisticheReali, SuperEnalottoEveryMeasureMatchesTheReference)
         {"intero", 0, 0, 0, {}, {}, {1, 2, 3, 4, 5, 6}, 5},
         {"filtrato con il Jolly", 600, 2500, 5, {1, 50, 77}, {}, {1, 2, 3, 4, 5, 6, 7}, 9},
         {"solo due posizioni", 0, 0, 0, {}, {}, {2, 5}, 34},
+        {"solo il SuperStar", 900, 2901, 4, {8}, {}, {8}, 5},
     };
     for (const Caso &k : casi) {
         SCOPED_TRACE(k.nome);
-        prepara(a, k);
-        const Opzioni o = opzioni(a, k);
-        Statistiche st;
-        ASSERT_TRUE(Calcola(a, o, st));
-        ASSERT_EQ(st.ruote, 1);
-        ASSERT_EQ(st.nn, 90);
-        RigaRif riga;
-        for (int e = a.iniric; e <= a.finric; ++e) {
-            if (!a.getEstrProc(e))
-                continue;
-            std::vector<int> h;
-            for (int p : k.posizioni) {
-                const int n = a.getEstratto(e, p);
-                if (n > 0 && a.getNumero(n))
-                    h.push_back(n);
-            }
-            riga.aggiungi(e, h);
-        }
-        std::map<int, std::vector<int>> indietro;
-        int cont = 0;
-        for (int e = a.finric; e >= 2; --e) {
-            if (!a.getEstrProc(e))
-                continue;
-            ++cont;
-            for (int p = 1; p <= 7; ++p) // the six numbers and the Jolly, whatever the positions
-                indietro[a.getEstratto(e, p)].push_back(cont);
-        }
-        Differenze d;
-        for (int n = 1; n <= 90; ++n) {
-            if (!a.getNumero(n))
-                continue;
-            Cella r = riferimento(riga, n, st.attive);
-            ultimi(indietro[n], k.k, r.mUR, r.IR);
-            confrontaCella(r, st.at(n), QStringLiteral("numero %1").arg(n), d, true);
-        }
-        EXPECT_EQ(d.quante, 0) << d.testo();
+        confrontaGioco(a, k);
+    }
+}
+
+// The other games: a range inside the archive with inactive draws and unselected numbers, and
+// the bonus or extra positions where the game has them.
+TEST_F(StatisticheReali, OtherGamesEveryMeasureMatchesTheReference)
+{
+    for (const char *f : {"eurojackpot.txt", "sivincetutto.txt", "vincicasa.txt", "millionday.txt", "winforlife.txt"})
+        REQUIRE_SHARED_DATA(f);
+    ArchiviReali::AltriGiochi &g = ArchiviReali::altriGiochi();
+    struct CasoGioco { cl_archivio *a; Caso k; };
+    const CasoGioco casi[] = {
+        {s->euro.get(), {"EuroJackpot", 200, 950, 6, {3, 41}, {}, {1, 2, 3, 4, 5}, 7}},
+        {s->euro.get(), {"EuroJackpot numeri Euro", 300, 983, 0, {2}, {}, {6, 7}, 5}},
+        {g.svt.get(), {"SiVinceTutto", 40, 500, 3, {90, 12}, {}, {1, 2, 3, 4, 5, 6}, 6}},
+        {g.vca.get(), {"VinciCasa", 1000, 3400, 5, {40, 7}, {}, {1, 2, 3, 4, 5}, 5}},
+        {g.vca.get(), {"VinciCasa due posizioni", 0, 0, 0, {}, {}, {1, 5}, 8}},
+        {g.mid.get(), {"MillionDay", 2000, 4300, 7, {55, 1}, {}, {1, 2, 3, 4, 5}, 5}},
+        {g.wfl.get(), {"WinForLife", 500, 5800, 4, {20}, {}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 5}},
+        {g.wfl.get(), {"WinForLife Numerone", 0, 0, 3, {}, {}, {11}, 10}},
+        {g.dieci.get(), {"10eLotto", 5000, 7300, 9, {33}, {}, {}, 5}},
+        {g.dieci.get(), {"10eLotto Oro e Doppio Oro", 6000, 7370, 0, {}, {}, {21, 22}, 5}},
+        {g.dieci.get(), {"10eLotto dal 1939", 0, 0, 6, {}, {}, {}, 5}},
+    };
+    for (const CasoGioco &c : casi) {
+        SCOPED_TRACE(c.k.nome);
+        ASSERT_NE(c.a, nullptr) << "archivio reale mancante";
+        Caso k = c.k;
+        if (k.posizioni.empty())
+            for (int p = 1; p <= 20; ++p)
+                k.posizioni.insert(p);
+        confrontaGioco(*c.a, k);
+        ArchiviReali::ripristinaSelezioni(*c.a);
     }
 }
 
@@ -321,6 +369,10 @@ TEST_F(StatisticheReali, TextsOfTheMeasuresFollowTheirRules)
     prepara(a, {"", 0, 0, 0, {}, kTutteLeRuote, {1, 2, 3, 4, 5}, 5});
     Statistiche st;
     ASSERT_TRUE(Calcola(a, opzioni(a, {"", 0, 0, 0, {}, {}, {1, 2, 3, 4, 5}, 5}), st));
+    // The mean delay of a Nazionale number reads the Nazionale's draws alone (none before 2005).
+    ASSERT_GT(st.at(5, 11).Fre, 0);
+    EXPECT_LT(st.contatore[11], st.attive * 2 / 3);
+    EXPECT_EQ(TestoMisura(a, st, 5, 11, Rm, 1), Decimali(double(st.contatore[11]) / st.at(5, 11).Fre, 2));
     // A cell made by hand: never drawn.
     Cella &x = st.at(1, 0);
     x = Cella{};
@@ -353,9 +405,9 @@ TEST_F(StatisticheReali, TextsOfTheMeasuresFollowTheirRules)
     x.estrazioneUltima = a.NumeroEstrazioni;
     EXPECT_EQ(TestoMisura(a, st, 1, 0, RPsuRc, 1), QStringLiteral("-"));
     EXPECT_EQ(TestoMisura(a, st, 1, 0, DataUlt, 1), a.StrData(a.NumeroEstrazioni));
-    EXPECT_EQ(TestoMisura(a, st, 1, 0, Rm, 1), Decimali(double(st.attive) / 10, 2));
+    EXPECT_EQ(TestoMisura(a, st, 1, 0, Rm, 1), Decimali(double(st.contatore[0]) / 10, 2));
     x.Rc = 7;
-    EXPECT_EQ(TestoMisura(a, st, 1, 0, ICs, 1, Stile::Dettaglio), Decimali(7.0 / (double(st.attive) / 10), 2));
+    EXPECT_EQ(TestoMisura(a, st, 1, 0, ICs, 1, Stile::Dettaglio), Decimali(7.0 / (double(st.contatore[0]) / 10), 2));
     EXPECT_EQ(TestoMisura(a, st, 1, 0, RcsuSto, 1), Decimali(7.0 / 31, 3));
     // Measure names and the date measures.
     EXPECT_EQ(SiglaMisura(4), QStringLiteral("RP/Rc"));
@@ -420,7 +472,7 @@ TEST_F(StatisticheReali, PerPositionTableMatchesTheReference)
             std::array<int, 6> rit{};
             std::array<int, 6> ultimo{};
             for (int p = 1; p <= 5; ++p) {
-                const Cella r = riferimento(righe[std::size_t(p)], n, 1);
+                const Cella r = riferimento(righe[std::size_t(p)], n);
                 const Posizione &o = d.p[std::size_t(p)][std::size_t(n)];
                 const QString c = QStringLiteral("pos %1 numero %2").arg(p).arg(n);
                 diff.confronta(r.Rc, d.ritardo(p, n), c + QStringLiteral(" rit"));

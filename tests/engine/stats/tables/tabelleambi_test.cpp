@@ -1,4 +1,4 @@
-// The pair tables on the real Lotto, SuperEnalotto and EuroJackpot archives against a plain
+// The pair tables on the real archives of every game against a plain
 // reference written here: every counted draw lists its pair hits, and each pair's delays,
 // record, frequency and position delay (the plain pass: at every draw, every pair less
 // delayed than the most delayed pair just drawn restarts) follow from that list alone.
@@ -53,7 +53,8 @@ std::vector<std::pair<int, int>> colpiDi(const std::vector<int> &x, const std::v
         for (std::size_t q = p + 1; q < x.size(); ++q) {
             if (x[p] == 0 || x[q] == 0)
                 break;
-            if (selezionato(x[p]) && selezionato(x[q]))
+            // A number drawn twice (the SuperStar may repeat one of the six) makes no pair.
+            if (x[p] != x[q] && selezionato(x[p]) && selezionato(x[q]))
                 h.emplace_back(std::min(x[p], x[q]), std::max(x[p], x[q]));
         }
     }
@@ -225,7 +226,7 @@ Flusso flussoGioco(const cl_archivio &a, const Caso &k, int nn)
     Flusso f;
     const auto sel = selezione(a, nn);
     for (int e = a.iniric; e <= a.finric; ++e) {
-        if (!a.getEstrProc(e))
+        if (!a.getEstrProc(e) || a.getEstratto(e, 1) == 0)
             continue;
         std::vector<int> x;
         for (int p : k.posizioni)
@@ -273,30 +274,64 @@ TEST_F(AmbiReali, LottoCombinedTableMatchesTheReference)
     }
 }
 
+// The combined table of a game without wheels against the reference, numbers 1..nn.
+void confrontaGioco(cl_archivio &a, const Caso &k, int nn)
+{
+    SCOPED_TRACE(k.nome);
+    prepara(a, k);
+    TabellaCombinata t;
+    ASSERT_EQ(CalcolaCombinata(a, opzioni(a, k), t), Esito::Ok);
+    ASSERT_EQ(t.nn, nn);
+    confrontaCombinata(t, flussoGioco(a, k, nn), selezione(a, nn), k.filtro);
+}
+
+struct Voce { cl_archivio *a; Caso k; int nn; };
+
 TEST_F(AmbiReali, SuperEnalottoWithTheJollyAndEuroJackpotEuroNumbersMatchTheReference)
 {
-    struct Voce { cl_archivio *a; Caso k; int nn; };
     const Voce voci[] = {
         {s->superena.get(), {"superenalotto con il Jolly", 600, 2500, 5, {1, 50, 77}, {}, {1, 2, 3, 4, 5, 6, 7}, Ambo, 0}, 90},
         {s->superena.get(), {"superenalotto ambata", 0, 0, 0, {}, {}, {1, 2, 3, 4, 5, 6}, Ambata, 12}, 90},
+        {s->superena.get(), {"superenalotto con il SuperStar", 900, 2800, 3, {}, {}, {1, 2, 3, 4, 5, 6, 8}, Ambo, 0}, 90},
         {s->euro.get(), {"eurojackpot principali", 0, 0, 0, {}, {}, {1, 2, 3, 4, 5}, Ambo, 0}, 50},
         {s->euro.get(), {"eurojackpot euronumeri", 0, 0, 0, {}, {}, {6, 7}, Ambo, 0}, 12},
     };
-    for (const Voce &v : voci) {
-        SCOPED_TRACE(v.k.nome);
-        prepara(*v.a, v.k);
-        TabellaCombinata t;
-        ASSERT_EQ(CalcolaCombinata(*v.a, opzioni(*v.a, v.k), t), Esito::Ok);
-        ASSERT_EQ(t.nn, v.nn);
-        confrontaCombinata(t, flussoGioco(*v.a, v.k, v.nn), selezione(*v.a, v.nn), v.k.filtro);
-    }
+    for (const Voce &v : voci)
+        confrontaGioco(*v.a, v.k, v.nn);
     // The Euro numbers 11 and 12 (drawn since 2022) are listed and counted.
     TabellaCombinata t;
-    prepara(*s->euro, voci[3].k);
-    ASSERT_EQ(CalcolaCombinata(*s->euro, opzioni(*s->euro, voci[3].k), t), Esito::Ok);
+    prepara(*s->euro, voci[std::size(voci) - 1].k);
+    ASSERT_EQ(CalcolaCombinata(*s->euro, opzioni(*s->euro, voci[std::size(voci) - 1].k), t), Esito::Ok);
     ASSERT_EQ(t.ambi.size(), 66u);
     EXPECT_EQ(t.ambi.back().a, 11);
     EXPECT_GT(t.ambi.back().Fre, 0);
+}
+
+// The other games on ranges inside their archives, with inactive draws, unselected numbers,
+// and the extra positions where the game has them.
+TEST_F(AmbiReali, OtherGamesMatchTheReference)
+{
+    for (const char *f : {"sivincetutto.txt", "vincicasa.txt", "millionday.txt", "winforlife.txt"})
+        REQUIRE_SHARED_DATA(f);
+    ArchiviReali::AltriGiochi &g = ArchiviReali::altriGiochi();
+    const Voce voci[] = {
+        {g.svt.get(), {"sivincetutto", 30, 540, 4, {90, 8}, {}, {1, 2, 3, 4, 5, 6}, Ambo, 0}, 90},
+        {g.vca.get(), {"vincicasa", 900, 3300, 6, {40}, {}, {1, 2, 3, 4, 5}, Ambo, 0}, 40},
+        {g.vca.get(), {"vincicasa ambata, capogioco", 0, 0, 0, {}, {}, {1, 2, 3, 4, 5}, Ambata, 7}, 40},
+        {g.mid.get(), {"millionday", 1500, 4200, 5, {55, 2}, {}, {1, 2, 3, 4, 5}, Ambo, 0}, 55},
+        {g.wfl.get(), {"winforlife", 300, 5700, 3, {20}, {}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, Ambo, 0}, 20},
+        {g.dieci.get(), {"10elotto", 6000, 7300, 7, {1}, {}, {}, Ambo, 0}, 90},
+        {g.dieci.get(), {"10elotto Oro e Doppio Oro", 5000, 0, 0, {}, {}, {21, 22}, Ambo, 0}, 90},
+        {g.dieci.get(), {"10elotto dal 1939", 0, 0, 0, {}, {}, {}, Ambo, 0}, 90},
+    };
+    for (Voce v : voci) {
+        ASSERT_NE(v.a, nullptr) << v.k.nome;
+        if (v.k.posizioni.empty())
+            for (int p = 1; p <= 20; ++p)
+                v.k.posizioni.insert(p);
+        confrontaGioco(*v.a, v.k, v.nn);
+        prepara(*v.a, {"", 0, 0, 0, {}, {}, {}, Ambo, 0});
+    }
 }
 
 TEST_F(AmbiReali, LottoTableByWheelMatchesTheReference)

@@ -1,11 +1,14 @@
-// The triangle of pairs on the real Lotto, SuperEnalotto and EuroJackpot archives against
+// The triangle of pairs on the real archives of every game against
 // plain loops over the draws read one number at a time.
 #include "archivireali.h"
+#include "provereali.h"
 
 #include <stats/tables/tabelleambi.h>
 #include <stats/tables/triangoloambi.h>
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 namespace triangoloambi_test {
 
@@ -70,8 +73,13 @@ TEST(TriangoloReale, EveryPairMatchesThePlainLoops)
 {
     REQUIRE_SHARED_DATA("lotto-storico.txt");
     REQUIRE_SHARED_DATA("superenalotto.txt");
-    REQUIRE_SHARED_DATA("eurojackpot.txt");
+    for (const char *f : {"eurojackpot.txt", "sivincetutto.txt", "vincicasa.txt", "millionday.txt", "winforlife.txt"})
+        REQUIRE_SHARED_DATA(f);
     ArchiviReali::Caricati &s = ArchiviReali::caricati();
+    ArchiviReali::AltriGiochi &g = ArchiviReali::altriGiochi();
+    const std::map<int, cl_archivio *> archivi = {{0, s.lotto.get()}, {1, s.superena.get()}, {2, g.dieci.get()},
+                                                  {3, g.svt.get()},   {4, g.vca.get()},      {5, s.euro.get()},
+                                                  {6, g.wfl.get()},   {7, g.mid.get()}};
     const Caso casi[] = {
         {"Bari, ambo", 0, 1, Ambo, false},
         {"Nazionale, ambata", 0, 11, Ambata, false, 0, 0, 0},
@@ -79,12 +87,16 @@ TEST(TriangoloReale, EveryPairMatchesThePlainLoops)
         {"SuperEnalotto con il Jolly", 1, 0, Ambo, true},
         {"SuperEnalotto senza il Jolly, ambata", 1, 0, Ambata, false, 100, 2000, 4},
         {"EuroJackpot", 5, 0, Ambo, false},
+        {"10eLotto filtrato", 2, 0, Ambo, false, 6000, 7300, 5},
+        {"SiVinceTutto, ambata", 3, 0, Ambata, false, 20, 500, 3},
+        {"VinciCasa filtrato", 4, 0, Ambo, false, 700, 3400, 4},
+        {"WinForLife filtrato", 6, 0, Ambo, true, 500, 5900, 7},
+        {"MillionDay, ambata filtrato", 7, 0, Ambata, false, 900, 4300, 6},
     };
     for (const Caso &k : casi) {
         SCOPED_TRACE(k.nome);
-        cl_archivio &a = k.gioco == 0 ? static_cast<cl_archivio &>(*s.lotto)
-                         : k.gioco == 1 ? static_cast<cl_archivio &>(*s.superena)
-                                        : static_cast<cl_archivio &>(*s.euro);
+        ASSERT_NE(archivi.at(k.gioco), nullptr);
+        cl_archivio &a = *archivi.at(k.gioco);
         a.attivaTutte();
         a.iniric = k.ini ? k.ini : 1;
         a.finric = k.fin ? k.fin : a.NumeroEstrazioni;
@@ -101,6 +113,7 @@ TEST(TriangoloReale, EveryPairMatchesThePlainLoops)
         EXPECT_EQ(t.Rc, r.Rc);
         EXPECT_EQ(t.Sto, r.Sto);
         EXPECT_EQ(t.Fre, r.Fre);
+        ArchiviReali::ripristinaSelezioni(a);
     }
     // The Nazionale before it existed: no counted draw, every delay 0.
     s.lotto->iniric = 1;
