@@ -9,8 +9,7 @@ bool ScriviReport(const QString &file, const QByteArray &dati)
     QString errore;
     if (SafeFile::save(file, dati, &errore))
         return true;
-    Avvisi::mostra(modLanguage::TestoLingua("errore", "dialog"),
-                   QStringLiteral("Impossibile scrivere il file ") + file + QStringLiteral(": ") + errore,
-                   Avvisi::Icona::Errore);
+    // The safe save's text already names the file, the cause and what became of an old file.
+    Avvisi::mostra(modLanguage::TestoLingua("errore", "dialog"), errore, Avvisi::Icona::Errore);
     return false;
 }

@@ -17,7 +17,9 @@ namespace {
 constexpr int kParametroNonValido = 2;
 constexpr int kErroreFile = 7;
 
-int scriviCon(const QImage &immagine, const QString &percorso, const char *formato, int qualita)
+// *errore (when given) says why the file could not be written: its name and the cause.
+int scriviCon(const QImage &immagine, const QString &percorso, const char *formato, int qualita,
+              QString *errore = nullptr)
 {
     if (immagine.isNull())
         return kParametroNonValido;
@@ -32,15 +34,31 @@ int scriviCon(const QImage &immagine, const QString &percorso, const char *forma
         img = img.convertToFormat(QImage::Format_RGB32);
     if (!w.write(img))
         return kParametroNonValido;
-    return SafeFile::save(percorso, bytes) ? 0 : kErroreFile;
+    return SafeFile::save(percorso, bytes, errore) ? 0 : kErroreFile;
 }
 
-void messaggio(int codice)
+int scriviGifCon(const QImage &immagine, const QString &percorso, QString *errore = nullptr)
 {
-    Avvisi::mostra(QStringLiteral("Cerulvane"),
-                   QStringLiteral("Errore GDIPLUS nel salvataggio del file. Codice errore: %1")
-                       .arg(codice),
-                   Avvisi::Icona::Errore);
+    const QByteArray bytes = codificaGif(immagine);
+    if (bytes.isEmpty())
+        return kParametroNonValido;
+    return SafeFile::save(percorso, bytes, errore) ? 0 : kErroreFile;
+}
+
+// The error code, then the file and the cause when the file itself could not be written.
+void messaggio(int codice, const QString &causa)
+{
+    QString testo = QStringLiteral("Errore GDIPLUS nel salvataggio del file. Codice errore: %1").arg(codice);
+    if (!causa.isEmpty())
+        testo += QStringLiteral("\r\n") + causa;
+    Avvisi::mostra(QStringLiteral("Cerulvane"), testo, Avvisi::Icona::Errore);
+}
+
+bool conMessaggio(int codice, const QString &causa)
+{
+    if (codice)
+        messaggio(codice, causa);
+    return codice == 0;
 }
 
 int scriviBuffer(GifFileType *gif, const GifByteType *data, int len)
@@ -98,26 +116,28 @@ int scriviBmp(const QImage &immagine, const QString &percorso)
 
 int scriviGif(const QImage &immagine, const QString &percorso)
 {
-    const QByteArray bytes = codificaGif(immagine);
-    if (bytes.isEmpty())
-        return kParametroNonValido;
-    return SafeFile::save(percorso, bytes) ? 0 : kErroreFile;
+    return scriviGifCon(immagine, percorso);
 }
 
 bool salvaJpeg(const QImage &immagine, const QString &percorso)
 {
-    const int e = scriviJpeg(immagine, percorso);
-    if (e)
-        messaggio(e);
-    return e == 0;
+    QString causa;
+    const int e = scriviCon(immagine, percorso, "jpg", 100, &causa);
+    return conMessaggio(e, causa);
 }
 
 bool salvaGif(const QImage &immagine, const QString &percorso)
 {
-    const int e = scriviGif(immagine, percorso);
-    if (e)
-        messaggio(e);
-    return e == 0;
+    QString causa;
+    const int e = scriviGifCon(immagine, percorso, &causa);
+    return conMessaggio(e, causa);
+}
+
+bool salvaBmp(const QImage &immagine, const QString &percorso)
+{
+    QString causa;
+    const int e = scriviCon(immagine, percorso, "bmp", -1, &causa);
+    return conMessaggio(e, causa);
 }
 
 std::int32_t coloreARGB(int alfa, int rosso, int verde, int blu)

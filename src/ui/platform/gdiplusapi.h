@@ -10,10 +10,11 @@
 namespace GDIPlusAPI {
 
 // Write a picture; on failure a critical message "Errore GDIPLUS nel salvataggio del file.
-// Codice errore: " with the error code, and no file (an earlier one stays whole). True when
-// the file was written.
+// Codice errore: " with the error code (followed by the file and the cause when the file could
+// not be written), and no file (an earlier one stays whole). True when the file was written.
 bool salvaJpeg(const QImage &immagine, const QString &percorso);
 bool salvaGif(const QImage &immagine, const QString &percorso);
+bool salvaBmp(const QImage &immagine, const QString &percorso);
 
 // alfa * 2^24 + rosso * 2^16 + verde * 2^8 + blu, as a 32-bit signed value.
 [[nodiscard]] std::int32_t coloreARGB(int alfa, int rosso, int verde, int blu);

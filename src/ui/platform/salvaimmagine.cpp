@@ -47,7 +47,7 @@ bool salvaPerEstensione(const QImage &immagine, const QString &percorso)
 {
     switch (formato(percorso)) {
     case Formato::Bmp:
-        return GDIPlusAPI::scriviBmp(immagine, percorso) == 0;
+        return GDIPlusAPI::salvaBmp(immagine, percorso);
     case Formato::Jpg:
         return GDIPlusAPI::salvaJpeg(immagine, percorso);
     case Formato::Gif:

@@ -16,8 +16,8 @@ enum class Formato { Nessuno, Bmp, Jpg, Gif };
 
 [[nodiscard]] Formato formato(const QString &percorso);
 
-// Writes the picture by the path's ending (JPEG and GIF through GDIPlusAPI, with their
-// message on failure). False when nothing was written.
+// Writes the picture by the path's ending (through GDIPlusAPI, with its message on
+// failure). False when nothing was written.
 bool salvaPerEstensione(const QImage &immagine, const QString &percorso);
 
 // The save dialog: owner, initial name, title, VB-style filter ("desc|*.x|desc|*.y"),

@@ -40,14 +40,23 @@ QString ChiediFileTesto(QWidget *parent, const QString &proposto, bool appendi)
     QString iniziale = QDir::fromNativeSeparators(proposto);
     if (iniziale.isEmpty() || QDir::isRelativePath(iniziale))
         iniziale = Principale::CartellaDocumenti() + iniziale;
-    QFileDialog::Options opzioni;
-    if (appendi)
-        opzioni |= QFileDialog::DontConfirmOverwrite;
-    QString scelto = QFileDialog::getSaveFileName(parent, testoPrestampa("salvaimmagine"), iniziale,
-                                                  testoPrestampa("filtrotesto"), nullptr, opzioni);
+    QString scelto = ChiediFileStampa(parent, testoPrestampa("salvaimmagine"), iniziale, testoPrestampa("filtrotesto"),
+                                      QStringLiteral("txt"), !appendi);
     if (!scelto.isEmpty() && QFileInfo(scelto).suffix().isEmpty())
         scelto += QStringLiteral(".txt");
     return scelto;
+}
+
+QString ChiediFileStampa(QWidget *parent, const QString &titolo, const QString &iniziale, const QString &filtro,
+                         const QString &estensione, bool chiediSovrascrittura)
+{
+    QFileDialog d(parent, titolo, iniziale, filtro);
+    d.setAcceptMode(QFileDialog::AcceptSave);
+    d.setDefaultSuffix(estensione);
+    d.setOption(QFileDialog::DontConfirmOverwrite, !chiediSovrascrittura);
+    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty())
+        return QString();
+    return d.selectedFiles().constFirst();
 }
 
 preStampa::preStampa(QWidget *parent)

@@ -14,7 +14,6 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QImage>
 #include <QAction>
@@ -42,9 +41,9 @@ bool destinazionePdf(QPrinter &p)
 {
     if (p.outputFormat() != QPrinter::PdfFormat || !p.outputFileName().isEmpty())
         return true;
-    const QString nome = QFileDialog::getSaveFileName(
-        finestraAttiva(), testo("salvapdf"), Principale::CartellaDocumenti() + QStringLiteral("stampa.pdf"),
-        testo("filtropdf"));
+    const QString nome = ChiediFileStampa(finestraAttiva(), testo("salvapdf"),
+                                          Principale::CartellaDocumenti() + QStringLiteral("stampa.pdf"),
+                                          testo("filtropdf"), QStringLiteral("pdf"), true);
     if (nome.isEmpty())
         return false;
     p.setOutputFileName(QFileInfo(nome).suffix().isEmpty() ? nome + QStringLiteral(".pdf") : nome);

@@ -12,6 +12,7 @@
 #include <common/listaimmagini.h>
 #include <common/risorse.h>
 #include <common/tipog.h>
+#include <core/esportahtml.h>
 #include <core/esportazioni.h>
 #include <core/griglie.h>
 #include <core/dialoghicomuni.h>
@@ -1231,7 +1232,8 @@ void kvmain::comandoTabella(int indice)
     case 2: EsportaExcel(*g); break;
     case 3: {
         cl_stampa lavoro;
-        if (!lavoro.setGrid(*g) || !lavoro.StampaTabella(*g, 0, 3))
+        // The spacing is the one chosen with the cells (3 when the chooser is off).
+        if (!lavoro.setGrid(*g) || !lavoro.StampaTabella(*g, 0, lavoro.colspace))
             break;
         QString t;
         for (int i = 1; i <= lavoro.numerorighe(); ++i)
@@ -1248,7 +1250,8 @@ void kvmain::comandoTabella(int indice)
     case 7: {
         cl_stampa lavoro;
         if (lavoro.setGrid(*g))
-            lavoro.StampaSub(lavoro.getTestoRiga(1), QStringLiteral("guida-in-linea-cerulvane/stampe/stampa-delle-tabelle-219"),
+            // A text file is offered under the table's title, as its other exports are.
+            lavoro.StampaSub(Principale::NomeFileHtml(g->Tag()), QStringLiteral("guida-in-linea-cerulvane/stampe/stampa-delle-tabelle-219"),
                              indice == 5);
         break;
     }
@@ -1258,7 +1261,8 @@ void kvmain::comandoTabella(int indice)
 
 void kvmain::EsportaExcel(FlexGrid &g)
 {
-    QString file = g.snapshot().tagLines().value(0);
+    // The title's first line, whose "/" would name a folder.
+    QString file = Principale::NomeFileHtml(g.Tag());
     if (!modCvDialog::DialogoSalva(file, QStringLiteral("File Excel (*.xls)|*.xls"),
                                    QStringLiteral("Salva tabella come cartella Excel"), QStringLiteral("xls"), this,
                                    true))

@@ -189,7 +189,22 @@ TEST_F(Esportazioni, PairDataFileHoldsTheLinesAndAFailedWriteSaysSo)
     }
     EXPECT_FALSE(QFile::exists(fileScelto()));
     ASSERT_EQ(messaggi.size(), 1);
-    EXPECT_TRUE(messaggi[0].contains(QStringLiteral("manca/ambi.txt")));
+    EXPECT_EQ(messaggi[0], QStringLiteral("Impossibile scrivere il file %1: il file o la cartella non esiste.")
+                               .arg(fileScelto()));
+    // A disk that fills up halfway: the earlier file stays whole and the message says so once.
+    fileScelto() = cartella.file(QStringLiteral("ambi.txt"));
+    ASSERT_TRUE(SafeFile::save(fileScelto(), QByteArray("dati di prima")));
+    SafeFile::simulateFreeSpace(100);
+    {
+        Risposte r({0, 1}, {});
+        EsportaDatiAmbi(nullptr);
+    }
+    SafeFile::simulateFreeSpace(-1);
+    ASSERT_TRUE(SafeFile::load(fileScelto(), &scritto));
+    EXPECT_EQ(scritto, QByteArray("dati di prima"));
+    ASSERT_EQ(messaggi.size(), 2);
+    EXPECT_EQ(messaggi[1].count(QStringLiteral("Impossibile scrivere")), 1);
+    EXPECT_TRUE(messaggi[1].endsWith(QStringLiteral("Il file esistente non è stato modificato.")));
 }
 
 TEST_F(Esportazioni, TripleDataAskBeforeComputingTheTables)

@@ -72,15 +72,20 @@ TEST(SalvaImmagineTest, FailedWriteGivesTheMessageAndNoFile)
     QList<Avvisi::Messaggio> shown;
     auto old = Avvisi::imposta([&](const Avvisi::Messaggio &m) { shown << m; });
     QTemporaryDir dir;
+    // A folder that does not exist: each format says so, naming the file and the cause.
     const QString path = dir.filePath(QStringLiteral("manca/x.jpg"));
-    EXPECT_FALSE(SalvaImmagine::salvaPerEstensione(sample(), path));
-    GDIPlusAPI::salvaGif(sample(), dir.filePath(QStringLiteral("manca/x.gif")));
+    const QStringList nomi = {path, dir.filePath(QStringLiteral("manca/x.gif")), dir.filePath(QStringLiteral("manca/x.bmp"))};
+    for (const QString &n : nomi)
+        EXPECT_FALSE(SalvaImmagine::salvaPerEstensione(sample(), n)) << n.toStdString();
     Avvisi::imposta(old);
-    ASSERT_EQ(shown.size(), 2);
-    EXPECT_TRUE(shown[0].testo.startsWith(
-        QStringLiteral("Errore GDIPLUS nel salvataggio del file. Codice errore: ")));
-    EXPECT_EQ(shown[0].icona, Avvisi::Icona::Errore);
-    EXPECT_FALSE(QFile::exists(path));
+    ASSERT_EQ(shown.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(shown[i].testo, QStringLiteral("Errore GDIPLUS nel salvataggio del file. Codice errore: 7\r\n"
+                                                 "Impossibile scrivere il file %1: il file o la cartella non esiste.")
+                                      .arg(nomi[i]));
+        EXPECT_EQ(shown[i].icona, Avvisi::Icona::Errore);
+        EXPECT_FALSE(QFile::exists(nomi[i]));
+    }
 
     // An earlier file of that name stays whole when the new picture cannot be encoded.
     const QString keep = dir.filePath(QStringLiteral("k.gif"));

@@ -14,6 +14,7 @@
 #include <core/impostazioni.h>
 #include <core/modlanguage.h>
 #include <platform/flexgrid.h>
+#include <platform/safefile.h>
 
 #include "support/qtprinters.h"
 #include "support/tempdatafolder.h"
@@ -23,6 +24,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QFile>
 #include <QFontMetricsF>
 #include <QLabel>
@@ -693,6 +697,73 @@ TEST_F(StampaUi, APrinterThatRefusesGivesAMessage)
     ASSERT_EQ(avvisi.size(), 1u);
     EXPECT_EQ(avvisi[0].icona, Avvisi::Icona::Errore);
     EXPECT_TRUE(avvisi[0].testo.contains(QStringLiteral("stampa.pdf")));
+}
+
+// Answers the save dialogs: the first one gets `nome` typed without its ending, a question
+// about an existing file gets No (and is kept), a dialog shown again is cancelled.
+class RispostaSalva
+{
+public:
+    explicit RispostaSalva(QString nome) : m_nome(std::move(nome)) {}
+    QStringList domande;
+
+private:
+    void rispondi(QWidget *w)
+    {
+        if (auto *b = qobject_cast<QMessageBox *>(w)) {
+            domande << b->text();
+            b->button(QMessageBox::No)->click();
+        } else if (auto *d = qobject_cast<QFileDialog *>(w)) {
+            if (m_risposto) {
+                d->reject();
+                return;
+            }
+            m_risposto = true;
+            d->selectFile(m_nome);
+            // The file dialog's own checks, once this look has returned (its question is modal too).
+            QMetaObject::invokeMethod(d, [d] { static_cast<QDialog *>(d)->accept(); }, Qt::QueuedConnection);
+        }
+    }
+    QString m_nome;
+    bool m_risposto = false;
+    Modali::Guardia<> m_guardia{[this](QWidget *w) { rispondi(w); }};
+};
+
+// The ending a save dialog adds is there before it asks about an existing file: a text file
+// or a PDF chosen by its bare name is not replaced without the question.
+TEST_F(StampaUi, SaveDialogsAskAboutTheFileWithTheEndingTheyAdd)
+{
+    struct Caso
+    {
+        const char *file;
+        std::function<QString()> scegli;
+    };
+    const Caso casi[] = {
+        {"testo.txt", [this] { return ChiediFileTesto(nullptr, m_dati.file(QStringLiteral("testo")), false); }},
+        {"rapporto.pdf", [this] {
+             QPrinter &p = modApiCommonDialog::StampanteCorrente();
+             p.setOutputFileName(QString());
+             cl_stampa s;
+             s.addRiga(QStringLiteral("Da non scrivere"));
+             s.StampaSub(QString(), QString());
+             return p.outputFileName();
+         }},
+    };
+    for (const Caso &c : casi) {
+        const QString esistente = m_dati.file(QString::fromLatin1(c.file));
+        ASSERT_TRUE(SafeFile::save(esistente, QByteArray("di prima")));
+        RispostaSalva r(esistente.left(esistente.lastIndexOf(QLatin1Char('.'))));
+        EXPECT_EQ(c.scegli(), QString()) << c.file;
+        EXPECT_EQ(r.domande.size(), 1) << c.file;
+        QByteArray dati;
+        ASSERT_TRUE(SafeFile::load(esistente, &dati));
+        EXPECT_EQ(dati, QByteArray("di prima")) << c.file;
+    }
+    // An appended text file is chosen without the question, with its ending.
+    const QString esistente = m_dati.file(QStringLiteral("testo.txt"));
+    RispostaSalva r(m_dati.file(QStringLiteral("testo")));
+    EXPECT_EQ(ChiediFileTesto(nullptr, QString(), true), esistente);
+    EXPECT_TRUE(r.domande.isEmpty());
 }
 
 } // namespace stampa_test

@@ -32,7 +32,11 @@
 #include <platform/flexgrid.h>
 #include <platform/serviziui.h>
 #include <platform/twips.h>
+#include <common/listaspunte.h>
+#include <print/frmstampatabella.h>
+#include <print/prestampa.h>
 #include <print/stampantecorrente.h>
+#include <print/stampaqt.h>
 #include <online/agg.h>
 #include <usertables/cl_tabelle.h>
 #include <usertables/editor.h>
@@ -59,7 +63,9 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QToolButton>
 
@@ -75,7 +81,17 @@ QString &rispostaDialogo()
     static QString r;
     return r;
 }
-QString risposta(const QString &, const QString &) { return rispostaDialogo(); }
+// The file each save dialog proposed, in turn.
+QStringList &proposti()
+{
+    static QStringList p;
+    return p;
+}
+QString risposta(const QString &, const QString &proposto)
+{
+    proposti() << proposto;
+    return rispostaDialogo();
+}
 
 // A fresh data folder with the program's shared state, and messages captured.
 class Shell : public ::testing::Test
@@ -518,7 +534,10 @@ TEST_F(ShellReale, TableMenuExportsARealGridToHtmlAndSpreadsheet)
     EXPECT_TRUE(pagina.contains(QStringLiteral("<td bgcolor=\"#FFFFFF\">%1</td>").arg(g->TextMatrix(90, 1))));
 
     rispostaDialogo() = m_dati.file(QStringLiteral("frequenze.xls"));
+    proposti().clear();
     w.voce(QStringLiteral("mnutstampa(2)"))->trigger();
+    ASSERT_EQ(proposti().size(), 1);
+    EXPECT_TRUE(proposti()[0].endsWith(QStringLiteral("/Frequenze Bari 1_2"))) << proposti()[0].toStdString();
     QFile xls(rispostaDialogo());
     ASSERT_TRUE(xls.open(QIODevice::ReadOnly));
     const QByteArray b = xls.readAll();
@@ -531,6 +550,77 @@ TEST_F(ShellReale, TableMenuExportsARealGridToHtmlAndSpreadsheet)
     rispostaDialogo().clear();
     w.voce(QStringLiteral("mnutstampa(2)"))->trigger();
     EXPECT_TRUE(messaggi.isEmpty()) << messaggi.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(ShellReale, TableTextCopyAndTextPrintKeepTheCellsChosenAndTheTitle)
+{
+    kvmain w;
+    w.resize(1200, 700);
+    w.show();
+    FlexGrid *g = grigliaReale(w);
+    QTest::qWait(150);
+    StampaQt::installa();
+    Principale::ScriviIni(QStringLiteral("Stampa"), QStringLiteral("DialogoStampaTab"), QStringLiteral("1"));
+    // The chooser: the last column and rows 10 to 90 left out, five spaces between columns.
+    bool scelto = false;
+    Modali::allaProssima<frmStampaTabella>([&scelto](frmStampaTabella *d) {
+        scelto = true;
+        d->lstColonne->setSelected(2, false);
+        for (int r = 10; r <= 90; ++r)
+            d->lstRighe->setSelected(r, false);
+        d->lstSpazio->setCurrentRow(4);
+        d->CmdOk->click();
+    });
+    ServiziUi::ImpostaControlloMenu(g);
+    w.voce(QStringLiteral("mnutstampa(3)"))->trigger();
+    ASSERT_TRUE(scelto);
+    // Built here cell by cell: each column right-aligned to its widest chosen text.
+    int l0 = 0;
+    int l1 = 0;
+    for (int r = 0; r < 10; ++r) {
+        l0 = std::max<int>(l0, g->TextMatrix(r, 0).size());
+        l1 = std::max<int>(l1, g->TextMatrix(r, 1).size());
+    }
+    QString atteso = g->Tag() + QStringLiteral("\r\n\r\n");
+    for (int r = 0; r < 10; ++r) {
+        atteso += QString(l0 - g->TextMatrix(r, 0).size(), QLatin1Char(' ')) + g->TextMatrix(r, 0) + QStringLiteral("     ")
+                  + QString(l1 - g->TextMatrix(r, 1).size(), QLatin1Char(' ')) + g->TextMatrix(r, 1)
+                  + QStringLiteral("\r\n");
+        if (r == 0)
+            atteso += QString(l0 + 5 + l1, QLatin1Char('-')) + QStringLiteral("\r\n");
+    }
+    EXPECT_EQ(QApplication::clipboard()->text(), atteso);
+
+    // The same choice printed to a text file through the print dialog, offered under the title.
+    Principale::ScriviIni(QStringLiteral("Stampa"), QStringLiteral("NotePad"), QStringLiteral("0"));
+    QString proposto;
+    Modali::inOrdine<QDialog>({[](QDialog *d) {
+                                   auto *c = qobject_cast<frmStampaTabella *>(d);
+                                   ASSERT_NE(c, nullptr);
+                                   c->lstColonne->setSelected(2, false);
+                                   for (int r = 10; r <= 90; ++r)
+                                       c->lstRighe->setSelected(r, false);
+                                   c->lstSpazio->setCurrentRow(4);
+                                   c->CmdOk->click();
+                               },
+                               [&proposto](QDialog *d) {
+                                   auto *p = qobject_cast<preStampa *>(d);
+                                   ASSERT_NE(p, nullptr);
+                                   proposto = p->txtFile->text();
+                                   if (proposto.isEmpty()) {
+                                       p->CmdAnnulla->click(); // a file needs a name: the dialog would stay
+                                       return;
+                                   }
+                                   p->optFile->setChecked(true);
+                                   p->optSovrascrivi->setChecked(true);
+                                   p->CmdOk->click();
+                               }});
+    ServiziUi::ImpostaControlloMenu(g);
+    w.voce(QStringLiteral("mnutstampa(5)"))->trigger();
+    EXPECT_EQ(proposto, QStringLiteral("Frequenze Bari 1_2"));
+    QFile testo(Principale::CartellaDocumenti() + proposto);
+    ASSERT_TRUE(testo.open(QIODevice::ReadOnly));
+    EXPECT_EQ(Ansi::decode(testo.readAll()), atteso);
 }
 
 TEST_F(Shell, TableMenuAndCopyButtonFollowTheFocusedControl)

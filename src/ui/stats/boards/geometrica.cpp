@@ -7,6 +7,7 @@
 #include <common/frmgrid.h>
 #include <controls/vqbuttons_h.h>
 #include <core/avvisi.h>
+#include <core/esportahtml.h>
 #include <core/griglie.h>
 #include <core/modcvdialog.h>
 #include <core/modlanguage.h>
@@ -339,5 +340,5 @@ void geometrica::stampa()
     cl_stampa lavoro;
     lavoro.colspace = 3;
     if (lavoro.setGrid(risultati->snapshot(), false))
-        lavoro.StampaSub(lavoro.getTestoRiga(1), paginaAiuto(), false);
+        lavoro.StampaSub(Principale::NomeFileHtml(risultati->Tag()), paginaAiuto(), false);
 }

@@ -7,8 +7,10 @@
 #include <common/frmgrid.h>
 #include <controls/vqbuttons_h.h>
 #include <core/avvisi.h>
+#include <core/impostazioni.h>
 #include <core/principale.h>
 #include <platform/flexgrid.h>
+#include <print/cl_stampa.h>
 #include <stats/boards/apristatistichetabellone.h>
 #include <stats/boards/geometrica.h>
 #include <stats/boards/grigliageometrica.h>
@@ -133,6 +135,19 @@ TEST_F(FinestraGeometrica, SearchShowsTheCoreResultsAndOpensOnlyRealDates)
     EXPECT_TRUE(b->Caption().endsWith("Bari"));
     EXPECT_EQ(f->apriData(11, 7), nullptr);
     EXPECT_EQ(f->apriData(1, 3), nullptr);
+    // Printed to a text file, the results go to one named after the window's title.
+    Principale::ScriviIni(QStringLiteral("Stampa"), QStringLiteral("StampaOutput"), QStringLiteral("2"));
+    PilotaStampa *pilota = cl_stampa::impostaPilota(nullptr);
+    f->cmdStampa->click();
+    cl_stampa::impostaPilota(pilota);
+    Principale::ScriviIni(QStringLiteral("Stampa"), QStringLiteral("StampaOutput"), QStringLiteral("0"));
+    QFile testo(Principale::CartellaDocumenti() + QStringLiteral("Analisi Geometrica"));
+    ASSERT_TRUE(testo.open(QIODevice::ReadOnly));
+    const QStringList righe = QString::fromLatin1(testo.readAll()).split(QStringLiteral("\r\n"));
+    const QStringList titolo = f->risultati->Tag().split(QStringLiteral("\r\n"));
+    EXPECT_EQ(righe.mid(0, titolo.size()), titolo);
+    EXPECT_EQ(righe.size(), titolo.size() + 1 + f->risultati->Rows() + f->risultati->FixedRows() + 1);
+    testo.remove();
     // Nazionale before 2005 had no finding in some ranges; a dash date (draw 0) opens nothing.
     for (int riga = 1; riga <= 12; ++riga)
         if (f->risultati->TextMatrix(riga, 5).startsWith("-")) {
