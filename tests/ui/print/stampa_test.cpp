@@ -21,10 +21,12 @@
 #include "support/testpaths.h"
 #include "support/allamodale.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QFile>
@@ -719,9 +721,20 @@ private:
                 return;
             }
             m_risposto = true;
-            d->selectFile(m_nome);
-            // The file dialog's own checks, once this look has returned (its question is modal too).
-            QMetaObject::invokeMethod(d, [d] { static_cast<QDialog *>(d)->accept(); }, Qt::QueuedConnection);
+            d->selectFile(m_nome); // its folder
+            // The name typed and taken in one step once this look has returned (the dialog's own
+            // checks and question are modal too): a file that the late loading of the folder marks
+            // in the list would be taken over the typed name.
+            QMetaObject::invokeMethod(
+                d,
+                [d, nome = QFileInfo(m_nome).fileName()] {
+                    if (auto *riga = d->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+                        riga->setText(nome);
+                    if (auto *lista = d->findChild<QAbstractItemView *>(QStringLiteral("listView")))
+                        lista->clearSelection();
+                    static_cast<QDialog *>(d)->accept();
+                },
+                Qt::QueuedConnection);
         }
     }
     QString m_nome;
