@@ -42,7 +42,8 @@ frmgrid *TestFiltroSuSistema(cl_filtro &filtro, QString nomefile)
         t = generatore::TestaFiltro(filtro, s, p);
     }
     if (t.interrotto) {
-        Avvisi::mostra(QString(), QStringLiteral("Elaborazione interrotta dall'utente. Il test del filtro non è stato completato."),
+        Avvisi::mostra(QString(),
+                       QStringLiteral("Elaborazione interrotta dall'utente. Il test del filtro non è stato completato."),
                        Avvisi::Icona::Informazione, QLatin1String(kPagina));
         return nullptr;
     }
