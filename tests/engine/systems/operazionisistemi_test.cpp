@@ -18,6 +18,7 @@
 #include <platform/safefile.h>
 #include <support/tempdatafolder.h>
 #include <support/testpaths.h>
+#include "support/escalpasso.h"
 #include <usertables/cl_tabelle.h>
 
 #include <QFile>
@@ -380,6 +381,18 @@ TEST(SistemaFiltro, TieneLeSerieCheIlFiltroAccetta)
     Filtri::FinestreFiltro ff;
     ff.dialogoApri = [&](const QString &, const QString &, const QString &) { return file; };
     Filtri::impostaFinestre(ff);
+    {
+        // Esc part way: the system stays whole, with the notice.
+        const QStringList intere = serieDi(s);
+        const bool salvato = s.salvato;
+        Messaggi m;
+        EscAlPasso esc(3);
+        EXPECT_FALSE(s.doFiltra());
+        EXPECT_EQ(serieDi(s), intere);
+        EXPECT_EQ(s.salvato, salvato);
+        ASSERT_EQ(m.testi.size(), 1);
+        EXPECT_TRUE(m.testi[0].startsWith(QStringLiteral("Elaborazione interrotta dall'utente.")));
+    }
     ASSERT_TRUE(s.doFiltra());
     Filtri::impostaFinestre({});
     EXPECT_EQ(serieDi(s), attese);
