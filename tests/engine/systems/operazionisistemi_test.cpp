@@ -80,6 +80,22 @@ TEST(SistemaOperazioni, CasiDellaTabella)
     EXPECT_EQ(esegui({QStringLiteral("1.2.3.4.5")}, {QStringLiteral("7.8.9.10.11")}, Op::Combinazione).size(), 1);
 }
 
+// Combinazione grows as the product of the two systems: Esc part way gives no system, and says so.
+TEST(SistemaOperazioni, CombinazioneFermataConEsc)
+{
+    QStringList a, b;
+    for (int x = 1; x <= 40; ++x)
+        for (int y = x + 1; y <= 40; ++y) {
+            a << QStringLiteral("%1.%2").arg(x).arg(y);
+            b << QStringLiteral("%1.%2").arg(x + 45).arg(y + 45);
+        }
+    Messaggi m;
+    EscAlPasso esc(2);
+    EXPECT_FALSE(OperazioniSistemi::esegui(sistemaDa(a), sistemaDa(b), Op::Combinazione, esc));
+    ASSERT_EQ(m.testi.size(), 1);
+    EXPECT_TRUE(m.testi[0].startsWith(QStringLiteral("Elaborazione interrotta dall'utente.")));
+}
+
 // OR against a plain rule: each distinct set once, at its first place, over a big system
 // with many repeats (the union used to rescan from the start after every removal).
 TEST(SistemaOperazioni, OrComeRiferimento)
