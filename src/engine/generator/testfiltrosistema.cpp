@@ -31,8 +31,10 @@ TabellaTestFiltro TestaFiltro(cl_filtro &f, const cl_sistema &s, Progress &p)
     const std::int64_t passo = PassoTestFiltro(n);
     std::vector<std::int16_t> numeri(static_cast<std::size_t>(s.num1max));
     for (std::int32_t r = 1; r <= n; ++r) {
-        if (r % passo == 0)
-            (void)p.doPercent(1, n, r);
+        if (r % passo == 0 && p.doPercent(1, n, r)) {
+            t.interrotto = true;
+            return t;
+        }
         QStringList riga{QString::number(r), s.getStringa(r)};
         for (int q = 1; q <= pesi; ++q) {
             QStringList valori;

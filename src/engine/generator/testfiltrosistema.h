@@ -20,12 +20,13 @@ struct TabellaTestFiltro
     std::vector<QStringList> righe; // one per series, cells in the headers' order
     QStringList totali;             // three rows "label<TAB><TAB>value"
     std::int32_t accettate = 0;
+    bool interrotto = false; // stopped with Esc: the rows so far, no totals
 };
 
 // The progress step for n series: n / 100 rounded to the nearest (halves to even), at least 1.
 [[nodiscard]] std::int64_t PassoTestFiltro(std::int64_t n);
 
-// Progress is reported at every step and never stops the test.
+// Progress is reported at every step; Esc there stops the test (interrotto).
 [[nodiscard]] TabellaTestFiltro TestaFiltro(cl_filtro &filtro, const cl_sistema &s, Progress &p);
 
 } // namespace generatore

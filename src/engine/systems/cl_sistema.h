@@ -116,10 +116,11 @@ public:
 
     // ---- Import, filter, cost, listing -----------------------------------------------------
     bool ImportaDaTesto(bool salvasist);
-    // Keeps the series a filter file accepts; false when no filter was read.
+    // Keeps the series a filter file accepts; false when no filter was read or Esc stopped it.
     bool doFiltra();
-    // The same with a filter already read (its weights evaluated here).
-    void filtraCon(class cl_filtro &filtro);
+    // The same with a filter already read (its weights evaluated here); Esc stops it with the
+    // system unchanged and a notice, and gives false.
+    bool filtraCon(class cl_filtro &filtro);
     [[nodiscard]] Vb::Currency calcolaCosto(bool superena) const;
     void stampaBollette();
     // The listing lines (entries in several columns when piuColonne).

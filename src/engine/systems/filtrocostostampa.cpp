@@ -7,6 +7,7 @@
 #include <core/avvisi.h>
 #include <core/combinatoria.h>
 #include <core/modlanguage.h>
+#include <core/principale.h>
 #include <core/poste.h>
 #include <core/testi.h>
 #include <filter/cl_filtro.h>
@@ -17,12 +18,19 @@
 
 // ---- Filter ------------------------------------------------------------------------------
 
-void cl_sistema::filtraCon(cl_filtro &filtro)
+bool cl_sistema::filtraCon(cl_filtro &filtro)
 {
     ProgressRun run(Sistemi::progresso(), QString());
     filtro.valutaPesi();
     QStringList tenuti;
+    const int passo = Principale::PassoAvanzamento(1, numeroserie);
     for (std::int32_t i = 1; i <= numeroserie; ++i) {
+        if (i % passo == 0 && run.step(1, numeroserie, i)) {
+            // Stopped: the system stays whole rather than cut to the series seen so far.
+            Avvisi::mostra(QString(), QStringLiteral("Elaborazione interrotta dall'utente. Il sistema non è stato filtrato."),
+                           Avvisi::Icona::Informazione);
+            return false;
+        }
         const QList<std::int16_t> v = getVettore(i);
         if (filtro.Filtra(std::span<const std::int16_t>(v.constData() + 1, std::size_t(v.size() - 1))))
             tenuti.append(m_testi.value(i - 1));
@@ -37,6 +45,7 @@ void cl_sistema::filtraCon(cl_filtro &filtro)
         MatriceDaTesti();
     ConteggiDaMatrice();
     modificato();
+    return true;
 }
 
 bool cl_sistema::doFiltra()
@@ -45,8 +54,7 @@ bool cl_sistema::doFiltra()
     filtro.FileApriFiltro(QString());
     if (filtro.filtrofile.isEmpty())
         return false;
-    filtraCon(filtro);
-    return true;
+    return filtraCon(filtro);
 }
 
 // ---- Cost --------------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 
 #include <core/avvisi.h>
 #include <core/modlanguage.h>
+#include <core/principale.h>
 #include <core/testi.h>
 #include <platform/progress.h>
 
@@ -106,12 +107,21 @@ cl_sistema eseguiFusione(const cl_sistema &a, const cl_sistema &b, Progress &p)
     return r;
 }
 
-cl_sistema eseguiCombinazione(const cl_sistema &a, const cl_sistema &b)
+// Every pair of series: the one operation whose size is the product of the two systems.
+std::optional<cl_sistema> eseguiCombinazione(const cl_sistema &a, const cl_sistema &b, Progress &p)
 {
     cl_sistema r;
-    for (std::int32_t i = 1; i <= a.numeroserie; ++i)
+    const int passo = Principale::PassoAvanzamento(1, a.numeroserie);
+    for (std::int32_t i = 1; i <= a.numeroserie; ++i) {
+        if (i % passo == 0 && p.doPercent(1, a.numeroserie, i)) {
+            Avvisi::mostra(QString(),
+                           QStringLiteral("Elaborazione interrotta dall'utente. La combinazione non è stata completata."),
+                           Avvisi::Icona::Informazione);
+            return std::nullopt;
+        }
         for (std::int32_t j = 1; j <= b.numeroserie; ++j)
             r.addFormazioneSil(testoFusione(a, i, &b, j), false);
+    }
     r.ricalcola();
     return r;
 }
@@ -140,7 +150,7 @@ std::optional<cl_sistema> esegui(const cl_sistema &corrente, const cl_sistema &s
                            Avvisi::Icona::Informazione, Sistemi::kPaginaGestione);
             return std::nullopt;
         }
-        return eseguiCombinazione(corrente, secondo);
+        return eseguiCombinazione(corrente, secondo, p);
     }
     return std::nullopt;
 }

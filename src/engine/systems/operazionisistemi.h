@@ -15,7 +15,8 @@ namespace OperazioniSistemi {
 enum class Operazione { AND = 0, OR = 1, XOR = 2, Fusione = 3, Combinazione = 4 };
 
 [[nodiscard]] QStringList voci();
-// The result; null (after its message) when Combinazione would pass 10 numbers a column.
+// The result; null (after its message) when Combinazione would pass 10 numbers a column or
+// was stopped with Esc.
 [[nodiscard]] std::optional<cl_sistema> esegui(const cl_sistema &corrente, const cl_sistema &secondo,
                                               Operazione op, Progress &p);
 // The whole command: the choice, the second file, the operation and the final question;

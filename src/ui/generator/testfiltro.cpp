@@ -12,10 +12,12 @@
 
 namespace {
 
+const char *const kPagina = "guida-in-linea-cerulvane/sistemi/generatore-sistemi-150";
+
 void avviso(const char *chiave)
 {
     Avvisi::mostra(modLanguage::TestoLingua("errore", "dialog"), modLanguage::TestoLingua(chiave, "sistemi"),
-                   Avvisi::Icona::Informazione, QStringLiteral("guida-in-linea-cerulvane/sistemi/generatore-sistemi-150"));
+                   Avvisi::Icona::Informazione, QLatin1String(kPagina));
 }
 
 } // namespace
@@ -38,6 +40,12 @@ frmgrid *TestFiltroSuSistema(cl_filtro &filtro, QString nomefile)
     {
         const ProgressRun corsa(p, QString());
         t = generatore::TestaFiltro(filtro, s, p);
+    }
+    if (t.interrotto) {
+        Avvisi::mostra(QString(),
+                       QStringLiteral("Elaborazione interrotta dall'utente. Il test del filtro non è stato completato."),
+                       Avvisi::Icona::Informazione, QLatin1String(kPagina));
+        return nullptr;
     }
     auto *w = new frmgrid;
     FlexGrid &g = *w->grid;

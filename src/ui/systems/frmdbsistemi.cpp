@@ -135,7 +135,8 @@ void frmDBSistemi::ElencaMatrici()
     for (QComboBox *c : Combo)
         c->setEnabled(false);
     setCaption(QStringLiteral("Database Matrici - Elaborazione elenco in corso..."));
-    const auto voci = DatabaseMatrici::elenca(cartella(), f, p);
+    bool interrotto = false;
+    const auto voci = DatabaseMatrici::elenca(cartella(), f, p, &interrotto);
     QList<QTreeWidgetItem *> righe;
     for (const auto &v : voci) {
         const double limite = DatabaseMatrici::LimiteInferiore(v.v, v.k, v.g, v.i);
@@ -162,7 +163,10 @@ void frmDBSistemi::ElencaMatrici()
         c->setEnabled(true);
     p.msgHide();
     const int presenti = DatabaseMatrici::ContaFileMatrici(cartella());
-    Label5->setText(QStringLiteral("%1 sistemi elencati (su %2 presenti)").arg(voci.size()).arg(presenti));
+    QString elencati = QStringLiteral("%1 sistemi elencati (su %2 presenti)").arg(voci.size()).arg(presenti);
+    if (interrotto)
+        elencati += QStringLiteral(" - Elaborazione interrotta dall'utente: elenco incompleto.");
+    Label5->setText(elencati);
     Label6->setText(superena ? QStringLiteral("* Il costo della singola colonna del SuperEnalotto è impostabile tramite "
                                               "il menu Stampe / Impostazioni Schedina SuperEnalotto.")
                              : QStringLiteral("* Il costo dei sistemi è valutato sulla base dell'attuale configurazione "

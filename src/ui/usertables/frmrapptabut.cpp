@@ -138,8 +138,15 @@ bool frmRappTabUt::ElaboraRapporto()
     Progress &p = Notifiche::progresso();
     p.msgShow(QString());
     std::vector<RapportoTabelle::Riga> righe;
-    RapportoTabelle::Cerca(t->tabelle(), cercati, o, righe, p);
+    const bool completo = RapportoTabelle::Cerca(t->tabelle(), cercati, o, righe, p);
     intestazione();
+    if (!completo) {
+        // A stopped search lists nothing: its rows would pass for the whole report.
+        Label2->setText(QStringLiteral("Elaborazione interrotta dall'utente."));
+        grid->setTag(QString());
+        p.msgHide();
+        return false;
+    }
     const QLocale it(QLocale::Italian);
     int id = 0;
     for (const RapportoTabelle::Riga &r : righe)

@@ -124,8 +124,12 @@ bool frmRitTab::elabora()
     std::vector<RitardiTabelle::Riga> righe;
     const bool completo = RitardiTabelle::Calcola(t->tabelle(), *a, o, righe, Notifiche::progresso());
     intestazione();
-    if (!completo)
+    if (!completo) {
+        // The summary of an earlier run must not stand over the emptied grid.
+        Text1->setText(QStringLiteral("Elaborazione interrotta dall'utente."));
+        grid->setTag(QString());
         return false;
+    }
     const int ritStorico = Principale::RitStorico();
     for (const RitardiTabelle::Riga &r : righe)
         grid->AddItem(QStringList{QStringLiteral("%1").arg(r.tabella, 4, 10, QLatin1Char('0')), t->getNome(r.tabella),

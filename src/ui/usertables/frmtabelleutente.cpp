@@ -157,8 +157,14 @@ frmMultiTab *frmTabelleUtente::Elabora(bool mostra)
     const int nf = t->getNumForm(nt);
     const QLocale it(QLocale::Italian);
     for (int f = 1; f <= nf; ++f) {
-        if (p.doPercent(1, nf, f))
-            break;
+        if (p.doPercent(1, nf, f)) {
+            // A stopped run opens no window: its rows would pass for the whole table.
+            p.msgHide();
+            delete w;
+            Avvisi::mostra(QStringLiteral("Tabelle Utente"), QStringLiteral("Elaborazione interrotta dall'utente."),
+                           Avvisi::Icona::Informazione);
+            return nullptr;
+        }
         for (int s = 1; s <= t->getNumSottoForm(nt, f); ++s) {
             clFormazione x;
             if (gioco != 0) {

@@ -18,6 +18,7 @@
 #include <platform/safefile.h>
 #include <support/tempdatafolder.h>
 #include <support/testpaths.h>
+#include "support/escalpasso.h"
 #include <usertables/cl_tabelle.h>
 
 #include <QFile>
@@ -77,6 +78,22 @@ TEST(SistemaOperazioni, CasiDellaTabella)
               QStringList{QStringLiteral("<rifiutata>")});
     EXPECT_EQ(m.testi.size(), 1);
     EXPECT_EQ(esegui({QStringLiteral("1.2.3.4.5")}, {QStringLiteral("7.8.9.10.11")}, Op::Combinazione).size(), 1);
+}
+
+// Combinazione grows as the product of the two systems: Esc part way gives no system, and says so.
+TEST(SistemaOperazioni, CombinazioneFermataConEsc)
+{
+    QStringList a, b;
+    for (int x = 1; x <= 40; ++x)
+        for (int y = x + 1; y <= 40; ++y) {
+            a << QStringLiteral("%1.%2").arg(x).arg(y);
+            b << QStringLiteral("%1.%2").arg(x + 45).arg(y + 45);
+        }
+    Messaggi m;
+    EscAlPasso esc(2);
+    EXPECT_FALSE(OperazioniSistemi::esegui(sistemaDa(a), sistemaDa(b), Op::Combinazione, esc));
+    ASSERT_EQ(m.testi.size(), 1);
+    EXPECT_TRUE(m.testi[0].startsWith(QStringLiteral("Elaborazione interrotta dall'utente.")));
 }
 
 // OR against a plain rule: each distinct set once, at its first place, over a big system
@@ -380,6 +397,18 @@ TEST(SistemaFiltro, TieneLeSerieCheIlFiltroAccetta)
     Filtri::FinestreFiltro ff;
     ff.dialogoApri = [&](const QString &, const QString &, const QString &) { return file; };
     Filtri::impostaFinestre(ff);
+    {
+        // Esc part way: the system stays whole, with the notice.
+        const QStringList intere = serieDi(s);
+        const bool salvato = s.salvato;
+        Messaggi m;
+        EscAlPasso esc(3);
+        EXPECT_FALSE(s.doFiltra());
+        EXPECT_EQ(serieDi(s), intere);
+        EXPECT_EQ(s.salvato, salvato);
+        ASSERT_EQ(m.testi.size(), 1);
+        EXPECT_TRUE(m.testi[0].startsWith(QStringLiteral("Elaborazione interrotta dall'utente.")));
+    }
     ASSERT_TRUE(s.doFiltra());
     Filtri::impostaFinestre({});
     EXPECT_EQ(serieDi(s), attese);

@@ -24,6 +24,7 @@
 
 #include "../../engine/archivewin/archivireali.h"
 #include "support/allamodale.h"
+#include "support/escalpasso.h"
 #include "support/eventiprova.h"
 #include "support/fotografie.h"
 #include "support/qtprinters.h"
@@ -43,6 +44,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSet>
 #include <QTabWidget>
 #include <QClipboard>
 #include <QMouseEvent>
@@ -343,6 +345,19 @@ TEST_F(Finestre, UserTablesWindowComputesEveryGroup)
     ris->resize(700, 300);
     ris->show();
     foto(*ris, QStringLiteral("tabelleutente_risultato"));
+
+    // Esc at the second formation: no window with the first one's rows alone, and the notice.
+    const QWidgetList aperte = QApplication::topLevelWidgets();
+    const QSet<QWidget *> prima(aperte.cbegin(), aperte.cend());
+    messaggi.clear();
+    {
+        EscAlPasso esc(2);
+        EXPECT_EQ(w.Elabora(true), nullptr);
+    }
+    QApplication::processEvents();
+    const QWidgetList dopo = QApplication::topLevelWidgets();
+    EXPECT_EQ(QSet<QWidget *>(dopo.cbegin(), dopo.cend()), prima);
+    EXPECT_EQ(messaggi, QStringList{QStringLiteral("Elaborazione interrotta dall'utente.")});
 }
 
 TEST_F(Finestre, ActivatingAWindowInTheAreaMakesItsGameTheMainWindowsOne)

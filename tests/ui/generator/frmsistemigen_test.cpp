@@ -22,6 +22,7 @@
 #include <systems/finestresistemi.h>
 #include <systems/frmgestsist.h>
 
+#include "support/escalpasso.h"
 #include "support/fotografie.h"
 #include "support/tempdatafolder.h"
 
@@ -40,6 +41,7 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QSet>
 #include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTest>
@@ -662,6 +664,34 @@ TEST_F(Generatore, CondizionamentoETestDelFiltroSuUnSistema)
     EXPECT_TRUE(g->windowTitle().contains(QStringLiteral("<filtro non salvato>")));
     salvaImmagine(*g, "testfiltro");
     g->close();
+
+    // Esc part way through a long test: the pass returns at once, no table, the notice.
+    std::vector<Serie> lungo;
+    for (int a = 1; a <= 20; ++a)
+        for (int b = a + 1; b <= 20; ++b)
+            lungo.push_back({a, b, 30, 40});
+    QString nomeLungo = scriviSistema("lungo.sis", lungo);
+    {
+        cl_sistema s;
+        ASSERT_TRUE(s.apriSistema(nomeLungo));
+        EscAlPasso esc(2);
+        const generatore::TabellaTestFiltro t = generatore::TestaFiltro(f, s, esc);
+        EXPECT_TRUE(t.interrotto);
+        // Stopped at the report before the series of the second step.
+        EXPECT_EQ(t.righe.size(), std::size_t(2 * generatore::PassoTestFiltro(int(lungo.size())) - 1));
+        EXPECT_TRUE(t.totali.isEmpty());
+    }
+    const QWidgetList aperte = QApplication::topLevelWidgets();
+    const QSet<QWidget *> prima(aperte.cbegin(), aperte.cend());
+    messaggi.clear();
+    {
+        EscAlPasso esc(2);
+        EXPECT_EQ(TestFiltroSuSistema(f, nomeLungo), nullptr);
+    }
+    const QWidgetList dopo = QApplication::topLevelWidgets();
+    EXPECT_EQ(QSet<QWidget *>(dopo.cbegin(), dopo.cend()), prima);
+    ASSERT_EQ(messaggi.size(), 1);
+    EXPECT_TRUE(messaggi[0].startsWith(QStringLiteral("Elaborazione interrotta dall'utente."))) << messaggi[0].toStdString();
 
     struct Passo { int n, passo; };
     for (const Passo &p : {Passo{149, 1}, Passo{150, 2}, Passo{250, 2}, Passo{350, 4}, Passo{10, 1}})

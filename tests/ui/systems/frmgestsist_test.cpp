@@ -19,6 +19,7 @@
 #include <systems/finestresistemi.h>
 
 #include "support/allamodale.h"
+#include "support/escalpasso.h"
 #include "support/fotografie.h"
 #include "support/tempdatafolder.h"
 #include "support/testpaths.h"
@@ -370,6 +371,22 @@ TEST_F(GestioneSistemi, EsportaMatriceERileggi)
     db.resize(1100, 500);
     db.show();
     salvaImmagine(db, "dbsistemi");
+
+    // Esc while the third of three matrices is read: the two read stay listed, marked incomplete.
+    for (const char *copia : {"Sistemi/04030203b.kvs", "Sistemi/04030203c.kvs"})
+        ASSERT_TRUE(QFile::copy(salvaIn, m_dati.file(QLatin1String(copia))));
+    {
+        EscAlPasso esc(3);
+        db.ElencaMatrici();
+    }
+    EXPECT_EQ(db.ListView1->topLevelItemCount(), 2);
+    EXPECT_EQ(db.Label5->text(), QStringLiteral("2 sistemi elencati (su 3 presenti) - Elaborazione interrotta dall'utente: "
+                                                "elenco incompleto."));
+    EXPECT_TRUE(db.Combo[3]->isEnabled());
+    db.ElencaMatrici();
+    EXPECT_EQ(db.ListView1->topLevelItemCount(), 3);
+    EXPECT_TRUE(db.Label5->text().startsWith(QStringLiteral("3 sistemi elencati (su 3 presenti)")));
+    EXPECT_FALSE(db.Label5->text().contains(QStringLiteral("interrotta")));
 }
 
 TEST_F(GestioneSistemi, CentomilaSerieSiApronoSubito)

@@ -18,6 +18,7 @@
 #include <usertables/rapportotabelle.h>
 #include <usertables/ritarditabelle.h>
 
+#include "support/escalpasso.h"
 #include "support/fotografie.h"
 
 #include <QApplication>
@@ -235,6 +236,41 @@ TEST_F(FinestreTabelle, ReportListsEveryGroupHoldingTheNumbersWithItsStatistics)
     f->Text1->setText(QStringLiteral("  "));
     f->CmdElabora->click();
     EXPECT_EQ(messaggi.last(), QStringLiteral("Indicare i numeri da cercare."));
+}
+
+TEST_F(FinestreTabelle, EscPartWayEmptiesBothWindowsAndSaysSo)
+{
+    const QString interrotta = QStringLiteral("Elaborazione interrotta dall'utente.");
+    ruoteSolo({1, 3});
+    std::unique_ptr<frmRitTab> ritardi(ApriRitardiTabelle(nullptr, 0));
+    ritardi->Combo1->setCurrentIndex(1);
+    ritardi->CmdElabora->click();
+    ASSERT_EQ(ritardi->grid->Rows(), 4);
+    {
+        // Stopped at the third table, two of them already counted.
+        EscAlPasso esc(3);
+        ritardi->CmdElabora->click();
+    }
+    EXPECT_EQ(ritardi->grid->Rows(), 1);
+    EXPECT_EQ(ritardi->Text1->text(), interrotta);
+    EXPECT_TRUE(ritardi->grid->Tag().isEmpty());
+    EXPECT_FALSE(ritardi->CmdTabella->isEnabled());
+
+    std::unique_ptr<frmRappTabUt> rapporto(ApriRapportoTabelle(nullptr, 0));
+    rapporto->Text1->setText(QStringLiteral("20-10"));
+    rapporto->Combo1->setCurrentIndex(1);
+    rapporto->CmdElabora->click();
+    ASSERT_EQ(rapporto->grid->Rows(), 5);
+    {
+        // The first table's group already found when Esc comes.
+        EscAlPasso esc(3);
+        rapporto->CmdElabora->click();
+    }
+    EXPECT_EQ(rapporto->grid->Rows(), 1);
+    EXPECT_EQ(rapporto->Label2->text(), interrotta);
+    EXPECT_TRUE(rapporto->grid->Tag().isEmpty());
+    fotografa(rapporto.get(), "frmRappTabUt-interrotto");
+    EXPECT_TRUE(messaggi.isEmpty());
 }
 
 TEST_F(FinestreTabelle, ReportOnSuperEnalottoCountsTheJollyWhenTicked)

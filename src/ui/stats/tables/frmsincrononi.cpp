@@ -103,6 +103,9 @@ bool frmSincrononi::elaboraSincrononi()
     Sincrononi::Risultato r;
     if (!Sincrononi::Calcola(*a, L, r, p)) {
         p.msgHide();
+        // The summary of an earlier run must not stand over the emptied grid.
+        Text1->setText(QStringLiteral("Elaborazione interrotta dall'utente."));
+        grid->setTag(QString());
         return false;
     }
     const int ritStorico = Principale::RitStorico();

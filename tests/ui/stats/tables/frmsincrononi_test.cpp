@@ -15,6 +15,7 @@
 #include <stats/tables/frmsincrononi.h>
 #include <stats/tables/sincrononi.h>
 
+#include "support/escalpasso.h"
 #include "support/fotografie.h"
 
 #include <QAction>
@@ -99,6 +100,16 @@ TEST_F(FinestreSincronismo, SincrononiFillOneRowPerWheelAndTheMaxRow)
     g.setCol(3);
     EXPECT_EQ(g.CellBackColor(), 0x00DEDEDEu);
     fotografa(f.get(), "sincrononi");
+
+    // Esc part way: the grid cut to its header, the summary replaced by the notice.
+    {
+        EscAlPasso esc(2);
+        f->CmdElabora->click();
+    }
+    EXPECT_EQ(g.Rows(), 1);
+    EXPECT_EQ(f->Text1->text(), QStringLiteral("Elaborazione interrotta dall'utente."));
+    EXPECT_TRUE(g.Tag().isEmpty());
+    EXPECT_FALSE(f->CmdTabella->isEnabled());
 }
 
 TEST_F(FinestreSincronismo, QuintuplesFillBothGridsAndSortByDateWithTheirColours)
