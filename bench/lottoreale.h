@@ -80,8 +80,6 @@ void ruoteEstratte(const cl_archivio &a, const Archivi::MatriceEstrazioni &m, Ru
     }
 }
 
-using ::secondiThread;
-
 // Seconds of the plain pass over ini..fin: the best of a few runs, in wall time or, with
 // tempoThread, in the thread's processor time.
 inline double secondiPassoUnico(const cl_archivio &a, int ini, int fin, bool tempoThread = false)

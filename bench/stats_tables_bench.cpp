@@ -19,8 +19,6 @@ namespace {
 
 using LottoBench::reale;
 
-using LottoBench::secondiThread;
-
 // The plain pass over the archive's range, the best of a few runs in thread time.
 double secondiPassoUnico(const cl_archivio &a)
 {

@@ -111,16 +111,20 @@ cl_sistema eseguiFusione(const cl_sistema &a, const cl_sistema &b, Progress &p)
 std::optional<cl_sistema> eseguiCombinazione(const cl_sistema &a, const cl_sistema &b, Progress &p)
 {
     cl_sistema r;
-    const int passo = Principale::PassoAvanzamento(1, a.numeroserie);
+    // The pairs made so far move the bar, so that one short system beside a long one is seen too.
+    const double coppie = double(a.numeroserie) * double(b.numeroserie);
+    const std::int64_t passo = std::max<std::int64_t>(1, std::int64_t(coppie / 80));
+    std::int64_t fatte = 0;
     for (std::int32_t i = 1; i <= a.numeroserie; ++i) {
-        if (i % passo == 0 && p.doPercent(1, a.numeroserie, i)) {
-            Avvisi::mostra(QString(),
-                           QStringLiteral("Elaborazione interrotta dall'utente. La combinazione non è stata completata."),
-                           Avvisi::Icona::Informazione);
-            return std::nullopt;
-        }
-        for (std::int32_t j = 1; j <= b.numeroserie; ++j)
+        for (std::int32_t j = 1; j <= b.numeroserie; ++j) {
+            if (++fatte % passo == 0 && p.doPercent(0, coppie, double(fatte))) {
+                Avvisi::mostra(QString(),
+                               QStringLiteral("Elaborazione interrotta dall'utente. La combinazione non è stata completata."),
+                               Avvisi::Icona::Informazione);
+                return std::nullopt;
+            }
             r.addFormazioneSil(testoFusione(a, i, &b, j), false);
+        }
     }
     r.ricalcola();
     return r;

@@ -5,6 +5,7 @@
 #include <core/avvisi.h>
 #include <core/regolefinestre.h>
 #include <platform/colorevb.h>
+#include <platform/dialogosalva.h>
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -159,14 +160,9 @@ bool DialogoSalva(QString &file, const QString &filtro, const QString &titolo, c
     if (risposta()) {
         scelto = risposta()(titolo, iniziale(file, cartella));
     } else {
-        QFileDialog d(owner, titolo, iniziale(file, cartella));
-        d.setAcceptMode(QFileDialog::AcceptSave);
-        d.setNameFilters(RegoleFinestre::filtriDialogo(filtro));
-        d.setDefaultSuffix(estensione);
-        if (!chiediSovrascrittura)
-            d.setOption(QFileDialog::DontConfirmOverwrite);
-        if (d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty())
-            scelto = d.selectedFiles().first();
+        scelto = DialogoSalva::chiedi(owner, titolo, iniziale(file, cartella),
+                                      RegoleFinestre::filtriDialogo(filtro).join(QStringLiteral(";;")), estensione,
+                                      chiediSovrascrittura);
     }
     return concludi(file, scelto, titoloFile);
 }

@@ -17,9 +17,7 @@ namespace {
 constexpr int kParametroNonValido = 2;
 constexpr int kErroreFile = 7;
 
-// *errore (when given) says why the file could not be written: its name and the cause.
-int scriviCon(const QImage &immagine, const QString &percorso, const char *formato, int qualita,
-              QString *errore = nullptr)
+int scriviCon(const QImage &immagine, const QString &percorso, const char *formato, int qualita, QString *errore)
 {
     if (immagine.isNull())
         return kParametroNonValido;
@@ -37,28 +35,16 @@ int scriviCon(const QImage &immagine, const QString &percorso, const char *forma
     return SafeFile::save(percorso, bytes, errore) ? 0 : kErroreFile;
 }
 
-int scriviGifCon(const QImage &immagine, const QString &percorso, QString *errore = nullptr)
-{
-    const QByteArray bytes = codificaGif(immagine);
-    if (bytes.isEmpty())
-        return kParametroNonValido;
-    return SafeFile::save(percorso, bytes, errore) ? 0 : kErroreFile;
-}
-
 // The error code, then the file and the cause when the file itself could not be written.
-void messaggio(int codice, const QString &causa)
+bool conMessaggio(int codice, const QString &causa)
 {
+    if (codice == 0)
+        return true;
     QString testo = QStringLiteral("Errore GDIPLUS nel salvataggio del file. Codice errore: %1").arg(codice);
     if (!causa.isEmpty())
         testo += QStringLiteral("\r\n") + causa;
     Avvisi::mostra(QStringLiteral("Cerulvane"), testo, Avvisi::Icona::Errore);
-}
-
-bool conMessaggio(int codice, const QString &causa)
-{
-    if (codice)
-        messaggio(codice, causa);
-    return codice == 0;
+    return false;
 }
 
 int scriviBuffer(GifFileType *gif, const GifByteType *data, int len)
@@ -104,40 +90,40 @@ QByteArray codificaGif(const QImage &immagine)
     return ok ? out : QByteArray();
 }
 
-int scriviJpeg(const QImage &immagine, const QString &percorso)
+int scriviJpeg(const QImage &immagine, const QString &percorso, QString *errore)
 {
-    return scriviCon(immagine, percorso, "jpg", 100);
+    return scriviCon(immagine, percorso, "jpg", 100, errore);
 }
 
-int scriviBmp(const QImage &immagine, const QString &percorso)
+int scriviBmp(const QImage &immagine, const QString &percorso, QString *errore)
 {
-    return scriviCon(immagine, percorso, "bmp", -1);
+    return scriviCon(immagine, percorso, "bmp", -1, errore);
 }
 
-int scriviGif(const QImage &immagine, const QString &percorso)
+int scriviGif(const QImage &immagine, const QString &percorso, QString *errore)
 {
-    return scriviGifCon(immagine, percorso);
+    const QByteArray bytes = codificaGif(immagine);
+    if (bytes.isEmpty())
+        return kParametroNonValido;
+    return SafeFile::save(percorso, bytes, errore) ? 0 : kErroreFile;
 }
 
 bool salvaJpeg(const QImage &immagine, const QString &percorso)
 {
     QString causa;
-    const int e = scriviCon(immagine, percorso, "jpg", 100, &causa);
-    return conMessaggio(e, causa);
+    return conMessaggio(scriviJpeg(immagine, percorso, &causa), causa);
 }
 
 bool salvaGif(const QImage &immagine, const QString &percorso)
 {
     QString causa;
-    const int e = scriviGifCon(immagine, percorso, &causa);
-    return conMessaggio(e, causa);
+    return conMessaggio(scriviGif(immagine, percorso, &causa), causa);
 }
 
 bool salvaBmp(const QImage &immagine, const QString &percorso)
 {
     QString causa;
-    const int e = scriviCon(immagine, percorso, "bmp", -1, &causa);
-    return conMessaggio(e, causa);
+    return conMessaggio(scriviBmp(immagine, percorso, &causa), causa);
 }
 
 std::int32_t coloreARGB(int alfa, int rosso, int verde, int blu)

@@ -19,10 +19,11 @@ bool salvaBmp(const QImage &immagine, const QString &percorso);
 // alfa * 2^24 + rosso * 2^16 + verde * 2^8 + blu, as a 32-bit signed value.
 [[nodiscard]] std::int32_t coloreARGB(int alfa, int rosso, int verde, int blu);
 
-// The encoders without the message: 0 on success, else the error code.
-[[nodiscard]] int scriviJpeg(const QImage &immagine, const QString &percorso);
-[[nodiscard]] int scriviGif(const QImage &immagine, const QString &percorso);
-[[nodiscard]] int scriviBmp(const QImage &immagine, const QString &percorso);
+// The encoders without the message: 0 on success, else the error code; *errore (when given)
+// says why the file could not be written: its name and the cause.
+[[nodiscard]] int scriviJpeg(const QImage &immagine, const QString &percorso, QString *errore = nullptr);
+[[nodiscard]] int scriviGif(const QImage &immagine, const QString &percorso, QString *errore = nullptr);
+[[nodiscard]] int scriviBmp(const QImage &immagine, const QString &percorso, QString *errore = nullptr);
 // The GIF bytes of a picture (empty when it cannot be encoded).
 [[nodiscard]] QByteArray codificaGif(const QImage &immagine);
 

@@ -1,12 +1,11 @@
 #include "salvaimmagine.h"
 
+#include "dialogosalva.h"
 #include "gdiplusapi.h"
 
 #include <core/modlanguage.h>
 #include <core/notifiche.h>
 #include <core/regolefinestre.h>
-
-#include <QFileDialog>
 
 namespace SalvaImmagine {
 namespace {
@@ -14,13 +13,7 @@ namespace {
 QString dialogoPredefinito(QWidget *owner, const QString &nome, const QString &titolo,
                            const QString &filtro, const QString &estensione)
 {
-    QFileDialog d(owner, titolo, nome, filtroQt(filtro));
-    d.setAcceptMode(QFileDialog::AcceptSave);
-    d.setDefaultSuffix(estensione);
-    d.setOption(QFileDialog::DontConfirmOverwrite, false);
-    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty())
-        return QString();
-    return d.selectedFiles().constFirst();
+    return DialogoSalva::chiedi(owner, titolo, nome, filtroQt(filtro), estensione, true);
 }
 
 Dialogo &dialogo()

@@ -8,14 +8,13 @@
 #include <core/avvisi.h>
 #include <core/impostazioni.h>
 #include <core/modlanguage.h>
+#include <platform/dialogosalva.h>
 #include <platform/twips.h>
 #include <print/cl_stampa.h>
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDir>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -40,23 +39,9 @@ QString ChiediFileTesto(QWidget *parent, const QString &proposto, bool appendi)
     QString iniziale = QDir::fromNativeSeparators(proposto);
     if (iniziale.isEmpty() || QDir::isRelativePath(iniziale))
         iniziale = Principale::CartellaDocumenti() + iniziale;
-    QString scelto = ChiediFileStampa(parent, testoPrestampa("salvaimmagine"), iniziale, testoPrestampa("filtrotesto"),
-                                      QStringLiteral("txt"), !appendi);
-    if (!scelto.isEmpty() && QFileInfo(scelto).suffix().isEmpty())
-        scelto += QStringLiteral(".txt");
-    return scelto;
-}
-
-QString ChiediFileStampa(QWidget *parent, const QString &titolo, const QString &iniziale, const QString &filtro,
-                         const QString &estensione, bool chiediSovrascrittura)
-{
-    QFileDialog d(parent, titolo, iniziale, filtro);
-    d.setAcceptMode(QFileDialog::AcceptSave);
-    d.setDefaultSuffix(estensione);
-    d.setOption(QFileDialog::DontConfirmOverwrite, !chiediSovrascrittura);
-    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty())
-        return QString();
-    return d.selectedFiles().constFirst();
+    // The dialog adds ".txt" to a name without an ending; appending asks nothing.
+    return DialogoSalva::chiedi(parent, testoPrestampa("salvaimmagine"), iniziale, testoPrestampa("filtrotesto"),
+                                QStringLiteral("txt"), !appendi);
 }
 
 preStampa::preStampa(QWidget *parent)

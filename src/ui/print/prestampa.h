@@ -18,12 +18,6 @@ struct SceltaStampa;
 // ".txt" is added when no extension is given. Empty when cancelled.
 [[nodiscard]] QString ChiediFileTesto(QWidget *parent, const QString &proposto, bool appendi);
 
-// The save dialog of a print's file: the ending (estensione, without the dot) is added to a
-// name without one before the dialog asks about an existing file, so the question is about
-// the file that will be written. Empty when cancelled.
-[[nodiscard]] QString ChiediFileStampa(QWidget *parent, const QString &titolo, const QString &iniziale,
-                                       const QString &filtro, const QString &estensione, bool chiediSovrascrittura);
-
 class preStampa : public DialogoModale
 {
     Q_OBJECT

@@ -9,12 +9,12 @@
 #include <core/avvisi.h>
 #include <core/impostazioni.h>
 #include <core/modlanguage.h>
+#include <platform/dialogosalva.h>
 #include <platform/safefile.h>
 
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
-#include <QFileInfo>
 #include <QImage>
 #include <QAction>
 #include <QPaintEngine>
@@ -41,12 +41,12 @@ bool destinazionePdf(QPrinter &p)
 {
     if (p.outputFormat() != QPrinter::PdfFormat || !p.outputFileName().isEmpty())
         return true;
-    const QString nome = ChiediFileStampa(finestraAttiva(), testo("salvapdf"),
-                                          Principale::CartellaDocumenti() + QStringLiteral("stampa.pdf"),
-                                          testo("filtropdf"), QStringLiteral("pdf"), true);
+    const QString nome = DialogoSalva::chiedi(finestraAttiva(), testo("salvapdf"),
+                                              Principale::CartellaDocumenti() + QStringLiteral("stampa.pdf"),
+                                              testo("filtropdf"), QStringLiteral("pdf"), true);
     if (nome.isEmpty())
         return false;
-    p.setOutputFileName(QFileInfo(nome).suffix().isEmpty() ? nome + QStringLiteral(".pdf") : nome);
+    p.setOutputFileName(nome);
     return true;
 }
 

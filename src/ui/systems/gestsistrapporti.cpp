@@ -45,7 +45,7 @@ void scriviEApriDocumento(QWidget *w, const QString &nome, const QByteArray &dat
     const QString percorso = Principale::CartellaDocumenti() + nome;
     QString errore;
     if (!SafeFile::save(percorso, dati, &errore)) {
-        avvisoRapporti(w, QStringLiteral("Impossibile scrivere il file \"%1\":\r\n%2").arg(percorso, errore));
+        avvisoRapporti(w, errore); // it names the file and the cause
         return;
     }
     Principale::ApriDocumento(percorso);

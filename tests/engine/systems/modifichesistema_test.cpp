@@ -370,7 +370,8 @@ TEST(SistemaImporta, FileCasualiLettiPerIntero)
         QStringList righe;
         QStringList attese;
         int rigaGuasta = 0;
-        for (int r = 0; r < caso(1, 12); ++r) {
+        const int quanteRighe = caso(1, 12);
+        for (int r = 0; r < quanteRighe; ++r) {
             if (caso(0, 3) == 0) {
                 righe.append(titoli[caso(0, int(titoli.size()) - 1)]);
                 continue;

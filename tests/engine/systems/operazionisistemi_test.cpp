@@ -89,11 +89,14 @@ TEST(SistemaOperazioni, CombinazioneFermataConEsc)
             a << QStringLiteral("%1.%2").arg(x).arg(y);
             b << QStringLiteral("%1.%2").arg(x + 45).arg(y + 45);
         }
-    Messaggi m;
-    EscAlPasso esc(2);
-    EXPECT_FALSE(OperazioniSistemi::esegui(sistemaDa(a), sistemaDa(b), Op::Combinazione, esc));
-    ASSERT_EQ(m.testi.size(), 1);
-    EXPECT_TRUE(m.testi[0].startsWith(QStringLiteral("Elaborazione interrotta dall'utente.")));
+    // Two long systems, and one series beside a long system.
+    for (const QStringList &primo : {a, QStringList{QStringLiteral("1.2")}}) {
+        Messaggi m;
+        EscAlPasso esc(2);
+        EXPECT_FALSE(OperazioniSistemi::esegui(sistemaDa(primo), sistemaDa(b), Op::Combinazione, esc)) << primo.size();
+        ASSERT_EQ(m.testi.size(), 1);
+        EXPECT_TRUE(m.testi[0].startsWith(QStringLiteral("Elaborazione interrotta dall'utente.")));
+    }
 }
 
 // OR against a plain rule: each distinct set once, at its first place, over a big system

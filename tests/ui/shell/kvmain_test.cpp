@@ -562,14 +562,17 @@ TEST_F(ShellReale, TableTextCopyAndTextPrintKeepTheCellsChosenAndTheTitle)
     StampaQt::installa();
     Principale::ScriviIni(QStringLiteral("Stampa"), QStringLiteral("DialogoStampaTab"), QStringLiteral("1"));
     // The chooser: the last column and rows 10 to 90 left out, five spaces between columns.
-    bool scelto = false;
-    Modali::allaProssima<frmStampaTabella>([&scelto](frmStampaTabella *d) {
-        scelto = true;
+    const auto scegli = [](frmStampaTabella *d) {
         d->lstColonne->setSelected(2, false);
         for (int r = 10; r <= 90; ++r)
             d->lstRighe->setSelected(r, false);
         d->lstSpazio->setCurrentRow(4);
         d->CmdOk->click();
+    };
+    bool scelto = false;
+    Modali::allaProssima<frmStampaTabella>([&](frmStampaTabella *d) {
+        scelto = true;
+        scegli(d);
     });
     ServiziUi::ImpostaControlloMenu(g);
     w.voce(QStringLiteral("mnutstampa(3)"))->trigger();
@@ -594,14 +597,10 @@ TEST_F(ShellReale, TableTextCopyAndTextPrintKeepTheCellsChosenAndTheTitle)
     // The same choice printed to a text file through the print dialog, offered under the title.
     Principale::ScriviIni(QStringLiteral("Stampa"), QStringLiteral("NotePad"), QStringLiteral("0"));
     QString proposto;
-    Modali::inOrdine<QDialog>({[](QDialog *d) {
+    Modali::inOrdine<QDialog>({[&scegli](QDialog *d) {
                                    auto *c = qobject_cast<frmStampaTabella *>(d);
                                    ASSERT_NE(c, nullptr);
-                                   c->lstColonne->setSelected(2, false);
-                                   for (int r = 10; r <= 90; ++r)
-                                       c->lstRighe->setSelected(r, false);
-                                   c->lstSpazio->setCurrentRow(4);
-                                   c->CmdOk->click();
+                                   scegli(c);
                                },
                                [&proposto](QDialog *d) {
                                    auto *p = qobject_cast<preStampa *>(d);

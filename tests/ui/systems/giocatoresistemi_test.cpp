@@ -31,6 +31,7 @@
 #include <QApplication>
 #include <QListView>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QScrollBar>
 
 #include <gtest/gtest.h>
@@ -311,6 +312,17 @@ TEST_F(GiocatoreSistemi, SpoglioSuperEnalottoColonnaPerColonna)
     std::array<Vb::Currency, 6> premi{};
     for (int k = 0; k < 6; ++k)
         premi[std::size_t(k)] = Vb::Currency(std::pow(10.0, 6 - k)) * Vb::kCurrencyScale;
+    // The archive is shared with the later tests: its record goes back as it was at the end.
+    struct Quote
+    {
+        std::array<std::int32_t, 6> nv{}, nss{};
+        std::array<Vb::Currency, 6> v{}, vss{};
+        Vb::Currency monte = 0, jackpot = 0, ulteriore = 0;
+    } prima;
+    ASSERT_TRUE(a.getQuote(d, prima.nv, prima.v, prima.nss, prima.vss, prima.monte, prima.jackpot, prima.ulteriore));
+    const auto rimetti = qScopeGuard([&] {
+        a.setQuote(d, prima.nv, prima.v, prima.nss, prima.vss, prima.monte, prima.jackpot, prima.ulteriore);
+    });
     ASSERT_TRUE(a.setQuote(d, vincitori, premi, vincitori, {}, 0, 0, 0));
     Principale::ScriviIni(QStringLiteral("Generale"), QStringLiteral("ColonnaSE"), QStringLiteral("2"));
     // Formations of 6 to 9 numbers with 2 to 6 of the six and, some, the jolly.

@@ -307,9 +307,10 @@ private:
     }
 
     // A delay above the bar enters the list after the last entry of equal or longer delay,
-    // unless an entry of equal delay is the same combination closed on the same date, on the
-    // same wheel when the wheels are apart (a combination reached from several of the draw's
-    // units, or on several united wheels, is met more than once).
+    // unless an entry of equal delay is the same combination closed in the same draw (not only
+    // on the same date: some games draw several times a day), on the same wheel when the wheels
+    // are apart (a combination reached from several of the draw's units, or on several united
+    // wheels, is met more than once).
     void registra(std::int32_t rit, const std::array<std::uint8_t, 8> &numeri)
     {
         if (rit > m_record) {
@@ -320,7 +321,7 @@ private:
         const bool separate = m_lotto && m_o.separate;
         for (auto sopra = posto; sopra != m_lista.begin() && (sopra - 1)->ritardo == rit; --sopra) {
             const Posto &v = *(sopra - 1);
-            if (v.numeri == numeri && m_a.getData(v.estrazione) == m_a.getData(m_e) && (!separate || v.ruota == m_ruota))
+            if (v.numeri == numeri && v.estrazione == m_e && (!separate || v.ruota == m_ruota))
                 return;
         }
         m_lista.insert(posto, Posto{rit, m_e, m_ruota, numeri});

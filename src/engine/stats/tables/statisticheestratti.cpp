@@ -123,6 +123,13 @@ bool avanzaAParti(Passo &passo, const EstrazioniContate &c, int parti, Progress 
     return true;
 }
 
+// Rm of number n on wheel w: the row's counted draws over its frequency (0 when never drawn).
+double RitardoMedio(const Statistiche &s, int numero, int ruota)
+{
+    const int fre = s.at(numero, ruota).Fre;
+    return fre > 0 ? double(s.contatore[std::size_t(ruota)]) / fre : 0.0;
+}
+
 } // namespace
 
 QString SiglaMisura(int misura)
@@ -354,12 +361,6 @@ void UltimiRitardi(const cl_archivio &a, const Opzioni &opzioni, Statistiche &s)
     }
 }
 
-double RitardoMedio(const Statistiche &s, int numero, int ruota)
-{
-    const int fre = s.at(numero, ruota).Fre;
-    return fre > 0 ? double(s.contatore[std::size_t(ruota)]) / fre : 0.0;
-}
-
 QString Decimali(double v, int d)
 {
     QLocale l;
@@ -393,7 +394,7 @@ QString TestoMisura(const cl_archivio &a, const Statistiche &s, int numero, int 
     case ICs:
         if (x.Fre < 1)
             return trattino;
-        return dett ? Decimali(double(x.Rc) / RitardoMedio(s, numero, ruota), 2) : Decimali(x.ICs, 3);
+        return Decimali(x.ICs, dett ? 2 : 3);
     case IR: return dett && x.IR == 0 ? trattino : Decimali(x.IR, 2);
     case mUR: return dett && x.mUR == 0 ? trattino : Decimali(x.mUR, 2);
     case DataUlt: return x.estrazioneUltima > 0 ? a.StrData(x.estrazioneUltima) : trattino;

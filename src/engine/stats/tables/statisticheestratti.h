@@ -98,8 +98,6 @@ enum class Stile {
     Top,      // the top tables: Rc/Sto tested with the shown record
     Dettaglio // the wheel detail: as Top, ICs with 2 decimals, IR and mUR of 0 as "-"
 };
-// Rm of number n on wheel w: the row's counted draws over its frequency (0 when never drawn).
-[[nodiscard]] double RitardoMedio(const Statistiche &s, int numero, int ruota);
 // A number with d decimals in the platform's regional format, without group separators.
 [[nodiscard]] QString Decimali(double v, int d);
 // The cell text of a measure of number n on wheel w.

@@ -80,9 +80,8 @@ bool ApriTabelloneTestuale(const cl_tabellone &t, QWidget *owner)
     const QString file = Principale::CartellaDocumenti() + QStringLiteral("tabellone analitico.txt");
     QString errore;
     if (!SafeFile::save(file, Ansi::encode(t.compilaTxt(discendente)), &errore)) {
-        Avvisi::mostra(lingua("errore", "dialog"),
-                       QStringLiteral("Impossibile scrivere il file \"%1\".\r\n%2").arg(file, errore),
-                       Avvisi::Icona::Errore, frmTabAnalitico::paginaAiuto());
+        // The cause names the file.
+        Avvisi::mostra(lingua("errore", "dialog"), errore, Avvisi::Icona::Errore, frmTabAnalitico::paginaAiuto());
         return false;
     }
     Principale::ApriDocumento(file);

@@ -776,8 +776,7 @@ void ricerca::scriviRitardi(const cl_archivio &a)
     const QString percorso = Principale::CartellaDocumenti() + QStringLiteral("ritardi.txt");
     QString errore;
     if (!RicercaArchivio::ScriviRitardi(percorso, a, m_risultato, &errore)) {
-        messaggio(testoAvvisoRicerca("errore", "Errore"),
-                  QStringLiteral("Impossibile scrivere il file ") + percorso + QStringLiteral(":\r\n") + errore, 16);
+        messaggio(testoAvvisoRicerca("errore", "Errore"), errore, 16); // it names the file and the cause
         return;
     }
     Principale::ApriDocumento(percorso);

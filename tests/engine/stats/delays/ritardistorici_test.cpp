@@ -43,17 +43,7 @@ cl_archivio *archivio(ArchiviReali::Caricati &s, const Caso &k)
 {
     if (k.lotto)
         return s.lotto.get();
-    ArchiviReali::AltriGiochi &g = ArchiviReali::altriGiochi();
-    switch (k.gioco) {
-    case 1: return s.superena.get();
-    case 2: return g.dieci.get();
-    case 3: return g.svt.get();
-    case 4: return g.vca.get();
-    case 5: return s.euro.get();
-    case 6: return g.wfl.get();
-    case 7: return g.mid.get();
-    default: return nullptr;
-    }
+    return ArchiviReali::archivioGioco(k.gioco);
 }
 
 void prepara(cl_archivio &a, const Caso &k)

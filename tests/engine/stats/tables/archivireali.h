@@ -283,6 +283,25 @@ inline AltriGiochi &altriGiochi()
     return s;
 }
 
+// The real archive of a game by its number (0 the Lotto ... 7 the MillionDay), null when it
+// is absent.
+inline cl_archivio *archivioGioco(int gioco)
+{
+    Caricati &c = caricati();
+    AltriGiochi &g = altriGiochi();
+    switch (gioco) {
+    case 0: return c.lotto.get();
+    case 1: return c.superena.get();
+    case 2: return g.dieci.get();
+    case 3: return g.svt.get();
+    case 4: return g.vca.get();
+    case 5: return c.euro.get();
+    case 6: return g.wfl.get();
+    case 7: return g.mid.get();
+    default: return nullptr;
+    }
+}
+
 // The real Lotto and SuperEnalotto archives set as the program's archives 0 and 1, each
 // with the whole archive as the active range and every draw active.
 inline Caricati &installati()

@@ -407,6 +407,7 @@ TEST_F(StatisticheReali, TextsOfTheMeasuresFollowTheirRules)
     EXPECT_EQ(TestoMisura(a, st, 1, 0, DataUlt, 1), a.StrData(a.NumeroEstrazioni));
     EXPECT_EQ(TestoMisura(a, st, 1, 0, Rm, 1), Decimali(double(st.contatore[0]) / 10, 2));
     x.Rc = 7;
+    x.ICs = 10.0 / st.contatore[0] * 7;
     EXPECT_EQ(TestoMisura(a, st, 1, 0, ICs, 1, Stile::Dettaglio), Decimali(7.0 / (double(st.contatore[0]) / 10), 2));
     EXPECT_EQ(TestoMisura(a, st, 1, 0, RcsuSto, 1), Decimali(7.0 / 31, 3));
     // Measure names and the date measures.

@@ -8,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
 
 namespace triangoloambi_test {
 
@@ -76,10 +75,6 @@ TEST(TriangoloReale, EveryPairMatchesThePlainLoops)
     for (const char *f : {"eurojackpot.txt", "sivincetutto.txt", "vincicasa.txt", "millionday.txt", "winforlife.txt"})
         REQUIRE_SHARED_DATA(f);
     ArchiviReali::Caricati &s = ArchiviReali::caricati();
-    ArchiviReali::AltriGiochi &g = ArchiviReali::altriGiochi();
-    const std::map<int, cl_archivio *> archivi = {{0, s.lotto.get()}, {1, s.superena.get()}, {2, g.dieci.get()},
-                                                  {3, g.svt.get()},   {4, g.vca.get()},      {5, s.euro.get()},
-                                                  {6, g.wfl.get()},   {7, g.mid.get()}};
     const Caso casi[] = {
         {"Bari, ambo", 0, 1, Ambo, false},
         {"Nazionale, ambata", 0, 11, Ambata, false, 0, 0, 0},
@@ -95,8 +90,9 @@ TEST(TriangoloReale, EveryPairMatchesThePlainLoops)
     };
     for (const Caso &k : casi) {
         SCOPED_TRACE(k.nome);
-        ASSERT_NE(archivi.at(k.gioco), nullptr);
-        cl_archivio &a = *archivi.at(k.gioco);
+        cl_archivio *archivio = ArchiviReali::archivioGioco(k.gioco);
+        ASSERT_NE(archivio, nullptr);
+        cl_archivio &a = *archivio;
         a.attivaTutte();
         a.iniric = k.ini ? k.ini : 1;
         a.finric = k.fin ? k.fin : a.NumeroEstrazioni;
