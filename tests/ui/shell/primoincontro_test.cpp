@@ -2,14 +2,18 @@
 // data folder laid from the template, its small tools and dialogs opened from the menus, each
 // dialog fitting the screen and closed with Esc, then the exit and a second start with the
 // notes kept. Pictures of each step go to CERULVANE_SCREENSHOTS when it names a folder.
+#include "archivireali.h"
 #include "support/allamodale.h"
 #include "support/fotografie.h"
 #include "support/tempdatafolder.h"
+#include "support/testpaths.h"
 
 #include <core/avvio.h>
 #include <core/avvisi.h>
 #include <core/principale.h>
+#include <controls/vqbuttons_h.h>
 #include <shell/applicazione.h>
+#include <shell/barraestrazioni.h>
 #include <shell/frmnota.h>
 #include <shell/gestorenote.h>
 #include <shell/kvmain.h>
@@ -207,6 +211,38 @@ TEST(Collocazione, APlaceSavedOnAnotherScreenComesBackWholeOnThisOne)
         w.applicaCollocazione();
         EXPECT_EQ(w.geometry(), c.attesa);
     }
+}
+
+TEST(BarraReale, TheEndsOfTheDrawsBarShowTheirWholeCaptionInEveryGame)
+{
+    TempDataFolder dati;
+    Avvio::PreparaStatoComune(dati.path());
+    if (TestPaths::sharedDataFile(QStringLiteral("lotto-storico.txt")).isEmpty())
+        GTEST_SKIP() << "real archive lotto-storico.txt not found in ../shared/data: test skipped";
+    ASSERT_TRUE(ArchiviReali::prepara());
+    {
+        kvmain w;
+        w.chiediConferma = false;
+        w.setGeometry(QRect(QPoint(0, 0), kSchermoPiccolo));
+        w.show();
+        int conDate = 0;
+        for (int gioco = 0; gioco < 8; ++gioco) {
+            w.mostraBarra(gioco);
+            QApplication::processEvents();
+            for (vqButtons_H *b : {w.barra()->lblini, w.barra()->lblfin}) {
+                if (b->text().isEmpty())
+                    continue;
+                ++conDate;
+                SCOPED_TRACE(::testing::Message() << gioco << " " << b->text().toStdString());
+                // The caption and the button's own margins on each side.
+                const int spazio = b->fontMetrics().horizontalAdvance(b->text()) + 8;
+                EXPECT_LE(spazio, b->width());
+            }
+            Fotografie::aRichiesta(w, QStringLiteral("primo_barra_gioco%1.png").arg(gioco));
+        }
+        EXPECT_GE(conDate, 8);
+    }
+    ArchiviReali::rilascia();
 }
 
 } // namespace primoincontro_test
