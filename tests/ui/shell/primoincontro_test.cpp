@@ -51,28 +51,28 @@ struct Visto
 // picture and presses Esc on it; afterwards, whether it closed.
 Visto apriEChiudiConEsc(const std::function<void()> &apri, const QString &foto)
 {
+    // The dialog runs its own event loop: what is seen of it is noted from inside that loop.
     Visto v;
-    QPointer<QWidget> aperto;
+    bool fatto = false;
     Modali::allaProssima([&](QWidget *m) {
-        aperto = m;
         v.titolo = m->windowTitle();
         v.dimensione = m->frameGeometry().size();
         Fotografie::aRichiesta(*m, foto);
         QTest::keyClick(m, Qt::Key_Escape);
-        // A dialog that ignores Esc is closed by the test, so the walk goes on.
-        QTimer::singleShot(200, m, [m] {
-            if (m->isVisible())
-                m->close();
+        QTimer::singleShot(100, qApp, [&v, &fatto, aperto = QPointer<QWidget>(m)] {
+            v.chiusoConEsc = !aperto || !aperto->isVisible();
+            // A dialog that ignores Esc is closed by the test, so the walk goes on.
+            if (!v.chiusoConEsc)
+                aperto->close();
+            fatto = true;
         });
     });
     QTimer::singleShot(0, apri);
     QElapsedTimer t;
     t.start();
-    while (!aperto && t.elapsed() < 5000)
+    while (!fatto && t.elapsed() < 5000)
         QTest::qWait(10);
     QTest::qWait(50);
-    v.chiusoConEsc = !aperto || !aperto->isVisible();
-    QTest::qWait(250);
     return v;
 }
 
