@@ -50,7 +50,10 @@ bool copiaCartella(const QString &da, const QString &a)
 
 bool preparaCartella(const QString &cartella, const QString &modello, QString *errore)
 {
-    if (QFileInfo(cartella).isDir())
+    // A folder that holds something is the user's; an empty one (made by hand, or named by
+    // CERULVANE_DATA before the first start) is laid like a missing one.
+    if (QFileInfo(cartella).isDir()
+        && !QDir(cartella).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System))
         return true;
     if (!QFileInfo(modello).isDir()) {
         if (errore)

@@ -15,8 +15,8 @@ inline constexpr char kNomeCartella[] = "Cerulvane2.0";
 // The template folder installed beside the program ("template" next to the executable).
 [[nodiscard]] QString cartellaModello();
 
-// Lays the data folder from the template when it does not exist yet. False with *errore
-// when the template is missing or a copy fails. An existing folder is left as it is.
+// Lays the data folder from the template when it does not exist yet or is empty. False with
+// *errore when the template is missing or a copy fails. A folder holding anything is left as it is.
 bool preparaCartella(const QString &cartella, const QString &modello, QString *errore = nullptr);
 
 // Copies a folder tree; files already present at the destination are kept.

@@ -171,6 +171,9 @@ Collocazione leggiCollocazione()
     c.left = valore(gen, QStringLiteral("posLeft"), QStringLiteral("0"));
     c.height = valore(gen, QStringLiteral("posHeight"), QStringLiteral("1000"));
     c.width = valore(gen, QStringLiteral("posWidth"), QStringLiteral("2000"));
+    // A damaged place with no size opens maximised, as when none was saved.
+    if (c.width <= 0 || c.height <= 0)
+        return Collocazione{};
     return c;
 }
 

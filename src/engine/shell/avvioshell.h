@@ -74,7 +74,7 @@ struct Collocazione
     int width = 2000;
 };
 // Reads [Interfaccia] "SalvaPosizione" and [Generale] "WindowStatus", "posTop", "posLeft",
-// "posHeight", "posWidth".
+// "posHeight", "posWidth"; a place with no width or height (a damaged file) is maximised.
 [[nodiscard]] Collocazione leggiCollocazione();
 
 // ---- Exit -------------------------------------------------------------------------------

@@ -1415,13 +1415,19 @@ void kvmain::applicaCollocazione()
     const double tx = Twips::perPixelX();
     const double ty = Twips::perPixelY();
     QRect r(int(c.left / tx), int(c.top / ty), int(c.width / tx), int(c.height / ty));
-    // A place that no screen shows any more is moved onto the primary screen.
-    bool visibile = false;
-    for (const QScreen *s : QApplication::screens())
-        visibile = visibile || s->availableGeometry().intersects(r);
-    if (!visibile && QApplication::primaryScreen())
-        r.moveTopLeft(QApplication::primaryScreen()->availableGeometry().topLeft());
-    setGeometry(r);
+    // A place that no screen shows any more is moved onto the primary screen; one saved on a
+    // larger screen is made to fit the screen it is on, so that no edge, menu or bar is beyond it.
+    const QScreen *schermo = nullptr;
+    for (const QScreen *s : QApplication::screens()) {
+        if (!schermo && s->availableGeometry().intersects(r))
+            schermo = s;
+    }
+    if (!schermo) {
+        schermo = QApplication::primaryScreen();
+        if (schermo)
+            r.moveTopLeft(schermo->availableGeometry().topLeft());
+    }
+    setGeometry(schermo ? Disposizione::dentro(r, schermo->availableGeometry()) : r);
 }
 
 void kvmain::impostaGiocoIniziale()

@@ -180,6 +180,31 @@ TEST(CartellaDati, LaidFromTheTemplateOnceAndThenKept)
     EXPECT_FALSE(error.isEmpty());
 }
 
+TEST(CartellaDati, AnEmptyFolderIsLaidAFolderHoldingAnythingIsKept)
+{
+    // What the folder holds before the start, and whether the template is laid into it.
+    const struct {
+        const char *contenuto;
+        bool posata;
+    } casi[] = {{"", true}, {".nascosto", false}, {"Archivi/", false}, {"appunti.txt", false}};
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.contenuto);
+        QTemporaryDir dir;
+        const QString target = dir.filePath(QStringLiteral("Cerulvane2.0"));
+        ASSERT_TRUE(QDir().mkpath(target));
+        const QString voce = QString::fromLatin1(c.contenuto);
+        if (voce.endsWith(QLatin1Char('/')))
+            ASSERT_TRUE(QDir().mkpath(target + QLatin1Char('/') + voce));
+        else if (!voce.isEmpty())
+            ASSERT_TRUE(QFile(target + QLatin1Char('/') + voce).open(QIODevice::WriteOnly));
+        QString error;
+        ASSERT_TRUE(CartellaDatiSetup::preparaCartella(target, TestPaths::templateDir(), &error))
+            << error.toStdString();
+        for (const char *f : {"/cerulvane.ini", "/lang.ita", "/Archivi/archivio_ita.db", "/tabelle90.kvb"})
+            EXPECT_EQ(QFile::exists(target + QLatin1String(f)), c.posata) << f;
+    }
+}
+
 } // namespace principale_test
 
 namespace principale_test {

@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+
 namespace avvioshell_test {
 
 using namespace AvvioShell;
@@ -108,6 +111,30 @@ TEST(AvvioShell, PlacementIsMaximisedUnlessSavedNormal)
     EXPECT_EQ(c.height, 1000);
     Principale::ScriviIni(QStringLiteral("Generale"), QStringLiteral("WindowStatus"), QStringLiteral("2"));
     EXPECT_TRUE(leggiCollocazione().massimizzata);
+}
+
+TEST(AvvioShell, ADamagedPlaceWithNoSizeOpensMaximised)
+{
+    TempDataFolder d;
+    Principale::ScriviIni(QStringLiteral("Interfaccia"), QStringLiteral("SalvaPosizione"), QStringLiteral("1"));
+    Principale::ScriviIni(QStringLiteral("Generale"), QStringLiteral("WindowStatus"), QStringLiteral("0"));
+    // Width and height as a damaged settings file may hold them, and whether the window is
+    // then maximised.
+    const struct {
+        const char *larghezza;
+        const char *altezza;
+        bool massimizzata;
+    } casi[] = {{"9000", "6000", false}, {"abc", "6000", true}, {"9000", "x", true},
+                {"0", "6000", true},     {"9000", "-45", true}, {"15", "15", false}};
+    for (const auto &c : casi) {
+        SCOPED_TRACE(std::string(c.larghezza) + " x " + c.altezza);
+        Principale::ScriviIni(QStringLiteral("Generale"), QStringLiteral("posWidth"), QLatin1String(c.larghezza));
+        Principale::ScriviIni(QStringLiteral("Generale"), QStringLiteral("posHeight"), QLatin1String(c.altezza));
+        const Collocazione p = leggiCollocazione();
+        EXPECT_EQ(p.massimizzata, c.massimizzata);
+        if (!c.massimizzata)
+            EXPECT_EQ(p.width, std::atoi(c.larghezza));
+    }
 }
 
 TEST(AvvioShell, ExitWritesItsKeysAndOnlyTheConfiguredOnes)

@@ -696,7 +696,7 @@ TEST_F(Shell, ExitWritesItsKeysAndTheNextStartRestoresThem)
         kvmain w;
         w.chiediConferma = false;
         w.show();
-        w.setGeometry(60, 80, 900, 600);
+        w.setGeometry(60, 80, 700, 500);
         w.mostraBarra(5);
         QApplication::processEvents();
         EXPECT_TRUE(w.close());
@@ -706,7 +706,7 @@ TEST_F(Shell, ExitWritesItsKeysAndTheNextStartRestoresThem)
     };
     EXPECT_EQ(leggi("Generale", "LastGame"), QStringLiteral("5"));
     EXPECT_EQ(leggi("Generale", "WindowStatus"), QStringLiteral("0"));
-    EXPECT_EQ(leggi("Generale", "posWidth"), QStringLiteral("13500"));
+    EXPECT_EQ(leggi("Generale", "posWidth"), QStringLiteral("10500"));
     EXPECT_EQ(leggi("Toolbars", "ToolBarStatAttiva"), QStringLiteral("0"));
     EXPECT_EQ(leggi("Generale", "Orologio"), QStringLiteral("0"));
     EXPECT_EQ(leggi("Generale", "Minibrowser"), QStringLiteral("0"));
@@ -731,7 +731,7 @@ TEST_F(Shell, ExitWritesItsKeysAndTheNextStartRestoresThem)
     EXPECT_EQ(w2.giocobarra, 5);
     EXPECT_EQ(w2.barra()->tipog1->gioco(), 5);
     EXPECT_FALSE(w2.isMaximized());
-    EXPECT_EQ(w2.geometry().width(), 900);
+    EXPECT_EQ(w2.geometry().width(), 700);
 }
 
 TEST_F(Shell, AWindowThatRefusesToCloseCancelsTheExit)
