@@ -1416,11 +1416,16 @@ void kvmain::applicaCollocazione()
     const double ty = Twips::perPixelY();
     QRect r(int(c.left / tx), int(c.top / ty), int(c.width / tx), int(c.height / ty));
     // A place that no screen shows any more is moved onto the primary screen; one saved on a
-    // larger screen is made to fit the screen it is on, so that no edge, menu or bar is beyond it.
+    // larger screen is made to fit the screen holding most of it, so that no edge, menu or bar
+    // is beyond it.
     const QScreen *schermo = nullptr;
+    qint64 area = 0;
     for (const QScreen *s : QApplication::screens()) {
-        if (!schermo && s->availableGeometry().intersects(r))
+        const QRect comune = s->availableGeometry().intersected(r);
+        if (qint64(comune.width()) * comune.height() > area) {
+            area = qint64(comune.width()) * comune.height();
             schermo = s;
+        }
     }
     if (!schermo) {
         schermo = QApplication::primaryScreen();

@@ -2,6 +2,7 @@
 // the start-up that checks for a program update before the archives exist.
 #include "serverprova.h"
 
+#include "support/cartelladatiimpostata.h"
 #include "support/fotografie.h"
 #include "support/tempdatafolder.h"
 
@@ -86,8 +87,7 @@ TEST(AggiornamentoAllAvvio, ControlloPrimaDegliArchivi)
         ASSERT_TRUE(resto.open(QIODevice::WriteOnly));
         resto.write("x");
     }
-    const QByteArray prima = qgetenv("CERULVANE_DATA");
-    qputenv("CERULVANE_DATA", dati.path().toLocal8Bit());
+    const CartellaDatiImpostata impostata(dati.path());
     int archiviAllaFinestra = -1; // seen: 0 before the archives, 1 after
     GuardiaModali guardia; // "No" to the leftover package, "Procedi senza aggiornare"
     guardia.osserva = [&](QWidget *m) {
@@ -105,10 +105,6 @@ TEST(AggiornamentoAllAvvio, ControlloPrimaDegliArchivi)
     ASSERT_NE(Principale::ArchivioGioco(0), nullptr);
     sessione->finestra->chiediConferma = false;
     Applicazione::chiudi(std::move(sessione));
-    if (prima.isNull())
-        qunsetenv("CERULVANE_DATA");
-    else
-        qputenv("CERULVANE_DATA", prima);
 }
 
 } // namespace avvio_test

@@ -1,6 +1,7 @@
 // The start-up of the program on a data folder laid from the template, offscreen: the splash
 // shows while the archives are read and closes before the main window is shown; the end of
 // the session releases the archives.
+#include "support/cartelladatiimpostata.h"
 #include "support/tempdatafolder.h"
 
 #include <archives/cl_archivio.h>
@@ -45,8 +46,7 @@ public:
 TEST(Avvio, TheSplashShowsWhileTheArchivesAreReadThenTheMainWindowShows)
 {
     TempDataFolder cartella;
-    const QByteArray prima = qgetenv("CERULVANE_DATA");
-    qputenv("CERULVANE_DATA", cartella.path().toLocal8Bit());
+    const CartellaDatiImpostata impostata(cartella.path());
     // The main window is built, and the archives read after it, with the splash up.
     Sonda sonda;
     QApplication::instance()->installEventFilter(&sonda);
@@ -62,10 +62,6 @@ TEST(Avvio, TheSplashShowsWhileTheArchivesAreReadThenTheMainWindowShows)
     EXPECT_GT(Principale::ArchivioGioco(0)->NumeroEstrazioni, 0);
     EXPECT_FALSE(Applicazione::chiudi(std::move(sessione)));
     EXPECT_EQ(Principale::ArchivioGioco(0), nullptr);
-    if (prima.isNull())
-        qunsetenv("CERULVANE_DATA");
-    else
-        qputenv("CERULVANE_DATA", prima);
 }
 
 } // namespace applicazione_test

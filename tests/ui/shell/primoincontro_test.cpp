@@ -4,6 +4,7 @@
 // notes kept. Pictures of each step go to CERULVANE_SCREENSHOTS when it names a folder.
 #include "archivireali.h"
 #include "support/allamodale.h"
+#include "support/cartelladatiimpostata.h"
 #include "support/fotografie.h"
 #include "support/tempdatafolder.h"
 #include "support/testpaths.h"
@@ -52,28 +53,34 @@ struct Visto
 Visto apriEChiudiConEsc(const std::function<void()> &apri, const QString &foto)
 {
     // The dialog runs its own event loop: what is seen of it is noted from inside that loop.
-    Visto v;
-    bool fatto = false;
-    Modali::allaProssima([&](QWidget *m) {
-        v.titolo = m->windowTitle();
-        v.dimensione = m->frameGeometry().size();
+    // The notes are shared with the watcher, which may outlive this call when a dialog fails to
+    // open, and the wait is as long as the watcher's.
+    struct Stato
+    {
+        Visto v;
+        bool fatto = false;
+    };
+    const auto stato = std::make_shared<Stato>();
+    Modali::allaProssima([stato, foto](QWidget *m) {
+        stato->v.titolo = m->windowTitle();
+        stato->v.dimensione = m->frameGeometry().size();
         Fotografie::aRichiesta(*m, foto);
         QTest::keyClick(m, Qt::Key_Escape);
-        QTimer::singleShot(100, qApp, [&v, &fatto, aperto = QPointer<QWidget>(m)] {
-            v.chiusoConEsc = !aperto || !aperto->isVisible();
+        QTimer::singleShot(100, qApp, [stato, aperto = QPointer<QWidget>(m)] {
+            stato->v.chiusoConEsc = !aperto || !aperto->isVisible();
             // A dialog that ignores Esc is closed by the test, so the walk goes on.
-            if (!v.chiusoConEsc)
+            if (!stato->v.chiusoConEsc)
                 aperto->close();
-            fatto = true;
+            stato->fatto = true;
         });
     });
     QTimer::singleShot(0, apri);
     QElapsedTimer t;
     t.start();
-    while (!fatto && t.elapsed() < 5000)
+    while (!stato->fatto && t.elapsed() < 11000)
         QTest::qWait(10);
     QTest::qWait(50);
-    return v;
+    return stato->v;
 }
 
 class PrimoIncontro : public ::testing::Test
@@ -81,8 +88,6 @@ class PrimoIncontro : public ::testing::Test
 protected:
     void SetUp() override
     {
-        m_prima = qgetenv("CERULVANE_DATA");
-        qputenv("CERULVANE_DATA", m_dati.path().toLocal8Bit());
         m_avvisi = Avvisi::imposta([this](const Avvisi::Messaggio &m) { messaggi << m.testo; });
     }
     void TearDown() override
@@ -90,10 +95,6 @@ protected:
         if (sessione)
             Applicazione::chiudi(std::move(sessione));
         Avvisi::imposta(m_avvisi);
-        if (m_prima.isNull())
-            qunsetenv("CERULVANE_DATA");
-        else
-            qputenv("CERULVANE_DATA", m_prima);
     }
     void avvia()
     {
@@ -107,7 +108,7 @@ protected:
     }
 
     TempDataFolder m_dati;
-    QByteArray m_prima;
+    CartellaDatiImpostata m_impostata{m_dati.path()};
     Avvisi::Gestore m_avvisi;
     QStringList messaggi;
     std::unique_ptr<Applicazione::Sessione> sessione;
@@ -158,13 +159,16 @@ TEST_F(PrimoIncontro, EveryDialogOfTheFirstMenusFitsASmallScreenAndClosesWithEsc
         QTest::qWait(100);
     }
     Fotografie::aRichiesta(*finestra, QStringLiteral("primo_strumenti.png"));
+    int strumenti = 0;
     for (QWidget *w : QApplication::topLevelWidgets()) {
         if (w->isVisible() && w != finestra) {
+            ++strumenti;
             Fotografie::aRichiesta(*w, QStringLiteral("primo_top_%1.png").arg(w->objectName()));
             EXPECT_LE(w->frameGeometry().width(), kSchermoPiccolo.width()) << w->objectName().toStdString();
             EXPECT_LE(w->frameGeometry().height(), kSchermoPiccolo.height()) << w->objectName().toStdString();
         }
     }
+    EXPECT_GE(strumenti, 3); // the clock, the monitor and the lens
 
     // Leaving and starting again: the note is there with its text.
     Applicazione::chiudi(std::move(sessione));
@@ -226,6 +230,7 @@ TEST(BarraReale, TheEndsOfTheDrawsBarShowTheirWholeCaptionInEveryGame)
         w.setGeometry(QRect(QPoint(0, 0), kSchermoPiccolo));
         w.show();
         int conDate = 0;
+        bool conOra = false; // a game drawn several times a day, whose captions carry the hour
         for (int gioco = 0; gioco < 8; ++gioco) {
             w.mostraBarra(gioco);
             QApplication::processEvents();
@@ -233,6 +238,7 @@ TEST(BarraReale, TheEndsOfTheDrawsBarShowTheirWholeCaptionInEveryGame)
                 if (b->text().isEmpty())
                     continue;
                 ++conDate;
+                conOra = conOra || gioco == 6 || gioco == 7;
                 SCOPED_TRACE(::testing::Message() << gioco << " " << b->text().toStdString());
                 // The caption and the button's own margins on each side.
                 const int spazio = b->fontMetrics().horizontalAdvance(b->text()) + 8;
@@ -241,6 +247,8 @@ TEST(BarraReale, TheEndsOfTheDrawsBarShowTheirWholeCaptionInEveryGame)
             Fotografie::aRichiesta(w, QStringLiteral("primo_barra_gioco%1.png").arg(gioco));
         }
         EXPECT_GE(conDate, 8);
+        if (!TestPaths::sharedDataFile(QStringLiteral("winforlife.txt")).isEmpty())
+            EXPECT_TRUE(conOra);
     }
     ArchiviReali::rilascia();
 }
