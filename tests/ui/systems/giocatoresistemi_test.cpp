@@ -10,6 +10,7 @@
 
 #include "engine/stats/tables/archivireali.h"
 #include "support/allamodale.h"
+#include "support/finestraaperta.h"
 #include "support/fotografie.h"
 #include "support/tempdatafolder.h"
 
@@ -88,18 +89,12 @@ QStringList righeGestione(const frmGestSist &w)
 
 frmSpoglioEstr *finestraEstrazione()
 {
-    for (QWidget *x : QApplication::topLevelWidgets())
-        if (auto *f = qobject_cast<frmSpoglioEstr *>(x))
-            return f;
-    return nullptr;
+    return finestraAperta<frmSpoglioEstr>();
 }
 
 frmMultiTab *finestraStorico()
 {
-    for (QWidget *x : QApplication::topLevelWidgets())
-        if (auto *f = qobject_cast<frmMultiTab *>(x); f && f->windowTitle().startsWith(QStringLiteral("Spoglio Storico")))
-            return f;
-    return nullptr;
+    return finestraAperta<frmMultiTab>(QStringLiteral("Spoglio Storico"));
 }
 
 class GiocatoreSistemi : public ::testing::Test

@@ -5,6 +5,7 @@
 
 #include "engine/stats/tables/archivireali.h"
 #include "support/allamodale.h"
+#include "support/finestraaperta.h"
 #include "support/fotografie.h"
 
 #include <common/frmgrafico.h>
@@ -47,18 +48,12 @@ void rispondiDialoghi(std::deque<std::function<void(frmSpoglio &)>> azioni)
 
 frmMultiTab *finestraSpoglio()
 {
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (auto *f = qobject_cast<frmMultiTab *>(w); f && f->windowTitle().startsWith(QStringLiteral("Spoglio Storico")))
-            return f;
-    return nullptr;
+    return finestraAperta<frmMultiTab>(QStringLiteral("Spoglio Storico"));
 }
 
 frmGrafico *graficoSpoglio()
 {
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (auto *f = qobject_cast<frmGrafico *>(w); f && f->windowTitle().startsWith(QStringLiteral("Grafico Spoglio")))
-            return f;
-    return nullptr;
+    return finestraAperta<frmGrafico>(QStringLiteral("Grafico Spoglio"));
 }
 
 class SpoglioFinestra : public ::testing::Test
