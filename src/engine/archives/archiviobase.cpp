@@ -778,10 +778,14 @@ void ArchivioBase::ContaAmbi(Progress &progresso)
     for (int d = primaDelRange(); d <= ultimaDelRange(); ++d) {
         if (!m_estrProc[std::size_t(d)])
             continue;
+        const std::uint8_t *r = m_estr.riga(d) - m_estr.primaPosizione();
+        // A draw left empty (the 10eLotto's where the Lotto lacked a wheel) is no draw for the
+        // pairs either, as for the triples.
+        if (m_g.primoPerTerni && r[1] == 0)
+            continue;
         ++contatore;
         if (d % passo == 0)
             (void)run.step(iniric, finric, d);
-        const std::uint8_t *r = m_estr.riga(d) - m_estr.primaPosizione();
         for (int p1 = 1; p1 < k; ++p1) {
             const int n1 = r[p1];
             if (n1 < 1 || n1 > nn)

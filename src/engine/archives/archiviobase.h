@@ -30,7 +30,8 @@ struct DatiGioco
     int dimMensili = 62;
     int dimGiornalieri = 0;
     // Counters: positions counted, rows of the tables, the position counted in row 1 only
-    // (the SuperEnalotto's Jolly), draws counted only when their first position is drawn.
+    // (the SuperEnalotto's Jolly), draws counted only when their first position is drawn
+    // (primoPerEstratti by the numbers, primoPerTerni by the pairs and triples).
     int posContate = 5;
     int righe = 1;
     int posBonus = 0;

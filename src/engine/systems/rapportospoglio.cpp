@@ -122,7 +122,8 @@ GridSnapshot parametri(const Risultato &r, const cl_archivio &a, const QString &
         aggiungiRiga(g, QStringLiteral("Numero ruote: "),
                  QString::number(r.numeroRuote) + (r.tutte ? QStringLiteral(" (giocata su tutte)") : QString()));
         if (r.estrazioniInUtile > 0) {
-            const double quota = double(r.estrazioniInUtile) / double(n) * 100.0;
+            // The share of the evaluated draws: an inactive draw of the range is not played.
+            const double quota = double(r.estrazioniInUtile) / double(r.righe.size()) * 100.0;
             aggiungiRiga(g, testoRisorsa(9109),
                      QString::number(r.estrazioniInUtile) + QStringLiteral(" ( ")
                          + QString::number(quota, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(','))

@@ -344,39 +344,51 @@ TEST_F(LottoReale, TenELottoIsDerivedFromTheRealLottoAndItsCountersMatch)
     EXPECT_GT(nonCalcolabili, 0); // the 1940s dates with wheels not drawn
     EXPECT_EQ(diff.quante, 0) << diff.testo();
 
-    // Counters: numbers and triples over derivable draws, pairs over every active draw.
-    dieci.iniric = 5000;
-    dieci.finric = 7000;
-    Filtri f;
-    f.sett[6] = false;
-    f.applica(dieci);
-    const auto attive = f.attive(dieci);
-    dieci.ContaEstratti();
-    dieci.ContaAmbi();
-    dieci.ContaTerni();
-    Riga tutte, derivabili;
-    for (int d = 5000; d <= 7000; ++d) {
-        if (!attive[std::size_t(d)])
-            continue;
-        const auto g = posizioni(dieci, d, 1, 20);
-        tutte.aggiungi(d, {g});
-        if (g[0] != 0)
-            derivabili.aggiungi(d, {g});
-    }
-    for (int x = 1; x <= 90; ++x) {
-        diff.confronta(derivabili.numero(x).fre, dieci.ambataFre(x, false), QStringLiteral("fre %1").arg(x));
-        diff.confronta(derivabili.numero(x).rit, dieci.ambataRit(x, true), QStringLiteral("rit %1").arg(x));
-        for (int y = x + 1; y <= 90; ++y) {
-            diff.confronta(tutte.ambo(x, y).fre, dieci.amboFre(x, y, false), QStringLiteral("ambo fre"));
-            diff.confronta(tutte.ambo(x, y).rit, dieci.amboRit(x, y, false), QStringLiteral("ambo rit"));
-            diff.confronta(tutte.ambo(x, y).sto, dieci.amboSto(x, y, false), QStringLiteral("ambo sto"));
+    // Counters over the derivable active draws only: a 10eLotto draw left empty (a wheel of
+    // the Lotto not drawn that day) counts for no number, pair or triple. The first range holds
+    // such draws of the 1940s, the second none and Saturdays filtered out.
+    struct Intervallo
+    {
+        int prima, ultima;
+        bool sabato;
+    };
+    for (const Intervallo &k : {Intervallo{1, 1200, true}, Intervallo{5000, 7000, false}}) {
+        SCOPED_TRACE(k.prima);
+        dieci.iniric = k.prima;
+        dieci.finric = k.ultima;
+        Filtri f;
+        f.sett[6] = k.sabato;
+        f.applica(dieci);
+        const auto attive = f.attive(dieci);
+        dieci.ContaEstratti();
+        dieci.ContaAmbi();
+        dieci.ContaTerni();
+        Riga derivabili;
+        int vuote = 0;
+        for (int d = k.prima; d <= k.ultima; ++d) {
+            if (!attive[std::size_t(d)])
+                continue;
+            const auto g = posizioni(dieci, d, 1, 20);
+            vuote += g[0] == 0;
+            if (g[0] != 0)
+                derivabili.aggiungi(d, {g});
         }
+        EXPECT_EQ(vuote > 0, k.sabato);
+        for (int x = 1; x <= 90; ++x) {
+            diff.confronta(derivabili.numero(x).fre, dieci.ambataFre(x, false), QStringLiteral("fre %1").arg(x));
+            diff.confronta(derivabili.numero(x).rit, dieci.ambataRit(x, true), QStringLiteral("rit %1").arg(x));
+            for (int y = x + 1; y <= 90; ++y) {
+                diff.confronta(derivabili.ambo(x, y).fre, dieci.amboFre(x, y, false), QStringLiteral("ambo fre"));
+                diff.confronta(derivabili.ambo(x, y).rit, dieci.amboRit(x, y, false), QStringLiteral("ambo rit"));
+                diff.confronta(derivabili.ambo(x, y).sto, dieci.amboSto(x, y, false), QStringLiteral("ambo sto"));
+            }
+        }
+        for (int id = 1; id <= Principale::kTerni; ++id) {
+            diff.confronta(derivabili.terno(id).fre, dieci.ternoFre(id, false), QStringLiteral("terno fre %1").arg(id));
+            diff.confronta(derivabili.terno(id).rit, dieci.ternoRit(id, false), QStringLiteral("terno rit %1").arg(id));
+        }
+        EXPECT_EQ(diff.quante, 0) << diff.testo();
     }
-    for (int id = 1; id <= Principale::kTerni; ++id) {
-        diff.confronta(derivabili.terno(id).fre, dieci.ternoFre(id, false), QStringLiteral("terno fre %1").arg(id));
-        diff.confronta(derivabili.terno(id).rit, dieci.ternoRit(id, false), QStringLiteral("terno rit %1").arg(id));
-    }
-    EXPECT_EQ(diff.quante, 0) << diff.testo();
 }
 
 TEST_F(LottoReale, FrequencyTableOfTheSelectedWheelsMatchesTheReference)

@@ -72,6 +72,37 @@ TEST(RapportoSpoglio, RangeWithoutActiveDraws)
     EXPECT_EQ(pq.text(7, 1), QStringLiteral("1 ( 100,00% )"));
 }
 
+TEST(RapportoSpoglio, ShareOfDrawsInProfitIsOfTheEvaluatedDraws)
+{
+    // Bari: a terno for the formation on draws 1..3, nothing on draw 4.
+    std::vector<std::array<std::array<int, 5>, 12>> estr(4);
+    for (auto &e : estr)
+        e[1] = {1, 2, 3, 4, 5};
+    estr[3][1] = {61, 63, 65, 67, 69};
+    TempDataFolder cartella;
+    auto a = ArchiviReali::lottoPiccolo(cartella, estr);
+    ASSERT_TRUE(a);
+    const cl_sistema s = sistemiprova::sistemaDaSerie({{1, 2, 3}});
+    struct Caso
+    {
+        std::vector<int> inattive;
+        QString quota;
+    };
+    const std::vector<Caso> casi = {
+        {{}, QStringLiteral("3 ( 75,00% )")},
+        {{1, 3}, QStringLiteral("1 ( 50,00% )")},
+        {{1, 2}, QStringLiteral("1 ( 50,00% )")},
+    };
+    for (const Caso &c : casi) {
+        a->attivaTutte();
+        for (const int e : c.inattive)
+            a->setEstrProc(e, false);
+        const SpoglioStorico::Risultato r = SpoglioStorico::esegui(s, *a, lottoSuBari(1, 4), NullProgress::instance());
+        const GridSnapshot p = RapportoSpoglio::parametri(r, *a, QStringLiteral("Ba"));
+        EXPECT_EQ(p.text(7, 1), c.quota) << c.inattive.size();
+    }
+}
+
 TEST(RapportoSpoglio, TenELottoTables)
 {
     ArchiviReali::Caricati &ar = ArchiviReali::caricati();

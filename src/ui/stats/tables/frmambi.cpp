@@ -318,6 +318,13 @@ bool frmAmbi::elaboraAmbiPerRuota()
     if (esito == Esito::CapogiocoNonSelezionato)
         messaggio(QStringLiteral("Il numero selezionato come capogioco non è stato attivato nella finestra "
                                  "'Parametri di Ricerca'."));
+    if (esito == Esito::Interrotto) {
+        // The table of an earlier run must not stand as this one's.
+        grid->setRows(1);
+        for (int i = 2; i <= 5; ++i)
+            setPannello(i, QString());
+        setPannello(1, QStringLiteral("Elaborazione interrotta dall'utente."));
+    }
     if (esito != Esito::Ok)
         return false;
     p.msgShow(QStringLiteral("Completamento tabella..."));

@@ -371,6 +371,17 @@ void frmEstratti::statoComune()
     setCaption(testo("titolo", "Tabella Estratti") + QLatin1Char(' ') + Principale::NomeGioco(m_gioco));
 }
 
+void frmEstratti::interrotta()
+{
+    // The table of an earlier run must not stand as this one's.
+    grid->setRows(grid->FixedRows());
+    for (int i = 1; i <= 4; ++i)
+        setPannello(i, QString());
+    setPannello(2, QStringLiteral("Elaborazione interrotta dall'utente."));
+    pulsante(QStringLiteral("grafico"))->setEnabled(false);
+    pulsante(QStringLiteral("tabella"))->setEnabled(false);
+}
+
 bool frmEstratti::elabora()
 {
     cl_archivio &a = *m_archivio;
@@ -388,6 +399,7 @@ bool frmEstratti::elabora()
     Progress &p = Notifiche::progresso();
     if (!Calcola(a, o, s, p)) {
         p.msgHide();
+        interrotta();
         return false;
     }
     m_stat = std::move(s);
@@ -552,6 +564,7 @@ bool frmEstratti::elaboraDeterminati()
     Progress &p = Notifiche::progresso();
     if (!CalcolaDeterminati(a, d, p)) {
         p.msgHide();
+        interrotta();
         return false;
     }
     m_modo = EstrattiDeterminati;

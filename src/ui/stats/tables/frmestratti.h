@@ -85,6 +85,8 @@ private:
     void graficoTop();
     void intestazioni(int primaColonna);
     void statoComune();
+    // A run stopped with Esc: the grid cut to its headers, the notice in the status bar.
+    void interrotta();
     void mostraInizio();
     void gridMouseDown(int button, int shift, double x, double y);
     void trascinaNumero(int riga, int colonna);

@@ -15,6 +15,7 @@
 #include <stats/tables/frmambi.h>
 #include <stats/tables/tabelleambi.h>
 
+#include "support/escalpasso.h"
 #include "support/fotografie.h"
 #include "support/tempdatafolder.h"
 #include "support/testpaths.h"
@@ -160,6 +161,21 @@ TEST_F(FinestraAmbi, TableByWheelCarriesTheWheelOfTheColumn)
     f->ordina(0);
     EXPECT_EQ(g.TextMatrix(1, 0), QStringLiteral("01.02"));
     EXPECT_EQ(g.TextMatrix(4005, 0), QStringLiteral("89.90"));
+
+    // The delays asked for and Esc part way: the frequencies cut to the header, the panels
+    // replaced by the notice, nothing to print or export.
+    f->Combo1->setCurrentIndex(0);
+    {
+        EscAlPasso esc(2);
+        f->CmdElabora->click();
+    }
+    EXPECT_EQ(g.Rows(), 1);
+    EXPECT_EQ(f->pannello(1), QStringLiteral("Elaborazione interrotta dall'utente."));
+    for (int i = 2; i <= 5; ++i)
+        EXPECT_TRUE(f->pannello(i).isEmpty()) << i;
+    EXPECT_TRUE(g.Tag().isEmpty());
+    EXPECT_FALSE(f->CmdTabella->isEnabled());
+    EXPECT_TRUE(messaggi.isEmpty());
 }
 
 // The historical delays follow the counting setting (plain draws of absence, or one more) in

@@ -18,6 +18,7 @@
 #include <stats/tables/apritabelle.h>
 #include <stats/tables/frmestratti.h>
 
+#include "support/escalpasso.h"
 #include "support/fotografie.h"
 #include "support/qtprinters.h"
 #include "support/tempdatafolder.h"
@@ -136,6 +137,29 @@ TEST_F(FinestraEstratti, ClassicTableOnTheRealLottoShowsEveryMeasureOfTheWheelsT
     QApplication::processEvents();
     Fotografie::salva(f->ultimoGrafico()->grab(), QStringLiteral("rit_grafico.png"));
     delete f->ultimoGrafico();
+}
+
+// A run stopped with Esc after a complete one: the earlier table does not stand as the new
+// kind's, the status bar says the run was interrupted, nothing to chart, print or export.
+TEST_F(FinestraEstratti, EscPartWayLeavesNoEarlierTable)
+{
+    for (const int tipo : {int(Top10), int(EstrattiDeterminati), int(Classica)}) {
+        SCOPED_TRACE(tipo);
+        elabora(Classica);
+        ASSERT_EQ(f->grid->Rows(), 91);
+        {
+            EscAlPasso esc(2);
+            elabora(tipo);
+        }
+        EXPECT_EQ(f->grid->Rows(), f->grid->FixedRows());
+        EXPECT_EQ(f->pannello(2), QStringLiteral("Elaborazione interrotta dall'utente."));
+        for (const int i : {1, 3, 4})
+            EXPECT_TRUE(f->pannello(i).isEmpty()) << i;
+        EXPECT_TRUE(f->grid->Tag().isEmpty());
+        EXPECT_FALSE(f->pulsante(QStringLiteral("grafico"))->isEnabled());
+        EXPECT_FALSE(f->pulsante(QStringLiteral("tabella"))->isEnabled());
+    }
+    EXPECT_TRUE(messaggi.isEmpty());
 }
 
 TEST_F(FinestraEstratti, HeaderClicksSortWithOneDirectionFlagAndDatesPutNoDateFirst)
