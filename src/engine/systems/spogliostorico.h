@@ -39,8 +39,9 @@ struct Opzioni
     bool tutte = false;
     std::array<bool, 6> posizioni{};
     Principale::TabellaPoste poste{};
-    // SuperEnalotto: the price of one column of six numbers.
-    Vb::Currency colonnaSE = Vb::kCurrencyScale / 2;
+    // SuperEnalotto: the price of one column of six numbers (the window sets the player's; one
+    // euro, the program's price when none is set, otherwise).
+    Vb::Currency colonnaSE = Vb::kCurrencyScale;
 };
 
 enum class Verifica { Valida, TroppeEstrazioni, LunghezzeNonGiocabili };

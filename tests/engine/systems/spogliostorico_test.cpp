@@ -551,7 +551,7 @@ TEST(SpoglioStorico, SuperEnalottoJollyCategories)
         const auto c = std::size_t(x.cella(k.categoria, k.bonus));
         EXPECT_EQ(x.righe[0].esiti[c], 1);
         EXPECT_EQ(x.ultimaUscita[c], e);
-        EXPECT_EQ(x.speseSorte[0], Vb::toCurrency(0.5 * combinazioni(int(f.size()), 6)));
+        EXPECT_EQ(x.speseSorte[0], Vb::toCurrency(1.0 * combinazioni(int(f.size()), 6)));
     }
 }
 
