@@ -209,6 +209,7 @@ irish::irish(QWidget *parent) : FinestraFiglia(parent)
     }
     for (FlexGrid *g : {grid, grid2})
         g->setBackColorBkg(Vb::RGB(240, 240, 240));
+    grid->viewport()->installEventFilter(this);
     resize(1000, 533);
     FinestreStatistiche::barraAllAttivazione(this, [this] { return tipogioco; });
     m_occupato = false;
@@ -519,11 +520,37 @@ void irish::StampaGriglia()
 void irish::resizeEvent(QResizeEvent *event)
 {
     FinestraFiglia::resizeEvent(event);
+    adattaPagina();
+}
+
+bool irish::eventFilter(QObject *o, QEvent *e)
+{
+    // The grid's viewport gets its size from the layout after the window's own resize: the
+    // page is measured again on the viewport's.
+    if (o == grid->viewport() && e->type() == QEvent::Resize)
+        adattaPagina();
+    return FinestraFiglia::eventFilter(o, e);
+}
+
+void irish::adattaPagina()
+{
     const int riga = std::max(1, grid->rowHeight(0));
-    if (grid->height() > 0) {
-        m_P = std::max(2, int(Vb::roundHalfEven(double(grid->viewport()->height() + grid->horizontalHeader()->height()) / riga)) - 2);
-        VScroll1->setPageStep(std::max(1, m_P - 1));
-    }
+    if (grid->height() <= 0)
+        return;
+    // The draws that fit below the header row.
+    const int prima = m_P;
+    m_P = std::max(2, grid->viewport()->height() / riga - 1);
+    VScroll1->setPageStep(std::max(1, m_P - 1));
+    if (m_P == prima || !m_a || m_a->NumeroEstrazioni == 0 || m_occupato)
+        return;
+    // The bar's end shows a full last page, and a window showing the last draw keeps showing it.
+    const bool inFondo = VScroll1->value() >= VScroll1->maximum();
+    m_occupato = true;
+    VScroll1->setMaximum(std::max(m_a->NumeroEstrazioni - m_P + 1, 1));
+    if (inFondo)
+        VScroll1->setValue(VScroll1->maximum());
+    m_occupato = false;
+    Compila();
 }
 
 int irish::estrazioneDellaRiga(int riga) const
