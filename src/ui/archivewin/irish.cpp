@@ -351,7 +351,7 @@ void irish::Compila()
         grid2->setRowHeight(0, 500);
         grid2->setWordWrap(true);
         LarghezzaTutteColonne(*grid2, 400);
-        grid2->setColWidth(0, 960);
+        grid2->setColWidth(0, tipogioco == 6 ? 1750 : 960);
         grid2->setTextMatrix(0, 0, modLanguage::TestoLingua(QStringLiteral("dataU1"), QStringLiteral("singlewords")));
         auto etichetta = [this](int pos) { return pos > m_NE ? QStringLiteral("J") : QString::number(pos); };
         for (int i = 1; i <= m_NE; ++i)
@@ -394,7 +394,9 @@ void irish::Compila()
                                                  : it.toString(data, QStringLiteral("ddd dd.MM.yyyy")));
         sfondo(*grid, r, 2, banda ? Vb::RGB(255, 255, 255) : Vb::RGB(233, 233, 233));
         grid->setCellForeColor(Vb::RGB(0, 0, 100));
-        grid2->setTextMatrix(r, 0, data.toString(QStringLiteral("dd.MM.yy")));
+        // WinForLife draws every hour: its rows of one day differ by the hour alone.
+        grid2->setTextMatrix(r, 0, tipogioco == 6 ? momento.toString(QStringLiteral("dd.MM.yy hh:mm"))
+                                                  : data.toString(QStringLiteral("dd.MM.yy")));
         grid->setTextMatrix(r, 3, QString::number(m_a->getIndiceAnn(e)));
         grid->setTextMatrix(r, 4, QString::number(m_a->getIndiceMens(e)));
         QList<std::int16_t> principali;

@@ -1,6 +1,6 @@
 // The archive window of every game with a file of its own, on the real draws: each row of the
 // last page and of a page far back shows the draw of the published list at that place (its
-// day, and its hour for the hourly WinForLife; the numbers, then the Jolly and SuperStar, the
+// day, and its hour for the hourly WinForLife, in both grids; the numbers, then the Jolly and SuperStar, the
 // Euro numbers or the Numerone in their columns) with its even count and sum. The reference
 // reads the text files itself.
 #include <archivewin/irish.h>
@@ -18,6 +18,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QScrollBar>
+#include <QTabWidget>
 #include <QTextStream>
 #include <QTime>
 
@@ -124,6 +125,10 @@ void confronta(const irish &w, const std::vector<Pubblicata> &rif, const Gioco &
                 pari += p.numeri[std::size_t(k)] % 2 == 0;
             }
         }
+        // The pair grid's row: the same draw, with its hour where a day holds several.
+        const QString giornoBreve = p.giorno.left(6) + p.giorno.right(2);
+        EXPECT_EQ(w.grid2->TextMatrix(r, 0), g.oraMostrata ? giornoBreve + QLatin1Char(' ') + p.ora : giornoBreve);
+        EXPECT_EQ(w.grid2->TextMatrix(r, 1).toInt(), p.numeri[0]);
         EXPECT_EQ(w.grid->TextMatrix(r, g.quanti + 5).toInt(), pari);
         EXPECT_EQ(w.grid->TextMatrix(r, g.quanti + 7).toInt(), somma);
     }
@@ -166,6 +171,8 @@ TEST_P(FinestraGioco, EveryRowIsThePublishedDraw)
     ASSERT_TRUE(w->vaiAEstrazione(QString::number(mezzo)));
     confronta(*w, rif, g, mezzo);
     Fotografie::aRichiesta(w->grab(), QStringLiteral("giochireali_%1_mezzo.png").arg(g.gioco));
+    w->SSTab1->setCurrentIndex(1);
+    Fotografie::aRichiesta(w->grab(), QStringLiteral("giochireali_%1_coppie.png").arg(g.gioco));
 }
 
 INSTANTIATE_TEST_SUITE_P(
