@@ -30,12 +30,15 @@ bool rifiuta(const cl_archivio &a, const QString &motivo, QString *errore)
 
 bool dataReale(double d) { return std::isfinite(d) && d >= 2.0 && d < 2958466.0; }
 
-// A new draw comes after the one it follows: on a later day, or later the same day for a
-// game with more than one draw a day.
-bool dopoLaPrecedente(bool piuAlGiorno, double precedente, double nuova)
+// A new draw comes after the one it follows: on a later day; later the same day for a game
+// whose dates carry the hour (WinForLife); on the same day or a later one for a game drawn
+// more than once a day whose dates are the day alone (MillionDay).
+bool dopoLaPrecedente(const DatiGioco &g, double precedente, double nuova)
 {
-    if (piuAlGiorno)
+    if (g.orario)
         return nuova > precedente;
+    if (g.piuAlGiorno)
+        return std::trunc(nuova) >= std::trunc(precedente);
     return std::trunc(nuova) > std::trunc(precedente);
 }
 
@@ -201,15 +204,17 @@ bool ModificheEstrazioni::inserisci(ArchivioBase &a, int dopo, const EstrazioneN
     const QString motivo = controllaEstrazione(a, e);
     if (!motivo.isEmpty())
         return rifiuta(a, motivo, errore);
-    if (dopo >= 1 && !dopoLaPrecedente(a.m_g.piuAlGiorno, a.m_date[std::size_t(dopo)], e.data)) {
+    if (dopo >= 1 && !dopoLaPrecedente(a.m_g, a.m_date[std::size_t(dopo)], e.data)) {
         const double prima = a.m_date[std::size_t(dopo)];
-        const QString quando = Vb::toDateTime(prima).toString(a.m_g.piuAlGiorno ? QStringLiteral("dd.MM.yyyy HH:mm")
-                                                                                : QStringLiteral("dd.MM.yyyy"));
-        return rifiuta(a,
-                       testo("datanonsuccessiva",
-                             "La data dell'estrazione deve essere successiva a quella dell'estrazione precedente:") +
-                           QLatin1Char(' ') + quando + QLatin1Char('.'),
-                       errore);
+        const QString quando = Vb::toDateTime(prima).toString(a.m_g.orario ? QStringLiteral("dd.MM.yyyy HH:mm")
+                                                                           : QStringLiteral("dd.MM.yyyy"));
+        const QString motivo =
+            a.m_g.piuAlGiorno && !a.m_g.orario
+                ? testo("datanonprecedente",
+                        "La data dell'estrazione non può precedere quella dell'estrazione precedente:")
+                : testo("datanonsuccessiva",
+                        "La data dell'estrazione deve essere successiva a quella dell'estrazione precedente:");
+        return rifiuta(a, motivo + QLatin1Char(' ') + quando + QLatin1Char('.'), errore);
     }
     std::vector<int> perm(std::size_t(n) + 2, 0);
     for (int i = 1; i <= n + 1; ++i)

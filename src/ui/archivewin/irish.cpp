@@ -209,6 +209,7 @@ irish::irish(QWidget *parent) : FinestraFiglia(parent)
     }
     for (FlexGrid *g : {grid, grid2})
         g->setBackColorBkg(Vb::RGB(240, 240, 240));
+    grid->viewport()->installEventFilter(this);
     resize(1000, 533);
     FinestreStatistiche::barraAllAttivazione(this, [this] { return tipogioco; });
     m_occupato = false;
@@ -350,7 +351,7 @@ void irish::Compila()
         grid2->setRowHeight(0, 500);
         grid2->setWordWrap(true);
         LarghezzaTutteColonne(*grid2, 400);
-        grid2->setColWidth(0, 960);
+        grid2->setColWidth(0, tipogioco == 6 ? 1750 : 960);
         grid2->setTextMatrix(0, 0, modLanguage::TestoLingua(QStringLiteral("dataU1"), QStringLiteral("singlewords")));
         auto etichetta = [this](int pos) { return pos > m_NE ? QStringLiteral("J") : QString::number(pos); };
         for (int i = 1; i <= m_NE; ++i)
@@ -393,7 +394,9 @@ void irish::Compila()
                                                  : it.toString(data, QStringLiteral("ddd dd.MM.yyyy")));
         sfondo(*grid, r, 2, banda ? Vb::RGB(255, 255, 255) : Vb::RGB(233, 233, 233));
         grid->setCellForeColor(Vb::RGB(0, 0, 100));
-        grid2->setTextMatrix(r, 0, data.toString(QStringLiteral("dd.MM.yy")));
+        // WinForLife draws every hour: its rows of one day differ by the hour alone.
+        grid2->setTextMatrix(r, 0, tipogioco == 6 ? momento.toString(QStringLiteral("dd.MM.yy hh:mm"))
+                                                  : data.toString(QStringLiteral("dd.MM.yy")));
         grid->setTextMatrix(r, 3, QString::number(m_a->getIndiceAnn(e)));
         grid->setTextMatrix(r, 4, QString::number(m_a->getIndiceMens(e)));
         QList<std::int16_t> principali;
@@ -519,11 +522,37 @@ void irish::StampaGriglia()
 void irish::resizeEvent(QResizeEvent *event)
 {
     FinestraFiglia::resizeEvent(event);
+    adattaPagina();
+}
+
+bool irish::eventFilter(QObject *o, QEvent *e)
+{
+    // The grid's viewport gets its size from the layout after the window's own resize: the
+    // page is measured again on the viewport's.
+    if (o == grid->viewport() && e->type() == QEvent::Resize)
+        adattaPagina();
+    return FinestraFiglia::eventFilter(o, e);
+}
+
+void irish::adattaPagina()
+{
     const int riga = std::max(1, grid->rowHeight(0));
-    if (grid->height() > 0) {
-        m_P = std::max(2, int(Vb::roundHalfEven(double(grid->viewport()->height() + grid->horizontalHeader()->height()) / riga)) - 2);
-        VScroll1->setPageStep(std::max(1, m_P - 1));
-    }
+    if (grid->height() <= 0)
+        return;
+    // The draws that fit below the header row.
+    const int prima = m_P;
+    m_P = std::max(2, grid->viewport()->height() / riga - 1);
+    VScroll1->setPageStep(std::max(1, m_P - 1));
+    if (m_P == prima || !m_a || m_a->NumeroEstrazioni == 0 || m_occupato)
+        return;
+    // The bar's end shows a full last page, and a window showing the last draw keeps showing it.
+    const bool inFondo = VScroll1->value() >= VScroll1->maximum();
+    m_occupato = true;
+    VScroll1->setMaximum(std::max(m_a->NumeroEstrazioni - m_P + 1, 1));
+    if (inFondo)
+        VScroll1->setValue(VScroll1->maximum());
+    m_occupato = false;
+    Compila();
 }
 
 int irish::estrazioneDellaRiga(int riga) const

@@ -73,9 +73,12 @@ public:
 protected:
     void resizeEvent(QResizeEvent *event) override;
     bool event(QEvent *event) override;
+    bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
     void riempiMisure();
+    // The number of draws a page holds, from the grid's height; the page is refilled when it changes.
+    void adattaPagina();
     void mostraEstrazione(int estr);
     cl_archivio *m_a = nullptr;
     int m_NN = 90, m_NE = 0, m_NB = 0, m_NX = 0;

@@ -210,8 +210,10 @@ TEST_P(Modifiche, TheLastRemainingDrawIsNeverDeleted)
 TEST_P(Modifiche, ADrawNotLaterThanTheOneItFollowsIsRefused)
 {
     const int g = GetParam();
-    // WinForLife and MillionDay draw more than once a day.
+    // WinForLife and MillionDay draw more than once a day; the MillionDay's dates are the day
+    // alone, so its second draw of a day has the date of the first.
     const bool piuAlGiorno = g == 6 || g == 7;
+    const bool soloGiorno = g == 7;
     auto a = fresco(g);
     const QByteArray prima = byte(g);
     const double ultima = a->getData(6);
@@ -219,7 +221,7 @@ TEST_P(Modifiche, ADrawNotLaterThanTheOneItFollowsIsRefused)
     const Caso casi[] = {
         {"two days before the last (19/08 after 21/08)", 6, ultima - 2.0, false},
         {"the day before the last", 6, ultima - 1.0, false},
-        {"the moment of the last", 6, ultima, false},
+        {"the moment of the last", 6, ultima, soloGiorno},
         {"an hour before the last", 6, ultima - 1.0 / 24, false},
         {"before the draw it follows", 2, a->getData(2) - 1.0, false},
         {"an hour after the last, the same day", 6, ultima + 1.0 / 24, piuAlGiorno},
@@ -233,7 +235,8 @@ TEST_P(Modifiche, ADrawNotLaterThanTheOneItFollowsIsRefused)
             ASSERT_TRUE(ModificheEstrazioni::elimina(*a, c.dopo + 1));
             continue;
         }
-        EXPECT_TRUE(errore.contains(QStringLiteral("successiva"))) << c.cosa << ": " << errore.toStdString();
+        EXPECT_TRUE(errore.contains(soloGiorno ? QStringLiteral("non può precedere") : QStringLiteral("successiva")))
+            << c.cosa << ": " << errore.toStdString();
         EXPECT_EQ(byte(g), prima) << c.cosa;
     }
     EXPECT_EQ(a->NumeroEstrazioni, 6);

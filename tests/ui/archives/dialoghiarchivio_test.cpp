@@ -290,6 +290,62 @@ TEST_F(Dialoghi, WinForLifeHourIsCheckedOnInsertion)
     coerente(arc(6));
 }
 
+// The date of a draw added after the last one (draw 6: SiVinceTutto and MillionDay on
+// 12.01.2024, WinForLife on 05.01.2024 at 13:00). MillionDay draws twice a day and its file
+// keeps the day alone: its second draw of a day comes on the day of the first one.
+TEST_F(Dialoghi, ANewDrawsDateAgainstTheDrawBefore)
+{
+    struct Caso { int gioco; QDate giorno; QTime ora; const char *rifiuto; };
+    const Caso casi[] = {
+        {3, QDate(2024, 1, 12), {}, "La data dell'estrazione deve essere successiva a quella dell'estrazione "
+                                    "precedente: 12.01.2024."},
+        {3, QDate(2024, 1, 10), {}, "deve essere successiva a quella dell'estrazione precedente: 12.01.2024."},
+        {6, QDate(2024, 1, 5), QTime(13, 0), "deve essere successiva a quella dell'estrazione precedente: "
+                                             "05.01.2024 13:00."},
+        {6, QDate(2024, 1, 5), QTime(9, 0), "precedente: 05.01.2024 13:00."},
+        {7, QDate(2024, 1, 11), {}, "La data dell'estrazione non può precedere quella dell'estrazione "
+                                    "precedente: 12.01.2024."},
+        {7, QDate(2024, 1, 12), {}, nullptr},
+        {6, QDate(2024, 1, 5), QTime(14, 0), nullptr},
+        {3, QDate(2024, 1, 13), {}, nullptr},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.gioco);
+        SCOPED_TRACE(c.giorno.toString(Qt::ISODate).toStdString());
+        const QByteArray prima = byte(c.gioco);
+        messaggi.clear();
+        azioni.push_back([&](QDialog *d) {
+            auto *f = static_cast<irishnew *>(d);
+            std::vector<int> numeri = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+            numeri.resize(std::size_t(arc(c.gioco).getNE()));
+            compila(f, Voce{c.gioco, numeri, c.gioco == 6 ? 11 : 0, 0, {}});
+            f->DTPicker1->setDate(c.giorno);
+            if (c.gioco == 6)
+                f->DTPicker2->setTime(c.ora);
+            clicca(f->CmdOk);
+        });
+        if (c.rifiuto)
+            azioni.push_back([&](QDialog *d) { clicca(static_cast<irishnew *>(d)->CmdAnnulla); });
+        const bool aggiunta = arc(c.gioco).addEstrazione(6);
+        EXPECT_TRUE(azioni.empty());
+        azioni.clear();
+        if (c.rifiuto) {
+            EXPECT_FALSE(aggiunta);
+            ASSERT_EQ(messaggi.size(), 1);
+            EXPECT_TRUE(messaggi[0].endsWith(QString::fromUtf8(c.rifiuto))) << messaggi[0].toStdString();
+            EXPECT_EQ(byte(c.gioco), prima);
+            EXPECT_EQ(arc(c.gioco).NumeroEstrazioni, 6);
+            continue;
+        }
+        EXPECT_TRUE(aggiunta) << messaggi.join('|').toStdString();
+        ASSERT_EQ(arc(c.gioco).NumeroEstrazioni, 7);
+        EXPECT_EQ(Vb::toDate(arc(c.gioco).getData(7)), c.giorno);
+        EXPECT_EQ(Vb::toDate(arc(c.gioco).getData(6)), c.gioco == 6 ? QDate(2024, 1, 5) : QDate(2024, 1, 12));
+        EXPECT_NE(byte(c.gioco), prima);
+        coerente(arc(c.gioco));
+    }
+}
+
 TEST_F(Dialoghi, WinForLifeClipboardLineIsCheckedBeforeTheArchiveGrows)
 {
     const QByteArray prima = byte(6);

@@ -218,7 +218,7 @@ TEST_F(Finestre, OtherGamesWindowPagesAndPairs)
     cl_archivio *a = Principale::ArchivioGioco(1);
     const int N = a->NumeroEstrazioni;
     ASSERT_GT(N, 2000);
-    EXPECT_EQ(w.VScroll1->maximum(), N - 17 + 1);
+    EXPECT_EQ(w.VScroll1->maximum(), N - w.paginaSize() + 1); // the page fills the window
     EXPECT_EQ(w.grid->TextMatrix(w.grid->Rows() - 1, 0), QString::number(N));
     EXPECT_EQ(w.grid->Cols(), 17);
     EXPECT_EQ(w.grid2->Cols(), 29);
