@@ -213,7 +213,7 @@ void irlanalitico::elabora()
     const QLocale it(QLocale::Italian, QLocale::Italy);
     // Games drawn several times a day carry the hour in their dates: it tells the draw apart.
     const QDateTime quando = Vb::toDateTime(m_archivio->getData(e0));
-    const QString ora = quando.time() == QTime(0, 0) ? QString() : quando.time().toString(QStringLiteral(" HH:mm"));
+    const QString ora = m_archivio->dateConOra() ? quando.time().toString(QStringLiteral(" HH:mm")) : QString();
     lblestr->setText(it.toString(quando.date(), QStringLiteral("dddd dd MMMM yyyy")) + ora
                      + QStringLiteral(" - Estrazione n° ") + QString::number(e0));
     grid->setRows(t.ultimaRiga() + 2);
