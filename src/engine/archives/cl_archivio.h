@@ -222,6 +222,8 @@ public:
     [[nodiscard]] virtual double getData(int estrazione) const = 0;
     [[nodiscard]] virtual QString StrData(int estr) const = 0;
     [[nodiscard]] virtual QString DataLunga(int e) const = 0;
+    // Whether the dates carry the hour of the draw (the WinForLife, drawn hourly).
+    [[nodiscard]] virtual bool dateConOra() const = 0;
 
     // StringaEstr. Lotto (n, r, separatore); the games without wheels (n, separatore,
     // noJforjolly); SuperEnalotto (estr, ordinaprimi6, anchess, anchejolly) and 10eLotto

@@ -6,6 +6,7 @@
 #include <platform/vbnumerics.h>
 #include <stats/tables/statisticheestratti.h>
 
+#include <QDateTime>
 #include <QStringList>
 
 #include <algorithm>
@@ -22,9 +23,11 @@ constexpr std::uint32_t kSelezionati = Rgb(197, 255, 190);
 constexpr std::uint32_t kRigaPiena = Rgb(224, 224, 255);
 constexpr std::uint32_t kUltimaPiena = Rgb(255, 255, 66);
 
-QString dataTesto(double d)
+// A draw's date; with the hour for a game whose dates carry it (the WinForLife's hourly draws,
+// which the day alone does not tell apart).
+QString dataTesto(const cl_archivio &a, double d)
 {
-    return Vb::toDate(d).toString(QStringLiteral("dd.MM.yyyy"));
+    return Vb::toDateTime(d).toString(a.dateConOra() ? QStringLiteral("dd.MM.yyyy HH:mm") : QStringLiteral("dd.MM.yyyy"));
 }
 
 QString maiUsciti()
@@ -163,7 +166,7 @@ GrigliaRisultato mostraTutte(const Modello &m, const cl_archivio &a, Progress &p
         cumul += i;
         scriviConteggi(g, d, 12, QStringLiteral("%1 (%2)").arg(l).arg(i), attesi(m.combPerRiga, m.totComb, r),
                        cumul, f);
-        const QString data = r == fine ? maiUsciti() : dataTesto(m.dataRiga(r, 0));
+        const QString data = r == fine ? maiUsciti() : dataTesto(a, m.dataRiga(r, 0));
         for (int riga = d; riga <= ultima; ++riga) {
             g.setText(riga, 0, QString::number(r));
             g.setText(riga, 1, data);
@@ -198,7 +201,7 @@ Vista mostraRuota(const Modello &m, const cl_archivio &a, int ruota, const Opzio
            << QStringLiteral("RSL");
     GrigliaRisultato &out = v.griglia;
     out.intestazione(titoli, m.modo == 2 ? 760 : 1000);
-    out.larghezze[1] = 1000;
+    out.larghezze[1] = a.dateConOra() ? 1700 : 1000; // room for the hour
     GridSnapshot &g = out.celle;
     if (w < 0 || w >= int(m.ruote.size()))
         return v;
@@ -221,7 +224,7 @@ Vista mostraRuota(const Modello &m, const cl_archivio &a, int ruota, const Opzio
         if (o.filtro != 0 && attuali != o.filtro)
             continue;
         const int riga = out.aggiungi(QString::number(r));
-        g.setText(riga, 1, r == ultimaRiga ? maiUsciti() : dataTesto(m.dataRiga(r, w)));
+        g.setText(riga, 1, r == ultimaRiga ? maiUsciti() : dataTesto(a, m.dataRiga(r, w)));
         for (int j = 1; j <= cpr; ++j) {
             const ElementoRiga &e = m.combRiga(r, j, w);
             if (e.vuoto())

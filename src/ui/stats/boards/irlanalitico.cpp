@@ -25,6 +25,7 @@
 #include <stats/tables/strumentitabelle.h>
 
 #include <QCheckBox>
+#include <QDateTime>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -210,7 +211,10 @@ void irlanalitico::elabora()
     grid->setUpdatesEnabled(false);
     intestazione(k, t.ne, t.colonneExtra);
     const QLocale it(QLocale::Italian, QLocale::Italy);
-    lblestr->setText(it.toString(Vb::toDate(m_archivio->getData(e0)), QStringLiteral("dddd dd MMMM yyyy"))
+    // Games drawn several times a day carry the hour in their dates: it tells the draw apart.
+    const QDateTime quando = Vb::toDateTime(m_archivio->getData(e0));
+    const QString ora = m_archivio->dateConOra() ? quando.time().toString(QStringLiteral(" HH:mm")) : QString();
+    lblestr->setText(it.toString(quando.date(), QStringLiteral("dddd dd MMMM yyyy")) + ora
                      + QStringLiteral(" - Estrazione n° ") + QString::number(e0));
     grid->setRows(t.ultimaRiga() + 2);
     const bool gia = chkgia->isChecked();
@@ -219,7 +223,7 @@ void irlanalitico::elabora()
         const int riga = r + 1;
         const TabelloneGiochi::Riga &x = t.righe[std::size_t(r)];
         grid->setTextMatrix(riga, 0, QString::number(r));
-        grid->setTextMatrix(riga, k + 6, Vb::toDate(m_archivio->getData(e0 - r)).toString(QStringLiteral("dd/MM/yyyy")));
+        grid->setTextMatrix(riga, k + 6, m_archivio->StrData(e0 - r));
         for (int p = 1; p <= k; ++p)
             linea[std::size_t(p - 1)] = t.cella(r, p);
         for (int p = 1; p <= k; ++p) {
@@ -264,6 +268,8 @@ void irlanalitico::elabora()
     for (int c = k + 2; c <= k + 4; ++c)
         Principale::ColoraColonna(*grid, c, rgbGiochi(244, 244, 244), 1);
     Principale::ColoraColonna(*grid, k + 5, rgbGiochi(250, 230, 230), 1);
+    // The WinForLife's dates with the hour outgrow the preset widths.
+    Principale::AdattaColonneAlTesto(*grid);
     grid->setTag(Caption() + QStringLiteral("\r\n") + lblestr->text());
     grid->setUpdatesEnabled(true);
 }

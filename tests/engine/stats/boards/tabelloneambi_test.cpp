@@ -311,6 +311,22 @@ TEST_F(TabelloneAmbiReale, OneWheelGridShowsTheRowsUpToTheFullCountWithItsTexts)
     }
 }
 
+// The hourly WinForLife: each row's date carries the hour of its draw, the rows of one day told
+// apart. Draw e of the small archive is at 7 + e o'clock of 2026/03/01; row r is draw 30 - r.
+TEST(TabelloneAmbiOrario, RowsOfHourlyDrawsShowTheirHour)
+{
+    auto wfl = ArchiviReali::winForLifeOrarioLetto(30);
+    ASSERT_TRUE(wfl);
+    Modello m;
+    ASSERT_TRUE(TabelloneAmbi::calcolaRitardi(*wfl, {2, false}, m));
+    const GridSnapshot &g = TabelloneAmbi::mostraRuota(m, *wfl, 0, {}).griglia.celle;
+    ASSERT_GE(g.rows(), 4);
+    for (int r = 0; r < g.rows() - 2; ++r) {
+        const int ore = 7 + 30 - r;
+        EXPECT_EQ(g.text(r + 1, 1), QString::asprintf("%02d.03.2026 %02d:00", 1 + ore / 24, ore % 24)) << r;
+    }
+}
+
 TEST_F(TabelloneAmbiReale, TripleGridOfAWheelEndsWithTheNeverDrawnRow)
 {
     Modello m;

@@ -211,4 +211,33 @@ TEST_F(FinestraAltriGiochi, GoToDateAndGameSelector)
     confrontaGriglia();
 }
 
+// The hourly WinForLife: every row's date and the caption over the grid carry the hour, so the
+// draws of one day are told apart. Draw e of the small archive is at 7 + e o'clock of 2026/03/01.
+TEST_F(FinestraAltriGiochi, HourlyDrawsShowTheirHour)
+{
+    auto wfl = ArchiviReali::winForLifeOrarioLetto(30);
+    ASSERT_TRUE(wfl);
+    ArchiviReali::ArchivioInstallato<irlanalitico> installato(6, wfl.get(), f);
+    apri(6);
+    ASSERT_EQ(f->gioco(), 6);
+    // Day (1 or 2 of March 2026, a Sunday) and hour of draw e.
+    const auto giorno = [](int e) { return 1 + (7 + e) / 24; };
+    const auto ora = [](int e) { return (7 + e) % 24; };
+    const FlexGrid &g = *f->grid;
+    const int colonnaData = 10 + 6;
+    ASSERT_EQ(g.TextMatrix(0, colonnaData), QStringLiteral("Data Sort"));
+    for (int e0 : {30, 10}) {
+        f->Slider1->setValue(e0);
+        const QString nome = giorno(e0) == 1 ? QStringLiteral("domenica") : QStringLiteral("lunedì");
+        EXPECT_EQ(f->lblestr->text(), nome + QString::asprintf(" 0%d marzo 2026 %02d:00", giorno(e0), ora(e0))
+                                          + QStringLiteral(" - Estrazione n° ") + QString::number(e0));
+        ASSERT_GE(g.Rows(), 3) << "two draws of the same day at least";
+        for (int r = 1; r < g.Rows(); ++r) {
+            const int e = e0 - r + 1;
+            ASSERT_EQ(g.TextMatrix(r, colonnaData), QString::asprintf("0%d/03/26 %02d:00", giorno(e), ora(e))) << e;
+        }
+    }
+    fotografa(QStringLiteral("winforlife_orario"));
+}
+
 } // namespace irlanalitico_test

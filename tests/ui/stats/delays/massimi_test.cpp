@@ -356,4 +356,29 @@ TEST_F(FinestraClassifica, RecordDelaysWindowListsSummarisesAndCharts)
         s->lotto->setNumero(n, true);
 }
 
+// The hourly WinForLife: the date of the draw closing each record carries its hour, since a day
+// holds many draws. Draw e of the small archive is at 7 + e o'clock of 2026/03/01.
+TEST_F(FinestraClassifica, RecordDelaysOfHourlyDrawsShowTheHour)
+{
+    auto wfl = ArchiviReali::winForLifeOrarioLetto(60);
+    ASSERT_TRUE(wfl);
+    frmMaxSto *f = nullptr;
+    ArchiviReali::ArchivioInstallato<frmMaxSto> installato(6, wfl.get(), f);
+    f = ApriMaxSto(nullptr, 6);
+    f->Combo1->setCurrentIndex(1);
+    QTest::mouseClick(f->CmdElabora, Qt::LeftButton);
+    RitardiStorici::Opzioni o;
+    o.numeri = 2;
+    o.posizioni = RitardiStorici::TuttePosizioni();
+    const RitardiStorici::Risultato r = RitardiStorici::Calcola(*wfl, o);
+    ASSERT_FALSE(r.classifica.empty());
+    const FlexGrid &g = *f->g;
+    for (std::size_t i = 0; i < r.classifica.size(); ++i) {
+        const int e = r.classifica[i].estrazione;
+        ASSERT_GE(e, 1);
+        const int ore = 7 + e;
+        EXPECT_EQ(g.TextMatrix(int(i) + 1, 4), QString::asprintf("%02d/03/26 %02d:00", 1 + ore / 24, ore % 24)) << i;
+    }
+}
+
 } // namespace massimi_test
