@@ -519,12 +519,6 @@ void irish::StampaGriglia()
         lavoro.StampaSub(Principale::NomeGioco(tipogioco), kPaginaIrish, false);
 }
 
-void irish::resizeEvent(QResizeEvent *event)
-{
-    FinestraFiglia::resizeEvent(event);
-    adattaPagina();
-}
-
 bool irish::eventFilter(QObject *o, QEvent *e)
 {
     // The grid's viewport gets its size from the layout after the window's own resize: the

@@ -71,7 +71,6 @@ public:
 
 
 protected:
-    void resizeEvent(QResizeEvent *event) override;
     bool event(QEvent *event) override;
     bool eventFilter(QObject *o, QEvent *e) override;
 

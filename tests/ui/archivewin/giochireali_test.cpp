@@ -111,8 +111,9 @@ void confronta(const irish &w, const std::vector<Pubblicata> &rif, const Gioco &
         EXPECT_EQ(w.grid->TextMatrix(r, 0), QString::number(e));
         EXPECT_EQ(w.grid->TextMatrix(r, 1), QString::number(N - e));
         const QString data = w.grid->TextMatrix(r, 2);
+        const QString giornoBreve = p.giorno.left(6) + p.giorno.right(2);
         if (g.oraMostrata) {
-            EXPECT_TRUE(data.endsWith(p.giorno.left(6) + p.giorno.right(2) + QLatin1Char(' ') + p.ora))
+            EXPECT_TRUE(data.endsWith(giornoBreve + QLatin1Char(' ') + p.ora))
                 << data.toStdString();
         } else {
             EXPECT_TRUE(data.endsWith(p.giorno)) << data.toStdString();
@@ -126,7 +127,6 @@ void confronta(const irish &w, const std::vector<Pubblicata> &rif, const Gioco &
             }
         }
         // The pair grid's row: the same draw, with its hour where a day holds several.
-        const QString giornoBreve = p.giorno.left(6) + p.giorno.right(2);
         EXPECT_EQ(w.grid2->TextMatrix(r, 0), g.oraMostrata ? giornoBreve + QLatin1Char(' ') + p.ora : giornoBreve);
         EXPECT_EQ(w.grid2->TextMatrix(r, 1).toInt(), p.numeri[0]);
         EXPECT_EQ(w.grid->TextMatrix(r, g.quanti + 5).toInt(), pari);
