@@ -193,10 +193,11 @@ TEST(CartellaDati, AnEmptyFolderIsLaidAFolderHoldingAnythingIsKept)
         const QString target = dir.filePath(QStringLiteral("Cerulvane2.0"));
         ASSERT_TRUE(QDir().mkpath(target));
         const QString voce = QString::fromLatin1(c.contenuto);
-        if (voce.endsWith(QLatin1Char('/')))
+        if (voce.endsWith(QLatin1Char('/'))) {
             ASSERT_TRUE(QDir().mkpath(target + QLatin1Char('/') + voce));
-        else if (!voce.isEmpty())
+        } else if (!voce.isEmpty()) {
             ASSERT_TRUE(QFile(target + QLatin1Char('/') + voce).open(QIODevice::WriteOnly));
+        }
         QString error;
         ASSERT_TRUE(CartellaDatiSetup::preparaCartella(target, TestPaths::templateDir(), &error))
             << error.toStdString();

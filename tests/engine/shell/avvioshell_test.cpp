@@ -132,8 +132,9 @@ TEST(AvvioShell, ADamagedPlaceWithNoSizeOpensMaximised)
         Principale::ScriviIni(QStringLiteral("Generale"), QStringLiteral("posHeight"), QLatin1String(c.altezza));
         const Collocazione p = leggiCollocazione();
         EXPECT_EQ(p.massimizzata, c.massimizzata);
-        if (!c.massimizzata)
+        if (!c.massimizzata) {
             EXPECT_EQ(p.width, std::atoi(c.larghezza));
+        }
     }
 }
 

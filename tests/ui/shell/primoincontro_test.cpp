@@ -247,8 +247,9 @@ TEST(BarraReale, TheEndsOfTheDrawsBarShowTheirWholeCaptionInEveryGame)
             Fotografie::aRichiesta(w, QStringLiteral("primo_barra_gioco%1.png").arg(gioco));
         }
         EXPECT_GE(conDate, 8);
-        if (!TestPaths::sharedDataFile(QStringLiteral("winforlife.txt")).isEmpty())
+        if (!TestPaths::sharedDataFile(QStringLiteral("winforlife.txt")).isEmpty()) {
             EXPECT_TRUE(conOra);
+        }
     }
     ArchiviReali::rilascia();
 }
