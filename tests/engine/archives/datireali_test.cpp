@@ -39,6 +39,24 @@ struct Differenze
     [[nodiscard]] std::string testo() const { return prime.join(QLatin1Char('\n')).toStdString(); }
 };
 
+// Every number, pair and triple counter of row `riga` of an archive against the reference.
+void confrontaContatori(Differenze &diff, const Riga &ref, const cl_archivio &a, int riga)
+{
+    for (int x = 1; x <= 90; ++x) {
+        diff.confronta(ref.numero(x).fre, a.ambataFre(x, riga), QStringLiteral("fre %1").arg(x));
+        diff.confronta(ref.numero(x).rit, a.ambataRit(x, riga), QStringLiteral("rit %1").arg(x));
+        for (int y = x + 1; y <= 90; ++y) {
+            diff.confronta(ref.ambo(x, y).fre, a.amboFre(x, y, riga), QStringLiteral("ambo fre"));
+            diff.confronta(ref.ambo(x, y).rit, a.amboRit(x, y, riga), QStringLiteral("ambo rit"));
+            diff.confronta(ref.ambo(x, y).sto, a.amboSto(x, y, riga), QStringLiteral("ambo sto"));
+        }
+    }
+    for (int id = 1; id <= Principale::kTerni; ++id) {
+        diff.confronta(ref.terno(id).fre, a.ternoFre(id, riga), QStringLiteral("terno fre %1").arg(id));
+        diff.confronta(ref.terno(id).rit, a.ternoRit(id, riga), QStringLiteral("terno rit %1").arg(id));
+    }
+}
+
 std::vector<int> ruota(const cl_archivio &a, int d, int w)
 {
     std::vector<int> g;
@@ -374,19 +392,7 @@ TEST_F(LottoReale, TenELottoIsDerivedFromTheRealLottoAndItsCountersMatch)
                 derivabili.aggiungi(d, {g});
         }
         EXPECT_EQ(vuote > 0, k.sabato);
-        for (int x = 1; x <= 90; ++x) {
-            diff.confronta(derivabili.numero(x).fre, dieci.ambataFre(x, false), QStringLiteral("fre %1").arg(x));
-            diff.confronta(derivabili.numero(x).rit, dieci.ambataRit(x, true), QStringLiteral("rit %1").arg(x));
-            for (int y = x + 1; y <= 90; ++y) {
-                diff.confronta(derivabili.ambo(x, y).fre, dieci.amboFre(x, y, false), QStringLiteral("ambo fre"));
-                diff.confronta(derivabili.ambo(x, y).rit, dieci.amboRit(x, y, false), QStringLiteral("ambo rit"));
-                diff.confronta(derivabili.ambo(x, y).sto, dieci.amboSto(x, y, false), QStringLiteral("ambo sto"));
-            }
-        }
-        for (int id = 1; id <= Principale::kTerni; ++id) {
-            diff.confronta(derivabili.terno(id).fre, dieci.ternoFre(id, false), QStringLiteral("terno fre %1").arg(id));
-            diff.confronta(derivabili.terno(id).rit, dieci.ternoRit(id, false), QStringLiteral("terno rit %1").arg(id));
-        }
+        confrontaContatori(diff, derivabili, dieci, 0); // one row: the row argument is not read
         EXPECT_EQ(diff.quante, 0) << diff.testo();
     }
 }
@@ -480,19 +486,7 @@ TEST(SuperEnalottoReale, SilentInsertionLoadsTheArchiveAndCountersMatchTheRefere
             for (int d = k.ini; d <= k.fin; ++d)
                 if (attive[std::size_t(d)])
                     ref.aggiungi(d, {posizioni(se, d, 1, riga == 0 ? 6 : 7)});
-            for (int x = 1; x <= 90; ++x) {
-                diff.confronta(ref.numero(x).fre, se.ambataFre(x, riga), QStringLiteral("fre"));
-                diff.confronta(ref.numero(x).rit, se.ambataRit(x, riga), QStringLiteral("rit"));
-                for (int y = x + 1; y <= 90; ++y) {
-                    diff.confronta(ref.ambo(x, y).fre, se.amboFre(x, y, riga), QStringLiteral("ambo fre"));
-                    diff.confronta(ref.ambo(x, y).rit, se.amboRit(x, y, riga), QStringLiteral("ambo rit"));
-                    diff.confronta(ref.ambo(x, y).sto, se.amboSto(x, y, riga), QStringLiteral("ambo sto"));
-                }
-            }
-            for (int id = 1; id <= Principale::kTerni; ++id) {
-                diff.confronta(ref.terno(id).fre, se.ternoFre(id, riga), QStringLiteral("terno fre %1").arg(id));
-                diff.confronta(ref.terno(id).rit, se.ternoRit(id, riga), QStringLiteral("terno rit %1").arg(id));
-            }
+            confrontaContatori(diff, ref, se, riga);
         }
         EXPECT_EQ(diff.quante, 0) << k.ini << ".." << k.fin << "\n" << diff.testo();
     }
