@@ -252,8 +252,7 @@ TEST_F(TabelloneAmbiReale, SuperEnalottoWithAndWithoutTheJolly)
 // The other games on a sub-range with every fifth draw inactive.
 TEST_F(TabelloneAmbiReale, OtherGamesOnAFilteredRange)
 {
-    for (const char *f : {"eurojackpot.txt", "sivincetutto.txt", "vincicasa.txt", "millionday.txt", "winforlife.txt"})
-        REQUIRE_SHARED_DATA(f);
+    REQUIRE_ALTRI_GIOCHI();
     ArchiviReali::AltriGiochi &g = ArchiviReali::altriGiochi();
     const struct
     {

@@ -511,8 +511,7 @@ TEST_F(RicercaReale, SuperEnalottoSearchesAgreeWithThePlainRules)
 // positions where they have them.
 TEST_F(RicercaReale, OtherGamesSearchesAgreeWithThePlainRules)
 {
-    for (const char *f : {"eurojackpot.txt", "sivincetutto.txt", "vincicasa.txt", "millionday.txt", "winforlife.txt"})
-        REQUIRE_SHARED_DATA(f);
+    REQUIRE_ALTRI_GIOCHI();
     ArchiviReali::AltriGiochi &g = ArchiviReali::altriGiochi();
     struct Voce { cl_archivio *a; Domanda d; };
     const Voce casi[] = {

@@ -262,6 +262,12 @@ std::unique_ptr<T> leggiSemplice(int gioco, const char *testo, const char *db, i
     return leggi<T>();
 }
 
+// Skips the test unless the real archives of the other file games are all there.
+#define REQUIRE_ALTRI_GIOCHI()                                                                     \
+    for (const char *fileAltroGioco :                                                              \
+         {"eurojackpot.txt", "sivincetutto.txt", "vincicasa.txt", "millionday.txt", "winforlife.txt"}) \
+    REQUIRE_SHARED_DATA(fileAltroGioco)
+
 inline AltriGiochi &altriGiochi()
 {
     static AltriGiochi s;

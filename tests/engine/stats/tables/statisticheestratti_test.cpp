@@ -334,8 +334,7 @@ TEST_F(StatisticheReali, SuperEnalottoEveryMeasureMatchesTheReference)
 // the bonus or extra positions where the game has them.
 TEST_F(StatisticheReali, OtherGamesEveryMeasureMatchesTheReference)
 {
-    for (const char *f : {"eurojackpot.txt", "sivincetutto.txt", "vincicasa.txt", "millionday.txt", "winforlife.txt"})
-        REQUIRE_SHARED_DATA(f);
+    REQUIRE_ALTRI_GIOCHI();
     ArchiviReali::AltriGiochi &g = ArchiviReali::altriGiochi();
     struct CasoGioco { cl_archivio *a; Caso k; };
     const CasoGioco casi[] = {

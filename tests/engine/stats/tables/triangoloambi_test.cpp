@@ -72,8 +72,7 @@ TEST(TriangoloReale, EveryPairMatchesThePlainLoops)
 {
     REQUIRE_SHARED_DATA("lotto-storico.txt");
     REQUIRE_SHARED_DATA("superenalotto.txt");
-    for (const char *f : {"eurojackpot.txt", "sivincetutto.txt", "vincicasa.txt", "millionday.txt", "winforlife.txt"})
-        REQUIRE_SHARED_DATA(f);
+    REQUIRE_ALTRI_GIOCHI();
     ArchiviReali::Caricati &s = ArchiviReali::caricati();
     const Caso casi[] = {
         {"Bari, ambo", 0, 1, Ambo, false},
