@@ -385,19 +385,17 @@ QString currencyText(std::int64_t c)
     return neg ? QLatin1Char('-') + t : t;
 }
 
-QString shortDateText(double d)
+namespace {
+QString dayText(const QDate &date)
 {
-    const QDate date = Vb::toDate(d);
     if (Locale::current().dayFirst)
         return QStringLiteral("%1/%2/%3").arg(date.day(), 2, 10, QLatin1Char('0'))
             .arg(date.month(), 2, 10, QLatin1Char('0')).arg(date.year(), 4, 10, QLatin1Char('0'));
     return QStringLiteral("%1/%2/%3").arg(date.month()).arg(date.day()).arg(date.year());
 }
 
-namespace {
-QString timeText(double d)
+QString clockText(const QTime &t)
 {
-    const QTime t = Vb::toDateTime(d).time();
     if (Locale::current().dayFirst)
         return QStringLiteral("%1:%2:%3").arg(t.hour(), 2, 10, QLatin1Char('0'))
             .arg(t.minute(), 2, 10, QLatin1Char('0')).arg(t.second(), 2, 10, QLatin1Char('0'));
@@ -407,16 +405,23 @@ QString timeText(double d)
 }
 } // namespace
 
+QString shortDateText(double d)
+{
+    return dayText(Vb::toDate(d));
+}
+
 QString dateText(double d)
 {
     // The day is left out when it is the day numbered 0, the time when it is midnight; the
-    // serial 0 itself is midnight of that day and reads as a time.
+    // serial 0 itself is midnight of that day and reads as a time. Day and time come from one
+    // reading of the serial, so a time rounded up to midnight moves the day with it.
     const double whole = std::trunc(d);
+    const QDateTime momento = Vb::toDateTime(d);
     if (whole == 0)
-        return timeText(d);
+        return clockText(momento.time());
     if (d == whole)
-        return shortDateText(d);
-    return shortDateText(d) + QLatin1Char(' ') + timeText(d);
+        return dayText(momento.date());
+    return dayText(momento.date()) + QLatin1Char(' ') + clockText(momento.time());
 }
 
 QString toString(const Value &v)

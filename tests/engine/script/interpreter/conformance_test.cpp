@@ -303,6 +303,8 @@ TEST(QuillexConformance, Dates)
         {"FormatDateTime(#12/13/2026#, 1)", "String:domenica 13 dicembre 2026"},
         {"FormatDateTime(#12/13/2026 18:40:05#, 4)", "String:18:40"},
         {"CStr(CDate(0))", "String:00:00:00"},
+        // A time rounded up to midnight carries the day with it.
+        {"Left(CStr(CDate(45000.9999999999)), 10)", "String:16/03/2023"},
         {"TimeValue(\"00:00\")", "Date:00:00:00"},
         {"FormatDateTime(0, 2)", "String:30/12/1899"},
         {"CDbl(#1/1/1900#)", "Double:2"},
