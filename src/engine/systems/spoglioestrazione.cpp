@@ -135,11 +135,11 @@ Risultato superEnalotto(const cl_sistema &s, const cl_archivio &a, int estrazion
         Riga riga;
         riga.serie = std::int32_t(i) + 1;
         const auto colonne = colonneSuperEnalotto(x.lunghezza[i], h, inMaschera(x.maschera[i], jolly));
-        // The prize record by category: 0 the "6", 1 the "5+1", 2..5 the "5" down to the "2".
-        constexpr std::array<int, 6> kCategoria = {5, 4, 3, 2, 1, 0};
+        // The prize record by category runs the other way: 0 the "6", 1 the "5+1", 2..5 the "5"
+        // down to the "2".
         for (std::size_t c = 0; c < colonne.size(); ++c) {
             riga.celle[c] = colonne[c];
-            riga.vincita += colonne[c] * premi[std::size_t(kCategoria[c])];
+            riga.vincita += colonne[c] * premi[5 - c];
         }
         r.vinto += riga.vincita;
         r.righe.push_back(riga);

@@ -205,11 +205,8 @@ BarraEstrazioni::BarraEstrazioni(QWidget *parent) : QWidget(parent)
         QFont f = b->font();
         f.setFamily(QStringLiteral("Tahoma"));
         b->setFont(f);
-        // The widest caption: a draw number and its date, with the hour in the games drawn
-        // several times a day (WinForLife, MillionDay).
-        int testo = 0;
-        for (const QString &esempio : {QStringLiteral("00000 - 00.00.0000"), QStringLiteral("000000 - 00/00/00 00:00")})
-            testo = qMax(testo, b->fontMetrics().horizontalAdvance(esempio) + 16);
+        // The widest caption: a draw number and its date with the hour (the WinForLife's).
+        const int testo = b->fontMetrics().horizontalAdvance(QStringLiteral("000000 - 00/00/00 00:00")) + 16;
         b->setFixedSize(qMax(Twips::toPixelsX(1575), testo), 22);
         return b;
     };

@@ -119,7 +119,7 @@ frmTabGen::frmTabGen(QWidget *parent) : DialogoModale(parent)
     f2->addWidget(Check1, 2, 0, 1, 2);
     l->addWidget(frame2, 5, 0, 1, 2);
 
-    Label5 = new QLabel(QStringLiteral("Anteprima"), this);
+    Label5 = new QLabel(this); // its text set with the number set
     Label5->setObjectName(QStringLiteral("Label5"));
     grid = new FlexGrid(this);
     grid->setObjectName(QStringLiteral("grid"));

@@ -265,8 +265,7 @@ bool geometrica::salva(const QString &file)
     QString errore;
     if (SafeFile::save(file, FileGeometria::scrivi(m_schema), &errore))
         return true;
-    Avvisi::mostra(titoloAvviso("errore"), QStringLiteral("Impossibile salvare il file \"%1\".\r\n%2").arg(file, errore),
-                   Avvisi::Icona::Errore, paginaAiuto());
+    Avvisi::mostra(titoloAvviso("errore"), errore, Avvisi::Icona::Errore, paginaAiuto()); // it names the file
     return false;
 }
 

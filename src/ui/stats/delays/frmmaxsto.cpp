@@ -205,15 +205,6 @@ bool frmMaxSto::corsa()
     return m_risultato.completato;
 }
 
-// The draw that closed a delay as the archive writes its dates: with the hour for the games
-// drawn hourly, whose draws of one day the day alone does not tell apart.
-QString frmMaxSto::dataChiusura(const RitardiStorici::Voce &v) const
-{
-    if (m_archivio && v.estrazione > 0)
-        return m_archivio->StrData(v.estrazione);
-    return Vb::toDateTime(v.data).date().toString(QStringLiteral("dd.MM.yyyy"));
-}
-
 void frmMaxSto::riempiGriglia()
 {
     g->setVisible(false);
@@ -227,8 +218,9 @@ void frmMaxSto::riempiGriglia()
         if (i <= int(m_risultato.classifica.size())) {
             const RitardiStorici::Voce &v = m_risultato.classifica[std::size_t(i - 1)];
             const auto t = RitardiStorici::Confronto(v.ritardo, m_mtmr);
-            celle << v.testo << v.ruote << t[0]
-                  << dataChiusura(v) << t[1] << t[2];
+            // The closing draw's date as the archive writes it: with the hour for the games drawn
+            // hourly, whose draws of one day the day alone does not tell apart.
+            celle << v.testo << v.ruote << t[0] << m_archivio->StrData(v.estrazione) << t[1] << t[2];
         } else {
             celle << QString() << QString() << QString() << QString() << QString() << QString();
         }

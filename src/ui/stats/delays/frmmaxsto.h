@@ -52,7 +52,6 @@ public:
 private:
     bool corsa();
     void riempiGriglia();
-    [[nodiscard]] QString dataChiusura(const RitardiStorici::Voce &v) const;
     void grigliaMouseDown(int button, int shift, double x, double y);
 
     int m_gioco = 0;

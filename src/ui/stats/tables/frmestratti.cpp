@@ -41,8 +41,6 @@ using namespace TabelleEstratti;
 namespace {
 
 constexpr int kLottoEstratti = 0;
-// The game whose dates carry the hour ("16/03/26 18:00"): its date columns are wider.
-constexpr int kWinForLifeEstratti = 6;
 const QString kSezione = QStringLiteral("Estratti");
 constexpr std::uint32_t kGiallino = 0x00C8FFFF;  // RGB(255, 255, 200)
 constexpr std::uint32_t kLilla = 0x00FFD2E9;     // RGB(233, 210, 255)
@@ -263,7 +261,7 @@ void frmEstratti::intestazioni(int primaColonna)
             continue;
         grid->setTextMatrix(0, c, SiglaMisura(m));
         if (MisuraData(m))
-            grid->setColWidth(c, m_gioco == kWinForLifeEstratti ? 1500 : 1000);
+            grid->setColWidth(c, m_archivio && m_archivio->dateConOra() ? 1500 : 1000); // "16/03/26 18:00"
         ++c;
     }
 }
