@@ -765,6 +765,15 @@ int ArchivioBase::ambataRit(int I, int jolly) const
     return m_ritAmbata[std::size_t(rigaJolly(jolly) * (m_g.nn + 1) + I)];
 }
 
+const std::uint8_t *ArchivioBase::rigaPerCombinazioni(int d) const
+{
+    if (!m_estrProc[std::size_t(d)])
+        return nullptr;
+    const std::uint8_t *r = m_estr.riga(d) - m_estr.primaPosizione();
+    // A draw left empty (the 10eLotto's where the Lotto lacked a wheel) is no draw.
+    return m_g.primoPerTerni && r[1] == 0 ? nullptr : r;
+}
+
 void ArchivioBase::ContaAmbi(Progress &progresso)
 {
     const int nn = m_g.nn;
@@ -776,12 +785,8 @@ void ArchivioBase::ContaAmbi(Progress &progresso)
     const int k = m_g.posContate;
     int contatore = 0;
     for (int d = primaDelRange(); d <= ultimaDelRange(); ++d) {
-        if (!m_estrProc[std::size_t(d)])
-            continue;
-        const std::uint8_t *r = m_estr.riga(d) - m_estr.primaPosizione();
-        // A draw left empty (the 10eLotto's where the Lotto lacked a wheel) is no draw for the
-        // pairs either, as for the triples.
-        if (m_g.primoPerTerni && r[1] == 0)
+        const std::uint8_t *r = rigaPerCombinazioni(d);
+        if (!r)
             continue;
         ++contatore;
         if (d % passo == 0)
@@ -833,10 +838,8 @@ void ArchivioBase::ContaTerni(Progress &progresso)
         const int passo = Principale::PassoAvanzamento(iniric, finric);
         const int k = m_g.posContate;
         for (int d = primaDelRange(); d <= ultimaDelRange(); ++d) {
-            if (!m_estrProc[std::size_t(d)])
-                continue;
-            const std::uint8_t *r = m_estr.riga(d) - m_estr.primaPosizione();
-            if (m_g.primoPerTerni && r[1] == 0)
+            const std::uint8_t *r = rigaPerCombinazioni(d);
+            if (!r)
                 continue;
             ++contatore;
             if (d % passo == 0)

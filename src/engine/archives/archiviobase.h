@@ -324,6 +324,9 @@ private:
         std::int32_t fre = 0, rit = 0;
     };
     [[nodiscard]] int rigaJolly(int jolly) const { return (m_g.righe > 1 && jolly != 0) ? 1 : 0; }
+    // The row of draw d (position p at [p]) when it counts for the pairs and triples: active and,
+    // in a game with draws left empty, drawn; null otherwise.
+    [[nodiscard]] const std::uint8_t *rigaPerCombinazioni(int d) const;
     [[nodiscard]] const CellaAmbo *cellaAmbo(int I, int J, int jolly) const;
     [[nodiscard]] const CellaTerno *cellaTerno(int ID, int jolly) const;
 

@@ -54,6 +54,9 @@ int weekdayOf(const QDate &d, int firstDay)
     return (sundayBased - firstDay + 7) % 7 + 1;
 }
 
+// The first day of the week holding d, weeks starting on firstDay.
+QDate weekStart(const QDate &d, int firstDay) { return d.addDays(-(weekdayOf(d, firstDay) - 1)); }
+
 // Which week is the first of a year: 1 the one with 1 January, 2 the first with at least
 // four days of the year, 3 the first whole one; 0 the system's (four days for the Italian locale).
 int firstWeek(Value *a, int n, int i) { return sceltaData(a, n, i, 3); }
@@ -62,8 +65,8 @@ int firstWeek(Value *a, int n, int i) { return sceltaData(a, n, i, 3); }
 QDate weekOneStart(int year, int firstDay, int firstWeekRule)
 {
     const QDate jan1(year, 1, 1);
-    const int before = weekdayOf(jan1, firstDay) - 1; // days of that week still in the old year
-    const QDate start = jan1.addDays(-before);
+    const QDate start = weekStart(jan1, firstDay);
+    const int before = int(start.daysTo(jan1)); // days of that week still in the old year
     const bool tooShort = (firstWeekRule == 2 && 7 - before < 4) || (firstWeekRule == 3 && before > 0);
     return tooShort ? start.addDays(7) : start;
 }
@@ -263,8 +266,7 @@ Value fnDateDiff(Runtime &, Value *a, int n)
         r = q1.daysTo(q2) / 7;
     else if (iv == QLatin1String("ww")) {
         const int first = firstDow(a, n, 3);
-        auto weekStart = [first](const QDate &d) { return d.addDays(-(weekdayOf(d, first) - 1)); };
-        r = weekStart(q1).daysTo(weekStart(q2)) / 7;
+        r = weekStart(q1, first).daysTo(weekStart(q2, first)) / 7;
     } else {
         double unit;
         if (iv == QLatin1String("h"))
