@@ -1,5 +1,6 @@
 #include "modificheestrazioni.h"
 #include "linguaarchivi.h"
+#include "testodataestrazione.h"
 
 #include <core/avvisi.h>
 #include <core/modlanguage.h>
@@ -206,8 +207,7 @@ bool ModificheEstrazioni::inserisci(ArchivioBase &a, int dopo, const EstrazioneN
         return rifiuta(a, motivo, errore);
     if (dopo >= 1 && !dopoLaPrecedente(a.m_g, a.m_date[std::size_t(dopo)], e.data)) {
         const double prima = a.m_date[std::size_t(dopo)];
-        const QString quando = Vb::toDateTime(prima).toString(a.m_g.orario ? QStringLiteral("dd.MM.yyyy HH:mm")
-                                                                           : QStringLiteral("dd.MM.yyyy"));
+        const QString quando = testoDataEstrazione(a, prima);
         const QString motivo =
             a.m_g.piuAlGiorno && !a.m_g.orario
                 ? testo("datanonprecedente",

@@ -6,6 +6,7 @@
 #include <archives/appuntiestrazioni.h>
 #include <archives/linguaarchivi.h>
 #include <archives/modificheestrazioni.h>
+#include <archives/testodataestrazione.h>
 #include <common/frminput.h>
 #include <core/modcvdialog.h>
 #include <core/principale.h>
@@ -67,11 +68,6 @@ double numeroDigitato(const QString &t)
     static const QRegularExpression re(QStringLiteral("^\\s*[-+]?(\\d+(\\.\\d*)?|\\.\\d+)"));
     const auto m = re.match(t);
     return m.hasMatch() ? m.captured(0).trimmed().toDouble() : 0.0;
-}
-
-QString dataTesto(double d, bool ora)
-{
-    return Vb::toDateTime(d).toString(ora ? QStringLiteral("dd.MM.yyyy HH:mm") : QStringLiteral("dd.MM.yyyy"));
 }
 
 // The draw the dialog holds, in the game's row.
@@ -243,7 +239,7 @@ bool modifica(cl_archivio &archivio, Archivi::FinestreArchivio::Modifica m, int 
             return false;
         QString t = QStringLiteral("Si desidera cancellare l'estrazione numero %1 del %2 ?");
         t.replace(QStringLiteral("%1"), QString::number(estr))
-            .replace(QStringLiteral("%2"), dataTesto(archivio.getData(estr), false));
+            .replace(QStringLiteral("%2"), Archivi::testoDataEstrazione(archivio, archivio.getData(estr)));
         if (!ui.domanda(nullptr, conferma, t))
             return false;
         return esito(Archivi::ModificheEstrazioni::elimina(*a, estr, &errore));
@@ -255,7 +251,7 @@ bool modifica(cl_archivio &archivio, Archivi::FinestreArchivio::Modifica m, int 
         if (estr < 1 || estr > n || partner < 1 || partner > n)
             return false;
         const QString t = QStringLiteral("Spostare l'estrazione ") + QString::number(estr) + QStringLiteral(" del ") +
-                          dataTesto(archivio.getData(estr), archivio.gioco() == 6) +
+                          Archivi::testoDataEstrazione(archivio, archivio.getData(estr)) +
                           (su ? QStringLiteral(" retrocedendola di una posizione?")
                               : QStringLiteral(" avanzandola di una posizione?"));
         if (!ui.domanda(nullptr, conferma, t))

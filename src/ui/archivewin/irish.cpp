@@ -264,10 +264,7 @@ void irish::setGioco(int ngioco)
         return;
     m_occupato = true;
     const int N = m_a->NumeroEstrazioni;
-    VScroll1->setMinimum(1);
-    VScroll1->setMaximum(std::max(N - m_P + 1, 1));
-    VScroll1->setValue(VScroll1->maximum());
-    VScroll1->setPageStep(std::max(1, m_P - 1));
+    impostaBarra(true);
     Combo1->clear();
     Combo1->addItems({QStringLiteral("Distanze Ciclometriche"), QStringLiteral("Differenze Matematiche"),
                       QStringLiteral("Somme"), QStringLiteral("Somme fuori %1").arg(m_NN)});
@@ -314,6 +311,8 @@ void irish::Compila()
     const int N = m_a->NumeroEstrazioni;
     const int P = m_NE + m_NB + m_NX;
     const bool dieci = tipogioco == 2;
+    // Games drawn more than once a day (the WinForLife hourly) tell their rows apart by the hour.
+    const bool ora = m_a->dateConOra();
     grid->setUpdatesEnabled(false);
     grid2->setUpdatesEnabled(false);
     const int first = VScroll1->value();
@@ -326,7 +325,7 @@ void irish::Compila()
         LarghezzaTutteColonne(*grid, dieci ? 340 : 420);
         grid->setColWidth(0, dieci ? 700 : 800);
         grid->setColWidth(1, dieci ? 700 : 800);
-        grid->setColWidth(2, tipogioco == 6 ? 2000 : 1600);
+        grid->setColWidth(2, ora ? 2000 : 1600);
         grid->setColWidth(3, 700);
         for (int c = P + 5; c <= P + 8; ++c)
             grid->setColWidth(c, 580);
@@ -351,7 +350,7 @@ void irish::Compila()
         grid2->setRowHeight(0, 500);
         grid2->setWordWrap(true);
         LarghezzaTutteColonne(*grid2, 400);
-        grid2->setColWidth(0, tipogioco == 6 ? 1750 : 960);
+        grid2->setColWidth(0, ora ? 1750 : 960);
         grid2->setTextMatrix(0, 0, modLanguage::TestoLingua(QStringLiteral("dataU1"), QStringLiteral("singlewords")));
         auto etichetta = [this](int pos) { return pos > m_NE ? QStringLiteral("J") : QString::number(pos); };
         for (int i = 1; i <= m_NE; ++i)
@@ -377,7 +376,7 @@ void irish::Compila()
     grid2->setFixedRows(1);
     const int misura = Combo1->currentIndex();
     const int scelta = Combo3->currentIndex() > 0 ? Combo3->currentText().toInt() : 0;
-    bool banda = tipogioco == 6 ? Vb::toDate(m_a->getData(first)).day() % 2 == 0 : first % 2 == 0;
+    bool banda = ora ? Vb::toDate(m_a->getData(first)).day() % 2 == 0 : first % 2 == 0;
     const bool ordina = chkordine->isVisible() || (!isVisible() && m_a->ordinecomeestrazione());
     const bool ordinaSi = ordina && chkordine->isChecked();
     for (int e = first, r = 1; e <= last; ++e, ++r) {
@@ -390,13 +389,12 @@ void irish::Compila()
         ColoraRiga(*grid, r, banda ? Vb::RGB(244, 244, 244) : Vb::RGB(222, 222, 222), 1);
         sfondo(*grid, r, 0, data.month() % 2 == 0 ? Vb::RGB(255, 255, 222) : Vb::RGB(255, 255, 180));
         const QLocale it(QLocale::Italian);
-        grid->setTextMatrix(r, 2, tipogioco == 6 ? it.toString(momento, QStringLiteral("ddd dd.MM.yy hh:mm"))
-                                                 : it.toString(data, QStringLiteral("ddd dd.MM.yyyy")));
+        grid->setTextMatrix(r, 2, ora ? it.toString(momento, QStringLiteral("ddd dd.MM.yy hh:mm"))
+                                  : it.toString(data, QStringLiteral("ddd dd.MM.yyyy")));
         sfondo(*grid, r, 2, banda ? Vb::RGB(255, 255, 255) : Vb::RGB(233, 233, 233));
         grid->setCellForeColor(Vb::RGB(0, 0, 100));
-        // WinForLife draws every hour: its rows of one day differ by the hour alone.
-        grid2->setTextMatrix(r, 0, tipogioco == 6 ? momento.toString(QStringLiteral("dd.MM.yy hh:mm"))
-                                                  : data.toString(QStringLiteral("dd.MM.yy")));
+        grid2->setTextMatrix(r, 0, ora ? momento.toString(QStringLiteral("dd.MM.yy hh:mm"))
+                                   : data.toString(QStringLiteral("dd.MM.yy")));
         grid->setTextMatrix(r, 3, QString::number(m_a->getIndiceAnn(e)));
         grid->setTextMatrix(r, 4, QString::number(m_a->getIndiceMens(e)));
         QList<std::int16_t> principali;
@@ -539,14 +537,22 @@ void irish::adattaPagina()
     VScroll1->setPageStep(std::max(1, m_P - 1));
     if (m_P == prima || !m_a || m_a->NumeroEstrazioni == 0 || m_occupato)
         return;
-    // The bar's end shows a full last page, and a window showing the last draw keeps showing it.
+    // A window showing the last draw keeps showing it.
     const bool inFondo = VScroll1->value() >= VScroll1->maximum();
     m_occupato = true;
-    VScroll1->setMaximum(std::max(m_a->NumeroEstrazioni - m_P + 1, 1));
-    if (inFondo)
-        VScroll1->setValue(VScroll1->maximum());
+    impostaBarra(inFondo);
     m_occupato = false;
     Compila();
+}
+
+// The bar's end shows a full last page; inFondo moves it there.
+void irish::impostaBarra(bool inFondo)
+{
+    VScroll1->setMinimum(1);
+    VScroll1->setMaximum(std::max(m_a->NumeroEstrazioni - m_P + 1, 1));
+    VScroll1->setPageStep(std::max(1, m_P - 1));
+    if (inFondo)
+        VScroll1->setValue(VScroll1->maximum());
 }
 
 int irish::estrazioneDellaRiga(int riga) const

@@ -78,6 +78,7 @@ private:
     void riempiMisure();
     // The number of draws a page holds, from the grid's height; the page is refilled when it changes.
     void adattaPagina();
+    void impostaBarra(bool inFondo);
     void mostraEstrazione(int estr);
     cl_archivio *m_a = nullptr;
     int m_NN = 90, m_NE = 0, m_NB = 0, m_NX = 0;

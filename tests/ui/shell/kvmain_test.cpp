@@ -517,8 +517,8 @@ TEST_F(ShellReale, TableMenuExportsARealGridToHtmlAndSpreadsheet)
     w.resize(1200, 700);
     w.show();
     FlexGrid *g = grigliaReale(w);
-    QTest::qWait(150);
-    EXPECT_TRUE(w.menu(QStringLiteral("menutabella"))->isEnabled());
+    // The menu follows the focused grid once the focus change is delivered (later on a busy machine).
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w.menu(QStringLiteral("menutabella"))->isEnabled(); }, 5000));
 
     // The file name offered comes from the Tag; the answer is ours.
     rispostaDialogo() = m_dati.file(QStringLiteral("frequenze.htm"));
@@ -558,7 +558,7 @@ TEST_F(ShellReale, TableTextCopyAndTextPrintKeepTheCellsChosenAndTheTitle)
     w.resize(1200, 700);
     w.show();
     FlexGrid *g = grigliaReale(w);
-    QTest::qWait(150);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.menu(QStringLiteral("menutabella"))->isEnabled(); }, 5000));
     StampaQt::installa();
     Principale::ScriviIni(QStringLiteral("Stampa"), QStringLiteral("DialogoStampaTab"), QStringLiteral("1"));
     // The chooser: the last column and rows 10 to 90 left out, five spaces between columns.

@@ -55,7 +55,14 @@ bool tri(Value *a, int n, int i, bool def)
     return t != 0;
 }
 
-Value fnFormatNumber(Runtime &, Value *a, int n)
+// The value and the decimals (default 2) that FormatNumber, FormatCurrency and FormatPercent share.
+struct FormatArgs
+{
+    double x;
+    int dec;
+};
+
+FormatArgs formatArgs(Value *a, int n)
 {
     if (a[0].isNull())
         raiseError(ErrInvalidNull);
@@ -65,19 +72,18 @@ Value fnFormatNumber(Runtime &, Value *a, int n)
         dec = 2;
     if (dec < 0 || dec > 99)
         raiseError(ErrInvalidCall);
+    return {x, dec};
+}
+
+Value fnFormatNumber(Runtime &, Value *a, int n)
+{
+    const auto [x, dec] = formatArgs(a, n);
     return Value::string(formatNumberText(x, dec, tri(a, n, 2, true), tri(a, n, 3, false), tri(a, n, 4, true)));
 }
 
 Value fnFormatCurrency(Runtime &, Value *a, int n)
 {
-    if (a[0].isNull())
-        raiseError(ErrInvalidNull);
-    const double x = toDouble(a[0]);
-    std::int32_t dec = longArg(a, n, 1, -1);
-    if (dec == -1)
-        dec = 2;
-    if (dec < 0 || dec > 99)
-        raiseError(ErrInvalidCall);
+    const auto [x, dec] = formatArgs(a, n);
     const bool parens = tri(a, n, 3, false);
     const QString body = formatNumberText(std::fabs(x), dec, tri(a, n, 2, true), false, tri(a, n, 4, true));
     const Locale &loc = Locale::current();
@@ -91,14 +97,8 @@ Value fnFormatCurrency(Runtime &, Value *a, int n)
 
 Value fnFormatPercent(Runtime &, Value *a, int n)
 {
-    if (a[0].isNull())
-        raiseError(ErrInvalidNull);
-    const double x = toDouble(a[0]) * 100.0;
-    std::int32_t dec = longArg(a, n, 1, -1);
-    if (dec == -1)
-        dec = 2;
-    if (dec < 0 || dec > 99)
-        raiseError(ErrInvalidCall);
+    const auto [fraction, dec] = formatArgs(a, n);
+    const double x = fraction * 100.0;
     QString s = formatNumberText(x, dec, tri(a, n, 2, true), tri(a, n, 3, false), tri(a, n, 4, true));
     // A negative value in parentheses keeps the sign inside them: "(50%)".
     s.insert(s.endsWith(QLatin1Char(')')) ? s.size() - 1 : s.size(), QLatin1Char('%'));

@@ -1,12 +1,12 @@
 #include "vistetabelloneambi.h"
 
 #include <archives/cl_archivio.h>
+#include <archives/testodataestrazione.h>
 #include <core/nomi.h>
 #include <core/principale.h>
 #include <platform/vbnumerics.h>
 #include <stats/tables/statisticheestratti.h>
 
-#include <QDateTime>
 #include <QStringList>
 
 #include <algorithm>
@@ -22,13 +22,6 @@ constexpr std::uint32_t kNonIntatto = Rgb(222, 222, 222);
 constexpr std::uint32_t kSelezionati = Rgb(197, 255, 190);
 constexpr std::uint32_t kRigaPiena = Rgb(224, 224, 255);
 constexpr std::uint32_t kUltimaPiena = Rgb(255, 255, 66);
-
-// A draw's date; with the hour for a game whose dates carry it (the WinForLife's hourly draws,
-// which the day alone does not tell apart).
-QString dataTesto(const cl_archivio &a, double d)
-{
-    return Vb::toDateTime(d).toString(a.dateConOra() ? QStringLiteral("dd.MM.yyyy HH:mm") : QStringLiteral("dd.MM.yyyy"));
-}
 
 QString maiUsciti()
 {
@@ -166,7 +159,7 @@ GrigliaRisultato mostraTutte(const Modello &m, const cl_archivio &a, Progress &p
         cumul += i;
         scriviConteggi(g, d, 12, QStringLiteral("%1 (%2)").arg(l).arg(i), attesi(m.combPerRiga, m.totComb, r),
                        cumul, f);
-        const QString data = r == fine ? maiUsciti() : dataTesto(a, m.dataRiga(r, 0));
+        const QString data = r == fine ? maiUsciti() : Archivi::testoDataEstrazione(a, m.dataRiga(r, 0));
         for (int riga = d; riga <= ultima; ++riga) {
             g.setText(riga, 0, QString::number(r));
             g.setText(riga, 1, data);
@@ -224,7 +217,7 @@ Vista mostraRuota(const Modello &m, const cl_archivio &a, int ruota, const Opzio
         if (o.filtro != 0 && attuali != o.filtro)
             continue;
         const int riga = out.aggiungi(QString::number(r));
-        g.setText(riga, 1, r == ultimaRiga ? maiUsciti() : dataTesto(a, m.dataRiga(r, w)));
+        g.setText(riga, 1, r == ultimaRiga ? maiUsciti() : Archivi::testoDataEstrazione(a, m.dataRiga(r, w)));
         for (int j = 1; j <= cpr; ++j) {
             const ElementoRiga &e = m.combRiga(r, j, w);
             if (e.vuoto())
