@@ -143,7 +143,10 @@ Risultato Calcola(const cl_archivio &a, const Opzioni &o, Progress &p)
                 if (ruote[std::size_t(w)] && celle[0] != 0)
                     c.ruota(x, leggi(celle, 5, nn, x), e, conta);
             }
-        } else if (riga[TabelleEstratti::offset(m, 0, 1)] != 0) {
+        } else {
+            // The 10eLotto's empty rows (a day the Lotto lacked a wheel) count for nothing.
+            if (!TabelleEstratti::giocoEstratto(m, riga))
+                continue;
             const int ultimaPos = std::min(posizioni, m.ultimaPosizione());
             const std::uint8_t *celle = riga + TabelleEstratti::offset(m, 0, 1);
             c.ruota(x, leggi(celle, ultimaPos, nn, x), e, conta);

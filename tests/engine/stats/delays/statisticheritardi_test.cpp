@@ -71,7 +71,9 @@ Riferimento riferimento(const cl_archivio &a, const Caso &k, const std::array<in
             }
             if (g.empty())
                 continue;
-        } else if (a.getEstratto(e, 1) != 0) {
+        } else {
+            if (a.getEstratto(e, 1) == 0)
+                continue; // a draw without numbers (the 10eLotto's days without a full Lotto)
             std::vector<int> v;
             for (int p = 1; p <= a.getNE() + (k.jolly ? a.getNB() : 0); ++p)
                 v.push_back(a.getEstratto(e, p));
@@ -205,6 +207,7 @@ TEST(StatisticheRitardi, OtherGamesAgreeWithThePlainReference)
         {g.wfl.get(), {"WinForLife, ambata", false, 700, 5900, 7, {}, 1}},
         {g.dieci.get(), {"10eLotto, ambata", false, 5500, 7300, 8, {}, 1}},
         {g.dieci.get(), {"10eLotto, ambo, fasce", false, 6500, 7370, 0, {}, 2, true}},
+        {g.dieci.get(), {"10eLotto dal 1939, ambata", false, 0, 0, 9, {}, 1}},
     };
     for (const CasoGioco &c : casi) {
         ASSERT_NE(c.a, nullptr) << c.k.nome;
