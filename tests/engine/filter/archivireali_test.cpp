@@ -167,6 +167,28 @@ TEST(FiltroArchiviReali, RepetitionsAgreeWithADrawByDrawCount)
     confrontaRipetizioni(rng, -1, 8);
 }
 
+// The same on the real archives of the games without wheels, every position they draw
+// (the 10eLotto's twenty) open to the condition.
+TEST(FiltroArchiviReali, RepetitionsOnEveryOtherGame)
+{
+    REQUIRE_SHARED_DATA("lotto-storico.txt");
+    REQUIRE_ALTRI_GIOCHI();
+    const QString prima = Principale::CartellaDati();
+    ArchiviReali::AltriGiochi &altri = ArchiviReali::altriGiochi();
+    const std::pair<int, cl_archivio *> giochi[] = {{2, altri.dieci.get()}, {3, altri.svt.get()},
+                                                    {4, altri.vca.get()},   {5, ArchiviReali::caricati().euro.get()},
+                                                    {6, altri.wfl.get()},   {7, altri.mid.get()}};
+    Principale::ImpostaCartellaDati(prima);
+    std::mt19937 rng(2026);
+    for (const auto &[gioco, archivio] : giochi) {
+        ASSERT_NE(archivio, nullptr) << "game " << gioco;
+        Principale::ImpostaArchivio(gioco, archivio);
+        confrontaRipetizioni(rng, -gioco, archivio->getNE());
+        Principale::ImpostaArchivio(gioco, nullptr);
+        ASSERT_FALSE(::testing::Test::HasFailure()) << "game " << gioco;
+    }
+}
+
 TEST(FiltroArchiviReali, PresencesFollowTheRange)
 {
     REQUIRE_SHARED_DATA("lotto-storico.txt");
