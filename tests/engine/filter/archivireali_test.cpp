@@ -1,6 +1,7 @@
 // Kind 10 and the four statistical weights kinds on the real Lotto and SuperEnalotto
 // archives, against brute-force counts over the draws, on the whole range and on a narrowed
-// range with inactive draws; the presences follow a change of the range.
+// range with inactive draws; kind 10 on the other games' archives; the presences follow a
+// change of the range.
 #include "filtroprove.h"
 #include "riferimentofiltro.h"
 
