@@ -149,8 +149,9 @@ void righeTipo(Filtri::Dettagli &d, const CondizioneFiltro &c)
             aggiungi(d, QStringLiteral("Gioco:"), Principale::NomeGioco(-c.RuotaRip));
         else
             aggiungi(d, QStringLiteral("Ruota:"), Principale::NomeRuota(c.RuotaRip));
+        // Every archive position a game draws (20 for the 10eLotto), as the editor stores them.
         QString pos;
-        for (int k = 1; k <= 9; ++k) {
+        for (int k = 1; k <= kPosizioniFiltro; ++k) {
             if (c.NumeriScelti[std::size_t(k)])
                 pos += QString::number(k) + QLatin1Char(' ');
         }

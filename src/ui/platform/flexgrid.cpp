@@ -166,6 +166,8 @@ void FlexGrid::setRows(int n)
     if (n < 0 || n == Rows())
         return;
     m_model->grid().setRows(n);
+    // Rows that go take their heights with them: rows added later start at the default height.
+    m_rowHeights.erase(m_rowHeights.lower_bound(n), m_rowHeights.end());
     m_row = std::min(m_row, std::max(0, n - 1));
     m_rowSel = std::min(m_rowSel, std::max(0, n - 1));
     changed(true);
@@ -311,6 +313,14 @@ void FlexGrid::setRowHeight(int r, int twips)
     layOverlays();
 }
 
+void FlexGrid::shiftRowHeights(int from, int by)
+{
+    std::map<int, int> spostate;
+    for (const auto &[r, tw] : m_rowHeights)
+        spostate.emplace(r >= from ? r + by : r, tw);
+    m_rowHeights = std::move(spostate);
+}
+
 void FlexGrid::applyRowHeights()
 {
     for (QTableView *v : views())
@@ -371,12 +381,18 @@ void FlexGrid::setSnapshot(const GridSnapshot &contenuto)
 
 void FlexGrid::AddItem(const QString &line, int index)
 {
+    if (Cols() > 0 && index >= 0 && index < Rows())
+        shiftRowHeights(index, 1);
     m_model->grid().addItem(line, index);
     changed(true);
 }
 
 void FlexGrid::RemoveItem(int index)
 {
+    if (index >= 0 && index < Rows()) {
+        m_rowHeights.erase(index);
+        shiftRowHeights(index + 1, -1);
+    }
     m_model->grid().removeItem(index);
     changed(true);
 }

@@ -148,6 +148,8 @@ private:
     void layOverlays();
     void applyColWidth(int c);
     void applyRowHeights();
+    // Moves the heights of the rows from `from` on by `by` rows (a row inserted or removed).
+    void shiftRowHeights(int from, int by);
     void syncCurrent();
     [[nodiscard]] QList<QTableView *> views() const;
     [[nodiscard]] int defaultRowHeightPx() const;

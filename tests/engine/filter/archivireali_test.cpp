@@ -1,6 +1,7 @@
 // Kind 10 and the four statistical weights kinds on the real Lotto and SuperEnalotto
 // archives, against brute-force counts over the draws, on the whole range and on a narrowed
-// range with inactive draws; the presences follow a change of the range.
+// range with inactive draws; kind 10 on the other games' archives; the presences follow a
+// change of the range.
 #include "filtroprove.h"
 #include "riferimentofiltro.h"
 
@@ -165,6 +166,28 @@ TEST(FiltroArchiviReali, RepetitionsAgreeWithADrawByDrawCount)
     for (int ruota : {1, 11})
         confrontaRipetizioni(rng, ruota, 5);
     confrontaRipetizioni(rng, -1, 8);
+}
+
+// The same on the real archives of the games without wheels, every position they draw
+// (the 10eLotto's twenty) open to the condition.
+TEST(FiltroArchiviReali, RepetitionsOnEveryOtherGame)
+{
+    REQUIRE_SHARED_DATA("lotto-storico.txt");
+    REQUIRE_ALTRI_GIOCHI();
+    const QString prima = Principale::CartellaDati();
+    ArchiviReali::AltriGiochi &altri = ArchiviReali::altriGiochi();
+    const std::pair<int, cl_archivio *> giochi[] = {{2, altri.dieci.get()}, {3, altri.svt.get()},
+                                                    {4, altri.vca.get()},   {5, ArchiviReali::caricati().euro.get()},
+                                                    {6, altri.wfl.get()},   {7, altri.mid.get()}};
+    Principale::ImpostaCartellaDati(prima);
+    std::mt19937 rng(2026);
+    for (const auto &[gioco, archivio] : giochi) {
+        ASSERT_NE(archivio, nullptr) << "game " << gioco;
+        Principale::ImpostaArchivio(gioco, archivio);
+        confrontaRipetizioni(rng, -gioco, archivio->getNE());
+        Principale::ImpostaArchivio(gioco, nullptr);
+        ASSERT_FALSE(::testing::Test::HasFailure()) << "game " << gioco;
+    }
 }
 
 TEST(FiltroArchiviReali, PresencesFollowTheRange)

@@ -162,6 +162,13 @@ TEST(TestiFiltro, ConditionDetails)
     distanza.Parametro1 = 1;
     distanza.PosizioniAttive[1] = distanza.PosizioniAttive[3] = true;
     EXPECT_TRUE(righe(dettagliCondizione(g, distanza, QString())).contains(QStringLiteral("Posizioni attive:|1 3 (combin.)")));
+    // The archive positions of a repetitions condition, up to the twentieth of the 10eLotto.
+    CondizioneFiltro ripetizioni = vuota(10);
+    ripetizioni.ModoCondizione = 2;
+    ripetizioni.RuotaRip = -3;
+    for (int p : {2, 9, 10, 17, 20})
+        ripetizioni.NumeriScelti[std::size_t(p)] = true;
+    EXPECT_TRUE(righe(dettagliCondizione(g, ripetizioni, QString())).contains(QStringLiteral("Pos.Archivio|2 9 10 17 20 ")));
     CondizioneFiltro pari = vuota(2);
     pari.SlotPres = 2;
     const QStringList rr = righe(dettagliCondizione(g, pari, QString()));

@@ -106,6 +106,38 @@ TEST(cdzRip, NewLottoConditionOnTheNazionale)
     controllaFiltro(f, 10);
 }
 
+// Draw 1 of the condition is the last draw of the active range (as the filter judges it): with
+// a narrowed range the list of recent draws starts there, on either game.
+TEST(cdzRip, RecentDrawsStartAtTheEndOfTheRange)
+{
+    Prove::Ambiente amb;
+    Archivi archivi;
+    if (!archivi.pronti())
+        GTEST_SKIP() << "the real archives are not in the shared data folder";
+    Installa installa;
+    for (const int gioco : {0, 1}) {
+        cl_archivio *a = gioco == 0 ? static_cast<cl_archivio *>(archivi.caricati.lotto.get())
+                                    : static_cast<cl_archivio *>(archivi.caricati.superena.get());
+        const int fine = a->NumeroEstrazioni - 30;
+        a->finric = fine;
+        cl_filtro f = filtroConPesi();
+        Modali::allaProssima([&](QWidget *m) {
+            cdzRip *d = dialogo(m);
+            d->tipog1->setGioco(gioco);
+            ASSERT_EQ(d->List1->count(), 180);
+            const auto estratti = [&](int e) { return gioco == 0 ? a->StringaEstr(e, 1, QStringLiteral("  ")) : a->StringaEstr(e); };
+            EXPECT_TRUE(d->List1->item(0)->text().endsWith(estratti(fine))) << "game " << gioco;
+            EXPECT_TRUE(d->List1->item(179)->text().endsWith(estratti(fine - 179))) << "game " << gioco;
+            if (gioco == 0)
+                EXPECT_TRUE(d->List1->item(0)->text().contains(a->StrData(fine)));
+            m->close();
+        });
+        f.NuovaCondizione(10, 1, 6);
+        a->finric = a->NumeroEstrazioni;
+        EXPECT_EQ(f.Gruppi[1].NumCondizioni, 0);
+    }
+}
+
 TEST(cdzRip, SuperEnalottoSumThenEditedBackToTheLotto)
 {
     Prove::Ambiente amb;
@@ -204,7 +236,8 @@ TEST(cdzRip, ShortArchiveKeepsOneHundredEightyItems)
         GTEST_SKIP() << "the real archives are not in the shared data folder";
     cl_00_archivioita *lotto = archivi.caricati.lotto.get();
     const int n = lotto->NumeroEstrazioni;
-    lotto->NumeroEstrazioni = 50;
+    lotto->NumeroEstrazioni = 50; // its range ends at its last draw
+    lotto->finric = 50;
     {
         cdzRip d;
         ASSERT_EQ(d.List1->count(), 180);
@@ -215,6 +248,7 @@ TEST(cdzRip, ShortArchiveKeepsOneHundredEightyItems)
         EXPECT_EQ(d.List1->item(179)->text(), QStringLiteral("180"));
     }
     lotto->NumeroEstrazioni = n;
+    lotto->finric = n;
 }
 
 } // namespace cdzrip_test

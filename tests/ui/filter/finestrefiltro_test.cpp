@@ -383,6 +383,9 @@ TEST(AlberoFiltri, TheHostDrawsTheTreeAndTheDetails)
     f.MostraPeso(1, o.vistaDettagli);
     EXPECT_EQ(o.dettagli->TextMatrix(0, 0), QStringLiteral("Definizione Pesi"));
     EXPECT_EQ(o.dettagli->TextMatrix(1, 1), QStringLiteral("Ritardi Bari"));
+    // The tall rows of the condition's lists are not left on the weights' rows.
+    for (int r = 4; r <= 7; ++r)
+        EXPECT_EQ(o.dettagli->RowHeight(r), o.dettagli->RowHeight(8)) << "row " << r;
     Prove::fotografa(&o.finestra, QStringLiteral("albero_peso"));
 }
 

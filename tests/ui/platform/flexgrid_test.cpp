@@ -13,6 +13,10 @@
 #include <QScrollBar>
 #include <QMouseEvent>
 
+#include <algorithm>
+#include <functional>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 namespace flexgrid_test {
@@ -63,6 +67,46 @@ TEST(FlexGridTest, WidthsAreTwipsAndSurviveResizes)
     EXPECT_EQ(g.columnWidth(1), Twips::toPixelsX(1500)) << "kept after the rows changed";
     g.setColWidth(2, 0);
     EXPECT_TRUE(g.isColumnHidden(2));
+}
+
+// A row's own height goes with the row: rows cut off by fewer Rows and added back, as a
+// details grid refilled for another item, start at the default height; a row removed or
+// inserted moves the heights below it.
+TEST(FlexGridTest, RowHeightsGoWithTheirRows)
+{
+    FlexGrid g;
+    g.setCols(2);
+    g.setRows(8);
+    g.show();
+    settle();
+    const int normale = g.RowHeight(1);
+    const int pxNormale = g.rowHeight(1);
+    const int alta = normale * 3;
+    struct Caso
+    {
+        const char *nome;
+        std::function<void(FlexGrid &)> passo;
+        std::vector<int> alte; // the rows left with the tall height
+    };
+    const std::vector<Caso> casi = {
+        {"fewer rows, then added back", [](FlexGrid &f) { f.setRows(2); while (f.Rows() < 8) f.AddItem(QStringLiteral("x\ty")); }, {}},
+        {"row 2 removed", [](FlexGrid &f) { f.RemoveItem(2); f.AddItem(QStringLiteral("x")); }, {3, 5}},
+        {"row inserted at 1", [](FlexGrid &f) { f.AddItem(QStringLiteral("x"), 1); f.setRows(8); }, {5, 7}},
+    };
+    for (const Caso &c : casi) {
+        for (int r = 0; r < g.Rows(); ++r)
+            g.setRowHeight(r, -1);
+        for (int r : {4, 6})
+            g.setRowHeight(r, alta);
+        c.passo(g);
+        settle();
+        ASSERT_EQ(g.Rows(), 8) << c.nome;
+        for (int r = 0; r < g.Rows(); ++r) {
+            const bool tall = std::find(c.alte.begin(), c.alte.end(), r) != c.alte.end();
+            EXPECT_EQ(g.RowHeight(r), tall ? alta : normale) << c.nome << ", row " << r;
+            EXPECT_EQ(g.rowHeight(r), tall ? Twips::toPixelsY(alta) : pxNormale) << c.nome << ", row " << r;
+        }
+    }
 }
 
 TEST(FlexGridTest, ClipAndSortUseTheSelectedRange)

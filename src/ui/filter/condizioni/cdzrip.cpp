@@ -191,7 +191,8 @@ void cdzRip::cambiagioco()
         listpos->item(p - 1)->setSelected(true);
     }
     List1->clear();
-    const int n = a ? a->NumeroEstrazioni : 0;
+    // Item i is the i-th draw back from the end of the active range, as the filter reads it.
+    const int n = a ? a->finric : 0;
     const int ruota = comboRuota->currentIndex() + 1;
     for (int i = 1; i <= EditoriCondizione::kEstrazioniRecenti; ++i) {
         const int d = n - i + 1;
