@@ -128,8 +128,9 @@ TEST(cdzRip, RecentDrawsStartAtTheEndOfTheRange)
             const auto estratti = [&](int e) { return gioco == 0 ? a->StringaEstr(e, 1, QStringLiteral("  ")) : a->StringaEstr(e); };
             EXPECT_TRUE(d->List1->item(0)->text().endsWith(estratti(fine))) << "game " << gioco;
             EXPECT_TRUE(d->List1->item(179)->text().endsWith(estratti(fine - 179))) << "game " << gioco;
-            if (gioco == 0)
+            if (gioco == 0) {
                 EXPECT_TRUE(d->List1->item(0)->text().contains(a->StrData(fine)));
+            }
             m->close();
         });
         f.NuovaCondizione(10, 1, 6);
