@@ -215,6 +215,10 @@ bool Corsa::parametriRiduzione()
             m_d.tuttiINumeri = true;
         if (m_e.k < m_e.g)
             return errore(QStringLiteral("sistemi8"));
+        // No column could give a prize of more numbers than those guessed: the reduction
+        // would never end.
+        if (m_e.g > m_e.i)
+            return errore(QStringLiteral("La sorte garantita non può superare i numeri da indovinare."), QString());
         if (m_e.v < m_e.i)
             return errore(QStringLiteral("sistemi9"));
     }
