@@ -62,6 +62,13 @@ void RigheInNumeri(std::span<const std::uint8_t> celle, const std::vector<std::i
     }
 }
 
+// "n  (p %)": a count of combinations and its share of all.
+QString ConteggioEQuota(std::int64_t n, std::int64_t tutti)
+{
+    return QString::number(n) + QStringLiteral("  (") + DueDecimali(100.0 * double(n) / double(tutti))
+        + QStringLiteral(" %)");
+}
+
 // The run's state between its steps.
 class Corsa
 {
@@ -280,9 +287,7 @@ bool Corsa::sviluppa()
             m_iniziali = ColonneDelSistema(m_file.sistema);
             m_d.targetDaCoprire = targetDaSerie(m_iniziali);
             if (!m_d.interrotto && m_d.targetDaCoprire < tutti) {
-                etichetta("lblcombrapp", QString::number(m_d.targetDaCoprire) + QStringLiteral("  (")
-                                             + DueDecimali(100.0 * double(m_d.targetDaCoprire) / double(tutti))
-                                             + QStringLiteral(" %)"));
+                etichetta("lblcombrapp", ConteggioEQuota(m_d.targetDaCoprire, tutti));
                 etichetta("lblnserie", QString::number(m_file.sistema.numeroserie));
                 if (domanda(QStringLiteral("sistemi18"))) {
                     std::fill(m_d.targetRichiesti.begin() + 1, m_d.targetRichiesti.end(), true);
@@ -356,7 +361,11 @@ void Corsa::riduci()
     etichetta("lblstatus", QStringLiteral("Riduzione in corso. Premere [ESC] per abbandonare l'elaborazione."));
     cl_Riduzione r(m_d, m_caso);
     switch (r.Riduci(par)) {
-    case EsitoRiduzione::Completata: break;
+    case EsitoRiduzione::Completata:
+        // The combinations the system covers (the share asked may leave some out).
+        if (m_p.sorgente == Sorgente::Integrali && !m_d.interrotto && m_d.targetDaCoprire > 0)
+            etichetta("lblcombrapp", ConteggioEQuota(m_d.targetDaCoprire - m_d.targetScoperti, m_d.targetDaCoprire));
+        break;
     case EsitoRiduzione::Ortogonale1: errore(QStringLiteral("opzioneortog1")); m_d.interrotto = true; break;
     case EsitoRiduzione::Ortogonale2: errore(QStringLiteral("opzioneortog2")); m_d.interrotto = true; break;
     case EsitoRiduzione::MemoriaRifiutata: m_d.interrotto = true; break;

@@ -206,6 +206,9 @@ TEST(GeneratoreGiocatore, OgniGaranziaDichiarataReggeSuTutteLeCombinazioni)
         EXPECT_EQ(r.etichette["lblintegrali"], QString::number(combinazioni(v, c.k)));
         EXPECT_EQ(r.etichette["lblcombdarapp"], QString::number(tutti));
         EXPECT_EQ(r.etichette["lblkrid"], DueDecimali(double(combinazioni(v, c.k)) / double(e.colonne.righe)));
+        EXPECT_EQ(r.etichette["lblcombrapp"], QStringLiteral("%1  (%2 %)")
+                                                  .arg(tutti - scoperti)
+                                                  .arg(DueDecimali(100.0 * double(tutti - scoperti) / double(tutti))));
         EXPECT_EQ(r.etichette["lblgara"], QStringLiteral("%1 / %2").arg(c.g).arg(c.i));
         if (r.inRicerca) {
             EXPECT_EQ(r.etichette["lblnserieott"], QString::number(e.colonne.righe));
