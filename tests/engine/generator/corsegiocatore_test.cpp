@@ -155,6 +155,15 @@ TEST(GeneratoreGiocatore, OgniGaranziaDichiarataReggeSuTutteLeCombinazioni)
         {4, 5, 3, 4, 1, 100, false, Ottimizzazione::Primato1}, // VinciCasa
         {5, 5, 2, 3, 1, 50, false, Ottimizzazione::Primato1},  // EuroJackpot at 50%
         {6, 10, 5, 6, 1, 100, false, Ottimizzazione::Nessuna}, // WinForLife
+        // The record searches with several prizes, all the numbers or a share asked.
+        {0, 4, 2, 3, 2, 100, false, Ottimizzazione::Primato1},
+        {0, 4, 2, 2, 2, 100, true, Ottimizzazione::Primato2},
+        {3, 4, 2, 2, 1, 100, true, Ottimizzazione::Primato2},
+        {4, 4, 2, 2, 1, 80, false, Ottimizzazione::Primato2},
+        {5, 4, 3, 3, 1, 60, false, Ottimizzazione::Primato1},
+        {1, 5, 2, 2, 2, 100, false, Ottimizzazione::MistoOrtogonale},
+        {2, 6, 2, 2, 1, 75, true, Ottimizzazione::MistoOrtogonale},
+        {6, 5, 3, 4, 3, 95, true, Ottimizzazione::Primato1},
     };
     for (const Caso &c : casi) {
         const Gioco &gioco = kGiochi[c.gioco];
