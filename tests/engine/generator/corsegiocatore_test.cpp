@@ -4,6 +4,8 @@
 // gives one system.
 #include "generator/generazione.h"
 
+#include "colonneprova.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -227,6 +229,54 @@ TEST(GeneratoreGiocatore, OgniGaranziaDichiarataReggeSuTutteLeCombinazioni)
         EXPECT_TRUE(d.contains(QStringLiteral("Sviluppo ridotto: %1,%2,%3,%4 = %5")
                                    .arg(v).arg(c.k).arg(c.g).arg(c.i).arg(cols.size())));
         EXPECT_TRUE(d.contains(QStringLiteral("Copertura richiesta: %1 %").arg(c.percento)));
+    }
+}
+
+TEST(GeneratoreGiocatore, IlSistemaCondizionatoCopreLeCombinazioniCheIlFiltroAccetta)
+{
+    // The filter keeps the combinations to guess with 2 or 3 even numbers: those, and only
+    // those, must get their prizes.
+    const cl_filtro filtro = colonneprova::filtroPari();
+    struct Caso { int gioco, k, g, i, m, percento; Ottimizzazione o; };
+    const Caso casi[] = {{0, 5, 2, 3, 1, 100, Ottimizzazione::Nessuna}, {1, 6, 3, 4, 1, 100, Ottimizzazione::Primato1},
+                         {2, 5, 2, 3, 2, 100, Ottimizzazione::Primato1}, {3, 4, 2, 2, 1, 100, Ottimizzazione::Primato2},
+                         {4, 5, 3, 3, 1, 80, Ottimizzazione::Nessuna}, {5, 4, 2, 3, 1, 100, Ottimizzazione::Primato1}};
+    for (const Caso &c : casi) {
+        const Gioco &gioco = kGiochi[c.gioco];
+        SCOPED_TRACE(std::string(gioco.nome) + " k=" + std::to_string(c.k) + " g=" + std::to_string(c.g)
+                     + " i=" + std::to_string(c.i));
+        ParametriGenerazione p;
+        p.numeri = gioco.numeri;
+        p.lunghezza = c.k;
+        p.sorte = c.g;
+        p.indovinati = c.i;
+        p.vinciteMultiple = c.m;
+        p.percentuale = c.percento / 100.0;
+        p.riduzione = p.condizionamento = true;
+        p.ottimizzazione = c.o;
+        p.seme = 777;
+        Registro r;
+        Interfaccia ui = r.ui();
+        const EsitoGenerazione e = Genera(p, &filtro, ui);
+        ASSERT_FALSE(e.interrotto);
+        ASSERT_GT(e.colonne.righe, 0);
+        long long richieste = 0, scoperte = 0;
+        for (const auto &[t, n] : premiPerGruppo(colonne(e.colonne), gioco.numeri, c.g, c.i)) {
+            const int pari = colonneprova::pari(t);
+            if (pari != 2 && pari != 3)
+                continue;
+            ++richieste;
+            scoperte += n < c.m ? 1 : 0;
+        }
+        EXPECT_LE(double(scoperte), (100 - c.percento) / 100.0 * double(richieste) + 0.5) << scoperte << " / " << richieste;
+        EXPECT_EQ(r.etichette["lblcombrapp"], QStringLiteral("%1  (%2 %)")
+                                                  .arg(richieste - scoperte)
+                                                  .arg(DueDecimali(100.0 * double(richieste - scoperte) / double(richieste))));
+        EXPECT_EQ(r.etichette["lblnserie"], QString::number(e.colonne.righe));
+        // The algorithm 2 needs no conditioning: the run says so and uses the first.
+        EXPECT_EQ(e.algoritmoCorretto, c.o == Ottimizzazione::Primato2);
+        EXPECT_EQ(r.errori, c.o == Ottimizzazione::Primato2 ? std::vector<QString>{QStringLiteral("algoritmo2")}
+                                                             : std::vector<QString>{});
     }
 }
 

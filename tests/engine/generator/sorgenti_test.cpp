@@ -5,6 +5,8 @@
 #include "generator/sorgentematrici.h"
 #include "generator/sorgentesistema.h"
 
+#include "colonneprova.h"
+
 #include <platform/progress.h>
 #include <filter/cl_filtro.h>
 #include <systems/cl_sistema.h>
@@ -28,6 +30,8 @@ using namespace generatore;
 namespace sorgenti_test {
 
 using Serie = std::vector<int>;
+using colonneprova::filtroPari;
+using colonneprova::pari;
 
 cl_sistema sistema(const std::vector<Serie> &serie)
 {
@@ -73,11 +77,6 @@ void perOgniSottoinsieme(const Serie &numeri, int n, const std::function<void(co
     passo(0);
 }
 
-int pari(const Serie &s)
-{
-    return int(std::count_if(s.begin(), s.end(), [](int n) { return n > 0 && n % 2 == 0; }));
-}
-
 // Independent coverage checker: every i-subset of the numbers (those `richiesto` keeps) gets
 // at least m prizes of category g, a column holding h >= g of its numbers giving C(h, g).
 bool copre(const std::vector<Serie> &colonne, const Serie &numeri, int g, int i, int m,
@@ -100,22 +99,6 @@ bool copre(const std::vector<Serie> &colonne, const Serie &numeri, int g, int i,
         ok = vinte >= m;
     });
     return ok;
-}
-
-// A filter keeping the combinations with 2 or 3 even numbers.
-cl_filtro filtroPari()
-{
-    cl_filtro f;
-    CondizioneFiltro c;
-    c.NomeCondizione = QStringLiteral("pari");
-    c.TipoCondizione = 2;
-    c.CondizioneAttiva = true;
-    c.PosizioniAttive.fill(true);
-    c.TabellaPres.fill(0);
-    c.TabellaPres[2] = c.TabellaPres[3] = 1;
-    c.TabellaCons.fill(1);
-    f.aggiungiCondizione(1, c);
-    return f;
 }
 
 struct Registro
