@@ -513,8 +513,8 @@ QStringList DescrizioneRisultato(const ParametriGenerazione &p, const EsitoGener
             d << QStringLiteral("Sviluppo ridotto: %1,%2,%3,%4 = %5").arg(e.v).arg(e.k).arg(e.g).arg(e.i).arg(e.colonne.righe);
         else if (!p.riduzione && !p.condizionamento)
             d << QStringLiteral("Sviluppo integrale");
-        if (p.vinciteMultiple > 1)
-            d << QStringLiteral("Vincite muliple: ") + QString::number(p.vinciteMultiple);
+        if (p.riduzione && p.vinciteMultiple > 1)
+            d << QStringLiteral("Vincite multiple: ") + QString::number(p.vinciteMultiple);
         if (p.riduzione)
             d << QStringLiteral("Copertura richiesta: ") + QString::number(std::lround(p.percentuale * 100)) + QStringLiteral(" %");
     }

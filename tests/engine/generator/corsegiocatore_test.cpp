@@ -280,6 +280,36 @@ TEST(GeneratoreGiocatore, IlSistemaCondizionatoCopreLeCombinazioniCheIlFiltroAcc
     }
 }
 
+TEST(GeneratoreGiocatore, LaDescrizioneDiceLaGaranziaDelSistema)
+{
+    // Several prizes asked and then the reduction turned off: an integral development, which
+    // claims no prizes.
+    struct Caso { bool riduzione; QStringList righe; };
+    const Caso casi[] = {
+        {true, {QStringLiteral("Sviluppo ridotto: 8,4,2,2 = %1"), QStringLiteral("Vincite multiple: 3"),
+                QStringLiteral("Copertura richiesta: 100 %")}},
+        {false, {QStringLiteral("Sviluppo integrale")}},
+    };
+    for (const Caso &c : casi) {
+        ParametriGenerazione p;
+        p.numeri = kGiochi[3].numeri;
+        p.lunghezza = 4;
+        p.sorte = p.indovinati = 2;
+        p.vinciteMultiple = 3;
+        p.riduzione = c.riduzione;
+        p.ottimizzazione = Ottimizzazione::Nessuna;
+        Registro r;
+        Interfaccia ui = r.ui();
+        const EsitoGenerazione e = Genera(p, nullptr, ui);
+        ASSERT_GT(e.colonne.righe, 0);
+        QStringList attese = {QStringLiteral("%1 serie").arg(e.colonne.righe), QStringLiteral("Numero di numeri: 8"),
+                              QStringLiteral("Massima lunghezza di una serie: 4")};
+        for (const QString &riga : c.righe)
+            attese << (riga.contains(QStringLiteral("%1")) ? riga.arg(e.colonne.righe) : riga);
+        EXPECT_EQ(DescrizioneRisultato(p, e), attese) << c.riduzione;
+    }
+}
+
 TEST(GeneratoreGiocatore, LoStessoSemeDaLoStessoSistema)
 {
     struct Caso { int k, g, i; Ottimizzazione o; };
