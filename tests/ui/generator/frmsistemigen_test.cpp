@@ -831,4 +831,23 @@ TEST_F(Generatore, ParametriSbagliatiDannoUnMessaggio)
         EXPECT_TRUE(w.SSTab1->isTabEnabled(0)) << c.chiave;
     }
     salvaImmagine(w, "parametri_sbagliati");
+
+    // A filter no column can pass (six even numbers in a cinquina): plain or reduced, the run
+    // ends with the message that no column was made.
+    w.editor()->filtro().aggiungiCondizione(1, condizionePari(6, 6));
+    w.editor()->filtro().disAlberoFiltri(QString());
+    seleziona(w, {2, 4, 6, 8, 10, 12, 13, 15});
+    w.Combo3->setCurrentIndex(4);
+    w.chkcondonoff->setChecked(true);
+    for (const bool riduzione : {false, true}) {
+        w.chkridonoff->setChecked(riduzione);
+        w.Combo2->setCurrentIndex(1);
+        w.Combo4->setCurrentIndex(1);
+        messaggi.clear();
+        ASSERT_TRUE(genera(w)) << riduzione;
+        EXPECT_EQ(messaggi, QStringList{modLanguage::TestoLingua("sistemi11", "sistemi")}) << riduzione;
+        EXPECT_EQ(w.sistemaRisultato(), nullptr) << riduzione;
+        EXPECT_EQ(w.SSTab1->currentIndex(), 0) << riduzione;
+    }
+    w.editor()->filtro().salvato = true;
 }
