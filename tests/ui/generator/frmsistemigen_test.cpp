@@ -805,6 +805,29 @@ TEST_F(Generatore, EscFermaLaRicercaETieneUnSistemaGarantito)
     salvaImmagine(w, "esc_ricerca");
     w.SSTab1->setCurrentIndex(3);
     salvaImmagine(w, "esc_ricerca_stato");
+
+    // Priced in the manager at 1 euro on the ambo and 0.50 on the terno of every cinquina.
+    const Principale::TabellaPoste poste = Principale::Poste();
+    for (int sorte = 1; sorte <= 7; ++sorte)
+        Principale::ImpostaPosta(sorte, 5, 0);
+    Principale::ImpostaPosta(2, 5, Vb::kCurrencyScale);
+    Principale::ImpostaPosta(3, 5, Vb::kCurrencyScale / 2);
+    Principale::ScriviPoste();
+    const QWidgetList finestre = QApplication::topLevelWidgets();
+    const QSet<QWidget *> prima(finestre.begin(), finestre.end());
+    w.CmdGen[1]->click();
+    frmGestSist *gestore = nullptr;
+    for (QWidget *x : QApplication::topLevelWidgets())
+        if (!prima.contains(x))
+            gestore = gestore ? gestore : qobject_cast<frmGestSist *>(x);
+    ASSERT_NE(gestore, nullptr);
+    const QString costo = Principale::FormatoValuta(Vb::Currency(serie.size()) * (Vb::kCurrencyScale * 3 / 2));
+    EXPECT_TRUE(gestore->lblcosto->text().startsWith(QStringLiteral("Costo del sistema per il Lotto: %1 €").arg(costo)))
+        << gestore->lblcosto->text().toStdString();
+    gestore->sistema()->salvato = true;
+    gestore->close();
+    Principale::Poste() = poste;
+    Principale::ScriviPoste();
 }
 
 TEST_F(Generatore, ParametriSbagliatiDannoUnMessaggio)
