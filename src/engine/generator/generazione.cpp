@@ -301,7 +301,10 @@ bool Corsa::sviluppa()
             if (m_p.verificaCopertura) {
                 const std::int64_t coperti = targetDaSerie(m_iniziali);
                 etichetta("lblcombrapp", QString::number(coperti));
-                if (!m_d.interrotto && coperti < tutti) {
+                // With the conditioning only the combinations the filter accepts are asked
+                // for: those the columns leave out are the ones marking finds still unmarked.
+                const std::int64_t scoperte = m_p.condizionamento ? m_d.ValutaTarget() : tutti - coperti;
+                if (!m_d.interrotto && scoperte > 0) {
                     errore(QStringLiteral("matricenoncopre"));
                     m_e.fermata = false;
                     m_d.targetDaCoprire = 0;

@@ -463,3 +463,46 @@ TEST(GeneratoreCorsa, RigheDelRisultato)
     EXPECT_EQ(DueDecimali(1234.5), QStringLiteral("1.234,50"));
     EXPECT_EQ(Raggruppato(593775), QStringLiteral("593.775"));
 }
+
+TEST(GeneratoreCorsa, LaVerificaDellaMatriceCondizionataChiedeSoloLeCombinazioniAccettate)
+{
+    // The Fano plane on 5..11 (even: 6, 8, 10) and the filter keeping 2 or 3 even numbers:
+    // the lines left hold every pair of even numbers, the only pairs the filter accepts.
+    // A matrix leaving one of them out is refused.
+    QTemporaryDir dir;
+    std::vector<Serie> senzaUna = kFano;
+    const Serie numeri = {5, 6, 7, 8, 9, 10, 11};
+    std::erase_if(senzaUna, [&](const Serie &s) {
+        Serie n;
+        for (int p : s)
+            n.push_back(numeri[std::size_t(p - 1)]);
+        return std::count(n.begin(), n.end(), 6) + std::count(n.begin(), n.end(), 8) == 2;
+    });
+    ASSERT_EQ(senzaUna.size(), kFano.size() - 1);
+    scrivi(QDir(dir.path()).filePath(QStringLiteral("07030202.kvs")), matriceKvs(7, 3, 2, 2, kFano));
+    scrivi(QDir(dir.path()).filePath(QStringLiteral("07030203.kvs")), matriceKvs(7, 3, 2, 2, senzaUna));
+    const cl_filtro f = filtroPari();
+    struct Caso { const char *file; bool copre; };
+    for (const Caso &c : {Caso{"07030202.kvs", true}, Caso{"07030203.kvs", false}}) {
+        Registro r;
+        Interfaccia ui = r.ui();
+        ParametriGenerazione p;
+        p.sorgente = Sorgente::Matrici;
+        p.numeri = numeri;
+        p.lunghezza = 3;
+        p.matrice = QDir(dir.path()).filePath(QLatin1String(c.file));
+        p.riduzione = p.condizionamento = p.verificaCopertura = true;
+        p.ottimizzazione = Ottimizzazione::Nessuna;
+        const EsitoGenerazione e = Genera(p, &f, ui);
+        if (!c.copre) {
+            EXPECT_EQ(r.errori, (std::vector<QString>{QStringLiteral("matricenoncopre")}));
+            EXPECT_EQ(e.colonne.righe, 0);
+            continue;
+        }
+        EXPECT_TRUE(r.errori.empty()) << r.errori.front().toStdString();
+        ASSERT_GT(e.colonne.righe, 0);
+        EXPECT_TRUE(copre(righe(e.colonne), numeri, 2, 2, 1, [](const Serie &t) { return pari(t) >= 2; }));
+        for (const Serie &s : righe(e.colonne))
+            EXPECT_GE(pari(s), 2);
+    }
+}
