@@ -874,3 +874,78 @@ TEST_F(Generatore, ParametriSbagliatiDannoUnMessaggio)
     }
     w.editor()->filtro().salvato = true;
 }
+
+TEST_F(Generatore, RidottoEsportatoComeMatriceESviluppatoDalDatabase)
+{
+    // A reduced system on 1..10 (ambo if the terno is hit, every number in it), exported by
+    // the manager as a matrix of the database, then developed from the database on other numbers.
+    Sistemi::FinestreSistemi finestre = Sistemi::finestre();
+    std::deque<QString> risposteTesto = {QStringLiteral("2,3"), QStringLiteral("giocatore")};
+    finestre.inputTesto = [&](const QString &, const QString &, QString &r, const QString &) {
+        r = risposteTesto.front();
+        risposteTesto.pop_front();
+        return true;
+    };
+    Sistemi::impostaFinestre(finestre);
+    frmSistemiGen w;
+    w.show();
+    seleziona(w, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+    w.chkridonoff->setChecked(true);
+    w.Combo2->setCurrentIndex(1);
+    w.Combo4->setCurrentIndex(1);
+    w.chktutti->setChecked(true);
+    w.cmbottimizz->setCurrentIndex(0);
+    ASSERT_TRUE(genera(w));
+    ASSERT_NE(w.sistemaRisultato(), nullptr);
+    const std::vector<Serie> origine = serieDelRisultato(*w.sistemaRisultato());
+    ASSERT_TRUE(copre(origine, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 2, 3));
+
+    const QWidgetList aperte = QApplication::topLevelWidgets();
+    const QSet<QWidget *> prima(aperte.begin(), aperte.end());
+    w.CmdGen[1]->click();
+    frmGestSist *gestore = nullptr;
+    for (QWidget *x : QApplication::topLevelWidgets())
+        if (!prima.contains(x))
+            gestore = gestore ? gestore : qobject_cast<frmGestSist *>(x);
+    ASSERT_NE(gestore, nullptr);
+    QDir().mkpath(m_dati.file(QStringLiteral("Sistemi")));
+    salvaIn = m_dati.file(QStringLiteral("Sistemi/10050203.kvs"));
+    messaggi.clear();
+    gestore->CmdEsporta[1]->click();
+    EXPECT_TRUE(messaggi.isEmpty()) << messaggi.join(QLatin1Char('|')).toStdString();
+    ASSERT_TRUE(QFile::exists(salvaIn));
+    gestore->sistema()->salvato = true;
+    gestore->close();
+
+    const Serie numeri = {9, 18, 27, 36, 45, 54, 63, 72, 81, 90};
+    seleziona(w, numeri);
+    w.optsorgente[2]->click();
+    ASSERT_EQ(w.ListView1->topLevelItemCount(), 1);
+    QTreeWidgetItem *riga = w.ListView1->topLevelItem(0);
+    EXPECT_EQ(riga->text(2), QStringLiteral("2 - Ambo"));
+    EXPECT_EQ(riga->text(3), QStringLiteral("3"));
+    EXPECT_EQ(riga->text(4), QString::number(origine.size()));
+    EXPECT_EQ(riga->text(5), QStringLiteral("Ridotto C+1"));
+    w.ListView1->setCurrentItem(riga);
+    emit w.ListView1->itemClicked(riga, 0);
+    w.chkvercop->setChecked(true);
+    risposte = {Sistemi::No};
+    messaggi.clear();
+    ASSERT_TRUE(genera(w));
+    EXPECT_TRUE(messaggi.isEmpty()) << messaggi.join(QLatin1Char('|')).toStdString();
+    ASSERT_NE(w.sistemaRisultato(), nullptr);
+    const std::vector<Serie> sviluppo = serieDelRisultato(*w.sistemaRisultato());
+    EXPECT_EQ(sviluppo.size(), origine.size());
+    EXPECT_TRUE(copre(sviluppo, numeri, 2, 3));
+    // Column by column the same system, each number n of 1..10 played as 9 * n.
+    std::set<Serie> attese;
+    for (const Serie &s : origine) {
+        Serie t;
+        for (int n : s)
+            t.push_back(9 * n);
+        attese.insert(t);
+    }
+    EXPECT_EQ(std::set<Serie>(sviluppo.begin(), sviluppo.end()), attese);
+    w.SSTab1->setCurrentIndex(0);
+    salvaImmagine(w, "matrice_esportata");
+}
