@@ -286,12 +286,16 @@ bool Corsa::sviluppa()
         } else if (m_p.sorgente == Sorgente::File) {
             m_iniziali = ColonneDelSistema(m_file.sistema);
             m_d.targetDaCoprire = targetDaSerie(m_iniziali);
-            if (!m_d.interrotto && m_d.targetDaCoprire < tutti) {
-                etichetta("lblcombrapp", ConteggioEQuota(m_d.targetDaCoprire, tutti));
+            // The combinations the series leave out; with the conditioning only those the
+            // filter accepts, which marking finds still unmarked (and marks for the cover).
+            const std::int64_t fuori = m_p.condizionamento ? m_d.ValutaTarget() : tutti - m_d.targetDaCoprire;
+            if (!m_d.interrotto && fuori > 0) {
+                etichetta("lblcombrapp", ConteggioEQuota(m_d.targetDaCoprire, m_d.targetDaCoprire + fuori));
                 etichetta("lblnserie", QString::number(m_file.sistema.numeroserie));
                 if (domanda(QStringLiteral("sistemi18"))) {
-                    std::fill(m_d.targetRichiesti.begin() + 1, m_d.targetRichiesti.end(), true);
-                    m_d.targetDaCoprire = tutti;
+                    if (!m_p.condizionamento)
+                        std::fill(m_d.targetRichiesti.begin() + 1, m_d.targetRichiesti.end(), true);
+                    m_d.targetDaCoprire += fuori;
                 } else {
                     m_d.interrotto = true;
                 }

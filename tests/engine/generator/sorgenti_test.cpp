@@ -506,3 +506,35 @@ TEST(GeneratoreCorsa, LaVerificaDellaMatriceCondizionataChiedeSoloLeCombinazioni
             EXPECT_GE(pari(s), 2);
     }
 }
+
+TEST(GeneratoreCorsa, IlSistemaDaFileCondizionatoCopreLeCombinazioniAccettate)
+{
+    // The Fano plane as a file over 1, 2, 3, 4, 6, 8, 10 and the filter keeping 2 or 3 even
+    // numbers: it drops the line 1.2.3 and asks for the pairs of even numbers, each in a line
+    // left. The whole plane holds them all (nothing to ask); without the line 2.4.8 the run
+    // asks to extend the cover, to those pairs.
+    const Serie numeri = {1, 2, 3, 4, 6, 8, 10};
+    std::vector<Serie> senzaUna = kFano;
+    std::erase(senzaUna, Serie{2, 4, 6});
+    ASSERT_EQ(senzaUna.size(), kFano.size() - 1);
+    const cl_filtro f = filtroPari();
+    struct Caso { const std::vector<Serie> *serie; bool domanda; };
+    for (const Caso &c : {Caso{&kFano, false}, Caso{&senzaUna, true}}) {
+        const cl_sistema origine = sistema(*c.serie);
+        Registro r;
+        Interfaccia ui = r.ui();
+        ParametriGenerazione p;
+        p.sorgente = Sorgente::File;
+        p.origine = &origine;
+        p.numeri = numeri;
+        p.sorte = p.indovinati = 2;
+        p.riduzione = p.condizionamento = true;
+        p.ottimizzazione = Ottimizzazione::Nessuna;
+        const EsitoGenerazione e = Genera(p, &f, ui);
+        EXPECT_EQ(r.domande, c.domanda ? std::vector<QString>{QStringLiteral("sistemi18")} : std::vector<QString>{})
+            << c.domanda;
+        ASSERT_FALSE(e.interrotto) << c.domanda;
+        ASSERT_GT(e.colonne.righe, 0) << c.domanda;
+        EXPECT_TRUE(copre(righe(e.colonne), numeri, 2, 2, 1, [](const Serie &t) { return pari(t) == 2; })) << c.domanda;
+    }
+}
