@@ -221,8 +221,13 @@ TEST(GeneratoreGiocatore, OgniGaranziaDichiarataReggeSuTutteLeCombinazioni)
                                                   .arg(tutti - scoperti)
                                                   .arg(DueDecimali(100.0 * double(tutti - scoperti) / double(tutti))));
         EXPECT_EQ(r.etichette["lblgara"], QStringLiteral("%1 / %2").arg(c.g).arg(c.i));
+        // The bound of an orthogonal development: C(v, g) / C(i - 1, g - 1) / C(k, g) * (v - i + 1) / (v - g + 1).
+        const double limite = double(combinazioni(v, c.g)) / double(combinazioni(c.i - 1, c.g - 1))
+            / double(combinazioni(c.k, c.g)) * double(v - c.i + 1) / double(v - c.g + 1);
+        EXPECT_EQ(r.etichette["lblLB"], DueDecimali(limite));
         if (r.inRicerca) {
             EXPECT_EQ(r.etichette["lblnserieott"], QString::number(e.colonne.righe));
+            EXPECT_EQ(r.etichette["lblridlimteo"], DueDecimali(double(e.colonne.righe) / limite));
         }
         const QStringList d = DescrizioneRisultato(p, e);
         EXPECT_EQ(d.front(), QString::number(cols.size()) + QStringLiteral(" serie"));
