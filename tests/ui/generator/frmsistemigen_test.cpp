@@ -752,6 +752,23 @@ TEST_F(Generatore, RidottoDelGiocatoreSalvatoRilettoEPrezzato)
     w.SSTab1->setCurrentIndex(3);
     salvaImmagine(w, "superenalotto_stato");
 
+    // The properties name the series and the numbers the system holds.
+    QStringList informazioni;
+    Sistemi::FinestreSistemi dialoghi = Sistemi::finestre();
+    dialoghi.proprieta = [&](Sistemi::SceltaProprieta &p) {
+        informazioni = p.informazioni;
+        return false;
+    };
+    Sistemi::impostaFinestre(dialoghi);
+    w.CmdGen[0]->click();
+    std::set<int> giocati;
+    for (const Serie &x : serie)
+        giocati.insert(x.begin(), x.end());
+    EXPECT_EQ(informazioni, (QStringList{QStringLiteral("Numero di numeri: %1").arg(giocati.size()),
+                                         QStringLiteral("Numero di serie: %1").arg(n),
+                                         QStringLiteral("Massima lunghezza di una serie: 6"),
+                                         QStringLiteral("Minima lunghezza di una serie: 6")}));
+
     // Saved and read back: the same series.
     salvaIn = m_dati.file(QStringLiteral("superenalotto.sis"));
     w.CmdGen[2]->click();
