@@ -148,6 +148,22 @@ void cl_DatiGeneratore::iniziaConteggi()
     targetScoperti = targetDaCoprire;
 }
 
+void cl_DatiGeneratore::RicontaCopertura()
+{
+    if (m_aBit)
+        return;
+    std::fill(conteggioCopertura.begin(), conteggioCopertura.end(), 0);
+    targetScoperti = targetDaCoprire;
+    int posizioni[MaxPosizioni];
+    for (std::int64_t c = 1; c <= m_numColonne; ++c) {
+        colonna(c, posizioni);
+        premiColonna(posizioni, [this](std::int64_t r) {
+            aggiungiPremio(r);
+            return false;
+        });
+    }
+}
+
 void cl_DatiGeneratore::iniziaCoperturaABit()
 {
     conteggioCopertura = {};

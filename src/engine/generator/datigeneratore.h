@@ -52,6 +52,10 @@ public:
     void iniziaCoperturaABit();
     // Releases the counts (or the bits).
     void liberaConteggi();
+    // Counts the prizes of the stored columns afresh, with targetScoperti (the counts, not the
+    // bits): a record search ends by putting its record back, which leaves the counts of the
+    // state it was in.
+    void RicontaCopertura();
 
     // Coverage state.
     std::int64_t numTarget = 0;

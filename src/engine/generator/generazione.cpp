@@ -62,6 +62,13 @@ void RigheInNumeri(std::span<const std::uint8_t> celle, const std::vector<std::i
     }
 }
 
+// "n  (p %)": a count of combinations and its share of all.
+QString ConteggioEQuota(std::int64_t n, std::int64_t tutti)
+{
+    return QString::number(n) + QStringLiteral("  (") + DueDecimali(100.0 * double(n) / double(tutti))
+        + QStringLiteral(" %)");
+}
+
 // The run's state between its steps.
 class Corsa
 {
@@ -215,6 +222,10 @@ bool Corsa::parametriRiduzione()
             m_d.tuttiINumeri = true;
         if (m_e.k < m_e.g)
             return errore(QStringLiteral("sistemi8"));
+        // No column could give a prize of more numbers than those guessed: the reduction
+        // would never end.
+        if (m_e.g > m_e.i)
+            return errore(QStringLiteral("La sorte garantita non può superare i numeri da indovinare."), QString());
         if (m_e.v < m_e.i)
             return errore(QStringLiteral("sistemi9"));
     }
@@ -275,14 +286,16 @@ bool Corsa::sviluppa()
         } else if (m_p.sorgente == Sorgente::File) {
             m_iniziali = ColonneDelSistema(m_file.sistema);
             m_d.targetDaCoprire = targetDaSerie(m_iniziali);
-            if (!m_d.interrotto && m_d.targetDaCoprire < tutti) {
-                etichetta("lblcombrapp", QString::number(m_d.targetDaCoprire) + QStringLiteral("  (")
-                                             + DueDecimali(100.0 * double(m_d.targetDaCoprire) / double(tutti))
-                                             + QStringLiteral(" %)"));
+            // The combinations the series leave out; with the conditioning only those the
+            // filter accepts, which marking finds still unmarked (and marks for the cover).
+            const std::int64_t fuori = m_p.condizionamento ? m_d.ValutaTarget() : tutti - m_d.targetDaCoprire;
+            if (!m_d.interrotto && fuori > 0) {
+                etichetta("lblcombrapp", ConteggioEQuota(m_d.targetDaCoprire, m_d.targetDaCoprire + fuori));
                 etichetta("lblnserie", QString::number(m_file.sistema.numeroserie));
                 if (domanda(QStringLiteral("sistemi18"))) {
-                    std::fill(m_d.targetRichiesti.begin() + 1, m_d.targetRichiesti.end(), true);
-                    m_d.targetDaCoprire = tutti;
+                    if (!m_p.condizionamento)
+                        std::fill(m_d.targetRichiesti.begin() + 1, m_d.targetRichiesti.end(), true);
+                    m_d.targetDaCoprire += fuori;
                 } else {
                     m_d.interrotto = true;
                 }
@@ -292,7 +305,10 @@ bool Corsa::sviluppa()
             if (m_p.verificaCopertura) {
                 const std::int64_t coperti = targetDaSerie(m_iniziali);
                 etichetta("lblcombrapp", QString::number(coperti));
-                if (!m_d.interrotto && coperti < tutti) {
+                // With the conditioning only the combinations the filter accepts are asked
+                // for: those the columns leave out are the ones marking finds still unmarked.
+                const std::int64_t scoperte = m_p.condizionamento ? m_d.ValutaTarget() : tutti - coperti;
+                if (!m_d.interrotto && scoperte > 0) {
                     errore(QStringLiteral("matricenoncopre"));
                     m_e.fermata = false;
                     m_d.targetDaCoprire = 0;
@@ -352,7 +368,11 @@ void Corsa::riduci()
     etichetta("lblstatus", QStringLiteral("Riduzione in corso. Premere [ESC] per abbandonare l'elaborazione."));
     cl_Riduzione r(m_d, m_caso);
     switch (r.Riduci(par)) {
-    case EsitoRiduzione::Completata: break;
+    case EsitoRiduzione::Completata:
+        // The combinations the system covers (the share asked may leave some out).
+        if (m_p.sorgente == Sorgente::Integrali && !m_d.interrotto && m_d.targetDaCoprire > 0)
+            etichetta("lblcombrapp", ConteggioEQuota(m_d.targetDaCoprire - m_d.targetScoperti, m_d.targetDaCoprire));
+        break;
     case EsitoRiduzione::Ortogonale1: errore(QStringLiteral("opzioneortog1")); m_d.interrotto = true; break;
     case EsitoRiduzione::Ortogonale2: errore(QStringLiteral("opzioneortog2")); m_d.interrotto = true; break;
     case EsitoRiduzione::MemoriaRifiutata: m_d.interrotto = true; break;
@@ -500,8 +520,8 @@ QStringList DescrizioneRisultato(const ParametriGenerazione &p, const EsitoGener
             d << QStringLiteral("Sviluppo ridotto: %1,%2,%3,%4 = %5").arg(e.v).arg(e.k).arg(e.g).arg(e.i).arg(e.colonne.righe);
         else if (!p.riduzione && !p.condizionamento)
             d << QStringLiteral("Sviluppo integrale");
-        if (p.vinciteMultiple > 1)
-            d << QStringLiteral("Vincite muliple: ") + QString::number(p.vinciteMultiple);
+        if (p.riduzione && p.vinciteMultiple > 1)
+            d << QStringLiteral("Vincite multiple: ") + QString::number(p.vinciteMultiple);
         if (p.riduzione)
             d << QStringLiteral("Copertura richiesta: ") + QString::number(std::lround(p.percentuale * 100)) + QStringLiteral(" %");
     }

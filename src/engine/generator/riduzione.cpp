@@ -94,8 +94,10 @@ EsitoRiduzione cl_Riduzione::Riduci(ParametriRiduzione &par)
         ProssimoTarget(1);
     if (m_d.tuttiINumeri)
         CompletaNumeri();
-    if (ricerca && !m_d.interrotto)
+    if (ricerca && !m_d.interrotto) {
         par.ricercaPrimato(par.ottimizzazione);
+        m_d.RicontaCopertura();
+    }
     m_d.liberaConteggi();
     return EsitoRiduzione::Completata;
 }

@@ -769,7 +769,9 @@ void frmSistemiGen::concludi()
     }
     if (m_esito.algoritmoCorretto)
         cmbottimizz->setCurrentIndex(1);
+    // The time of the whole run, also for one shorter than the timer's second.
     m_timerTrasc->stop();
+    etichetta("lbltimer")->setText(TempoTrascorso(m_inizio.elapsed() / 1000));
     CmdGen[3]->setCaption(modLanguage::TestoLingua("generaU1", "singlewords"));
     Combo3->setEnabled(true);
     m_editor->setInCorsa(false);

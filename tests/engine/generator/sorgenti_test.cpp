@@ -5,6 +5,8 @@
 #include "generator/sorgentematrici.h"
 #include "generator/sorgentesistema.h"
 
+#include "colonneprova.h"
+
 #include <platform/progress.h>
 #include <filter/cl_filtro.h>
 #include <systems/cl_sistema.h>
@@ -28,6 +30,8 @@ using namespace generatore;
 namespace sorgenti_test {
 
 using Serie = std::vector<int>;
+using colonneprova::filtroPari;
+using colonneprova::pari;
 
 cl_sistema sistema(const std::vector<Serie> &serie)
 {
@@ -73,11 +77,6 @@ void perOgniSottoinsieme(const Serie &numeri, int n, const std::function<void(co
     passo(0);
 }
 
-int pari(const Serie &s)
-{
-    return int(std::count_if(s.begin(), s.end(), [](int n) { return n > 0 && n % 2 == 0; }));
-}
-
 // Independent coverage checker: every i-subset of the numbers (those `richiesto` keeps) gets
 // at least m prizes of category g, a column holding h >= g of its numbers giving C(h, g).
 bool copre(const std::vector<Serie> &colonne, const Serie &numeri, int g, int i, int m,
@@ -100,22 +99,6 @@ bool copre(const std::vector<Serie> &colonne, const Serie &numeri, int g, int i,
         ok = vinte >= m;
     });
     return ok;
-}
-
-// A filter keeping the combinations with 2 or 3 even numbers.
-cl_filtro filtroPari()
-{
-    cl_filtro f;
-    CondizioneFiltro c;
-    c.NomeCondizione = QStringLiteral("pari");
-    c.TipoCondizione = 2;
-    c.CondizioneAttiva = true;
-    c.PosizioniAttive.fill(true);
-    c.TabellaPres.fill(0);
-    c.TabellaPres[2] = c.TabellaPres[3] = 1;
-    c.TabellaCons.fill(1);
-    f.aggiungiCondizione(1, c);
-    return f;
 }
 
 struct Registro
@@ -479,4 +462,79 @@ TEST(GeneratoreCorsa, RigheDelRisultato)
     EXPECT_EQ(TempoTrascorso(3725), QStringLiteral("01:02:05"));
     EXPECT_EQ(DueDecimali(1234.5), QStringLiteral("1.234,50"));
     EXPECT_EQ(Raggruppato(593775), QStringLiteral("593.775"));
+}
+
+TEST(GeneratoreCorsa, LaVerificaDellaMatriceCondizionataChiedeSoloLeCombinazioniAccettate)
+{
+    // The Fano plane on 5..11 (even: 6, 8, 10) and the filter keeping 2 or 3 even numbers:
+    // the lines left hold every pair of even numbers, the only pairs the filter accepts.
+    // A matrix leaving one of them out is refused.
+    QTemporaryDir dir;
+    std::vector<Serie> senzaUna = kFano;
+    const Serie numeri = {5, 6, 7, 8, 9, 10, 11};
+    std::erase_if(senzaUna, [&](const Serie &s) {
+        Serie n;
+        for (int p : s)
+            n.push_back(numeri[std::size_t(p - 1)]);
+        return std::count(n.begin(), n.end(), 6) + std::count(n.begin(), n.end(), 8) == 2;
+    });
+    ASSERT_EQ(senzaUna.size(), kFano.size() - 1);
+    scrivi(QDir(dir.path()).filePath(QStringLiteral("07030202.kvs")), matriceKvs(7, 3, 2, 2, kFano));
+    scrivi(QDir(dir.path()).filePath(QStringLiteral("07030203.kvs")), matriceKvs(7, 3, 2, 2, senzaUna));
+    const cl_filtro f = filtroPari();
+    struct Caso { const char *file; bool copre; };
+    for (const Caso &c : {Caso{"07030202.kvs", true}, Caso{"07030203.kvs", false}}) {
+        Registro r;
+        Interfaccia ui = r.ui();
+        ParametriGenerazione p;
+        p.sorgente = Sorgente::Matrici;
+        p.numeri = numeri;
+        p.lunghezza = 3;
+        p.matrice = QDir(dir.path()).filePath(QLatin1String(c.file));
+        p.riduzione = p.condizionamento = p.verificaCopertura = true;
+        p.ottimizzazione = Ottimizzazione::Nessuna;
+        const EsitoGenerazione e = Genera(p, &f, ui);
+        if (!c.copre) {
+            EXPECT_EQ(r.errori, (std::vector<QString>{QStringLiteral("matricenoncopre")}));
+            EXPECT_EQ(e.colonne.righe, 0);
+            continue;
+        }
+        EXPECT_TRUE(r.errori.empty()) << r.errori.front().toStdString();
+        ASSERT_GT(e.colonne.righe, 0);
+        EXPECT_TRUE(copre(righe(e.colonne), numeri, 2, 2, 1, [](const Serie &t) { return pari(t) >= 2; }));
+        for (const Serie &s : righe(e.colonne))
+            EXPECT_GE(pari(s), 2);
+    }
+}
+
+TEST(GeneratoreCorsa, IlSistemaDaFileCondizionatoCopreLeCombinazioniAccettate)
+{
+    // The Fano plane as a file over 1, 2, 3, 4, 6, 8, 10 and the filter keeping 2 or 3 even
+    // numbers: it drops the line 1.2.3 and asks for the pairs of even numbers, each in a line
+    // left. The whole plane holds them all (nothing to ask); without the line 2.4.8 the run
+    // asks to extend the cover, to those pairs.
+    const Serie numeri = {1, 2, 3, 4, 6, 8, 10};
+    std::vector<Serie> senzaUna = kFano;
+    std::erase(senzaUna, Serie{2, 4, 6});
+    ASSERT_EQ(senzaUna.size(), kFano.size() - 1);
+    const cl_filtro f = filtroPari();
+    struct Caso { const std::vector<Serie> *serie; bool domanda; };
+    for (const Caso &c : {Caso{&kFano, false}, Caso{&senzaUna, true}}) {
+        const cl_sistema origine = sistema(*c.serie);
+        Registro r;
+        Interfaccia ui = r.ui();
+        ParametriGenerazione p;
+        p.sorgente = Sorgente::File;
+        p.origine = &origine;
+        p.numeri = numeri;
+        p.sorte = p.indovinati = 2;
+        p.riduzione = p.condizionamento = true;
+        p.ottimizzazione = Ottimizzazione::Nessuna;
+        const EsitoGenerazione e = Genera(p, &f, ui);
+        EXPECT_EQ(r.domande, c.domanda ? std::vector<QString>{QStringLiteral("sistemi18")} : std::vector<QString>{})
+            << c.domanda;
+        ASSERT_FALSE(e.interrotto) << c.domanda;
+        ASSERT_GT(e.colonne.righe, 0) << c.domanda;
+        EXPECT_TRUE(copre(righe(e.colonne), numeri, 2, 2, 1, [](const Serie &t) { return pari(t) == 2; })) << c.domanda;
+    }
 }

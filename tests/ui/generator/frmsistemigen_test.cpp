@@ -12,6 +12,8 @@
 #include <controls/vqbuttons_h.h>
 #include <core/avvisi.h>
 #include <core/modlanguage.h>
+#include <core/poste.h>
+#include <core/testi.h>
 #include <filter/cl_filtro.h>
 #include <filter/finestrefiltro.h>
 #include <filter/vistealbero.h>
@@ -40,6 +42,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QRadioButton>
 #include <QSet>
 #include <QStandardItemModel>
@@ -711,4 +714,255 @@ TEST_F(Generatore, IlGestoreApreUnNuovoGeneratore)
     ASSERT_NE(nuovo, nullptr);
     EXPECT_EQ(nuovo->windowTitle(), QStringLiteral("Generatore Sistemi"));
     nuovo->close();
+}
+
+TEST_F(Generatore, RidottoDelGiocatoreSalvatoRilettoEPrezzato)
+{
+    // A SuperEnalotto player's 11 numbers in sestine, terno guaranteed if 4 are hit.
+    frmSistemiGen w;
+    w.show();
+    const Serie numeri = {3, 9, 14, 22, 31, 38, 45, 57, 66, 78, 90};
+    seleziona(w, numeri);
+    w.Combo3->setCurrentIndex(5);
+    w.chkridonoff->setChecked(true);
+    w.Combo2->setCurrentIndex(2);
+    w.Combo4->setCurrentIndex(1);
+    w.cmbottimizz->setCurrentIndex(0);
+    EXPECT_EQ(w.findChild<QLabel *>(QStringLiteral("lbltipo"))->text(), QStringLiteral("Tipo di riduzione: Ridotto C+1."));
+    ASSERT_TRUE(genera(w));
+    ASSERT_NE(w.sistemaRisultato(), nullptr);
+    const std::vector<Serie> serie = serieDelRisultato(*w.sistemaRisultato());
+    EXPECT_TRUE(copre(serie, numeri, 3, 4));
+    const int n = int(serie.size());
+    EXPECT_EQ(w.List1->count(), n);
+    EXPECT_EQ(w.findChild<QLabel *>(QStringLiteral("lblnserie"))->text(), QString::number(n));
+    EXPECT_EQ(w.findChild<QLabel *>(QStringLiteral("lblintegrali"))->text(), QStringLiteral("462"));
+    EXPECT_EQ(w.findChild<QLabel *>(QStringLiteral("lblcombdarapp"))->text(), QStringLiteral("330"));
+    EXPECT_EQ(w.findChild<QLabel *>(QStringLiteral("lblcombrapp"))->text(), QStringLiteral("330  (100,00 %)"));
+    // The elapsed time is shown however short the run.
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d$"))
+                    .match(w.findChild<QLabel *>(QStringLiteral("lbltimer"))->text())
+                    .hasMatch())
+        << w.findChild<QLabel *>(QStringLiteral("lbltimer"))->text().toStdString();
+    EXPECT_EQ(w.findChild<QLabel *>(QStringLiteral("lblkrid"))->text(), generatore::DueDecimali(462.0 / n));
+    EXPECT_TRUE(w.findChild<QLabel *>(QStringLiteral("lbldescr"))
+                    ->text()
+                    .startsWith(QStringLiteral("%1 serie\n").arg(n)));
+    salvaImmagine(w, "superenalotto_sviluppo");
+    w.SSTab1->setCurrentIndex(3);
+    salvaImmagine(w, "superenalotto_stato");
+
+    // The properties name the series and the numbers the system holds.
+    QStringList informazioni;
+    Sistemi::FinestreSistemi dialoghi = Sistemi::finestre();
+    dialoghi.proprieta = [&](Sistemi::SceltaProprieta &p) {
+        informazioni = p.informazioni;
+        return false;
+    };
+    Sistemi::impostaFinestre(dialoghi);
+    w.CmdGen[0]->click();
+    std::set<int> giocati;
+    for (const Serie &x : serie)
+        giocati.insert(x.begin(), x.end());
+    EXPECT_EQ(informazioni, (QStringList{QStringLiteral("Numero di numeri: %1").arg(giocati.size()),
+                                         QStringLiteral("Numero di serie: %1").arg(n),
+                                         QStringLiteral("Massima lunghezza di una serie: 6"),
+                                         QStringLiteral("Minima lunghezza di una serie: 6")}));
+
+    // Saved and read back: the same series.
+    salvaIn = m_dati.file(QStringLiteral("superenalotto.sis"));
+    w.CmdGen[2]->click();
+    cl_sistema letto;
+    ASSERT_TRUE(letto.leggiDa(salvaIn));
+    EXPECT_EQ(serieDelRisultato(letto), serie);
+
+    // In the manager the price is one column a series.
+    const QWidgetList finestre = QApplication::topLevelWidgets();
+    const QSet<QWidget *> prima(finestre.begin(), finestre.end());
+    w.CmdGen[1]->click();
+    frmGestSist *gestore = nullptr;
+    for (QWidget *x : QApplication::topLevelWidgets())
+        if (!prima.contains(x))
+            gestore = gestore ? gestore : qobject_cast<frmGestSist *>(x);
+    ASSERT_NE(gestore, nullptr);
+    EXPECT_EQ(gestore->pannelli[1]->text(), QStringLiteral("%1 serie di 6 numeri").arg(n));
+    EXPECT_TRUE(gestore->lblcosto->text().contains(
+        QStringLiteral("Costo del sistema per il SuperEnalotto: %1 €").arg(Principale::FormatoValuta(n * Principale::PrezzoColonnaSE()))))
+        << gestore->lblcosto->text().toStdString();
+    Fotografie::salva(gestore, QStringLiteral("genwin_superenalotto_gestore.png"));
+    gestore->sistema()->salvato = true;
+    gestore->close();
+}
+
+TEST_F(Generatore, EscFermaLaRicercaETieneUnSistemaGarantito)
+{
+    // Lotto: ambo secco on 20 numbers in cinquine; the record search is stopped by Esc.
+    frmSistemiGen w;
+    w.show();
+    Serie numeri;
+    for (int x = 1; x <= 20; ++x)
+        numeri.push_back(x * 4);
+    seleziona(w, numeri);
+    w.chkridonoff->setChecked(true);
+    w.Combo2->setCurrentIndex(1);
+    w.cmbottimizz->setCurrentIndex(1);
+    w.CmdGen[3]->click();
+    auto *ottimizzazione = w.findChild<QLabel *>(QStringLiteral("lbllastimp"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w.inElaborazione() || !ottimizzazione->text().isEmpty(); }, 120000));
+    ASSERT_TRUE(w.inElaborazione()) << "la ricerca è finita prima dello stop";
+    QTest::qWait(300);
+    QTest::keyClick(&w, Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w.inElaborazione(); }, 120000));
+    ASSERT_NE(w.sistemaRisultato(), nullptr);
+    const std::vector<Serie> serie = serieDelRisultato(*w.sistemaRisultato());
+    EXPECT_TRUE(copre(serie, numeri, 2, 2));
+    EXPECT_EQ(w.findChild<QLabel *>(QStringLiteral("lblnserieott"))->text(), QString::number(serie.size()));
+    EXPECT_EQ(w.findChild<QLabel *>(QStringLiteral("lblnserie"))->text(), QString::number(serie.size()));
+    EXPECT_EQ(w.SSTab1->currentIndex(), 4);
+    salvaImmagine(w, "esc_ricerca");
+    w.SSTab1->setCurrentIndex(3);
+    salvaImmagine(w, "esc_ricerca_stato");
+
+    // Priced in the manager at 1 euro on the ambo and 0.50 on the terno of every cinquina.
+    const Principale::TabellaPoste poste = Principale::Poste();
+    for (int sorte = 1; sorte <= 7; ++sorte)
+        Principale::ImpostaPosta(sorte, 5, 0);
+    Principale::ImpostaPosta(2, 5, Vb::kCurrencyScale);
+    Principale::ImpostaPosta(3, 5, Vb::kCurrencyScale / 2);
+    Principale::ScriviPoste();
+    const QWidgetList finestre = QApplication::topLevelWidgets();
+    const QSet<QWidget *> prima(finestre.begin(), finestre.end());
+    w.CmdGen[1]->click();
+    frmGestSist *gestore = nullptr;
+    for (QWidget *x : QApplication::topLevelWidgets())
+        if (!prima.contains(x))
+            gestore = gestore ? gestore : qobject_cast<frmGestSist *>(x);
+    ASSERT_NE(gestore, nullptr);
+    const QString costo = Principale::FormatoValuta(Vb::Currency(serie.size()) * (Vb::kCurrencyScale * 3 / 2));
+    EXPECT_TRUE(gestore->lblcosto->text().startsWith(QStringLiteral("Costo del sistema per il Lotto: %1 €").arg(costo)))
+        << gestore->lblcosto->text().toStdString();
+    gestore->sistema()->salvato = true;
+    gestore->close();
+    Principale::Poste() = poste;
+    Principale::ScriviPoste();
+}
+
+TEST_F(Generatore, ParametriSbagliatiDannoUnMessaggio)
+{
+    frmSistemiGen w;
+    w.show();
+    struct Caso { int v, k; bool riduzione; int g, i; const char *chiave; };
+    const Caso casi[] = {{0, 5, false, 2, 2, "sistemi6"}, {4, 5, false, 2, 2, "sistemi5"},
+                         {8, 2, true, 3, 3, "sistemi8"}, {6, 5, true, 2, 8, "sistemi9"}};
+    for (const Caso &c : casi) {
+        Serie numeri;
+        for (int x = 1; x <= c.v; ++x)
+            numeri.push_back(x * 11);
+        seleziona(w, numeri);
+        w.Combo3->setCurrentIndex(c.k - 1);
+        w.chkridonoff->setChecked(c.riduzione);
+        w.Combo2->setCurrentIndex(c.g - 1);
+        w.Combo4->setCurrentIndex(c.i - c.g);
+        messaggi.clear();
+        ASSERT_TRUE(genera(w)) << c.chiave;
+        EXPECT_EQ(messaggi, QStringList{modLanguage::TestoLingua(c.chiave, "sistemi")}) << c.chiave;
+        EXPECT_EQ(w.sistemaRisultato(), nullptr) << c.chiave;
+        EXPECT_EQ(w.SSTab1->currentIndex(), 0) << c.chiave;
+        EXPECT_TRUE(w.SSTab1->isTabEnabled(0)) << c.chiave;
+    }
+    salvaImmagine(w, "parametri_sbagliati");
+
+    // A filter no column can pass (six even numbers in a cinquina): plain or reduced, the run
+    // ends with the message that no column was made.
+    w.editor()->filtro().aggiungiCondizione(1, condizionePari(6, 6));
+    w.editor()->filtro().disAlberoFiltri(QString());
+    seleziona(w, {2, 4, 6, 8, 10, 12, 13, 15});
+    w.Combo3->setCurrentIndex(4);
+    w.chkcondonoff->setChecked(true);
+    for (const bool riduzione : {false, true}) {
+        w.chkridonoff->setChecked(riduzione);
+        w.Combo2->setCurrentIndex(1);
+        w.Combo4->setCurrentIndex(1);
+        messaggi.clear();
+        ASSERT_TRUE(genera(w)) << riduzione;
+        EXPECT_EQ(messaggi, QStringList{modLanguage::TestoLingua("sistemi11", "sistemi")}) << riduzione;
+        EXPECT_EQ(w.sistemaRisultato(), nullptr) << riduzione;
+        EXPECT_EQ(w.SSTab1->currentIndex(), 0) << riduzione;
+    }
+    w.editor()->filtro().salvato = true;
+}
+
+TEST_F(Generatore, RidottoEsportatoComeMatriceESviluppatoDalDatabase)
+{
+    // A reduced system on 1..10 (ambo if the terno is hit, every number in it), exported by
+    // the manager as a matrix of the database, then developed from the database on other numbers.
+    Sistemi::FinestreSistemi finestre = Sistemi::finestre();
+    std::deque<QString> risposteTesto = {QStringLiteral("2,3"), QStringLiteral("giocatore")};
+    finestre.inputTesto = [&](const QString &, const QString &, QString &r, const QString &) {
+        r = risposteTesto.front();
+        risposteTesto.pop_front();
+        return true;
+    };
+    Sistemi::impostaFinestre(finestre);
+    frmSistemiGen w;
+    w.show();
+    seleziona(w, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+    w.chkridonoff->setChecked(true);
+    w.Combo2->setCurrentIndex(1);
+    w.Combo4->setCurrentIndex(1);
+    w.chktutti->setChecked(true);
+    w.cmbottimizz->setCurrentIndex(0);
+    ASSERT_TRUE(genera(w));
+    ASSERT_NE(w.sistemaRisultato(), nullptr);
+    const std::vector<Serie> origine = serieDelRisultato(*w.sistemaRisultato());
+    ASSERT_TRUE(copre(origine, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 2, 3));
+
+    const QWidgetList aperte = QApplication::topLevelWidgets();
+    const QSet<QWidget *> prima(aperte.begin(), aperte.end());
+    w.CmdGen[1]->click();
+    frmGestSist *gestore = nullptr;
+    for (QWidget *x : QApplication::topLevelWidgets())
+        if (!prima.contains(x))
+            gestore = gestore ? gestore : qobject_cast<frmGestSist *>(x);
+    ASSERT_NE(gestore, nullptr);
+    QDir().mkpath(m_dati.file(QStringLiteral("Sistemi")));
+    salvaIn = m_dati.file(QStringLiteral("Sistemi/10050203.kvs"));
+    messaggi.clear();
+    gestore->CmdEsporta[1]->click();
+    EXPECT_TRUE(messaggi.isEmpty()) << messaggi.join(QLatin1Char('|')).toStdString();
+    ASSERT_TRUE(QFile::exists(salvaIn));
+    gestore->sistema()->salvato = true;
+    gestore->close();
+
+    const Serie numeri = {9, 18, 27, 36, 45, 54, 63, 72, 81, 90};
+    seleziona(w, numeri);
+    w.optsorgente[2]->click();
+    ASSERT_EQ(w.ListView1->topLevelItemCount(), 1);
+    QTreeWidgetItem *riga = w.ListView1->topLevelItem(0);
+    EXPECT_EQ(riga->text(2), QStringLiteral("2 - Ambo"));
+    EXPECT_EQ(riga->text(3), QStringLiteral("3"));
+    EXPECT_EQ(riga->text(4), QString::number(origine.size()));
+    EXPECT_EQ(riga->text(5), QStringLiteral("Ridotto C+1"));
+    w.ListView1->setCurrentItem(riga);
+    emit w.ListView1->itemClicked(riga, 0);
+    w.chkvercop->setChecked(true);
+    risposte = {Sistemi::No};
+    messaggi.clear();
+    ASSERT_TRUE(genera(w));
+    EXPECT_TRUE(messaggi.isEmpty()) << messaggi.join(QLatin1Char('|')).toStdString();
+    ASSERT_NE(w.sistemaRisultato(), nullptr);
+    const std::vector<Serie> sviluppo = serieDelRisultato(*w.sistemaRisultato());
+    EXPECT_EQ(sviluppo.size(), origine.size());
+    EXPECT_TRUE(copre(sviluppo, numeri, 2, 3));
+    // Column by column the same system, each number n of 1..10 played as 9 * n.
+    std::set<Serie> attese;
+    for (const Serie &s : origine) {
+        Serie t;
+        for (int n : s)
+            t.push_back(9 * n);
+        attese.insert(t);
+    }
+    EXPECT_EQ(std::set<Serie>(sviluppo.begin(), sviluppo.end()), attese);
+    w.SSTab1->setCurrentIndex(0);
+    salvaImmagine(w, "matrice_esportata");
 }
