@@ -189,6 +189,7 @@ bool nuove(const cl_archivio &a, const QStringList &pezzi, std::vector<Riga> *ri
     const QDate giornoUltima = Vb::toDate(ultima);
     int daSaltare = a.NumeroEstrazioni > 0 ? nelGiornoUltima(a) : 0;
     bool trovata = !orario || a.NumeroEstrazioni == 0;
+    bool dopoUltima = false; // WinForLife: a line later than the archive's last draw
     for (int i = 0; i < pezzi.size(); ++i) {
         if (pezzi[i].trimmed().isEmpty())
             continue;
@@ -206,6 +207,7 @@ bool nuove(const cl_archivio &a, const QStringList &pezzi, std::vector<Riga> *ri
             // WinForLife: new are the lines after the one of the archive's last draw.
             if (!trovata) {
                 trovata = std::abs(r.data - ultima) < 1.0 / (24 * 60 * 2);
+                dopoUltima = dopoUltima || (!trovata && r.data > ultima);
                 continue;
             }
             if (a.NumeroEstrazioni > 0 && r.data <= ultima + 1.0 / (24 * 60 * 2))
@@ -226,7 +228,9 @@ bool nuove(const cl_archivio &a, const QStringList &pezzi, std::vector<Riga> *ri
         righe->push_back(std::move(r));
     }
     if (!trovata) {
-        *esito = nienteDiNuovo();
+        // Later draws without the archive's last one: the archive is out of line with the
+        // server (a draw of its own, or one the server no longer sends), never "nothing new".
+        *esito = dopoUltima ? Esito{0, QString(), true, {}} : nienteDiNuovo();
         return false;
     }
     return true;

@@ -24,7 +24,8 @@ struct Esito
     int risultato = 0;
     // The status shown in the game's row: "<n> estrazioni inserite", "Nessun dato" or empty.
     QString stato;
-    // The server no longer sends draws that the archive lacks (the "agg2" warning).
+    // The server no longer sends draws that the archive lacks, or (WinForLife) sends later
+    // draws without the archive's last one (the "agg2" warning).
     bool archivioIndietro = false;
     // Why the reply was refused (Italian), for the failure message; may be empty.
     QString motivo;

@@ -10,6 +10,8 @@
 #include <QDate>
 #include <QStringList>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 namespace aggiornamentoestrazioni_test {
@@ -192,10 +194,28 @@ TEST_F(Estrazioni, WinForLifeDopoLUltimaOra)
     EXPECT_EQ(arc(6).NumeroEstrazioni, 8);
     EXPECT_EQ(Vb::toDateTime(arc(6).getData(8)), QDateTime(QDate(2024, 1, 5), QTime(15, 0)));
     EXPECT_EQ(fresco(6)->NumeroEstrazioni, 8);
-    // A reply without the archive's last draw adds nothing.
-    const auto n = applica(arc(6), risposta({linea(QDate(2024, 1, 6), numeri, QStringLiteral("07:00"))}));
-    EXPECT_EQ(n.risultato, 0);
-    EXPECT_EQ(arc(6).NumeroEstrazioni, 8);
+    // A reply without the archive's last draw adds nothing: when it has later draws the
+    // archive is out of line with the server (a draw of its own, or one the server dropped).
+    const struct
+    {
+        const char *caso;
+        QStringList linee;
+        bool indietro;
+    } casi[] = {
+        {"solo dopo l'ultima", {linea(QDate(2024, 1, 6), numeri, QStringLiteral("07:00"))}, true},
+        {"ultima con un'altra ora",
+         {linea(QDate(2024, 1, 5), numeri, QStringLiteral("14:00")), linea(QDate(2024, 1, 5), numeri, QStringLiteral("15:30"))},
+         true},
+        {"solo prima dell'ultima", {linea(QDate(2024, 1, 5), numeri, QStringLiteral("09:00"))}, false},
+    };
+    const QByteArray prima = byte(6);
+    for (const auto &c : casi) {
+        const auto n = applica(arc(6), risposta(c.linee));
+        EXPECT_EQ(n.risultato, 0) << c.caso;
+        EXPECT_EQ(n.archivioIndietro, c.indietro) << c.caso;
+        EXPECT_EQ(arc(6).NumeroEstrazioni, 8) << c.caso;
+        EXPECT_EQ(byte(6), prima) << c.caso;
+    }
 }
 
 TEST_F(Estrazioni, MillionDayDueAlGiornoMaiDueVolte)
@@ -237,6 +257,51 @@ TEST_F(Estrazioni, LottoTestoDiAggiornamento)
     EXPECT_EQ(e.risultato, 1);
     EXPECT_EQ(arc(0).NumeroEstrazioni, 7);
     rifiutata(4, QStringLiteral("x"), "troppo corta");
+}
+
+TEST_F(Estrazioni, LottoSoloDopoLUltimaEInOrdine)
+{
+    auto testo = [](const QDate &g, int base) {
+        QStringList v{QString::number(g.day()), QString::number(g.month()), QString::number(g.year())};
+        for (int w = 1; w <= 11; ++w)
+            for (int p = 1; p <= 5; ++p)
+                v << QString::number((w * 5 + p + base) % 90 + 1);
+        return v.join(QLatin1Char(',')) + QLatin1Char(',');
+    };
+    // The archive's dates, oldest first, as a fresh reader of the file gets them.
+    auto date = [&] {
+        std::vector<QDate> d;
+        const auto r = fresco(0);
+        for (int e = 1; e <= r->NumeroEstrazioni; ++e)
+            d.push_back(Vb::toDate(r->getData(e)));
+        return d;
+    };
+    // Draws out of order, or dated between the archive's draws, would land after its last one.
+    const QDate ultima = ultimaData(6);
+    const struct
+    {
+        const char *caso;
+        QString r;
+    } casi[] = {
+        {"fuori ordine", QStringLiteral("0.") + testo(ultima.addDays(4), 1) + testo(ultima.addDays(2), 2)},
+        {"giorno prima dell'ultima", QStringLiteral("0.") + testo(ultima.addDays(-1), 1) + testo(ultima.addDays(2), 2)},
+        {"solo un giorno vecchio", QStringLiteral("0.") + testo(ultimaData(2).addDays(1), 1)},
+    };
+    for (const auto &c : casi) {
+        const QByteArray prima = byte(0);
+        const int n = arc(0).NumeroEstrazioni;
+        const auto e = applica(arc(0), c.r);
+        const std::vector<QDate> d = date();
+        EXPECT_TRUE(std::is_sorted(d.begin(), d.end())) << c.caso;
+        EXPECT_LE(e.risultato, 1) << c.caso;
+        if (e.risultato <= 0) {
+            EXPECT_TRUE(byte(0) == prima) << c.caso;
+            EXPECT_EQ(arc(0).NumeroEstrazioni, n) << c.caso;
+        }
+    }
+    // The later day of the second reply is the one draw added.
+    EXPECT_EQ(arc(0).NumeroEstrazioni, 7);
+    EXPECT_EQ(Vb::toDate(arc(0).getData(7)), ultima.addDays(2));
 }
 
 } // namespace aggiornamentoestrazioni_test
