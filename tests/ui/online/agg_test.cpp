@@ -4,6 +4,7 @@
 #include "serverprova.h"
 
 #include "support/allamodale.h"
+#include "support/escalpasso.h"
 #include "support/tempdatafolder.h"
 #include "support/testpaths.h"
 
@@ -258,6 +259,65 @@ TEST_F(Aggiornamenti, OgniGiocoRaggiungeLeEstrazioniDelServer)
     EXPECT_EQ(Principale::ArchivioGioco(2)->NumeroEstrazioni, r.dati(0).estrazioni());
     EXPECT_TRUE(messaggi.isEmpty()) << messaggi.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(guardia.viste.isEmpty());
+    EXPECT_FALSE(w->aggiornamentoInCorso());
+    w->Unload();
+}
+
+TEST_F(Aggiornamenti, EscFermaIGiochiSeguenti)
+{
+    ServerProva *s = server(0);
+    ASSERT_TRUE(s);
+    const std::map<int, int> taglio = {{0, 3}, {1, 4}, {3, 5}, {4, 6}, {5, 7}, {6, 8}, {7, 9}};
+    prepara(taglio, s->base());
+    std::map<int, QByteArray> prima;
+    for (int g : kGiochi)
+        prima[g] = byte(g);
+    GuardiaModali guardia;
+    agg *w = agg::Apri();
+    {
+        // Esc during the SuperEnalotto's request: the games after it are not asked for.
+        EscAlPasso esc(2);
+        w->AggiornaEstrazioni();
+    }
+    EXPECT_EQ(w->stato(0), QStringLiteral("3 estrazioni inserite"));
+    EXPECT_EQ(w->stato(1), QStringLiteral("4 estrazioni inserite"));
+    for (int g : {3, 4, 5, 6, 7}) {
+        EXPECT_TRUE(w->stato(g).isEmpty()) << g;
+        EXPECT_TRUE(byte(g) == prima[g]) << "game " << g << " changed after Esc";
+    }
+    EXPECT_TRUE(messaggi.isEmpty()) << messaggi.join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(w->aggiornamentoInCorso());
+    // The next run goes on with the others.
+    w->AggiornaEstrazioni();
+    for (int g : {3, 4, 5, 6, 7})
+        EXPECT_EQ(w->stato(g), QStringLiteral("%1 estrazioni inserite").arg(taglio.at(g))) << g;
+    w->Unload();
+}
+
+TEST_F(Aggiornamenti, EscDuranteIlDownloadLasciaGliArchivi)
+{
+    ServerProva *s = server(1);
+    ASSERT_TRUE(s);
+    prepara({}, s->base());
+    const QByteArray lotto = byte(0), sup = byte(1);
+    QStringList elencati;
+    alDialogo(elencati, {QStringLiteral("CmdOk")});
+    agg *w = nullptr;
+    {
+        // Esc after the Lotto's third block of 2,048 bytes.
+        EscAlPasso esc(3);
+        w = agg::Apri();
+    }
+    ASSERT_EQ(elencati.size(), 2);
+    EXPECT_TRUE(byte(0) == lotto) << "the Lotto archive changed";
+    EXPECT_TRUE(byte(1) == sup) << "the SuperEnalotto archive changed";
+    EXPECT_EQ(Principale::ArchivioGioco(1)->indiceRevArchivio, riferimento(QString()).revisione(1));
+    EXPECT_EQ(w->stato(0), QStringLiteral("Installazione non riuscita"));
+    EXPECT_TRUE(w->stato(1).isEmpty());
+    ASSERT_EQ(messaggi.size(), 1) << messaggi.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(messaggi[0].contains(QStringLiteral("annullato"))) << messaggi[0].toStdString();
+    EXPECT_FALSE(QFile::exists(m_dati.file(QStringLiteral("Archivi/Backup_archivio_ita.db"))));
+    EXPECT_TRUE(restiTemporanei().isEmpty());
     EXPECT_FALSE(w->aggiornamentoInCorso());
     w->Unload();
 }
