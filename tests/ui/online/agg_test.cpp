@@ -4,6 +4,7 @@
 #include "serverprova.h"
 
 #include "support/allamodale.h"
+#include "support/discopieno.h"
 #include "support/escalpasso.h"
 #include "support/tempdatafolder.h"
 #include "support/testpaths.h"
@@ -359,6 +360,7 @@ TEST_F(Aggiornamenti, DownloadGuastiRifiutatiSenzaToccareLArchivio)
         QString errore;
         EXPECT_FALSE(AggiornamentoArchivi::scaricaArchivioCompleto(finto.base(), 0, downloader, &errore)) << c.caso;
         EXPECT_FALSE(errore.isEmpty()) << c.caso;
+        EXPECT_FALSE(errore.contains(QStringLiteral("Could not"))) << c.caso << ": " << errore.toStdString();
         EXPECT_EQ(byte(0), prima) << c.caso;
         EXPECT_FALSE(QFile::exists(m_dati.file(QStringLiteral("Archivi/Backup_archivio_ita.db")))) << c.caso;
         EXPECT_TRUE(restiTemporanei().isEmpty()) << c.caso;
@@ -368,6 +370,17 @@ TEST_F(Aggiornamenti, DownloadGuastiRifiutatiSenzaToccareLArchivio)
     const QByteArray supPrima = byte(1);
     EXPECT_FALSE(AggiornamentoArchivi::scaricaArchivioCompleto(tronca->base(), 1, downloader, &errore));
     EXPECT_EQ(byte(1), supPrima);
+    EXPECT_TRUE(restiTemporanei().isEmpty());
+    EXPECT_TRUE(errore.contains(QStringLiteral("interrotto"))) << errore.toStdString();
+    // A data disk too full for the zip: the disk is named as the cause, not the server.
+    finto.imposta(QStringLiteral("/cerulvane_aggzip.php"), {200, (finto.base() + QStringLiteral("archivi/archivio_ita.zip")).toLatin1(), 0});
+    finto.imposta(QStringLiteral("/archivi/archivio_ita.zip"), {200, zip, 0});
+    {
+        LimiteDimensioneFile pieno(zip.size() / 2);
+        EXPECT_FALSE(AggiornamentoArchivi::scaricaArchivioCompleto(finto.base(), 0, downloader, &errore));
+    }
+    EXPECT_TRUE(errore.contains(QStringLiteral("impossibile scrivere il file"))) << errore.toStdString();
+    EXPECT_TRUE(byte(0) == prima);
     EXPECT_TRUE(restiTemporanei().isEmpty());
     // The same download from a sound server installs.
     finto.imposta(QStringLiteral("/cerulvane_aggzip.php"), {200, (finto.base() + QStringLiteral("archivi/archivio_ita.zip")).toLatin1(), 0});
