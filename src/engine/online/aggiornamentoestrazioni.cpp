@@ -309,4 +309,18 @@ void lottoCambiato()
     }
 }
 
+void archivioInstallato(int gioco)
+{
+    if (gioco == 0) {
+        lottoCambiato();
+        return;
+    }
+    cl_archivio *a = Principale::ArchivioGioco(gioco);
+    if (!a || !a->LeggiArchivio())
+        return;
+    a->finric = a->NumeroEstrazioni;
+    if (a->iniric < 1 || a->iniric > a->finric)
+        a->iniric = 1;
+}
+
 } // namespace AggiornamentoEstrazioni

@@ -37,5 +37,8 @@ struct Esito
 // After the Lotto changed: its file read again, its pair and triple tables dropped, the
 // 10eLotto derived again with its range to the end.
 void lottoCambiato();
+// After a whole archive was installed over the game's file: the file read again and the
+// analysis range taken to its last draw, as after a draws update (the Lotto: lottoCambiato).
+void archivioInstallato(int gioco);
 
 } // namespace AggiornamentoEstrazioni

@@ -195,11 +195,7 @@ bool agg::VerificaRevisioni()
         QString errore;
         if (AggiornamentoArchivi::scaricaArchivioCompleto(RichiesteAggiornamento::indirizzoBase(), g, *m_if1, &errore)) {
             ++installati;
-            cl_archivio *a = Principale::ArchivioGioco(g);
-            if (g == 0)
-                AggiornamentoEstrazioni::lottoCambiato();
-            else
-                a->LeggiArchivio();
+            AggiornamentoEstrazioni::archivioInstallato(g);
             impostaStato(g, modLanguage::TestoLingua("agg1", "aggestrazioni"));
         } else {
             impostaStato(g, modLanguage::TestoLingua("agg2", "aggestrazioni"));

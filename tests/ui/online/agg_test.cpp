@@ -207,6 +207,8 @@ TEST_F(Aggiornamenti, ArchiviCorrettiInstallatiUgualiAQuelliDelServer)
         EXPECT_EQ(w->stato(g), QStringLiteral("Archivio installato")) << g;
         EXPECT_EQ(Principale::ArchivioGioco(g)->indiceRevArchivio, 2);
         EXPECT_EQ(Principale::ArchivioGioco(g)->NumeroEstrazioni, r.dati(g).estrazioni());
+        // The analysis range reaches the installed archive's last draw.
+        EXPECT_EQ(Principale::ArchivioGioco(g)->finric, r.dati(g).estrazioni()) << g;
     }
     QByteArray backup;
     ASSERT_TRUE(SafeFile::load(m_dati.file(QStringLiteral("Archivi/Backup_archivio_ita.db")), &backup));
