@@ -157,14 +157,34 @@ bool corpo(const QString &risposta, int minimo, QString *c)
 
 QString inserite(int n) { return QString::number(n) + QLatin1Char(' ') + testo("estrinserite", "operazioni", "estrazioni inserite"); }
 
+// Whether the Lotto's update text holds a record that is not a known day: a date after the
+// archive's last draw, or one that cannot be read (records of 58 fields: day, month, year,
+// then the eleven wheels' numbers).
+bool lottoConNovita(const cl_archivio &a, const QString &testo)
+{
+    constexpr int kCampi = 3 + 11 * 5;
+    const QStringList c = testo.split(QLatin1Char(','));
+    const QDate ultimo = a.NumeroEstrazioni > 0 ? Vb::toDate(a.getData(a.NumeroEstrazioni)) : QDate();
+    for (qsizetype i = 0; i + 2 < c.size(); i += kCampi) {
+        const QDate g(c[i + 2].trimmed().toInt(), c[i + 1].trimmed().toInt(), c[i].trimmed().toInt());
+        if (!g.isValid() || !ultimo.isValid() || g > ultimo)
+            return true;
+    }
+    return false;
+}
+
 Esito lotto(cl_archivio &a, const QString &risposta)
 {
     QString c;
-    if (!corpo(risposta, 2, &c))
+    if (!corpo(risposta, 2, &c) || !c.contains(QLatin1Char(',')))
         return fallito(QStringLiteral("risposta del server non valida"));
     const int n = a.aggiornaArchivio(c);
     if (n > 0)
         return Esito{n, inserite(n), false, {}};
+    // Nothing stored from a text with new draws: the archive refused them or could not write
+    // its file, and said why; the game's row does not say "no data".
+    if (lottoConNovita(a, c))
+        return Esito{0, QString(), false, QStringLiteral("l'archivio ha rifiutato le estrazioni")};
     return nienteDiNuovo();
 }
 

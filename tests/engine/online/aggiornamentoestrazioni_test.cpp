@@ -41,6 +41,17 @@ std::vector<int> superEnalotto(std::vector<int> numeri)
 
 QDate ultimaData(int e) { return QDate(2024, 1, 2).addDays(2 * (e - 1)); }
 
+// One record of the Lotto's update text with its closing comma: day, month, year, then the
+// eleven wheels' numbers.
+QString lottoTesto(const QDate &g, int base)
+{
+    QStringList v{QString::number(g.day()), QString::number(g.month()), QString::number(g.year())};
+    for (int w = 1; w <= 11; ++w)
+        for (int p = 1; p <= 5; ++p)
+            v << QString::number((w * 5 + p + base) % 90 + 1);
+    return v.join(QLatin1Char(',')) + QLatin1Char(',');
+}
+
 class Estrazioni : public ::testing::Test, public CartellaArchivi
 {
 protected:
@@ -241,13 +252,7 @@ TEST_F(Estrazioni, MillionDayDueAlGiornoMaiDueVolte)
 
 TEST_F(Estrazioni, LottoTestoDiAggiornamento)
 {
-    auto testo = [&](const QDate &g, int base) {
-        QStringList v{QString::number(g.day()), QString::number(g.month()), QString::number(g.year())};
-        for (int w = 1; w <= 11; ++w)
-            for (int p = 1; p <= 5; ++p)
-                v << QString::number((w * 5 + p + base) % 90 + 1);
-        return v.join(QLatin1Char(','));
-    };
+    auto testo = [](const QDate &g, int base) { return lottoTesto(g, base).chopped(1); };
     // The known draw alone: nothing added.
     const auto noto = applica(arc(0), QStringLiteral("0.") + testo(ultimaData(6), 0) + QLatin1Char(','));
     EXPECT_EQ(noto.risultato, 0);
@@ -257,17 +262,15 @@ TEST_F(Estrazioni, LottoTestoDiAggiornamento)
     EXPECT_EQ(e.risultato, 1);
     EXPECT_EQ(arc(0).NumeroEstrazioni, 7);
     rifiutata(4, QStringLiteral("x"), "troppo corta");
+    // A body with no record is no reply, not "nothing new".
+    const auto vuota = applica(arc(0), QStringLiteral("0.<html>errore interno</html>"));
+    EXPECT_EQ(vuota.risultato, -1);
+    EXPECT_FALSE(vuota.motivo.isEmpty());
 }
 
 TEST_F(Estrazioni, LottoSoloDopoLUltimaEInOrdine)
 {
-    auto testo = [](const QDate &g, int base) {
-        QStringList v{QString::number(g.day()), QString::number(g.month()), QString::number(g.year())};
-        for (int w = 1; w <= 11; ++w)
-            for (int p = 1; p <= 5; ++p)
-                v << QString::number((w * 5 + p + base) % 90 + 1);
-        return v.join(QLatin1Char(',')) + QLatin1Char(',');
-    };
+    const auto testo = lottoTesto;
     // The archive's dates, oldest first, as a fresh reader of the file gets them.
     auto date = [&] {
         std::vector<QDate> d;
@@ -302,6 +305,40 @@ TEST_F(Estrazioni, LottoSoloDopoLUltimaEInOrdine)
     // The later day of the second reply is the one draw added.
     EXPECT_EQ(arc(0).NumeroEstrazioni, 7);
     EXPECT_EQ(Vb::toDate(arc(0).getData(7)), ultima.addDays(2));
+}
+
+TEST_F(Estrazioni, LottoRifiutatoNonENessunDato)
+{
+    const QDate dopo = ultimaData(7);
+    const QString buona = lottoTesto(dopo, 0);
+    const QString numeri = buona.section(QLatin1Char(','), 3); // the wheels, closing comma included
+    const struct
+    {
+        const char *caso;
+        QString r;
+        qint64 spazio; // room left on the disk, -1 as it is
+        bool nessunDato;
+    } casi[] = {
+        {"numero fuori intervallo", QStringLiteral("0.") + buona.section(QLatin1Char(','), 0, 2) + QStringLiteral(",91,")
+                                        + numeri.section(QLatin1Char(','), 1), -1, false},
+        {"data illeggibile", QStringLiteral("0.31,2,2024,") + numeri, -1, false},
+        {"fuori ordine", QStringLiteral("0.") + lottoTesto(ultimaData(9), 0) + buona, -1, false},
+        {"disco pieno", QStringLiteral("0.") + buona, 100, false},
+        {"solo giorni noti", QStringLiteral("0.") + lottoTesto(ultimaData(5), 0) + lottoTesto(ultimaData(6), 1), -1, true},
+    };
+    for (const auto &c : casi) {
+        const QByteArray prima = byte(0);
+        messaggi.clear();
+        SafeFile::simulateFreeSpace(c.spazio);
+        const auto e = applica(arc(0), c.r);
+        SafeFile::simulateFreeSpace(-1);
+        EXPECT_LE(e.risultato, 0) << c.caso;
+        EXPECT_EQ(e.stato == QStringLiteral("Nessun dato"), c.nessunDato) << c.caso << ": " << e.stato.toStdString();
+        // A refusal is told once, by the archive; nothing new says nothing.
+        EXPECT_EQ(messaggi.size(), c.nessunDato ? 0 : 1) << c.caso;
+        EXPECT_TRUE(byte(0) == prima) << c.caso;
+        EXPECT_EQ(arc(0).NumeroEstrazioni, 6) << c.caso;
+    }
 }
 
 } // namespace aggiornamentoestrazioni_test
