@@ -349,6 +349,8 @@ TEST_F(Aggiornamenti, DownloadGuastiRifiutatiSenzaToccareLArchivio)
         {"zip corrotto", {200, corrotto, 0}, {}},
         {"un'altra voce", {200, ArchiviServer::comprimi(QStringLiteral("leggimi.txt"), lotto), 0}, {}},
         {"percorso ../", {200, ArchiviServer::comprimi(QStringLiteral("../archivio_ita.db"), lotto), 0}, {}},
+        {"nome assoluto", {200, ArchiviServer::comprimi(QDir::rootPath() + QStringLiteral("archivio_ita.db"), lotto), 0}, {}},
+        {"nome assoluto con \\", {200, ArchiviServer::comprimi(QStringLiteral("\\archivio_ita.db"), lotto), 0}, {}},
         {"l'archivio di un altro gioco", {200, ArchiviServer::comprimi(QStringLiteral("archivio_sup.db"), sup), 0}, {}},
         {"decodificabile ma di un altro gioco", {200, ArchiviServer::comprimi(QStringLiteral("archivio_ita.db"), sup), 0}, {}},
         {"indirizzo su un altro host", {200, zip, 0}, QStringLiteral("http://localhost:%1/archivi/archivio_ita.zip").arg(finto.serverPort())},
@@ -366,6 +368,8 @@ TEST_F(Aggiornamenti, DownloadGuastiRifiutatiSenzaToccareLArchivio)
         EXPECT_EQ(byte(0), prima) << c.caso;
         EXPECT_FALSE(QFile::exists(m_dati.file(QStringLiteral("Archivi/Backup_archivio_ita.db")))) << c.caso;
         EXPECT_TRUE(restiTemporanei().isEmpty()) << c.caso;
+        EXPECT_FALSE(QFile::exists(QDir::rootPath() + QStringLiteral("archivio_ita.db"))) << c.caso;
+        EXPECT_FALSE(QFile::exists(m_dati.file(QStringLiteral("archivio_ita.db")))) << c.caso;
     }
     // A transfer the server cuts short.
     QString errore;
