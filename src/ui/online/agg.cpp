@@ -241,7 +241,8 @@ void agg::AggiornaEstrazioni()
             break; // the games left are updated by the next run
         if (soloMessaggio())
             soloMessaggio()(modLanguage::TestoLingua("aggestr", "aggestrazioni") + QLatin1Char(' ') + Principale::NomeGioco(g));
-        const AggiornamentoEstrazioni::Esito e = AggiornamentoArchivi::aggiornaGioco(base, g);
+        bool senzaRisposta = false;
+        const AggiornamentoEstrazioni::Esito e = AggiornamentoArchivi::aggiornaGioco(base, g, &senzaRisposta);
         if (e.risultato > 0) {
             cambiato = true;
             if (g == 0)
@@ -257,9 +258,14 @@ void agg::AggiornaEstrazioni()
                                  "pulsante 'Help' e consultare la guida in linea.");
             if (!e.motivo.isEmpty())
                 testo += QStringLiteral("\r\nMotivo: ") + e.motivo;
+            // The games after it would wait for the same server in vain: one message, then stop.
+            if (senzaRisposta)
+                testo += QStringLiteral("\r\nIl server degli aggiornamenti non risponde: l'aggiornamento è interrotto.");
             Avvisi::mostra(modLanguage::TestoLingua("errore", "dialog"), testo, Avvisi::Icona::Errore, QLatin1String(kPagina));
         }
         impostaStato(g, e.stato);
+        if (senzaRisposta)
+            break;
         avanzaBarra(++passo);
     }
     if (cambiato) {

@@ -101,16 +101,21 @@ bool scaricaArchivioCompleto(const QString &base, int gioco, InternetFile &downl
     return InstallazioneArchivio::installa(locale, *a, errore);
 }
 
-AggiornamentoEstrazioni::Esito aggiornaGioco(const QString &base, int gioco)
+AggiornamentoEstrazioni::Esito aggiornaGioco(const QString &base, int gioco, bool *senzaRisposta)
 {
+    if (senzaRisposta)
+        *senzaRisposta = false;
     cl_archivio *a = Principale::ArchivioGioco(gioco);
     if (!a)
         return {-1, QString(), false, QStringLiteral("archivio non disponibile")};
     const double ultima = a->NumeroEstrazioni > 0 ? a->getData(a->NumeroEstrazioni) : 0;
     const RichiestaHttp::Risposta r = RichiestaHttp::get(
         RichiesteAggiornamento::estrazioni(base, ultima, gioco, Principale::VersioneProgramma()));
-    if (!r.ok)
+    if (!r.ok) {
+        if (senzaRisposta)
+            *senzaRisposta = r.stato == 0 && !r.errore.isEmpty();
         return {-1, QString(), false, r.errore};
+    }
     return AggiornamentoEstrazioni::applica(*a, r.testo);
 }
 

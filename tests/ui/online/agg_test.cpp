@@ -297,6 +297,28 @@ TEST_F(Aggiornamenti, EscFermaIGiochiSeguenti)
     w->Unload();
 }
 
+TEST_F(Aggiornamenti, ServerIrraggiungibileUnSoloMessaggio)
+{
+    // Nothing listens at the address: the first game's request fails without a reply.
+    prepara({{0, 3}, {4, 5}}, QStringLiteral("http://127.0.0.1:1/"));
+    std::map<int, QByteArray> prima;
+    for (int g : kGiochi)
+        prima[g] = byte(g);
+    GuardiaModali guardia;
+    agg *w = agg::Apri();
+    EXPECT_TRUE(messaggi.isEmpty()) << messaggi.join(QLatin1Char('|')).toStdString();
+    w->AggiornaEstrazioni();
+    ASSERT_EQ(messaggi.size(), 1) << messaggi.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(messaggi[0].contains(Principale::NomeGioco(0)));
+    EXPECT_TRUE(messaggi[0].contains(QStringLiteral("non risponde"))) << messaggi[0].toStdString();
+    for (int g : kGiochi) {
+        EXPECT_TRUE(w->stato(g).isEmpty()) << g;
+        EXPECT_TRUE(byte(g) == prima[g]) << "game " << g << " changed";
+    }
+    EXPECT_FALSE(w->aggiornamentoInCorso());
+    w->Unload();
+}
+
 TEST_F(Aggiornamenti, EscDuranteIlDownloadLasciaGliArchivi)
 {
     ServerProva *s = server(1);
