@@ -3,6 +3,7 @@
 #include "controllonumeri.h"
 #include "richiesteaggiornamento.h"
 
+#include <archives/archiviobase.h>
 #include <archives/cl_archivio.h>
 #include <core/modlanguage.h>
 #include <core/principale.h>
@@ -199,6 +200,13 @@ int nelGiornoUltima(const cl_archivio &a)
     return k;
 }
 
+// A game drawn more than once on the same day (its archive's rule).
+bool piuAlGiorno(const cl_archivio &a)
+{
+    const auto *base = dynamic_cast<const Archivi::ArchivioBase *>(&a);
+    return base && base->dati().piuAlGiorno;
+}
+
 // The lines of the reply that are new for the archive, in order; false with an Esito to
 // return when the reply is refused or says the archive is behind.
 bool nuove(const cl_archivio &a, const QStringList &pezzi, std::vector<Riga> *righe, Esito *esito)
@@ -208,6 +216,7 @@ bool nuove(const cl_archivio &a, const QStringList &pezzi, std::vector<Riga> *ri
     const double ultima = a.NumeroEstrazioni > 0 ? a.getData(a.NumeroEstrazioni) : 0;
     const QDate giornoUltima = Vb::toDate(ultima);
     int daSaltare = a.NumeroEstrazioni > 0 ? nelGiornoUltima(a) : 0;
+    const bool unoAlGiorno = !orario && !piuAlGiorno(a);
     bool trovata = !orario || a.NumeroEstrazioni == 0;
     bool dopoUltima = false; // WinForLife: a line later than the archive's last draw
     for (int i = 0; i < pezzi.size(); ++i) {
@@ -239,6 +248,14 @@ bool nuove(const cl_archivio &a, const QStringList &pezzi, std::vector<Riga> *ri
             if (a.NumeroEstrazioni > 0 && g == giornoUltima && daSaltare > 0) {
                 --daSaltare; // already in the archive
                 continue;
+            }
+            // A game drawn once a day has no second draw of a day: the reply is damaged.
+            const QDate precedente = righe->empty() ? (a.NumeroEstrazioni > 0 ? giornoUltima : QDate())
+                                                    : Vb::toDate(righe->back().data);
+            if (unoAlGiorno && g == precedente) {
+                *esito = fallito(QStringLiteral("due estrazioni nello stesso giorno: %1")
+                                     .arg(g.toString(QLatin1String(RichiesteAggiornamento::kFormatoDataRiga))));
+                return false;
             }
         }
         if (!righe->empty() && r.data < righe->back().data) {

@@ -2,8 +2,9 @@
 // to the game's archive: the Lotto's reply as its update text (aggiornaArchivio), the other
 // games' replies as draws (addEstrazioniSil). The reply is checked whole before anything is
 // stored: a date that cannot be read, a number out of the game's range or repeated in a
-// draw, or draws out of order refuse the game's update and leave its archive as it was; a
-// draw not later than the archive's last is never added again.
+// draw, draws out of order, or two draws of a day for a game drawn once a day refuse the
+// game's update and leave its archive as it was; a draw not later than the archive's last is
+// never added again.
 //
 // Reply lines of the games without wheels, separated by "<br />", fields by ",", field 0
 // not read: date (RichiesteAggiornamento::kFormatoDataRiga), then the numbers in position

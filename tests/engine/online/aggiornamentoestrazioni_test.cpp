@@ -173,6 +173,11 @@ TEST_F(Estrazioni, RisposteRifiutateInteramente)
         // A bad line after a good one: nothing of the reply is stored.
         {"seconda riga errata", 4, risposta({nota4, linea(ultimaData(7), {1, 2, 3, 4, 5}), linea(ultimaData(8), {1, 2, 3, 4, 99})})},
         {"fuori ordine", 4, risposta({nota4, linea(ultimaData(8), {1, 2, 3, 4, 5}), linea(ultimaData(7), {1, 2, 3, 4, 6})})},
+        // A game drawn once a day: a second draw of a day, the archive's last or a new one.
+        {"seconda dell'ultimo giorno", 4, risposta({nota4, linea(ultimaData(6), {1, 2, 3, 4, 5}), linea(ultimaData(7), {1, 2, 3, 4, 6})})},
+        {"due nello stesso giorno", 4, risposta({nota4, linea(ultimaData(7), {1, 2, 3, 4, 5}), linea(ultimaData(7), {1, 2, 3, 4, 6})})},
+        {"due nello stesso giorno, SuperEnalotto", 1, risposta({notaSup, linea(ultimaData(7), superEnalotto({1, 2, 3, 4, 5, 6, 7, 0})),
+                                                                 linea(ultimaData(7), superEnalotto({1, 2, 3, 4, 5, 6, 8, 0}))})},
         {"pagina di errore", 4, QStringLiteral("0.<h1>404 Not Found</h1>")},
         {"senza 0.", 4, QStringLiteral("1.") + nota4},
         {"Jolly tra i sei", 1, risposta({notaSup, linea(ultimaData(7), superEnalotto({1, 2, 3, 4, 5, 6, 6, 0}))})},
@@ -248,6 +253,12 @@ TEST_F(Estrazioni, MillionDayDueAlGiornoMaiDueVolte)
     ASSERT_EQ(e.risultato, 1) << e.motivo.toStdString();
     EXPECT_EQ(arc(7).NumeroEstrazioni, 7);
     EXPECT_EQ(arc(7).getEstratto(7, 1), 9);
+    // Its two draws of a new day are both taken.
+    const QDate nuovo = giorno.addDays(2);
+    const auto due = applica(arc(7), risposta({linea(giorno.addDays(1), {9, 8, 7, 6, 5}), linea(nuovo, {1, 2, 3, 4, 5}),
+                                               linea(nuovo, {6, 7, 8, 9, 10})}));
+    EXPECT_EQ(due.risultato, 2) << due.motivo.toStdString();
+    EXPECT_EQ(arc(7).NumeroEstrazioni, 9);
 }
 
 TEST_F(Estrazioni, LottoTestoDiAggiornamento)
