@@ -11,7 +11,6 @@
 #include <QDate>
 #include <QFile>
 
-#include <unordered_set>
 
 namespace {
 
@@ -607,14 +606,22 @@ int cl_00_archivioita::aggiornaArchivio(const QString &stringaagg)
         lette.push_back(nuova);
     }
 
-    // Draws whose day is already in the archive are skipped.
-    std::unordered_set<qint64> giorni;
-    for (int d = 1; d <= nValide(); ++d)
-        giorni.insert(Vb::toDate(m_date[std::size_t(d)]).toJulianDay());
+    // Only the draws after the archive's last day are new: the file keeps its draws oldest
+    // first, so a day already passed (in the archive or not) is never appended after it. The
+    // new draws come in date order, or the text is refused.
+    const QDate ultimo = nValide() > 0 ? Vb::toDate(m_date[std::size_t(nValide())]) : QDate();
     std::vector<const Nuova *> nuove;
     for (const Nuova &n : lette) {
-        if (!giorni.contains(Vb::toDate(n.data).toJulianDay()))
-            nuove.push_back(&n);
+        const QDate giorno = Vb::toDate(n.data);
+        if (ultimo.isValid() && giorno <= ultimo)
+            continue;
+        if (!nuove.empty() && giorno < Vb::toDate(nuove.back()->data)) {
+            refuseAggiornamento(QStringLiteral("Estrazione del %1 dopo quella del %2: estrazioni non in ordine di data.")
+                                    .arg(giorno.toString(QStringLiteral("dd.MM.yyyy")),
+                                         Vb::toDate(nuove.back()->data).toString(QStringLiteral("dd.MM.yyyy"))));
+            return 0;
+        }
+        nuove.push_back(&n);
     }
     if (nuove.empty())
         return 0;

@@ -67,7 +67,8 @@ public:
     [[nodiscard]] int getRitardoNumero(int numero, int ruota, int efin = 0,
                                        bool contaNazInTutte = false) const override;
 
-    // Update from text (at most 500 draws per call); the count appended.
+    // Update from text (at most 500 draws per call): the draws dated after the archive's last
+    // day are appended, in date order (a text out of order is refused); the count appended.
     int aggiornaArchivio(const QString &stringaagg) override;
 
     // Most records read from one update text.

@@ -3,6 +3,7 @@
 #include "controllonumeri.h"
 #include "richiesteaggiornamento.h"
 
+#include <archives/archiviobase.h>
 #include <archives/cl_archivio.h>
 #include <core/modlanguage.h>
 #include <core/principale.h>
@@ -157,14 +158,34 @@ bool corpo(const QString &risposta, int minimo, QString *c)
 
 QString inserite(int n) { return QString::number(n) + QLatin1Char(' ') + testo("estrinserite", "operazioni", "estrazioni inserite"); }
 
+// Whether the Lotto's update text holds a record that is not a known day: a date after the
+// archive's last draw, or one that cannot be read (records of 58 fields: day, month, year,
+// then the eleven wheels' numbers).
+bool lottoConNovita(const cl_archivio &a, const QString &testo)
+{
+    constexpr int kCampi = 3 + 11 * 5;
+    const QStringList c = testo.split(QLatin1Char(','));
+    const QDate ultimo = a.NumeroEstrazioni > 0 ? Vb::toDate(a.getData(a.NumeroEstrazioni)) : QDate();
+    for (qsizetype i = 0; i + 2 < c.size(); i += kCampi) {
+        const QDate g(c[i + 2].trimmed().toInt(), c[i + 1].trimmed().toInt(), c[i].trimmed().toInt());
+        if (!g.isValid() || !ultimo.isValid() || g > ultimo)
+            return true;
+    }
+    return false;
+}
+
 Esito lotto(cl_archivio &a, const QString &risposta)
 {
     QString c;
-    if (!corpo(risposta, 2, &c))
+    if (!corpo(risposta, 2, &c) || !c.contains(QLatin1Char(',')))
         return fallito(QStringLiteral("risposta del server non valida"));
     const int n = a.aggiornaArchivio(c);
     if (n > 0)
         return Esito{n, inserite(n), false, {}};
+    // Nothing stored from a text with new draws: the archive refused them or could not write
+    // its file, and said why; the game's row does not say "no data".
+    if (lottoConNovita(a, c))
+        return Esito{0, QString(), false, QStringLiteral("l'archivio ha rifiutato le estrazioni")};
     return nienteDiNuovo();
 }
 
@@ -179,6 +200,13 @@ int nelGiornoUltima(const cl_archivio &a)
     return k;
 }
 
+// A game drawn more than once on the same day (its archive's rule).
+bool piuAlGiorno(const cl_archivio &a)
+{
+    const auto *base = dynamic_cast<const Archivi::ArchivioBase *>(&a);
+    return base && base->dati().piuAlGiorno;
+}
+
 // The lines of the reply that are new for the archive, in order; false with an Esito to
 // return when the reply is refused or says the archive is behind.
 bool nuove(const cl_archivio &a, const QStringList &pezzi, std::vector<Riga> *righe, Esito *esito)
@@ -188,7 +216,9 @@ bool nuove(const cl_archivio &a, const QStringList &pezzi, std::vector<Riga> *ri
     const double ultima = a.NumeroEstrazioni > 0 ? a.getData(a.NumeroEstrazioni) : 0;
     const QDate giornoUltima = Vb::toDate(ultima);
     int daSaltare = a.NumeroEstrazioni > 0 ? nelGiornoUltima(a) : 0;
+    const bool unoAlGiorno = !orario && !piuAlGiorno(a);
     bool trovata = !orario || a.NumeroEstrazioni == 0;
+    bool dopoUltima = false; // WinForLife: a line later than the archive's last draw
     for (int i = 0; i < pezzi.size(); ++i) {
         if (pezzi[i].trimmed().isEmpty())
             continue;
@@ -206,6 +236,7 @@ bool nuove(const cl_archivio &a, const QStringList &pezzi, std::vector<Riga> *ri
             // WinForLife: new are the lines after the one of the archive's last draw.
             if (!trovata) {
                 trovata = std::abs(r.data - ultima) < 1.0 / (24 * 60 * 2);
+                dopoUltima = dopoUltima || (!trovata && r.data > ultima);
                 continue;
             }
             if (a.NumeroEstrazioni > 0 && r.data <= ultima + 1.0 / (24 * 60 * 2))
@@ -218,6 +249,14 @@ bool nuove(const cl_archivio &a, const QStringList &pezzi, std::vector<Riga> *ri
                 --daSaltare; // already in the archive
                 continue;
             }
+            // A game drawn once a day has no second draw of a day: the reply is damaged.
+            const QDate precedente = righe->empty() ? (a.NumeroEstrazioni > 0 ? giornoUltima : QDate())
+                                                    : Vb::toDate(righe->back().data);
+            if (unoAlGiorno && g == precedente) {
+                *esito = fallito(QStringLiteral("due estrazioni nello stesso giorno: %1")
+                                     .arg(g.toString(QLatin1String(RichiesteAggiornamento::kFormatoDataRiga))));
+                return false;
+            }
         }
         if (!righe->empty() && r.data < righe->back().data) {
             *esito = fallito(QStringLiteral("estrazioni non in ordine di data"));
@@ -226,7 +265,9 @@ bool nuove(const cl_archivio &a, const QStringList &pezzi, std::vector<Riga> *ri
         righe->push_back(std::move(r));
     }
     if (!trovata) {
-        *esito = nienteDiNuovo();
+        // Later draws without the archive's last one: the archive is out of line with the
+        // server (a draw of its own, or one the server no longer sends), never "nothing new".
+        *esito = dopoUltima ? Esito{0, QString(), true, {}} : nienteDiNuovo();
         return false;
     }
     return true;
@@ -303,6 +344,20 @@ void lottoCambiato()
         dieci->calcola();
         dieci->finric = dieci->NumeroEstrazioni;
     }
+}
+
+void archivioInstallato(int gioco)
+{
+    if (gioco == 0) {
+        lottoCambiato();
+        return;
+    }
+    cl_archivio *a = Principale::ArchivioGioco(gioco);
+    if (!a || !a->LeggiArchivio())
+        return;
+    a->finric = a->NumeroEstrazioni;
+    if (a->iniric < 1 || a->iniric > a->finric)
+        a->iniric = 1;
 }
 
 } // namespace AggiornamentoEstrazioni

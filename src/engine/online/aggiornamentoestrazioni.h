@@ -2,8 +2,9 @@
 // to the game's archive: the Lotto's reply as its update text (aggiornaArchivio), the other
 // games' replies as draws (addEstrazioniSil). The reply is checked whole before anything is
 // stored: a date that cannot be read, a number out of the game's range or repeated in a
-// draw, or draws out of order refuse the game's update and leave its archive as it was; a
-// draw not later than the archive's last is never added again.
+// draw, draws out of order, or two draws of a day for a game drawn once a day refuse the
+// game's update and leave its archive as it was; a draw not later than the archive's last is
+// never added again.
 //
 // Reply lines of the games without wheels, separated by "<br />", fields by ",", field 0
 // not read: date (RichiesteAggiornamento::kFormatoDataRiga), then the numbers in position
@@ -24,7 +25,8 @@ struct Esito
     int risultato = 0;
     // The status shown in the game's row: "<n> estrazioni inserite", "Nessun dato" or empty.
     QString stato;
-    // The server no longer sends draws that the archive lacks (the "agg2" warning).
+    // The server no longer sends draws that the archive lacks, or (WinForLife) sends later
+    // draws without the archive's last one (the "agg2" warning).
     bool archivioIndietro = false;
     // Why the reply was refused (Italian), for the failure message; may be empty.
     QString motivo;
@@ -36,5 +38,8 @@ struct Esito
 // After the Lotto changed: its file read again, its pair and triple tables dropped, the
 // 10eLotto derived again with its range to the end.
 void lottoCambiato();
+// After a whole archive was installed over the game's file: the file read again and the
+// analysis range taken to its last draw, as after a draws update (the Lotto: lottoCambiato).
+void archivioInstallato(int gioco);
 
 } // namespace AggiornamentoEstrazioni

@@ -1,5 +1,6 @@
 #include "rispostaprogramma.h"
 
+#include "pacchettoprogramma.h"
 #include "richiesteaggiornamento.h"
 
 #include <QStringList>
@@ -15,8 +16,11 @@ std::optional<Offerta> leggi(const QString &risposta)
     if (f.size() != 5)
         return std::nullopt;
     Offerta o{f[0].trimmed(), f[1].trimmed(), f[2].trimmed(), f[3].trimmed(), f[4].trimmed()};
+    // The package is saved in the data folder under its own name, after any file of that name
+    // is deleted: only a package's name may be chosen there, never the settings' or another's.
     if (!o.versione.isEmpty()
-        && (!RichiesteAggiornamento::nomeSemplice(o.cartella) || !RichiesteAggiornamento::nomeSemplice(o.file)))
+        && (!RichiesteAggiornamento::nomeSemplice(o.cartella) || !RichiesteAggiornamento::nomeSemplice(o.file)
+            || !o.file.startsWith(QLatin1String(PacchettoProgramma::kPrefisso))))
         return std::nullopt;
     return o;
 }

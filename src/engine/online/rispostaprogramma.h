@@ -1,6 +1,7 @@
 // The reply of the program update check: five fields separated by "#": the version on
 // offer, the package's folder and file name on the server, the release notes' address and
-// a news page's address. The folder and the file name must be plain names.
+// a news page's address. The folder and the file name must be plain names, the file name
+// a package's (PacchettoProgramma::kPrefisso followed by anything).
 #pragma once
 
 #include <QString>
@@ -20,7 +21,8 @@ struct Offerta
 
 // Nothing when the reply is empty, the server's error page, "T" (no reply in time) or not
 // exactly five fields; nothing, too, when an update is offered but its folder or file name
-// is not a plain name (a name taken from the reply never leaves the data folder).
+// is not a plain name (a name taken from the reply never leaves the data folder) or the
+// file name is not a package's (it never names another file of the data folder).
 [[nodiscard]] std::optional<Offerta> leggi(const QString &risposta);
 
 } // namespace RispostaProgramma

@@ -71,7 +71,9 @@ bool InternetConnesso()
 
 void MostraPaginaWeb(const QString &indirizzo)
 {
-    if (InternetConnesso())
+    // Only an http(s) address: the links of a downloaded page never open a local file or
+    // folder (a downloaded program among them).
+    if (IndirizziWeb::classifica(indirizzo) == IndirizziWeb::Destinazione::Web && InternetConnesso())
         ApriDocumento(indirizzo);
 }
 

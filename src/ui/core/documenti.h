@@ -16,7 +16,8 @@ bool ApriDocumento(const QString &destinazione);
 bool ApriPaginaAiuto(const QString &pagina);
 // True when the computer has a network connection that is up.
 [[nodiscard]] bool InternetConnesso();
-// Shows a web page: in the browser, when on line.
+// Shows a web page (an http or https address; anything else is not opened): in the
+// browser, when on line.
 void MostraPaginaWeb(const QString &indirizzo);
 
 // For tests: receives the addresses instead of the desktop (returns whether it opened).

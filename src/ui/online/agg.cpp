@@ -104,6 +104,11 @@ agg::agg(QWidget *parent) : FinestraFiglia(parent)
             soloMessaggio()(QStringLiteral("Download in corso %1: %2 bytes scaricati...")
                                 .arg(Principale::NomeGioco(m_giocoInDownload))
                                 .arg(letti));
+        // Esc stops the transfer: the archive in use is left as it is.
+        if (esc()) {
+            m_esc = true;
+            m_if1->CancelDownload();
+        }
     });
     for (int g : RichiesteAggiornamento::kGiochi) {
         auto *item = new QTreeWidgetItem(m_lista, {Principale::NomeGioco(g), QString(), QString(), QString()});
@@ -183,17 +188,14 @@ bool agg::VerificaRevisioni()
     int installati = 0;
     Progress &p = Notifiche::progresso();
     p.msgShow(modLanguage::TestoLingua("connincorso", "conn"));
-    for (std::size_t i = 0; i < scelti.size(); ++i) {
+    avviaBarra(double(scelti.size()));
+    for (std::size_t i = 0; i < scelti.size() && !m_esc; ++i) {
         const int g = scelti[i];
         m_giocoInDownload = g;
         QString errore;
         if (AggiornamentoArchivi::scaricaArchivioCompleto(RichiesteAggiornamento::indirizzoBase(), g, *m_if1, &errore)) {
             ++installati;
-            cl_archivio *a = Principale::ArchivioGioco(g);
-            if (g == 0)
-                AggiornamentoEstrazioni::lottoCambiato();
-            else
-                a->LeggiArchivio();
+            AggiornamentoEstrazioni::archivioInstallato(g);
             impostaStato(g, modLanguage::TestoLingua("agg1", "aggestrazioni"));
         } else {
             impostaStato(g, modLanguage::TestoLingua("agg2", "aggestrazioni"));
@@ -202,7 +204,7 @@ bool agg::VerificaRevisioni()
                                + QStringLiteral("\r\n") + QStringLiteral("Motivo: ") + errore,
                            Avvisi::Icona::Informazione, QLatin1String(kPagina));
         }
-        (void)p.doPercent(1, double(scelti.size()), double(i + 1));
+        avanzaBarra(double(i + 1));
     }
     if (installati > 0) {
         Notifiche::aggiornaFinestre();
@@ -233,10 +235,14 @@ void agg::AggiornaEstrazioni()
     bool cambiato = false;
     const QString base = RichiesteAggiornamento::indirizzoBase();
     int passo = 0;
+    avviaBarra(double(RichiesteAggiornamento::kGiochi.size()));
     for (int g : RichiesteAggiornamento::kGiochi) {
+        if (m_esc)
+            break; // the games left are updated by the next run
         if (soloMessaggio())
             soloMessaggio()(modLanguage::TestoLingua("aggestr", "aggestrazioni") + QLatin1Char(' ') + Principale::NomeGioco(g));
-        const AggiornamentoEstrazioni::Esito e = AggiornamentoArchivi::aggiornaGioco(base, g);
+        bool senzaRisposta = false;
+        const AggiornamentoEstrazioni::Esito e = AggiornamentoArchivi::aggiornaGioco(base, g, &senzaRisposta);
         if (e.risultato > 0) {
             cambiato = true;
             if (g == 0)
@@ -252,16 +258,41 @@ void agg::AggiornaEstrazioni()
                                  "pulsante 'Help' e consultare la guida in linea.");
             if (!e.motivo.isEmpty())
                 testo += QStringLiteral("\r\nMotivo: ") + e.motivo;
+            // The games after it would wait for the same server in vain: one message, then stop.
+            if (senzaRisposta)
+                testo += QStringLiteral("\r\nIl server degli aggiornamenti non risponde: l'aggiornamento è interrotto.");
             Avvisi::mostra(modLanguage::TestoLingua("errore", "dialog"), testo, Avvisi::Icona::Errore, QLatin1String(kPagina));
         }
         impostaStato(g, e.stato);
-        (void)p.doPercent(1, 7, ++passo);
+        if (senzaRisposta)
+            break;
+        avanzaBarra(++passo);
     }
     if (cambiato) {
         Notifiche::aggiornaFinestre();
         scriviStatoArchivi();
     }
     p.msgHide();
+}
+
+void agg::avviaBarra(double passi)
+{
+    m_passi = passi;
+    m_passo = 1;
+    m_esc = false;
+}
+
+void agg::avanzaBarra(double passo)
+{
+    m_passo = passo;
+    if (esc())
+        m_esc = true;
+}
+
+bool agg::esc()
+{
+    // The bar stays where it is; the answer is whether Esc was pressed since the last call.
+    return Notifiche::progresso().doPercent(1, m_passi, m_passo);
 }
 
 void agg::aperturaArchivio(QTreeWidgetItem *item)

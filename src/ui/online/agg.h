@@ -3,7 +3,8 @@
 // corrected ones (frmaggtutto) for a whole download; its command fetches the draws published
 // since each archive's last draw. The 10eLotto follows the Lotto. While it works (revision
 // check, downloads, draws update) the busy flag keeps the command disabled and the close
-// box refuses to close the window.
+// box refuses to close the window; Esc stops the run after the game under way (a download
+// at once), the archives not reached left as they are.
 #pragma once
 
 #include <platform/finestrafiglia.h>
@@ -50,6 +51,11 @@ protected:
 
 private:
     void impostaStato(int gioco, const QString &testo);
+    // The progress bar of a run of passi steps (values 1..passi): Esc on the main window's
+    // strip, noted at each step or block downloaded, ends the run after the step under way.
+    void avviaBarra(double passi);
+    void avanzaBarra(double passo);
+    [[nodiscard]] bool esc();
     void installaScelti(const std::vector<int> &giochi);
     void aperturaArchivio(QTreeWidgetItem *item);
 
@@ -61,4 +67,7 @@ private:
     bool m_occupata = false;
     bool m_daCodice = false;
     int m_giocoInDownload = 0;
+    double m_passi = 1;
+    double m_passo = 1;
+    bool m_esc = false;
 };

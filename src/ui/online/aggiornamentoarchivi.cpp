@@ -13,6 +13,20 @@
 #include <QTemporaryDir>
 
 namespace AggiornamentoArchivi {
+namespace {
+
+// The downloader's failure in the user's words: its two events about the server, or its
+// own Italian description of a local file that could not be written.
+QString motivoDownload(const QString &evento)
+{
+    if (evento == QLatin1String("Could not find Url"))
+        return QStringLiteral("il server non ha inviato il file");
+    if (evento == QLatin1String("Could not read Url"))
+        return QStringLiteral("il trasferimento si è interrotto o il file è troppo grande");
+    return evento;
+}
+
+} // namespace
 
 Revisioni verificaRevisioni(const QString &base)
 {
@@ -81,22 +95,27 @@ bool scaricaArchivioCompleto(const QString &base, int gioco, InternetFile &downl
         *errore = annullato ? QStringLiteral("scaricamento annullato")
                             : QStringLiteral("scaricamento non riuscito (%1)").arg(erroreDownload.isEmpty()
                                                                                        ? QStringLiteral("già in corso")
-                                                                                       : erroreDownload);
+                                                                                       : motivoDownload(erroreDownload));
         return false;
     }
     return InstallazioneArchivio::installa(locale, *a, errore);
 }
 
-AggiornamentoEstrazioni::Esito aggiornaGioco(const QString &base, int gioco)
+AggiornamentoEstrazioni::Esito aggiornaGioco(const QString &base, int gioco, bool *senzaRisposta)
 {
+    if (senzaRisposta)
+        *senzaRisposta = false;
     cl_archivio *a = Principale::ArchivioGioco(gioco);
     if (!a)
         return {-1, QString(), false, QStringLiteral("archivio non disponibile")};
     const double ultima = a->NumeroEstrazioni > 0 ? a->getData(a->NumeroEstrazioni) : 0;
     const RichiestaHttp::Risposta r = RichiestaHttp::get(
         RichiesteAggiornamento::estrazioni(base, ultima, gioco, Principale::VersioneProgramma()));
-    if (!r.ok)
+    if (!r.ok) {
+        if (senzaRisposta)
+            *senzaRisposta = r.stato == 0 && !r.errore.isEmpty();
         return {-1, QString(), false, r.errore};
+    }
     return AggiornamentoEstrazioni::applica(*a, r.testo);
 }
 

@@ -1,5 +1,8 @@
 #include "internetfile.h"
 
+#include <platform/oserror.h>
+
+#include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
@@ -9,6 +12,7 @@
 #include <QNetworkRequest>
 #include <QTimer>
 
+#include <cerrno>
 #include <memory>
 
 namespace {
@@ -26,6 +30,14 @@ QNetworkRequest richiesta(const QUrl &u)
     r.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
     r.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     return r;
+}
+
+// Why the local file could not be created or written, with the system's cause: the disk,
+// not the server, is at fault.
+QString erroreLocale(const QString &file, int err)
+{
+    return QStringLiteral("impossibile scrivere il file %1: %2")
+        .arg(QDir::toNativeSeparators(file), OsError::describe(err));
 }
 
 } // namespace
@@ -130,8 +142,9 @@ bool InternetFile::scarica(qint64 inizio)
             if (!parte)
                 conta = 0;
             if (!file.open(parte ? QIODevice::Append : (QIODevice::WriteOnly | QIODevice::Truncate))) {
+                const int err = errno;
                 chiudi();
-                emit DownloadError(QStringLiteral("Could not find Url"));
+                emit DownloadError(erroreLocale(LocalFile, err));
                 return true;
             }
             aperto = true;
@@ -147,9 +160,15 @@ bool InternetFile::scarica(qint64 inizio)
         // Whole blocks as they come; the rest once the transfer is over.
         while (r->bytesAvailable() >= kBlocco || (finita && r->bytesAvailable() > 0)) {
             const QByteArray blocco = r->read(kBlocco);
-            if (file.write(blocco) != blocco.size() || conta + blocco.size() > MassimoByte) {
+            if (conta + blocco.size() > MassimoByte) {
                 chiudi();
                 emit DownloadError(QStringLiteral("Could not read Url"));
+                return true;
+            }
+            if (file.write(blocco) != blocco.size()) {
+                const int err = errno;
+                chiudi();
+                emit DownloadError(erroreLocale(LocalFile, err));
                 return true;
             }
             conta += blocco.size();
@@ -168,6 +187,14 @@ bool InternetFile::scarica(qint64 inizio)
     if (m_annulla) {
         emit DownloadCancelled(conta);
         chiudi();
+        return true;
+    }
+    // The bytes still buffered reach the disk here: a disk that fills up now fails the
+    // transfer instead of leaving a short file reported complete.
+    if (!file.flush()) {
+        const int err = errno;
+        chiudi();
+        emit DownloadError(erroreLocale(LocalFile, err));
         return true;
     }
     file.close();

@@ -10,6 +10,8 @@
 #include <QDate>
 #include <QStringList>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 namespace aggiornamentoestrazioni_test {
@@ -38,6 +40,17 @@ std::vector<int> superEnalotto(std::vector<int> numeri)
 }
 
 QDate ultimaData(int e) { return QDate(2024, 1, 2).addDays(2 * (e - 1)); }
+
+// One record of the Lotto's update text with its closing comma: day, month, year, then the
+// eleven wheels' numbers.
+QString lottoTesto(const QDate &g, int base)
+{
+    QStringList v{QString::number(g.day()), QString::number(g.month()), QString::number(g.year())};
+    for (int w = 1; w <= 11; ++w)
+        for (int p = 1; p <= 5; ++p)
+            v << QString::number((w * 5 + p + base) % 90 + 1);
+    return v.join(QLatin1Char(',')) + QLatin1Char(',');
+}
 
 class Estrazioni : public ::testing::Test, public CartellaArchivi
 {
@@ -160,6 +173,11 @@ TEST_F(Estrazioni, RisposteRifiutateInteramente)
         // A bad line after a good one: nothing of the reply is stored.
         {"seconda riga errata", 4, risposta({nota4, linea(ultimaData(7), {1, 2, 3, 4, 5}), linea(ultimaData(8), {1, 2, 3, 4, 99})})},
         {"fuori ordine", 4, risposta({nota4, linea(ultimaData(8), {1, 2, 3, 4, 5}), linea(ultimaData(7), {1, 2, 3, 4, 6})})},
+        // A game drawn once a day: a second draw of a day, the archive's last or a new one.
+        {"seconda dell'ultimo giorno", 4, risposta({nota4, linea(ultimaData(6), {1, 2, 3, 4, 5}), linea(ultimaData(7), {1, 2, 3, 4, 6})})},
+        {"due nello stesso giorno", 4, risposta({nota4, linea(ultimaData(7), {1, 2, 3, 4, 5}), linea(ultimaData(7), {1, 2, 3, 4, 6})})},
+        {"due nello stesso giorno, SuperEnalotto", 1, risposta({notaSup, linea(ultimaData(7), superEnalotto({1, 2, 3, 4, 5, 6, 7, 0})),
+                                                                 linea(ultimaData(7), superEnalotto({1, 2, 3, 4, 5, 6, 8, 0}))})},
         {"pagina di errore", 4, QStringLiteral("0.<h1>404 Not Found</h1>")},
         {"senza 0.", 4, QStringLiteral("1.") + nota4},
         {"Jolly tra i sei", 1, risposta({notaSup, linea(ultimaData(7), superEnalotto({1, 2, 3, 4, 5, 6, 6, 0}))})},
@@ -192,10 +210,28 @@ TEST_F(Estrazioni, WinForLifeDopoLUltimaOra)
     EXPECT_EQ(arc(6).NumeroEstrazioni, 8);
     EXPECT_EQ(Vb::toDateTime(arc(6).getData(8)), QDateTime(QDate(2024, 1, 5), QTime(15, 0)));
     EXPECT_EQ(fresco(6)->NumeroEstrazioni, 8);
-    // A reply without the archive's last draw adds nothing.
-    const auto n = applica(arc(6), risposta({linea(QDate(2024, 1, 6), numeri, QStringLiteral("07:00"))}));
-    EXPECT_EQ(n.risultato, 0);
-    EXPECT_EQ(arc(6).NumeroEstrazioni, 8);
+    // A reply without the archive's last draw adds nothing: when it has later draws the
+    // archive is out of line with the server (a draw of its own, or one the server dropped).
+    const struct
+    {
+        const char *caso;
+        QStringList linee;
+        bool indietro;
+    } casi[] = {
+        {"solo dopo l'ultima", {linea(QDate(2024, 1, 6), numeri, QStringLiteral("07:00"))}, true},
+        {"ultima con un'altra ora",
+         {linea(QDate(2024, 1, 5), numeri, QStringLiteral("14:00")), linea(QDate(2024, 1, 5), numeri, QStringLiteral("15:30"))},
+         true},
+        {"solo prima dell'ultima", {linea(QDate(2024, 1, 5), numeri, QStringLiteral("09:00"))}, false},
+    };
+    const QByteArray prima = byte(6);
+    for (const auto &c : casi) {
+        const auto n = applica(arc(6), risposta(c.linee));
+        EXPECT_EQ(n.risultato, 0) << c.caso;
+        EXPECT_EQ(n.archivioIndietro, c.indietro) << c.caso;
+        EXPECT_EQ(arc(6).NumeroEstrazioni, 8) << c.caso;
+        EXPECT_EQ(byte(6), prima) << c.caso;
+    }
 }
 
 TEST_F(Estrazioni, MillionDayDueAlGiornoMaiDueVolte)
@@ -217,17 +253,17 @@ TEST_F(Estrazioni, MillionDayDueAlGiornoMaiDueVolte)
     ASSERT_EQ(e.risultato, 1) << e.motivo.toStdString();
     EXPECT_EQ(arc(7).NumeroEstrazioni, 7);
     EXPECT_EQ(arc(7).getEstratto(7, 1), 9);
+    // Its two draws of a new day are both taken.
+    const QDate nuovo = giorno.addDays(2);
+    const auto due = applica(arc(7), risposta({linea(giorno.addDays(1), {9, 8, 7, 6, 5}), linea(nuovo, {1, 2, 3, 4, 5}),
+                                               linea(nuovo, {6, 7, 8, 9, 10})}));
+    EXPECT_EQ(due.risultato, 2) << due.motivo.toStdString();
+    EXPECT_EQ(arc(7).NumeroEstrazioni, 9);
 }
 
 TEST_F(Estrazioni, LottoTestoDiAggiornamento)
 {
-    auto testo = [&](const QDate &g, int base) {
-        QStringList v{QString::number(g.day()), QString::number(g.month()), QString::number(g.year())};
-        for (int w = 1; w <= 11; ++w)
-            for (int p = 1; p <= 5; ++p)
-                v << QString::number((w * 5 + p + base) % 90 + 1);
-        return v.join(QLatin1Char(','));
-    };
+    auto testo = [](const QDate &g, int base) { return lottoTesto(g, base).chopped(1); };
     // The known draw alone: nothing added.
     const auto noto = applica(arc(0), QStringLiteral("0.") + testo(ultimaData(6), 0) + QLatin1Char(','));
     EXPECT_EQ(noto.risultato, 0);
@@ -237,6 +273,83 @@ TEST_F(Estrazioni, LottoTestoDiAggiornamento)
     EXPECT_EQ(e.risultato, 1);
     EXPECT_EQ(arc(0).NumeroEstrazioni, 7);
     rifiutata(4, QStringLiteral("x"), "troppo corta");
+    // A body with no record is no reply, not "nothing new".
+    const auto vuota = applica(arc(0), QStringLiteral("0.<html>errore interno</html>"));
+    EXPECT_EQ(vuota.risultato, -1);
+    EXPECT_FALSE(vuota.motivo.isEmpty());
+}
+
+TEST_F(Estrazioni, LottoSoloDopoLUltimaEInOrdine)
+{
+    const auto testo = lottoTesto;
+    // The archive's dates, oldest first, as a fresh reader of the file gets them.
+    auto date = [&] {
+        std::vector<QDate> d;
+        const auto r = fresco(0);
+        for (int e = 1; e <= r->NumeroEstrazioni; ++e)
+            d.push_back(Vb::toDate(r->getData(e)));
+        return d;
+    };
+    // Draws out of order, or dated between the archive's draws, would land after its last one.
+    const QDate ultima = ultimaData(6);
+    const struct
+    {
+        const char *caso;
+        QString r;
+    } casi[] = {
+        {"fuori ordine", QStringLiteral("0.") + testo(ultima.addDays(4), 1) + testo(ultima.addDays(2), 2)},
+        {"giorno prima dell'ultima", QStringLiteral("0.") + testo(ultima.addDays(-1), 1) + testo(ultima.addDays(2), 2)},
+        {"solo un giorno vecchio", QStringLiteral("0.") + testo(ultimaData(2).addDays(1), 1)},
+    };
+    for (const auto &c : casi) {
+        const QByteArray prima = byte(0);
+        const int n = arc(0).NumeroEstrazioni;
+        const auto e = applica(arc(0), c.r);
+        const std::vector<QDate> d = date();
+        EXPECT_TRUE(std::is_sorted(d.begin(), d.end())) << c.caso;
+        EXPECT_LE(e.risultato, 1) << c.caso;
+        if (e.risultato <= 0) {
+            EXPECT_TRUE(byte(0) == prima) << c.caso;
+            EXPECT_EQ(arc(0).NumeroEstrazioni, n) << c.caso;
+        }
+    }
+    // The later day of the second reply is the one draw added.
+    EXPECT_EQ(arc(0).NumeroEstrazioni, 7);
+    EXPECT_EQ(Vb::toDate(arc(0).getData(7)), ultima.addDays(2));
+}
+
+TEST_F(Estrazioni, LottoRifiutatoNonENessunDato)
+{
+    const QDate dopo = ultimaData(7);
+    const QString buona = lottoTesto(dopo, 0);
+    const QString numeri = buona.section(QLatin1Char(','), 3); // the wheels, closing comma included
+    const struct
+    {
+        const char *caso;
+        QString r;
+        qint64 spazio; // room left on the disk, -1 as it is
+        bool nessunDato;
+    } casi[] = {
+        {"numero fuori intervallo", QStringLiteral("0.") + buona.section(QLatin1Char(','), 0, 2) + QStringLiteral(",91,")
+                                        + numeri.section(QLatin1Char(','), 1), -1, false},
+        {"data illeggibile", QStringLiteral("0.31,2,2024,") + numeri, -1, false},
+        {"fuori ordine", QStringLiteral("0.") + lottoTesto(ultimaData(9), 0) + buona, -1, false},
+        {"disco pieno", QStringLiteral("0.") + buona, 100, false},
+        {"solo giorni noti", QStringLiteral("0.") + lottoTesto(ultimaData(5), 0) + lottoTesto(ultimaData(6), 1), -1, true},
+    };
+    for (const auto &c : casi) {
+        const QByteArray prima = byte(0);
+        messaggi.clear();
+        SafeFile::simulateFreeSpace(c.spazio);
+        const auto e = applica(arc(0), c.r);
+        SafeFile::simulateFreeSpace(-1);
+        EXPECT_LE(e.risultato, 0) << c.caso;
+        EXPECT_EQ(e.stato == QStringLiteral("Nessun dato"), c.nessunDato) << c.caso << ": " << e.stato.toStdString();
+        // A refusal is told once, by the archive; nothing new says nothing.
+        EXPECT_EQ(messaggi.size(), c.nessunDato ? 0 : 1) << c.caso;
+        EXPECT_TRUE(byte(0) == prima) << c.caso;
+        EXPECT_EQ(arc(0).NumeroEstrazioni, 6) << c.caso;
+    }
 }
 
 } // namespace aggiornamentoestrazioni_test

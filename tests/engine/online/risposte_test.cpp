@@ -65,6 +65,8 @@ TEST(RispostaProgramma, CinqueCampiENomiSemplici)
         "2.1.0#a#../../.bashrc#c#d",       // nor the file
         "2.1.0#a#sub/file#c#d",
         "2.1.0#a##c#d",
+        "2.1.0#a#cerulvane.ini#c#d",       // a package is named as one: never the settings
+        "2.1.0#a#Archivi#c#d",             // or the archives' folder of the data folder
     };
     for (const char *r : rifiutate)
         EXPECT_FALSE(RispostaProgramma::leggi(QString::fromLatin1(r))) << r;

@@ -4,6 +4,8 @@
 #include "serverprova.h"
 
 #include "support/allamodale.h"
+#include "support/discopieno.h"
+#include "support/escalpasso.h"
 #include "support/tempdatafolder.h"
 #include "support/testpaths.h"
 
@@ -205,6 +207,8 @@ TEST_F(Aggiornamenti, ArchiviCorrettiInstallatiUgualiAQuelliDelServer)
         EXPECT_EQ(w->stato(g), QStringLiteral("Archivio installato")) << g;
         EXPECT_EQ(Principale::ArchivioGioco(g)->indiceRevArchivio, 2);
         EXPECT_EQ(Principale::ArchivioGioco(g)->NumeroEstrazioni, r.dati(g).estrazioni());
+        // The analysis range reaches the installed archive's last draw.
+        EXPECT_EQ(Principale::ArchivioGioco(g)->finric, r.dati(g).estrazioni()) << g;
     }
     QByteArray backup;
     ASSERT_TRUE(SafeFile::load(m_dati.file(QStringLiteral("Archivi/Backup_archivio_ita.db")), &backup));
@@ -262,6 +266,87 @@ TEST_F(Aggiornamenti, OgniGiocoRaggiungeLeEstrazioniDelServer)
     w->Unload();
 }
 
+TEST_F(Aggiornamenti, EscFermaIGiochiSeguenti)
+{
+    ServerProva *s = server(0);
+    ASSERT_TRUE(s);
+    const std::map<int, int> taglio = {{0, 3}, {1, 4}, {3, 5}, {4, 6}, {5, 7}, {6, 8}, {7, 9}};
+    prepara(taglio, s->base());
+    std::map<int, QByteArray> prima;
+    for (int g : kGiochi)
+        prima[g] = byte(g);
+    GuardiaModali guardia;
+    agg *w = agg::Apri();
+    {
+        // Esc during the SuperEnalotto's request: the games after it are not asked for.
+        EscAlPasso esc(2);
+        w->AggiornaEstrazioni();
+    }
+    EXPECT_EQ(w->stato(0), QStringLiteral("3 estrazioni inserite"));
+    EXPECT_EQ(w->stato(1), QStringLiteral("4 estrazioni inserite"));
+    for (int g : {3, 4, 5, 6, 7}) {
+        EXPECT_TRUE(w->stato(g).isEmpty()) << g;
+        EXPECT_TRUE(byte(g) == prima[g]) << "game " << g << " changed after Esc";
+    }
+    EXPECT_TRUE(messaggi.isEmpty()) << messaggi.join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(w->aggiornamentoInCorso());
+    // The next run goes on with the others.
+    w->AggiornaEstrazioni();
+    for (int g : {3, 4, 5, 6, 7})
+        EXPECT_EQ(w->stato(g), QStringLiteral("%1 estrazioni inserite").arg(taglio.at(g))) << g;
+    w->Unload();
+}
+
+TEST_F(Aggiornamenti, ServerIrraggiungibileUnSoloMessaggio)
+{
+    // Nothing listens at the address: the first game's request fails without a reply.
+    prepara({{0, 3}, {4, 5}}, QStringLiteral("http://127.0.0.1:1/"));
+    std::map<int, QByteArray> prima;
+    for (int g : kGiochi)
+        prima[g] = byte(g);
+    GuardiaModali guardia;
+    agg *w = agg::Apri();
+    EXPECT_TRUE(messaggi.isEmpty()) << messaggi.join(QLatin1Char('|')).toStdString();
+    w->AggiornaEstrazioni();
+    ASSERT_EQ(messaggi.size(), 1) << messaggi.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(messaggi[0].contains(Principale::NomeGioco(0)));
+    EXPECT_TRUE(messaggi[0].contains(QStringLiteral("non risponde"))) << messaggi[0].toStdString();
+    for (int g : kGiochi) {
+        EXPECT_TRUE(w->stato(g).isEmpty()) << g;
+        EXPECT_TRUE(byte(g) == prima[g]) << "game " << g << " changed";
+    }
+    EXPECT_FALSE(w->aggiornamentoInCorso());
+    w->Unload();
+}
+
+TEST_F(Aggiornamenti, EscDuranteIlDownloadLasciaGliArchivi)
+{
+    ServerProva *s = server(1);
+    ASSERT_TRUE(s);
+    prepara({}, s->base());
+    const QByteArray lotto = byte(0), sup = byte(1);
+    QStringList elencati;
+    alDialogo(elencati, {QStringLiteral("CmdOk")});
+    agg *w = nullptr;
+    {
+        // Esc after the Lotto's third block of 2,048 bytes.
+        EscAlPasso esc(3);
+        w = agg::Apri();
+    }
+    ASSERT_EQ(elencati.size(), 2);
+    EXPECT_TRUE(byte(0) == lotto) << "the Lotto archive changed";
+    EXPECT_TRUE(byte(1) == sup) << "the SuperEnalotto archive changed";
+    EXPECT_EQ(Principale::ArchivioGioco(1)->indiceRevArchivio, riferimento(QString()).revisione(1));
+    EXPECT_EQ(w->stato(0), QStringLiteral("Installazione non riuscita"));
+    EXPECT_TRUE(w->stato(1).isEmpty());
+    ASSERT_EQ(messaggi.size(), 1) << messaggi.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(messaggi[0].contains(QStringLiteral("annullato"))) << messaggi[0].toStdString();
+    EXPECT_FALSE(QFile::exists(m_dati.file(QStringLiteral("Archivi/Backup_archivio_ita.db"))));
+    EXPECT_TRUE(restiTemporanei().isEmpty());
+    EXPECT_FALSE(w->aggiornamentoInCorso());
+    w->Unload();
+}
+
 TEST_F(Aggiornamenti, DownloadGuastiRifiutatiSenzaToccareLArchivio)
 {
     ServerProva *tronca = server(2);
@@ -286,6 +371,8 @@ TEST_F(Aggiornamenti, DownloadGuastiRifiutatiSenzaToccareLArchivio)
         {"zip corrotto", {200, corrotto, 0}, {}},
         {"un'altra voce", {200, ArchiviServer::comprimi(QStringLiteral("leggimi.txt"), lotto), 0}, {}},
         {"percorso ../", {200, ArchiviServer::comprimi(QStringLiteral("../archivio_ita.db"), lotto), 0}, {}},
+        {"nome assoluto", {200, ArchiviServer::comprimi(QDir::rootPath() + QStringLiteral("archivio_ita.db"), lotto), 0}, {}},
+        {"nome assoluto con \\", {200, ArchiviServer::comprimi(QStringLiteral("\\archivio_ita.db"), lotto), 0}, {}},
         {"l'archivio di un altro gioco", {200, ArchiviServer::comprimi(QStringLiteral("archivio_sup.db"), sup), 0}, {}},
         {"decodificabile ma di un altro gioco", {200, ArchiviServer::comprimi(QStringLiteral("archivio_ita.db"), sup), 0}, {}},
         {"indirizzo su un altro host", {200, zip, 0}, QStringLiteral("http://localhost:%1/archivi/archivio_ita.zip").arg(finto.serverPort())},
@@ -299,15 +386,29 @@ TEST_F(Aggiornamenti, DownloadGuastiRifiutatiSenzaToccareLArchivio)
         QString errore;
         EXPECT_FALSE(AggiornamentoArchivi::scaricaArchivioCompleto(finto.base(), 0, downloader, &errore)) << c.caso;
         EXPECT_FALSE(errore.isEmpty()) << c.caso;
+        EXPECT_FALSE(errore.contains(QStringLiteral("Could not"))) << c.caso << ": " << errore.toStdString();
         EXPECT_EQ(byte(0), prima) << c.caso;
         EXPECT_FALSE(QFile::exists(m_dati.file(QStringLiteral("Archivi/Backup_archivio_ita.db")))) << c.caso;
         EXPECT_TRUE(restiTemporanei().isEmpty()) << c.caso;
+        EXPECT_FALSE(QFile::exists(QDir::rootPath() + QStringLiteral("archivio_ita.db"))) << c.caso;
+        EXPECT_FALSE(QFile::exists(m_dati.file(QStringLiteral("archivio_ita.db")))) << c.caso;
     }
     // A transfer the server cuts short.
     QString errore;
     const QByteArray supPrima = byte(1);
     EXPECT_FALSE(AggiornamentoArchivi::scaricaArchivioCompleto(tronca->base(), 1, downloader, &errore));
     EXPECT_EQ(byte(1), supPrima);
+    EXPECT_TRUE(restiTemporanei().isEmpty());
+    EXPECT_TRUE(errore.contains(QStringLiteral("interrotto"))) << errore.toStdString();
+    // A data disk too full for the zip: the disk is named as the cause, not the server.
+    finto.imposta(QStringLiteral("/cerulvane_aggzip.php"), {200, (finto.base() + QStringLiteral("archivi/archivio_ita.zip")).toLatin1(), 0});
+    finto.imposta(QStringLiteral("/archivi/archivio_ita.zip"), {200, zip, 0});
+    {
+        LimiteDimensioneFile pieno(zip.size() / 2);
+        EXPECT_FALSE(AggiornamentoArchivi::scaricaArchivioCompleto(finto.base(), 0, downloader, &errore));
+    }
+    EXPECT_TRUE(errore.contains(QStringLiteral("impossibile scrivere il file"))) << errore.toStdString();
+    EXPECT_TRUE(byte(0) == prima);
     EXPECT_TRUE(restiTemporanei().isEmpty());
     // The same download from a sound server installs.
     finto.imposta(QStringLiteral("/cerulvane_aggzip.php"), {200, (finto.base() + QStringLiteral("archivi/archivio_ita.zip")).toLatin1(), 0});

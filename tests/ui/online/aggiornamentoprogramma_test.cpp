@@ -184,6 +184,47 @@ TEST_F(Programma, SoloNotizie)
     delete n[0];
 }
 
+// What the desktop was asked to open.
+QStringList &aperti()
+{
+    static QStringList l;
+    return l;
+}
+
+TEST_F(Programma, LeNotizieApronoSoloIndirizziWeb)
+{
+    if (!Principale::InternetConnesso())
+        GTEST_SKIP() << "computer off line: the news window opens nothing";
+    // A program beside the data folder, as a downloaded package would be.
+    const QString programma = m_dati.file(QStringLiteral("cerulvaneupdate-9.0.0.sh"));
+    {
+        QFile f(programma);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(pacchetto(segno));
+    }
+    const QString web = QStringLiteral("https://www.example.com/novita.html");
+    const QString link[] = {web, QUrl::fromLocalFile(programma).toString(), programma,
+                            QUrl::fromLocalFile(m_dati.path()).toString()};
+    QByteArray pagina = "<html><body>";
+    for (const QString &l : link)
+        pagina += "<p><a href=\"" + l.toUtf8() + "\">voce</a></p>";
+    finto.imposta(QStringLiteral("/pubblica/notizie.html"), {200, pagina + "</body></html>", 0});
+    frmmsgchild *w = frmmsgchild::mostra(QUrl(finto.base() + QStringLiteral("pubblica/notizie.html")));
+    ASSERT_TRUE(w);
+    auto *wb1 = w->findChild<QTextBrowser *>(QStringLiteral("wb1"));
+    ASSERT_TRUE(wb1);
+    aperti().clear();
+    Principale::ImpostaApertura([](const QString &u) {
+        aperti() << u;
+        return true;
+    });
+    for (const QString &l : link)
+        emit wb1->anchorClicked(QUrl(l));
+    Principale::ImpostaApertura(nullptr);
+    EXPECT_EQ(aperti().join(QLatin1Char('|')).toStdString(), web.toStdString());
+    delete w->cornice();
+}
+
 TEST_F(Programma, AnnullaProsegue)
 {
     risposta(offerta());

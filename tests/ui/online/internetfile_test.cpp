@@ -1,9 +1,11 @@
 // The downloader: blocks of 2,048 bytes with their events, HEAD, cancel, resume by a byte
 // range, and the file left alone when the server does not send the file.
 #include "serverprova.h"
+#include "support/discopieno.h"
 
 #include <online/internetfile.h>
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -135,6 +137,34 @@ TEST_F(Scaricamento, SoloLoStato200EUnFile)
     f.StartDownload();
     EXPECT_EQ(e.errori.size(), 2);
     EXPECT_EQ(e.completi, 0);
+}
+
+TEST_F(Scaricamento, DiscoPienoMaiCompleto)
+{
+    // The disk takes 3,000 bytes: the 5,000-byte file fails when its last bytes leave the
+    // buffer, the 40,000-byte one while it is written.
+    finto.imposta(QStringLiteral("/f40000"), {200, dati(40000), 0});
+    for (int n : {5000, 40000}) {
+        Eventi e(f);
+        url(QStringLiteral("/f%1").arg(n));
+        {
+            LimiteDimensioneFile pieno(3000);
+            f.StartDownload();
+        }
+        EXPECT_EQ(e.completi, 0) << n;
+        ASSERT_EQ(e.errori.size(), 1) << n;
+        EXPECT_TRUE(e.errori[0].contains(QDir::toNativeSeparators(f.LocalFile))) << e.errori[0].toStdString();
+        EXPECT_TRUE(e.errori[0].startsWith(QStringLiteral("impossibile scrivere il file"))) << e.errori[0].toStdString();
+        QObject::disconnect(&f, nullptr, &f, nullptr);
+    }
+    // A folder that does not exist: the file cannot be made.
+    Eventi e(f);
+    f.LocalFile = d.filePath(QStringLiteral("manca/locale.bin"));
+    url(QStringLiteral("/f5000"));
+    f.StartDownload();
+    EXPECT_EQ(e.completi, 0);
+    ASSERT_EQ(e.errori.size(), 1);
+    EXPECT_TRUE(e.errori[0].startsWith(QStringLiteral("impossibile scrivere il file"))) << e.errori[0].toStdString();
 }
 
 TEST_F(Scaricamento, RipresaConIntervallo)
