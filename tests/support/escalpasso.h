@@ -19,11 +19,18 @@ public:
     EscAlPasso(const EscAlPasso &) = delete;
     EscAlPasso &operator=(const EscAlPasso &) = delete;
 
-    void msgShow(const QString &) override { m_chiamate = 0; }
+    void msgShow(const QString &) override
+    {
+        m_chiamate = 0;
+        ++m_corse;
+    }
     bool doPercent(double, double, double) override { return ++m_chiamate == m_passo; }
     void msgHide() override {}
+    // The runs shown so far: a run nested in another ends the outer one on the strip.
+    [[nodiscard]] int corse() const { return m_corse; }
 
 private:
     int m_passo;
     int m_chiamate = 0;
+    int m_corse = 0;
 };

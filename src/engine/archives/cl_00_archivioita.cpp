@@ -1,4 +1,5 @@
 #include "cl_00_archivioita.h"
+#include "testodataestrazione.h"
 
 #include <core/avvisi.h>
 #include <core/combinatoria.h>
@@ -574,7 +575,7 @@ int cl_00_archivioita::aggiornaArchivio(const QString &stringaagg)
     const int ultimoCampo = int(campi.size()) - 1;
     if (ultimoCampo % kCampi != 0) {
         refuseAggiornamento(QString());
-        return 0;
+        return -1;
     }
     const int record = std::min(ultimoCampo / kCampi, kMassimoRecordAggiornamento);
 
@@ -595,7 +596,7 @@ int cl_00_archivioita::aggiornaArchivio(const QString &stringaagg)
             refuseAggiornamento(QStringLiteral("Estrazione %1: data %2/%3/%4 non valida.")
                                     .arg(r + 1).arg(campi[base].trimmed(), campi[base + 1].trimmed(),
                                                     campi[base + 2].trimmed()));
-            return 0;
+            return -1;
         }
         Nuova nuova;
         nuova.data = Vb::fromDate(q);
@@ -615,11 +616,11 @@ int cl_00_archivioita::aggiornaArchivio(const QString &stringaagg)
         const QDate giorno = Vb::toDate(n.data);
         if (ultimo.isValid() && giorno <= ultimo)
             continue;
-        if (!nuove.empty() && giorno < Vb::toDate(nuove.back()->data)) {
-            refuseAggiornamento(QStringLiteral("Estrazione del %1 dopo quella del %2: estrazioni non in ordine di data.")
-                                    .arg(giorno.toString(QStringLiteral("dd.MM.yyyy")),
-                                         Vb::toDate(nuove.back()->data).toString(QStringLiteral("dd.MM.yyyy"))));
-            return 0;
+        if (!nuove.empty() && giorno <= Vb::toDate(nuove.back()->data)) {
+            refuseAggiornamento(QStringLiteral("Estrazione del %1 dopo quella del %2: estrazioni ripetute o non in ordine di data.")
+                                    .arg(Archivi::testoDataEstrazione(*this, n.data),
+                                         Archivi::testoDataEstrazione(*this, nuove.back()->data)));
+            return -1;
         }
         nuove.push_back(&n);
     }
@@ -630,7 +631,7 @@ int cl_00_archivioita::aggiornaArchivio(const QString &stringaagg)
     // numbers of 1..90, or five zeros when it was not drawn; at least one wheel is drawn.
     for (std::size_t i = 0; i < nuove.size(); ++i) {
         const Nuova &n = *nuove[i];
-        const QString quando = QDate(Vb::toDate(n.data)).toString(QStringLiteral("dd.MM.yyyy"));
+        const QString quando = Archivi::testoDataEstrazione(*this, n.data);
         bool qualcuna = false;
         for (int w = 1; w <= kRuote; ++w) {
             const std::uint8_t *r = n.numeri.data() + (w - 1) * kPos;
@@ -641,12 +642,12 @@ int cl_00_archivioita::aggiornaArchivio(const QString &stringaagg)
             if (!ruotaLottoValida(r)) {
                 refuseAggiornamento(QStringLiteral("Estrazione del %1, ruota di %2: numeri non validi.")
                                         .arg(quando, Principale::NomeRuota(w)));
-                return 0;
+                return -1;
             }
         }
         if (!qualcuna) {
             refuseAggiornamento(QStringLiteral("Estrazione del %1: nessuna ruota estratta.").arg(quando));
-            return 0;
+            return -1;
         }
     }
     const int n0 = nValide();
@@ -654,7 +655,7 @@ int cl_00_archivioita::aggiornaArchivio(const QString &stringaagg)
     if (n0 + j > Archivi::kMassimoEstrazioni) {
         refuseAggiornamento(modLanguage::TestoLingua(QStringLiteral("troppeestrazioni"), QStringLiteral("archivio")) +
                             QLatin1Char(' ') + QString::number(Archivi::kMassimoEstrazioni));
-        return 0;
+        return -1;
     }
 
     FormatoArchivi::DatiArchivio dati;
@@ -672,10 +673,10 @@ int cl_00_archivioita::aggiornaArchivio(const QString &stringaagg)
     // The file first: when it cannot be written nothing changes.
     if (!QFile::exists(percorsoArchivio())) {
         avvisoLettura();
-        return 0;
+        return -1;
     }
     if (!scriviFile(dati, false, true))
-        return 0;
+        return -1;
     sostituisciDati(std::move(dati));
     finric = NumeroEstrazioni;
     return j;

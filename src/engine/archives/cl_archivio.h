@@ -357,7 +357,8 @@ public:
                                                bool contaNazInTutte = false) const = 0;
 
     // ---- Updates ------------------------------------------------------------------------
-    // Lotto: appends the draws of the update text; the count appended.
+    // Lotto: appends the draws of the update text; the count appended, 0 when nothing is new,
+    // -1 when the text is refused or the file cannot be written (the reason already shown).
     virtual int aggiornaArchivio(const QString &stringaagg) = 0;
     // Simple games: n draws after draw dopoestr; estrattiins (position, draw 1..n),
     // dateins[1..n] (element 0 unused). False (with a message) when refused.

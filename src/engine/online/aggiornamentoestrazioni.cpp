@@ -7,6 +7,7 @@
 #include <archives/cl_archivio.h>
 #include <core/modlanguage.h>
 #include <core/principale.h>
+#include <platform/progress.h>
 #include <platform/vbnumerics.h>
 
 #include <QDate>
@@ -158,22 +159,6 @@ bool corpo(const QString &risposta, int minimo, QString *c)
 
 QString inserite(int n) { return QString::number(n) + QLatin1Char(' ') + testo("estrinserite", "operazioni", "estrazioni inserite"); }
 
-// Whether the Lotto's update text holds a record that is not a known day: a date after the
-// archive's last draw, or one that cannot be read (records of 58 fields: day, month, year,
-// then the eleven wheels' numbers).
-bool lottoConNovita(const cl_archivio &a, const QString &testo)
-{
-    constexpr int kCampi = 3 + 11 * 5;
-    const QStringList c = testo.split(QLatin1Char(','));
-    const QDate ultimo = a.NumeroEstrazioni > 0 ? Vb::toDate(a.getData(a.NumeroEstrazioni)) : QDate();
-    for (qsizetype i = 0; i + 2 < c.size(); i += kCampi) {
-        const QDate g(c[i + 2].trimmed().toInt(), c[i + 1].trimmed().toInt(), c[i].trimmed().toInt());
-        if (!g.isValid() || !ultimo.isValid() || g > ultimo)
-            return true;
-    }
-    return false;
-}
-
 Esito lotto(cl_archivio &a, const QString &risposta)
 {
     QString c;
@@ -182,9 +167,8 @@ Esito lotto(cl_archivio &a, const QString &risposta)
     const int n = a.aggiornaArchivio(c);
     if (n > 0)
         return Esito{n, inserite(n), false, {}};
-    // Nothing stored from a text with new draws: the archive refused them or could not write
-    // its file, and said why; the game's row does not say "no data".
-    if (lottoConNovita(a, c))
+    // Refused or not written: the archive said why; the game's row does not say "no data".
+    if (n < 0)
         return Esito{0, QString(), false, QStringLiteral("l'archivio ha rifiutato le estrazioni")};
     return nienteDiNuovo();
 }
@@ -340,8 +324,9 @@ void lottoCambiato()
         lotto->LeggiArchivio();
         lotto->resettaAmbiTerni();
     }
+    // Derived inside the caller's run: a run of its own would end the caller's on the strip.
     if (cl_archivio *dieci = Principale::ArchivioGioco(2)) {
-        dieci->calcola();
+        dieci->calcola(NullProgress::instance());
         dieci->finric = dieci->NumeroEstrazioni;
     }
 }

@@ -796,10 +796,12 @@ TEST_F(Aggiornamento, MalformedTextsAreRefusedAndNothingChanges)
         QStringLiteral("2,6,2015,") + QStringLiteral("91,").repeated(55), // out of range
         QStringLiteral("2,6,2015,") + QStringLiteral("0,").repeated(55),  // no wheel drawn
         QStringLiteral("2,6,2015,1,2,3,4,0,") + record(QDate(2015, 6, 2)).section(QLatin1Char(','), 8), // a wheel half drawn
+        record(QDate(2015, 6, 4)) + record(QDate(2015, 6, 4), 3),     // one day twice
+        record(QDate(2015, 6, 6)) + record(QDate(2015, 6, 4)),        // out of date order
     };
     for (const QString &t : datiStrani) {
         m.pulisci();
-        EXPECT_EQ(l->aggiornaArchivio(t), 0) << t.left(40).toStdString();
+        EXPECT_EQ(l->aggiornaArchivio(t), -1) << t.left(40).toStdString();
         EXPECT_EQ(m.quanti(), 1) << t.left(40).toStdString();
         immutato();
     }
@@ -816,7 +818,7 @@ TEST_F(Aggiornamento, KnownDatesAreSkippedAndAtMost500RecordsAreRead)
     EXPECT_EQ(l->aggiornaArchivio(noto), 0);
     immutato();
     const int primoBari = l->getEstratto(3, 1, 1);
-    EXPECT_EQ(l->aggiornaArchivio(noto + record(QDate(2016, 1, 1)) + record(QDate(2016, 1, 1), 3)), 2);
+    EXPECT_EQ(l->aggiornaArchivio(noto + record(QDate(2016, 1, 1)) + record(QDate(2016, 1, 2), 3)), 2);
     EXPECT_EQ(l->getEstratto(3, 1, 1), primoBari);
     EXPECT_EQ(l->NumeroEstrazioni, 12);
     QString molti;
@@ -833,7 +835,7 @@ TEST_F(Aggiornamento, AnArchiveAtTheFileLimitRefusesFurtherDraws)
     cl_00_archivioita pieno;
     pieno.LeggiArchivio();
     ASSERT_EQ(pieno.NumeroEstrazioni, Archivi::kMassimoEstrazioni);
-    EXPECT_EQ(pieno.aggiornaArchivio(record(QDate(2099, 1, 1))), 0);
+    EXPECT_EQ(pieno.aggiornaArchivio(record(QDate(2099, 1, 1))), -1);
     EXPECT_EQ(m.quanti(), 1);
     EXPECT_EQ(pieno.NumeroEstrazioni, Archivi::kMassimoEstrazioni);
 }

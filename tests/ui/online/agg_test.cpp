@@ -281,6 +281,7 @@ TEST_F(Aggiornamenti, EscFermaIGiochiSeguenti)
         // Esc during the SuperEnalotto's request: the games after it are not asked for.
         EscAlPasso esc(2);
         w->AggiornaEstrazioni();
+        EXPECT_EQ(esc.corse(), 1) << "a run inside the update ends its Esc and progress";
     }
     EXPECT_EQ(w->stato(0), QStringLiteral("3 estrazioni inserite"));
     EXPECT_EQ(w->stato(1), QStringLiteral("4 estrazioni inserite"));
