@@ -20,6 +20,7 @@
 
 #include <QTemporaryDir>
 
+#include <array>
 #include <cmath>
 #include <random>
 
@@ -174,14 +175,15 @@ TEST(FiltroArchiviReali, RepetitionsOnEveryOtherGame)
 {
     REQUIRE_SHARED_DATA("lotto-storico.txt");
     REQUIRE_ALTRI_GIOCHI();
+    // Loading the other games moves the data folder: it is put back before the conditions run.
     const QString prima = Principale::CartellaDati();
-    ArchiviReali::AltriGiochi &altri = ArchiviReali::altriGiochi();
-    const std::pair<int, cl_archivio *> giochi[] = {{2, altri.dieci.get()}, {3, altri.svt.get()},
-                                                    {4, altri.vca.get()},   {5, ArchiviReali::caricati().euro.get()},
-                                                    {6, altri.wfl.get()},   {7, altri.mid.get()}};
+    std::array<cl_archivio *, 8> giochi{};
+    for (int gioco = 2; gioco <= 7; ++gioco)
+        giochi[std::size_t(gioco)] = ArchiviReali::archivioGioco(gioco);
     Principale::ImpostaCartellaDati(prima);
     std::mt19937 rng(2026);
-    for (const auto &[gioco, archivio] : giochi) {
+    for (int gioco = 2; gioco <= 7; ++gioco) {
+        cl_archivio *archivio = giochi[std::size_t(gioco)];
         ASSERT_NE(archivio, nullptr) << "game " << gioco;
         Principale::ImpostaArchivio(gioco, archivio);
         confrontaRipetizioni(rng, -gioco, archivio->getNE());

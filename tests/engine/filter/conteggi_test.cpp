@@ -19,23 +19,9 @@ namespace conteggi_test {
 using Comb = std::vector<int>;
 using Regola = std::function<bool(const Comb &)>;
 
-CondizioneFiltro base(int tipo)
-{
-    CondizioneFiltro c;
-    c.NomeCondizione = QStringLiteral("Condizione %1").arg(tipo);
-    c.TipoCondizione = std::int16_t(tipo);
-    c.CondizioneAttiva = true;
-    for (int i = 1; i <= 20; ++i)
-        c.PosizioniAttive[std::size_t(i)] = true;
-    for (int j = 1; j <= 10; ++j)
-        c.IntervalliMin[std::size_t(j)] = c.IntervalliMax[std::size_t(j)] = c.RecuperoMin[std::size_t(j)] =
-            c.RecuperoMax[std::size_t(j)] = -1;
-    return c;
-}
-
 CondizioneFiltro intervalli(int tipo, std::initializer_list<std::pair<int, int>> ammessi)
 {
-    CondizioneFiltro c = base(tipo);
+    CondizioneFiltro c = filtroprove::condizioneAperta(tipo);
     int j = 1;
     for (const auto &[a, b] : ammessi) {
         c.IntervalliMin[std::size_t(j)] = a;
@@ -48,7 +34,7 @@ CondizioneFiltro intervalli(int tipo, std::initializer_list<std::pair<int, int>>
 // A kind judged by its tables: the counts allowed, and every run allowed unless given.
 CondizioneFiltro tabella(int tipo, std::initializer_list<int> presenze, std::initializer_list<int> serie = {})
 {
-    CondizioneFiltro c = base(tipo);
+    CondizioneFiltro c = filtroprove::condizioneAperta(tipo);
     for (int h : presenze)
         c.TabellaPres[std::size_t(h)] = Tristato::Ammesso;
     for (int r = 0; r <= 20; ++r)
@@ -222,7 +208,7 @@ std::vector<Caso> casi()
                  }});
     v.push_back({"distance of the first and the third number, no mirrored neighbours", 60, 3,
                  [](cl_filtro &f) {
-                     CondizioneFiltro d = base(8);
+                     CondizioneFiltro d = filtroprove::condizioneAperta(8);
                      d.ModoCondizione = 5;
                      d.Parametro1 = 1;
                      d.Parametro2 = 3;

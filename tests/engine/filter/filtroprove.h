@@ -1,5 +1,6 @@
 // Shared by the filter tests: the dialogs answered from queues instead of the user, the
-// messages captured, and an invariant checker of the filter tree.
+// messages captured, an invariant checker of the filter tree, and a condition open on every
+// position with no interval set.
 #pragma once
 
 #include <core/avvisi.h>
@@ -12,6 +13,21 @@
 #include <string>
 
 namespace filtroprove {
+
+// A condition of the kind, active on every position, its intervals and recoveries unset.
+inline CondizioneFiltro condizioneAperta(int tipo)
+{
+    CondizioneFiltro c;
+    c.NomeCondizione = QStringLiteral("Condizione %1").arg(tipo);
+    c.TipoCondizione = std::int16_t(tipo);
+    c.CondizioneAttiva = true;
+    for (int i = 1; i <= 20; ++i)
+        c.PosizioniAttive[std::size_t(i)] = true;
+    for (int j = 1; j <= 10; ++j)
+        c.IntervalliMin[std::size_t(j)] = c.IntervalliMax[std::size_t(j)] = c.RecuperoMin[std::size_t(j)] =
+            c.RecuperoMax[std::size_t(j)] = -1;
+    return c;
+}
 
 // Installs the answers for the lifetime of the object; every question or dialog pops the
 // next answer of its queue (an empty queue cancels).

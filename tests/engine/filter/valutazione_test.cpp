@@ -24,19 +24,6 @@ bool filtra(const cl_filtro &f, const std::vector<int> &comb)
     return f.Filtra(c);
 }
 
-CondizioneFiltro base(int tipo)
-{
-    CondizioneFiltro c;
-    c.TipoCondizione = std::int16_t(tipo);
-    c.CondizioneAttiva = true;
-    for (int i = 1; i <= 20; ++i)
-        c.PosizioniAttive[std::size_t(i)] = true;
-    for (int j = 1; j <= 10; ++j)
-        c.IntervalliMin[std::size_t(j)] = c.IntervalliMax[std::size_t(j)] = c.RecuperoMin[std::size_t(j)] =
-            c.RecuperoMax[std::size_t(j)] = -1;
-    return c;
-}
-
 void ammetti(std::array<std::int16_t, 21> &t, std::initializer_list<int> valori, std::int16_t v = 1)
 {
     for (int x : valori)
@@ -70,7 +57,7 @@ Esito prova(const CondizioneFiltro &c, const std::vector<int> &comb, cl_filtro *
 TEST(CondizioniFiltro, KindsOnTheRulesExamples)
 {
     // Kind 1: numbers 5 and 12, presences only 2, any run.
-    CondizioneFiltro c1 = base(1);
+    CondizioneFiltro c1 = filtroprove::condizioneAperta(1);
     c1.NumeriScelti[5] = c1.NumeriScelti[12] = true;
     for (int i = 7; i <= 20; ++i)
         c1.PosizioniAttive[std::size_t(i)] = false;
@@ -84,7 +71,7 @@ TEST(CondizioniFiltro, KindsOnTheRulesExamples)
     EXPECT_TRUE(prova(c1, {5, 7, 12}).risposta);
 
     // Kind 2 with positions 1 and 3 active on 2 7 8: h = 2, r = 2.
-    CondizioneFiltro c2 = base(2);
+    CondizioneFiltro c2 = filtroprove::condizioneAperta(2);
     c2.PosizioniAttive.fill(false);
     c2.PosizioniAttive[1] = c2.PosizioniAttive[3] = true;
     ammetti(c2.TabellaPres, {2});
@@ -92,21 +79,21 @@ TEST(CondizioniFiltro, KindsOnTheRulesExamples)
     EXPECT_TRUE(prova(c2, {2, 7, 8}).risposta);
 
     // Kind 6 on 3 4 5 9: h = 2, r = 2. Kind 9 on 12 23 35: h = 2, r = 2; on 21 30: miss.
-    CondizioneFiltro c6 = base(6);
+    CondizioneFiltro c6 = filtroprove::condizioneAperta(6);
     ammetti(c6.TabellaPres, {2});
     ammetti(c6.TabellaCons, {2});
     EXPECT_TRUE(prova(c6, {3, 4, 5, 9}).risposta);
-    CondizioneFiltro c9 = base(9);
+    CondizioneFiltro c9 = filtroprove::condizioneAperta(9);
     ammetti(c9.TabellaPres, {2});
     ammetti(c9.TabellaCons, {2});
     EXPECT_TRUE(prova(c9, {12, 23, 35}).risposta);
-    CondizioneFiltro c9b = base(9);
+    CondizioneFiltro c9b = filtroprove::condizioneAperta(9);
     ammetti(c9b.TabellaPres, {0});
     ammetti(c9b.TabellaCons, {0});
     EXPECT_TRUE(prova(c9b, {21, 30}).risposta);
 
     // Kind 4 sums only the chosen numbers: 1..45 chosen, 10 20 50 sums to 30.
-    CondizioneFiltro c4 = base(4);
+    CondizioneFiltro c4 = filtroprove::condizioneAperta(4);
     for (int n = 1; n <= 45; ++n)
         c4.NumeriScelti[std::size_t(n)] = true;
     c4.IntervalliMin[1] = c4.IntervalliMax[1] = 30;
@@ -115,7 +102,7 @@ TEST(CondizioniFiltro, KindsOnTheRulesExamples)
     EXPECT_FALSE(prova(c4, {10, 20, 50}).risposta);
 
     // Kind 4: an overlapping allowed and recovery interval answers True and counts.
-    CondizioneFiltro c4r = base(4);
+    CondizioneFiltro c4r = filtroprove::condizioneAperta(4);
     c4r.NumeriScelti.fill(true);
     c4r.IntervalliMin[1] = 0; c4r.IntervalliMax[1] = 100;
     c4r.RecuperoMin[1] = 50; c4r.RecuperoMax[1] = 60;
@@ -125,18 +112,18 @@ TEST(CondizioniFiltro, KindsOnTheRulesExamples)
     EXPECT_EQ(e4.contatore, 1);
 
     // Kind 7 with no active position: -30000, outside every ordinary interval.
-    CondizioneFiltro c7 = base(7);
+    CondizioneFiltro c7 = filtroprove::condizioneAperta(7);
     c7.PosizioniAttive.fill(false);
     c7.IntervalliMin[1] = -1000; c7.IntervalliMax[1] = 1000;
     EXPECT_FALSE(prova(c7, {1, 2, 3}).risposta);
 
     // Kind 8, mean of successive distances on 1 5 6: 2.5 rounds to 2.
-    CondizioneFiltro c8 = base(8);
+    CondizioneFiltro c8 = filtroprove::condizioneAperta(8);
     c8.ModoCondizione = 2;
     c8.IntervalliMin[1] = c8.IntervalliMax[1] = 2;
     EXPECT_TRUE(prova(c8, {1, 5, 6}).risposta);
     // Measure 5 beyond the combination's length fails without touching the slot.
-    CondizioneFiltro c85 = base(8);
+    CondizioneFiltro c85 = filtroprove::condizioneAperta(8);
     c85.ModoCondizione = 5;
     c85.Parametro1 = 2;
     c85.Parametro2 = 7;
@@ -146,7 +133,7 @@ TEST(CondizioniFiltro, KindsOnTheRulesExamples)
     EXPECT_EQ(e85.contatore, -1);
 
     // Kind 11 cifre on 11 22: Uguali 2, Distinte 2.
-    CondizioneFiltro c11 = base(11);
+    CondizioneFiltro c11 = filtroprove::condizioneAperta(11);
     c11.ValoriDistanze[11] = 4;
     ammetti(c11.TabellaPres, {2});
     EXPECT_TRUE(prova(c11, {11, 22}).risposta);
@@ -154,7 +141,7 @@ TEST(CondizioniFiltro, KindsOnTheRulesExamples)
     EXPECT_TRUE(prova(c11, {11, 22}).risposta);
 
     // A combination of one number fails kind 8 without touching any slot.
-    CondizioneFiltro c8u = base(8);
+    CondizioneFiltro c8u = filtroprove::condizioneAperta(8);
     c8u.ModoCondizione = 1;
     c8u.SlotPres = 2;
     EXPECT_EQ(prova(c8u, {7}).contatore, -1);
@@ -168,7 +155,7 @@ TEST(CondizioniFiltro, WeightsZeroIsNeitherEvenNorOdd)
     p.ValoriPeso[6] = 3;
     f.Pesi.push_back(p);
     for (int tipo : {2, 3}) {
-        CondizioneFiltro c = base(tipo);
+        CondizioneFiltro c = filtroprove::condizioneAperta(tipo);
         c.IndicePeso = 1;
         ammetti(c.TabellaPres, {1});
         ammetti(c.TabellaCons, {1});
@@ -209,7 +196,7 @@ TEST(ValutazioneFiltro, LinksAndRecoveryEdgeCases)
     // A group of conditions all inactive.
     for (std::int16_t legame : {1, 2, 3, 4}) {
         GruppoUnico g(legame);
-        CondizioneFiltro c = base(2);
+        CondizioneFiltro c = filtroprove::condizioneAperta(2);
         c.CondizioneAttiva = false;
         g.aggiungi(c);
         EXPECT_EQ(filtra(g.f, {1, 2}), legame == 1 || legame == 4) << legame;
@@ -218,7 +205,7 @@ TEST(ValutazioneFiltro, LinksAndRecoveryEdgeCases)
     // AND over three kind-1 conditions naming slot A, (A,1) True, (A,2) False.
     GruppoUnico g(LegameAND);
     for (int n : {10, 20, 30}) {
-        CondizioneFiltro c = base(1);
+        CondizioneFiltro c = filtroprove::condizioneAperta(1);
         c.NumeriScelti[std::size_t(n)] = true;
         ammetti(c.TabellaPres, {1});
         ammetti(c.TabellaPres, {0}, 2); // absent: in recovery
@@ -253,7 +240,7 @@ cl_filtro alberoFigli(std::int16_t legame, const std::vector<int> &numeri, const
         g.GruppoAttivo = attivi[i];
         f.Gruppi.push_back(g);
         ++f.Gruppi[1].NumSottogruppi;
-        CondizioneFiltro c = base(1);
+        CondizioneFiltro c = filtroprove::condizioneAperta(1);
         c.NumeriScelti[std::size_t(numeri[i])] = true;
         ammetti(c.TabellaPres, {1});
         ammetti(c.TabellaCons, {1});
@@ -566,14 +553,14 @@ TEST(ValutazioneFiltro, RunsInTurnsAndOnSeveralThreadsAgree)
 TEST(ValutazioneFiltro, AnEditDuringARunIsFollowed)
 {
     cl_filtro f;
-    CondizioneFiltro c = base(2); // evens: exactly one
+    CondizioneFiltro c = filtroprove::condizioneAperta(2); // evens: exactly one
     c.TabellaPres.fill(0);
     c.TabellaPres[1] = 1;
     c.TabellaCons.fill(1);
     f.aggiungiCondizione(1, c);
     const CorsaFiltro corsa(f);
     EXPECT_TRUE(filtra(f, {1, 2, 3}));
-    CondizioneFiltro d = base(3); // odds: none
+    CondizioneFiltro d = filtroprove::condizioneAperta(3); // odds: none
     d.TabellaPres.fill(0);
     d.TabellaPres[0] = 1;
     d.TabellaCons.fill(1);
@@ -734,7 +721,7 @@ TEST(ValutazioneFiltro, ADeepChainOfGroupsIsDeveloped)
         f.Gruppi.push_back(gr);
         ++f.Gruppi[std::size_t(g - 1)].NumSottogruppi;
     }
-    CondizioneFiltro c = base(1);
+    CondizioneFiltro c = filtroprove::condizioneAperta(1);
     c.NumeriScelti[5] = c.NumeriScelti[12] = true;
     ammetti(c.TabellaPres, {1});
     ammetti(c.TabellaCons, {1});

@@ -1,6 +1,6 @@
-// Brute-force helpers the generator's tests share: the binomial coefficient by products, the
-// columns a generator store holds, read cell by cell, and a conditioning filter on the even
-// numbers with its count made here.
+// Brute-force helpers the generator's tests share: the binomial coefficient by products, every
+// subset of a list and the prizes columns give each one, the columns a generator store holds,
+// read cell by cell, and a conditioning filter on the even numbers with its count made here.
 #pragma once
 
 #include "generator/datigeneratore.h"
@@ -8,7 +8,7 @@
 #include <filter/cl_filtro.h>
 
 #include <algorithm>
-
+#include <map>
 #include <vector>
 
 namespace colonneprova {
@@ -22,6 +22,51 @@ inline long long binomialeProva(int n, int k)
     for (int j = 1; j <= k; ++j)
         r = r * (n - k + j) / j;
     return r;
+}
+
+// Every r-subset of the numbers, through an index mask walked by hand.
+inline std::vector<std::vector<int>> sottoinsiemiProva(const std::vector<int> &numeri, int r)
+{
+    std::vector<std::vector<int>> out;
+    const int n = int(numeri.size());
+    if (r > n || r < 0)
+        return out;
+    std::vector<int> idx(static_cast<std::size_t>(r));
+    for (int j = 0; j < r; ++j)
+        idx[std::size_t(j)] = j;
+    while (true) {
+        std::vector<int> g;
+        for (int j : idx)
+            g.push_back(numeri[std::size_t(j)]);
+        out.push_back(g);
+        int j = r - 1;
+        while (j >= 0 && idx[std::size_t(j)] == n - r + j)
+            --j;
+        if (j < 0)
+            return out;
+        ++idx[std::size_t(j)];
+        for (int t = j + 1; t < r; ++t)
+            idx[std::size_t(t)] = idx[std::size_t(t - 1)] + 1;
+    }
+}
+
+// For each i-subset of the numbers: the prizes of category g the columns give it (a column
+// holding h of its numbers gives C(h, g)).
+inline std::map<std::vector<int>, long long> premiPerGruppo(const std::vector<std::vector<int>> &colonne,
+                                                            const std::vector<int> &numeri, int g, int i)
+{
+    std::map<std::vector<int>, long long> out;
+    for (const std::vector<int> &t : sottoinsiemiProva(numeri, i)) {
+        long long p = 0;
+        for (const std::vector<int> &c : colonne) {
+            int h = 0;
+            for (int x : c)
+                h += std::find(t.begin(), t.end(), x) != t.end() ? 1 : 0;
+            p += binomialeProva(h, g);
+        }
+        out[t] = p;
+    }
+    return out;
 }
 
 // The columns of the store, empty slots dropped.

@@ -21,42 +21,8 @@ namespace corsegiocatore_test {
 
 using Numeri = std::vector<int>;
 
-// C(n, r) by the running product.
-long long combinazioni(int n, int r)
-{
-    if (r < 0 || n < r)
-        return 0;
-    long long c = 1;
-    for (int j = 1; j <= r; ++j)
-        c = c * (n - r + j) / j;
-    return c;
-}
-
-// Every r-subset of the numbers, through an index mask walked by hand.
-std::vector<Numeri> gruppi(const Numeri &numeri, int r)
-{
-    std::vector<Numeri> out;
-    const int n = int(numeri.size());
-    if (r > n || r < 0)
-        return out;
-    std::vector<int> idx(static_cast<std::size_t>(r));
-    for (int j = 0; j < r; ++j)
-        idx[std::size_t(j)] = j;
-    while (true) {
-        Numeri g;
-        for (int j : idx)
-            g.push_back(numeri[std::size_t(j)]);
-        out.push_back(g);
-        int j = r - 1;
-        while (j >= 0 && idx[std::size_t(j)] == n - r + j)
-            --j;
-        if (j < 0)
-            return out;
-        ++idx[std::size_t(j)];
-        for (int t = j + 1; t < r; ++t)
-            idx[std::size_t(t)] = idx[std::size_t(t - 1)] + 1;
-    }
-}
+using colonneprova::binomialeProva;
+using colonneprova::premiPerGruppo;
 
 std::vector<Numeri> colonne(const MatriceSviluppo &m)
 {
@@ -67,24 +33,6 @@ std::vector<Numeri> colonne(const MatriceSviluppo &m)
             if (m.at(r, s) != 0)
                 c.push_back(m.at(r, s));
         out.push_back(c);
-    }
-    return out;
-}
-
-// For each i-subset of the numbers: the prizes of category g the columns give it (a column
-// holding h of its numbers gives C(h, g)).
-std::map<Numeri, long long> premiPerGruppo(const std::vector<Numeri> &cols, const Numeri &numeri, int g, int i)
-{
-    std::map<Numeri, long long> out;
-    for (const Numeri &t : gruppi(numeri, i)) {
-        long long p = 0;
-        for (const Numeri &c : cols) {
-            int h = 0;
-            for (int x : c)
-                h += std::find(t.begin(), t.end(), x) != t.end() ? 1 : 0;
-            p += combinazioni(h, g);
-        }
-        out[t] = p;
     }
     return out;
 }
@@ -203,7 +151,7 @@ TEST(GeneratoreGiocatore, OgniGaranziaDichiarataReggeSuTutteLeCombinazioni)
         long long scoperti = 0;
         for (const auto &[t, n] : premi)
             scoperti += n < c.m ? 1 : 0;
-        const long long tutti = combinazioni(v, c.i);
+        const long long tutti = binomialeProva(v, c.i);
         ASSERT_EQ(static_cast<long long>(premi.size()), tutti);
         EXPECT_LE(double(scoperti), (100 - c.percento) / 100.0 * double(tutti) + 0.5) << scoperti << " / " << tutti;
         if (c.tutti) {
@@ -214,16 +162,16 @@ TEST(GeneratoreGiocatore, OgniGaranziaDichiarataReggeSuTutteLeCombinazioni)
         }
         // What the status tab shows is what was produced.
         EXPECT_EQ(r.etichette["lblnserie"], QString::number(e.colonne.righe));
-        EXPECT_EQ(r.etichette["lblintegrali"], QString::number(combinazioni(v, c.k)));
+        EXPECT_EQ(r.etichette["lblintegrali"], QString::number(binomialeProva(v, c.k)));
         EXPECT_EQ(r.etichette["lblcombdarapp"], QString::number(tutti));
-        EXPECT_EQ(r.etichette["lblkrid"], DueDecimali(double(combinazioni(v, c.k)) / double(e.colonne.righe)));
+        EXPECT_EQ(r.etichette["lblkrid"], DueDecimali(double(binomialeProva(v, c.k)) / double(e.colonne.righe)));
         EXPECT_EQ(r.etichette["lblcombrapp"], QStringLiteral("%1  (%2 %)")
                                                   .arg(tutti - scoperti)
                                                   .arg(DueDecimali(100.0 * double(tutti - scoperti) / double(tutti))));
         EXPECT_EQ(r.etichette["lblgara"], QStringLiteral("%1 / %2").arg(c.g).arg(c.i));
         // The bound of an orthogonal development: C(v, g) / C(i - 1, g - 1) / C(k, g) * (v - i + 1) / (v - g + 1).
-        const double limite = double(combinazioni(v, c.g)) / double(combinazioni(c.i - 1, c.g - 1))
-            / double(combinazioni(c.k, c.g)) * double(v - c.i + 1) / double(v - c.g + 1);
+        const double limite = double(binomialeProva(v, c.g)) / double(binomialeProva(c.i - 1, c.g - 1))
+            / double(binomialeProva(c.k, c.g)) * double(v - c.i + 1) / double(v - c.g + 1);
         EXPECT_EQ(r.etichette["lblLB"], DueDecimali(limite));
         if (r.inRicerca) {
             EXPECT_EQ(r.etichette["lblnserieott"], QString::number(e.colonne.righe));

@@ -59,46 +59,15 @@ std::vector<Serie> righe(const MatriceSviluppo &m)
     return r;
 }
 
-// Every n-subset of the numbers.
-void perOgniSottoinsieme(const Serie &numeri, int n, const std::function<void(const Serie &)> &f)
-{
-    Serie a;
-    std::function<void(std::size_t)> passo = [&](std::size_t da) {
-        if (int(a.size()) == n) {
-            f(a);
-            return;
-        }
-        for (std::size_t x = da; x < numeri.size(); ++x) {
-            a.push_back(numeri[x]);
-            passo(x + 1);
-            a.pop_back();
-        }
-    };
-    passo(0);
-}
-
 // Independent coverage checker: every i-subset of the numbers (those `richiesto` keeps) gets
 // at least m prizes of category g, a column holding h >= g of its numbers giving C(h, g).
 bool copre(const std::vector<Serie> &colonne, const Serie &numeri, int g, int i, int m,
            const std::function<bool(const Serie &)> &richiesto = {})
 {
-    bool ok = true;
-    perOgniSottoinsieme(numeri, i, [&](const Serie &t) {
-        if (!ok || (richiesto && !richiesto(t)))
-            return;
-        int vinte = 0;
-        for (const Serie &c : colonne) {
-            int comuni = 0;
-            for (int x : t)
-                comuni += std::count(c.begin(), c.end(), x) > 0 ? 1 : 0;
-            int premi = comuni >= g ? 1 : 0; // C(comuni, g), built up term by term
-            for (int j = 1; j <= g && comuni >= g; ++j)
-                premi = premi * (comuni - g + j) / j;
-            vinte += premi;
-        }
-        ok = vinte >= m;
-    });
-    return ok;
+    for (const auto &[t, premi] : colonneprova::premiPerGruppo(colonne, numeri, g, i))
+        if ((!richiesto || richiesto(t)) && premi < m)
+            return false;
+    return true;
 }
 
 struct Registro
@@ -252,10 +221,9 @@ TEST(GeneratoreCorsa, IntegraleCondizionatoEDomande)
     p.condizionamento = true;
     e = Genera(p, &f, ui);
     std::set<Serie> attese;
-    perOgniSottoinsieme(p.numeri, 5, [&](const Serie &s) {
+    for (const Serie &s : colonneprova::sottoinsiemiProva(p.numeri, 5))
         if (pari(s) == 2 || pari(s) == 3)
             attese.insert(s);
-    });
     const std::vector<Serie> ottenute = righe(e.colonne);
     EXPECT_EQ(std::set<Serie>(ottenute.begin(), ottenute.end()), attese);
     EXPECT_TRUE(std::is_sorted(ottenute.begin(), ottenute.end())); // lexicographic, as developed
@@ -315,13 +283,13 @@ TEST(GeneratoreCorsa, LoStopDelloSviluppoCondizionatoTieneLeColonneViste)
     std::vector<QString> attese;
     int viste = 0;
     int accettate = 0;
-    perOgniSottoinsieme(p.numeri, 5, [&](const Serie &s) {
+    for (const Serie &s : colonneprova::sottoinsiemiProva(p.numeri, 5)) {
         if (++viste > 21)
-            return;
+            break;
         accettate += pari(s) == 2 || pari(s) == 3 ? 1 : 0;
         if (viste % 7 == 0)
             attese.push_back(QString::number(accettate));
-    });
+    }
     EXPECT_EQ(mostrate, attese);
     EXPECT_EQ(e.contatori.colonneSviluppate - e.contatori.colonneScartate, accettate);
 }
