@@ -127,6 +127,43 @@ TEST(FrmQuillex, AnErrorIsReportedAndMarkedOnItsLine)
     EXPECT_TRUE(editor(f)->extraSelections().isEmpty());
 }
 
+TEST(FrmQuillex, AnIncludedFileThatFailsToLoadIsReportedOnItsIncludeLine)
+{
+    TempDataFolder dati;
+    const struct
+    {
+        const char *incluso;
+        const char *errore;
+    } casi[] = {
+        {"Sub Bar(\r\nEnd Sub\r\n", "Errore 1010:  "},   // does not compile
+        {"x = 1\r\ny = x / 0\r\n", "Errore 11:  "},      // its own code fails as it loads
+    };
+    for (const auto &c : casi) {
+        {
+            QFile file(dati.file(QStringLiteral("incluso.qx")));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(c.incluso);
+        }
+        frmQuillex f;
+        f.show();
+        const QString principale = dati.file(QStringLiteral("principale.qx"));
+        {
+            QFile file(principale);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write("' prova\r\n\r\nIncludi \"incluso.qx\"\r\nSub Main()\r\n  Scrivi 1\r\nEnd Sub\r\n");
+        }
+        f.apriScript(principale);
+        Risponditore r;
+        esegui(f);
+        ASSERT_EQ(r.testi.size(), 1) << c.errore;
+        EXPECT_TRUE(r.testi[0].startsWith(QLatin1String(c.errore))) << qPrintable(r.testi[0]);
+        EXPECT_TRUE(r.testi[0].endsWith(QStringLiteral(" ( riga 3 )"))) << qPrintable(r.testi[0]);
+        const auto segni = editor(f)->extraSelections();
+        ASSERT_EQ(segni.size(), 1);
+        EXPECT_EQ(segni[0].cursor.block().text(), QStringLiteral("Includi \"incluso.qx\""));
+    }
+}
+
 TEST(FrmQuillex, AnEndlessLoopStopsOnEscAndTheWindowRunsAgain)
 {
     TempDataFolder dati;
