@@ -1,6 +1,7 @@
-// The two statistics windows over the user tables, driven through their controls on the real
+// The statistics windows over the user tables, driven through their controls on the real
 // archives: the delays of whole tables and the formation report, their rows against the core
-// computations, the refusals that change nothing, the header sort and the drag text.
+// computations, the refusals that change nothing, the header sort and the drag text; the
+// statistics of one table following the tables changed in the editor.
 #include <usertables/frmrapptabut.h>
 
 #include "engine/usertables/tabellaprova.h"
