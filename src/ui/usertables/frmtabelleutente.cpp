@@ -136,7 +136,8 @@ int frmTabelleUtente::tabellaScelta(const cl_tabelle &tabelle)
         return Combo1->currentIndex() + 1;
     const QString nome = Combo1->currentText();
     riempiTabelle(tabelle);
-    const int trovata = Combo1->findText(nome);
+    // A list that was empty had nothing chosen: its first table now shows as the choice.
+    const int trovata = nome.isEmpty() ? (Combo1->count() > 0 ? 0 : -1) : Combo1->findText(nome);
     Combo1->setCurrentIndex(std::max(trovata, 0));
     return trovata + 1;
 }

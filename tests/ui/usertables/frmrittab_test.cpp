@@ -148,6 +148,18 @@ TEST_F(FinestreTabelle, TheTableStatisticsTakeTheTableTheyShowAfterTheEditorChan
     EXPECT_EQ(w.Elabora(false), nullptr);
     EXPECT_EQ(messaggi, QStringList{QStringLiteral("La tabella Cadenze non esiste più: sceglierne un'altra.")});
     EXPECT_EQ(w.Combo1->count(), 3);
+    // Opened before any table existed: the first table made since shows as the choice.
+    ASSERT_TRUE(SafeFile::save(store.percorsoFile(), FileTabelle::codifica({})));
+    store.LetturaTabelle();
+    frmTabelleUtente vuota;
+    vuota.tipog1->setGioco(0);
+    vuota.impostaGioco();
+    ASSERT_EQ(vuota.Combo1->count(), 0);
+    ASSERT_TRUE(SafeFile::save(store.percorsoFile(), FileTabelle::codifica(tabelle)));
+    store.LetturaTabelle();
+    std::unique_ptr<frmMultiTab> r(vuota.Elabora(false));
+    ASSERT_TRUE(r) << qPrintable(messaggi.join(u'|'));
+    EXPECT_EQ(r->windowTitle(), QStringLiteral("Tabelle Utente - Cadenze"));
 }
 
 TEST_F(FinestreTabelle, TableDelaysFillOneRowPerTableWithinTheFormationCounts)
