@@ -103,15 +103,18 @@ void EsecuzioneScript::esegui(const QString &sorgente, int tempoLimiteMs)
     if (m_ferma.load())
         m_motore->richiediArresto();
     bool ok = true;
-    for (const QString &inclusione : s.inclusioni) {
-        ok = engine.executeStatement(inclusione);
+    // An included file that fails to load is reported on its include line: the error's own
+    // line counts within the one-line statement, or within the other file.
+    int rigaInclusione = 0;
+    for (qsizetype i = 0; ok && i < s.inclusioni.size(); ++i) {
+        ok = engine.executeStatement(s.inclusioni[i]);
         if (!ok)
-            break;
+            rigaInclusione = s.righe[i];
     }
     ok = ok && engine.addCode(s.codice) && engine.run(QStringLiteral("main"));
     const Quillex::ScriptErrorInfo &e = engine.error();
     m_numero = ok ? 0 : (e.number == 0 ? -1 : e.number);
     m_descrizione = ok ? QString() : e.description;
-    m_riga = ok ? 0 : e.line;
+    m_riga = ok ? 0 : (rigaInclusione > 0 ? rigaInclusione : e.line);
     engine.reset();
 }

@@ -378,11 +378,10 @@ bool frmQuillex::confermaAbbandono()
         return false;
     if (r == QMessageBox::No)
         return true;
-    // An enciphered script shows only its notice: nothing to save in place over it.
-    if (!m_nomeFile.isEmpty() && FileQuillex::tipo(m_nomeFile) == FileQuillex::Tipo::Piano)
-        return scriviFile(m_nomeFile, Ansi::encode(FileQuillex::versoFile(text1->toPlainText())));
-    // Cancelling the save dialog cancels the command: the changes are not lost unasked.
-    return SalvaScript(true);
+    // The save of the save button, bytes and all (an enciphered script refuses it). A new or
+    // old script asks its name, and cancelling that dialog cancels the command: the changes
+    // are not lost unasked.
+    return SalvaScript(false);
 }
 
 bool frmQuillex::NuovoScript()

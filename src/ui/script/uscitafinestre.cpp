@@ -14,12 +14,16 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QMutexLocker>
 #include <QLabel>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QThread>
 
 namespace {
+
+// The most text the run may queue for the panes before it waits for them to take it.
+constexpr qsizetype caratteriPerPassata = 1 << 16;
 
 QColor coloreBgr(std::uint32_t c)
 {
@@ -58,18 +62,54 @@ void UscitaFinestre::sulThreadFinestre(F f, bool attendi)
 
 void UscitaFinestre::scrivi(const QString &testo, std::uint32_t colore, bool grassetto)
 {
-    sulThreadFinestre([this, testo, colore, grassetto] {
-        if (m_uscita)
-            accoda(m_uscita, testo, coloreBgr(colore), grassetto);
-    }, false);
+    accodaPezzo(Pezzo{false, testo, coloreBgr(colore), grassetto});
 }
 
 void UscitaFinestre::errore(const QString &testo)
 {
-    sulThreadFinestre([this, testo] {
-        if (m_errori)
-            accoda(m_errori, testo, Qt::black, false);
-    }, false);
+    accodaPezzo(Pezzo{true, testo, Qt::black, false});
+}
+
+void UscitaFinestre::accodaPezzo(Pezzo pezzo)
+{
+    bool primo = false;
+    bool pieno = false;
+    {
+        QMutexLocker blocco(&m_blocco);
+        primo = m_inAttesa.isEmpty();
+        m_caratteriInAttesa += pezzo.testo.size();
+        pieno = m_caratteriInAttesa >= caratteriPerPassata;
+        m_inAttesa.append(std::move(pezzo));
+    }
+    if (QThread::currentThread() == thread())
+        svuota();
+    else if (pieno)
+        // The run waits for the panes to take what it wrote: it never runs far ahead of the window.
+        QMetaObject::invokeMethod(this, [this] { svuota(); }, Qt::BlockingQueuedConnection);
+    else if (primo)
+        QMetaObject::invokeMethod(this, [this] { svuota(); }, Qt::QueuedConnection);
+}
+
+void UscitaFinestre::svuota()
+{
+    QList<Pezzo> pezzi;
+    {
+        QMutexLocker blocco(&m_blocco);
+        pezzi.swap(m_inAttesa);
+        m_caratteriInAttesa = 0;
+    }
+    for (qsizetype i = 0; i < pezzi.size();) {
+        const Pezzo &p = pezzi[i];
+        QString testo;
+        qsizetype j = i;
+        for (; j < pezzi.size() && pezzi[j].debug == p.debug && pezzi[j].colore == p.colore
+               && pezzi[j].grassetto == p.grassetto;
+             ++j)
+            testo += pezzi[j].testo;
+        if (QTextEdit *pane = p.debug ? m_errori.data() : m_uscita.data())
+            accoda(pane, testo, p.colore, p.grassetto);
+        i = j;
+    }
 }
 
 void UscitaFinestre::grafico(const GraficoQuillex &g)

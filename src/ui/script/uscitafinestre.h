@@ -2,10 +2,17 @@
 // window, chart windows, the main window's message strip, the wheel and number choosers and
 // keystrokes for the program's own focused widget. Callable from the thread that runs the
 // script: output is queued to the window thread, choosers block the run until answered.
+// The panes' text from the run's thread waits in one queue with one flush at a time pending
+// on the window thread, which takes every piece queued meanwhile; past a bound the run waits
+// for the panes. A script writing in an endless loop cannot bury the window's own events
+// (Esc among them) under its output.
 #pragma once
 
 #include <script/library/uscitaquillex.h>
 
+#include <QColor>
+#include <QList>
+#include <QMutex>
 #include <QObject>
 #include <QPointer>
 
@@ -35,7 +42,22 @@ private:
     template <typename F>
     void sulThreadFinestre(F f, bool attendi);
 
+    // A piece of text for the output pane, or for the debug pane.
+    struct Pezzo
+    {
+        bool debug = false;
+        QString testo;
+        QColor colore;
+        bool grassetto = false;
+    };
+    void accodaPezzo(Pezzo pezzo);
+    // Writes the queued pieces in their panes, runs of one pane and format at once.
+    void svuota();
+
     QPointer<QTextEdit> m_uscita;
     QPointer<QTextEdit> m_errori;
     QPointer<QWidget> m_proprietario;
+    QMutex m_blocco;
+    QList<Pezzo> m_inAttesa;
+    qsizetype m_caratteriInAttesa = 0;
 };

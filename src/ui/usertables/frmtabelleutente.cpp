@@ -115,10 +115,31 @@ void frmTabelleUtente::impostaGioco()
     if (cl_tabelle *t = Principale::TabelleDaNumeri(a->getNN())) {
         if (t->numTabelle == 0)
             t->LetturaTabelle();
-        for (int i = 1; i <= t->numTabelle; ++i)
-            Combo1->addItem(t->getNome(i));
+        riempiTabelle(*t);
     }
     RiempiListaSorti(gioco, a->getSORTEVINCMAX(), *Combo2);
+}
+
+void frmTabelleUtente::riempiTabelle(const cl_tabelle &tabelle)
+{
+    Combo1->clear();
+    for (int i = 1; i <= tabelle.numTabelle; ++i)
+        Combo1->addItem(tabelle.getNome(i));
+}
+
+int frmTabelleUtente::tabellaScelta(const cl_tabelle &tabelle)
+{
+    bool attuale = Combo1->count() == tabelle.numTabelle;
+    for (int i = 1; attuale && i <= tabelle.numTabelle; ++i)
+        attuale = Combo1->itemText(i - 1) == tabelle.getNome(i);
+    if (attuale)
+        return Combo1->currentIndex() + 1;
+    const QString nome = Combo1->currentText();
+    riempiTabelle(tabelle);
+    // A list that was empty had nothing chosen: its first table now shows as the choice.
+    const int trovata = nome.isEmpty() ? (Combo1->count() > 0 ? 0 : -1) : Combo1->findText(nome);
+    Combo1->setCurrentIndex(std::max(trovata, 0));
+    return trovata + 1;
 }
 
 frmMultiTab *frmTabelleUtente::Elabora(bool mostra)
@@ -126,14 +147,17 @@ frmMultiTab *frmTabelleUtente::Elabora(bool mostra)
     const int gioco = tipog1->gioco();
     cl_archivio *a = Principale::ArchivioGioco(gioco);
     cl_tabelle *t = a ? Principale::TabelleDaNumeri(a->getNN()) : nullptr;
-    const int nt = Combo1->currentIndex() + 1;
     if (!a)
         return nullptr;
+    const QString scelta = Combo1->currentText();
+    const int nt = t ? tabellaScelta(*t) : 0;
     if (!t || nt < 1 || nt > t->numTabelle) {
         Avvisi::mostra(QStringLiteral("Tabelle Utente"),
-                       QStringLiteral("Nessuna tabella da elaborare: per il gioco %1 non è stata creata "
-                                      "alcuna tabella utente.")
-                           .arg(Principale::NomeGioco(gioco)),
+                       t && t->numTabelle > 0
+                           ? QStringLiteral("La tabella %1 non esiste più: sceglierne un'altra.").arg(scelta)
+                           : QStringLiteral("Nessuna tabella da elaborare: per il gioco %1 non è stata creata "
+                                            "alcuna tabella utente.")
+                                 .arg(Principale::NomeGioco(gioco)),
                        Avvisi::Icona::Informazione);
         return nullptr;
     }

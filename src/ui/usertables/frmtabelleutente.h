@@ -10,6 +10,7 @@ class QAction;
 class QCheckBox;
 class QComboBox;
 class QToolBar;
+class cl_tabelle;
 class tipog;
 
 class frmTabelleUtente : public FinestraFiglia
@@ -33,6 +34,12 @@ public:
 
 protected:
     bool event(QEvent *event) override;
+
+private:
+    void riempiTabelle(const cl_tabelle &tabelle);
+    // The table whose name the list shows (0: none). The list may be older than the tables
+    // (the editor changed them since): it is then filled again, that table still chosen.
+    int tabellaScelta(const cl_tabelle &tabelle);
 };
 
 // A new window, shown.

@@ -10,6 +10,10 @@
 #include "engine/stats/tables/archivireali.h"
 #include "support/tempdatafolder.h"
 
+#include "support/testpaths.h"
+
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 #include <random>
@@ -177,6 +181,109 @@ TEST_F(RitardiTabelleReali, SuperEnalottoAgreesWithThePlainCountWholeAndFiltered
         sottoIntervallo(*s->superena);
         confronta(tabelle, *s->superena, o);
         ripristina();
+    }
+}
+
+// The main numbers of each row of a shared data text file, straight from its fields (primo
+// the first field of the numbers, k their count), in file order; the latest `ultime` rows
+// alone when it is above 0.
+std::vector<std::set<int>> numeriDelTesto(const char *nome, int primo, int k, int ultime = 0)
+{
+    std::vector<std::set<int>> v;
+    QFile f(TestPaths::sharedDataFile(QString::fromLatin1(nome)));
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        return v;
+    while (!f.atEnd()) {
+        const QList<QByteArray> c = f.readLine().trimmed().split('\t');
+        if (c.size() < primo + k)
+            continue;
+        std::set<int> s;
+        for (int i = primo; i < primo + k; ++i)
+            s.insert(c[i].toInt());
+        v.push_back(s);
+    }
+    if (ultime > 0 && int(v.size()) > ultime)
+        v.erase(v.begin(), v.end() - ultime);
+    return v;
+}
+
+// The hit rule counted by hand over the rows: a group hits a row holding at least sorte of
+// its numbers, adding C(k, sorte) to the frequency.
+RitardiTabelle::Riga rigaDelTesto(const TabellaUtente &t, const std::vector<std::set<int>> &righe, int sorte)
+{
+    RitardiTabelle::Riga r;
+    std::int64_t fre = 0;
+    auto cnk = [](int n, int k) {
+        std::int64_t c = 1;
+        for (int i = 0; i < k; ++i)
+            c = c * (n - i) / (i + 1);
+        return c;
+    };
+    for (std::size_t e = 1; e <= righe.size(); ++e) {
+        bool hit = false;
+        for (const auto &f : t.formazioni)
+            for (const auto &g : f.gruppi) {
+                int k = 0;
+                for (auto n : g.numeri)
+                    k += int(righe[e - 1].count(n));
+                if (k >= sorte) {
+                    hit = true;
+                    fre += cnk(k, sorte);
+                }
+            }
+        if (!hit) {
+            ++r.ritardo;
+            continue;
+        }
+        if (r.ritardo > r.storico) {
+            r.storico = r.ritardo;
+            r.estrStorico = std::int32_t(e);
+        }
+        r.ritardo = 0;
+        r.ultima = std::int32_t(e);
+    }
+    r.frequenza = fre;
+    return r;
+}
+
+TEST(RitardiTabelleAltriGiochi, EveryFigureAgreesWithTheCountOverTheTextFiles)
+{
+    REQUIRE_ALTRI_GIOCHI();
+    ArchiviReali::AltriGiochi &g = ArchiviReali::altriGiochi();
+    const struct
+    {
+        cl_archivio *archivio;
+        const char *file;
+        int primo, k, numeri, ultime;
+    } giochi[] = {
+        {ArchiviReali::caricati().euro.get(), "eurojackpot.txt", 1, 5, 50, 0}, // the Euro numbers never count
+        {g.svt.get(), "sivincetutto.txt", 1, 6, 90, 0},
+        {g.vca.get(), "vincicasa.txt", 1, 5, 40, 0},
+        {g.wfl.get(), "winforlife.txt", 2, 10, 20, ArchiviReali::kUltimeWinForLife}, // not the Numerone
+        {g.mid.get(), "millionday.txt", 2, 5, 55, 0},
+    };
+    for (const auto &c : giochi) {
+        ASSERT_TRUE(c.archivio) << c.file;
+        const auto righe = numeriDelTesto(c.file, c.primo, c.k, c.ultime);
+        ASSERT_EQ(int(righe.size()), c.archivio->NumeroEstrazioni) << c.file;
+        const auto tabelle = tabelleCasuali(8, c.numeri, unsigned(c.numeri));
+        for (int sorte : {1, 2, 3}) {
+            RitardiTabelle::Opzioni o;
+            o.sorte = sorte;
+            o.maxFormazioni = 1000;
+            std::vector<RitardiTabelle::Riga> calcolate;
+            ASSERT_TRUE(RitardiTabelle::Calcola(tabelle, *c.archivio, o, calcolate));
+            ASSERT_EQ(calcolate.size(), std::size_t(tabelle.size()));
+            for (const auto &r : calcolate) {
+                const auto atteso = rigaDelTesto(tabelle[r.tabella - 1], righe, sorte);
+                SCOPED_TRACE(QStringLiteral("%1 sorte %2 tabella %3").arg(QLatin1String(c.file)).arg(sorte).arg(r.tabella).toStdString());
+                EXPECT_EQ(r.ritardo, atteso.ritardo);
+                EXPECT_EQ(r.storico, atteso.storico);
+                EXPECT_EQ(r.frequenza, atteso.frequenza);
+                EXPECT_EQ(r.ultima, atteso.ultima);
+                EXPECT_EQ(r.estrStorico, atteso.estrStorico);
+            }
+        }
     }
 }
 

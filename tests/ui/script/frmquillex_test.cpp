@@ -127,6 +127,43 @@ TEST(FrmQuillex, AnErrorIsReportedAndMarkedOnItsLine)
     EXPECT_TRUE(editor(f)->extraSelections().isEmpty());
 }
 
+TEST(FrmQuillex, AnIncludedFileThatFailsToLoadIsReportedOnItsIncludeLine)
+{
+    TempDataFolder dati;
+    const struct
+    {
+        const char *incluso;
+        const char *errore;
+    } casi[] = {
+        {"Sub Bar(\r\nEnd Sub\r\n", "Errore 1010:  "},   // does not compile
+        {"x = 1\r\ny = x / 0\r\n", "Errore 11:  "},      // its own code fails as it loads
+    };
+    for (const auto &c : casi) {
+        {
+            QFile file(dati.file(QStringLiteral("incluso.qx")));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(c.incluso);
+        }
+        frmQuillex f;
+        f.show();
+        const QString principale = dati.file(QStringLiteral("principale.qx"));
+        {
+            QFile file(principale);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write("' prova\r\n\r\nIncludi \"incluso.qx\"\r\nSub Main()\r\n  Scrivi 1\r\nEnd Sub\r\n");
+        }
+        f.apriScript(principale);
+        Risponditore r;
+        esegui(f);
+        ASSERT_EQ(r.testi.size(), 1) << c.errore;
+        EXPECT_TRUE(r.testi[0].startsWith(QLatin1String(c.errore))) << qPrintable(r.testi[0]);
+        EXPECT_TRUE(r.testi[0].endsWith(QStringLiteral(" ( riga 3 )"))) << qPrintable(r.testi[0]);
+        const auto segni = editor(f)->extraSelections();
+        ASSERT_EQ(segni.size(), 1);
+        EXPECT_EQ(segni[0].cursor.block().text(), QStringLiteral("Includi \"incluso.qx\""));
+    }
+}
+
 TEST(FrmQuillex, AnEndlessLoopStopsOnEscAndTheWindowRunsAgain)
 {
     TempDataFolder dati;
@@ -322,6 +359,65 @@ TEST(FrmQuillex, SavesKeepTheFileFormatsAndACancelledSaveCancelsTheCommand)
     EXPECT_EQ(editor(f)->toPlainText(), QStringLiteral("x"));
     EXPECT_TRUE(f.modificato());
     modCvDialog::ImpostaRispostaDialoghi(nullptr);
+}
+
+TEST(FrmQuillex, TheUnsavedChangesPromptSavesAsTheSaveButtonDoes)
+{
+    TempDataFolder dati;
+    const QByteArray originale("Sub Main()\r\n  Scrivi \"d\xe8 \x80\"\r\nEnd Sub\r\n");
+    // Each way out of a changed script: answered Yes, the file holds what the save button
+    // writes for the same text; No leaves the file as it was; Cancel keeps the window.
+    const struct
+    {
+        const char *via;
+        QMessageBox::StandardButton risposta;
+    } casi[] = {
+        {"salva", QMessageBox::Yes}, {"chiudi", QMessageBox::Yes}, {"nuovo", QMessageBox::Yes},
+        {"chiudi", QMessageBox::No}, {"chiudi", QMessageBox::Cancel},
+    };
+    QByteArray delPulsante;
+    for (const auto &c : casi) {
+        const QString percorso = dati.file(QStringLiteral("modificato.qx"));
+        {
+            QFile file(percorso);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(originale);
+        }
+        auto *f = new frmQuillex;
+        QPointer<frmQuillex> finestra(f);
+        f->setAttribute(Qt::WA_DeleteOnClose);
+        f->show();
+        f->apriScript(percorso);
+        editor(*f)->moveCursor(QTextCursor::End);
+        QTest::keyClicks(editor(*f), "' fine");
+        const QString atteso = editor(*f)->toPlainText();
+        Risponditore r(c.risposta);
+        const QString via = QLatin1String(c.via);
+        if (via == QLatin1String("salva"))
+            pulsante(*f, "save")->click();
+        else if (via == QLatin1String("chiudi"))
+            f->close();
+        else
+            f->NuovoScript();
+        EXPECT_EQ(r.testi.size(), via == QLatin1String("salva") ? 0 : 1) << c.via;
+        if (via == QLatin1String("salva"))
+            delPulsante = contenuto(percorso);
+        else if (c.risposta == QMessageBox::Yes)
+            EXPECT_EQ(contenuto(percorso), delPulsante) << c.via;
+        else
+            EXPECT_EQ(contenuto(percorso), originale) << c.via;
+        if (via == QLatin1String("chiudi"))
+            EXPECT_EQ(QTest::qWaitFor([&] { return finestra.isNull(); }, 1000), c.risposta != QMessageBox::Cancel);
+        if (c.risposta == QMessageBox::Cancel) {
+            EXPECT_EQ(editor(*f)->toPlainText(), atteso);
+            EXPECT_TRUE(f->modificato());
+        }
+        if (finestra) {
+            Risponditore no(QMessageBox::No);
+            f->close();
+        }
+    }
+    EXPECT_EQ(delPulsante, originale + "' fine\r\n");
 }
 
 TEST(FrmQuillex, TheEditorExportsAsAnHtmlFragmentWithItsColours)

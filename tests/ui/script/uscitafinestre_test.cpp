@@ -13,6 +13,7 @@
 #include "support/fotografie.h"
 
 #include <QApplication>
+#include <QTest>
 #include <QLineEdit>
 #include <QMenu>
 #include <QSet>
@@ -21,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <thread>
 
 namespace uscitafinestre_test {
@@ -134,6 +137,27 @@ TEST(UscitaFinestre, OutputFromAScriptThreadIsQueuedToTheWindows)
     EXPECT_EQ(f.uscita.toPlainText(), QString()); // not yet: queued
     QApplication::processEvents();
     EXPECT_EQ(f.uscita.toPlainText(), QStringLiteral("1\n2\n3\n"));
+}
+
+TEST(UscitaFinestre, AScriptThreadWritingMoreThanThePanesTakeWaitsForThem)
+{
+    Finestra f;
+    constexpr int righe = 50000;
+    std::atomic_bool finito{false};
+    std::thread t([&] {
+        f.engine.addCode(QStringLiteral("For i = 1 To %1 : scrivi \"x\" : Next\n").arg(righe));
+        finito = true;
+    });
+    // The window thread takes nothing meanwhile: the script thread stops once its queued text
+    // is past the bound instead of burying the window's events under one event per line.
+    for (int i = 0; i < 200 && !finito; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_FALSE(finito.load());
+    // Taken by the window, the text lets the script go on to its end; no line lost or moved.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return finito.load(); }, 60000));
+    t.join();
+    QApplication::processEvents();
+    EXPECT_EQ(f.uscita.toPlainText(), QStringLiteral("x\n").repeated(righe));
 }
 
 } // namespace uscitafinestre_test

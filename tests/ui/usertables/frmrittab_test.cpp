@@ -1,14 +1,17 @@
-// The two statistics windows over the user tables, driven through their controls on the real
+// The statistics windows over the user tables, driven through their controls on the real
 // archives: the delays of whole tables and the formation report, their rows against the core
-// computations, the refusals that change nothing, the header sort and the drag text.
+// computations, the refusals that change nothing, the header sort and the drag text; the
+// statistics of one table following the tables changed in the editor.
 #include <usertables/frmrapptabut.h>
 
 #include "engine/usertables/tabellaprova.h"
 #include <usertables/frmrittab.h>
+#include <usertables/frmtabelleutente.h>
 
 #include "engine/stats/tables/archivireali.h"
 
 #include <common/tipog.h>
+#include <common/frmmultitab.h>
 #include <controls/vqbuttons_h.h>
 #include <core/avvisi.h>
 #include <core/principale.h>
@@ -107,6 +110,57 @@ protected:
     QStringList messaggi;
     Avvisi::Gestore m_prima;
 };
+
+TEST_F(FinestreTabelle, TheTableStatisticsTakeTheTableTheyShowAfterTheEditorChangedTheTables)
+{
+    // The first table goes after the window listed the four (the editor's delete, then its
+    // reread): the one processed is the one whose name the list shows, never the one now at
+    // its former place.
+    for (const char *scelta : {"Vicini", "Rara", "Grande"}) {
+        ASSERT_TRUE(SafeFile::save(store.percorsoFile(), FileTabelle::codifica(tabelle)));
+        store.LetturaTabelle();
+        frmTabelleUtente w;
+        w.tipog1->setGioco(0);
+        w.impostaGioco();
+        ASSERT_EQ(w.Combo1->count(), 4);
+        w.Combo1->setCurrentIndex(w.Combo1->findText(QLatin1String(scelta)));
+        ASSERT_TRUE(SafeFile::save(store.percorsoFile(), FileTabelle::codifica(tabelle.mid(1))));
+        store.LetturaTabelle();
+        messaggi.clear();
+        std::unique_ptr<frmMultiTab> r(w.Elabora(false));
+        ASSERT_TRUE(r) << scelta << " " << qPrintable(messaggi.join(u'|'));
+        EXPECT_EQ(r->windowTitle(), QStringLiteral("Tabelle Utente - ") + QLatin1String(scelta));
+        EXPECT_EQ(r->grid(0)->TextMatrix(1, 2), QLatin1String(scelta));
+        // The list follows the tables again.
+        EXPECT_EQ(w.Combo1->count(), 3);
+        EXPECT_EQ(w.Combo1->currentText(), QLatin1String(scelta));
+    }
+    // The table shown is gone: nothing processed, and the message says so.
+    ASSERT_TRUE(SafeFile::save(store.percorsoFile(), FileTabelle::codifica(tabelle)));
+    store.LetturaTabelle();
+    frmTabelleUtente w;
+    w.tipog1->setGioco(0);
+    w.impostaGioco();
+    w.Combo1->setCurrentIndex(0);
+    ASSERT_TRUE(SafeFile::save(store.percorsoFile(), FileTabelle::codifica(tabelle.mid(1))));
+    store.LetturaTabelle();
+    messaggi.clear();
+    EXPECT_EQ(w.Elabora(false), nullptr);
+    EXPECT_EQ(messaggi, QStringList{QStringLiteral("La tabella Cadenze non esiste più: sceglierne un'altra.")});
+    EXPECT_EQ(w.Combo1->count(), 3);
+    // Opened before any table existed: the first table made since shows as the choice.
+    ASSERT_TRUE(SafeFile::save(store.percorsoFile(), FileTabelle::codifica({})));
+    store.LetturaTabelle();
+    frmTabelleUtente vuota;
+    vuota.tipog1->setGioco(0);
+    vuota.impostaGioco();
+    ASSERT_EQ(vuota.Combo1->count(), 0);
+    ASSERT_TRUE(SafeFile::save(store.percorsoFile(), FileTabelle::codifica(tabelle)));
+    store.LetturaTabelle();
+    std::unique_ptr<frmMultiTab> r(vuota.Elabora(false));
+    ASSERT_TRUE(r) << qPrintable(messaggi.join(u'|'));
+    EXPECT_EQ(r->windowTitle(), QStringLiteral("Tabelle Utente - Cadenze"));
+}
 
 TEST_F(FinestreTabelle, TableDelaysFillOneRowPerTableWithinTheFormationCounts)
 {

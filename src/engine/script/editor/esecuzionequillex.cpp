@@ -26,11 +26,13 @@ Sorgente separaInclusioni(const QString &sorgente)
 {
     Sorgente s;
     QStringList righe = sorgente.split(u'\n');
-    for (QString &riga : righe) {
+    for (qsizetype i = 0; i < righe.size(); ++i) {
+        QString &riga = righe[i];
         const bool cr = riga.endsWith(u'\r');
         if (!rigaInclusione(riga))
             continue;
         s.inclusioni.append(cr ? riga.left(riga.size() - 1).trimmed() : riga.trimmed());
+        s.righe.append(int(i) + 1);
         riga = cr ? QStringLiteral("\r") : QString();
     }
     s.codice = righe.join(u'\n');

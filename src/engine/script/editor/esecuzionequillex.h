@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -13,6 +14,7 @@ struct Sorgente
 {
     QString codice;         // the source with every include line emptied
     QStringList inclusioni; // the include statements, in order
+    QList<int> righe;       // the 1-based line of each include statement in the source
 };
 
 // Splits the include statements from a source: a line whose first statement is "Includi"

@@ -13,6 +13,7 @@ TEST(EsecuzioneQuillex, IncludeLinesLeaveTheCodeKeepingItsLines)
         "includiamo = 1\r\nSub Main\r\nEnd Sub");
     const EsecuzioneQuillex::Sorgente r = EsecuzioneQuillex::separaInclusioni(s);
     EXPECT_EQ(r.inclusioni, QStringList({"includi \"a.qx\"", "INCLUDI(\"c.qx\")"}));
+    EXPECT_EQ(r.righe, QList<int>({1, 4}));
     EXPECT_EQ(r.codice, QStringLiteral("\r\n' includi \"b.qx\"\r\nx = \"includi\"\r\n\r\n"
                                        "includiamo = 1\r\nSub Main\r\nEnd Sub"));
     EXPECT_EQ(r.codice.count(u'\n'), s.count(u'\n'));
