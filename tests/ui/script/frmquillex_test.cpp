@@ -400,14 +400,16 @@ TEST(FrmQuillex, TheUnsavedChangesPromptSavesAsTheSaveButtonDoes)
         else
             f->NuovoScript();
         EXPECT_EQ(r.testi.size(), via == QLatin1String("salva") ? 0 : 1) << c.via;
-        if (via == QLatin1String("salva"))
+        if (via == QLatin1String("salva")) {
             delPulsante = contenuto(percorso);
-        else if (c.risposta == QMessageBox::Yes)
+        } else if (c.risposta == QMessageBox::Yes) {
             EXPECT_EQ(contenuto(percorso), delPulsante) << c.via;
-        else
+        } else {
             EXPECT_EQ(contenuto(percorso), originale) << c.via;
-        if (via == QLatin1String("chiudi"))
+        }
+        if (via == QLatin1String("chiudi")) {
             EXPECT_EQ(QTest::qWaitFor([&] { return finestra.isNull(); }, 1000), c.risposta != QMessageBox::Cancel);
+        }
         if (c.risposta == QMessageBox::Cancel) {
             EXPECT_EQ(editor(*f)->toPlainText(), atteso);
             EXPECT_TRUE(f->modificato());
