@@ -238,6 +238,11 @@ void statrit::gridMouseDown(int button, int, double, double)
     if (button != 1 || grid->MouseRow() != 0 || grid->Rows() < 3)
         return;
     m_discendente = !m_discendente;
+    // "Ultima Pres." holds "[draw]  date", which no number reading sorts.
+    if (grid->MouseCol() == 6) {
+        StrumentiTabelle::OrdinaPerEstrazione(*grid, 6, m_discendente);
+        return;
+    }
     using O = GridSnapshot::Ordine;
     StrumentiTabelle::OrdinaConFreccia(*grid, 0, grid->MouseCol(), m_discendente, O::NumericoCrescente,
                                        O::NumericoDecrescente);

@@ -26,9 +26,11 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTableView>
 #include <QTest>
 
 #include <array>
+#include <climits>
 #include <map>
 
 #include <gtest/gtest.h>
@@ -84,6 +86,19 @@ struct ContoAMano
     std::int64_t totale = 0;
 };
 
+// A left click on a header cell of the grid, where the window hears it.
+void clicTitolo(FlexGrid &g, int colonna)
+{
+    for (QTableView *v : g.findChildren<QTableView *>()) {
+        const QRect r = v->visualRect(v->model()->index(0, colonna));
+        if (v->isVisible() && !r.isEmpty()) {
+            QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, r.center());
+            return;
+        }
+    }
+    ADD_FAILURE() << "no header cell " << colonna;
+}
+
 ContoAMano estrattiAMano(const cl_archivio &a, int ruota)
 {
     ContoAMano c;
@@ -116,6 +131,8 @@ TEST_F(FinestreRitardi, DelayLengthsOfOneWheelMatchAHandCountAndKeepTheirCaption
     a.iniric = fin - 2500;
     a.finric = fin - 40;
     std::unique_ptr<statrit> f(ApriStatRit(nullptr, 0));
+    f->resize(900, 600);
+    f->show();
     QTest::mouseClick(f->CmdElabora, Qt::LeftButton);
     const ContoAMano c = estrattiAMano(a, 8);
     const int massimo = c.fre.rbegin()->first;
@@ -137,6 +154,25 @@ TEST_F(FinestreRitardi, DelayLengthsOfOneWheelMatchAHandCountAndKeepTheirCaption
     const QString didascalia = QStringLiteral("Ruote: Ro | ") + a.stringaEstremi() + QStringLiteral(" |  Sorte: Ambata");
     EXPECT_EQ(f->lblruota->text(), didascalia);
     Fotografie::aRichiesta(*f, QStringLiteral("statrit_roma.png"));
+
+    // A click on "Ultima Pres." sorts by the draw of the last exit, latest first, then back;
+    // each row keeps its own length.
+    const int righe = f->grid->Rows();
+    for (const bool discendente : {true, false}) {
+        SCOPED_TRACE(discendente);
+        clicTitolo(*f->grid, 6);
+        ASSERT_EQ(f->grid->Rows(), righe);
+        int prima = discendente ? INT_MAX : -1;
+        for (int r = 1; r < righe; ++r) {
+            const int d = f->grid->TextMatrix(r, 0).toInt();
+            const int e = c.ultima.count(d) ? c.ultima.at(d) : 0;
+            EXPECT_EQ(f->grid->TextMatrix(r, 6), e ? QStringLiteral("[%1]  %2").arg(e).arg(a.StrData(e)) : "-") << r;
+            EXPECT_TRUE(discendente ? e <= prima : e >= prima) << "row " << r;
+            prima = e;
+        }
+    }
+    f->Check1->setChecked(true);
+    f->Check1->setChecked(false);
 
     // Other wheels, another range and then another game: the table rebuilt from the same count
     // (lengths never seen dropped) still names the wheels, range and dates of that count.
