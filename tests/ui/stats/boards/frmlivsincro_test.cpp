@@ -276,6 +276,7 @@ TEST_F(FinestreSincronismo, IsochronousHistoryStoppedWithEscSaysSoOverTheEmptied
     EXPECT_EQ(f->lbltitolo->text(), "Elaborazione interrotta dall'utente.");
     EXPECT_EQ(f->lblsottotitolo->text(), "") << "the current run's wheels are not those of a result";
     EXPECT_EQ(f->lblintervallo->text(), "");
+    EXPECT_EQ(f->grid->Tag(), "") << "an export carries no title of the earlier run";
     fotoLivelli(f.get(), "isocroni_interrotta");
 }
 
