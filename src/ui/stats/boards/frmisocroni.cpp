@@ -147,6 +147,12 @@ bool frmIsocroni::elaboraIsocroni()
         Avvisi::mostra(modLanguage::TestoLingua(QStringLiteral("avvertenza"), QStringLiteral("dialog")),
                        NumeriIsocroni::messaggio(r.esito), Avvisi::Icona::Informazione, paginaAiuto());
     if (r.esito != NumeriIsocroni::Esito::Ok) {
+        // No result: the captions of an earlier run go with its rows, and Esc is told.
+        lbltitolo->setText(r.esito == NumeriIsocroni::Esito::Interrotta
+                               ? QStringLiteral("Elaborazione interrotta dall'utente.")
+                               : QString());
+        lblsottotitolo->clear();
+        lblintervallo->clear();
         MostraGriglia(*grid, g);
         Principale::CentraColonne(*grid);
         return false;

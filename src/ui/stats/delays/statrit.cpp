@@ -172,6 +172,10 @@ void statrit::elabora()
     for (int i = 0; i < 6; ++i)
         o.limiti[std::size_t(i)] = FlatScrollBar1[std::size_t(i)]->value();
     m_risultato = StatisticheRitardi::Calcola(*m_archivio, o, Notifiche::progresso());
+    const cl_archivio &a = *m_archivio;
+    m_archivioContato = m_archivio;
+    m_intestazione = (a.gioco() == 0 ? QStringLiteral("Ruote: ") + a.StringaRuoteSel() : Principale::NomeGioco(a.gioco()))
+                     + QStringLiteral(" | ") + a.stringaEstremi();
     m_contato = true;
     riempiGriglia();
     CmdGrafico->setEnabled(true);
@@ -180,11 +184,11 @@ void statrit::elabora()
 
 void statrit::riempiGriglia()
 {
-    if (!m_contato || !m_archivio)
+    if (!m_contato || !m_archivioContato)
         return;
     grid->setVisible(false);
     grid->setRows(1);
-    const std::vector<StatisticheRitardi::Riga> righe = StatisticheRitardi::Righe(m_risultato, *m_archivio, Check1->isChecked());
+    const std::vector<StatisticheRitardi::Riga> righe = StatisticheRitardi::Righe(m_risultato, *m_archivioContato, Check1->isChecked());
     grid->setRows(int(righe.size()) + 1);
     for (std::size_t r = 0; r < righe.size(); ++r)
         Principale::RiempiRigaGriglia(*grid, int(r) + 1, 0, QStringList(righe[r].begin(), righe[r].end()));
@@ -195,10 +199,7 @@ void statrit::riempiGriglia()
     Principale::ColoraColonna(*grid, 3, Principale::ColoreEvidenza3, 1);
     grid->setMergeCells(GridSnapshot::MergeRestrictRows);
     grid->setMergeRow(0, true);
-    const cl_archivio &a = *m_archivio;
-    const QString prima = a.gioco() == 0 ? QStringLiteral("Ruote: ") + a.StringaRuoteSel() + QStringLiteral(" | ")
-                                         : Principale::NomeGioco(a.gioco()) + QStringLiteral(" | ");
-    lblruota->setText(prima + a.stringaEstremi() + QStringLiteral(" | ") + QStringLiteral(" Sorte: ")
+    lblruota->setText(m_intestazione + QStringLiteral(" | ") + QStringLiteral(" Sorte: ")
                       + Principale::NomeSorte(m_risultato.opzioni.sorte).value_or(QString()));
     SSTab1->setCurrentIndex(0);
     grid->setVisible(true);
@@ -237,6 +238,11 @@ void statrit::gridMouseDown(int button, int, double, double)
     if (button != 1 || grid->MouseRow() != 0 || grid->Rows() < 3)
         return;
     m_discendente = !m_discendente;
+    // "Ultima Pres." holds "[draw]  date", which no number reading sorts.
+    if (grid->MouseCol() == 6) {
+        StrumentiTabelle::OrdinaPerEstrazione(*grid, 6, m_discendente);
+        return;
+    }
     using O = GridSnapshot::Ordine;
     StrumentiTabelle::OrdinaConFreccia(*grid, 0, grid->MouseCol(), m_discendente, O::NumericoCrescente,
                                        O::NumericoDecrescente);

@@ -55,6 +55,10 @@ private:
     int m_gioco = 0;
     cl_archivio *m_archivio = nullptr;
     StatisticheRitardi::Risultato m_risultato;
+    // The archive and the wheels-and-range caption of the last count: the table rebuilt from
+    // it keeps them when the game, wheels or range have changed since.
+    const cl_archivio *m_archivioContato = nullptr;
+    QString m_intestazione;
     bool m_contato = false;
     bool m_discendente = false;
     bool m_inAggiornamento = false;

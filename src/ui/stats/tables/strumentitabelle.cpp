@@ -14,6 +14,9 @@
 #include <QFont>
 #include <QLabel>
 
+#include <algorithm>
+#include <vector>
+
 namespace StrumentiTabelle {
 
 bool ScegliPosizioni(QWidget *padre, const QString &titolo, const QString &etichetta, int gioco,
@@ -90,17 +93,25 @@ void OrdinaColonna(FlexGrid &grid, int colonna, bool discendente)
                      numero ? O::NumericoDecrescente : O::TestoDecrescente);
 }
 
-void OrdinaPerData(FlexGrid &grid, int colonna, int prima, int ultima, bool crescente)
+namespace {
+
+// Rows prima..ultima of a column's texts, or nothing when the range holds under two rows.
+QStringList testiColonna(const FlexGrid &grid, int colonna, int &prima, int &ultima)
 {
     prima = std::max(prima, grid.FixedRows());
     ultima = std::min(ultima, grid.Rows() - 1);
+    QStringList t;
     if (ultima <= prima || colonna < 0 || colonna >= grid.Cols())
-        return;
-    const GridSnapshot prima0 = grid.snapshot();
-    QStringList date;
+        return t;
     for (int r = prima; r <= ultima; ++r)
-        date << prima0.text(r, colonna);
-    const QList<int> ordine = RegoleFinestre::ordinePerData(date, crescente);
+        t << grid.TextMatrix(r, colonna);
+    return t;
+}
+
+// Puts rows prima.. in the given order (offsets from prima), colours and bold with them.
+void SpostaRighe(FlexGrid &grid, int prima, const QList<int> &ordine)
+{
+    const GridSnapshot prima0 = grid.snapshot();
     GridSnapshot nuova = prima0;
     for (int i = 0; i < ordine.size(); ++i) {
         const int da = prima + ordine[i];
@@ -112,6 +123,36 @@ void OrdinaPerData(FlexGrid &grid, int colonna, int prima, int ultima, bool cres
         }
     }
     grid.setSnapshot(nuova);
+}
+
+} // namespace
+
+void OrdinaPerData(FlexGrid &grid, int colonna, int prima, int ultima, bool crescente)
+{
+    const QStringList date = testiColonna(grid, colonna, prima, ultima);
+    if (!date.isEmpty())
+        SpostaRighe(grid, prima, RegoleFinestre::ordinePerData(date, crescente));
+}
+
+void OrdinaPerEstrazione(FlexGrid &grid, int colonna, bool discendente)
+{
+    int prima = 0, ultima = grid.Rows() - 1;
+    const QStringList testi = testiColonna(grid, colonna, prima, ultima);
+    if (testi.isEmpty())
+        return;
+    // "[7327]  06.06.2026": the number between the brackets; "-" and any other text read 0.
+    std::vector<int> estrazione;
+    for (const QString &t : testi)
+        estrazione.push_back(t.startsWith(QLatin1Char('[')) ? t.mid(1, t.indexOf(QLatin1Char(']')) - 1).toInt() : 0);
+    QList<int> ordine;
+    for (int i = 0; i < testi.size(); ++i)
+        ordine << i;
+    std::stable_sort(ordine.begin(), ordine.end(), [&](int a, int b) {
+        const int x = estrazione[std::size_t(a)], y = estrazione[std::size_t(b)];
+        return discendente ? x > y : x < y;
+    });
+    SpostaRighe(grid, prima, ordine);
+    Principale::FrecciaOrdinamento(grid, 0, colonna, !discendente);
 }
 
 vqButtons_H *PulsanteTabella(QWidget *padre)

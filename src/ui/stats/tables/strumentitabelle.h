@@ -44,6 +44,10 @@ void OrdinaColonna(FlexGrid &grid, int colonna, bool discendente);
 // ascending or descending; whole rows move, their colours with them.
 void OrdinaPerData(FlexGrid &grid, int colonna, int prima, int ultima, bool crescente);
 
+// Sorts the data rows by the draw of a "[draw]  date" column ("-" before every draw) and
+// draws the arrow as OrdinaConFreccia; whole rows move, their colours with them.
+void OrdinaPerEstrazione(FlexGrid &grid, int colonna, bool discendente);
+
 // Shows the grid from its first data row.
 void MostraInizio(FlexGrid &grid);
 

@@ -17,6 +17,7 @@
 #include <stats/delays/statrit.h>
 
 #include "support/fotografie.h"
+#include "support/qtprinters.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -25,7 +26,12 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTableView>
 #include <QTest>
+
+#include <array>
+#include <climits>
+#include <map>
 
 #include <gtest/gtest.h>
 
@@ -71,6 +77,118 @@ TEST_F(FinestreRitardi, DelayLengthsFillTheTableFromTheCount)
 }
 
 // Whole archive, every wheel, single numbers: six-digit frequencies, each shown whole.
+// Single numbers on one wheel counted by hand: every exit inside the range with the drawn
+// draws of that wheel since the number's previous exit (or since the archive's first draw).
+struct ContoAMano
+{
+    std::map<int, std::int64_t> fre;
+    std::map<int, int> ultima; // delay length -> draw of its last exit
+    std::int64_t totale = 0;
+};
+
+// A left click on a header cell of the grid, where the window hears it.
+void clicTitolo(FlexGrid &g, int colonna)
+{
+    for (QTableView *v : g.findChildren<QTableView *>()) {
+        const QRect r = v->visualRect(v->model()->index(0, colonna));
+        if (v->isVisible() && !r.isEmpty()) {
+            QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, r.center());
+            return;
+        }
+    }
+    ADD_FAILURE() << "no header cell " << colonna;
+}
+
+ContoAMano estrattiAMano(const cl_archivio &a, int ruota)
+{
+    ContoAMano c;
+    std::array<int, 91> precedente{}; // counted draws before the number's last exit
+    int contate = 0;
+    for (int e = 1; e <= a.finric; ++e) {
+        if (!a.getEstrProc(e) || a.getEstratto(e, ruota, 1) == 0)
+            continue;
+        for (int p = 1; p <= 5; ++p) {
+            const int n = a.getEstratto(e, ruota, p);
+            if (e >= a.iniric) {
+                const int d = contate - precedente[std::size_t(n)];
+                ++c.fre[d];
+                c.ultima[d] = e;
+                ++c.totale;
+            }
+            precedente[std::size_t(n)] = contate + 1;
+        }
+        ++contate;
+    }
+    return c;
+}
+
+TEST_F(FinestreRitardi, DelayLengthsOfOneWheelMatchAHandCountAndKeepTheirCaption)
+{
+    cl_archivio &a = *s->lotto;
+    const int ini = a.iniric, fin = a.finric;
+    for (int w = 1; w <= 11; ++w)
+        a.setRuotaSel(w, w == 8);
+    a.iniric = fin - 2500;
+    a.finric = fin - 40;
+    std::unique_ptr<statrit> f(ApriStatRit(nullptr, 0));
+    f->resize(900, 600);
+    f->show();
+    QTest::mouseClick(f->CmdElabora, Qt::LeftButton);
+    const ContoAMano c = estrattiAMano(a, 8);
+    const int massimo = c.fre.rbegin()->first;
+    ASSERT_EQ(f->grid->Rows(), massimo + 2);
+    const QStringList titoli = {"Ritardo", "Rit", "Sto", "Fre", "Fre%", "Fre% cum.", "Ultima Pres."};
+    for (int col = 0; col < titoli.size(); ++col)
+        EXPECT_EQ(f->grid->TextMatrix(0, col), titoli[col]);
+    for (const int d : {0, 1, 9, 17, 50, massimo}) {
+        SCOPED_TRACE(d);
+        const auto fre = c.fre.count(d) ? c.fre.at(d) : 0;
+        EXPECT_EQ(f->grid->TextMatrix(d + 1, 0), QString::number(d));
+        EXPECT_EQ(f->grid->TextMatrix(d + 1, 3), QString::number(fre));
+        EXPECT_EQ(f->grid->TextMatrix(d + 1, 4), QLocale().toString(100.0 * double(fre) / double(c.totale), 'f', 2));
+        if (fre > 0)
+            EXPECT_EQ(f->grid->TextMatrix(d + 1, 6),
+                      QStringLiteral("[%1]  %2").arg(c.ultima.at(d)).arg(a.StrData(c.ultima.at(d))));
+    }
+    EXPECT_EQ(f->grid->TextMatrix(massimo + 1, 5), QStringLiteral("100,00"));
+    const QString didascalia = QStringLiteral("Ruote: Ro | ") + a.stringaEstremi() + QStringLiteral(" |  Sorte: Ambata");
+    EXPECT_EQ(f->lblruota->text(), didascalia);
+    Fotografie::aRichiesta(*f, QStringLiteral("statrit_roma.png"));
+
+    // A click on "Ultima Pres." sorts by the draw of the last exit, latest first, then back;
+    // each row keeps its own length.
+    const int righe = f->grid->Rows();
+    for (const bool discendente : {true, false}) {
+        SCOPED_TRACE(discendente);
+        clicTitolo(*f->grid, 6);
+        ASSERT_EQ(f->grid->Rows(), righe);
+        int prima = discendente ? INT_MAX : -1;
+        for (int r = 1; r < righe; ++r) {
+            const int d = f->grid->TextMatrix(r, 0).toInt();
+            const int e = c.ultima.count(d) ? c.ultima.at(d) : 0;
+            EXPECT_EQ(f->grid->TextMatrix(r, 6), e ? QStringLiteral("[%1]  %2").arg(e).arg(a.StrData(e)) : "-") << r;
+            EXPECT_TRUE(discendente ? e <= prima : e >= prima) << "row " << r;
+            prima = e;
+        }
+    }
+    f->Check1->setChecked(true);
+    f->Check1->setChecked(false);
+
+    // Other wheels, another range and then another game: the table rebuilt from the same count
+    // (lengths never seen dropped) still names the wheels, range and dates of that count.
+    const QString data = f->grid->TextMatrix(2, 6);
+    for (int w = 1; w <= 11; ++w)
+        a.setRuotaSel(w, w <= 3);
+    a.iniric = ini;
+    a.finric = fin;
+    f->tipog1->setGioco(1);
+    f->Check1->setChecked(true);
+    EXPECT_EQ(f->lblruota->text(), didascalia);
+    EXPECT_EQ(f->grid->TextMatrix(2, 6), data);
+    EXPECT_EQ(f->grid->TextMatrix(1, 3), QString::number(c.fre.at(0)));
+    EXPECT_TRUE(f->grid->Tag().endsWith(didascalia));
+}
+
 TEST_F(FinestreRitardi, EveryFigureFitsItsColumn)
 {
     for (int w = 1; w <= 11; ++w)
