@@ -146,9 +146,10 @@ TEST_F(FinestreRitardi, DelayLengthsOfOneWheelMatchAHandCountAndKeepTheirCaption
         EXPECT_EQ(f->grid->TextMatrix(d + 1, 0), QString::number(d));
         EXPECT_EQ(f->grid->TextMatrix(d + 1, 3), QString::number(fre));
         EXPECT_EQ(f->grid->TextMatrix(d + 1, 4), QLocale().toString(100.0 * double(fre) / double(c.totale), 'f', 2));
-        if (fre > 0)
+        if (fre > 0) {
             EXPECT_EQ(f->grid->TextMatrix(d + 1, 6),
                       QStringLiteral("[%1]  %2").arg(c.ultima.at(d)).arg(a.StrData(c.ultima.at(d))));
+        }
     }
     EXPECT_EQ(f->grid->TextMatrix(massimo + 1, 5), QStringLiteral("100,00"));
     const QString didascalia = QStringLiteral("Ruote: Ro | ") + a.stringaEstremi() + QStringLiteral(" |  Sorte: Ambata");
