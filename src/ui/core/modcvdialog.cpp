@@ -49,13 +49,14 @@ int MsgBoxPulsanti(QWidget *owner, const QString &titolo, const QString &testo, 
         creati.push_back(b);
     }
     box.setDefaultButton(creati.front());
-    box.setEscapeButton(creati.back());
+    const std::size_t esc = creati.size() - ((stile & ConAiuto) && creati.size() > 1 ? 2 : 1);
+    box.setEscapeButton(creati[esc]);
     box.exec();
     for (std::size_t i = 0; i < creati.size(); ++i) {
         if (box.clickedButton() == creati[i])
             return pulsanti[i].id;
     }
-    return pulsanti.back().id;
+    return pulsanti[esc].id;
 }
 
 } // namespace modMsgBox
@@ -105,7 +106,7 @@ void MsgBoxHelp(QWidget *owner, const QString &titolo, const QString &testo, con
                 int icona)
 {
     // The help button reads as the standard one in the language of Qt's texts.
-    const int r = modMsgBox::MsgBoxPulsanti(owner, titolo, testo, icona + 4, QStringLiteral("Ok"),
+    const int r = modMsgBox::MsgBoxPulsanti(owner, titolo, testo, icona + 4 + modMsgBox::ConAiuto, QStringLiteral("Ok"),
                                             QCoreApplication::translate("QPlatformTheme", "Help"));
     if (r == modMsgBox::Secondo)
         Principale::ApriPaginaAiuto(pagina);

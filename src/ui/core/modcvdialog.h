@@ -12,10 +12,13 @@ namespace modMsgBox {
 
 // Button ids of the answers: first of two or three (6), second (7), third (2), single (1).
 enum Risposta { Primo = 6, Secondo = 7, Terzo = 2, Unico = 1 };
+// Added to a style: the last button of the set is a Help button, which Esc never presses.
+constexpr int ConAiuto = 16384;
 // Style: icon 16 stop, 32 question, 48 exclamation, 64 information, plus the button set
-// 0 (one button), 4 (two buttons), 3 (three buttons).
+// 0 (one button), 4 (two buttons), 3 (three buttons), plus ConAiuto.
 // Shows a box whose buttons carry the given captions in order; answers the id of the button
-// pressed (closing the box answers the last button of the set).
+// pressed. Esc or closing the box answers the last button of the set, or the one before it
+// when that last one is a Help button.
 int MsgBoxPulsanti(QWidget *owner, const QString &titolo, const QString &testo, int stile,
                    const QString &c1, const QString &c2 = QString(), const QString &c3 = QString(),
                    const QString &c4 = QString());

@@ -1462,7 +1462,7 @@ void kvmain::ControllaArchivi()
         return;
     for (;;) {
         const int r = modMsgBox::MsgBoxPulsanti(this, modLanguage::TestoLingua("attenzione", "dialog"),
-                                                AvvioShell::testoControlloArchivi(nomi), 32 + 3,
+                                                AvvioShell::testoControlloArchivi(nomi), 32 + 3 + modMsgBox::ConAiuto,
                                                 QStringLiteral("Si"), QStringLiteral("No"), QStringLiteral("Aiuto"));
         if (r == modMsgBox::Primo)
             ApriAggiornamentoArchivi();

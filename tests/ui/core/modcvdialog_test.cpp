@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -93,6 +94,31 @@ TEST_F(Dialoghi, HelpOpensThePageOnceAndOkNothing)
     QMessageBox standard;
     standard.setStandardButtons(QMessageBox::Help);
     EXPECT_EQ(didascalia, standard.button(QMessageBox::Help)->text());
+}
+
+TEST_F(Dialoghi, EscClosesABoxWithoutPressingItsHelpButton)
+{
+    const struct {
+        int stile;
+        int atteso;
+    } casi[] = {
+        {64, modMsgBox::Unico},
+        {32 + 4, modMsgBox::Secondo},
+        {32 + 3, modMsgBox::Terzo},
+        {32 + 4 + modMsgBox::ConAiuto, modMsgBox::Primo},
+        {32 + 3 + modMsgBox::ConAiuto, modMsgBox::Secondo},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.stile);
+        Modali::allaProssima([](QWidget *box) { QTest::keyClick(box, Qt::Key_Escape); });
+        EXPECT_EQ(modMsgBox::MsgBoxPulsanti(nullptr, QStringLiteral("t"), QStringLiteral("p"), c.stile,
+                                            QStringLiteral("Sì"), QStringLiteral("No"), QStringLiteral("Aiuto")),
+                  c.atteso);
+    }
+    // The message with Ok and Help closes with Esc and opens no page.
+    Modali::allaProssima([](QWidget *box) { QTest::keyClick(box, Qt::Key_Escape); });
+    modCvDialog::MsgBoxHelp(nullptr, QStringLiteral("Avvertenza"), QStringLiteral("x"), QStringLiteral("a/b-1"), 64);
+    EXPECT_TRUE(aperti().isEmpty()) << aperti().join(QLatin1Char(' ')).toStdString();
 }
 
 TEST_F(Dialoghi, OnlyFilesAndWebAddressesAreOpened)
