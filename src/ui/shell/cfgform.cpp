@@ -55,6 +55,9 @@ void coppiaOpzioni(std::array<QRadioButton *, 2> &o, const char *nome, const QSt
     }
 }
 
+// The yes or no a font label shows for bold and italic.
+QString testoSiNo(bool si) { return si ? QStringLiteral("Sì") : QStringLiteral("No"); }
+
 QGroupBox *gruppo(const QString &titolo, QWidget *parent)
 {
     auto *g = new QGroupBox(titolo, parent);
@@ -481,12 +484,11 @@ void cfgform::leggiFontStampante()
         return;
     lblFontNome->setText(Principale::LeggiIni(sezione, QStringLiteral("NomeFont"), QStringLiteral("Courier New")));
     lblFontDim->setText(Principale::LeggiIni(sezione, QStringLiteral("DimFont"), QStringLiteral("8")));
-    const auto siNo = [&](const char *chiave) {
-        return Vb::Val(Principale::LeggiIni(sezione, QLatin1String(chiave), QStringLiteral("0"))) > 0 ? QStringLiteral("Si")
-                                                                                                     : QStringLiteral("No");
+    const auto acceso = [&](const char *chiave) {
+        return Vb::Val(Principale::LeggiIni(sezione, QLatin1String(chiave), QStringLiteral("0"))) > 0;
     };
-    lblFontGrassetto->setText(siNo("FontBold"));
-    lblFontCorsivo->setText(siNo("FontCors"));
+    lblFontGrassetto->setText(testoSiNo(acceso("FontBold")));
+    lblFontCorsivo->setText(testoSiNo(acceso("FontCors")));
 }
 
 void cfgform::impostaFont()
@@ -498,23 +500,21 @@ void cfgform::impostaFont()
     modApiCommonDialog::ImpostaCentratura(1, 30);
     QFont f(lblFontNome->text());
     f.setPointSize(std::max(1, int(Vb::Val(lblFontDim->text()))));
-    f.setBold(lblFontGrassetto->text() == QLatin1String("Si"));
-    f.setItalic(lblFontCorsivo->text() == QLatin1String("Si"));
+    f.setBold(lblFontGrassetto->text() == testoSiNo(true));
+    f.setItalic(lblFontCorsivo->text() == testoSiNo(true));
     std::int32_t colore = 0;
     if (!modApiCommonDialog::ScegliFont(this, f, colore))
         return;
     lblFontNome->setText(f.family());
     lblFontDim->setText(QString::number(int(Vb::roundHalfEven(f.pointSizeF()))));
-    lblFontGrassetto->setText(f.bold() ? QStringLiteral("Si") : QStringLiteral("No"));
-    lblFontCorsivo->setText(f.italic() ? QStringLiteral("Si") : QStringLiteral("No"));
+    lblFontGrassetto->setText(testoSiNo(f.bold()));
+    lblFontCorsivo->setText(testoSiNo(f.italic()));
     // Written at once, whatever the dialog's answer later.
     if (Vb::IsNumeric(lblFontDim->text()))
         Principale::ScriviIni(sezione, QStringLiteral("DimFont"), QString::number(int(Vb::Val(lblFontDim->text()))));
     Principale::ScriviIni(sezione, QStringLiteral("NomeFont"), lblFontNome->text());
-    Principale::ScriviIni(sezione, QStringLiteral("FontBold"), lblFontGrassetto->text() == QLatin1String("Si")
-                                                                    ? QStringLiteral("1") : QStringLiteral("0"));
-    Principale::ScriviIni(sezione, QStringLiteral("FontCors"), lblFontCorsivo->text() == QLatin1String("Si")
-                                                                    ? QStringLiteral("1") : QStringLiteral("0"));
+    Principale::ScriviIni(sezione, QStringLiteral("FontBold"), f.bold() ? QStringLiteral("1") : QStringLiteral("0"));
+    Principale::ScriviIni(sezione, QStringLiteral("FontCors"), f.italic() ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 void cfgform::cambiaGioco()
@@ -572,8 +572,7 @@ void cfgform::sceltaPreset(int indice)
     const int k = Configurazione::estrazioneDelGiorno(*ArchivioMostrato, preset[indice - 1].data);
     if (k == 0) {
         modCvDialog::MsgBoxHelp(this, modLanguage::TestoLingua("errore", "dialog"),
-                                QStringLiteral("L'estrazione selezionata non e' più disponibile in archivio. "
-                                               "L'archivio non risulta completo."),
+                                StringTable::testo(6004).value_or(QString()),
                                 QLatin1String(kPagina), 64);
         return;
     }
