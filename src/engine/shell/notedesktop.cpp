@@ -15,6 +15,16 @@ namespace NoteDesktop {
 
 namespace {
 
+// How many notes were read whole before the damage, in words that agree with the count.
+QString testoRecuperate(qsizetype n)
+{
+    if (n == 0)
+        return QStringLiteral("non è stata recuperata alcuna nota.");
+    if (n == 1)
+        return QStringLiteral("è stata recuperata 1 nota.");
+    return QStringLiteral("sono state recuperate %1 note.").arg(n);
+}
+
 // A text as the file holds it: Windows-1252 bytes, at most kLunghezzaMassima of them.
 QString misuraFile(const QString &s)
 {
@@ -122,10 +132,8 @@ bool ElencoNote::leggi(QString *errore)
     const QString copia = CopiaDanneggiata::conserva(m_percorso, dati, &motivo);
     m_fileDanneggiato = copia.isEmpty();
     if (errore)
-        *errore = QStringLiteral("Il file delle note \"%1\" è danneggiato: sono state recuperate %2 note.")
-                      .arg(QFileInfo(m_percorso).fileName())
-                      .arg(m_note.size())
-                  + QStringLiteral("\r\n") + CopiaDanneggiata::avviso(copia, motivo);
+        *errore = QStringLiteral("Il file delle note \"%1\" è danneggiato: ").arg(QFileInfo(m_percorso).fileName())
+                  + NoteDesktop::testoRecuperate(m_note.size()) + QStringLiteral("\r\n") + CopiaDanneggiata::avviso(copia, motivo);
     return false;
 }
 

@@ -128,6 +128,28 @@ TEST_F(FileNote, DamagedFileKeepsWholeRecordsAndIsSetAside)
     EXPECT_TRUE(note.isEmpty());
 }
 
+TEST_F(FileNote, TheDamageMessageCountsTheRecoveredNotesInAgreeingWords)
+{
+    const QByteArray intero = fileDiTreNote();
+    // Cuts inside the third, the second and the first record (4 + 80 + 116 + 50 bytes).
+    const struct {
+        qsizetype lunghezza;
+        const char *atteso;
+    } casi[] = {
+        {240, "danneggiato: sono state recuperate 2 note.\r\n"},
+        {150, "danneggiato: è stata recuperata 1 nota.\r\n"},
+        {40, "danneggiato: non è stata recuperata alcuna nota.\r\n"},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.lunghezza);
+        scriviFile(percorso(), intero.left(c.lunghezza));
+        ElencoNote elenco(percorso());
+        QString errore;
+        EXPECT_FALSE(elenco.leggi(&errore));
+        EXPECT_TRUE(errore.contains(QString::fromUtf8(c.atteso))) << errore.toStdString();
+    }
+}
+
 TEST_F(FileNote, ADamagedFileNeverReplacesAnEarlierCopy)
 {
     const QByteArray intero = fileDiTreNote();
