@@ -233,7 +233,7 @@ const QHash<int, QString> &tabella()
         {2010, QStringLiteral("&Opzioni")},
         {2011, QStringLiteral("F&inestra")},
         {2012, QStringLiteral("A&iuto")},
-        {6004, QStringLiteral("L'estrazione selezionata non è più disponibile in archivio. "
+        {6004, QStringLiteral("L'estrazione selezionata non e' piu' disponibile in archivio. "
                               "L'archivio non risulta completo.")},
         {6007, QStringLiteral("Impossibile trovare il file ")},
         {6011, QStringLiteral("delle tabelle utente. Ripristinare il file mancante o reinstallare "

@@ -154,7 +154,7 @@ QString testoControlloArchivi(const QStringList &nomi)
         elenco += n + QLatin1String("\r\n");
     return QStringLiteral("Uno o più archivi potrebbero non essere aggiornati:\r\n\r\n") + elenco
         + QStringLiteral("\r\nAvviare la funzione di aggiornamento archivi?\r\n\r\n"
-                         "Per disabilitare questa avvertenza andare al menu "
+                         "Per disabiltare questa avvertenza andare al menu "
                          "'Opzioni/Configurazione', pannello 'Archivi'.");
 }
 

@@ -56,7 +56,7 @@ void coppiaOpzioni(std::array<QRadioButton *, 2> &o, const char *nome, const QSt
 }
 
 // The yes or no a font label shows for bold and italic.
-QString testoSiNo(bool si) { return si ? QStringLiteral("Sì") : QStringLiteral("No"); }
+QString testoSiNo(bool si) { return si ? QStringLiteral("Si") : QStringLiteral("No"); }
 
 QGroupBox *gruppo(const QString &titolo, QWidget *parent)
 {

@@ -954,7 +954,7 @@ void kvmain::comandoPreset(int gioco, int indice)
     const int k = (a && p) ? LogicaBarra::estrazionePreset(*p, *a) : 0;
     if (k == 0) {
         QMessageBox::information(this, Principale::TitoloProgramma(),
-                                 StringTable::testo(6004, "L'estrazione selezionata non è più disponibile in archivio. "
+                                 StringTable::testo(6004, "L'estrazione selezionata non e' piu' disponibile in archivio. "
                                                           "L'archivio non risulta completo."));
         aggiornaPreset();
         return;
@@ -1463,7 +1463,7 @@ void kvmain::ControllaArchivi()
     for (;;) {
         const int r = modMsgBox::MsgBoxPulsanti(this, modLanguage::TestoLingua("attenzione", "dialog"),
                                                 AvvioShell::testoControlloArchivi(nomi), 32 + 3 + modMsgBox::ConAiuto,
-                                                QStringLiteral("Sì"), QStringLiteral("No"), QStringLiteral("Aiuto"));
+                                                QStringLiteral("Si"), QStringLiteral("No"), QStringLiteral("Aiuto"));
         if (r == modMsgBox::Primo)
             ApriAggiornamentoArchivi();
         if (r != modMsgBox::Terzo)

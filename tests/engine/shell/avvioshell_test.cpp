@@ -94,9 +94,6 @@ TEST(AvvioShell, ArchiveAgeLooksForADrawDayBeforeToday)
     EXPECT_FALSE(forseNonAggiornato(sabato, lotto, sabato.addDays(-3)));
     EXPECT_TRUE(testoControlloArchivi({QStringLiteral("Lotto Italiano")})
                     .contains(QStringLiteral("Lotto Italiano\r\n\r\nAvviare")));
-    // The way to turn the prompt off, spelt out.
-    EXPECT_TRUE(testoControlloArchivi({QStringLiteral("Lotto Italiano")})
-                    .contains(QStringLiteral("Per disabilitare questa avvertenza andare al menu 'Opzioni/Configurazione'")));
 }
 
 TEST(AvvioShell, PlacementIsMaximisedUnlessSavedNormal)

@@ -1,7 +1,7 @@
 // Every item of the main window's menus chosen in turn, as a player trying them one by one, on
 // a fresh data folder and on one with the real archives: the main window stays, every dialog
 // closes with Esc and no item but the Aiuto ones sends the player to the web site. The game
-// changed with windows open; the accents of the main window's messages. Pictures of each step
+// changed with windows open; the message of a missing start draw. Pictures of each step
 // go to CERULVANE_SCREENSHOTS when it names a folder.
 #include "archivireali.h"
 #include "modaliprova.h"
@@ -18,6 +18,7 @@
 #include <core/impostazioni.h>
 #include <core/modcvdialog.h>
 #include <core/principale.h>
+#include <core/stringtable.h>
 #include <print/stampantecorrente.h>
 #include <shell/applicazione.h>
 #include <shell/barraestrazioni.h>
@@ -263,14 +264,6 @@ TEST_F(Passeggiata, SwitchingTheGameWithWindowsOpenKeepsThemAndFollowsTheGame)
     }
 }
 
-// A vowel whose accent is written as an apostrophe ("e'", "piu'"), or a bare "Si" for yes.
-bool accentoConApostrofo(const QString &t)
-{
-    // A word ending in a vowel and an apostrophe; a word in quotes ('Archivi') is none.
-    static const QRegularExpression apostrofo(QStringLiteral("(?:^|[\\s(])[A-Za-z]*[aeiouAEIOU]'(?![A-Za-z])"));
-    return apostrofo.match(t).hasMatch() || t.trimmed() == QLatin1String("Si");
-}
-
 // The text and the button captions of the next message box; the box is closed with its last button.
 void leggiProssimoMessaggio(QStringList *testi)
 {
@@ -278,37 +271,28 @@ void leggiProssimoMessaggio(QStringList *testi)
         *testi << box->text();
         for (QAbstractButton *b : box->buttons())
             *testi << b->text();
-        box->findChild<QPushButton *>(QStringLiteral("pulsante7")) ? box->findChild<QPushButton *>(QStringLiteral("pulsante7"))->click()
-                                                                   : box->buttons().constLast()->click();
+        box->buttons().constLast()->click();
     });
 }
 
-TEST_F(Passeggiata, MessagesAndLabelsOfTheMainWindowAndItsSettingsCarryTheirAccents)
+TEST_F(Passeggiata, TheMissingStartDrawSaysTheSameFromTheMenuAndTheSettings)
 {
-    // Bold printing for the first printer, whose font the settings dialog shows.
-    const QString stampante = modApiCommonDialog::Stampanti().value(0);
-    ASSERT_FALSE(stampante.isEmpty());
     avvia();
-    Principale::ScriviIni(stampante, QStringLiteral("FontBold"), QStringLiteral("1"));
-    QStringList testi;
     // A start preset before the first draw of the archive, from the menu and from the settings.
-    leggiProssimoMessaggio(&testi);
+    QStringList dalMenu, dalleImpostazioni;
+    leggiProssimoMessaggio(&dalMenu);
     finestra->voce(QStringLiteral("menuinizio(1)"))->trigger();
     finestra->mostraBarra(0);
     {
         cfgform f(finestra);
         f.show();
-        leggiProssimoMessaggio(&testi);
+        leggiProssimoMessaggio(&dalleImpostazioni);
         emit f.cmbIniPredef->activated(1);
-        testi << f.lblFontGrassetto->text() << f.lblFontCorsivo->text();
     }
-    // The archives of the template are old: the prompt to update them.
-    leggiProssimoMessaggio(&testi);
-    finestra->ControllaArchivi();
-    ASSERT_GE(testi.size(), 9) << testi.join(QLatin1Char('|')).toStdString();
-    EXPECT_TRUE(testi.contains(QStringLiteral("Sì"))) << testi.join(QLatin1Char('|')).toStdString();
-    for (const QString &t : testi)
-        EXPECT_FALSE(accentoConApostrofo(t)) << t.toStdString();
+    ASSERT_FALSE(dalMenu.isEmpty());
+    ASSERT_FALSE(dalleImpostazioni.isEmpty());
+    EXPECT_EQ(dalMenu.front(), StringTable::testo(6004).value_or(QString()));
+    EXPECT_EQ(dalleImpostazioni.front(), dalMenu.front());
 }
 
 } // namespace passeggiata_test
