@@ -147,7 +147,7 @@ protected:
             }
         });
         a->trigger();
-        QTest::qWait(300);
+        QTest::qWait(80);
         QList<QPointer<QMdiSubWindow>> figlie;
         for (QMdiSubWindow *s : finestra->area()->subWindowList())
             figlie << s;
@@ -156,7 +156,7 @@ protected:
                 continue;
             Fotografie::aRichiesta(*s, QStringLiteral("%1_%2_f%3.png").arg(prefisso, v.voce).arg(++n));
             s->close();
-            QTest::qWait(50);
+            QTest::qWait(10);
         }
         QList<QPointer<QWidget>> nuove;
         for (QWidget *w : QApplication::topLevelWidgets())
@@ -166,9 +166,9 @@ protected:
                 continue;
             Fotografie::aRichiesta(*w, QStringLiteral("%1_%2_t%3.png").arg(prefisso, v.voce).arg(++n));
             w->close();
-            QTest::qWait(50);
+            QTest::qWait(10);
         }
-        QTest::qWait(50);
+        QTest::qWait(10);
         v.indirizzi = ModaliProva::indirizziAperti();
         return v;
     }
