@@ -20,8 +20,6 @@
 #define QX_NEXT                                                                                  \
     do {                                                                                         \
         in = ip++;                                                                               \
-        fp->current = in;                                                                        \
-        m_sp = sp;                                                                               \
         goto *kLabels[size_t(in->op)];                                                           \
     } while (0)
 #else
@@ -377,9 +375,11 @@ Frame *Runtime::unwind(Frame &f, ScriptError &e, Instr *&resume)
     }
 }
 
-// The instruction loop, from start with an empty evaluation stack. It keeps no state that
-// an error needs beyond f.current (the instruction running) and m_sp (the stack top as the
-// instruction began), so that the loop's own variables stay in registers.
+// The instruction loop, from start with an empty evaluation stack. Its state stays in its
+// own variables, in registers: a frame's current instruction is written when the frame
+// calls another inline (its Return goes on from there) and when an error leaves the loop,
+// and calls made from outside the loop place themselves above the running frame's area
+// (Runtime::freeTop), so that no instruction has to record the stack top.
 #if defined(__GNUC__)
 // Aligned on a cache line, so that the handlers' layout, and with it the speed, does not
 // depend on where the linker happens to place the function.
@@ -418,10 +418,9 @@ Value Runtime::run(Frame &entry, Instr *start)
     static_assert(sizeof kLabels / sizeof kLabels[0] == size_t(Op::Count) + 1);
 #endif
 
+    try {
     for (;;) {
         in = ip++;
-        fp->current = in;
-        m_sp = sp;
 #if QX_THREADED
         goto *kLabels[size_t(in->op)];
 #endif
@@ -1020,9 +1019,10 @@ Value Runtime::run(Frame &entry, Instr *start)
                 if (--m_budget <= 0)
                     pollInterrupt();
                 Value *args = sp - argc;
-                if (!m_stack.reserve(args + q->nlocals + q->maxStack + 16))
+                if (!m_stack.reserve(args + q->nlocals + q->maxStack + kCallSpare))
                     raiseError(ErrStackOverflow);
                 Frame *callee = nextInlineFrame();
+                fp->current = in; // where the callee's Return goes on
                 if (m_depth >= m_maxDepth || m_deferredError)
                     enterLevel(); // raises the error (the script stack does not deepen here)
                 else
@@ -1371,6 +1371,11 @@ Value Runtime::run(Frame &entry, Instr *start)
         QX_CASE(Count) break;
         }
     }
+    } catch (...) {
+        // The instruction that failed, for the recovery and the error's line.
+        fp->current = in;
+        throw;
+    }
 }
 
 // Cleans the frame after an error; true when On Error Resume Next goes on at the next
@@ -1382,7 +1387,7 @@ bool Runtime::recover(Frame &f, ScriptError &e, Instr *&resume)
     // The evaluation stack of the frame: whatever the failing instruction left there, up to
     // the most the procedure uses (the area its call reserved), or what a callee left.
     Value *stackBase = f.base + p->nlocals;
-    Value *top = std::min(std::max(m_sp, stackBase + p->maxStack + 16), m_stack.ready());
+    Value *top = std::min(std::max(m_sp, f.areaEnd()), m_stack.ready());
     for (Value *v = stackBase; v < top; ++v)
         *v = Value();
     Value *sp = stackBase;
