@@ -389,7 +389,7 @@ Value Runtime::callProcedure(Proto *p, ClassInstance *me, Value *args, int argc)
         raiseError(ErrStackOverflow);
     CallLevel level(*this);
     for (int i = 0; i < argc; ++i) {
-        if (p->byVal[size_t(i)] && args[i].isRef()) {
+        if (args[i].isRef() && p->byVal[size_t(i)]) {
             Value v = args[i].deref();
             args[i] = std::move(v);
         }
