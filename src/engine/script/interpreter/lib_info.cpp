@@ -76,7 +76,8 @@ public:
     int defaultMember() const override { return 0; }
     Value invoke(int, const CallArgs &args) override
     {
-        Value *base = m_rt.m_sp;
+        Value *const outer = m_rt.m_sp;
+        Value *base = m_rt.freeTop();
         if (!m_rt.m_stack.reserve(base + args.size() + 8))
             raiseError(ErrStackOverflow);
         for (int i = 0; i < args.size(); ++i)
@@ -86,12 +87,12 @@ public:
             Value r = m_rt.callGlobal(m_global, base, args.size());
             for (int i = 0; i < args.size(); ++i)
                 base[i] = Value();
-            m_rt.m_sp = base;
+            m_rt.m_sp = outer;
             return r;
         } catch (...) {
             for (int i = 0; i < args.size(); ++i)
                 base[i] = Value();
-            m_rt.m_sp = base;
+            m_rt.m_sp = outer;
             throw;
         }
     }

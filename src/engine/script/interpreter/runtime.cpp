@@ -148,7 +148,7 @@ ClassInstance::~ClassInstance()
         ReleaseScope scope; // what Terminate drops goes at once
         // Its errors stay inside it, but for running out of stack or memory: they stop the run.
         try {
-            m_rt->callProcedure(m_cls->terminate, this, m_rt->m_sp, 0);
+            m_rt->callProcedure(m_cls->terminate, this, m_rt->freeTop(), 0);
         } catch (const ScriptError &e) {
             if (e.number == ErrStackOverflow || e.number == ErrOutOfMemory)
                 m_rt->deferError(e.number);
@@ -181,7 +181,8 @@ int ClassInstance::findMember(const QString &lowerName)
 
 Value ClassInstance::invoke(int member, const CallArgs &args)
 {
-    Value *base = m_rt->m_sp;
+    Value *const outer = m_rt->m_sp;
+    Value *base = m_rt->freeTop();
     if (!m_rt->m_stack.reserve(base + args.size() + 8))
         raiseError(ErrStackOverflow);
     for (int i = 0; i < args.size(); ++i)
@@ -192,12 +193,12 @@ Value ClassInstance::invoke(int member, const CallArgs &args)
         Value r = m_rt->invokeMember(this, member, base, args.size());
         for (int i = 0; i < args.size(); ++i)
             base[i] = Value();
-        m_rt->m_sp = base;
+        m_rt->m_sp = outer;
         return r;
     } catch (...) {
         for (int i = 0; i < args.size(); ++i)
             base[i] = Value();
-        m_rt->m_sp = base;
+        m_rt->m_sp = outer;
         throw;
     }
 }
@@ -230,7 +231,8 @@ void ClassInstance::assign(int member, const CallArgs &args, const Value &value,
         p = m.set;
     if (!p)
         raiseError(m.get || m.method ? ErrWrongArgCount : ErrNoSuchMember);
-    Value *base = m_rt->m_sp;
+    Value *const outer = m_rt->m_sp;
+    Value *base = m_rt->freeTop();
     const int n = args.size() + 1;
     if (!m_rt->m_stack.reserve(base + n + 8))
         raiseError(ErrStackOverflow);
@@ -244,12 +246,12 @@ void ClassInstance::assign(int member, const CallArgs &args, const Value &value,
     } catch (...) {
         for (int i = 0; i < n; ++i)
             base[i] = Value();
-        m_rt->m_sp = base;
+        m_rt->m_sp = outer;
         throw;
     }
     for (int i = 0; i < n; ++i)
         base[i] = Value();
-    m_rt->m_sp = base;
+    m_rt->m_sp = outer;
 }
 
 Value Runtime::invokeMember(ClassInstance *inst, int member, Value *args, int argc)
@@ -278,7 +280,8 @@ int HostObjectRef::findMember(const QString &lowerName)
 
 Value HostObjectRef::invoke(int member, const CallArgs &args)
 {
-    Value *base = m_rt->m_sp;
+    Value *const outer = m_rt->m_sp;
+    Value *base = m_rt->freeTop();
     if (!m_rt->m_stack.reserve(base + args.size() + 8))
         raiseError(ErrStackOverflow);
     for (int i = 0; i < args.size(); ++i)
@@ -288,12 +291,12 @@ Value HostObjectRef::invoke(int member, const CallArgs &args)
         Value r = m_rt->callHostMember(m_host, member, base, args.size());
         for (int i = 0; i < args.size(); ++i)
             base[i] = Value();
-        m_rt->m_sp = base;
+        m_rt->m_sp = outer;
         return r;
     } catch (...) {
         for (int i = 0; i < args.size(); ++i)
             base[i] = Value();
-        m_rt->m_sp = base;
+        m_rt->m_sp = outer;
         throw;
     }
 }
@@ -381,12 +384,12 @@ Value Runtime::callProcedure(Proto *p, ClassInstance *me, Value *args, int argc)
 {
     if (argc != p->nparams)
         raiseError(ErrWrongArgCount);
-    Value *end = args + p->nlocals + p->maxStack + 16;
+    Value *end = args + p->nlocals + p->maxStack + kCallSpare;
     if (!m_stack.reserve(end))
         raiseError(ErrStackOverflow);
     CallLevel level(*this);
     for (int i = 0; i < argc; ++i) {
-        if (p->byVal[size_t(i)] && args[i].isRef()) {
+        if (args[i].isRef() && p->byVal[size_t(i)]) {
             Value v = args[i].deref();
             args[i] = std::move(v);
         }
@@ -449,8 +452,9 @@ void Runtime::runChunk(const QString &code, Frame *scope)
     CallLevel level(*this); // Execute of Execute... nests like calls
     Program prog = parseProgram(code);
     Proto *body = compileChunk(*this, prog, scope);
-    Value *base = m_sp;
-    if (!m_stack.reserve(base + body->nlocals + body->maxStack + 16))
+    Value *const outer = m_sp;
+    Value *base = freeTop();
+    if (!m_stack.reserve(base + body->nlocals + body->maxStack + kCallSpare))
         raiseError(ErrStackOverflow);
     Frame fr;
     fr.proto = body;
@@ -463,7 +467,7 @@ void Runtime::runChunk(const QString &code, Frame *scope)
     auto cleanup = [&] {
         for (Value *v = base; v < base + body->nlocals; ++v)
             *v = Value();
-        m_sp = base;
+        m_sp = outer;
     };
     try {
         for (const ArrayInit &ai : body->arrayInits) {
@@ -487,8 +491,9 @@ Value Runtime::evalExpression(const QString &code, Frame *scope)
     CallLevel level(*this);
     ExprPtr e = parseExpression(code);
     Proto *p = compileEval(*this, *e, scope);
-    Value *base = m_sp;
-    if (!m_stack.reserve(base + p->nlocals + p->maxStack + 16))
+    Value *const outer = m_sp;
+    Value *base = freeTop();
+    if (!m_stack.reserve(base + p->nlocals + p->maxStack + kCallSpare))
         raiseError(ErrStackOverflow);
     Frame fr;
     fr.proto = p;
@@ -504,12 +509,12 @@ Value Runtime::evalExpression(const QString &code, Frame *scope)
     } catch (...) {
         for (Value *v = base; v < base + p->nlocals; ++v)
             *v = Value();
-        m_sp = base;
+        m_sp = outer;
         throw;
     }
     for (Value *v = base; v < base + p->nlocals; ++v)
         *v = Value();
-    m_sp = base;
+    m_sp = outer;
     return r;
 }
 

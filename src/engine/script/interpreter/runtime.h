@@ -127,6 +127,9 @@ public:
     int m_host;
 };
 
+// Slots every call reserves beyond its locals and its deepest evaluation stack.
+constexpr int kCallSpare = 16;
+
 struct Frame {
     Proto *proto = nullptr;
     Value *base = nullptr;
@@ -151,6 +154,9 @@ struct Frame {
     }
     Proto *localsProto() const { return isProcedure() ? proto : upProto; }
     Value *localsBase() const { return isProcedure() ? base : upBase; }
+    // The end of the stack area its call reserved: the locals, the evaluation stack at its
+    // deepest and the spare slots every call adds.
+    Value *areaEnd() const { return base + proto->nlocals + proto->maxStack + kCallSpare; }
 };
 
 struct ErrState {
@@ -259,7 +265,15 @@ public:
     int m_chunkCount = 0;
 
     ValueStack m_stack;
+    // The stack top of calls made from outside the instruction loop (objects' members, host
+    // calls into the script, Execute and Eval); the loop does not keep it as it runs.
     Value *m_sp = nullptr;
+    // Where such a call puts its arguments and frame: above the running frame's whole area
+    // and above what the calls around it hold.
+    Value *freeTop() const
+    {
+        return m_frame && m_frame->areaEnd() > m_sp ? m_frame->areaEnd() : m_sp;
+    }
     std::vector<Value> m_pins; // arrays and objects kept alive while references into them live
     Frame *m_frame = nullptr;
     std::vector<std::unique_ptr<Frame>> m_inlineFrames;

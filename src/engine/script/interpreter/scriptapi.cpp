@@ -277,7 +277,8 @@ bool Engine::run(const QString &procedure, std::vector<Value> args, Value *resul
                               errorDescription(ErrUndefinedProc) + QStringLiteral(": '") + procedure
                                   + QLatin1Char('\''),
                               QString(), 0, false};
-        Value *base = rt.m_sp;
+        Value *const outer = rt.m_sp;
+        Value *base = rt.freeTop();
         if (!rt.m_stack.reserve(base + args.size() + 16))
             raiseError(ErrStackOverflow);
         for (size_t i = 0; i < args.size(); ++i)
@@ -288,12 +289,12 @@ bool Engine::run(const QString &procedure, std::vector<Value> args, Value *resul
         } catch (...) {
             for (size_t i = 0; i < args.size(); ++i)
                 base[i] = Value();
-            rt.m_sp = base;
+            rt.m_sp = outer;
             throw;
         }
         for (size_t i = 0; i < args.size(); ++i)
             base[i] = Value();
-        rt.m_sp = base;
+        rt.m_sp = outer;
     });
     if (ok && result)
         *result = r;

@@ -144,6 +144,8 @@ public:
     float rawSingle() const { return m_u.f; }
     double rawDouble() const { return m_u.d; }
     std::int64_t rawCurrency() const { return m_u.cy; }
+    // An Integer or a Long: its number, read whole (their stores sign-extend it to 64 bits).
+    std::int64_t rawWhole() const { return m_u.cy; }
     const QString &rawString() const { return static_cast<StringObj *>(m_u.p)->m_text; }
     StringObj *stringObj() const { return static_cast<StringObj *>(m_u.p); }
     ArrayObj *rawArray() const { return reinterpret_cast<ArrayObj *>(m_u.p); }
@@ -164,6 +166,12 @@ public:
     void overwriteBoolean(bool b) noexcept { m_type = Type::Boolean; m_u.cy = b ? 1 : 0; }
     void overwriteDouble(double d) noexcept { m_type = Type::Double; m_u.d = d; }
     void overwriteEmpty() noexcept { m_type = Type::Empty; m_u.p = nullptr; }
+    // Back to Empty, releasing what it holds (as v = Value(), without a temporary in memory).
+    void clear() noexcept
+    {
+        release();
+        overwriteEmpty();
+    }
     void initFrom(const Value &o) noexcept
     {
         m_type = o.m_type;

@@ -20,8 +20,6 @@
 #define QX_NEXT                                                                                  \
     do {                                                                                         \
         in = ip++;                                                                               \
-        fp->current = in;                                                                        \
-        m_sp = sp;                                                                               \
         goto *kLabels[size_t(in->op)];                                                           \
     } while (0)
 #else
@@ -38,7 +36,7 @@ inline bool isIntLike(Type t) { return t == Type::Integer || t == Type::Long; }
 
 inline long long intOf(const Value &v)
 {
-    return v.type() == Type::Integer ? v.rawInt() : v.rawLong();
+    return v.rawWhole();
 }
 
 // Integer, Long and Double: the subtypes whose arithmetic the loop does inline (a Double
@@ -167,7 +165,7 @@ template <typename Whole, typename Real, typename General>
         if (!isIntLike(idx[i].type()))
             return nullptr;
         const long long off = intOf(idx[i]) - dim[i].lower;
-        inside = inside && off >= 0 && off < dim[i].count;
+        inside &= std::uint64_t(off) < std::uint64_t(dim[i].count); // 0 <= off < count
         flat = flat * dim[i].count + off;
     }
     if (!inside)
@@ -370,16 +368,18 @@ Frame *Runtime::unwind(Frame &f, ScriptError &e, Instr *&resume)
         // What a failed call does: the callee's locals go, its call level ends.
         Frame *caller = fr->parent;
         for (Value *v = fr->base; v < fr->base + fr->proto->nlocals; ++v)
-            *v = Value();
+            v->clear();
         --m_depth;
         popInlineFrame();
         fr = caller;
     }
 }
 
-// The instruction loop, from start with an empty evaluation stack. It keeps no state that
-// an error needs beyond f.current (the instruction running) and m_sp (the stack top as the
-// instruction began), so that the loop's own variables stay in registers.
+// The instruction loop, from start with an empty evaluation stack. Its state stays in its
+// own variables, in registers: a frame's current instruction is written when the frame
+// calls another inline (its Return goes on from there) and when an error leaves the loop,
+// and calls made from outside the loop place themselves above the running frame's area
+// (Runtime::freeTop), so that no instruction has to record the stack top.
 #if defined(__GNUC__)
 // Aligned on a cache line, so that the handlers' layout, and with it the speed, does not
 // depend on where the linker happens to place the function.
@@ -418,10 +418,9 @@ Value Runtime::run(Frame &entry, Instr *start)
     static_assert(sizeof kLabels / sizeof kLabels[0] == size_t(Op::Count) + 1);
 #endif
 
+    try {
     for (;;) {
         in = ip++;
-        fp->current = in;
-        m_sp = sp;
 #if QX_THREADED
         goto *kLabels[size_t(in->op)];
 #endif
@@ -582,13 +581,13 @@ Value Runtime::run(Frame &entry, Instr *start)
                 m_pins.push_back(Value::array(arr));
                 m_pins.push_back(Value::ref(args - 1)); // the slot the reference takes
                 for (Value *v = args; v < sp; ++v)
-                    *v = Value();
+                    v->clear();
                 sp = args;
                 args[-1] = Value::ref(e);
             } else {
                 Value r = indexValue(*this, holder, args, n);
                 for (Value *v = args; v < sp; ++v)
-                    *v = Value();
+                    v->clear();
                 sp = args;
                 args[-1] = std::move(r);
             }
@@ -1020,15 +1019,16 @@ Value Runtime::run(Frame &entry, Instr *start)
                 if (--m_budget <= 0)
                     pollInterrupt();
                 Value *args = sp - argc;
-                if (!m_stack.reserve(args + q->nlocals + q->maxStack + 16))
+                if (!m_stack.reserve(args + q->nlocals + q->maxStack + kCallSpare))
                     raiseError(ErrStackOverflow);
                 Frame *callee = nextInlineFrame();
+                fp->current = in; // where the callee's Return goes on
                 if (m_depth >= m_maxDepth || m_deferredError)
                     enterLevel(); // raises the error (the script stack does not deepen here)
                 else
                     ++m_depth;
                 for (int i = 0; i < argc; ++i) {
-                    if (q->byVal[size_t(i)] && args[i].isRef()) {
+                    if (args[i].isRef() && q->byVal[size_t(i)]) {
                         Value val = args[i].deref();
                         args[i] = std::move(val);
                     }
@@ -1131,7 +1131,7 @@ Value Runtime::run(Frame &entry, Instr *start)
             }
             }
             for (Value *v = args; v < sp; ++v)
-                *v = Value();
+                v->clear();
             sp = args;
             if (m_pins.size() > fp->pinBase)
                 unpinFrom(*fp, args);
@@ -1144,7 +1144,7 @@ Value Runtime::run(Frame &entry, Instr *start)
             Value *args = sp - n;
             Value r = indexValue(*this, args[-1], args, n);
             for (Value *v = args; v < sp; ++v)
-                *v = Value();
+                v->clear();
             sp = args;
             args[-1] = std::move(r);
             break;
@@ -1166,7 +1166,7 @@ Value Runtime::run(Frame &entry, Instr *start)
             {
                 Value r = indexValue(*this, h, args, n);
                 for (Value *v = args; v < sp; ++v)
-                    *v = Value();
+                    v->clear();
                 sp = args;
                 *sp++ = std::move(r);
             }
@@ -1190,7 +1190,7 @@ Value Runtime::run(Frame &entry, Instr *start)
                     ? indexValue(*this, g.value, args, n)
                     : callGlobal(in->a, args, n);
                 for (Value *v = args; v < sp; ++v)
-                    *v = Value();
+                    v->clear();
                 sp = args;
                 *sp++ = std::move(r);
             }
@@ -1207,7 +1207,7 @@ Value Runtime::run(Frame &entry, Instr *start)
                 storeIndexed(holder, idx, n, idx[-2]);
             }
             for (Value *v = idx - 2; v < sp; ++v)
-                *v = Value();
+                v->clear();
             sp = idx - 2;
             QX_NEXT;
         }
@@ -1226,7 +1226,7 @@ Value Runtime::run(Frame &entry, Instr *start)
             }
             storeIndexed(holder, idx, n, idx[-1]);
             for (Value *v = idx - 1; v < sp; ++v)
-                *v = Value();
+                v->clear();
             sp = idx - 1;
             QX_NEXT;
         }
@@ -1247,7 +1247,7 @@ Value Runtime::run(Frame &entry, Instr *start)
             ArgPtrs ap(args, n);
             o->assign(m, CallArgs{ap.ptrs, n}, args[-2].deref(), isSet);
             for (Value *v = args - 2; v < sp; ++v)
-                *v = Value();
+                v->clear();
             sp = args - 2;
             break;
         }
@@ -1268,7 +1268,7 @@ Value Runtime::run(Frame &entry, Instr *start)
                 storeIndexed(m_globals[size_t(g)].value, idx, n, idx[-1]);
             }
             for (Value *v = idx - 1; v < sp; ++v)
-                *v = Value();
+                v->clear();
             sp = idx - 1;
             break;
         }
@@ -1300,7 +1300,7 @@ Value Runtime::run(Frame &entry, Instr *start)
                 uppers.push_back(toLong(bounds[i].deref()));
             redimArray(bounds[-1].deref(), uppers, preserve);
             for (Value *v = bounds - 1; v < sp; ++v)
-                *v = Value();
+                v->clear();
             sp = bounds - 1;
             break;
         }
@@ -1338,11 +1338,11 @@ Value Runtime::run(Frame &entry, Instr *start)
                 else if (p->resultSlot >= 0)
                     r = std::move(base[p->resultSlot]);
                 for (Value *v = stackBase; v < sp; ++v)
-                    *v = Value();
+                    v->clear();
                 // The locals go while the procedure is still running: a Class_Terminate they
                 // set off runs as part of the script, also for the outermost call.
                 for (Value *v = base; v < stackBase; ++v)
-                    *v = Value();
+                    v->clear();
                 if (!fp->inlined) {
                     m_frame = fp->parent;
                     m_sp = stackBase;
@@ -1371,6 +1371,11 @@ Value Runtime::run(Frame &entry, Instr *start)
         QX_CASE(Count) break;
         }
     }
+    } catch (...) {
+        // The instruction that failed, for the recovery and the error's line.
+        fp->current = in;
+        throw;
+    }
 }
 
 // Cleans the frame after an error; true when On Error Resume Next goes on at the next
@@ -1382,9 +1387,9 @@ bool Runtime::recover(Frame &f, ScriptError &e, Instr *&resume)
     // The evaluation stack of the frame: whatever the failing instruction left there, up to
     // the most the procedure uses (the area its call reserved), or what a callee left.
     Value *stackBase = f.base + p->nlocals;
-    Value *top = std::min(std::max(m_sp, stackBase + p->maxStack + 16), m_stack.ready());
+    Value *top = std::min(std::max(m_sp, f.areaEnd()), m_stack.ready());
     for (Value *v = stackBase; v < top; ++v)
-        *v = Value();
+        v->clear();
     Value *sp = stackBase;
     while (m_pins.size() > f.pinBase) {
         m_pins.pop_back();

@@ -1,5 +1,6 @@
 // The host interface: members as global names, defaults, references written back, code
-// added while running, time-out and stop, errors with their line, message boxes.
+// added while running, calls into the script amid an expression, time-out and stop, errors
+// with their line, message boxes.
 #include "qxtest.h"
 
 #include "support/qtprinters.h"
@@ -90,6 +91,52 @@ TEST(QuillexHost, CodeAddedWhileRunningFromInsideAMember)
     f.engine.reset();
     f.engine.addObject(QStringLiteral("Quillex"), f.host, true);
     EXPECT_EQ(f.run("Sub Main()\nIncludi \"!\"\nScrivi Incluso(21)\nEnd Sub"), "42!");
+}
+
+TEST(QuillexHost, CallsIntoTheScriptAmidAnExpressionKeepItsPendingOperands)
+{
+    // Each call runs while a procedure's locals and three operands wait on the stack: a
+    // method, a property, Class_Terminate of a temporary object, Eval, Execute, GetRef and a
+    // host member calling a script function. Each called procedure writes locals of its own.
+    const QString prelude = QStringLiteral(
+        "Class C\n"
+        "Function Tre(): Dim a, b, c: a = 1: b = 1: c = 1: Tre = a + b + c: End Function\n"
+        "Property Get Tre2(): Dim a, b, c: a = 1: b = 1: c = 1: Tre2 = a + b + c: End Property\n"
+        "End Class\n"
+        "Class Temporaneo\n"
+        "Function Tre(): Tre = 3: End Function\n"
+        "Sub Class_Terminate(): Dim a, b, c, d: a = 7: b = 7: c = 7: d = 7: Scrivi \"t\": End Sub\n"
+        "End Class\n"
+        "Function Tre(): Dim a, b, c: a = 1: b = 1: c = 1: Tre = a + b + c: End Function\n"
+        "Function Nuovo(): Set Nuovo = New Temporaneo: End Function\n"
+        "Sub Main()\nDim o, k, r, x: Set o = New C: k = 9\nSet r = GetRef(\"Tre\")\n");
+    const struct {
+        const char *expression;
+        const char *expected;
+    } cases[] = {
+        {"o.Tre()", "1113|9"},
+        {"o.Tre2", "1113|9"},
+        {"Nuovo().Tre()", "t|1113|9"},
+        {"Eval(\"Tre() * 1\")", "1113|9"},
+        {"Richiama()", "1113|9"},
+        {"r()", "1113|9"},
+    };
+    for (const auto &c : cases) {
+        QxFixture f;
+        f.host->addMember(QStringLiteral("Richiama"), {}, [&f](HostCall &) {
+            Value r;
+            f.engine.run(QStringLiteral("Tre"), {}, &r);
+            return r;
+        });
+        f.engine.reset();
+        f.engine.addObject(QStringLiteral("Quillex"), f.host, true);
+        const QString code = prelude
+            + QStringLiteral("x = 1000 + (100 + (10 + %1))\nScrivi x\nScrivi k\nEnd Sub").arg(QString::fromUtf8(c.expression));
+        EXPECT_EQ(f.run(code), QString::fromUtf8(c.expected)) << c.expression;
+    }
+    QxFixture f;
+    EXPECT_EQ(f.run(prelude + QStringLiteral("Execute \"x = 1000 + (100 + (10 + Tre()))\"\nScrivi x & k\nEnd Sub")),
+              "11139");
 }
 
 TEST(QuillexHost, NamesDefinedByLaterCodeAreFoundWhenTheyAppear)

@@ -3,8 +3,8 @@
 // Italian setting, names declared twice, the order of For Each over arrays of several
 // dimensions, Execute inside a procedure, the random number generator's sequence, undeclared
 // variables of a procedure, Double overflow, the end of objects held by locals, where On Error
-// Resume Next goes on, Exit Do inside While...Wend and undeclared loop counters under Option
-// Explicit.
+// Resume Next goes on, Exit Do inside While...Wend, undeclared loop counters under Option
+// Explicit and indices below an array's bounds.
 #include "qxtest.h"
 
 #include "support/qtprinters.h"
@@ -320,6 +320,21 @@ TEST(QuillexVbRules, ResumeNextGoesOnWithTheStatementThatFollowsInTheRun)
                                  .arg(QString::fromUtf8(c.body));
         EXPECT_EQ(f.run(code), QString::fromUtf8(c.expected)) << c.body;
     }
+}
+
+TEST(QuillexVbRules, AnIndexBelowTheLowerBoundIsOutOfRange)
+{
+    // Read and written, on locals and globals of one and two dimensions: error 9, never the
+    // element the other indices would reach (m(1, -1) lies where m(0, 2) is stored).
+    checkRun({
+        {"Sub Main()\nDim m(2, 2)\nm(0, 2) = 7\nScrivi m(1, -1)\nEnd Sub", "ERR 9@4"},
+        {"Sub Main()\nDim m(2, 2)\nm(1, -1) = 5\nScrivi m(0, 2)\nEnd Sub", "ERR 9@3"},
+        {"Dim g(2, 2)\nSub Main()\ng(0, 2) = 7\nScrivi g(1, -1)\nEnd Sub", "ERR 9@4"},
+        {"Dim g(2, 2)\nSub Main()\nx = -1\ng(1, x) = 5\nScrivi g(0, 2)\nEnd Sub", "ERR 9@4"},
+        {"Sub Main()\nDim m(2, 2)\nx = CLng(-1)\nm(1, x) = 5\nScrivi m(0, 2)\nEnd Sub", "ERR 9@4"},
+        {"Sub Main()\nDim a(3)\nScrivi a(-1)\nEnd Sub", "ERR 9@3"},
+        {"Sub Main()\nDim a(3)\na(-1) = 5\nEnd Sub", "ERR 9@3"},
+    });
 }
 
 TEST(QuillexVbRules, WhileWendHasNoExitOfItsOwn)
