@@ -665,6 +665,9 @@ TEST_F(Generatore, CondizionamentoETestDelFiltroSuUnSistema)
     EXPECT_EQ(grid.TextMatrix(6, 0), QStringLiteral("Numero serie accettate: "));
     EXPECT_EQ(grid.TextMatrix(6, 2), QStringLiteral("%1 (%2 %)").arg(accettate).arg(QStringLiteral("50,00")));
     EXPECT_TRUE(g->windowTitle().contains(QStringLiteral("<filtro non salvato>")));
+    // Each total's caption spans the narrow number column and the next; the series rows stay split.
+    for (int r = 0; r < grid.Rows(); ++r)
+        EXPECT_EQ(grid.columnSpan(r, 0), r >= 5 ? 2 : 1) << r;
     salvaImmagine(*g, "testfiltro");
     g->close();
 
