@@ -225,9 +225,12 @@ QWidget *frmSistemiGen::tabOrigine()
                                 QStringLiteral("Costo (*)")});
     connect(ListView1, &QTreeWidget::itemClicked, this, &frmSistemiGen::matriceCliccata);
     lm->addWidget(ListView1);
-    lm->addWidget(new QLabel(QStringLiteral("(*) Il costo del sistema è determinato in base alle attuali impostazioni "
-                                            "delle poste utilizzate per la stampa"),
-                             m_fraMatrici));
+    // The footnote wraps: on one line it would widen the window when the list is shown.
+    auto *nota = new QLabel(QStringLiteral("(*) Il costo del sistema è determinato in base alle attuali impostazioni "
+                                           "delle poste utilizzate per la stampa"),
+                            m_fraMatrici);
+    nota->setWordWrap(true);
+    lm->addWidget(nota);
     auto *db = new QLabel(m_fraMatrici);
     db->setObjectName(QStringLiteral("lblsistemadb"));
     m_etichette.insert(db->objectName(), db);
@@ -535,6 +538,8 @@ void frmSistemiGen::ElencaMatrici()
                                                   Principale::FormatoValuta(m.costo)});
         r->setData(0, Qt::UserRole, m.voce.percorso);
     }
+    // Columns as wide as their texts, so that the cost fits beside the others.
+    ListView1->header()->resizeSections(QHeaderView::ResizeToContents);
     etichetta("lblsistemadb")->setText(QString::number(elenco.size()) + QStringLiteral(" sistemi elencati."));
     m_fraMatrici->setVisible(sorgente() == 2);
 }

@@ -467,7 +467,14 @@ TEST_F(Generatore, SorgenteFileEDatabaseMatrici)
     w.optsorgente[0]->click();
     seleziona(w, {5, 6, 7, 8, 9, 10, 11});
     w.Combo3->setCurrentIndex(2);
+    // The list of matrices and its notes take the room the window has: it does not widen.
+    w.SSTab1->setCurrentIndex(0);
+    QApplication::processEvents();
+    const int larghezza = w.width();
     w.optsorgente[2]->click();
+    QApplication::processEvents();
+    EXPECT_EQ(w.width(), larghezza);
+    EXPECT_LE(w.minimumSizeHint().width(), larghezza);
     ASSERT_EQ(w.ListView1->topLevelItemCount(), 1);
     QTreeWidgetItem *riga = w.ListView1->topLevelItem(0);
     EXPECT_EQ(riga->text(5), QStringLiteral("Ortogonale Simmetrico"));
@@ -475,6 +482,8 @@ TEST_F(Generatore, SorgenteFileEDatabaseMatrici)
     emit w.ListView1->itemClicked(riga, 0);
     EXPECT_EQ(w.Combo2->currentIndex(), 1);
     EXPECT_TRUE(w.findChild<QLabel *>(QStringLiteral("lblsistemadb"))->text().endsWith(QStringLiteral("     Ortogonale Simmetrico")));
+    QApplication::processEvents();
+    EXPECT_EQ(w.width(), larghezza);
     salvaImmagine(w, "matrici");
     w.chkridonoff->setChecked(true);
     w.chkvercop->setChecked(true);
