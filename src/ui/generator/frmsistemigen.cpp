@@ -743,6 +743,14 @@ void frmSistemiGen::avvia()
             etichetta("lbllastimp")->setText(QStringLiteral("00:00:00"));
         }, Qt::QueuedConnection);
     };
+    // The time is taken when the worker finds the system, not when the window gets to it.
+    m_interfaccia.miglioramento = [this](std::int64_t colonne) {
+        const qint64 ms = m_inizio.elapsed();
+        QMetaObject::invokeMethod(this, [this, ms, colonne] {
+            etichetta("lbllastimp")->setText(TempoTrascorso(ms / 1000));
+            emit miglioramentoTrovato(ms, colonne);
+        }, Qt::QueuedConnection);
+    };
     const cl_filtro *filtro = m_parametri.condizionamento ? &m_editor->filtro() : nullptr;
     m_corsa = QThread::create([this, filtro] { m_esito = Genera(m_parametri, filtro, m_interfaccia); });
     connect(m_corsa, &QThread::finished, this, &frmSistemiGen::concludi);

@@ -421,10 +421,27 @@ TEST_F(Generatore, RiduzioneConRicercaESalvataggio)
     w.chkridonoff->setChecked(true);
     w.Combo2->setCurrentIndex(1);
     w.cmbottimizz->setCurrentIndex(1);
+    // Each new best of the record search reaches the window, which shows when it was found.
+    std::vector<std::pair<qint64, qint64>> migliori;
+    QStringList mostrati;
+    QObject::connect(&w, &frmSistemiGen::miglioramentoTrovato, &w, [&](qint64 ms, qint64 colonne) {
+        migliori.emplace_back(ms, colonne);
+        mostrati << w.findChild<QLabel *>(QStringLiteral("lbllastimp"))->text();
+    });
     ASSERT_TRUE(genera(w));
     ASSERT_NE(w.sistemaRisultato(), nullptr);
     // The Steiner system of 9 numbers in threes: 12 columns.
     EXPECT_EQ(w.sistemaRisultato()->numeroserie, 12);
+    ASSERT_FALSE(migliori.empty());
+    EXPECT_EQ(migliori.back().second, 12);
+    for (std::size_t m = 0; m < migliori.size(); ++m) {
+        const qint64 s = migliori[m].first / 1000;
+        EXPECT_EQ(mostrati[qsizetype(m)], QStringLiteral("%1:%2:%3").arg(s / 3600, 2, 10, QLatin1Char('0'))
+                                              .arg(s / 60 % 60, 2, 10, QLatin1Char('0')).arg(s % 60, 2, 10, QLatin1Char('0')));
+        if (m > 0)
+            EXPECT_LT(migliori[m].second, migliori[m - 1].second);
+    }
+    EXPECT_EQ(w.findChild<QLabel *>(QStringLiteral("lbllastimp"))->text(), mostrati.back());
     EXPECT_TRUE(copre(serieDelRisultato(*w.sistemaRisultato()), numeri, 2, 2));
     EXPECT_EQ(w.findChild<QLabel *>(QStringLiteral("lblgara"))->text(), QStringLiteral("2 / 2"));
     const cl_sistema *primo = w.sistemaRisultato();
