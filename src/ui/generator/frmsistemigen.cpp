@@ -668,8 +668,8 @@ void frmSistemiGen::avvia()
     m_parametri = parametri();
     if (m_parametri.condizionamento)
         m_editor->filtro().valutaPesi();
-    for (const char *n : {"lblnserie", "lbltimer", "lblcombdarapp", "lblcombrapp", "lblnserieott", "lblridlimteo",
-                          "lblintegrali", "lblfilt", "lblkrid", "lblMinimoDB", "lblgara", "lblkcond"})
+    for (const char *n : {"lblnserie", "lbltimer", "lbllastimp", "lblcombdarapp", "lblcombrapp", "lblnserieott",
+                          "lblridlimteo", "lblintegrali", "lblfilt", "lblkrid", "lblMinimoDB", "lblgara", "lblkcond"})
         etichetta(n)->clear();
     etichetta("lblstatus")->setText(modLanguage::TestoLingua("elabincorso", "dialog"));
     etichetta("lblcondizionate")->setText(QStringLiteral("0"));

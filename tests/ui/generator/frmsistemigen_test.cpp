@@ -461,6 +461,12 @@ TEST_F(Generatore, RiduzioneConRicercaESalvataggio)
     EXPECT_TRUE(QFile::exists(salvaIn));
     EXPECT_NE(w.sistemaRisultato(), primo);
     salvaImmagine(w, "riduzione_stato");
+    // A run without a record search leaves no improvement time of an earlier run.
+    w.chkridonoff->setChecked(false);
+    risposte = {Sistemi::No};
+    ASSERT_TRUE(genera(w));
+    EXPECT_EQ(w.sistemaRisultato()->numeroserie, 84);
+    EXPECT_EQ(w.findChild<QLabel *>(QStringLiteral("lbllastimp"))->text(), QString());
 }
 
 TEST_F(Generatore, SorgenteFileEDatabaseMatrici)
