@@ -89,6 +89,10 @@ public:
             etichetta("lblnserie", QString::number(m_d.numColonne()));
             return fermato();
         };
+        m_d.nuovoRecord = [this] {
+            if (m_ui.miglioramento)
+                m_ui.miglioramento(m_d.numColonne());
+        };
     }
 
     EsitoGenerazione esegui();

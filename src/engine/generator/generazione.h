@@ -55,6 +55,9 @@ struct Interfaccia
     std::function<void(const char *etichetta, const QString &testo)> etichetta;
     // Called when the record search starts (the window shows its frame).
     std::function<void()> inizioRicerca;
+    // Called when the record search finds a system with fewer columns than its best so far
+    // (the column count of the new best).
+    std::function<void(std::int64_t colonne)> miglioramento;
     // "2 sost" of the status tab, read before every repair swap.
     std::function<bool()> dueSostituzioni;
     // A stop request (second click on "Genera", Esc). The record search consumes it.

@@ -124,6 +124,8 @@ void cl_RicercaGenerale::RicercaPrimatoGenerale()
         }
         if (RimuoviColonneVerificate() && m_d.numColonne() < m_record.numColonne) {
             m_record = m_d.istantanea();
+            if (m_d.nuovoRecord)
+                m_d.nuovoRecord();
             if (m_d.numColonne() == m_obiettivo)
                 break;
         }

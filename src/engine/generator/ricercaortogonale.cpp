@@ -59,6 +59,8 @@ void cl_RicercaOrtogonale::salvaTargetColonna(std::int64_t c)
 void cl_RicercaOrtogonale::prendiRecord()
 {
     m_record = m_d.istantanea();
+    if (m_d.nuovoRecord)
+        m_d.nuovoRecord();
 }
 
 void cl_RicercaOrtogonale::prepara()
@@ -67,7 +69,7 @@ void cl_RicercaOrtogonale::prepara()
     for (std::int64_t c = 1; c <= m_d.numColonne(); ++c)
         salvaTargetColonna(c);
     m_sospesa.assign(static_cast<std::size_t>(m_d.numColonne()) + 1, false);
-    prendiRecord();
+    m_record = m_d.istantanea();
     m_limite = 0;
     m_obiettivo = 0;
     if (!m_d.condizionamentoAttivo) {

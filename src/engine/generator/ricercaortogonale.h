@@ -53,6 +53,7 @@ protected:
     bool slotSicuro(std::int64_t a, int b) const;
     bool provaSlot(std::int64_t a, int b);
     std::int64_t rangoConSostituto(std::int64_t a, std::size_t t, int b, int x) const;
+    // Keeps the present system, smaller than the record, as the new record and announces it.
     void prendiRecord();
     // Called when the passes since the last record outnumber the record's columns many times:
     // another way down from the record, which leaves a system covering what the record covers.

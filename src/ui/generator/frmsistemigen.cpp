@@ -225,9 +225,12 @@ QWidget *frmSistemiGen::tabOrigine()
                                 QStringLiteral("Costo (*)")});
     connect(ListView1, &QTreeWidget::itemClicked, this, &frmSistemiGen::matriceCliccata);
     lm->addWidget(ListView1);
-    lm->addWidget(new QLabel(QStringLiteral("(*) Il costo del sistema è determinato in base alle attuali impostazioni "
-                                            "delle poste utilizzate per la stampa"),
-                             m_fraMatrici));
+    // The footnote wraps: on one line it would widen the window when the list is shown.
+    auto *nota = new QLabel(QStringLiteral("(*) Il costo del sistema è determinato in base alle attuali impostazioni "
+                                           "delle poste utilizzate per la stampa"),
+                            m_fraMatrici);
+    nota->setWordWrap(true);
+    lm->addWidget(nota);
     auto *db = new QLabel(m_fraMatrici);
     db->setObjectName(QStringLiteral("lblsistemadb"));
     m_etichette.insert(db->objectName(), db);
@@ -458,7 +461,8 @@ void frmSistemiGen::sorgenteCambiata(int indice)
 void frmSistemiGen::lunghezzaCambiata()
 {
     const int k = lunghezza();
-    pannello[3]->setText(Raggruppato(CombinazioniReali(numNumeri(), k)) + QStringLiteral(" serie integrali"));
+    // Written as the status tab's counts are ("Colonne integrali"), without digit grouping.
+    pannello[3]->setText(QString::number(CombinazioniReali(numNumeri(), k), 'f', 0) + QStringLiteral(" serie integrali"));
     pannello[2]->setText(QString::number(k) + QStringLiteral(" numeri in una serie"));
     AggiornaLimiteTeorico();
     if (sorgente() == 2)
@@ -535,6 +539,8 @@ void frmSistemiGen::ElencaMatrici()
                                                   Principale::FormatoValuta(m.costo)});
         r->setData(0, Qt::UserRole, m.voce.percorso);
     }
+    // Columns as wide as their texts, so that the cost fits beside the others.
+    ListView1->header()->resizeSections(QHeaderView::ResizeToContents);
     etichetta("lblsistemadb")->setText(QString::number(elenco.size()) + QStringLiteral(" sistemi elencati."));
     m_fraMatrici->setVisible(sorgente() == 2);
 }
@@ -662,8 +668,8 @@ void frmSistemiGen::avvia()
     m_parametri = parametri();
     if (m_parametri.condizionamento)
         m_editor->filtro().valutaPesi();
-    for (const char *n : {"lblnserie", "lbltimer", "lblcombdarapp", "lblcombrapp", "lblnserieott", "lblridlimteo",
-                          "lblintegrali", "lblfilt", "lblkrid", "lblMinimoDB", "lblgara", "lblkcond"})
+    for (const char *n : {"lblnserie", "lbltimer", "lbllastimp", "lblcombdarapp", "lblcombrapp", "lblnserieott",
+                          "lblridlimteo", "lblintegrali", "lblfilt", "lblkrid", "lblMinimoDB", "lblgara", "lblkcond"})
         etichetta(n)->clear();
     etichetta("lblstatus")->setText(modLanguage::TestoLingua("elabincorso", "dialog"));
     etichetta("lblcondizionate")->setText(QStringLiteral("0"));
@@ -735,6 +741,14 @@ void frmSistemiGen::avvia()
         QMetaObject::invokeMethod(this, [this] {
             m_fraott->show();
             etichetta("lbllastimp")->setText(QStringLiteral("00:00:00"));
+        }, Qt::QueuedConnection);
+    };
+    // The time is taken when the worker finds the system, not when the window gets to it.
+    m_interfaccia.miglioramento = [this](std::int64_t colonne) {
+        const qint64 ms = m_inizio.elapsed();
+        QMetaObject::invokeMethod(this, [this, ms, colonne] {
+            etichetta("lbllastimp")->setText(TempoTrascorso(ms / 1000));
+            emit miglioramentoTrovato(ms, colonne);
         }, Qt::QueuedConnection);
     };
     const cl_filtro *filtro = m_parametri.condizionamento ? &m_editor->filtro() : nullptr;

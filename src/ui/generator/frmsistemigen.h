@@ -75,6 +75,11 @@ public:
     vqButtons_H *CmdGen[4] = {};
     QLabel *pannello[4] = {};
 
+signals:
+    // The record search found a smaller system: "Ultimo miglioramento" shows the time of the run
+    // when it was found (milliseconds since the start), `colonne` is its column count.
+    void miglioramentoTrovato(qint64 millisecondi, qint64 colonne);
+
 protected:
     void closeEvent(QCloseEvent *e) override;
     bool eventFilter(QObject *oggetto, QEvent *e) override;

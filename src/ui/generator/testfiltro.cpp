@@ -61,7 +61,9 @@ frmgrid *TestFiltroSuSistema(cl_filtro &filtro, QString nomefile)
     }
     for (const QString &r : t.totali)
         g.AddItem(r);
-    g.setMergeCells(2);
+    // The totals' captions span the first two columns. Each total row merges on its own: the
+    // restricted mode would merge a row only under a merged row, and the series above are not.
+    g.setMergeCells(GridSnapshot::MergeFree);
     for (int r = g.Rows() - 3; r < g.Rows(); ++r) {
         g.setTextMatrix(r, 1, g.TextMatrix(r, 0));
         g.setMergeRow(r, true);

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <set>
 #include <vector>
@@ -44,6 +45,7 @@ struct Registro
     std::atomic<bool> stop{false};
     bool inRicerca = false;
     int passiRicerca = 0;
+    std::vector<std::int64_t> miglioramenti; // the column counts of the new bests
     Interfaccia ui()
     {
         Interfaccia u;
@@ -54,6 +56,7 @@ struct Registro
             return true;
         };
         u.inizioRicerca = [this] { inRicerca = true; };
+        u.miglioramento = [this](std::int64_t colonne) { miglioramenti.push_back(colonne); };
         // A record search that cannot reach its bound is ended by a stop a while after it starts.
         u.etichetta = [this](const char *n, const QString &t) {
             etichette[QString::fromLatin1(n)] = t;
@@ -115,6 +118,7 @@ TEST(GeneratoreGiocatore, OgniGaranziaDichiarataReggeSuTutteLeCombinazioni)
         {2, 6, 2, 2, 1, 75, true, Ottimizzazione::MistoOrtogonale},
         {6, 5, 3, 4, 3, 95, true, Ottimizzazione::Primato1},
     };
+    int ricercheMigliorate = 0;
     for (const Caso &c : casi) {
         const Gioco &gioco = kGiochi[c.gioco];
         SCOPED_TRACE(std::string(gioco.nome) + " k=" + std::to_string(c.k) + " g=" + std::to_string(c.g)
@@ -174,6 +178,13 @@ TEST(GeneratoreGiocatore, OgniGaranziaDichiarataReggeSuTutteLeCombinazioni)
             / double(binomialeProva(c.k, c.g)) * double(v - c.i + 1) / double(v - c.g + 1);
         EXPECT_EQ(r.etichette["lblLB"], DueDecimali(limite));
         if (r.inRicerca) {
+            // Each new best is announced, smaller than the one before; the system kept is the last.
+            for (std::size_t m = 1; m < r.miglioramenti.size(); ++m)
+                EXPECT_LT(r.miglioramenti[m], r.miglioramenti[m - 1]);
+            if (!r.miglioramenti.empty()) {
+                EXPECT_EQ(r.miglioramenti.back(), e.colonne.righe);
+                ++ricercheMigliorate;
+            }
             EXPECT_EQ(r.etichette["lblnserieott"], QString::number(e.colonne.righe));
             EXPECT_EQ(r.etichette["lblridlimteo"], DueDecimali(double(e.colonne.righe) / limite));
         }
@@ -183,6 +194,8 @@ TEST(GeneratoreGiocatore, OgniGaranziaDichiarataReggeSuTutteLeCombinazioni)
                                    .arg(v).arg(c.k).arg(c.g).arg(c.i).arg(cols.size())));
         EXPECT_TRUE(d.contains(QStringLiteral("Copertura richiesta: %1 %").arg(c.percento)));
     }
+    // The searches of the table start from reductions they can improve on: the new bests are heard.
+    EXPECT_GE(ricercheMigliorate, 8);
 }
 
 TEST(GeneratoreGiocatore, IlSistemaCondizionatoCopreLeCombinazioniCheIlFiltroAccetta)

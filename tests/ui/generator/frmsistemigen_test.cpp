@@ -53,6 +53,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <deque>
 #include <functional>
 #include <set>
@@ -335,6 +336,34 @@ TEST_F(Generatore, SviluppoIntegraleApertoNelGestore)
     gestore->close();
 }
 
+TEST_F(Generatore, IlConteggioDelleIntegraliUgualeNellaSchedaENellaBarra)
+{
+    frmSistemiGen w;
+    w.show();
+    const struct
+    {
+        int v, k;
+    } casi[] = {{15, 5}, {16, 4}, {7, 3}};
+    for (const auto &c : casi) {
+        int integrali = 0;
+        for (unsigned m = 0; m < (1U << c.v); ++m)
+            integrali += std::popcount(m) == c.k ? 1 : 0;
+        Serie numeri;
+        for (int n = 1; n <= c.v; ++n)
+            numeri.push_back(n * 5);
+        seleziona(w, numeri);
+        w.Combo3->setCurrentIndex(c.k - 1);
+        risposte = {Sistemi::No}; // the previous result is not saved
+        ASSERT_TRUE(genera(w));
+        ASSERT_NE(w.sistemaRisultato(), nullptr);
+        EXPECT_EQ(w.sistemaRisultato()->numeroserie, integrali);
+        EXPECT_EQ(w.findChild<QLabel *>(QStringLiteral("lblintegrali"))->text(), QString::number(integrali)) << c.v;
+        EXPECT_EQ(w.pannello[3]->text(), QString::number(integrali) + QStringLiteral(" serie integrali")) << c.v;
+    }
+    w.SSTab1->setCurrentIndex(3);
+    salvaImmagine(w, "integrali");
+}
+
 TEST_F(Generatore, DomandaStopEChiusuraDuranteLaCorsa)
 {
     frmSistemiGen w;
@@ -392,10 +421,27 @@ TEST_F(Generatore, RiduzioneConRicercaESalvataggio)
     w.chkridonoff->setChecked(true);
     w.Combo2->setCurrentIndex(1);
     w.cmbottimizz->setCurrentIndex(1);
+    // Each new best of the record search reaches the window, which shows when it was found.
+    std::vector<std::pair<qint64, qint64>> migliori;
+    QStringList mostrati;
+    QObject::connect(&w, &frmSistemiGen::miglioramentoTrovato, &w, [&](qint64 ms, qint64 colonne) {
+        migliori.emplace_back(ms, colonne);
+        mostrati << w.findChild<QLabel *>(QStringLiteral("lbllastimp"))->text();
+    });
     ASSERT_TRUE(genera(w));
     ASSERT_NE(w.sistemaRisultato(), nullptr);
     // The Steiner system of 9 numbers in threes: 12 columns.
     EXPECT_EQ(w.sistemaRisultato()->numeroserie, 12);
+    ASSERT_FALSE(migliori.empty());
+    EXPECT_EQ(migliori.back().second, 12);
+    for (std::size_t m = 0; m < migliori.size(); ++m) {
+        const qint64 s = migliori[m].first / 1000;
+        EXPECT_EQ(mostrati[qsizetype(m)], QStringLiteral("%1:%2:%3").arg(s / 3600, 2, 10, QLatin1Char('0'))
+                                              .arg(s / 60 % 60, 2, 10, QLatin1Char('0')).arg(s % 60, 2, 10, QLatin1Char('0')));
+        if (m > 0)
+            EXPECT_LT(migliori[m].second, migliori[m - 1].second);
+    }
+    EXPECT_EQ(w.findChild<QLabel *>(QStringLiteral("lbllastimp"))->text(), mostrati.back());
     EXPECT_TRUE(copre(serieDelRisultato(*w.sistemaRisultato()), numeri, 2, 2));
     EXPECT_EQ(w.findChild<QLabel *>(QStringLiteral("lblgara"))->text(), QStringLiteral("2 / 2"));
     const cl_sistema *primo = w.sistemaRisultato();
@@ -415,6 +461,12 @@ TEST_F(Generatore, RiduzioneConRicercaESalvataggio)
     EXPECT_TRUE(QFile::exists(salvaIn));
     EXPECT_NE(w.sistemaRisultato(), primo);
     salvaImmagine(w, "riduzione_stato");
+    // A run without a record search leaves no improvement time of an earlier run.
+    w.chkridonoff->setChecked(false);
+    risposte = {Sistemi::No};
+    ASSERT_TRUE(genera(w));
+    EXPECT_EQ(w.sistemaRisultato()->numeroserie, 84);
+    EXPECT_EQ(w.findChild<QLabel *>(QStringLiteral("lbllastimp"))->text(), QString());
 }
 
 TEST_F(Generatore, SorgenteFileEDatabaseMatrici)
@@ -467,7 +519,14 @@ TEST_F(Generatore, SorgenteFileEDatabaseMatrici)
     w.optsorgente[0]->click();
     seleziona(w, {5, 6, 7, 8, 9, 10, 11});
     w.Combo3->setCurrentIndex(2);
+    // The list of matrices and its notes take the room the window has: it does not widen.
+    w.SSTab1->setCurrentIndex(0);
+    QApplication::processEvents();
+    const int larghezza = w.width();
     w.optsorgente[2]->click();
+    QApplication::processEvents();
+    EXPECT_EQ(w.width(), larghezza);
+    EXPECT_LE(w.minimumSizeHint().width(), larghezza);
     ASSERT_EQ(w.ListView1->topLevelItemCount(), 1);
     QTreeWidgetItem *riga = w.ListView1->topLevelItem(0);
     EXPECT_EQ(riga->text(5), QStringLiteral("Ortogonale Simmetrico"));
@@ -475,6 +534,8 @@ TEST_F(Generatore, SorgenteFileEDatabaseMatrici)
     emit w.ListView1->itemClicked(riga, 0);
     EXPECT_EQ(w.Combo2->currentIndex(), 1);
     EXPECT_TRUE(w.findChild<QLabel *>(QStringLiteral("lblsistemadb"))->text().endsWith(QStringLiteral("     Ortogonale Simmetrico")));
+    QApplication::processEvents();
+    EXPECT_EQ(w.width(), larghezza);
     salvaImmagine(w, "matrici");
     w.chkridonoff->setChecked(true);
     w.chkvercop->setChecked(true);
@@ -665,6 +726,9 @@ TEST_F(Generatore, CondizionamentoETestDelFiltroSuUnSistema)
     EXPECT_EQ(grid.TextMatrix(6, 0), QStringLiteral("Numero serie accettate: "));
     EXPECT_EQ(grid.TextMatrix(6, 2), QStringLiteral("%1 (%2 %)").arg(accettate).arg(QStringLiteral("50,00")));
     EXPECT_TRUE(g->windowTitle().contains(QStringLiteral("<filtro non salvato>")));
+    // Each total's caption spans the narrow number column and the next; the series rows stay split.
+    for (int r = 0; r < grid.Rows(); ++r)
+        EXPECT_EQ(grid.columnSpan(r, 0), r >= 5 ? 2 : 1) << r;
     salvaImmagine(*g, "testfiltro");
     g->close();
 
