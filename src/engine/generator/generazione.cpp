@@ -119,6 +119,7 @@ private:
     bool numeri();
     bool colonneIntegrali();
     bool parametriRiduzione();
+    std::int64_t lasciateFuori(std::int64_t segnate);
     bool sviluppa();
     void riduci();
     void ricercaPrimato(Ottimizzazione o);
@@ -273,6 +274,14 @@ void Corsa::memorizza(const std::vector<std::vector<int>> &colonne)
     }
 }
 
+// The combinations the starting columns leave out, of all those to cover; with the
+// conditioning only those the filter accepts, which marking finds still unmarked (and marks
+// for the cover).
+std::int64_t Corsa::lasciateFuori(std::int64_t segnate)
+{
+    return m_p.condizionamento ? m_d.ValutaTarget() : m_d.numTarget - segnate;
+}
+
 bool Corsa::sviluppa()
 {
     m_d.numNumeri = m_e.v;
@@ -290,9 +299,7 @@ bool Corsa::sviluppa()
         } else if (m_p.sorgente == Sorgente::File) {
             m_iniziali = ColonneDelSistema(m_file.sistema);
             m_d.targetDaCoprire = targetDaSerie(m_iniziali);
-            // The combinations the series leave out; with the conditioning only those the
-            // filter accepts, which marking finds still unmarked (and marks for the cover).
-            const std::int64_t fuori = m_p.condizionamento ? m_d.ValutaTarget() : tutti - m_d.targetDaCoprire;
+            const std::int64_t fuori = lasciateFuori(m_d.targetDaCoprire);
             if (!m_d.interrotto && fuori > 0) {
                 etichetta("lblcombrapp", ConteggioEQuota(m_d.targetDaCoprire, m_d.targetDaCoprire + fuori));
                 etichetta("lblnserie", QString::number(m_file.sistema.numeroserie));
@@ -309,9 +316,7 @@ bool Corsa::sviluppa()
             if (m_p.verificaCopertura) {
                 const std::int64_t coperti = targetDaSerie(m_iniziali);
                 etichetta("lblcombrapp", QString::number(coperti));
-                // With the conditioning only the combinations the filter accepts are asked
-                // for: those the columns leave out are the ones marking finds still unmarked.
-                const std::int64_t scoperte = m_p.condizionamento ? m_d.ValutaTarget() : tutti - coperti;
+                const std::int64_t scoperte = lasciateFuori(coperti);
                 if (!m_d.interrotto && scoperte > 0) {
                     errore(QStringLiteral("matricenoncopre"));
                     m_e.fermata = false;

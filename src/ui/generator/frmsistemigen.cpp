@@ -142,8 +142,7 @@ void frmSistemiGen::costruisci()
 
     m_timerTrasc = new QTimer(this);
     m_timerTrasc->setInterval(1000);
-    connect(m_timerTrasc, &QTimer::timeout, this,
-            [this] { etichetta("lbltimer")->setText(TempoTrascorso(m_inizio.elapsed() / 1000)); });
+    connect(m_timerTrasc, &QTimer::timeout, this, &frmSistemiGen::mostraTempo);
 
     // The defaults, through the handlers as a user's choice would run them.
     cmbottimizz->setCurrentIndex(1);
@@ -757,8 +756,14 @@ void frmSistemiGen::avvia()
     m_corsa->start();
 }
 
+void frmSistemiGen::mostraTempo() { etichetta("lbltimer")->setText(TempoTrascorso(m_inizio.elapsed() / 1000)); }
+
 void frmSistemiGen::concludi()
 {
+    // The time of the whole run, also of one shorter than the timer's second, before any
+    // message waits for the player.
+    m_timerTrasc->stop();
+    mostraTempo();
     m_corsa->deleteLater();
     m_corsa = nullptr;
     qApp->removeEventFilter(this);
@@ -783,9 +788,6 @@ void frmSistemiGen::concludi()
     }
     if (m_esito.algoritmoCorretto)
         cmbottimizz->setCurrentIndex(1);
-    // The time of the whole run, also for one shorter than the timer's second.
-    m_timerTrasc->stop();
-    etichetta("lbltimer")->setText(TempoTrascorso(m_inizio.elapsed() / 1000));
     CmdGen[3]->setCaption(modLanguage::TestoLingua("generaU1", "singlewords"));
     Combo3->setEnabled(true);
     m_editor->setInCorsa(false);

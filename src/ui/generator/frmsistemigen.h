@@ -101,6 +101,7 @@ private:
     void numeriDaColonne();
     void avvia();
     void concludi();
+    void mostraTempo();
     void creaRisultato();
     bool SalvaRisultato();
     void TestFiltro();

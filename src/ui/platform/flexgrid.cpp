@@ -374,6 +374,7 @@ void FlexGrid::setMergeCol(int c, bool on) { m_model->grid().setMergeCol(c, on);
 void FlexGrid::setSnapshot(const GridSnapshot &contenuto)
 {
     m_model->grid() = contenuto;
+    m_rowHeights.erase(m_rowHeights.lower_bound(contenuto.rows()), m_rowHeights.end());
     m_row = m_rowSel = std::min(contenuto.fixedRows(), std::max(contenuto.rows() - 1, 0));
     m_col = m_colSel = std::min(contenuto.fixedCols(), std::max(contenuto.cols() - 1, 0));
     changed(true);

@@ -25,6 +25,7 @@
 #include <systems/frmgestsist.h>
 
 #include "support/escalpasso.h"
+#include "support/finestraaperta.h"
 #include "support/fotografie.h"
 #include "support/tempdatafolder.h"
 
@@ -323,13 +324,7 @@ TEST_F(Generatore, SviluppoIntegraleApertoNelGestore)
         EXPECT_TRUE(w.CmdGen[i]->isEnabled());
     salvaImmagine(w, "sviluppo");
 
-    const QWidgetList finestre = QApplication::topLevelWidgets();
-    const QSet<QWidget *> prima(finestre.begin(), finestre.end());
-    w.CmdGen[1]->click();
-    frmGestSist *gestore = nullptr;
-    for (QWidget *x : QApplication::topLevelWidgets())
-        if (!prima.contains(x))
-            gestore = gestore ? gestore : qobject_cast<frmGestSist *>(x);
+    frmGestSist *gestore = finestraNuova<frmGestSist>([&] { w.CmdGen[1]->click(); });
     ASSERT_NE(gestore, nullptr);
     EXPECT_EQ(gestore->sistema()->numeroserie, 252);
     gestore->sistema()->salvato = true;
@@ -438,8 +433,9 @@ TEST_F(Generatore, RiduzioneConRicercaESalvataggio)
         const qint64 s = migliori[m].first / 1000;
         EXPECT_EQ(mostrati[qsizetype(m)], QStringLiteral("%1:%2:%3").arg(s / 3600, 2, 10, QLatin1Char('0'))
                                               .arg(s / 60 % 60, 2, 10, QLatin1Char('0')).arg(s % 60, 2, 10, QLatin1Char('0')));
-        if (m > 0)
+        if (m > 0) {
             EXPECT_LT(migliori[m].second, migliori[m - 1].second);
+        }
     }
     EXPECT_EQ(w.findChild<QLabel *>(QStringLiteral("lbllastimp"))->text(), mostrati.back());
     EXPECT_TRUE(copre(serieDelRisultato(*w.sistemaRisultato()), numeri, 2, 2));
@@ -768,13 +764,8 @@ TEST_F(Generatore, CondizionamentoETestDelFiltroSuUnSistema)
 TEST_F(Generatore, IlGestoreApreUnNuovoGeneratore)
 {
     frmGestSist g;
-    const QWidgetList prima = QApplication::topLevelWidgets();
     ASSERT_TRUE(g.btnGest[5]->isEnabled());
-    g.btnGest[5]->click();
-    frmSistemiGen *nuovo = nullptr;
-    for (QWidget *x : QApplication::topLevelWidgets())
-        if (!prima.contains(x))
-            nuovo = nuovo ? nuovo : qobject_cast<frmSistemiGen *>(x);
+    frmSistemiGen *nuovo = finestraNuova<frmSistemiGen>([&] { g.btnGest[5]->click(); });
     ASSERT_NE(nuovo, nullptr);
     EXPECT_EQ(nuovo->windowTitle(), QStringLiteral("Generatore Sistemi"));
     nuovo->close();
@@ -841,13 +832,7 @@ TEST_F(Generatore, RidottoDelGiocatoreSalvatoRilettoEPrezzato)
     EXPECT_EQ(serieDelRisultato(letto), serie);
 
     // In the manager the price is one column a series.
-    const QWidgetList finestre = QApplication::topLevelWidgets();
-    const QSet<QWidget *> prima(finestre.begin(), finestre.end());
-    w.CmdGen[1]->click();
-    frmGestSist *gestore = nullptr;
-    for (QWidget *x : QApplication::topLevelWidgets())
-        if (!prima.contains(x))
-            gestore = gestore ? gestore : qobject_cast<frmGestSist *>(x);
+    frmGestSist *gestore = finestraNuova<frmGestSist>([&] { w.CmdGen[1]->click(); });
     ASSERT_NE(gestore, nullptr);
     EXPECT_EQ(gestore->pannelli[1]->text(), QStringLiteral("%1 serie di 6 numeri").arg(n));
     EXPECT_TRUE(gestore->lblcosto->text().contains(
@@ -894,13 +879,7 @@ TEST_F(Generatore, EscFermaLaRicercaETieneUnSistemaGarantito)
     Principale::ImpostaPosta(2, 5, Vb::kCurrencyScale);
     Principale::ImpostaPosta(3, 5, Vb::kCurrencyScale / 2);
     Principale::ScriviPoste();
-    const QWidgetList finestre = QApplication::topLevelWidgets();
-    const QSet<QWidget *> prima(finestre.begin(), finestre.end());
-    w.CmdGen[1]->click();
-    frmGestSist *gestore = nullptr;
-    for (QWidget *x : QApplication::topLevelWidgets())
-        if (!prima.contains(x))
-            gestore = gestore ? gestore : qobject_cast<frmGestSist *>(x);
+    frmGestSist *gestore = finestraNuova<frmGestSist>([&] { w.CmdGen[1]->click(); });
     ASSERT_NE(gestore, nullptr);
     const QString costo = Principale::FormatoValuta(Vb::Currency(serie.size()) * (Vb::kCurrencyScale * 3 / 2));
     EXPECT_TRUE(gestore->lblcosto->text().startsWith(QStringLiteral("Costo del sistema per il Lotto: %1 €").arg(costo)))
@@ -981,13 +960,7 @@ TEST_F(Generatore, RidottoEsportatoComeMatriceESviluppatoDalDatabase)
     const std::vector<Serie> origine = serieDelRisultato(*w.sistemaRisultato());
     ASSERT_TRUE(copre(origine, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 2, 3));
 
-    const QWidgetList aperte = QApplication::topLevelWidgets();
-    const QSet<QWidget *> prima(aperte.begin(), aperte.end());
-    w.CmdGen[1]->click();
-    frmGestSist *gestore = nullptr;
-    for (QWidget *x : QApplication::topLevelWidgets())
-        if (!prima.contains(x))
-            gestore = gestore ? gestore : qobject_cast<frmGestSist *>(x);
+    frmGestSist *gestore = finestraNuova<frmGestSist>([&] { w.CmdGen[1]->click(); });
     ASSERT_NE(gestore, nullptr);
     QDir().mkpath(m_dati.file(QStringLiteral("Sistemi")));
     salvaIn = m_dati.file(QStringLiteral("Sistemi/10050203.kvs"));

@@ -4,7 +4,6 @@
 #include <archives/testodataestrazione.h>
 #include <core/nomi.h>
 #include <core/principale.h>
-#include <platform/vbnumerics.h>
 #include <stats/tables/statisticheestratti.h>
 
 #include <QStringList>

@@ -176,7 +176,6 @@ void statrit::elabora()
     m_archivioContato = m_archivio;
     m_intestazione = (a.gioco() == 0 ? QStringLiteral("Ruote: ") + a.StringaRuoteSel() : Principale::NomeGioco(a.gioco()))
                      + QStringLiteral(" | ") + a.stringaEstremi();
-    m_contato = true;
     riempiGriglia();
     CmdGrafico->setEnabled(true);
     grid->setTag(Caption() + QStringLiteral("\r\n") + lblruota->text());
@@ -184,7 +183,7 @@ void statrit::elabora()
 
 void statrit::riempiGriglia()
 {
-    if (!m_contato || !m_archivioContato)
+    if (!m_archivioContato)
         return;
     grid->setVisible(false);
     grid->setRows(1);

@@ -59,7 +59,6 @@ private:
     // it keeps them when the game, wheels or range have changed since.
     const cl_archivio *m_archivioContato = nullptr;
     QString m_intestazione;
-    bool m_contato = false;
     bool m_discendente = false;
     bool m_inAggiornamento = false;
 };

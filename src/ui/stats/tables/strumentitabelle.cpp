@@ -15,6 +15,7 @@
 #include <QLabel>
 
 #include <algorithm>
+#include <numeric>
 #include <vector>
 
 namespace StrumentiTabelle {
@@ -144,15 +145,16 @@ void OrdinaPerEstrazione(FlexGrid &grid, int colonna, bool discendente)
     std::vector<int> estrazione;
     for (const QString &t : testi)
         estrazione.push_back(t.startsWith(QLatin1Char('[')) ? t.mid(1, t.indexOf(QLatin1Char(']')) - 1).toInt() : 0);
-    QList<int> ordine;
-    for (int i = 0; i < testi.size(); ++i)
-        ordine << i;
+    QList<int> ordine(testi.size());
+    std::iota(ordine.begin(), ordine.end(), 0);
     std::stable_sort(ordine.begin(), ordine.end(), [&](int a, int b) {
         const int x = estrazione[std::size_t(a)], y = estrazione[std::size_t(b)];
         return discendente ? x > y : x < y;
     });
+    grid.setVisible(false);
     SpostaRighe(grid, prima, ordine);
     Principale::FrecciaOrdinamento(grid, 0, colonna, !discendente);
+    MostraInizio(grid);
 }
 
 vqButtons_H *PulsanteTabella(QWidget *padre)

@@ -76,7 +76,6 @@ TEST_F(FinestreRitardi, DelayLengthsFillTheTableFromTheCount)
     Fotografie::salva(f->grid->grab(), QStringLiteral("statrit.png"));
 }
 
-// Whole archive, every wheel, single numbers: six-digit frequencies, each shown whole.
 // Single numbers on one wheel counted by hand: every exit inside the range with the drawn
 // draws of that wheel since the number's previous exit (or since the archive's first draw).
 struct ContoAMano
@@ -190,6 +189,7 @@ TEST_F(FinestreRitardi, DelayLengthsOfOneWheelMatchAHandCountAndKeepTheirCaption
     EXPECT_TRUE(f->grid->Tag().endsWith(didascalia));
 }
 
+// Whole archive, every wheel, single numbers: six-digit frequencies, each shown whole.
 TEST_F(FinestreRitardi, EveryFigureFitsItsColumn)
 {
     for (int w = 1; w <= 11; ++w)
