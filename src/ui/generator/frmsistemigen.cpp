@@ -460,8 +460,7 @@ void frmSistemiGen::sorgenteCambiata(int indice)
 void frmSistemiGen::lunghezzaCambiata()
 {
     const int k = lunghezza();
-    // Written as the status tab's counts are ("Colonne integrali"), without digit grouping.
-    pannello[3]->setText(QString::number(CombinazioniReali(numNumeri(), k), 'f', 0) + QStringLiteral(" serie integrali"));
+    pannello[3]->setText(Raggruppato(CombinazioniReali(numNumeri(), k)) + QStringLiteral(" serie integrali"));
     pannello[2]->setText(QString::number(k) + QStringLiteral(" numeri in una serie"));
     AggiornaLimiteTeorico();
     if (sorgente() == 2)

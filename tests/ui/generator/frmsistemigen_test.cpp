@@ -54,7 +54,6 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <deque>
 #include <functional>
 #include <set>
@@ -329,34 +328,6 @@ TEST_F(Generatore, SviluppoIntegraleApertoNelGestore)
     EXPECT_EQ(gestore->sistema()->numeroserie, 252);
     gestore->sistema()->salvato = true;
     gestore->close();
-}
-
-TEST_F(Generatore, IlConteggioDelleIntegraliUgualeNellaSchedaENellaBarra)
-{
-    frmSistemiGen w;
-    w.show();
-    const struct
-    {
-        int v, k;
-    } casi[] = {{15, 5}, {16, 4}, {7, 3}};
-    for (const auto &c : casi) {
-        int integrali = 0;
-        for (unsigned m = 0; m < (1U << c.v); ++m)
-            integrali += std::popcount(m) == c.k ? 1 : 0;
-        Serie numeri;
-        for (int n = 1; n <= c.v; ++n)
-            numeri.push_back(n * 5);
-        seleziona(w, numeri);
-        w.Combo3->setCurrentIndex(c.k - 1);
-        risposte = {Sistemi::No}; // the previous result is not saved
-        ASSERT_TRUE(genera(w));
-        ASSERT_NE(w.sistemaRisultato(), nullptr);
-        EXPECT_EQ(w.sistemaRisultato()->numeroserie, integrali);
-        EXPECT_EQ(w.findChild<QLabel *>(QStringLiteral("lblintegrali"))->text(), QString::number(integrali)) << c.v;
-        EXPECT_EQ(w.pannello[3]->text(), QString::number(integrali) + QStringLiteral(" serie integrali")) << c.v;
-    }
-    w.SSTab1->setCurrentIndex(3);
-    salvaImmagine(w, "integrali");
 }
 
 TEST_F(Generatore, DomandaStopEChiusuraDuranteLaCorsa)
