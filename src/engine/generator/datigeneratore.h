@@ -37,6 +37,11 @@ public:
     std::function<bool()> controllo;
     // Called by the record searches each time they keep a system smaller than their record.
     std::function<void()> nuovoRecord;
+    void annunciaRecord() const
+    {
+        if (nuovoRecord)
+            nuovoRecord();
+    }
     // The conditioning filter on the lottery numbers of a target or column (ascending).
     std::function<bool(std::span<const std::int16_t>)> filtro;
     // The same filter compiled, when the run has one: a whole development is then judged a

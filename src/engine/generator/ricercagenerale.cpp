@@ -124,8 +124,7 @@ void cl_RicercaGenerale::RicercaPrimatoGenerale()
         }
         if (RimuoviColonneVerificate() && m_d.numColonne() < m_record.numColonne) {
             m_record = m_d.istantanea();
-            if (m_d.nuovoRecord)
-                m_d.nuovoRecord();
+            m_d.annunciaRecord();
             if (m_d.numColonne() == m_obiettivo)
                 break;
         }

@@ -59,8 +59,7 @@ void cl_RicercaOrtogonale::salvaTargetColonna(std::int64_t c)
 void cl_RicercaOrtogonale::prendiRecord()
 {
     m_record = m_d.istantanea();
-    if (m_d.nuovoRecord)
-        m_d.nuovoRecord();
+    m_d.annunciaRecord();
 }
 
 void cl_RicercaOrtogonale::prepara()

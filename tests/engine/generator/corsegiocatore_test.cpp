@@ -118,7 +118,7 @@ TEST(GeneratoreGiocatore, OgniGaranziaDichiarataReggeSuTutteLeCombinazioni)
         {2, 6, 2, 2, 1, 75, true, Ottimizzazione::MistoOrtogonale},
         {6, 5, 3, 4, 3, 95, true, Ottimizzazione::Primato1},
     };
-    int ricercheMigliorate = 0;
+    int migliorate[2] = {}; // the searches of g < i (general) and of g == i (orthogonal, repair)
     for (const Caso &c : casi) {
         const Gioco &gioco = kGiochi[c.gioco];
         SCOPED_TRACE(std::string(gioco.nome) + " k=" + std::to_string(c.k) + " g=" + std::to_string(c.g)
@@ -183,7 +183,7 @@ TEST(GeneratoreGiocatore, OgniGaranziaDichiarataReggeSuTutteLeCombinazioni)
                 EXPECT_LT(r.miglioramenti[m], r.miglioramenti[m - 1]);
             if (!r.miglioramenti.empty()) {
                 EXPECT_EQ(r.miglioramenti.back(), e.colonne.righe);
-                ++ricercheMigliorate;
+                ++migliorate[c.g == c.i ? 1 : 0];
             }
             EXPECT_EQ(r.etichette["lblnserieott"], QString::number(e.colonne.righe));
             EXPECT_EQ(r.etichette["lblridlimteo"], DueDecimali(double(e.colonne.righe) / limite));
@@ -194,8 +194,10 @@ TEST(GeneratoreGiocatore, OgniGaranziaDichiarataReggeSuTutteLeCombinazioni)
                                    .arg(v).arg(c.k).arg(c.g).arg(c.i).arg(cols.size())));
         EXPECT_TRUE(d.contains(QStringLiteral("Copertura richiesta: %1 %").arg(c.percento)));
     }
-    // The searches of the table start from reductions they can improve on: the new bests are heard.
-    EXPECT_GE(ricercheMigliorate, 8);
+    // The searches of the table start from reductions they can improve on: the new bests of
+    // both kinds of search are heard.
+    EXPECT_GT(migliorate[0], 0);
+    EXPECT_GT(migliorate[1], 0);
 }
 
 TEST(GeneratoreGiocatore, IlSistemaCondizionatoCopreLeCombinazioniCheIlFiltroAccetta)

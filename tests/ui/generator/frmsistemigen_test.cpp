@@ -390,9 +390,12 @@ TEST_F(Generatore, RiduzioneConRicercaESalvataggio)
     // Each new best of the record search reaches the window, which shows when it was found.
     std::vector<std::pair<qint64, qint64>> migliori;
     QStringList mostrati;
+    // The label is emptied after each reading, so that every new best has to write it again.
     QObject::connect(&w, &frmSistemiGen::miglioramentoTrovato, &w, [&](qint64 ms, qint64 colonne) {
         migliori.emplace_back(ms, colonne);
-        mostrati << w.findChild<QLabel *>(QStringLiteral("lbllastimp"))->text();
+        QLabel *l = w.findChild<QLabel *>(QStringLiteral("lbllastimp"));
+        mostrati << l->text();
+        l->clear();
     });
     ASSERT_TRUE(genera(w));
     ASSERT_NE(w.sistemaRisultato(), nullptr);
@@ -408,7 +411,6 @@ TEST_F(Generatore, RiduzioneConRicercaESalvataggio)
             EXPECT_LT(migliori[m].second, migliori[m - 1].second);
         }
     }
-    EXPECT_EQ(w.findChild<QLabel *>(QStringLiteral("lbllastimp"))->text(), mostrati.back());
     EXPECT_TRUE(copre(serieDelRisultato(*w.sistemaRisultato()), numeri, 2, 2));
     EXPECT_EQ(w.findChild<QLabel *>(QStringLiteral("lblgara"))->text(), QStringLiteral("2 / 2"));
     const cl_sistema *primo = w.sistemaRisultato();
@@ -715,15 +717,12 @@ TEST_F(Generatore, CondizionamentoETestDelFiltroSuUnSistema)
         EXPECT_EQ(t.righe.size(), std::size_t(2 * generatore::PassoTestFiltro(int(lungo.size())) - 1));
         EXPECT_TRUE(t.totali.isEmpty());
     }
-    const QWidgetList aperte = QApplication::topLevelWidgets();
-    const QSet<QWidget *> prima(aperte.cbegin(), aperte.cend());
     messaggi.clear();
-    {
-        EscAlPasso esc(2);
-        EXPECT_EQ(TestFiltroSuSistema(f, nomeLungo), nullptr);
-    }
-    const QWidgetList dopo = QApplication::topLevelWidgets();
-    EXPECT_EQ(QSet<QWidget *>(dopo.cbegin(), dopo.cend()), prima);
+    EXPECT_EQ(finestraNuova<QWidget>([&] {
+                  EscAlPasso esc(2);
+                  EXPECT_EQ(TestFiltroSuSistema(f, nomeLungo), nullptr);
+              }),
+              nullptr);
     ASSERT_EQ(messaggi.size(), 1);
     EXPECT_TRUE(messaggi[0].startsWith(QStringLiteral("Elaborazione interrotta dall'utente."))) << messaggi[0].toStdString();
 

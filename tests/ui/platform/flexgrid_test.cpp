@@ -92,6 +92,7 @@ TEST(FlexGridTest, RowHeightsGoWithTheirRows)
         {"fewer rows, then added back", [](FlexGrid &f) { f.setRows(2); while (f.Rows() < 8) f.AddItem(QStringLiteral("x\ty")); }, {}},
         {"row 2 removed", [](FlexGrid &f) { f.RemoveItem(2); f.AddItem(QStringLiteral("x")); }, {3, 5}},
         {"row inserted at 1", [](FlexGrid &f) { f.AddItem(QStringLiteral("x"), 1); f.setRows(8); }, {5, 7}},
+        {"a shorter content, then rows added", [](FlexGrid &f) { f.setSnapshot(GridSnapshot(5, 2)); f.setRows(8); }, {4}},
     };
     for (const Caso &c : casi) {
         for (int r = 0; r < g.Rows(); ++r)

@@ -147,6 +147,9 @@ ClassInstance::~ClassInstance()
         m_refs = 1000000; // the object must not be freed again from inside Terminate
         ReleaseScope scope; // what Terminate drops goes at once
         // Its errors stay inside it, but for running out of stack or memory: they stop the run.
+        // The stack it used is given back, so that objects ending one after another do not
+        // pile their frames up.
+        Value *const outer = m_rt->m_sp;
         try {
             m_rt->callProcedure(m_cls->terminate, this, m_rt->freeTop(), 0);
         } catch (const ScriptError &e) {
@@ -156,6 +159,7 @@ ClassInstance::~ClassInstance()
             m_rt->deferError(ErrOutOfMemory);
         } catch (...) {
         }
+        m_rt->m_sp = outer;
     }
 }
 

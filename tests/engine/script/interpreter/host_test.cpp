@@ -102,6 +102,7 @@ TEST(QuillexHost, CallsIntoTheScriptAmidAnExpressionKeepItsPendingOperands)
         "Class C\n"
         "Function Tre(): Dim a, b, c: a = 1: b = 1: c = 1: Tre = a + b + c: End Function\n"
         "Property Get Tre2(): Dim a, b, c: a = 1: b = 1: c = 1: Tre2 = a + b + c: End Property\n"
+        "Property Let P(v): Dim a, b, c: a = 1: b = 1: c = 1: End Property\n"
         "End Class\n"
         "Class Temporaneo\n"
         "Function Tre(): Tre = 3: End Function\n"
@@ -137,6 +138,9 @@ TEST(QuillexHost, CallsIntoTheScriptAmidAnExpressionKeepItsPendingOperands)
     QxFixture f;
     EXPECT_EQ(f.run(prelude + QStringLiteral("Execute \"x = 1000 + (100 + (10 + Tre()))\"\nScrivi x & k\nEnd Sub")),
               "11139");
+    // A property set writes its own locals above the caller's.
+    QxFixture g;
+    EXPECT_EQ(g.run(prelude + QStringLiteral("o.P = 5\nScrivi k\nEnd Sub")), "9");
 }
 
 TEST(QuillexHost, NamesDefinedByLaterCodeAreFoundWhenTheyAppear)

@@ -94,6 +94,20 @@ TEST(QuillexLimits, ClassTerminateMakingItsOwnClassEndsInError28)
               "dopo");
 }
 
+// Many objects ending one after the other, each running a Class_Terminate with locals (one of
+// them failing inside it): the stack they used is given back each time, never piling up to 28.
+TEST(QuillexLimits, ManyClassTerminatesGiveTheirStackBack)
+{
+    for (const char *corpo : {"a = 1", "a = 1 / 0"}) {
+        SCOPED_TRACE(corpo);
+        QxFixture f;
+        EXPECT_EQ(f.run(QStringLiteral("Class C\nSub Class_Terminate()\nDim a, b, c, d, e, g, h, k\n%1\nEnd Sub\nEnd Class\n"
+                                       "Sub Main()\nDim o, i\nFor i = 1 To 20000\nSet o = New C\nNext\nScrivi \"ok\"\nEnd Sub")
+                            .arg(QLatin1String(corpo))),
+                  "ok");
+    }
+}
+
 TEST(QuillexLimits, OutOfMemoryInsideClassTerminateStopsTheRun)
 {
     QxFixture f;
