@@ -1013,6 +1013,8 @@ void kvmain::AggiornaFinestre()
             QMetaObject::invokeMethod(w, "setGioco", Q_ARG(int, w->property("tipogioco").toInt()));
         } else if (n == QLatin1String("archivio2")) {
             QMetaObject::invokeMethod(w, "aggiornaArchivio");
+        } else if (n == QLatin1String("frmfasce")) {
+            QMetaObject::invokeMethod(w, "impostabarra");
         } else if (n == QLatin1String("frmArcSuper")) {
             QMetaObject::invokeMethod(w, "impostabarra");
             QMetaObject::invokeMethod(w, "elabora");

@@ -13,9 +13,11 @@
 #include <shell/barraruote.h>
 #include <shell/kvmain.h>
 #include <shell/strisciaprogresso.h>
+#include <stats/delays/frmfasce.h>
 #include <stats/tables/frmtva.h>
 
 #include <archives/cl_archivio.h>
+#include <archives/modificheestrazioni.h>
 #include <common/tipog.h>
 #include <controls/vqbuttons_h.h>
 #include <core/avvio.h>
@@ -32,6 +34,7 @@
 #include <platform/flexgrid.h>
 #include <platform/serviziui.h>
 #include <platform/twips.h>
+#include <platform/vbnumerics.h>
 #include <common/listaspunte.h>
 #include <print/frmstampatabella.h>
 #include <print/prestampa.h>
@@ -66,6 +69,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
 
@@ -73,6 +77,7 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 
 namespace kvmain_test {
 
@@ -1044,6 +1049,70 @@ TEST_F(Shell, TheArchiveToolItemsAreEnabled)
     ASSERT_NE(db, nullptr);
     EXPECT_TRUE(db->menuAction()->isVisible());
     EXPECT_EQ(db->title(), QStringLiteral("[Utilità Database]"));
+}
+
+} // namespace kvmain_test
+
+namespace kvmain_test {
+
+// The delay-bands window follows the Lotto draws changed while it is open: its draw bar
+// reaches a draw appended to the archive, and after draws are deleted it names a draw still
+// there, with that draw's figures.
+TEST_F(ShellReale, TheDelayBandsWindowFollowsTheDrawsAddedAndDeleted)
+{
+    kvmain w;
+    w.resize(1200, 700);
+    w.show();
+    w.mostraBarra(0);
+    w.voce(QStringLiteral("mnustat_tab(10)"))->trigger();
+    ASSERT_EQ(w.area()->subWindowList().size(), 1);
+    auto *f = qobject_cast<frmfasce *>(w.area()->subWindowList().first()->widget());
+    ASSERT_TRUE(f);
+    auto *a = dynamic_cast<Archivi::ArchivioBase *>(Principale::ArchivioGioco(0));
+    ASSERT_TRUE(a);
+    const int n = a->NumeroEstrazioni;
+    Archivi::EstrazioneNuova copia; // the last draw again, three days later
+    for (int r = 1; r <= 11; ++r)
+        for (int p = 1; p <= 5; ++p)
+            copia.numeri.push_back(std::uint8_t(a->getEstratto(n, r, p)));
+    copia.data = a->getData(n) + 3;
+
+    struct Caso
+    {
+        const char *cambio;
+        std::function<bool()> fai;
+        int ultima, scelta;
+    };
+    const Caso casi[] = {
+        {"appended on the last draw", [&] { return Archivi::ModificheEstrazioni::inserisci(*a, n, copia); }, n + 1, n + 1},
+        {"last two deleted on the last draw",
+         [&] { return Archivi::ModificheEstrazioni::elimina(*a, n + 1) && Archivi::ModificheEstrazioni::elimina(*a, n); },
+         n - 1, n - 1},
+        {"last deleted on an earlier draw",
+         [&] {
+             f->FlatScrollBar2->setValue(n - 5);
+             return Archivi::ModificheEstrazioni::elimina(*a, n - 1);
+         },
+         n - 2, n - 5},
+    };
+    for (const Caso &k : casi) {
+        SCOPED_TRACE(k.cambio);
+        ASSERT_TRUE(k.fai());
+        ASSERT_EQ(a->NumeroEstrazioni, k.ultima);
+        EXPECT_EQ(f->FlatScrollBar2->maximum(), k.ultima);
+        EXPECT_EQ(f->FlatScrollBar2->value(), k.scelta);
+        const QDate data = Vb::toDate(a->getData(k.scelta));
+        EXPECT_EQ(f->Label9->text(), QStringLiteral("Estrazione %1 di ").arg(k.scelta)
+                                         + QLocale(QLocale::Italian).toString(data, QStringLiteral("dddd dd.MM.yyyy")));
+        // First band, delays 0..5: the numbers of a wheel seen in the six draws up to the chosen one.
+        for (int r = 1; r <= 11; ++r) {
+            std::set<int> visti;
+            for (int e = k.scelta - 5; e <= k.scelta; ++e)
+                for (int p = 1; p <= 5; ++p)
+                    visti.insert(a->getEstratto(e, r, p));
+            EXPECT_EQ(f->gridFascePre->TextMatrix(r + 1, 1), QString::number(visti.size())) << "wheel " << r;
+        }
+    }
 }
 
 } // namespace kvmain_test

@@ -3,6 +3,7 @@
 #include <archives/cl_archivio.h>
 #include <core/combinatoria.h>
 #include <core/nomi.h>
+#include <core/ordinapochi.h>
 #include <core/principale.h>
 #include <stats/tables/regolaestrazioni.h>
 
@@ -140,6 +141,13 @@ public:
             if (!m_sel[std::size_t(u[i])])
                 return false;
         return true;
+    }
+
+    // The numbers ascending: k = h keeps the draw's order, which may differ from wheel to wheel.
+    [[nodiscard]] static std::array<std::uint8_t, 8> ordinati(std::array<std::uint8_t, 8> numeri)
+    {
+        Principale::OrdinaPochi(numeri.data(), int(numeri.size()));
+        return numeri;
     }
 
     // The first h numbers of u, the rest 0.
@@ -319,9 +327,10 @@ private:
         }
         const auto posto = std::find_if(m_lista.begin(), m_lista.end(), [&](const Posto &v) { return v.ritardo < rit; });
         const bool separate = m_lotto && m_o.separate;
+        const auto insieme = ordinati(numeri);
         for (auto sopra = posto; sopra != m_lista.begin() && (sopra - 1)->ritardo == rit; --sopra) {
             const Posto &v = *(sopra - 1);
-            if (v.numeri == numeri && v.estrazione == m_e && (!separate || v.ruota == m_ruota))
+            if (v.estrazione == m_e && (!separate || v.ruota == m_ruota) && ordinati(v.numeri) == insieme)
                 return;
         }
         m_lista.insert(posto, Posto{rit, m_e, m_ruota, numeri});

@@ -23,6 +23,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -89,14 +90,11 @@ frmfasce::frmfasce(QWidget *parent) : FinestraFiglia(parent)
     }
     g->setColumnStretch(4, 1);
 
-    const cl_archivio *a = Principale::ArchivioGioco(0);
-    const int ultima = a ? std::max(1, a->NumeroEstrazioni) : 1;
     FlatScrollBar2 = new QScrollBar(Qt::Horizontal, this);
     FlatScrollBar2->setObjectName(QStringLiteral("FlatScrollBar2"));
-    FlatScrollBar2->setRange(1, ultima);
+    FlatScrollBar2->setRange(1, 1); // on the last draw: impostabarra() sizes it
     FlatScrollBar2->setSingleStep(1);
     FlatScrollBar2->setPageStep(20);
-    FlatScrollBar2->setValue(ultima);
     Label9 = new QLabel(QStringLiteral("Calcola all'estrazione:"), this);
     Label9->setObjectName(QStringLiteral("Label9"));
     Command1 = new QPushButton(QStringLiteral("Vai all'estrazione..."), this);
@@ -153,7 +151,7 @@ frmfasce::frmfasce(QWidget *parent) : FinestraFiglia(parent)
     setHeight(7500);
     aggiornaFasce(1);
     m_caricata = true;
-    calcolaFasce();
+    impostabarra();
     FinestreStatistiche::barraAllAttivazione(this, [] { return 0; });
 }
 
@@ -280,6 +278,20 @@ void frmfasce::calcolaFasce()
     Principale::CentraColonne(*dettaglio);
     dettaglio->setTag(QStringLiteral("Dettaglio fasce\r\n") + a->DataLunga(e));
     dettaglio->setVisible(true);
+}
+
+void frmfasce::impostabarra()
+{
+    const cl_archivio *a = Principale::ArchivioGioco(0);
+    const int ultima = a ? std::max(1, a->NumeroEstrazioni) : 1;
+    {
+        const QSignalBlocker b(FlatScrollBar2);
+        const bool inFondo = FlatScrollBar2->value() == FlatScrollBar2->maximum();
+        FlatScrollBar2->setRange(1, ultima);
+        if (inFondo)
+            FlatScrollBar2->setValue(ultima);
+    }
+    calcolaFasce();
 }
 
 void frmfasce::vaiAllEstrazione()

@@ -40,6 +40,10 @@ public:
     void calcolaFasce();
     // "Vai all'estrazione...": asks for the draw number.
     void vaiAllEstrazione();
+    // The draw bar over the Lotto draws as they are now, then the bands counted again: a bar
+    // on the last draw moves to the new last one, another keeps its draw while it exists.
+    // Called when the window opens and by the main window after every change of the draws.
+    Q_INVOKABLE void impostabarra();
 
 private:
     void aggiornaFasce(int n);

@@ -330,6 +330,30 @@ TEST_F(StoriciPiccoli, SeparateWheelsKeepTheSameCombinationOnEachWheel)
               (QStringLiteral("7 %1=3 7 %2=3 12 %1=1").arg(Principale::SiglaRuota(1), Principale::SiglaRuota(11))).toStdString());
 }
 
+// United wheels, k = h: a pair out on two wheels of one draw, in a different order on each,
+// closes its delay once (its text in the order of the first wheel), also above a shorter entry.
+TEST_F(StoriciPiccoli, APairOutOnTwoUnitedWheelsInEitherOrderIsListedOnce)
+{
+    using E = LottoPiccolo::Estrazione;
+    auto a = LottoPiccolo::archivio({E{{60, 61, 62, 63, 64}, {60, 61, 62, 63, 64}},
+                                     E{{45, 50, 62, 63, 64}, {60, 61, 62, 63, 64}},
+                                     E{{70, 71, 72, 73, 74}, {70, 71, 72, 73, 74}},
+                                     E{{12, 80, 81, 7, 83}, {7, 84, 12, 86, 87}}});
+    ASSERT_TRUE(a);
+    for (int w = 1; w <= 11; ++w)
+        a->setRuotaSel(w, w == 1 || w == 11);
+    for (int n = 1; n <= 90; ++n)
+        a->setNumero(n, n == 7 || n == 12 || n == 45 || n == 50);
+    Opzioni o;
+    o.posizioni = TuttePosizioni();
+    o.numeri = 2;
+    o.sorte = 2;
+    QStringList l;
+    for (const Voce &v : Calcola(*a, o).classifica)
+        l << QStringLiteral("%1=%2").arg(v.testo).arg(v.ritardo);
+    EXPECT_EQ(l.join(QLatin1Char(' ')).toStdString(), "12.07=3 45.50=1");
+}
+
 TEST(RitardiStorici, TheoryColumns)
 {
     QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));

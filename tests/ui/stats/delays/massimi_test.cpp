@@ -15,6 +15,7 @@
 #include <platform/flexgrid.h>
 #include <platform/progress.h>
 #include <platform/serviziui.h>
+#include <platform/vbnumerics.h>
 #include <stats/delays/apriritardi.h>
 #include <stats/delays/classificaritardi.h>
 #include <stats/delays/frmmaxsto.h>
@@ -39,7 +40,10 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <new>
+#include <set>
+#include <tuple>
 
 namespace massimi_test {
 
@@ -354,6 +358,98 @@ TEST_F(FinestraClassifica, RecordDelaysWindowListsSummarisesAndCharts)
     EXPECT_EQ(g.TextMatrix(1, 1), r.classifica[0].testo);
     for (int n = 1; n <= 90; ++n)
         s->lotto->setNumero(n, true);
+}
+
+// The record delays against a count walked draw by draw in the test: for every pair of the
+// selected numbers, the valid draws (active, one selected wheel drawn) between two hits, a hit
+// being `sorte` of its numbers out together on one wheel; united wheels count the draws, each
+// wheel apart counts its own. Equal delays keep the earliest first.
+TEST_F(FinestraClassifica, RecordDelaysAgreeWithADrawByDrawCountOverTheRange)
+{
+    cl_archivio &a = *s->lotto;
+    for (int n = 1; n <= 90; ++n)
+        a.setNumero(n, n <= 12);
+    struct Caso
+    {
+        int sorte;
+        bool separate;
+        int inizio, fine; // the range
+    };
+    const Caso casi[] = {
+        {2, false, 1, a.NumeroEstrazioni},
+        {1, true, a.NumeroEstrazioni - 3000, a.NumeroEstrazioni - 100},
+    };
+    std::unique_ptr<frmMaxSto> f(ApriMaxSto(nullptr, 0));
+    for (const Caso &k : casi) {
+        SCOPED_TRACE(k.sorte);
+        a.iniric = k.inizio;
+        a.finric = k.fine;
+        f->Combo1->setCurrentIndex(1);
+        f->Combo2->setCurrentIndex(k.sorte - 1);
+        f->Combo3->setCurrentIndex(k.separate ? 1 : 0);
+        ASSERT_TRUE(f->elabora());
+        struct Chiusura
+        {
+            int ritardo, estrazione, ruota;
+            QString numeri;
+        };
+        std::vector<Chiusura> chiusure; // in draw order
+        std::array<int, 12> valide{};
+        std::map<std::tuple<int, int, int>, int> ultima; // (wheel or 0, x, y) -> its count at the last hit
+        for (int e = k.inizio; e <= k.fine; ++e) {
+            bool valida = false;
+            for (int w = 1; w <= 10; ++w)
+                valida = valida || a.getEstratto(e, w, 1) != 0;
+            if (!a.getEstrProc(e) || !valida)
+                continue;
+            ++valide[0];
+            std::set<std::pair<int, int>> chiuse; // united wheels close a pair once a draw
+            for (int w = 1; w <= 10; ++w) {
+                if (a.getEstratto(e, w, 1) == 0)
+                    continue;
+                const int t = k.separate ? w : 0;
+                if (k.separate)
+                    ++valide[t];
+                for (int x = 1; x <= 12; ++x)
+                    for (int y = x + 1; y <= 12; ++y) {
+                        int dentro = 0;
+                        for (int p = 1; p <= 5; ++p)
+                            dentro += a.getEstratto(e, w, p) == x || a.getEstratto(e, w, p) == y;
+                        if (dentro < k.sorte || (!k.separate && !chiuse.insert({x, y}).second))
+                            continue;
+                        int &l = ultima[{t, x, y}];
+                        chiusure.push_back({valide[t] - l - 1, e, w,
+                                            QStringLiteral("%1.%2").arg(x, 2, 10, QLatin1Char('0')).arg(y, 2, 10, QLatin1Char('0'))});
+                        l = valide[t];
+                    }
+            }
+        }
+        std::stable_sort(chiusure.begin(), chiusure.end(),
+                         [](const Chiusura &x, const Chiusura &y) { return x.ritardo > y.ritardo; });
+        ASSERT_GE(chiusure.size(), 20u);
+        std::set<QString> attese, viste;
+        for (int i = 1; i <= 20; ++i) {
+            const Chiusura &c = chiusure[std::size_t(i - 1)];
+            EXPECT_EQ(f->g->TextMatrix(i, 3), QString::number(c.ritardo + Principale::RitStorico())) << i;
+            attese.insert(c.numeri + QLatin1Char(' ') + (k.separate ? Principale::SiglaRuota(c.ruota) : QString()) + QLatin1Char(' ')
+                          + Vb::toDateTime(a.getData(c.estrazione)).date().toString(QStringLiteral("dd.MM.yyyy")));
+            // A pair closed as drawn keeps the draw's order: read it ascending.
+            QStringList coppia = f->g->TextMatrix(i, 1).split(QLatin1Char('.'));
+            coppia.sort();
+            viste.insert(coppia.join(QLatin1Char('.')) + QLatin1Char(' ') + (k.separate ? f->g->TextMatrix(i, 2) : QString())
+                         + QLatin1Char(' ') + f->g->TextMatrix(i, 4));
+        }
+        EXPECT_EQ(viste, attese);
+        const QStringList righe = f->Text1->toPlainText().remove(QLatin1Char('\r')).split(QLatin1Char('\n'));
+        ASSERT_EQ(righe.size(), 3);
+        EXPECT_EQ(righe[0], QStringLiteral("Lotto Italiano, 2 numeri per %1, 12 numeri in gioco")
+                                .arg(Principale::NomeSorte(k.sorte).value_or(QString())));
+        EXPECT_TRUE(righe[1].contains(QStringLiteral(" [%1] a ").arg(k.inizio))) << righe[1].toStdString();
+        EXPECT_TRUE(righe[1].endsWith(QStringLiteral(" [%1] (%2 estrazioni)").arg(k.fine).arg(k.fine - k.inizio + 1)))
+            << righe[1].toStdString();
+    }
+    a.iniric = 1;
+    a.finric = a.NumeroEstrazioni;
 }
 
 // The hourly WinForLife: the date of the draw closing each record carries its hour, since a day
