@@ -4,21 +4,15 @@
 // 10 over the last 180 draws of Bari.
 #pragma once
 
+#include "../tests/engine/filter/filtroprove.h"
+
 #include <filter/cl_filtro.h>
 
 namespace FiltroBench {
 
 inline CondizioneFiltro condizione(int tipo)
 {
-    CondizioneFiltro c;
-    c.NomeCondizione = QStringLiteral("c%1").arg(tipo);
-    c.TipoCondizione = std::int16_t(tipo);
-    c.CondizioneAttiva = true;
-    for (int i = 1; i <= 20; ++i)
-        c.PosizioniAttive[std::size_t(i)] = true;
-    for (int j = 1; j <= 10; ++j)
-        c.IntervalliMin[std::size_t(j)] = c.IntervalliMax[std::size_t(j)] = c.RecuperoMin[std::size_t(j)] =
-            c.RecuperoMax[std::size_t(j)] = -1;
+    CondizioneFiltro c = filtroprove::condizioneAperta(tipo);
     c.TabellaPres.fill(1);
     c.TabellaCons.fill(1);
     return c;

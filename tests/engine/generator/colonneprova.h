@@ -89,19 +89,26 @@ inline int pari(const std::vector<int> &s)
     return int(std::count_if(s.begin(), s.end(), [](int n) { return n > 0 && n % 2 == 0; }));
 }
 
-// A filter keeping the combinations with 2 or 3 even numbers.
-inline cl_filtro filtroPari()
+// A condition keeping the combinations with minimo..massimo even numbers.
+inline CondizioneFiltro condizionePari(int minimo, int massimo)
 {
-    cl_filtro f;
     CondizioneFiltro c;
     c.NomeCondizione = QStringLiteral("pari");
     c.TipoCondizione = 2;
     c.CondizioneAttiva = true;
     c.PosizioniAttive.fill(true);
     c.TabellaPres.fill(0);
-    c.TabellaPres[2] = c.TabellaPres[3] = 1;
+    for (int n = minimo; n <= massimo; ++n)
+        c.TabellaPres[std::size_t(n)] = 1;
     c.TabellaCons.fill(1);
-    f.aggiungiCondizione(1, c);
+    return c;
+}
+
+// A filter keeping the combinations with 2 or 3 even numbers.
+inline cl_filtro filtroPari()
+{
+    cl_filtro f;
+    f.aggiungiCondizione(1, condizionePari(2, 3));
     return f;
 }
 

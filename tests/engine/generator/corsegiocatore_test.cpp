@@ -84,6 +84,20 @@ const Gioco kGiochi[] = {
     {"WinForLife", {1, 2, 3, 5, 8, 11, 13, 15, 17, 18, 19, 20}},
 };
 
+// A reduction of a game's numbers in columns of k guaranteeing m prizes of g when i are hit.
+ParametriGenerazione riduzione(const Gioco &gioco, int k, int g, int i, int m, int percento, Ottimizzazione o)
+{
+    ParametriGenerazione p;
+    p.numeri = gioco.numeri;
+    p.lunghezza = k;
+    p.sorte = g;
+    p.indovinati = i;
+    p.vinciteMultiple = m;
+    p.percentuale = percento / 100.0;
+    p.riduzione = true;
+    p.ottimizzazione = o;
+    return p;
+}
 
 TEST(GeneratoreGiocatore, OgniGaranziaDichiarataReggeSuTutteLeCombinazioni)
 {
@@ -123,16 +137,8 @@ TEST(GeneratoreGiocatore, OgniGaranziaDichiarataReggeSuTutteLeCombinazioni)
         const Gioco &gioco = kGiochi[c.gioco];
         SCOPED_TRACE(std::string(gioco.nome) + " k=" + std::to_string(c.k) + " g=" + std::to_string(c.g)
                      + " i=" + std::to_string(c.i) + " m=" + std::to_string(c.m) + " %=" + std::to_string(c.percento));
-        ParametriGenerazione p;
-        p.numeri = gioco.numeri;
-        p.lunghezza = c.k;
-        p.sorte = c.g;
-        p.indovinati = c.i;
-        p.vinciteMultiple = c.m;
-        p.percentuale = c.percento / 100.0;
+        ParametriGenerazione p = riduzione(gioco, c.k, c.g, c.i, c.m, c.percento, c.o);
         p.tuttiINumeri = c.tutti;
-        p.riduzione = true;
-        p.ottimizzazione = c.o;
         p.seme = 12345;
         Registro r;
         Interfaccia ui = r.ui();
@@ -213,15 +219,8 @@ TEST(GeneratoreGiocatore, IlSistemaCondizionatoCopreLeCombinazioniCheIlFiltroAcc
         const Gioco &gioco = kGiochi[c.gioco];
         SCOPED_TRACE(std::string(gioco.nome) + " k=" + std::to_string(c.k) + " g=" + std::to_string(c.g)
                      + " i=" + std::to_string(c.i));
-        ParametriGenerazione p;
-        p.numeri = gioco.numeri;
-        p.lunghezza = c.k;
-        p.sorte = c.g;
-        p.indovinati = c.i;
-        p.vinciteMultiple = c.m;
-        p.percentuale = c.percento / 100.0;
-        p.riduzione = p.condizionamento = true;
-        p.ottimizzazione = c.o;
+        ParametriGenerazione p = riduzione(gioco, c.k, c.g, c.i, c.m, c.percento, c.o);
+        p.condizionamento = true;
         p.seme = 777;
         Registro r;
         Interfaccia ui = r.ui();

@@ -1,5 +1,7 @@
 #include "sistemiprova.h"
 
+#include "../filter/filtroprove.h"
+
 #include <systems/copertura.h>
 #include <systems/databasematrici.h>
 #include <systems/esportasistema.h>
@@ -358,14 +360,7 @@ TEST(SistemaTestFormazione, ComeConteggioDiretto)
 
 CondizioneFiltro sommaTra(int minimo, int massimo, int fino)
 {
-    CondizioneFiltro c;
-    c.TipoCondizione = 4;
-    c.CondizioneAttiva = true;
-    for (int i = 1; i <= 20; ++i)
-        c.PosizioniAttive[std::size_t(i)] = true;
-    for (int j = 1; j <= 10; ++j)
-        c.IntervalliMin[std::size_t(j)] = c.IntervalliMax[std::size_t(j)] = c.RecuperoMin[std::size_t(j)] =
-            c.RecuperoMax[std::size_t(j)] = -1;
+    CondizioneFiltro c = filtroprove::condizioneAperta(4);
     c.IntervalliMin[1] = minimo;
     c.IntervalliMax[1] = massimo;
     for (int n = 1; n <= fino; ++n)

@@ -24,6 +24,7 @@
 #include <systems/finestresistemi.h>
 #include <systems/frmgestsist.h>
 
+#include "engine/generator/colonneprova.h"
 #include "support/escalpasso.h"
 #include "support/finestraaperta.h"
 #include "support/fotografie.h"
@@ -83,50 +84,14 @@ std::vector<Serie> serieDelRisultato(const cl_sistema &s)
 // Every pair (or i-set) of the numbers meets a series in at least g numbers.
 bool copre(const std::vector<Serie> &serie, const Serie &numeri, int g, int i)
 {
-    Serie t;
-    bool ok = true;
-    std::function<void(std::size_t)> passo = [&](std::size_t da) {
-        if (!ok)
-            return;
-        if (int(t.size()) == i) {
-            bool vinta = false;
-            for (const Serie &s : serie) {
-                int c = 0;
-                for (int x : t)
-                    c += std::count(s.begin(), s.end(), x) > 0 ? 1 : 0;
-                vinta = vinta || c >= g;
-            }
-            ok = vinta;
-            return;
-        }
-        for (std::size_t x = da; x < numeri.size(); ++x) {
-            t.push_back(numeri[x]);
-            passo(x + 1);
-            t.pop_back();
-        }
-    };
-    passo(0);
-    return ok;
+    for (const auto &[t, premi] : colonneprova::premiPerGruppo(serie, numeri, g, i))
+        if (premi == 0)
+            return false;
+    return true;
 }
 
-CondizioneFiltro condizionePari(int minimo, int massimo)
-{
-    CondizioneFiltro c;
-    c.NomeCondizione = QStringLiteral("pari");
-    c.TipoCondizione = 2;
-    c.CondizioneAttiva = true;
-    c.PosizioniAttive.fill(true);
-    c.TabellaPres.fill(0);
-    for (int n = minimo; n <= massimo; ++n)
-        c.TabellaPres[std::size_t(n)] = 1;
-    c.TabellaCons.fill(1);
-    return c;
-}
-
-int pari(const Serie &s)
-{
-    return int(std::count_if(s.begin(), s.end(), [](int n) { return n % 2 == 0; }));
-}
+using colonneprova::condizionePari;
+using colonneprova::pari;
 
 class Generatore : public ::testing::Test
 {

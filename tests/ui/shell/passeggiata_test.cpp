@@ -109,6 +109,13 @@ protected:
         finestra->setGeometry(QRect(0, 0, 1024, 768));
         QTest::qWait(50);
     }
+    void avviaConArchiviReali()
+    {
+        Avvio::PreparaStatoComune(m_dati.path());
+        ASSERT_TRUE(ArchiviReali::prepara());
+        ArchiviReali::rilascia();
+        avvia();
+    }
 
     // Chooses one item: every dialog it shows (and any dialog that follows) is pictured and
     // closed with Esc, or closed by the test when Esc leaves it open; the windows it opened are
@@ -226,23 +233,15 @@ TEST_F(Passeggiata, EveryItemOnAFreshFolder)
 
 TEST_F(Passeggiata, EveryItemWithTheRealArchives)
 {
-    if (TestPaths::sharedDataFile(QStringLiteral("lotto-storico.txt")).isEmpty())
-        GTEST_SKIP() << "real archive lotto-storico.txt not found in ../shared/data: test skipped";
-    Avvio::PreparaStatoComune(m_dati.path());
-    ASSERT_TRUE(ArchiviReali::prepara());
-    ArchiviReali::rilascia();
-    avvia();
+    REQUIRE_SHARED_DATA("lotto-storico.txt");
+    ASSERT_NO_FATAL_FAILURE(avviaConArchiviReali());
     controlla(percorri(QStringLiteral("reale")));
 }
 
 TEST_F(Passeggiata, SwitchingTheGameWithWindowsOpenKeepsThemAndFollowsTheGame)
 {
-    if (TestPaths::sharedDataFile(QStringLiteral("lotto-storico.txt")).isEmpty())
-        GTEST_SKIP() << "real archive lotto-storico.txt not found in ../shared/data: test skipped";
-    Avvio::PreparaStatoComune(m_dati.path());
-    ASSERT_TRUE(ArchiviReali::prepara());
-    ArchiviReali::rilascia();
-    avvia();
+    REQUIRE_SHARED_DATA("lotto-storico.txt");
+    ASSERT_NO_FATAL_FAILURE(avviaConArchiviReali());
     Modali::Guardia<QWidget> esc([](QWidget *m) { QTest::keyClick(m, Qt::Key_Escape); });
     for (const char *v : {"mnuarchivio(0)", "mnuarchivio(8)", "mnustat_tab(0)", "mnuarchivio(18)", "mnuutility(15)",
                           "mnuutility(7)", "mnuutility(8)", "mnusisutil(6)", "mnustatistica(2)"}) {
