@@ -6,11 +6,13 @@
 
 #include <QCoreApplication>
 #include <QCursor>
+#include <QDialogButtonBox>
 #include <QGuiApplication>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPointer>
+#include <QPushButton>
 #include <QPrinterInfo>
 #include <QScreen>
 #include <QWidget>
@@ -145,6 +147,21 @@ bool ImpostaPagina(QWidget *owner)
     return true;
 }
 
+namespace {
+
+// The print dialog as a printer set-up: it prints nothing, so its confirming button is the
+// platform's plain OK in place of the dialog's own "Print", and its caption names the set-up.
+void comeImpostazione(QPrintDialog &dlg)
+{
+    dlg.setWindowTitle(QStringLiteral("Imposta stampante"));
+    auto *pulsanti = dlg.findChild<QDialogButtonBox *>();
+    QPushButton *conferma = pulsanti ? pulsanti->button(QDialogButtonBox::Ok) : nullptr;
+    if (conferma)
+        conferma->setText(QDialogButtonBox(QDialogButtonBox::Ok).button(QDialogButtonBox::Ok)->text());
+}
+
+} // namespace
+
 bool ScegliStampante(QWidget *owner, const QString &nome)
 {
     ImpostaStampante(nome);
@@ -153,6 +170,7 @@ bool ScegliStampante(QWidget *owner, const QString &nome)
     dlg.setOption(QAbstractPrintDialog::PrintSelection, false);
     dlg.setOption(QAbstractPrintDialog::PrintPageRange, false);
     dlg.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    comeImpostazione(dlg);
     PosizionaAllaComparsa(&dlg, owner);
     return dlg.exec() == QDialog::Accepted;
 }

@@ -82,10 +82,12 @@ frmMonitor::frmMonitor(QWidget *parent)
     g->addWidget(Label2[2], 0, 1);
     g->addWidget(Picture2, 1, 0, 1, 2);
     g->addItem(new QSpacerItem(0, 8), 2, 0);
-    g->addWidget(Label1[1], 3, 0);
-    g->addWidget(Label2[1], 3, 1);
-    g->addWidget(Label1[0], 4, 0);
-    g->addWidget(Label2[0], 4, 1);
+    // The memory bar shows the memory in use, a share of the total: it sits under the total,
+    // as the load's bar sits under the load, not under the free memory.
+    g->addWidget(Label1[0], 3, 0);
+    g->addWidget(Label2[0], 3, 1);
+    g->addWidget(Label1[1], 4, 0);
+    g->addWidget(Label2[1], 4, 1);
     g->addWidget(Picture1, 5, 0, 1, 2);
     g->setColumnStretch(1, 1);
     auto *basso = new QHBoxLayout;

@@ -52,6 +52,7 @@
 #include <QComboBox>
 #include <QCursor>
 #include <QPageSetupDialog>
+#include <QDialogButtonBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QLineEdit>
@@ -270,7 +271,15 @@ TEST_F(Shell, PageAndPrinterSetUpsOfferThePrintersPrintingUses)
         const char *voce;
         std::function<bool(QWidget *)> atteso;
     } casi[] = {{"mnustampe(1)", [](QWidget *d) { return qobject_cast<QPageSetupDialog *>(d) != nullptr; }},
-                {"mnustampe(2)", [](QWidget *d) { return qobject_cast<QPrintDialog *>(d) != nullptr; }}};
+                {"mnustampe(2)", [](QWidget *d) {
+                     // A set-up prints nothing: its button confirms with the plain OK, not "Print".
+                     auto *b = d->findChild<QDialogButtonBox *>();
+                     const QString ok = QDialogButtonBox(QDialogButtonBox::Ok).button(QDialogButtonBox::Ok)->text();
+                     return qobject_cast<QPrintDialog *>(d) != nullptr && b && b->button(QDialogButtonBox::Ok)
+                            && b->button(QDialogButtonBox::Ok)->text() == ok
+                            && ok != QCoreApplication::translate("QPrintDialog", "&Print")
+                            && d->windowTitle() == QStringLiteral("Imposta stampante");
+                 }}};
     for (const auto &c : casi) {
         QString aperto;
         bool giusto = false;

@@ -126,6 +126,29 @@ TEST_F(Strumenti, MonitorLabelsAndBarsFromGivenFigures)
     EXPECT_EQ(larghezzaCiano(f.Picture2->grab().toImage()), 0);
 }
 
+// Each bar reads as the figure of the caption right above it: the load's bar under "Carico CPU:",
+// the memory bar, which shows the memory in use, under the total and not under the free memory.
+TEST_F(Strumenti, MonitorBarsSitUnderTheFigureTheyShow)
+{
+    frmMonitor f;
+    f.show();
+    QApplication::processEvents();
+    const struct
+    {
+        BarraPercento *barra;
+        QLabel *didascalia;
+    } casi[] = {{f.Picture2, f.Label1[2]}, {f.Picture1, f.Label1[1]}};
+    for (const auto &c : casi) {
+        const QLabel *sopra = nullptr;
+        for (QLabel *l : f.Label1)
+            if (l->geometry().bottom() < c.barra->y() && (!sopra || l->y() > sopra->y()))
+                sopra = l;
+        ASSERT_NE(sopra, nullptr) << c.barra->objectName().toStdString();
+        EXPECT_EQ(sopra->text(), c.didascalia->text()) << c.barra->objectName().toStdString();
+    }
+    Fotografie::aRichiesta(f, QStringLiteral("tools_monitor_bars.png"));
+}
+
 // ---- Magnifier -------------------------------------------------------------------------------
 
 TEST_F(Strumenti, MagnifierSaysSoWhereTheDisplayCannotBeRead)

@@ -188,8 +188,12 @@ massimi::massimi(QWidget *parent) : FinestraFiglia(parent)
     for (QWidget *w : {static_cast<QWidget *>(chkunitefull), static_cast<QWidget *>(chkzeromais),
                        static_cast<QWidget *>(chkjolly), static_cast<QWidget *>(Check2)})
         sinistra->addWidget(w);
-    sinistra->addWidget(new QLabel(
-        QStringLiteral("Selezionare i numeri in gioco tramite i parametri di ricerca del gioco considerato."), scelte));
+    // The hint wraps: on one line it is wider than the options column at the window's size.
+    auto *suggerimento = new QLabel(
+        QStringLiteral("Selezionare i numeri in gioco tramite i parametri di ricerca del gioco considerato."), scelte);
+    suggerimento->setObjectName(QStringLiteral("Label4(0)"));
+    suggerimento->setWordWrap(true);
+    sinistra->addWidget(suggerimento);
     sinistra->addStretch(1);
     auto *destra = new QVBoxLayout;
     destra->addWidget(frame1);

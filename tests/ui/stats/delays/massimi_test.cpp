@@ -306,6 +306,25 @@ TEST_F(FinestraClassifica, RightClickOnTheFormOrTheOptionCaptionsOpensTheWheelMe
     ServiziUi::imposta(primaSg);
 }
 
+// At the window's own size the hint under the options is written whole: it wraps inside its
+// column instead of running past the page's right edge.
+TEST_F(FinestraClassifica, TheOptionsHintWrapsInsideThePageAtTheDefaultSize)
+{
+    std::unique_ptr<massimi> f(ApriClassifica(nullptr, 0));
+    f->show();
+    QApplication::processEvents();
+    auto *l = f->findChild<QLabel *>(QStringLiteral("Label4(0)"));
+    ASSERT_NE(l, nullptr);
+    EXPECT_TRUE(l->text().endsWith(QLatin1String("del gioco considerato.")));
+    EXPECT_TRUE(l->wordWrap());
+    const QWidget *pagina = l->parentWidget();
+    EXPECT_TRUE(pagina->rect().contains(l->geometry()))
+        << l->x() << "," << l->y() << " " << l->width() << "x" << l->height() << " in " << pagina->width() << "x"
+        << pagina->height();
+    EXPECT_GE(l->height(), l->heightForWidth(l->width()));
+    Fotografie::aRichiesta(*f, QStringLiteral("classifica_opzioni.png"));
+}
+
 TEST_F(FinestraClassifica, RecordDelaysWindowListsSummarisesAndCharts)
 {
     for (int n = 1; n <= 90; ++n)
