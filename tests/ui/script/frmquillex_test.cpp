@@ -1,6 +1,7 @@
 // The script window offscreen: a new script and the re-casing as words are typed, a run
-// writing output and debug lines, an error marked on its line, an endless loop stopped by
-// Esc, scripts waiting for their MsgBox answer and their wheel, scripts saved and opened again.
+// writing output and debug lines, an error marked on its line (none for a line of an included
+// file or no line at all), the script kept while it runs, an endless loop stopped by Esc,
+// scripts waiting for their MsgBox answer and their wheel, scripts saved and opened again.
 #include <support/tempdatafolder.h>
 #include "support/allamodale.h"
 #include "support/fotografie.h"
@@ -188,7 +189,7 @@ TEST(FrmQuillex, AnErrorInASubOfAnIncludedFileMarksNoLineOfTheScript)
         {
             QFile file(principale);
             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-            file.write(QByteArray("' prova\r\n\r\nIncludi \"incluso.qx\"\r\n") + c.main);
+            file.write(QByteArray("' prova\r\n' riga 2\r\nIncludi \"incluso.qx\"\r\n") + c.main);
         }
         frmQuillex f;
         f.show();
