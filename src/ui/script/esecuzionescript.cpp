@@ -73,7 +73,7 @@ void EsecuzioneScript::chiudi()
     delete m_thread;
     m_thread = nullptr;
     esecuzioneInCorso.store(false);
-    emit terminata(m_numero, m_descrizione, m_riga);
+    emit terminata(m_numero, m_descrizione, m_riga, m_rigaDelloScript);
 }
 
 void EsecuzioneScript::esegui(const QString &sorgente, int tempoLimiteMs)
@@ -111,10 +111,14 @@ void EsecuzioneScript::esegui(const QString &sorgente, int tempoLimiteMs)
         if (!ok)
             rigaInclusione = s.righe[i];
     }
+    // The script's own code is the next chunk the engine compiles: an error whose line counts
+    // in another one (a Sub of an included file) names no line of this script.
+    const int chunkScript = engine.chunks() + 1;
     ok = ok && engine.addCode(s.codice) && engine.run(QStringLiteral("main"));
     const Quillex::ScriptErrorInfo &e = engine.error();
     m_numero = ok ? 0 : (e.number == 0 ? -1 : e.number);
     m_descrizione = ok ? QString() : e.description;
     m_riga = ok ? 0 : (rigaInclusione > 0 ? rigaInclusione : e.line);
+    m_rigaDelloScript = rigaInclusione > 0 || e.chunk == 0 || e.chunk == chunkScript;
     engine.reset();
 }

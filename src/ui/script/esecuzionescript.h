@@ -32,8 +32,9 @@ public:
     [[nodiscard]] static bool occupato();
 
 signals:
-    // numero 0: the run ended without error.
-    void terminata(int numero, const QString &descrizione, int riga);
+    // numero 0: the run ended without error. rigaDelloScript: riga counts in the script
+    // that ran, not in a file it included.
+    void terminata(int numero, const QString &descrizione, int riga, bool rigaDelloScript);
 
 private:
     void esegui(const QString &sorgente, int tempoLimiteMs);
@@ -46,4 +47,5 @@ private:
     int m_numero = 0;
     QString m_descrizione;
     int m_riga = 0;
+    bool m_rigaDelloScript = true;
 };

@@ -386,7 +386,7 @@ bool frmQuillex::confermaAbbandono()
 
 bool frmQuillex::NuovoScript()
 {
-    if (!confermaAbbandono())
+    if (m_esecuzione->inCorso() || !confermaAbbandono())
         return false;
     selezionaScheda(0);
     text1->setReadOnly(false);
@@ -403,10 +403,10 @@ bool frmQuillex::NuovoScript()
     return true;
 }
 
-void frmQuillex::apriScript(const QString &nome)
+bool frmQuillex::apriScript(const QString &nome)
 {
-    if (!confermaAbbandono())
-        return;
+    if (m_esecuzione->inCorso() || !confermaAbbandono())
+        return false;
     QString percorso = nome;
     if (percorso.isEmpty()) {
         QString cartella = cartellaScript();
@@ -414,11 +414,11 @@ void frmQuillex::apriScript(const QString &nome)
             + QStringLiteral("|File Quillex Criptato (*.qxk)|*.qxk|File script precedenti (*.Cvs)|*.Cvs");
         if (!modCvDialog::DialogoApri(percorso, filtro, QStringLiteral("Apri Script"), QStringLiteral("qx"),
                                       this, nullptr, cartella))
-            return;
+            return false;
     } else if (!QFileInfo::exists(percorso)) {
         QMessageBox::warning(this, QStringLiteral("Quillex"),
                              QStringLiteral("Il file non esiste più o è stato spostato. Impossibile aprire lo script."));
-        return;
+        return false;
     }
     if (FileQuillex::avvisoVecchio(percorso))
         QMessageBox::information(this, modLanguage::TestoLingua("avvertenza", "dialog", "Avvertenza"),
@@ -428,7 +428,7 @@ void frmQuillex::apriScript(const QString &nome)
     QString errore;
     if (FileQuillex::tipo(percorso) != FileQuillex::Tipo::Criptato && !SafeFile::load(percorso, &dati, &errore)) {
         QMessageBox::warning(this, QStringLiteral("Quillex"), errore);
-        return;
+        return false;
     }
     m_ricasando = true;
     if (FileQuillex::tipo(percorso) == FileQuillex::Tipo::Criptato) {
@@ -448,6 +448,7 @@ void frmQuillex::apriScript(const QString &nome)
     selezionaScheda(0);
     m_modificato = false;
     nuovaStoria();
+    return true;
 }
 
 bool frmQuillex::scriviFile(const QString &percorso, const QByteArray &dati)
@@ -759,12 +760,12 @@ void frmQuillex::EseguiScript()
     if (Toolbar1->findChild<QToolButton *>(QStringLiteral("cancella"))->isChecked())
         text2->clear();
     Notifiche::progresso().msgShow(QStringLiteral("Esecuzione in corso..."));
-    Toolbar1->findChild<QToolButton *>(QStringLiteral("avvia"))->setEnabled(false);
+    abilitaComandi(false);
     const QString cartella = m_nomeFile.isEmpty() ? cartellaScript() : QFileInfo(m_nomeFile).absolutePath();
     m_esecuzione->avvia(codice, cartella, limite.millisecondi);
 }
 
-void frmQuillex::esecuzioneTerminata(int numero, const QString &descrizione, int riga)
+void frmQuillex::esecuzioneTerminata(int numero, const QString &descrizione, int riga, bool rigaDelloScript)
 {
     if (std::exchange(m_chiudiDopo, false)) {
         // Stopped because the window is closing: nothing to report, unless the closing is
@@ -781,10 +782,11 @@ void frmQuillex::esecuzioneTerminata(int numero, const QString &descrizione, int
     } else {
         modCvDialog::MsgBoxHelp(this, modLanguage::TestoLingua("errore", "dialog", "Errore"),
                                 EsecuzioneQuillex::messaggioErrore(numero, descrizione, riga), paginaGuida, 64);
-        EvidenziaErrore(riga);
+        // A line of an included file is not marked on this script.
+        EvidenziaErrore(rigaDelloScript ? riga : 0);
     }
     FinestraPronostici::mostra(motoreScript->pronostici);
-    Toolbar1->findChild<QToolButton *>(QStringLiteral("avvia"))->setEnabled(true);
+    abilitaComandi(true);
     QTextCursor c(text3->document());
     c.movePosition(QTextCursor::End);
     c.insertText(FileQuillex::versoEditor(EsecuzioneQuillex::chiusuraDebug(m_avvio, QDateTime::currentDateTime())));
@@ -796,11 +798,18 @@ void frmQuillex::esecuzioneTerminata(int numero, const QString &descrizione, int
     }
 }
 
+void frmQuillex::abilitaComandi(bool abilita)
+{
+    for (const char *chiave : {"avvia", "new", "open", "wiz"})
+        Toolbar1->findChild<QToolButton *>(QLatin1String(chiave))->setEnabled(abilita);
+}
+
 void frmQuillex::EvidenziaErrore(int riga)
 {
     selezionaScheda(0);
-    const QTextBlock b = text1->document()->findBlockByNumber(std::max(riga, 1) - 1);
-    if (!b.isValid())
+    // Line 0: the error lies outside the script's text (no Main, a host failure).
+    const QTextBlock b = text1->document()->findBlockByNumber(riga - 1);
+    if (riga < 1 || !b.isValid())
         return;
     QTextCursor c(b);
     c.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);

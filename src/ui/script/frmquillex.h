@@ -37,10 +37,12 @@ public:
     // A new script window in the main window's area; with a path, that script opened in it.
     static frmQuillex *apri(const QString &percorso = QString());
 
-    // A new script (after the unsaved-changes prompt); false when the prompt was cancelled.
+    // A new script (after the unsaved-changes prompt); false when the prompt was cancelled or
+    // a run is in progress (its error is marked on the script that ran).
     bool NuovoScript();
-    // Opens a script; an empty name asks for one.
-    void apriScript(const QString &nome);
+    // Opens a script; an empty name asks for one. False when nothing was opened (the choice
+    // or the prompt cancelled, the file unreadable, a run in progress).
+    bool apriScript(const QString &nome);
     // Recolours and re-cases the text (s, e as selection start and end position; 0, 0 all).
     void VerificaTutto(int s, int e);
     // Runs the script (F5, "avvia").
@@ -86,8 +88,11 @@ private:
     // notice) starts an empty undo history: an undo never brings back another text.
     void nuovaStoria();
     void ricasaParolaDigitata(int posizione, int tolti, int aggiunti);
-    void esecuzioneTerminata(int numero, const QString &descrizione, int riga);
+    void esecuzioneTerminata(int numero, const QString &descrizione, int riga, bool rigaDelloScript);
     void EvidenziaErrore(int riga);
+    // The commands that start a run or put another text in place of the script's: off
+    // while a run goes.
+    void abilitaComandi(bool abilita);
     [[nodiscard]] QString sorgente(QString *errore) const;
     [[nodiscard]] QTextEdit *pannelloTesto() const;
     // Prints the pane of the selected tab.

@@ -359,7 +359,12 @@ void kvmain::creaMenu()
     QMenu *qx = sottomenu(fz, QStringLiteral("mnufunzioni(6)"), QStringLiteral("&Quillex"));
     array(qx, "mnuQX", {{1, "&Nuovo Script", "Shift+F9"}, {2, "&Apri Script...", ""}});
     attiva(QStringLiteral("mnuQX(1)"), [] { frmQuillex::apri(); });
-    attiva(QStringLiteral("mnuQX(2)"), [] { frmQuillex::apri()->apriScript(QString()); });
+    // The item opens a window for a chosen script: nothing chosen, no window stays.
+    attiva(QStringLiteral("mnuQX(2)"), [] {
+        frmQuillex *f = frmQuillex::apri();
+        if (!f->apriScript(QString()))
+            f->cornice()->close();
+    });
     array(fz, "mnufunzioni", {{7, "-", ""}, {8, "P&rogressioni", ""}, {9, "&Agenda Giocate", ""},
                               {10, "-", ""}, {14, "C&ontenitore Pronostici", ""}});
 

@@ -1,6 +1,7 @@
 // The script window offscreen: a new script and the re-casing as words are typed, a run
-// writing output and debug lines, an error marked on its line, an endless loop stopped by
-// Esc, scripts waiting for their MsgBox answer and their wheel, scripts saved and opened again.
+// writing output and debug lines, an error marked on its line (none for a line of an included
+// file or no line at all), the script kept while it runs, an endless loop stopped by Esc,
+// scripts waiting for their MsgBox answer and their wheel, scripts saved and opened again.
 #include <support/tempdatafolder.h>
 #include "support/allamodale.h"
 #include "support/fotografie.h"
@@ -162,6 +163,109 @@ TEST(FrmQuillex, AnIncludedFileThatFailsToLoadIsReportedOnItsIncludeLine)
         ASSERT_EQ(segni.size(), 1);
         EXPECT_EQ(segni[0].cursor.block().text(), QStringLiteral("Includi \"incluso.qx\""));
     }
+}
+
+TEST(FrmQuillex, AnErrorInASubOfAnIncludedFileMarksNoLineOfTheScript)
+{
+    TempDataFolder dati;
+    {
+        QFile file(dati.file(QStringLiteral("incluso.qx")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("Sub Bar()\r\n  y = 1 / 0\r\nEnd Sub\r\n");
+    }
+    // The included Sub fails on its second line, reached straight from Main or through a Sub
+    // of the script.
+    const struct
+    {
+        const char *main;
+        int segnata; // the script's marked line, 0 none
+    } casi[] = {
+        {"Sub Main()\r\n  Bar\r\nEnd Sub\r\n", 0},
+        {"Sub Main()\r\n  Locale\r\nEnd Sub\r\nSub Locale()\r\n  Bar\r\nEnd Sub\r\n", 0},
+        {"Sub Main()\r\n  z = 1 / 0\r\n  Bar\r\nEnd Sub\r\n", 5},
+    };
+    for (const auto &c : casi) {
+        const QString principale = dati.file(QStringLiteral("principale.qx"));
+        {
+            QFile file(principale);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray("' prova\r\n' riga 2\r\nIncludi \"incluso.qx\"\r\n") + c.main);
+        }
+        frmQuillex f;
+        f.show();
+        f.apriScript(principale);
+        Risponditore r;
+        esegui(f);
+        ASSERT_EQ(r.testi.size(), 1) << c.main;
+        EXPECT_TRUE(r.testi[0].startsWith("Errore 11:  ")) << qPrintable(r.testi[0]);
+        const auto segni = editor(f)->extraSelections();
+        if (c.segnata == 0) {
+            EXPECT_TRUE(r.testi[0].endsWith(" ( riga 2 )")) << qPrintable(r.testi[0]);
+            EXPECT_TRUE(segni.isEmpty()) << c.main;
+        } else {
+            ASSERT_EQ(segni.size(), 1) << c.main;
+            EXPECT_EQ(segni[0].cursor.block().blockNumber() + 1, c.segnata) << c.main;
+        }
+    }
+}
+
+TEST(FrmQuillex, AScriptWithoutMainIsReportedWithNoLineMarked)
+{
+    TempDataFolder dati;
+    frmQuillex f;
+    f.show();
+    Risponditore r;
+    esegui(f, QStringLiteral("Sub Prova()\n  x = 1\nEnd Sub\n"));
+    ASSERT_EQ(r.testi.size(), 1);
+    EXPECT_TRUE(r.testi[0].endsWith(" ( riga 0 )")) << qPrintable(r.testi[0]);
+    EXPECT_TRUE(pannello(f, "text3")->toPlainText().contains("Routine Sub Main() non presente."));
+    EXPECT_TRUE(editor(f)->extraSelections().isEmpty());
+}
+
+TEST(FrmQuillex, DuringARunTheScriptStaysAndItsErrorIsMarkedOnIt)
+{
+    TempDataFolder dati;
+    const QString altro = dati.file(QStringLiteral("altro.qx"));
+    {
+        QFile file(altro);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("Sub Main()\r\n  Scrivi 1\r\nEnd Sub\r\n");
+    }
+    frmQuillex f;
+    f.show();
+    const QString script = QStringLiteral("' ciclo\nSub Main()\n  Do\n    x = x + 1\n  Loop\nEnd Sub\n");
+    editor(f)->setPlainText(script);
+    f.EseguiScript();
+    const char *comandi[] = {"avvia", "new", "open", "wiz"};
+    for (const char *k : comandi)
+        EXPECT_FALSE(pulsante(f, k)->isEnabled()) << k;
+    {
+        Risponditore prompt(QMessageBox::No); // the unsaved-changes prompt, if it came
+        EXPECT_FALSE(f.NuovoScript());
+        EXPECT_FALSE(f.apriScript(altro));
+        EXPECT_TRUE(prompt.testi.isEmpty());
+    }
+    EXPECT_EQ(editor(f)->toPlainText(), script);
+    EXPECT_TRUE(f.nomeFile().isEmpty());
+    {
+        Risponditore r;
+        QTest::keyClick(&f, Qt::Key_Escape);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return pulsante(f, "avvia")->isEnabled(); }, 20000));
+        for (const char *k : comandi)
+            EXPECT_TRUE(pulsante(f, k)->isEnabled()) << k;
+        ASSERT_EQ(r.testi.size(), 1);
+        // The stopped loop's line, on the script that ran.
+        const auto segni = editor(f)->extraSelections();
+        ASSERT_EQ(segni.size(), 1);
+        const int riga = segni[0].cursor.block().blockNumber() + 1;
+        EXPECT_TRUE(riga >= 3 && riga <= 5) << riga;
+        EXPECT_TRUE(r.testi[0].endsWith(QStringLiteral(" ( riga %1 )").arg(riga))) << qPrintable(r.testi[0]);
+        EXPECT_EQ(editor(f)->toPlainText(), script);
+    }
+    // Ended, the commands work again.
+    Risponditore dopo(QMessageBox::No);
+    EXPECT_TRUE(f.apriScript(altro));
+    EXPECT_EQ(f.nomeFile(), altro);
 }
 
 TEST(FrmQuillex, AnEndlessLoopStopsOnEscAndTheWindowRunsAgain)

@@ -8,6 +8,7 @@
 
 #include <generator/editorefiltro.h>
 #include <generator/frmsistemigen.h>
+#include <script/frmquillex.h>
 #include <shell/barraestrazioni.h>
 #include <shell/cfgform.h>
 #include <shell/barraruote.h>
@@ -349,6 +350,33 @@ TEST_F(Shell, TheScriptItemAndButtonOpenANewScriptEditorEachTime)
     ASSERT_EQ(w.area()->subWindowList().size(), 2);
     for (QMdiSubWindow *s : w.area()->subWindowList())
         EXPECT_EQ(s->widget()->objectName(), QStringLiteral("frmQuillex"));
+}
+
+TEST_F(Shell, TheOpenScriptItemLeavesAWindowOnlyForAChosenScript)
+{
+    const QString script = m_dati.file(QStringLiteral("scelto.qx"));
+    {
+        QFile file(script);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("Sub Main()\r\nEnd Sub\r\n");
+    }
+    const struct
+    {
+        QString scelta;
+        int finestre;
+    } casi[] = {{QString(), 0}, {script, 1}};
+    for (const auto &c : casi) {
+        kvmain w;
+        w.show();
+        rispostaDialogo() = c.scelta;
+        w.voce(QStringLiteral("mnuQX(2)"))->trigger();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const QList<QMdiSubWindow *> aperte = w.area()->subWindowList();
+        ASSERT_EQ(aperte.size(), c.finestre) << qPrintable(c.scelta);
+        if (c.finestre == 1)
+            EXPECT_EQ(static_cast<frmQuillex *>(aperte[0]->widget())->nomeFile(), script);
+    }
+    rispostaDialogo().clear();
 }
 
 TEST_F(Shell, TheScriptSettingsItemOpensTheSettingsDialog)

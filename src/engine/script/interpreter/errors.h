@@ -46,6 +46,7 @@ struct ScriptError {
     QString source;
     int line = -1;      // 1-based within its code chunk; -1 until the VM stamps it
     bool fatal = false; // stop and time-out: On Error Resume Next does not catch them
+    int chunk = 0;      // the code chunk the line counts in, stamped with it; 0 unknown
 };
 
 [[noreturn]] void raiseError(int number);

@@ -173,6 +173,7 @@ bool guarded(Runtime &rt, F &&f)
         rt.m_lastError.description = e.description;
         rt.m_lastError.source = e.source.isEmpty() ? QStringLiteral("Errore di run-time di Quillex") : e.source;
         rt.m_lastError.line = e.line < 0 ? 0 : e.line;
+        rt.m_lastError.chunk = e.chunk;
         if (e.number >= 1001 && e.number <= 1099)
             rt.m_lastError.source = QStringLiteral("Errore di compilazione di Quillex");
         rt.m_err.number = e.number;
@@ -183,6 +184,7 @@ bool guarded(Runtime &rt, F &&f)
         rt.m_lastError.number = ErrOutOfMemory;
         rt.m_lastError.description = errorDescription(ErrOutOfMemory);
         rt.m_lastError.line = 0;
+        rt.m_lastError.chunk = 0;
         ok = false;
     }
     --rt.m_runLevel;
@@ -306,6 +308,8 @@ bool Engine::hasProcedure(const QString &name) const
     const int g = m_rt->findGlobal(name.toLower());
     return g >= 0 && m_rt->m_globals[size_t(g)].kind == GlobalKind::Proc;
 }
+
+int Engine::chunks() const { return m_rt->m_chunkCount; }
 
 bool Engine::isRunning() const { return m_rt->m_runLevel > 0; }
 

@@ -109,6 +109,9 @@ struct ScriptErrorInfo {
     QString description;
     QString source;
     int line = 0; // 1-based in the code the error came from; 0 outside the script text
+    // The code the line counts in: chunks are numbered from 1 as the engine compiles them
+    // (see Engine::chunks); 0 when not known (an error found as the code is read).
+    int chunk = 0;
 };
 
 enum MsgBoxResult { MsgOk = 1, MsgCancel = 2, MsgAbort = 3, MsgRetry = 4, MsgIgnore = 5,
@@ -155,6 +158,9 @@ public:
     // Runs a procedure by name with the given arguments.
     bool run(const QString &procedure, std::vector<Value> args = {}, Value *result = nullptr);
     bool hasProcedure(const QString &name) const;
+    // The code chunks compiled so far (every addCode, statement and expression is one): the
+    // code of the next addCode is chunk chunks() + 1, its procedures' errors carry that number.
+    int chunks() const;
     // True while code of this engine runs.
     bool isRunning() const;
 

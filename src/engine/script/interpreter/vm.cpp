@@ -1398,8 +1398,10 @@ bool Runtime::recover(Frame &f, ScriptError &e, Instr *&resume)
             --arr.rawArray()->m_locks;
         m_pins.pop_back();
     }
-    if (e.line < 0 && errPc >= 0 && size_t(errPc) < p->lines.size())
+    if (e.line < 0 && errPc >= 0 && size_t(errPc) < p->lines.size()) {
         e.line = p->lines[size_t(errPc)];
+        e.chunk = p->chunk;
+    }
     if (f.resumeNext && !e.fatal) {
         m_err.number = e.number;
         m_err.description = e.description;

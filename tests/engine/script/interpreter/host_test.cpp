@@ -183,6 +183,33 @@ TEST(QuillexHost, MissingProcedureAndSyntaxErrorsReportTheirLines)
     EXPECT_EQ(f.engine.error().line, 2);
 }
 
+TEST(QuillexHost, RunTimeErrorsNameTheCodeChunkTheirLineCountsIn)
+{
+    // Each addCode is one chunk, numbered in order: an error in a procedure of one chunk,
+    // called from another, has a line of the first and its number.
+    const struct
+    {
+        const char *chiamata; // the second chunk's Main
+        int chunk;
+        int line;
+    } casi[] = {
+        {"Sub Main()\nA\nEnd Sub", 1, 3},                       // in A, of the first chunk
+        {"Sub Main()\n\nx = 1 / 0\nEnd Sub", 2, 3},            // in Main itself
+        {"Sub Main()\nOn Error Resume Next\nA\nOn Error GoTo 0\ny = 1 / 0\nEnd Sub", 2, 5},
+    };
+    for (const auto &c : casi) {
+        Quillex::Engine engine;
+        EXPECT_EQ(engine.chunks(), 0);
+        ASSERT_TRUE(engine.addCode(QStringLiteral("Sub A()\n\nx = 1 / 0\nEnd Sub")));
+        EXPECT_EQ(engine.chunks(), 1);
+        ASSERT_TRUE(engine.addCode(QString::fromLatin1(c.chiamata)));
+        EXPECT_FALSE(engine.run(QStringLiteral("main")));
+        EXPECT_EQ(engine.error().number, 11) << c.chiamata;
+        EXPECT_EQ(engine.error().chunk, c.chunk) << c.chiamata;
+        EXPECT_EQ(engine.error().line, c.line) << c.chiamata;
+    }
+}
+
 TEST(QuillexHost, UnclosedAndMisclosedBlocksReportTheirOwnErrors)
 {
     const struct {
