@@ -373,8 +373,9 @@ TEST_F(Shell, TheOpenScriptItemLeavesAWindowOnlyForAChosenScript)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         const QList<QMdiSubWindow *> aperte = w.area()->subWindowList();
         ASSERT_EQ(aperte.size(), c.finestre) << qPrintable(c.scelta);
-        if (c.finestre == 1)
+        if (c.finestre == 1) {
             EXPECT_EQ(static_cast<frmQuillex *>(aperte[0]->widget())->nomeFile(), script);
+        }
     }
     rispostaDialogo().clear();
 }
