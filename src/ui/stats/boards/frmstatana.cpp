@@ -43,10 +43,7 @@ frmStatAna::frmStatAna(QWidget *parent) : FinestraFiglia(parent)
     QFont piccolo = grid->font();
     piccolo.setPointSize(7);
     grid->setFont(piccolo);
-    MostraGriglia(*grid, StatisticheAnalitico::griglia({}, false, 0));
-    for (int r = 2; r < grid->Rows(); ++r)
-        for (int c = 0; c < grid->Cols(); ++c)
-            grid->setTextMatrix(r, c, QString());
+    grigliaVuota();
     connect(grid, &FlexGrid::MouseDown, this, [](int button, int, double, double) {
         if (button == 2)
             StrumentiTabelle::MenuTabellaAlMouse();
@@ -116,6 +113,8 @@ bool frmStatAna::elaboraStatistiche()
     StatisticheAnalitico::Statistiche s;
     if (!StatisticheAnalitico::elabora(*a, ruota, s, Notifiche::progresso())) {
         Text1->setText(QStringLiteral("Elaborazione interrotta."));
+        // The table of an earlier run must not stand under this one's heading.
+        grigliaVuota();
         return false;
     }
     GrigliaRisultato g = StatisticheAnalitico::griglia(s, Check1->isChecked(), Principale::RitStorico());
@@ -124,6 +123,15 @@ bool frmStatAna::elaboraStatistiche()
     g.celle.setTag(Caption() + QStringLiteral("\r\n") + Text1->text());
     MostraGriglia(*grid, g);
     return true;
+}
+
+void frmStatAna::grigliaVuota()
+{
+    MostraGriglia(*grid, StatisticheAnalitico::griglia({}, false, 0));
+    for (int r = 2; r < grid->Rows(); ++r)
+        for (int c = 0; c < grid->Cols(); ++c)
+            grid->setTextMatrix(r, c, QString());
+    grid->setTag(QString());
 }
 
 bool frmStatAna::evidenzia(const QString &risposta)

@@ -32,4 +32,8 @@ public:
     vqButtons_H *CmdElabora = nullptr;
     vqButtons_H *CmdTabella = nullptr;
     vqButtons_H *CmdEvidenzia = nullptr;
+
+private:
+    // The grid's titles over empty rows, as before any run.
+    void grigliaVuota();
 };

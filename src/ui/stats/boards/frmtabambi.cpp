@@ -208,6 +208,10 @@ bool frmTabAmbi::elabora()
     grid->setVisible(false);
     if (m_vistaTutte) {
         MostraGriglia(*grid, TabelloneAmbi::mostraTutte(m_modello, *m_archivio, p));
+        // The wheels are the columns' titles; the status bar names this run's range and no
+        // longer the wheel of an earlier one.
+        m_pannelli[0]->setText(m_archivio->stringaEstremi(0, 0, true));
+        m_pannelli[1]->clear();
     } else {
         const int ruota = m_gioco == 0 ? (Combo1->currentIndex() == 11 ? 11 : Combo1->currentIndex() + 1) : 0;
         const auto v = TabelloneAmbi::mostraRuota(m_modello, *m_archivio, ruota, opzioni, p);

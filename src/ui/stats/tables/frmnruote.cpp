@@ -148,7 +148,14 @@ bool frmNRuote::elabora()
     Progress &p = Notifiche::progresso();
     p.msgShow(QString());
     Risultato r;
-    Calcola(*a, sorte, misura, T == 11, r, p);
+    if (!Calcola(*a, sorte, misura, T == 11, r, p)) {
+        p.msgHide();
+        // The sizes reached before Esc are not a table: no figures stand as this run's.
+        grid->setRows(1);
+        m_pannello->setText(QStringLiteral("Elaborazione interrotta dall'utente."));
+        grid->setTag(QString());
+        return false;
+    }
     grid->setVisible(false);
     for (int n = 1; n <= T; ++n) {
         const Migliore &m = r.perTaglia[std::size_t(n)];

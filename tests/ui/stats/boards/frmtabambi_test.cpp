@@ -17,6 +17,7 @@
 
 #include "support/allamodale.h"
 #include "support/fotografie.h"
+#include "support/lottostorico.h"
 #include "support/testpaths.h"
 
 #include <QAction>
@@ -26,8 +27,13 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <utility>
 
 namespace frmtabambi_test {
 
@@ -170,6 +176,97 @@ TEST_F(FinestraTabAmbi, SearchDialogChecksItsInputAndOpensTheResults)
     EXPECT_GT(r->grid->Rows(), 1);
     EXPECT_GE(r->grid->TextMatrix(1, 0).toInt(), 60);
     foto(r.get(), "ricerca_intatti", QSize(1000, 500));
+}
+
+using Ambo = std::pair<int, int>;
+
+// The pairs of one wheel's draw, counted from the archive's text.
+std::set<Ambo> ambiDellEstrazione(const LottoStorico::Estrazione &e, int ruota)
+{
+    std::set<Ambo> out;
+    const auto &n = e.n[std::size_t(ruota)];
+    for (int i = 1; i <= 5; ++i)
+        for (int j = i + 1; j <= 5; ++j)
+            out.insert({std::min(n[std::size_t(i)], n[std::size_t(j)]), std::max(n[std::size_t(i)], n[std::size_t(j)])});
+    return out;
+}
+
+// The pairs written in a row's ten combination cells ("07.45", "(07.45)").
+std::set<Ambo> ambiDellaRiga(const FlexGrid &g, int riga)
+{
+    std::set<Ambo> out;
+    static const QRegularExpression due(QStringLiteral("(\\d+)\\.(\\d+)"));
+    for (int c = 2; c <= 11; ++c) {
+        const auto m = due.match(g.TextMatrix(riga, c));
+        if (m.hasMatch())
+            out.insert({std::min(m.captured(1).toInt(), m.captured(2).toInt()), std::max(m.captured(1).toInt(), m.captured(2).toInt())});
+    }
+    return out;
+}
+
+// The rows of delay 0..5 of a one-wheel pair table against the draws: row r holds the pairs
+// of the draw r draws before the range's end, and N.A. counts those not drawn again since.
+void controllaRighe(const FlexGrid &g, const std::vector<LottoStorico::Estrazione> &e, int fin, int ruota)
+{
+    for (int r = 0; r <= 5; ++r) {
+        SCOPED_TRACE(r);
+        const int riga = r + 1;
+        ASSERT_EQ(g.TextMatrix(riga, 0), QString::number(r));
+        const std::set<Ambo> ambi = ambiDellEstrazione(e[std::size_t(fin - r - 1)], ruota);
+        EXPECT_EQ(ambiDellaRiga(g, riga), ambi);
+        int attuali = 0;
+        for (const Ambo &a : ambi) {
+            bool ripetuto = false;
+            for (int d = fin - r + 1; d <= fin && !ripetuto; ++d)
+                ripetuto = ambiDellEstrazione(e[std::size_t(d - 1)], ruota).count(a) > 0;
+            attuali += ripetuto ? 0 : 1;
+        }
+        EXPECT_EQ(g.TextMatrix(riga, 12), QString::number(attuali));
+    }
+}
+
+// One window kept open while the range and the wheel change: each run's rows follow the
+// draws of its range and wheel, and the status bar names that range and wheel, the all-wheels
+// view included; until a new run the figures and their status bar stay together.
+TEST_F(FinestraTabAmbi, RangeAndWheelChangesRefreshTheRowsAndTheStatusBar)
+{
+    const auto e = LottoStorico::leggi(TestPaths::sharedDataFile(QStringLiteral("lotto-storico.txt")));
+    cl_00_archivioita &a = *s->lotto;
+    ASSERT_EQ(int(e.size()), a.NumeroEstrazioni);
+    const int N = a.NumeroEstrazioni;
+    std::unique_ptr<frmTabAmbi> f(ApriTabelloneAmbi(nullptr, 2, 0));
+    FlexGrid &g = *f->grid;
+    ASSERT_TRUE(f->elabora());
+    EXPECT_EQ(g.TextMatrix(0, 0), "Ba");
+    controllaRighe(g, e, N, 1);
+    const QString intero = f->pannello(1);
+    EXPECT_EQ(intero, a.stringaEstremi(0, 0, true));
+    EXPECT_EQ(f->pannello(2), "Ruota di Bari [4005 AMBI TOTALI]");
+
+    a.finric = N - 300;
+    a.resettaAmbiTerni();
+    EXPECT_EQ(f->pannello(1), intero) << "the figures shown are still the whole range's";
+    EXPECT_EQ(ambiDellaRiga(g, 1), ambiDellEstrazione(e[std::size_t(N - 1)], 1));
+
+    f->Combo1->setCurrentIndex(10);
+    emit f->Combo1->activated(10);
+    ASSERT_TRUE(f->elabora());
+    ASSERT_TRUE(f->vistaTutte());
+    EXPECT_EQ(f->pannello(1), a.stringaEstremi(0, 0, true));
+    EXPECT_NE(f->pannello(1), intero);
+    EXPECT_FALSE(f->pannello(2).contains("Bari"));
+    EXPECT_FALSE(g.Tag().contains("Bari"));
+    EXPECT_TRUE(g.Tag().contains(f->pannello(1)));
+    foto(f.get(), "ambi_tutte_parte");
+
+    f->Combo1->setCurrentIndex(4);
+    emit f->Combo1->activated(4);
+    ASSERT_TRUE(f->elabora());
+    EXPECT_EQ(g.TextMatrix(0, 0), "Mi");
+    controllaRighe(g, e, N - 300, 5);
+    EXPECT_EQ(f->pannello(2), "Ruota di Milano [4005 AMBI TOTALI]");
+    a.finric = N;
+    a.resettaAmbiTerni();
 }
 
 } // namespace frmtabambi_test

@@ -17,6 +17,7 @@
 
 #include "support/fotografie.h"
 #include "support/tempdatafolder.h"
+#include "support/lottostorico.h"
 #include "support/testpaths.h"
 
 #include <QApplication>
@@ -37,6 +38,8 @@
 #include <QTabWidget>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace ricerca_test {
 
@@ -427,6 +430,41 @@ TEST_F(FinestraRicerca, TheFormationDropAndTheWheelMenu)
     QTest::mouseClick(f->Option2[0], Qt::RightButton, Qt::NoModifier, QPoint(3, 3));
     EXPECT_EQ(menu, 3);
     ServiziUi::imposta(prima);
+}
+
+// A pair searched on the ten wheels over part of the archive, for two parts one after the
+// other in one window: its outcomes, its frequency and its current delay as counted by hand
+// from the archive's text.
+TEST_F(FinestraRicerca, APairOverPartOfTheArchiveMatchesACountByHand)
+{
+    const auto e = LottoStorico::leggi(TestPaths::sharedDataFile(QStringLiteral("lotto-storico.txt")));
+    cl_00_archivioita &a = *ArchiviReali::caricati().lotto;
+    ASSERT_EQ(int(e.size()), a.NumeroEstrazioni);
+    const int N = a.NumeroEstrazioni;
+    const std::pair<int, int> parti[] = {{N - 2999, N - 30}, {N - 4999, N - 2000}};
+    for (const auto &[ini, fin] : parti) {
+        SCOPED_TRACE(ini);
+        a.iniric = ini;
+        a.finric = fin;
+        f->Combo2->setEditText(QStringLiteral("12.34"));
+        f->Combo3->setCurrentIndex(1); // Ambo
+        f->CmdElabora->click();
+        ASSERT_TRUE(messaggi.isEmpty()) << messaggi.join(QLatin1Char('\n')).toStdString();
+        int uscite = 0, ritardo = -1;
+        for (int d = fin; d >= ini; --d)
+            for (int w = 1; w <= 10; ++w) {
+                const auto &n = e[std::size_t(d - 1)].n[std::size_t(w)];
+                if (std::count(n.begin() + 1, n.end(), 12) && std::count(n.begin() + 1, n.end(), 34)) {
+                    ++uscite;
+                    if (ritardo < 0)
+                        ritardo = fin - d;
+                }
+            }
+        ASSERT_GT(uscite, 5);
+        EXPECT_EQ(f->gridLista->Rows(), uscite + 1);
+        EXPECT_EQ(valore(QStringLiteral("Frequenza:")), QString::number(uscite));
+        EXPECT_EQ(valore(QStringLiteral("Ritardo Attuale:")), QString::number(ritardo));
+    }
 }
 
 } // namespace ricerca_test

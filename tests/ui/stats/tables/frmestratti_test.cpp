@@ -20,6 +20,7 @@
 
 #include "support/escalpasso.h"
 #include "support/fotografie.h"
+#include "support/lottostorico.h"
 #include "support/qtprinters.h"
 #include "support/tempdatafolder.h"
 #include "support/testpaths.h"
@@ -33,6 +34,10 @@
 #include <QPrinter>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <vector>
 
 using namespace TabelleEstratti;
 
@@ -373,6 +378,76 @@ TEST_F(FinestraEstratti, OtherGamesBuildTheClassicTableAndEmptyRangesGiveTheMess
     elabora(Classica);
     EXPECT_EQ(messaggi, QStringList{QStringLiteral("Nessuna estrazione attiva nell'intervallo selezionato.")});
     EXPECT_TRUE(f->grid->Tag().isEmpty());
+}
+
+// The current delay and the frequency of every number on a group of wheels together over a
+// part of the archive, counted from its text: the delay is the draws since it last came out
+// on any of the wheels, the frequency its outcomes on each wheel added up.
+struct ContoAMano
+{
+    std::array<int, 91> ritardo{}, frequenza{};
+};
+
+ContoAMano contaAMano(const std::vector<LottoStorico::Estrazione> &e, int ini, int fin, const std::vector<int> &ruote)
+{
+    ContoAMano c;
+    std::array<bool, 91> uscito{};
+    for (int d = fin; d >= ini; --d)
+        for (int x = 1; x <= 90; ++x) {
+            int volte = 0;
+            for (int w : ruote) {
+                const auto &n = e[std::size_t(d - 1)].n[std::size_t(w)];
+                volte += int(std::count(n.begin() + 1, n.end(), x));
+            }
+            c.frequenza[std::size_t(x)] += volte;
+            uscito[std::size_t(x)] = uscito[std::size_t(x)] || volte > 0;
+            if (!uscito[std::size_t(x)])
+                ++c.ritardo[std::size_t(x)];
+        }
+    return c;
+}
+
+// The classic table on a group of wheels and a part of the archive, against a count by hand;
+// a new wheel selection made with the window open leaves the table and its wheel panel as
+// they were until the next run, which follows the new wheels.
+TEST_F(FinestraEstratti, ClassicTableOnSomeWheelsMatchesACountByHandAndFollowsANewSelection)
+{
+    const auto e = LottoStorico::leggi(TestPaths::sharedDataFile(QStringLiteral("lotto-storico.txt")));
+    ASSERT_EQ(int(e.size()), a->NumeroEstrazioni);
+    const int N = a->NumeroEstrazioni;
+    a->iniric = N - 1999;
+    a->finric = N - 100;
+    FlexGrid &g = *f->grid;
+    const auto scegli = [this](const std::vector<int> &ruote) {
+        for (int w = 1; w <= 11; ++w)
+            a->setRuotaSel(w, std::find(ruote.begin(), ruote.end(), w) != ruote.end());
+    };
+    const auto confronta = [&](const std::vector<int> &ruote) {
+        const ContoAMano c = contaAMano(e, a->iniric, a->finric, ruote);
+        ASSERT_EQ(g.Rows(), 91);
+        for (int r = 1; r <= 90; ++r) {
+            const int x = g.TextMatrix(r, 1).toInt();
+            ASSERT_GE(x, 1);
+            EXPECT_EQ(g.TextMatrix(r, 2), QString::number(c.ritardo[std::size_t(x)])) << x;
+            EXPECT_EQ(g.TextMatrix(r, 7), QString::number(c.frequenza[std::size_t(x)])) << x;
+        }
+    };
+    scegli({1, 6, 8});
+    elabora(Classica);
+    ASSERT_TRUE(messaggi.isEmpty()) << messaggi.join(QLatin1Char('\n')).toStdString();
+    const QString treRuote = f->pannello(4);
+    confronta({1, 6, 8});
+    f->ordinaTab(2);
+    confronta({1, 6, 8});
+
+    scegli({5});
+    EXPECT_EQ(f->pannello(4), treRuote);
+    confronta({1, 6, 8});
+    elabora(Classica);
+    EXPECT_EQ(f->pannello(4), a->StringaRuoteSel());
+    EXPECT_NE(f->pannello(4), treRuote);
+    confronta({5});
+    fotografa(QStringLiteral("classica_milano"));
 }
 
 } // namespace frmestratti_test

@@ -12,6 +12,8 @@
 #include <stats/tables/triangoloambi.h>
 
 #include "support/fotografie.h"
+#include "support/lottostorico.h"
+#include "support/testpaths.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -21,6 +23,9 @@
 #include <QPushButton>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
 
 namespace frmspinaci_test {
 
@@ -113,6 +118,50 @@ TEST_F(FinestraTriangolo, SuperEnalottoCountsTheJollyWhenTicked)
     TabelleAmbi::CalcolaTriangolo(*Principale::ArchivioGioco(1), 0, TabelleAmbi::Ambo, true, t);
     EXPECT_EQ(f->grid->TextMatrix(1, 89), QString::number(t.Fre[1]));
     EXPECT_EQ(f->lbltitolo->text(), Principale::NomeGioco(1) + QStringLiteral(" - Frequenza (Sorte di Ambo)"));
+}
+
+// Pairs of one wheel over part of the archive, counted from its text for a few pairs: the
+// draws since both (Ambo) or either (Ambata) came out, and their outcomes (Ambata: each
+// number of the pair drawn counts once).
+TEST_F(FinestraTriangolo, DelaysAndFrequenciesOfAWheelMatchACountByHandOverChangingRanges)
+{
+    const auto e = LottoStorico::leggi(TestPaths::sharedDataFile(QStringLiteral("lotto-storico.txt")));
+    ASSERT_EQ(int(e.size()), a->NumeroEstrazioni);
+    const int N = a->NumeroEstrazioni;
+    struct Caso
+    {
+        int ruota, ini, fin, misura, sorte;
+    };
+    const Caso casi[] = {{8, N - 2999, N - 50, 0, TabelleAmbi::Ambo},
+                         {8, N - 2999, N - 50, 2, TabelleAmbi::Ambo},
+                         {3, N - 399, N, 0, TabelleAmbi::Ambata},
+                         {3, N - 399, N, 2, TabelleAmbi::Ambata}};
+    const std::pair<int, int> coppie[] = {{1, 2}, {7, 45}, {13, 90}, {33, 34}, {60, 88}, {89, 90}};
+    FlexGrid &g = *f->grid;
+    for (const Caso &k : casi) {
+        SCOPED_TRACE(QStringLiteral("ruota %1 %2-%3 misura %4 sorte %5").arg(k.ruota).arg(k.ini).arg(k.fin).arg(k.misura).arg(k.sorte).toStdString());
+        a->iniric = k.ini;
+        a->finric = k.fin;
+        f->Combo1->setCurrentIndex(k.ruota - 1);
+        f->Combo2->setCurrentIndex(k.misura);
+        f->Combo3->setCurrentIndex(k.sorte - 1);
+        f->CmdElabora->click();
+        EXPECT_EQ(f->pannello(), a->stringaEstremi());
+        EXPECT_TRUE(f->lbltitolo->text().endsWith(QStringLiteral(" su ") + Principale::NomeRuota(k.ruota)));
+        for (const auto &[x, y] : coppie) {
+            int ritardo = -1, uscite = 0;
+            for (int d = k.fin; d >= k.ini; --d) {
+                const auto &n = e[std::size_t(d - 1)].n[std::size_t(k.ruota)];
+                const int quanti = int(std::count(n.begin() + 1, n.end(), x) + std::count(n.begin() + 1, n.end(), y));
+                const int colpo = k.sorte == TabelleAmbi::Ambo ? (quanti == 2 ? 1 : 0) : quanti;
+                if (colpo > 0 && ritardo < 0)
+                    ritardo = k.fin - d;
+                uscite += colpo;
+            }
+            ASSERT_GE(ritardo, 0) << x << "." << y;
+            EXPECT_EQ(g.TextMatrix(x, 91 - y), QString::number(k.misura == 0 ? ritardo : uscite)) << x << "." << y;
+        }
+    }
 }
 
 } // namespace frmspinaci_test
