@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <QTextStream>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -23,6 +24,13 @@ struct Estrazione
     QDate data;
     std::array<std::array<int, 6>, 12> n{};
 };
+
+// Times x is drawn on a wheel (1..11) of a draw: 0 or 1.
+inline int volte(const Estrazione &e, int ruota, int x)
+{
+    const auto &n = e.n[std::size_t(ruota)];
+    return int(std::count(n.begin() + 1, n.end(), x));
+}
 
 // Wheel 1..11 of a code ("BA" .. "VE", "RN" for the Nazionale); -1 for another text.
 inline int ruota(const QString &sigla)

@@ -69,8 +69,7 @@ struct Tabellone
 
     [[nodiscard]] bool esce(int d, int x) const
     {
-        const auto &n = e[std::size_t(d - 1)].n[std::size_t(ruota)];
-        return std::find(n.begin() + 1, n.end(), x) != n.end();
+        return volte(e[std::size_t(d - 1)], ruota, x) > 0;
     }
     // The number in the cell after draw d, 0 when empty.
     [[nodiscard]] int cella(int d, int r, int p) const

@@ -453,8 +453,7 @@ TEST_F(FinestraRicerca, APairOverPartOfTheArchiveMatchesACountByHand)
         int uscite = 0, ritardo = -1;
         for (int d = fin; d >= ini; --d)
             for (int w = 1; w <= 10; ++w) {
-                const auto &n = e[std::size_t(d - 1)].n[std::size_t(w)];
-                if (std::count(n.begin() + 1, n.end(), 12) && std::count(n.begin() + 1, n.end(), 34)) {
+                if (volte(e[std::size_t(d - 1)], w, 12) && volte(e[std::size_t(d - 1)], w, 34)) {
                     ++uscite;
                     if (ritardo < 0)
                         ritardo = fin - d;

@@ -394,13 +394,11 @@ ContoAMano contaAMano(const std::vector<LottoStorico::Estrazione> &e, int ini, i
     std::array<bool, 91> uscito{};
     for (int d = fin; d >= ini; --d)
         for (int x = 1; x <= 90; ++x) {
-            int volte = 0;
-            for (int w : ruote) {
-                const auto &n = e[std::size_t(d - 1)].n[std::size_t(w)];
-                volte += int(std::count(n.begin() + 1, n.end(), x));
-            }
-            c.frequenza[std::size_t(x)] += volte;
-            uscito[std::size_t(x)] = uscito[std::size_t(x)] || volte > 0;
+            int uscite = 0;
+            for (int w : ruote)
+                uscite += volte(e[std::size_t(d - 1)], w, x);
+            c.frequenza[std::size_t(x)] += uscite;
+            uscito[std::size_t(x)] = uscito[std::size_t(x)] || uscite > 0;
             if (!uscito[std::size_t(x)])
                 ++c.ritardo[std::size_t(x)];
         }

@@ -140,15 +140,13 @@ Conteggio contaAMano(const std::vector<LottoStorico::Estrazione> &e, int ini, in
             int v = 0;
             if (ritardi) {
                 for (int d = fin; d >= ini; --d) {
-                    const auto &n = e[std::size_t(d - 1)].n[std::size_t(w)];
-                    if (std::find(n.begin() + 1, n.end(), x) != n.end())
+                    if (volte(e[std::size_t(d - 1)], w, x) > 0)
                         break;
                     ++v;
                 }
             } else {
                 for (int d = ini; d <= fin; ++d) {
-                    const auto &n = e[std::size_t(d - 1)].n[std::size_t(w)];
-                    v += std::find(n.begin() + 1, n.end(), x) != n.end() ? 1 : 0;
+                    v += volte(e[std::size_t(d - 1)], w, x);
                 }
             }
             c.valore[std::size_t(x)][std::size_t(w)] = v;

@@ -151,8 +151,7 @@ TEST_F(FinestraTriangolo, DelaysAndFrequenciesOfAWheelMatchACountByHandOverChang
         for (const auto &[x, y] : coppie) {
             int ritardo = -1, uscite = 0;
             for (int d = k.fin; d >= k.ini; --d) {
-                const auto &n = e[std::size_t(d - 1)].n[std::size_t(k.ruota)];
-                const int quanti = int(std::count(n.begin() + 1, n.end(), x) + std::count(n.begin() + 1, n.end(), y));
+                const int quanti = volte(e[std::size_t(d - 1)], k.ruota, x) + volte(e[std::size_t(d - 1)], k.ruota, y);
                 const int colpo = k.sorte == TabelleAmbi::Ambo ? (quanti == 2 ? 1 : 0) : quanti;
                 if (colpo > 0 && ritardo < 0)
                     ritardo = k.fin - d;
