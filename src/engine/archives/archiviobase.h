@@ -114,6 +114,7 @@ public:
     [[nodiscard]] QString StrData(int estr) const override;
     [[nodiscard]] QString DataLunga(int e) const override;
     [[nodiscard]] bool dateConOra() const override { return m_g.orario; }
+    [[nodiscard]] bool piuAlGiorno() const override { return m_g.piuAlGiorno; }
     [[nodiscard]] QString StringaEstr(int n, const QString &separatore = QStringLiteral("."),
                                       bool noJforjolly = false) const override;
     [[nodiscard]] QString StringaEstr(int n, int r, const QString &separatore = QStringLiteral(".")) const override;

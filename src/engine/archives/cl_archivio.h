@@ -224,6 +224,8 @@ public:
     [[nodiscard]] virtual QString DataLunga(int e) const = 0;
     // Whether the dates carry the hour of the draw (the WinForLife, drawn hourly).
     [[nodiscard]] virtual bool dateConOra() const = 0;
+    // Whether the game is drawn more than once on the same day.
+    [[nodiscard]] virtual bool piuAlGiorno() const = 0;
 
     // StringaEstr. Lotto (n, r, separatore); the games without wheels (n, separatore,
     // noJforjolly); SuperEnalotto (estr, ordinaprimi6, anchess, anchejolly) and 10eLotto

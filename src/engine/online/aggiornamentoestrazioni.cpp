@@ -3,7 +3,6 @@
 #include "controllonumeri.h"
 #include "richiesteaggiornamento.h"
 
-#include <archives/archiviobase.h>
 #include <archives/cl_archivio.h>
 #include <core/modlanguage.h>
 #include <core/principale.h>
@@ -83,7 +82,7 @@ public:
     bool leggi(const QString &linea, Riga *r, QString *motivo) const
     {
         const QStringList c = linea.split(QLatin1Char(','));
-        const bool orario = m_a.gioco() == 6;
+        const bool orario = m_a.dateConOra();
         const int primoNumero = orario ? 3 : 2;
         const int n = m_a.getNE() + m_a.getNB() + m_a.getNX();
         const int campi = primoNumero + n + (m_a.gioco() == 1 ? 27 : 0);
@@ -184,23 +183,16 @@ int nelGiornoUltima(const cl_archivio &a)
     return k;
 }
 
-// A game drawn more than once on the same day (its archive's rule).
-bool piuAlGiorno(const cl_archivio &a)
-{
-    const auto *base = dynamic_cast<const Archivi::ArchivioBase *>(&a);
-    return base && base->dati().piuAlGiorno;
-}
-
 // The lines of the reply that are new for the archive, in order; false with an Esito to
 // return when the reply is refused or says the archive is behind.
 bool nuove(const cl_archivio &a, const QStringList &pezzi, std::vector<Riga> *righe, Esito *esito)
 {
     const Lettore lettore(a);
-    const bool orario = a.gioco() == 6;
+    const bool orario = a.dateConOra();
     const double ultima = a.NumeroEstrazioni > 0 ? a.getData(a.NumeroEstrazioni) : 0;
     const QDate giornoUltima = Vb::toDate(ultima);
     int daSaltare = a.NumeroEstrazioni > 0 ? nelGiornoUltima(a) : 0;
-    const bool unoAlGiorno = !orario && !piuAlGiorno(a);
+    const bool unoAlGiorno = !orario && !a.piuAlGiorno();
     bool trovata = !orario || a.NumeroEstrazioni == 0;
     bool dopoUltima = false; // WinForLife: a line later than the archive's last draw
     for (int i = 0; i < pezzi.size(); ++i) {
