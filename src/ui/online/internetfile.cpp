@@ -126,6 +126,13 @@ bool InternetFile::scarica(qint64 inizio)
         r->abort();
         file.close();
     };
+    // The transfer ends with an error; a local file's errno is read, as the argument, before
+    // closing can change it.
+    auto fallisce = [&](const QString &errore) {
+        chiudi();
+        emit DownloadError(errore);
+        return true;
+    };
     for (;;) {
         silenzio.start(Attesa);
         if (!r->isFinished() && r->bytesAvailable() < kBlocco)
@@ -135,42 +142,26 @@ bool InternetFile::scarica(qint64 inizio)
             // The file is touched only once the server has answered with the file itself.
             const bool parte = inizio > 0 && stato == 206;
             if (stato != 200 && !parte) {
-                chiudi();
-                emit DownloadError(QStringLiteral("Could not find Url"));
-                return true;
+                return fallisce(QStringLiteral("Could not find Url"));
             }
             if (!parte)
                 conta = 0;
-            if (!file.open(parte ? QIODevice::Append : (QIODevice::WriteOnly | QIODevice::Truncate))) {
-                const int err = errno;
-                chiudi();
-                emit DownloadError(erroreLocale(LocalFile, err));
-                return true;
-            }
+            if (!file.open(parte ? QIODevice::Append : (QIODevice::WriteOnly | QIODevice::Truncate)))
+                return fallisce(erroreLocale(LocalFile, errno));
             aperto = true;
         }
         const bool finita = r->isFinished();
-        if (finita && r->error() != QNetworkReply::NoError) {
-            chiudi();
-            emit DownloadError(QString::fromLatin1(aperto ? "Could not read Url" : "Could not find Url"));
-            return true;
-        }
+        if (finita && r->error() != QNetworkReply::NoError)
+            return fallisce(QString::fromLatin1(aperto ? "Could not read Url" : "Could not find Url"));
         if (!aperto)
             continue;
         // Whole blocks as they come; the rest once the transfer is over.
         while (r->bytesAvailable() >= kBlocco || (finita && r->bytesAvailable() > 0)) {
             const QByteArray blocco = r->read(kBlocco);
-            if (conta + blocco.size() > MassimoByte) {
-                chiudi();
-                emit DownloadError(QStringLiteral("Could not read Url"));
-                return true;
-            }
-            if (file.write(blocco) != blocco.size()) {
-                const int err = errno;
-                chiudi();
-                emit DownloadError(erroreLocale(LocalFile, err));
-                return true;
-            }
+            if (conta + blocco.size() > MassimoByte)
+                return fallisce(QStringLiteral("Could not read Url"));
+            if (file.write(blocco) != blocco.size())
+                return fallisce(erroreLocale(LocalFile, errno));
             conta += blocco.size();
             emit DownloadProgress(conta);
             if (m_annulla) {
@@ -191,12 +182,8 @@ bool InternetFile::scarica(qint64 inizio)
     }
     // The bytes still buffered reach the disk here: a disk that fills up now fails the
     // transfer instead of leaving a short file reported complete.
-    if (!file.flush()) {
-        const int err = errno;
-        chiudi();
-        emit DownloadError(erroreLocale(LocalFile, err));
-        return true;
-    }
+    if (!file.flush())
+        return fallisce(erroreLocale(LocalFile, errno));
     file.close();
     emit DownloadComplete();
     return true;
