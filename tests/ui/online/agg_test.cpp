@@ -142,6 +142,14 @@ protected:
         Principale::ScriviIni(QStringLiteral("Generale"), QStringLiteral("IndirizzoAggiornamenti"), base);
     }
     QString file(int g) const { return m_dati.file(QStringLiteral("Archivi/") + nomeFile(g)); }
+    // The bytes of every game's archive file.
+    std::map<int, QByteArray> archivi() const
+    {
+        std::map<int, QByteArray> m;
+        for (int g : kGiochi)
+            m[g] = byte(g);
+        return m;
+    }
     QByteArray byte(int g) const
     {
         QByteArray b;
@@ -177,16 +185,14 @@ TEST_F(Aggiornamenti, RevisioneSuperioreSelezNessunoNonInstalla)
     ServerProva *s = server(1);
     ASSERT_TRUE(s);
     prepara({}, s->base());
-    std::map<int, QByteArray> prima;
-    for (int g : kGiochi)
-        prima[g] = byte(g);
+    const std::map<int, QByteArray> prima = archivi();
     QStringList elencati;
     alDialogo(elencati, {QStringLiteral("cmdseltuttoness(1)"), QStringLiteral("CmdOk")});
     agg *w = agg::Apri();
     EXPECT_EQ(elencati, (QStringList{Principale::NomeGioco(0), Principale::NomeGioco(1)}));
     EXPECT_TRUE(messaggi.isEmpty()) << messaggi.join(QLatin1Char('|')).toStdString();
     for (int g : kGiochi) {
-        EXPECT_EQ(byte(g), prima[g]) << g;
+        EXPECT_EQ(byte(g), prima.at(g)) << g;
         EXPECT_TRUE(w->stato(g).isEmpty()) << g;
     }
     w->Unload();
@@ -272,9 +278,7 @@ TEST_F(Aggiornamenti, EscFermaIGiochiSeguenti)
     ASSERT_TRUE(s);
     const std::map<int, int> taglio = {{0, 3}, {1, 4}, {3, 5}, {4, 6}, {5, 7}, {6, 8}, {7, 9}};
     prepara(taglio, s->base());
-    std::map<int, QByteArray> prima;
-    for (int g : kGiochi)
-        prima[g] = byte(g);
+    const std::map<int, QByteArray> prima = archivi();
     GuardiaModali guardia;
     agg *w = agg::Apri();
     {
@@ -287,7 +291,7 @@ TEST_F(Aggiornamenti, EscFermaIGiochiSeguenti)
     EXPECT_EQ(w->stato(1), QStringLiteral("4 estrazioni inserite"));
     for (int g : {3, 4, 5, 6, 7}) {
         EXPECT_TRUE(w->stato(g).isEmpty()) << g;
-        EXPECT_TRUE(byte(g) == prima[g]) << "game " << g << " changed after Esc";
+        EXPECT_TRUE(byte(g) == prima.at(g)) << "game " << g << " changed after Esc";
     }
     EXPECT_TRUE(messaggi.isEmpty()) << messaggi.join(QLatin1Char('|')).toStdString();
     EXPECT_FALSE(w->aggiornamentoInCorso());
@@ -302,9 +306,7 @@ TEST_F(Aggiornamenti, ServerIrraggiungibileUnSoloMessaggio)
 {
     // Nothing listens at the address: the first game's request fails without a reply.
     prepara({{0, 3}, {4, 5}}, QStringLiteral("http://127.0.0.1:1/"));
-    std::map<int, QByteArray> prima;
-    for (int g : kGiochi)
-        prima[g] = byte(g);
+    const std::map<int, QByteArray> prima = archivi();
     GuardiaModali guardia;
     agg *w = agg::Apri();
     EXPECT_TRUE(messaggi.isEmpty()) << messaggi.join(QLatin1Char('|')).toStdString();
@@ -314,7 +316,7 @@ TEST_F(Aggiornamenti, ServerIrraggiungibileUnSoloMessaggio)
     EXPECT_TRUE(messaggi[0].contains(QStringLiteral("non risponde"))) << messaggi[0].toStdString();
     for (int g : kGiochi) {
         EXPECT_TRUE(w->stato(g).isEmpty()) << g;
-        EXPECT_TRUE(byte(g) == prima[g]) << "game " << g << " changed";
+        EXPECT_TRUE(byte(g) == prima.at(g)) << "game " << g << " changed";
     }
     EXPECT_FALSE(w->aggiornamentoInCorso());
     w->Unload();

@@ -949,10 +949,6 @@ TEST_F(ShellReale, TheBoardStatisticsItemsOpenTheirWindows)
     EXPECT_EQ(w.voce(QStringLiteral("mnustat_tab(5)"))->shortcut(), QKeySequence(QStringLiteral("Ctrl+H")));
 }
 
-} // namespace kvmain_test
-
-namespace kvmain_test {
-
 TEST_F(ShellReale, InsertionButtonAppendsToTheCurrentGame)
 {
     kvmain w;
@@ -1088,10 +1084,6 @@ TEST_F(Shell, TheArchiveToolItemsAreEnabled)
     EXPECT_TRUE(db->menuAction()->isVisible());
     EXPECT_EQ(db->title(), QStringLiteral("[Utilità Database]"));
 }
-
-} // namespace kvmain_test
-
-namespace kvmain_test {
 
 // The delay-bands window follows the Lotto draws changed while it is open: its draw bar
 // reaches a draw appended to the archive, and after draws are deleted it names a draw still

@@ -192,9 +192,8 @@ TEST(StatisticheRitardi, AgreeWithThePlainReferenceOnTheRealArchives)
 // inactive draws.
 TEST(StatisticheRitardi, OtherGamesAgreeWithThePlainReference)
 {
-    for (const char *f : {"lotto-storico.txt", "eurojackpot.txt", "sivincetutto.txt", "vincicasa.txt", "millionday.txt",
-                          "winforlife.txt"})
-        REQUIRE_SHARED_DATA(f);
+    REQUIRE_SHARED_DATA("lotto-storico.txt");
+    REQUIRE_ALTRI_GIOCHI();
     auto &s = ArchiviReali::caricati();
     ArchiviReali::AltriGiochi &g = ArchiviReali::altriGiochi();
     struct CasoGioco { cl_archivio *a; Caso k; };

@@ -323,9 +323,8 @@ TEST(NumeriSpia, AgreesOnTheSuperEnalottoAndTheDiecieLotto)
 // The other games on a sub-range with every fourth draw inactive.
 TEST(NumeriSpia, AgreesOnTheOtherGamesOverAFilteredRange)
 {
-    for (const char *f : {"lotto-storico.txt", "eurojackpot.txt", "sivincetutto.txt", "vincicasa.txt", "millionday.txt",
-                          "winforlife.txt"})
-        REQUIRE_SHARED_DATA(f);
+    REQUIRE_SHARED_DATA("lotto-storico.txt");
+    REQUIRE_ALTRI_GIOCHI();
     ArchiviReali::Caricati &s = ArchiviReali::caricati();
     ArchiviReali::AltriGiochi &g = ArchiviReali::altriGiochi();
     const struct

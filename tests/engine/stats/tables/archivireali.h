@@ -294,14 +294,18 @@ inline AltriGiochi &altriGiochi()
 inline cl_archivio *archivioGioco(int gioco)
 {
     Caricati &c = caricati();
-    AltriGiochi &g = altriGiochi();
     switch (gioco) {
     case 0: return c.lotto.get();
     case 1: return c.superena.get();
+    case 5: return c.euro.get();
+    default: break;
+    }
+    // The other games are loaded only when one of them is asked for.
+    AltriGiochi &g = altriGiochi();
+    switch (gioco) {
     case 2: return g.dieci.get();
     case 3: return g.svt.get();
     case 4: return g.vca.get();
-    case 5: return c.euro.get();
     case 6: return g.wfl.get();
     case 7: return g.mid.get();
     default: return nullptr;
