@@ -12,6 +12,7 @@
 #include <core/documenti.h>
 #include <core/nomi.h>
 #include <core/modcvdialog.h>
+#include <platform/safefile.h>
 #include <platform/sintesivocale.h>
 #include <print/cl_stampa.h>
 #include <script/guidequillex.h>
@@ -140,19 +141,11 @@ TEST(FrmQuillex, AnIncludedFileThatFailsToLoadIsReportedOnItsIncludeLine)
         {"x = 1\r\ny = x / 0\r\n", "Errore 11:  "},      // its own code fails as it loads
     };
     for (const auto &c : casi) {
-        {
-            QFile file(dati.file(QStringLiteral("incluso.qx")));
-            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-            file.write(c.incluso);
-        }
+        ASSERT_TRUE(SafeFile::save(dati.file(QStringLiteral("incluso.qx")), QByteArray(c.incluso)));
         frmQuillex f;
         f.show();
         const QString principale = dati.file(QStringLiteral("principale.qx"));
-        {
-            QFile file(principale);
-            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-            file.write("' prova\r\n\r\nIncludi \"incluso.qx\"\r\nSub Main()\r\n  Scrivi 1\r\nEnd Sub\r\n");
-        }
+        ASSERT_TRUE(SafeFile::save(principale, QByteArray("' prova\r\n\r\nIncludi \"incluso.qx\"\r\nSub Main()\r\n  Scrivi 1\r\nEnd Sub\r\n")));
         f.apriScript(principale);
         Risponditore r;
         esegui(f);
@@ -168,11 +161,7 @@ TEST(FrmQuillex, AnIncludedFileThatFailsToLoadIsReportedOnItsIncludeLine)
 TEST(FrmQuillex, AnErrorInASubOfAnIncludedFileMarksNoLineOfTheScript)
 {
     TempDataFolder dati;
-    {
-        QFile file(dati.file(QStringLiteral("incluso.qx")));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("Sub Bar()\r\n  y = 1 / 0\r\nEnd Sub\r\n");
-    }
+    ASSERT_TRUE(SafeFile::save(dati.file(QStringLiteral("incluso.qx")), QByteArray("Sub Bar()\r\n  y = 1 / 0\r\nEnd Sub\r\n")));
     // The included Sub fails on its second line, reached straight from Main or through a Sub
     // of the script.
     const struct
@@ -186,11 +175,7 @@ TEST(FrmQuillex, AnErrorInASubOfAnIncludedFileMarksNoLineOfTheScript)
     };
     for (const auto &c : casi) {
         const QString principale = dati.file(QStringLiteral("principale.qx"));
-        {
-            QFile file(principale);
-            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-            file.write(QByteArray("' prova\r\n' riga 2\r\nIncludi \"incluso.qx\"\r\n") + c.main);
-        }
+        ASSERT_TRUE(SafeFile::save(principale, QByteArray("' prova\r\n' riga 2\r\nIncludi \"incluso.qx\"\r\n") + c.main));
         frmQuillex f;
         f.show();
         f.apriScript(principale);
@@ -226,11 +211,7 @@ TEST(FrmQuillex, DuringARunTheScriptStaysAndItsErrorIsMarkedOnIt)
 {
     TempDataFolder dati;
     const QString altro = dati.file(QStringLiteral("altro.qx"));
-    {
-        QFile file(altro);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("Sub Main()\r\n  Scrivi 1\r\nEnd Sub\r\n");
-    }
+    ASSERT_TRUE(SafeFile::save(altro, QByteArray("Sub Main()\r\n  Scrivi 1\r\nEnd Sub\r\n")));
     frmQuillex f;
     f.show();
     const QString script = QStringLiteral("' ciclo\nSub Main()\n  Do\n    x = x + 1\n  Loop\nEnd Sub\n");
@@ -350,11 +331,7 @@ TEST(FrmQuillex, ScriptsAreOpenedAndEncipheredOnesRunFromTheirFile)
 {
     TempDataFolder dati;
     const QString piano = dati.file(QStringLiteral("prova.qx"));
-    {
-        QFile file(piano);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("sub main()\r\n  scrivi \"d\xe8\"\r\nend sub\r\n");
-    }
+    ASSERT_TRUE(SafeFile::save(piano, QByteArray("sub main()\r\n  scrivi \"d\xe8\"\r\nend sub\r\n")));
     frmQuillex f;
     f.show();
     f.apriScript(piano);
@@ -482,11 +459,7 @@ TEST(FrmQuillex, TheUnsavedChangesPromptSavesAsTheSaveButtonDoes)
     QByteArray delPulsante;
     for (const auto &c : casi) {
         const QString percorso = dati.file(QStringLiteral("modificato.qx"));
-        {
-            QFile file(percorso);
-            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-            file.write(originale);
-        }
+        ASSERT_TRUE(SafeFile::save(percorso, QByteArray(originale)));
         auto *f = new frmQuillex;
         QPointer<frmQuillex> finestra(f);
         f->setAttribute(Qt::WA_DeleteOnClose);

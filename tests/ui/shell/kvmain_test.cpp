@@ -8,6 +8,7 @@
 
 #include <generator/editorefiltro.h>
 #include <generator/frmsistemigen.h>
+#include <platform/safefile.h>
 #include <script/frmquillex.h>
 #include <shell/barraestrazioni.h>
 #include <shell/cfgform.h>
@@ -355,11 +356,7 @@ TEST_F(Shell, TheScriptItemAndButtonOpenANewScriptEditorEachTime)
 TEST_F(Shell, TheOpenScriptItemLeavesAWindowOnlyForAChosenScript)
 {
     const QString script = m_dati.file(QStringLiteral("scelto.qx"));
-    {
-        QFile file(script);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("Sub Main()\r\nEnd Sub\r\n");
-    }
+    ASSERT_TRUE(SafeFile::save(script, QByteArray("Sub Main()\r\nEnd Sub\r\n")));
     const struct
     {
         QString scelta;
