@@ -32,6 +32,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QScopeGuard>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -808,7 +809,10 @@ TEST_F(Generatore, EscFermaLaRicercaETieneUnSistemaGarantito)
     salvaImmagine(w, "esc_ricerca_stato");
 
     // Priced in the manager at 1 euro on the ambo and 0.50 on the terno of every cinquina.
-    const Principale::TabellaPoste poste = Principale::Poste();
+    const auto rimetti = qScopeGuard([poste = Principale::Poste()] {
+        Principale::Poste() = poste;
+        Principale::ScriviPoste();
+    });
     for (int sorte = 1; sorte <= 7; ++sorte)
         Principale::ImpostaPosta(sorte, 5, 0);
     Principale::ImpostaPosta(2, 5, Vb::kCurrencyScale);
@@ -821,8 +825,6 @@ TEST_F(Generatore, EscFermaLaRicercaETieneUnSistemaGarantito)
         << gestore->lblcosto->text().toStdString();
     gestore->sistema()->salvato = true;
     gestore->close();
-    Principale::Poste() = poste;
-    Principale::ScriviPoste();
 }
 
 TEST_F(Generatore, ParametriSbagliatiDannoUnMessaggio)

@@ -219,10 +219,9 @@ TEST(Collocazione, APlaceSavedOnAnotherScreenComesBackWholeOnThisOne)
 
 TEST(BarraReale, TheEndsOfTheDrawsBarShowTheirWholeCaptionInEveryGame)
 {
+    REQUIRE_SHARED_DATA("lotto-storico.txt");
     TempDataFolder dati;
     Avvio::PreparaStatoComune(dati.path());
-    if (TestPaths::sharedDataFile(QStringLiteral("lotto-storico.txt")).isEmpty())
-        GTEST_SKIP() << "real archive lotto-storico.txt not found in ../shared/data: test skipped";
     ASSERT_TRUE(ArchiviReali::prepara());
     {
         kvmain w;

@@ -266,10 +266,7 @@ TEST_F(SpoglioFinestra, CheckAgainstOneDrawFromTheManager)
     cl_archivio &a = *ArchiviReali::installati().lotto;
     ASSERT_TRUE(gestione->cmdSpoglioEstr->isEnabled());
     gestione->cmdSpoglioEstr->click();
-    frmSpoglioEstr *w = nullptr;
-    for (QWidget *x : QApplication::topLevelWidgets())
-        if (auto *f = qobject_cast<frmSpoglioEstr *>(x))
-            w = f;
+    frmSpoglioEstr *w = finestraAperta<frmSpoglioEstr>();
     ASSERT_TRUE(w);
     EXPECT_FALSE(w->Option1[1]->isEnabled()); // formations shorter than six numbers
     EXPECT_EQ(w->HScroll1->value(), a.NumeroEstrazioni);
@@ -306,6 +303,5 @@ TEST_F(SpoglioFinestra, CheckAgainstOneDrawFromTheManager)
     gestione->cmdSpoglioEstr->click();
     ASSERT_EQ(messaggi.size(), 1);
     EXPECT_EQ(messaggi[0], QStringLiteral("Impossibile giocare formazioni con più di 10 numeri al Lotto Italiano."));
-    for (QWidget *x : QApplication::topLevelWidgets())
-        EXPECT_FALSE(qobject_cast<frmSpoglioEstr *>(x));
+    EXPECT_EQ(finestraAperta<frmSpoglioEstr>(), nullptr);
 }
