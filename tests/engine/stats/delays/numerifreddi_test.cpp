@@ -206,18 +206,11 @@ protected:
     void TearDown() override
     {
         if (s && s->lotto) {
-            cl_archivio *a = archivio(*s, GetParam());
+            cl_archivio *a = ArchiviReali::archivioGioco(GetParam().lotto ? 0 : GetParam().gioco);
             if (a)
                 ripristina(*a);
         }
         ArchiviReali::disinstalla();
-    }
-    // The archive of a case: the Lotto, the SuperEnalotto or one of the other games.
-    static cl_archivio *archivio(ArchiviReali::Caricati &s, const Caso &k)
-    {
-        if (k.lotto)
-            return s.lotto.get();
-        return ArchiviReali::archivioGioco(k.gioco);
     }
     ArchiviReali::Caricati *s = nullptr;
 };
@@ -225,7 +218,7 @@ protected:
 TEST_P(NumeriFreddiReali, AgreesWithThePlainReference)
 {
     const Caso &k = GetParam();
-    cl_archivio *g = archivio(*s, k);
+    cl_archivio *g = ArchiviReali::archivioGioco(k.lotto ? 0 : k.gioco);
     if (g == nullptr)
         GTEST_SKIP() << "real archive of game " << k.gioco << " not found in ../shared/data: test skipped";
     cl_archivio &a = *g;

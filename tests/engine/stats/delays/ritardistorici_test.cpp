@@ -39,13 +39,6 @@ struct Caso
 
 // The archive of a case: the Lotto, the SuperEnalotto or one of the other games (null when its
 // real archive is absent).
-cl_archivio *archivio(ArchiviReali::Caricati &s, const Caso &k)
-{
-    if (k.lotto)
-        return s.lotto.get();
-    return ArchiviReali::archivioGioco(k.gioco);
-}
-
 void prepara(cl_archivio &a, const Caso &k)
 {
     a.attivaTutte();
@@ -183,7 +176,7 @@ protected:
 TEST_P(StoriciReali, TheListHoldsTheLongestClosedDelaysOfTheCombinations)
 {
     const Caso &k = GetParam();
-    cl_archivio *g = archivio(*s, k);
+    cl_archivio *g = ArchiviReali::archivioGioco(k.lotto ? 0 : k.gioco);
     if (g == nullptr)
         GTEST_SKIP() << "real archive of game " << k.gioco << " not found in ../shared/data: test skipped";
     cl_archivio &a = *g;
