@@ -761,6 +761,11 @@ void frmQuillex::EseguiScript()
         text2->clear();
     Notifiche::progresso().msgShow(QStringLiteral("Esecuzione in corso..."));
     abilitaComandi(false);
+    m_righeEseguite.clear();
+    if (FileQuillex::tipo(m_nomeFile) != FileQuillex::Tipo::Criptato) {
+        for (QTextBlock b = text1->document()->firstBlock(); b.isValid(); b = b.next())
+            m_righeEseguite.emplace_back(b);
+    }
     const QString cartella = m_nomeFile.isEmpty() ? cartellaScript() : QFileInfo(m_nomeFile).absolutePath();
     m_esecuzione->avvia(codice, cartella, limite.millisecondi);
 }
@@ -785,6 +790,7 @@ void frmQuillex::esecuzioneTerminata(int numero, const QString &descrizione, int
         // A line of an included file is not marked on this script.
         EvidenziaErrore(rigaDelloScript ? riga : 0);
     }
+    m_righeEseguite.clear();
     FinestraPronostici::mostra(motoreScript->pronostici);
     abilitaComandi(true);
     QTextCursor c(text3->document());
@@ -807,9 +813,12 @@ void frmQuillex::abilitaComandi(bool abilita)
 void frmQuillex::EvidenziaErrore(int riga)
 {
     selezionaScheda(0);
-    // Line 0: the error lies outside the script's text (no Main, a host failure).
-    const QTextBlock b = text1->document()->findBlockByNumber(riga - 1);
-    if (riga < 1 || !b.isValid())
+    // Line 0: the error lies outside the script's text (no Main, a host failure). The line
+    // counts in the text that ran, which the user may have edited since.
+    if (riga < 1 || std::size_t(riga) > m_righeEseguite.size())
+        return;
+    const QTextBlock b = m_righeEseguite[std::size_t(riga - 1)].block();
+    if (!b.isValid())
         return;
     QTextCursor c(b);
     c.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);

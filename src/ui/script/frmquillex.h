@@ -6,10 +6,12 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QTextCursor>
 
 #include <initializer_list>
 #include <memory>
 #include <utility>
+#include <vector>
 
 class AiutoDigitazione;
 class RecentiQuillex;
@@ -118,6 +120,9 @@ private:
     std::unique_ptr<UscitaFinestre> m_uscita;
     std::unique_ptr<cl_Quillex> motoreScript;
     EsecuzioneScript *m_esecuzione = nullptr;
+    // The start of every line of the text that ran, followed by the document through the
+    // edits made during the run: an error's line is marked where that line now stands.
+    std::vector<QTextCursor> m_righeEseguite;
     QString m_nomeFile;
     bool m_modificato = false;
     bool m_ricasando = false;

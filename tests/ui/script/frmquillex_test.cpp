@@ -1,7 +1,8 @@
 // The script window offscreen: a new script and the re-casing as words are typed, a run
 // writing output and debug lines, an error marked on its line (none for a line of an included
-// file or no line at all), the script kept while it runs, an endless loop stopped by Esc,
-// scripts waiting for their MsgBox answer and their wheel, scripts saved and opened again.
+// file or no line at all; the line that ran, wherever edits made during the run moved it), the
+// script kept while it runs, an endless loop stopped by Esc, scripts waiting for their MsgBox
+// answer and their wheel, scripts saved and opened again.
 #include <support/tempdatafolder.h>
 #include "support/allamodale.h"
 #include "support/fotografie.h"
@@ -247,6 +248,50 @@ TEST(FrmQuillex, DuringARunTheScriptStaysAndItsErrorIsMarkedOnIt)
     Risponditore dopo(QMessageBox::No);
     EXPECT_TRUE(f.apriScript(altro));
     EXPECT_EQ(f.nomeFile(), altro);
+}
+
+TEST(FrmQuillex, AnErrorIsMarkedOnItsLineOfTheTextThatRanAfterEditsDuringTheRun)
+{
+    TempDataFolder dati;
+    // While the script waits for its box, the script is edited; then it fails on its third
+    // line, "  y = 1 / 0", wherever the edit has moved it.
+    const QString script = QStringLiteral("Sub Main()\n  r = MsgBox(\"Avanti?\")\n  y = 1 / 0\nEnd Sub\n");
+    const struct
+    {
+        int da;
+        int tolti;
+        const char *inseriti;
+        int segnata; // 1-based line of the edited text
+    } casi[] = {
+        {0, 0, "' uno\n' due\n", 5},          // two lines typed above
+        {0, 11, "", 2},                        // the first line removed
+        {11, 0, "  x = 2\n", 4},               // a line added above, after the first
+        {47, 0, "  ' dopo\n", 3},              // a line added below: nothing moves
+    };
+    for (const auto &c : casi) {
+        frmQuillex f;
+        f.show();
+        editor(f)->setPlainText(script);
+        QStringList testi;
+        Modali::Guardia<QMessageBox> guardia([&](QMessageBox *m) {
+            testi.append(m->text());
+            if (m->text() == QLatin1String("Avanti?")) {
+                QTextCursor k(editor(f)->document());
+                k.setPosition(c.da);
+                k.setPosition(c.da + c.tolti, QTextCursor::KeepAnchor);
+                k.insertText(QString::fromLatin1(c.inseriti));
+            }
+            m->buttons().value(0)->click();
+        });
+        f.EseguiScript();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return pulsante(f, "avvia")->isEnabled(); }, 20000));
+        ASSERT_EQ(testi.size(), 2) << c.inseriti;
+        EXPECT_TRUE(testi[1].endsWith(" ( riga 3 )")) << qPrintable(testi[1]);
+        const auto segni = editor(f)->extraSelections();
+        ASSERT_EQ(segni.size(), 1) << c.inseriti;
+        EXPECT_EQ(segni[0].cursor.block().text().toStdString(), "  y = 1 / 0") << c.inseriti;
+        EXPECT_EQ(segni[0].cursor.block().blockNumber() + 1, c.segnata) << c.inseriti;
+    }
 }
 
 TEST(FrmQuillex, AnEndlessLoopStopsOnEscAndTheWindowRunsAgain)
