@@ -76,6 +76,7 @@ struct EstrazioneZip
     bool sostituisciTutti = false;
     bool sostituisciNessuno = false;
     int codice = cUnzip::kOk;
+    QString erroreScrittura = QString();
 
     void avverti() { codice = qMax(codice, int(cUnzip::kAvvertimento)); }
     void sbaglia() { codice = qMax(codice, int(cUnzip::kErrore)); }
@@ -157,6 +158,9 @@ struct EstrazioneZip
     {
         QString motivo;
         if (!QDir().mkpath(QFileInfo(destinazione).absolutePath()) || !SafeFile::save(destinazione, dati, &motivo)) {
+            if (motivo.isEmpty())
+                motivo = QStringLiteral("impossibile creare la cartella %1").arg(QFileInfo(destinazione).absolutePath());
+            erroreScrittura = motivo;
             stampa(QStringLiteral("errore: %1").arg(motivo));
             sbaglia();
             return;
@@ -276,6 +280,7 @@ bool cUnzip::Unzip()
 
 int cUnzip::RunUnzip(bool elenco, const QStringList &inclusi)
 {
+    m_erroreScrittura.clear();
     const ZipAperto z = apriZip(m_zipFile);
     if (!z)
         return m_codice = kErrore;
@@ -300,6 +305,7 @@ int cUnzip::RunUnzip(bool elenco, const QStringList &inclusi)
     }
     EstrazioneZip run{*this, z.get()};
     run.esegui(inclusi);
+    m_erroreScrittura = run.erroreScrittura;
     return m_codice = run.codice;
 }
 

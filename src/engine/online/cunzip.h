@@ -54,6 +54,9 @@ public:
     bool Unzip();
     // The result code of the last run.
     [[nodiscard]] int codiceUltimo() const { return m_codice; }
+    // Why the last run could not write an entry into UnzipFolder (a full disk, a folder closed
+    // to writing), in Italian; empty when every write succeeded.
+    [[nodiscard]] const QString &erroreScrittura() const { return m_erroreScrittura; }
 
     // Entries, 1..FileCount, in the zip's order.
     [[nodiscard]] int FileCount() const { return int(m_voci.size()); }
@@ -99,4 +102,5 @@ private:
     QString m_zipFile;
     std::vector<Voce> m_voci;
     int m_codice = kOk;
+    QString m_erroreScrittura;
 };

@@ -80,7 +80,10 @@ bool leggiZip(const QString &zip, const QString &nomeArchivio, QByteArray *conte
     unzip.OverwriteExisting = true;
     unzip.UnzipFolder = cartella.path();
     if (!unzip.Unzip())
-        return rifiuta(errore, QStringLiteral("il file compresso è danneggiato o cifrato"));
+        return rifiuta(errore, unzip.erroreScrittura().isEmpty()
+                                   ? QStringLiteral("il file compresso è danneggiato o cifrato")
+                                   : QStringLiteral("impossibile estrarre l'archivio in una cartella temporanea (%1)")
+                                         .arg(unzip.erroreScrittura()));
     const QString estratto = QDir(cartella.path()).filePath(nomeArchivio);
     if (QFileInfo(estratto).size() > kMassimo)
         return rifiuta(errore, QStringLiteral("l'archivio nel file compresso è troppo grande"));

@@ -1,6 +1,8 @@
 // A downloaded archive zip is installed only when it holds exactly the game's own archive
-// file, whole and valid; every refusal leaves the archive in use byte for byte as it was.
+// file, whole and valid; every refusal leaves the archive in use byte for byte as it was, and
+// a zip that a full disk keeps from unpacking is refused for the disk, not as damaged.
 #include "support/archiviprova.h"
+#include "support/discopieno.h"
 #include "support/zipprova.h"
 
 #include <archives/avvioarchivi.h>
@@ -143,6 +145,26 @@ TEST_F(Installazione, RifiutiLascianoLArchivioComEra)
         EXPECT_FALSE(QFile::exists(m_dati.file(QStringLiteral("archivio_ita.db")))) << c.caso;
     }
     EXPECT_TRUE(QFile::exists(m_dati.file(QStringLiteral("scaricato.zip"))));
+}
+
+// A sound zip that cannot be unpacked because the disk is full is not called damaged: the
+// message gives the disk's cause.
+TEST_F(Installazione, UnDiscoPienoNonRendeDanneggiatoLoZip)
+{
+    const QByteArray grande(256 * 1024, '\0'); // a few hundred bytes once compressed
+    const QString percorso = zip(zipDi({{"archivio_ita.db", grande}}));
+    QString errore;
+    QByteArray contenuto;
+    {
+        LimiteDimensioneFile pieno(64 * 1024);
+        EXPECT_FALSE(InstallazioneArchivio::leggiZip(percorso, QStringLiteral("archivio_ita.db"), &contenuto, &errore));
+    }
+    EXPECT_FALSE(errore.contains(QStringLiteral("danneggiato"))) << errore.toStdString();
+    EXPECT_TRUE(errore.contains(QStringLiteral("file troppo grande per il disco"))) << errore.toStdString();
+    // With room on the disk the same zip unpacks.
+    ASSERT_TRUE(InstallazioneArchivio::leggiZip(percorso, QStringLiteral("archivio_ita.db"), &contenuto, &errore))
+        << errore.toStdString();
+    EXPECT_EQ(contenuto, grande);
 }
 
 TEST_F(Installazione, NomeDelloZip)
