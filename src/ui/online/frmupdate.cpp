@@ -137,6 +137,7 @@ bool frmUpdate::scarica()
         return false;
     }
     m_inCorso = true;
+    m_annullato = false;
     m_cmdOk->hide();
     m_cmdAnnulla->hide();
     m_progressBar1->show();
@@ -149,13 +150,14 @@ bool frmUpdate::scarica()
     QFile::remove(pacchetto);
     QFile::remove(controllo);
     const QString base = RichiesteAggiornamento::indirizzoBase();
-    const bool scaricato = scaricaIn(*m_if1, base + m_nomeRemoto, pacchetto)
+    const bool scaricato = scaricaIn(*m_if1, base + m_nomeRemoto, pacchetto) && !m_annullato
         && scaricaIn(*m_if1, base + m_nomeRemoto + QStringLiteral(".sha256"), controllo);
     m_lbldownloadstatus->setText(QStringLiteral("Download terminato."));
     m_progressBar1->hide();
     m_inCorso = false;
     QByteArray impronta;
-    QString errore = QStringLiteral("Si è verificato un errore durante il download dell'aggiornamento.");
+    QString errore = m_annullato ? QStringLiteral("Download dell'aggiornamento annullato.")
+                                 : QStringLiteral("Si è verificato un errore durante il download dell'aggiornamento.");
     const bool verificato = scaricato && SafeFile::load(controllo, &impronta)
         && PacchettoProgramma::verifica(pacchetto, impronta, &errore);
     QFile::remove(controllo);
@@ -182,8 +184,14 @@ void frmUpdate::keyPressEvent(QKeyEvent *event)
         Principale::ApriPaginaAiuto(QLatin1String(kPaginaUpdate));
         return;
     }
-    if (event->key() == Qt::Key_Escape)
-        return; // only the two buttons leave the window
+    if (event->key() == Qt::Key_Escape) {
+        // Before the download only the two buttons leave the window; during it Esc stops it.
+        if (m_inCorso) {
+            m_annullato = true;
+            m_if1->CancelDownload();
+        }
+        return;
+    }
     QDialog::keyPressEvent(event);
 }
 

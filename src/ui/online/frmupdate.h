@@ -3,6 +3,7 @@
 // folder and its "<name>.sha256" beside it and checks one against the other. A package that
 // does not match is deleted; a verified one is left for the user to install: the window
 // says where it is and opens its folder. The program never runs it and goes on starting.
+// Esc stops the download; nothing downloaded is kept.
 #pragma once
 
 #include <QDialog>
@@ -58,4 +59,5 @@ private:
     QString m_nomeLocale;
     QString m_pacchetto;
     bool m_inCorso = false;
+    bool m_annullato = false;
 };

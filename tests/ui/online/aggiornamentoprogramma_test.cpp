@@ -1,6 +1,6 @@
 // The program update at start-up against a stand-in server: the replies of the update check,
-// the package downloaded and verified but never run, a checksum mismatch refused, the news
-// window, and the offer to delete leftover packages.
+// the package downloaded and verified but never run, a checksum mismatch refused, Esc
+// stopping the package's download, the news window, and the offer to delete leftover packages.
 #include "serverprova.h"
 
 #include "support/allamodale.h"
@@ -15,11 +15,13 @@
 #include <online/aggiornamentoprogramma.h>
 #include <online/frmmsgchild.h>
 #include <online/frmupdate.h>
+#include <online/internetfile.h>
 
 #include <QCryptographicHash>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 #include <QTextBrowser>
 
 #include <gtest/gtest.h>
@@ -127,6 +129,30 @@ TEST_F(Programma, ImprontaDiversaRifiutata)
     EXPECT_TRUE(cartelleAperte.isEmpty());
     ASSERT_EQ(messaggi.size(), 1);
     EXPECT_TRUE(messaggi[0].contains(QStringLiteral("codice di controllo"))) << messaggi[0].toStdString();
+}
+
+// Esc during the package's transfer stops it as it stops an archive's: no package, no
+// checksum asked for, the window closes with the reason.
+TEST_F(Programma, EscFermaIlDownloadSenzaLasciareFile)
+{
+    risposta(offerta());
+    Modali::allaProssima<frmUpdate>([](frmUpdate *w) {
+        auto *f = w->findChild<InternetFile *>(QStringLiteral("if1"));
+        QObject::connect(f, &InternetFile::DownloadProgress, w, [w](qint64) {
+            QWidget *fuoco = w->focusWidget();
+            QTest::keyClick(fuoco ? fuoco : w, Qt::Key_Escape);
+        });
+        w->findChild<QPushButton *>(QStringLiteral("cmdOk"))->click();
+    });
+    AggiornamentoProgramma::CercaAggiornamenti(nullptr);
+    const QString p = m_dati.file(QStringLiteral("cerulvaneupdate-9.0.0.sh"));
+    EXPECT_FALSE(QFile::exists(p));
+    EXPECT_FALSE(QFile::exists(p + QStringLiteral(".sha256")));
+    EXPECT_FALSE(finto.richieste.contains(QStringLiteral("GET /pubblica/cerulvaneupdate-9.0.0.sh.sha256")))
+        << finto.richieste.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(cartelleAperte.isEmpty());
+    ASSERT_EQ(messaggi.size(), 1);
+    EXPECT_TRUE(messaggi[0].contains(QStringLiteral("annullato"))) << messaggi[0].toStdString();
 }
 
 TEST_F(Programma, RisposteSenzaFinestra)
