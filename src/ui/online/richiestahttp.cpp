@@ -44,6 +44,9 @@ Risposta get(const QUrl &url, int attesaMs)
         attesa.exec();
     timer.stop();
     r.stato = risposta->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    r.fineDichiarata = risposta->hasRawHeader("Content-Length")
+        || risposta->rawHeader("Transfer-Encoding").toLower().contains("chunked")
+        || risposta->attribute(QNetworkRequest::Http2WasUsedAttribute).toBool();
     if (r.scaduta) {
         r.errore = QStringLiteral("Il server non ha risposto in tempo.");
     } else if (troppo) {

@@ -1,6 +1,7 @@
 // The archive update window against the project's update server on 127.0.0.1, over the real
 // draw texts: revision check, whole-archive install and the draws update of every game; and
-// the downloads the server (or a stand-in) spoils, each refused with the archive unchanged.
+// the downloads the server (or a stand-in) spoils, each refused with the archive unchanged,
+// also a draws reply cut short without a declared end.
 #include "serverprova.h"
 
 #include "support/allamodale.h"
@@ -23,6 +24,8 @@
 #include <online/internetfile.h>
 #include <platform/inifile.h>
 #include <platform/safefile.h>
+#include <platform/vbnumerics.h>
+#include <rispostedelserver.h>
 
 #include <QDir>
 #include <QPushButton>
@@ -302,6 +305,33 @@ TEST_F(Aggiornamenti, EscFermaIGiochiSeguenti)
     w->Unload();
 }
 
+// A draws reply cut inside its last number still reads as draws: without a declared end it
+// is refused and the archive stays as it was; the same reply whole, with its length, is taken.
+TEST_F(Aggiornamenti, EstrazioniSenzaFineDichiarataRifiutate)
+{
+    ServerFinto finto;
+    prepara({{3, 2}, {4, 2}, {5, 2}, {6, 2}, {7, 2}}, finto.base());
+    const std::map<int, QByteArray> prima = archivi();
+    int provati = 0;
+    for (int g : {3, 4, 5, 6, 7}) {
+        const cl_archivio &a = *Principale::ArchivioGioco(g);
+        const QByteArray intera =
+            RisposteDelServer::estrazioni(riferimento(QString()), g, Vb::toDate(a.getData(a.NumeroEstrazioni))).toLatin1();
+        const QByteArray tagliata = intera.chopped(1);
+        if (tagliata.endsWith(',')) // a one-digit last number: the cut leaves an empty field
+            continue;
+        ++provati;
+        finto.imposta(QStringLiteral("/cerulvane_aggdb.php"), {200, tagliata, 0, true});
+        const AggiornamentoEstrazioni::Esito e = AggiornamentoArchivi::aggiornaGioco(finto.base(), g);
+        EXPECT_EQ(e.risultato, -1) << g;
+        EXPECT_TRUE(e.motivo.contains(QStringLiteral("intera"))) << g << ": " << e.motivo.toStdString();
+        EXPECT_TRUE(byte(g) == prima.at(g)) << "game " << g << " changed";
+        finto.imposta(QStringLiteral("/cerulvane_aggdb.php"), {200, intera, 0});
+        EXPECT_EQ(AggiornamentoArchivi::aggiornaGioco(finto.base(), g).risultato, 2) << g;
+    }
+    EXPECT_GE(provati, 2);
+}
+
 TEST_F(Aggiornamenti, ServerIrraggiungibileUnSoloMessaggio)
 {
     // Nothing listens at the address: the first game's request fails without a reply.
@@ -371,6 +401,7 @@ TEST_F(Aggiornamenti, DownloadGuastiRifiutatiSenzaToccareLArchivio)
         {"HTTP 404", {404, zip, 0}, {}},
         {"HTTP 500", {500, zip, 0}, {}},
         {"29 byte", {200, zip.left(29), 0}, {}},
+        {"zip tagliato senza lunghezza", {200, zip.left(zip.size() * 2 / 3), 0, true}, {}},
         {"zip corrotto", {200, corrotto, 0}, {}},
         {"un'altra voce", {200, ArchiviServer::comprimi(QStringLiteral("leggimi.txt"), lotto), 0}, {}},
         {"percorso ../", {200, ArchiviServer::comprimi(QStringLiteral("../archivio_ita.db"), lotto), 0}, {}},

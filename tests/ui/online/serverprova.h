@@ -66,7 +66,9 @@ private:
     QString m_base;
 };
 
-// Fixed replies by path (query ignored): status, body, and a delay before the reply.
+// Fixed replies by path (query ignored): status, body, a delay before the reply, and whether
+// the body's length is left out (its end is then the connection's close, as when a reply is
+// cut short on the way).
 class ServerFinto : public QTcpServer
 {
 public:
@@ -75,6 +77,7 @@ public:
         int stato = 200;
         QByteArray corpo;
         int ritardoMs = 0;
+        bool senzaLunghezza = false;
     };
     ServerFinto()
     {
@@ -116,8 +119,10 @@ private:
                 corpo = corpo.mid(intervallo.mid(6, intervallo.size() - 7).toLongLong());
                 stato = 206;
             }
-            QByteArray h = "HTTP/1.1 " + QByteArray::number(stato) + " X\r\nContent-Length: "
-                + QByteArray::number(corpo.size()) + "\r\nConnection: close\r\n\r\n";
+            QByteArray h = "HTTP/1.1 " + QByteArray::number(stato) + " X\r\n";
+            if (!r.senzaLunghezza)
+                h += "Content-Length: " + QByteArray::number(corpo.size()) + "\r\n";
+            h += "Connection: close\r\n\r\n";
             s->write(h);
             if (metodo != "HEAD")
                 s->write(corpo);
