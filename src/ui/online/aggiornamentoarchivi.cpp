@@ -116,11 +116,11 @@ AggiornamentoEstrazioni::Esito aggiornaGioco(const QString &base, int gioco, boo
             *senzaRisposta = r.stato == 0 && !r.errore.isEmpty();
         return {-1, QString(), false, r.errore};
     }
-    // A draw line cut inside its last number still reads as a draw: only a reply whose end
-    // the server declared is known to be whole.
+    // A draw line cut inside its last number still reads as a draw: only a reply that gave
+    // its length is known to be whole.
     if (!r.fineDichiarata)
         return {-1, QString(), false,
-                QStringLiteral("la risposta del server non indica dove finisce: non si può sapere se è arrivata intera")};
+                QStringLiteral("la risposta del server non indica la sua lunghezza: non si può sapere se è arrivata intera")};
     return AggiornamentoEstrazioni::applica(*a, r.testo);
 }
 

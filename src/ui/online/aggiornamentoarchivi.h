@@ -33,8 +33,8 @@ struct Revisioni
 bool scaricaArchivioCompleto(const QString &base, int gioco, InternetFile &downloader, QString *errore);
 
 // One game's draws update (request and reply); the Lotto's follow-up (10eLotto) is the
-// caller's. A reply that does not declare where it ends is refused: cut short, it would still
-// read as draws. *senzaRisposta: the request got no reply at all (the server could not be
+// caller's. A reply that does not give its length is refused: cut short, it would still read
+// as draws. *senzaRisposta: the request got no reply at all (the server could not be
 // reached or did not answer in time).
 [[nodiscard]] AggiornamentoEstrazioni::Esito aggiornaGioco(const QString &base, int gioco,
                                                          bool *senzaRisposta = nullptr);

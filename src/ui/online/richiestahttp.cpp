@@ -45,7 +45,6 @@ Risposta get(const QUrl &url, int attesaMs)
     timer.stop();
     r.stato = risposta->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     r.fineDichiarata = risposta->hasRawHeader("Content-Length")
-        || risposta->rawHeader("Transfer-Encoding").toLower().contains("chunked")
         || risposta->attribute(QNetworkRequest::Http2WasUsedAttribute).toBool();
     if (r.scaduta) {
         r.errore = QStringLiteral("Il server non ha risposto in tempo.");

@@ -14,9 +14,9 @@ inline constexpr qint64 kMassimo = 32 * 1024 * 1024;
 struct Risposta
 {
     bool ok = false;       // status 200 and the whole body read
-    // The reply said where its body ends (a length, chunks, HTTP/2 frames): a body cut short
-    // on the way is then an error. Without it the body ends where the connection closed,
-    // and a cut one looks whole.
+    // The reply gave its length (or came over HTTP/2, whose frames mark the end): a body cut
+    // short on the way is then an error. Without a length the body ends where the
+    // connection closed, or where the chunks stopped, and a cut one can look whole.
     bool fineDichiarata = false;
     bool scaduta = false;  // no reply within the wait
     int stato = 0;         // the HTTP status, 0 without one

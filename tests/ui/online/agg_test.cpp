@@ -305,10 +305,12 @@ TEST_F(Aggiornamenti, EscFermaIGiochiSeguenti)
     w->Unload();
 }
 
-// A draws reply cut inside its last number still reads as draws: without a declared end it
-// is refused and the archive stays as it was; the same reply whole, with its length, is taken.
-TEST_F(Aggiornamenti, EstrazioniSenzaFineDichiarataRifiutate)
+// A draws reply cut inside its last number still reads as draws: unless the reply gave its
+// length it is refused (also when it came in chunks, whose broken-off end the transfer does not
+// always notice) and the archive stays as it was; the same reply whole, with its length, is taken.
+TEST_F(Aggiornamenti, EstrazioniSenzaLunghezzaRifiutate)
 {
+    using Fine = ServerFinto::Fine;
     ServerFinto finto;
     prepara({{3, 2}, {4, 2}, {5, 2}, {6, 2}, {7, 2}}, finto.base());
     const std::map<int, QByteArray> prima = archivi();
@@ -321,13 +323,26 @@ TEST_F(Aggiornamenti, EstrazioniSenzaFineDichiarataRifiutate)
         if (tagliata.endsWith(',')) // a one-digit last number: the cut leaves an empty field
             continue;
         ++provati;
-        finto.imposta(QStringLiteral("/cerulvane_aggdb.php"), {200, tagliata, 0, true});
-        const AggiornamentoEstrazioni::Esito e = AggiornamentoArchivi::aggiornaGioco(finto.base(), g);
-        EXPECT_EQ(e.risultato, -1) << g;
-        EXPECT_TRUE(e.motivo.contains(QStringLiteral("intera"))) << g << ": " << e.motivo.toStdString();
-        EXPECT_TRUE(byte(g) == prima.at(g)) << "game " << g << " changed";
-        finto.imposta(QStringLiteral("/cerulvane_aggdb.php"), {200, intera, 0});
-        EXPECT_EQ(AggiornamentoArchivi::aggiornaGioco(finto.base(), g).risultato, 2) << g;
+        const struct
+        {
+            const char *caso;
+            ServerFinto::Risposta risposta;
+            int risultato;
+        } casi[] = {
+            {"finita alla chiusura", {200, tagliata, 0, Fine::chiusura}, -1},
+            {"a pezzi interrotti", {200, tagliata, 0, Fine::pezziInterrotti}, -1},
+            {"più corta della sua lunghezza", {200, tagliata, 0, Fine::lunghezzaInterrotta}, -1},
+            {"intera, con la sua lunghezza", {200, intera, 0, Fine::lunghezza}, 2},
+        };
+        for (const auto &c : casi) {
+            finto.imposta(QStringLiteral("/cerulvane_aggdb.php"), c.risposta);
+            const AggiornamentoEstrazioni::Esito e = AggiornamentoArchivi::aggiornaGioco(finto.base(), g);
+            EXPECT_EQ(e.risultato, c.risultato) << g << " " << c.caso << ": " << e.motivo.toStdString();
+            if (c.risultato < 0) {
+                EXPECT_FALSE(e.motivo.isEmpty()) << g << " " << c.caso;
+                EXPECT_TRUE(byte(g) == prima.at(g)) << "game " << g << " changed: " << c.caso;
+            }
+        }
     }
     EXPECT_GE(provati, 2);
 }
@@ -401,7 +416,7 @@ TEST_F(Aggiornamenti, DownloadGuastiRifiutatiSenzaToccareLArchivio)
         {"HTTP 404", {404, zip, 0}, {}},
         {"HTTP 500", {500, zip, 0}, {}},
         {"29 byte", {200, zip.left(29), 0}, {}},
-        {"zip tagliato senza lunghezza", {200, zip.left(zip.size() * 2 / 3), 0, true}, {}},
+        {"zip tagliato senza lunghezza", {200, zip.left(zip.size() * 2 / 3), 0, ServerFinto::Fine::chiusura}, {}},
         {"zip corrotto", {200, corrotto, 0}, {}},
         {"un'altra voce", {200, ArchiviServer::comprimi(QStringLiteral("leggimi.txt"), lotto), 0}, {}},
         {"percorso ../", {200, ArchiviServer::comprimi(QStringLiteral("../archivio_ita.db"), lotto), 0}, {}},

@@ -66,18 +66,20 @@ private:
     QString m_base;
 };
 
-// Fixed replies by path (query ignored): status, body, a delay before the reply, and whether
-// the body's length is left out (its end is then the connection's close, as when a reply is
-// cut short on the way).
+// Fixed replies by path (query ignored): status, body, a delay before the reply, and how the
+// body's end is told: its length, the connection's close alone (a body cut short on the way
+// then looks whole), chunks broken off before the last empty one, or a length longer than the
+// body sent before the close.
 class ServerFinto : public QTcpServer
 {
 public:
+    enum class Fine { lunghezza, chiusura, pezziInterrotti, lunghezzaInterrotta };
     struct Risposta
     {
         int stato = 200;
         QByteArray corpo;
         int ritardoMs = 0;
-        bool senzaLunghezza = false;
+        Fine fine = Fine::lunghezza;
     };
     ServerFinto()
     {
@@ -120,12 +122,23 @@ private:
                 stato = 206;
             }
             QByteArray h = "HTTP/1.1 " + QByteArray::number(stato) + " X\r\n";
-            if (!r.senzaLunghezza)
+            if (r.fine == Fine::lunghezza)
                 h += "Content-Length: " + QByteArray::number(corpo.size()) + "\r\n";
+            if (r.fine == Fine::lunghezzaInterrotta)
+                h += "Content-Length: " + QByteArray::number(corpo.size() + 5) + "\r\n";
+            const bool pezzi = r.fine == Fine::pezziInterrotti;
+            if (pezzi)
+                h += "Transfer-Encoding: chunked\r\n";
             h += "Connection: close\r\n\r\n";
             s->write(h);
-            if (metodo != "HEAD")
+            if (metodo != "HEAD" && pezzi) {
+                // Two whole chunks, and the close instead of the last, empty one.
+                const qsizetype meta = corpo.size() / 2;
+                for (const QByteArray &p : {corpo.left(meta), corpo.mid(meta)})
+                    s->write(QByteArray::number(p.size(), 16) + "\r\n" + p + "\r\n");
+            } else if (metodo != "HEAD") {
                 s->write(corpo);
+            }
             s->disconnectFromHost();
         };
         if (r.ritardoMs > 0)
