@@ -9,6 +9,21 @@
 #include <QTimer>
 
 namespace RichiestaHttp {
+namespace {
+
+// The body is shorter than the length the reply gave: the transfer broke off, though the
+// network layer, when the close and the last bytes arrive together, may report it whole.
+// A compressed body's length counts the compressed bytes and is not compared.
+bool piuCorta(const QNetworkReply &risposta, qint64 letti)
+{
+    if (risposta.hasRawHeader("Content-Encoding"))
+        return false;
+    bool ok = false;
+    const qint64 dichiarata = risposta.rawHeader("Content-Length").trimmed().toLongLong(&ok);
+    return ok && letti < dichiarata;
+}
+
+} // namespace
 
 Risposta get(const QUrl &url, int attesaMs)
 {
@@ -23,6 +38,8 @@ Risposta get(const QUrl &url, int attesaMs)
     richiesta.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     richiesta.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
     richiesta.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    // Uncompressed, so that the body can be measured against its length.
+    richiesta.setRawHeader("Accept-Encoding", "identity");
     QNetworkReply *risposta = rete.get(richiesta);
     QEventLoop attesa;
     QTimer timer;
@@ -58,8 +75,15 @@ Risposta get(const QUrl &url, int attesaMs)
     } else if (r.stato != 200) {
         r.errore = QStringLiteral("Il server ha risposto con lo stato %1.").arg(r.stato);
     } else {
-        r.ok = true;
-        r.testo = Ansi::decode(risposta->readAll());
+        const QByteArray corpo = risposta->readAll();
+        if (piuCorta(*risposta, corpo.size())) {
+            r.errore = QStringLiteral("Risposta interrotta: ricevuti %1 byte dei %2 annunciati.")
+                           .arg(corpo.size())
+                           .arg(QString::fromLatin1(risposta->rawHeader("Content-Length").trimmed()));
+        } else {
+            r.ok = true;
+            r.testo = Ansi::decode(corpo);
+        }
     }
     delete risposta;
     return r;

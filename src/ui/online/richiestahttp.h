@@ -1,6 +1,7 @@
 // The text requests to the update server: an HTTP GET that waits for its reply while the
 // message loop runs. Only http and https addresses are sent; only status 200 is a reply;
-// nothing comes from a cache; redirections are not followed; the body is cut off at a cap.
+// nothing comes from a cache; redirections are not followed; the body is cut off at a cap; a
+// body shorter than the length its reply gave is a failure.
 #pragma once
 
 #include <QString>

@@ -22,6 +22,7 @@
 #include <online/aggiornamentoarchivi.h>
 #include <online/frmaggtutto.h>
 #include <online/internetfile.h>
+#include <online/richiestahttp.h>
 #include <platform/inifile.h>
 #include <platform/safefile.h>
 #include <platform/vbnumerics.h>
@@ -345,6 +346,21 @@ TEST_F(Aggiornamenti, EstrazioniSenzaLunghezzaRifiutate)
         }
     }
     EXPECT_GE(provati, 2);
+}
+
+// A reply broken off before the length it gave is never taken for whole, whatever the body's
+// size: the network layer alone lets some through.
+TEST(RichiestaHttp, UnaRispostaPiuCortaDellaSuaLunghezzaNonEMaiPresa)
+{
+    ServerFinto finto;
+    for (int i = 0; i < 60; ++i) {
+        finto.imposta(QStringLiteral("/x"), {200, QByteArray(50 + i * 53, 'a'), 0, ServerFinto::Fine::lunghezzaInterrotta});
+        const RichiestaHttp::Risposta r = RichiestaHttp::get(QUrl(finto.base() + QStringLiteral("x")));
+        EXPECT_FALSE(r.ok) << i;
+        EXPECT_TRUE(r.errore.startsWith(QStringLiteral("Risposta interrotta"))) << i << ": " << r.errore.toStdString();
+    }
+    finto.imposta(QStringLiteral("/x"), {200, QByteArray(500, 'a'), 0});
+    EXPECT_EQ(RichiestaHttp::get(QUrl(finto.base() + QStringLiteral("x"))).testo, QString(500, QLatin1Char('a')));
 }
 
 TEST_F(Aggiornamenti, ServerIrraggiungibileUnSoloMessaggio)

@@ -139,7 +139,12 @@ private:
             } else if (metodo != "HEAD") {
                 s->write(corpo);
             }
-            s->disconnectFromHost();
+            // A broken-off reply closes a moment after its last bytes, as a connection that fails
+            // on the way does.
+            if (r.fine == Fine::lunghezzaInterrotta)
+                QTimer::singleShot(30, s, [s] { s->disconnectFromHost(); });
+            else
+                s->disconnectFromHost();
         };
         if (r.ritardoMs > 0)
             QTimer::singleShot(r.ritardoMs, s, rispondi);
