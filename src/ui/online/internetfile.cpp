@@ -1,5 +1,7 @@
 #include "internetfile.h"
 
+#include "rispostainterrotta.h"
+
 #include <platform/oserror.h>
 
 #include <QDir>
@@ -29,6 +31,7 @@ QNetworkRequest richiesta(const QUrl &u)
     r.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     r.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
     r.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    RispostaInterrotta::chiediNonCompresso(r);
     return r;
 }
 
@@ -122,6 +125,7 @@ bool InternetFile::scarica(qint64 inizio)
     QFile file(LocalFile);
     bool aperto = false;
     qint64 conta = inizio;
+    qint64 primoByte = 0; // where the reply's body starts in the file
     auto chiudi = [&] {
         r->abort();
         file.close();
@@ -146,6 +150,7 @@ bool InternetFile::scarica(qint64 inizio)
             }
             if (!parte)
                 conta = 0;
+            primoByte = conta;
             if (!file.open(parte ? QIODevice::Append : (QIODevice::WriteOnly | QIODevice::Truncate)))
                 return fallisce(erroreLocale(LocalFile, errno));
             aperto = true;
@@ -173,6 +178,8 @@ bool InternetFile::scarica(qint64 inizio)
         if (finita)
             break;
     }
+    if (RispostaInterrotta::piuCorta(*r, conta - primoByte))
+        return fallisce(QStringLiteral("Could not read Url"));
     // The last, empty read.
     emit DownloadProgress(conta);
     if (m_annulla) {

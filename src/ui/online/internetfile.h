@@ -5,8 +5,9 @@
 // existence; ResumeDownload continues a partial file with a byte range.
 //
 // Only status 200 (206 for a range) is a file: anything else raises "Could not find Url"
-// and leaves the local file alone; a transfer broken off or over MassimoByte raises "Could
-// not read Url". A local file that cannot be created or written whole (a full disk, a
+// and leaves the local file alone; a transfer broken off (also short of the length its reply
+// gave when the network layer reports it whole) or over MassimoByte raises "Could not read
+// Url". A local file that cannot be created or written whole (a full disk, a
 // folder closed to writing) raises an Italian description naming the file and the cause. StartDownload writes the file from its first byte and
 // shortens it; a second transfer is refused while one runs; passwords are never stored.
 #pragma once

@@ -1,5 +1,7 @@
 #include "richiestahttp.h"
 
+#include "rispostainterrotta.h"
+
 #include <platform/ansicodec.h>
 
 #include <QEventLoop>
@@ -9,21 +11,6 @@
 #include <QTimer>
 
 namespace RichiestaHttp {
-namespace {
-
-// The body is shorter than the length the reply gave: the transfer broke off, though the
-// network layer, when the close and the last bytes arrive together, may report it whole.
-// A compressed body's length counts the compressed bytes and is not compared.
-bool piuCorta(const QNetworkReply &risposta, qint64 letti)
-{
-    if (risposta.hasRawHeader("Content-Encoding"))
-        return false;
-    bool ok = false;
-    const qint64 dichiarata = risposta.rawHeader("Content-Length").trimmed().toLongLong(&ok);
-    return ok && letti < dichiarata;
-}
-
-} // namespace
 
 Risposta get(const QUrl &url, int attesaMs)
 {
@@ -38,8 +25,7 @@ Risposta get(const QUrl &url, int attesaMs)
     richiesta.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     richiesta.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
     richiesta.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    // Uncompressed, so that the body can be measured against its length.
-    richiesta.setRawHeader("Accept-Encoding", "identity");
+    RispostaInterrotta::chiediNonCompresso(richiesta);
     QNetworkReply *risposta = rete.get(richiesta);
     QEventLoop attesa;
     QTimer timer;
@@ -76,7 +62,7 @@ Risposta get(const QUrl &url, int attesaMs)
         r.errore = QStringLiteral("Il server ha risposto con lo stato %1.").arg(r.stato);
     } else {
         const QByteArray corpo = risposta->readAll();
-        if (piuCorta(*risposta, corpo.size())) {
+        if (RispostaInterrotta::piuCorta(*risposta, corpo.size())) {
             r.errore = QStringLiteral("Risposta interrotta: ricevuti %1 byte dei %2 annunciati.")
                            .arg(corpo.size())
                            .arg(QString::fromLatin1(risposta->rawHeader("Content-Length").trimmed()));

@@ -1,7 +1,7 @@
 // The archive update window against the project's update server on 127.0.0.1, over the real
 // draw texts: revision check, whole-archive install and the draws update of every game; and
 // the downloads the server (or a stand-in) spoils, each refused with the archive unchanged,
-// also a draws reply cut short without a declared end.
+// also a draws reply cut short without its length and a text reply short of its length.
 #include "serverprova.h"
 
 #include "support/allamodale.h"

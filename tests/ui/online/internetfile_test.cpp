@@ -1,5 +1,6 @@
 // The downloader: blocks of 2,048 bytes with their events, HEAD, cancel, resume by a byte
-// range, and the file left alone when the server does not send the file.
+// range, the file left alone when the server does not send the file, and a transfer broken
+// off short of its length never complete.
 #include "serverprova.h"
 #include "support/discopieno.h"
 
@@ -185,6 +186,21 @@ TEST_F(Scaricamento, RipresaConIntervallo)
     EXPECT_TRUE(f.ResumeDownload());
     EXPECT_EQ(finto.range.back(), QByteArray());
     EXPECT_EQ(letto(f.LocalFile), dati(5000));
+}
+
+// A transfer broken off short of the length its reply gave never completes, whatever the
+// file's size: the network layer alone reports some of them whole.
+TEST_F(Scaricamento, InterrottoPrimaDellaSuaLunghezzaMaiCompleto)
+{
+    for (int i = 0; i < 60; ++i) {
+        finto.imposta(QStringLiteral("/t"), {200, dati(100 + i * 97), 0, ServerFinto::Fine::lunghezzaInterrotta});
+        Eventi e(f);
+        url(QStringLiteral("/t"));
+        f.StartDownload();
+        EXPECT_EQ(e.completi, 0) << i;
+        EXPECT_EQ(e.errori, QStringList{QStringLiteral("Could not read Url")}) << i;
+        QObject::disconnect(&f, nullptr, &f, nullptr);
+    }
 }
 
 } // namespace internetfile_test
