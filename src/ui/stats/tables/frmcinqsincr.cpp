@@ -253,6 +253,9 @@ bool frmCinqSincr::elaboraCinquine()
     Principale::ColoraRiga(*grid1, 11, kCinqGrigioRiga, 0);
     if (o.filtro != CS::NessunFiltro)
         grid1->setTextMatrix(0, 3, titoloSchemiCinquine(o.filtro));
+    // "Somma + frequente" outgrows the column's preset width; the sums of a wheel without
+    // quintuples (every sum tied at 0) stay within it.
+    Principale::AdattaColonneAlTesto(*grid1, 1);
 
     m_pannelli[0]->setText(QStringLiteral("Filtro: ") + Combo1->currentText()
                            + (o.filtro == CS::SommaPredefinita ? QStringLiteral(" Somma:") + Combo2->currentText() : QString()));
