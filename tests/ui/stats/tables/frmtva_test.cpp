@@ -5,6 +5,8 @@
 
 #include <controls/vqbuttons_h.h>
 #include <core/avvisi.h>
+#include <core/modlanguage.h>
+#include <core/notifiche.h>
 #include <core/principale.h>
 #include <platform/flexgrid.h>
 #include <stats/tables/apritabelle.h>
@@ -403,6 +405,70 @@ TEST_F(FinestraTerni, OnAllWheelsMatchesACountByHandOverChangingRanges)
         }
     }
     fotografa(f.get(), "terni_tutte_capogioco");
+}
+
+// The main window's strip with Esc held when the listing reaches a first number, as a
+// player presses it part way through the list.
+class EscAlPrimoNumero final : public Progress
+{
+public:
+    explicit EscAlPrimoNumero(int numero) : m_numero(numero)
+    {
+        Notifiche::Gestori g;
+        g.progresso = this;
+        Notifiche::imposta(g);
+    }
+    ~EscAlPrimoNumero() override { Notifiche::imposta(Notifiche::Gestori{}); }
+    EscAlPrimoNumero(const EscAlPrimoNumero &) = delete;
+    EscAlPrimoNumero &operator=(const EscAlPrimoNumero &) = delete;
+    void msgShow(const QString &) override {}
+    bool doPercent(double minimo, double massimo, double valore) override
+    {
+        return minimo == 1 && massimo == 88 && valore == m_numero;
+    }
+    void msgHide() override {}
+
+private:
+    int m_numero;
+};
+
+// Esc part way through the list, in both runs: the triples listed before it stay, and the
+// window says the search was not completed where a print or export of the list shows it.
+TEST_F(FinestraTerni, EscPartWayThroughTheListSaysTheSearchIsIncomplete)
+{
+    const int N = a->NumeroEstrazioni;
+    a->iniric = N - 150;
+    a->finric = N;
+    for (int w = 1; w <= 11; ++w)
+        a->setRuotaSel(w, w == 4);
+    std::unique_ptr<frmTVA> perAmbo(ApriTVA(nullptr, true));
+    {
+        EscAlPrimoNumero esc(30);
+        perAmbo->CmdElabora->click();
+    }
+    const FlexGrid &g = *perAmbo->grid;
+    ASSERT_GT(g.Rows(), 1);
+    EXPECT_EQ(g.TextMatrix(g.Rows() - 1, 1).left(2).toInt(), 29);
+    EXPECT_TRUE(perAmbo->Text1->text().endsWith(
+        QStringLiteral("\r\nRicerca non completata.\r\n%1 terni vergini rilevati").arg(g.Rows() - 1)));
+    EXPECT_EQ(g.Tag(), perAmbo->Caption() + QStringLiteral("\r\n") + perAmbo->Text1->text());
+    EXPECT_TRUE(perAmbo->CmdTabella->isEnabled());
+
+    std::unique_ptr<frmTVA> tutte(ApriTVA(nullptr, false));
+    tutte->Combo1->setCurrentIndex(0);
+    a->iniric = N - 2000;
+    {
+        EscAlPrimoNumero esc(30);
+        tutte->CmdElabora->click();
+    }
+    ASSERT_TRUE(messaggi.isEmpty()) << messaggi.join(QLatin1Char('\n')).toStdString();
+    const FlexGrid &t = *tutte->grid;
+    ASSERT_GT(t.Rows(), 2);
+    EXPECT_EQ(t.TextMatrix(t.Rows() - 1, 0), modLanguage::TestoLingua("ricercanoncompl", "stat", "Ricerca non completata"));
+    EXPECT_EQ(t.TextMatrix(t.Rows() - 2, 1).left(2).toInt(), 29);
+    EXPECT_TRUE(tutte->Text1->text().endsWith(QStringLiteral("Totale terni vergini rilevati: %1").arg(t.Rows() - 2)));
+    EXPECT_EQ(tutte->grid3->Rows(), 12);
+    fotografa(tutte.get(), "terni_tutte_interrotta");
 }
 
 } // namespace frmtva_test
