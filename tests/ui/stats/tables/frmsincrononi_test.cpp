@@ -1,9 +1,11 @@
 // Synchronous numbers and the synchronous quintuples filter driven through their controls on
-// the real Lotto archive: the grids against the computations, the summary row, the status
-// bar and titles, the sort of the per-wheel table (a date sort moves the rows' colours, the
-// arrow shows the real order).
+// the real Lotto archive: the grids against the computations and against counts by hand, the
+// summary row, the status bar and titles, the sort of the per-wheel table (a date sort moves
+// the rows' colours, the arrow shows the real order); with the never-drawn triples, a draw
+// appended while the windows are open.
 #include "engine/stats/tables/archivireali.h"
 
+#include <archives/modificheestrazioni.h>
 #include <controls/vqbuttons_h.h>
 #include <core/nomi.h>
 #include <core/principale.h>
@@ -13,6 +15,7 @@
 #include <stats/tables/cinquinesincrone.h>
 #include <stats/tables/frmcinqsincr.h>
 #include <stats/tables/frmsincrononi.h>
+#include <stats/tables/frmtva.h>
 #include <stats/tables/sincrononi.h>
 
 #include "support/celletagliate.h"
@@ -37,6 +40,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <functional>
 #include <map>
 #include <set>
 #include <vector>
@@ -528,6 +532,78 @@ TEST_F(FinestreSincronismo, QuintuplesMatchACountByHandOverChangingRangesAndFilt
         }
     }
     fotografa(f.get(), "cinquine_tutte");
+    a->iniric = 1;
+    a->finric = N;
+}
+
+// A draw appended to the archive (as the archive window does) while each window shows the
+// figures of a run: they stay under the range they were counted on, which the window names;
+// the next run counts the new draw and names the longer range.
+TEST_F(FinestreSincronismo, ADrawAppendedWithTheWindowsOpenCountsFromTheNextRun)
+{
+    const int N = a->NumeroEstrazioni;
+    struct Finestra
+    {
+        const char *nome;
+        std::function<void()> elabora;
+        std::function<QString()> estremi; // the range the window names
+        std::function<QStringList()> figure;
+    };
+    std::unique_ptr<frmSincrononi> sincro(ApriSincrononi(nullptr));
+    std::unique_ptr<frmCinqSincr> cinque(ApriCinqSincr(nullptr));
+    std::unique_ptr<frmTVA> terni(ApriTVA(nullptr, false));
+    terni->Combo1->setCurrentIndex(90);
+    const auto colonna = [](const FlexGrid &g, int c) {
+        QStringList t;
+        for (int r = 0; r < g.Rows(); ++r)
+            t << g.TextMatrix(r, c);
+        return t;
+    };
+    const Finestra finestre[] = {
+        {"Sincrononi", [&] { sincro->CmdElabora->click(); }, [&] { return sincro->Text1->text(); },
+         [&] { return colonna(*sincro->grid, 1) + colonna(*sincro->grid, 4); }},
+        {"Filtro Cinquine Sincrone", [&] { cinque->pulsante(QStringLiteral("elabora"))->trigger(); },
+         [&] { return cinque->pannello(2); }, [&] { return colonna(*cinque->grid1, 1) + colonna(*cinque->grid1, 4); }},
+        {"Terni Vergini a Tutte", [&] { terni->CmdElabora->click(); }, [&] { return terni->Text1->text(); },
+         [&] { return colonna(*terni->grid3, 1) + colonna(*terni->grid3, 3); }},
+    };
+    for (int n = 1; n <= 90; ++n)
+        a->setNumero(n, true);
+    for (int w = 1; w <= 11; ++w)
+        a->setRuotaSel(w, true);
+    auto *base = dynamic_cast<Archivi::ArchivioBase *>(a);
+    ASSERT_TRUE(base);
+    const QString ultima = QStringLiteral("[%1]").arg(N);
+    const QString nuova = QStringLiteral("[%1]").arg(N + 1);
+    for (const Finestra &f : finestre) {
+        SCOPED_TRACE(f.nome);
+        a->iniric = N - 500;
+        a->finric = N;
+        f.elabora();
+        const QString estremi = f.estremi();
+        const QStringList figure = f.figure();
+        ASSERT_TRUE(estremi.contains(ultima)) << estremi.toStdString();
+        Archivi::EstrazioneNuova copia; // draw N - 200 again, three days after the last
+        for (int w = 1; w <= 11; ++w)
+            for (int p = 1; p <= 5; ++p)
+                copia.numeri.push_back(std::uint8_t(a->getEstratto(N - 200, w, p)));
+        copia.data = a->getData(N) + 3;
+        ASSERT_TRUE(Archivi::ModificheEstrazioni::inserisci(*base, N, copia));
+        // The appended draw goes whatever happens, for the windows and tests that follow.
+        struct Togli
+        {
+            Archivi::ArchivioBase *a;
+            int n;
+            ~Togli() { Archivi::ModificheEstrazioni::elimina(*a, n); }
+        } togli{base, N + 1};
+        ASSERT_EQ(a->finric, N + 1);
+        EXPECT_EQ(f.estremi(), estremi);
+        EXPECT_EQ(f.figure(), figure);
+        f.elabora();
+        EXPECT_FALSE(f.estremi().contains(ultima)) << f.estremi().toStdString();
+        EXPECT_TRUE(f.estremi().contains(nuova)) << f.estremi().toStdString();
+    }
+    ASSERT_EQ(a->NumeroEstrazioni, N);
     a->iniric = 1;
     a->finric = N;
 }
