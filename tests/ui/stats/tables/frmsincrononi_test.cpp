@@ -7,12 +7,15 @@
 
 #include <archives/modificheestrazioni.h>
 #include <controls/vqbuttons_h.h>
+#include <core/esportazioni.h>
 #include <core/nomi.h>
 #include <core/principale.h>
 #include <platform/flexgrid.h>
 #include <platform/frecciaordinamento.h>
+#include <print/cl_stampa.h>
 #include <stats/tables/apritabelle.h>
 #include <stats/tables/cinquinesincrone.h>
+#include <stats/tables/frmambi.h>
 #include <stats/tables/frmcinqsincr.h>
 #include <stats/tables/frmsincrononi.h>
 #include <stats/tables/frmtva.h>
@@ -30,9 +33,12 @@
 #include <QComboBox>
 #include <QDate>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QLocale>
 #include <QLabel>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTabWidget>
 
 #include <gtest/gtest.h>
@@ -604,6 +610,61 @@ TEST_F(FinestreSincronismo, ADrawAppendedWithTheWindowsOpenCountsFromTheNextRun)
         EXPECT_TRUE(f.estremi().contains(nuova)) << f.estremi().toStdString();
     }
     ASSERT_EQ(a->NumeroEstrazioni, N);
+    a->iniric = 1;
+    a->finric = N;
+}
+
+// The print and the HTML export of each window's table open with its title lines: the
+// window's caption or title, and the range its figures were counted on.
+TEST_F(FinestreSincronismo, PrintsAndExportsKeepTheTitleAndTheRange)
+{
+    const int N = a->NumeroEstrazioni;
+    for (int n = 1; n <= 90; ++n)
+        a->setNumero(n, true);
+    for (int w = 1; w <= 11; ++w)
+        a->setRuotaSel(w, true);
+    a->iniric = N - 700;
+    a->finric = N - 40;
+    const QString estremi = a->stringaEstremi(0, 0, false);
+    std::unique_ptr<frmSincrononi> sincro(ApriSincrononi(nullptr));
+    sincro->CmdElabora->click();
+    std::unique_ptr<frmCinqSincr> cinque(ApriCinqSincr(nullptr));
+    cinque->pulsante(QStringLiteral("elabora"))->trigger();
+    std::unique_ptr<frmTVA> terni(ApriTVA(nullptr, true));
+    terni->Combo1->setCurrentIndex(8);
+    for (int w = 1; w <= 11; ++w) // one wheel leaves triples never drawn as pairs
+        a->setRuotaSel(w, w == 4);
+    terni->CmdElabora->click();
+    std::unique_ptr<frmAmbi> ambi(ApriFrmAmbi(nullptr, 0));
+    ambi->Check1->setChecked(true);
+    ambi->CmdElabora->click();
+    struct Caso
+    {
+        const char *nome;
+        FlexGrid *griglia;
+        QString titolo;
+    };
+    const Caso casi[] = {{"Sincrononi", sincro->grid, QStringLiteral("Sincrononi di livello 1")},
+                         {"Valori storici", cinque->grid1, QStringLiteral("Filtro Cinquine Sincrone")},
+                         {"Cinquine da sfaldare", cinque->grid2, QStringLiteral("Filtro Cinquine Sincrone")},
+                         {"Terni Vergini per Ambo", terni->grid, QStringLiteral("Terni Vergini per Ambo")},
+                         {"Tabelle Ambi", ambi->grid, QStringLiteral("Capogioco 1 [89 ambi elencati]")}};
+    const QTemporaryDir cartella;
+    for (const Caso &k : casi) {
+        SCOPED_TRACE(k.nome);
+        const QStringList righe = cl_stampa::righeTabella(k.griglia->snapshot(), 0, 1);
+        ASSERT_GE(righe.size(), 2);
+        EXPECT_EQ(righe[0], k.titolo);
+        const int riga = int(righe.indexOf(QRegularExpression(QRegularExpression::escape(estremi))));
+        EXPECT_GT(riga, 0) << righe.mid(0, 6).join(QLatin1Char('|')).toStdString();
+        const QString percorso = cartella.path() + QStringLiteral("/tabella.html");
+        ASSERT_TRUE(Principale::EsportaHtml(*k.griglia, QString(), percorso));
+        QFile f(percorso);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QString html = QString::fromUtf8(f.readAll());
+        EXPECT_TRUE(html.contains(k.titolo.toHtmlEscaped())) << k.titolo.toStdString();
+        EXPECT_TRUE(html.contains(estremi.toHtmlEscaped()));
+    }
     a->iniric = 1;
     a->finric = N;
 }
