@@ -46,6 +46,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <set>
@@ -667,6 +668,44 @@ TEST_F(FinestreSincronismo, PrintsAndExportsKeepTheTitleAndTheRange)
     }
     a->iniric = 1;
     a->finric = N;
+}
+
+// A header click on "% CS" orders the wheels by their share of qualifying quintuples, the
+// other way at the next click, with the arrow of the order they now have; the rows move whole.
+TEST_F(FinestreSincronismo, QuintuplesSortByTheirShare)
+{
+    std::unique_ptr<frmCinqSincr> f(ApriCinqSincr(nullptr));
+    a->iniric = a->NumeroEstrazioni - 2999;
+    f->Combo1->setCurrentIndex(3); // >= 4 numeri pari
+    f->pulsante(QStringLiteral("elabora"))->trigger();
+    FlexGrid &g = *f->grid1;
+    // Each wheel's row as it stands before the sort, and its share counted from the row.
+    std::map<QString, QStringList> righe;
+    for (int r = 1; r <= 11; ++r) {
+        QStringList t;
+        for (int c = 0; c < g.Cols(); ++c)
+            t << g.TextMatrix(r, c);
+        righe[t[0]] = t;
+    }
+    // The share to the tenth shown, from the counts of the row.
+    const auto quota = [&](int r) {
+        return std::round(1000.0 * g.TextMatrix(r, 5).section(QLatin1Char(' '), 0, 0).toInt() / g.TextMatrix(r, 4).toInt());
+    };
+    for (bool discendente : {true, false}) {
+        SCOPED_TRACE(discendente);
+        f->ordina(5);
+        for (int r = 1; r <= 11; ++r) {
+            QStringList t;
+            for (int c = 0; c < g.Cols(); ++c)
+                t << g.TextMatrix(r, c);
+            EXPECT_EQ(t, righe[t[0]]);
+            if (r > 1)
+                EXPECT_TRUE(discendente ? quota(r - 1) >= quota(r) : quota(r - 1) <= quota(r)) << r;
+        }
+        EXPECT_NE(quota(1), quota(11));
+        EXPECT_EQ(frecciaSu(g, 5), !discendente);
+    }
+    a->iniric = 1;
 }
 
 } // namespace frmsincrononi_test
