@@ -304,7 +304,7 @@ TEST_F(FinestraAmbi, SuperEnalottoWithTheJollyListsTwinPairs)
 namespace frmambi_test {
 
 // The pairs' figures counted by hand from the archive's text, over a part of it and a group
-// of wheels taken together (sorte Ambo, every position): a draw counts when one of the
+// of wheels taken together (every position): a draw counts when one of the
 // wheels was drawn in it; each pair's latest and record delays, its outcomes, the draws of
 // its latest outcome and of the end of its record, and the draws since its place in the
 // delay ranking last moved (every pair less delayed than the most delayed pair just drawn).
@@ -315,7 +315,8 @@ struct AmboContato
 
 using ContoAmbi = std::array<std::array<AmboContato, 91>, 91>;
 
-ContoAmbi contaAmbiAMano(const std::vector<LottoStorico::Estrazione> &e, int ini, int fin, const std::vector<int> &ruote)
+ContoAmbi contaAmbiAMano(const std::vector<LottoStorico::Estrazione> &e, int ini, int fin, const std::vector<int> &ruote,
+                         int sorte = TabelleAmbi::Ambo)
 {
     ContoAmbi t{};
     std::array<std::array<int, 91>, 91> vista{}; // counted draw of the latest outcome, 0 never
@@ -326,27 +327,39 @@ ContoAmbi contaAmbiAMano(const std::vector<LottoStorico::Estrazione> &e, int ini
         if (std::none_of(ruote.begin(), ruote.end(), [&](int w) { return x.n[std::size_t(w)][1] != 0; }))
             continue;
         ++c;
-        int piuVecchia = 1 << 30;
+        // The pairs the draw brings on the wheels, once for each outcome: two of its numbers
+        // (Ambo), or one of its numbers with any other number (Ambata).
+        std::vector<std::pair<int, int>> colpi;
         for (int w : ruote)
-            for (int p = 1; p <= 5; ++p)
-                for (int q = p + 1; q <= 5; ++q) {
-                    const int u = x.n[std::size_t(w)][std::size_t(p)], v = x.n[std::size_t(w)][std::size_t(q)];
-                    if (u == 0 || v == 0)
-                        continue;
-                    const int a = std::min(u, v), b = std::max(u, v);
-                    AmboContato &s = t[std::size_t(a)][std::size_t(b)];
-                    int &vis = vista[std::size_t(a)][std::size_t(b)];
-                    ++s.fre;
-                    if (vis == c)
-                        continue;
-                    piuVecchia = std::min(piuVecchia, vis);
-                    if (c - vis - 1 > s.sto) {
-                        s.sto = c - vis - 1;
-                        s.storico = d;
-                    }
-                    vis = c;
-                    s.ultima = d;
+            for (int p = 1; p <= 5; ++p) {
+                const int u = x.n[std::size_t(w)][std::size_t(p)];
+                if (u == 0)
+                    continue;
+                if (sorte == TabelleAmbi::Ambata) {
+                    for (int k = 1; k <= 90; ++k)
+                        if (k != u)
+                            colpi.emplace_back(std::min(u, k), std::max(u, k));
+                    continue;
                 }
+                for (int q = p + 1; q <= 5; ++q)
+                    colpi.emplace_back(std::min(u, x.n[std::size_t(w)][std::size_t(q)]),
+                                       std::max(u, x.n[std::size_t(w)][std::size_t(q)]));
+            }
+        int piuVecchia = 1 << 30;
+        for (const auto &[a, b] : colpi) {
+            AmboContato &s = t[std::size_t(a)][std::size_t(b)];
+            int &vis = vista[std::size_t(a)][std::size_t(b)];
+            ++s.fre;
+            if (vis == c)
+                continue;
+            piuVecchia = std::min(piuVecchia, vis);
+            if (c - vis - 1 > s.sto) {
+                s.sto = c - vis - 1;
+                s.storico = d;
+            }
+            vis = c;
+            s.ultima = d;
+        }
         for (int a = 1; a <= 90; ++a)
             for (int b = a + 1; b <= 90; ++b)
                 if (vista[std::size_t(a)][std::size_t(b)] > piuVecchia)
@@ -384,7 +397,7 @@ void confrontaAmbi(const FlexGrid &g, const cl_archivio &a, const ContoAmbi &t, 
 }
 
 // The combined table on one wheel, a few, all of them and the Nazionale alone (over the
-// years it was not drawn), over parts of the archive moved with the window open: every pair
+// years it was not drawn), sorte Ambo and Ambata, over parts of the archive moved with the window open: every pair
 // of the head number against a count by hand, before and after a sort; between runs the
 // table and its status bar stay those of the run that made them.
 TEST_F(FinestraAmbi, CombinedTableMatchesACountByHandOverChangingWheelsAndRanges)
@@ -400,11 +413,13 @@ TEST_F(FinestraAmbi, CombinedTableMatchesACountByHandOverChangingWheelsAndRanges
     {
         std::vector<int> ruote;
         int ini, fin, capogioco;
+        int sorte = TabelleAmbi::Ambo;
     };
     const Caso casi[] = {{{8}, N - 3999, N - 200, 17},
                          {{1, 6, 8}, N - 2999, N - 1000, 17},
                          {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, N - 1499, N, 90},
-                         {{11}, primaNaz - 300, primaNaz + 700, 45}};
+                         {{11}, primaNaz - 300, primaNaz + 700, 45},
+                         {{2, 9}, N - 1999, N - 30, 66, TabelleAmbi::Ambata}};
     FlexGrid &g = *f->grid;
     f->Check1->setChecked(true);
     for (const Caso &k : casi) {
@@ -415,6 +430,7 @@ TEST_F(FinestraAmbi, CombinedTableMatchesACountByHandOverChangingWheelsAndRanges
         for (int w = 1; w <= 11; ++w)
             a->setRuotaSel(w, std::find(k.ruote.begin(), k.ruote.end(), w) != k.ruote.end());
         f->Combo2->setCurrentIndex(k.capogioco);
+        f->Combo3->setCurrentIndex(k.sorte - 1);
         // Nothing ran yet: the figures and the status bar are still those of the last run.
         EXPECT_EQ((QStringList{g.TextMatrix(1, 1), g.TextMatrix(2, 3), f->pannello(1), f->pannello(5), g.Tag()}), prima);
         f->CmdElabora->click();
@@ -422,7 +438,8 @@ TEST_F(FinestraAmbi, CombinedTableMatchesACountByHandOverChangingWheelsAndRanges
         EXPECT_EQ(f->pannello(1), QStringLiteral("Ruote: ") + a->StringaRuoteSel());
         EXPECT_EQ(f->pannello(5), a->stringaEstremi());
         EXPECT_TRUE(g.Tag().contains(a->stringaEstremi()));
-        const ContoAmbi t = contaAmbiAMano(e, k.ini, k.fin, k.ruote);
+        EXPECT_EQ(f->pannello(3), QStringLiteral("Sorte: ") + (k.sorte == TabelleAmbi::Ambo ? "Ambo" : "Ambata"));
+        const ContoAmbi t = contaAmbiAMano(e, k.ini, k.fin, k.ruote, k.sorte);
         confrontaAmbi(g, *a, t, k.capogioco);
         f->ordina(1); // descending by current delay
         for (int r = 2; r < g.Rows(); ++r)
