@@ -33,6 +33,7 @@
 
 #include <algorithm>
 #include <array>
+#include <set>
 #include <vector>
 
 namespace frmambi_test {
@@ -316,8 +317,9 @@ struct AmboContato
 using ContoAmbi = std::array<std::array<AmboContato, 91>, 91>;
 
 ContoAmbi contaAmbiAMano(const std::vector<LottoStorico::Estrazione> &e, int ini, int fin, const std::vector<int> &ruote,
-                         int sorte = TabelleAmbi::Ambo)
+                         int sorte = TabelleAmbi::Ambo, const std::set<int> &scelti = {})
 {
+    const auto scelto = [&](int n) { return scelti.empty() || scelti.count(n) > 0; };
     ContoAmbi t{};
     std::array<std::array<int, 91>, 91> vista{}; // counted draw of the latest outcome, 0 never
     std::array<std::array<int, 91>, 91> mosso{}; // counted draw of the latest move
@@ -347,6 +349,8 @@ ContoAmbi contaAmbiAMano(const std::vector<LottoStorico::Estrazione> &e, int ini
             }
         int piuVecchia = 1 << 30;
         for (const auto &[a, b] : colpi) {
+            if (!scelto(a) || !scelto(b))
+                continue;
             AmboContato &s = t[std::size_t(a)][std::size_t(b)];
             int &vis = vista[std::size_t(a)][std::size_t(b)];
             ++s.fre;
@@ -375,16 +379,19 @@ ContoAmbi contaAmbiAMano(const std::vector<LottoStorico::Estrazione> &e, int ini
 
 // The draws and the hand count of one run on a group of wheels, a part of the archive and a
 // head number: every row of the table, whatever its order, against the count.
-void confrontaAmbi(const FlexGrid &g, const cl_archivio &a, const ContoAmbi &t, int capogioco)
+// With no head number (0), the pairs of the chosen numbers (all when none is given).
+void confrontaAmbi(const FlexGrid &g, const cl_archivio &a, const ContoAmbi &t, int capogioco, const std::set<int> &scelti = {})
 {
-    ASSERT_EQ(g.Rows(), 90);
+    const int n = scelti.empty() ? 90 : int(scelti.size());
+    ASSERT_EQ(g.Rows(), 1 + (capogioco ? n - 1 : n * (n - 1) / 2));
     const int rs = Principale::RitStorico();
     const auto id = [&](int e) { return QString::number(e) + QStringLiteral("  [") + a.StrData(e) + QLatin1Char(']'); };
-    for (int r = 1; r <= 89; ++r) {
+    for (int r = 1; r < g.Rows(); ++r) {
         const QStringList ab = g.TextMatrix(r, 0).split(QLatin1Char('.'));
         ASSERT_EQ(ab.size(), 2);
         const int x = ab[0].toInt(), y = ab[1].toInt();
-        ASSERT_TRUE(x == capogioco || y == capogioco) << g.TextMatrix(r, 0).toStdString();
+        ASSERT_TRUE(capogioco == 0 || x == capogioco || y == capogioco) << g.TextMatrix(r, 0).toStdString();
+        ASSERT_TRUE(scelti.empty() || (scelti.count(x) && scelti.count(y))) << g.TextMatrix(r, 0).toStdString();
         const AmboContato &s = t[std::size_t(x)][std::size_t(y)];
         SCOPED_TRACE(g.TextMatrix(r, 0).toStdString());
         EXPECT_EQ(g.TextMatrix(r, 1), QString::number(s.rit));
@@ -397,7 +404,8 @@ void confrontaAmbi(const FlexGrid &g, const cl_archivio &a, const ContoAmbi &t, 
 }
 
 // The combined table on one wheel, a few, all of them and the Nazionale alone (over the
-// years it was not drawn), sorte Ambo and Ambata, over parts of the archive moved with the window open: every pair
+// years it was not drawn), sorte Ambo and Ambata, all numbers or a third of them, over
+// parts of the archive moved with the window open: every pair
 // of the head number against a count by hand, before and after a sort; between runs the
 // table and its status bar stay those of the run that made them.
 TEST_F(FinestraAmbi, CombinedTableMatchesACountByHandOverChangingWheelsAndRanges)
@@ -409,17 +417,23 @@ TEST_F(FinestraAmbi, CombinedTableMatchesACountByHandOverChangingWheelsAndRanges
     while (primaNaz < N && e[std::size_t(primaNaz - 1)].n[11][1] == 0)
         ++primaNaz;
     ASSERT_GT(primaNaz, 400);
+    std::set<int> terzi; // the multiples of 3
+    for (int n = 3; n <= 90; n += 3)
+        terzi.insert(n);
     struct Caso
     {
         std::vector<int> ruote;
         int ini, fin, capogioco;
         int sorte = TabelleAmbi::Ambo;
+        std::set<int> scelti = {}; // every number when empty
     };
     const Caso casi[] = {{{8}, N - 3999, N - 200, 17},
                          {{1, 6, 8}, N - 2999, N - 1000, 17},
                          {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, N - 1499, N, 90},
                          {{11}, primaNaz - 300, primaNaz + 700, 45},
-                         {{2, 9}, N - 1999, N - 30, 66, TabelleAmbi::Ambata}};
+                         {{2, 9}, N - 1999, N - 30, 66, TabelleAmbi::Ambata},
+                         {{1, 2}, N - 2499, N - 100, 0, TabelleAmbi::Ambo, terzi},
+                         {{5}, N - 999, N, 0, TabelleAmbi::Ambata, terzi}};
     FlexGrid &g = *f->grid;
     f->Check1->setChecked(true);
     for (const Caso &k : casi) {
@@ -431,6 +445,8 @@ TEST_F(FinestraAmbi, CombinedTableMatchesACountByHandOverChangingWheelsAndRanges
             a->setRuotaSel(w, std::find(k.ruote.begin(), k.ruote.end(), w) != k.ruote.end());
         f->Combo2->setCurrentIndex(k.capogioco);
         f->Combo3->setCurrentIndex(k.sorte - 1);
+        for (int n = 1; n <= 90; ++n)
+            a->setNumero(n, k.scelti.empty() || k.scelti.count(n) > 0);
         // Nothing ran yet: the figures and the status bar are still those of the last run.
         EXPECT_EQ((QStringList{g.TextMatrix(1, 1), g.TextMatrix(2, 3), f->pannello(1), f->pannello(5), g.Tag()}), prima);
         f->CmdElabora->click();
@@ -439,14 +455,16 @@ TEST_F(FinestraAmbi, CombinedTableMatchesACountByHandOverChangingWheelsAndRanges
         EXPECT_EQ(f->pannello(5), a->stringaEstremi());
         EXPECT_TRUE(g.Tag().contains(a->stringaEstremi()));
         EXPECT_EQ(f->pannello(3), QStringLiteral("Sorte: ") + (k.sorte == TabelleAmbi::Ambo ? "Ambo" : "Ambata"));
-        const ContoAmbi t = contaAmbiAMano(e, k.ini, k.fin, k.ruote, k.sorte);
-        confrontaAmbi(g, *a, t, k.capogioco);
+        const ContoAmbi t = contaAmbiAMano(e, k.ini, k.fin, k.ruote, k.sorte, k.scelti);
+        confrontaAmbi(g, *a, t, k.capogioco, k.scelti);
         f->ordina(1); // descending by current delay
         for (int r = 2; r < g.Rows(); ++r)
             ASSERT_GE(g.TextMatrix(r - 1, 1).toInt(), g.TextMatrix(r, 1).toInt());
-        confrontaAmbi(g, *a, t, k.capogioco);
+        confrontaAmbi(g, *a, t, k.capogioco, k.scelti);
     }
-    fotografa(QStringLiteral("combinata_nazionale"));
+    fotografa(QStringLiteral("combinata_terzi"));
+    for (int n = 1; n <= 90; ++n) // every number again, for the tests that follow
+        a->setNumero(n, true);
 }
 
 } // namespace frmambi_test
