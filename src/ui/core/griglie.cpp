@@ -107,14 +107,15 @@ void LarghezzaTutteColonne(FlexGrid &g, int larghezza)
         g.setColWidth(c, larghezza);
 }
 
-int AdattaColonneAlTesto(FlexGrid &g)
+int AdattaColonneAlTesto(FlexGrid &g, int righe)
 {
     const QFontMetrics fm(g.font());
     const int margine = fm.horizontalAdvance(QStringLiteral("00"));
+    const int fino = righe < 0 ? g.Rows() : std::min(righe, g.Rows());
     int totale = 0;
     for (int c = 0; c < g.Cols(); ++c) {
         int larga = 0;
-        for (int r = 0; r < g.Rows(); ++r)
+        for (int r = 0; r < fino; ++r)
             larga = std::max(larga, fm.horizontalAdvance(g.TextMatrix(r, c)));
         const int serve = int(std::ceil(Twips::fromPixelsX(larga + margine)));
         if (g.ColWidth(c) < serve)

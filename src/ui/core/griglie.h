@@ -23,9 +23,9 @@ void RiempiRigaGriglia(FlexGrid &g, int riga, int primaColonna, const QStringLis
 // Column widths in twips; zero or negative entries leave the column as it is.
 void LarghezzeColonne(FlexGrid &g, const QList<double> &larghezze);
 void LarghezzaTutteColonne(FlexGrid &g, int larghezza);
-// Widens every column that is narrower than its longest text; returns the width of all
-// the columns together, twips.
-int AdattaColonneAlTesto(FlexGrid &g);
+// Widens every column that is narrower than its longest text (of the first `righe` rows
+// only, when given); returns the width of all the columns together, twips.
+int AdattaColonneAlTesto(FlexGrid &g, int righe = -1);
 // Alignment 3 (centre-top) on every column.
 void CentraColonne(FlexGrid &g);
 // Background colour of a row from a column on, of a column from a row on, of one cell.

@@ -16,6 +16,9 @@
 
 namespace {
 
+// Width of a column whose width was never set, twips.
+constexpr int kLarghezzaColonna = 960;
+
 // Paints the cell picture at its alignment instead of the default icon place.
 class FlexGridDelegate : public QStyledItemDelegate
 {
@@ -261,7 +264,8 @@ int FlexGrid::ColWidth(int c) const
         return 0;
     if (std::size_t(c) < m_colWidth.size() && m_colWidth[std::size_t(c)] >= 0)
         return m_colWidth[std::size_t(c)];
-    return int(Twips::fromPixelsX(horizontalHeader()->defaultSectionSize()));
+    // The width it shows once the grid is laid out, also before the first layout.
+    return int(Twips::fromPixelsX(Twips::toPixelsX(kLarghezzaColonna)));
 }
 
 void FlexGrid::setColWidth(int c, int twips)
@@ -472,7 +476,7 @@ void FlexGrid::Refresh()
 void FlexGrid::onStructureChanged()
 {
     for (QTableView *v : views())
-        v->horizontalHeader()->setDefaultSectionSize(Twips::toPixelsX(960));
+        v->horizontalHeader()->setDefaultSectionSize(Twips::toPixelsX(kLarghezzaColonna));
     applyRowHeights();
     for (int c = 0; c < Cols(); ++c)
         applyColWidth(c);

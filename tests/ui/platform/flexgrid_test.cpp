@@ -69,6 +69,22 @@ TEST(FlexGridTest, WidthsAreTwipsAndSurviveResizes)
     EXPECT_TRUE(g.isColumnHidden(2));
 }
 
+// A column never given a width reports the width it is shown with, from the first moment:
+// a grid filled in one go and measured before it is laid out (to widen a column that its
+// caption outgrows) reads the same width as later.
+TEST(FlexGridTest, AColumnWithoutAWidthReportsTheWidthItShows)
+{
+    FlexGrid g;
+    GridSnapshot s(3, 4);
+    s.setFixedRows(1);
+    g.setSnapshot(s);
+    const int prima = g.ColWidth(2);
+    g.show();
+    settle();
+    EXPECT_EQ(g.ColWidth(2), prima);
+    EXPECT_EQ(Twips::toPixelsX(prima), g.columnWidth(2));
+}
+
 // A row's own height goes with the row: rows cut off by fewer Rows and added back, as a
 // details grid refilled for another item, start at the default height; a row removed or
 // inserted moves the heights below it.

@@ -253,6 +253,9 @@ bool frmCinqSincr::elaboraCinquine()
     Principale::ColoraRiga(*grid1, 11, kCinqGrigioRiga, 0);
     if (o.filtro != CS::NessunFiltro)
         grid1->setTextMatrix(0, 3, titoloSchemiCinquine(o.filtro));
+    // "Somma + frequente" outgrows the column's preset width; the sums of a wheel without
+    // quintuples (every sum tied at 0) stay within it.
+    Principale::AdattaColonneAlTesto(*grid1, 1);
 
     m_pannelli[0]->setText(QStringLiteral("Filtro: ") + Combo1->currentText()
                            + (o.filtro == CS::SommaPredefinita ? QStringLiteral(" Somma:") + Combo2->currentText() : QString()));
@@ -287,6 +290,12 @@ void frmCinqSincr::ordina(int colonna)
     if (colonna == 7) {
         StrumentiTabelle::OrdinaPerData(*grid1, 7, 1, 11, crescente);
         Principale::FrecciaOrdinamento(*grid1, 0, 7, crescente);
+    } else if (colonna == 5) {
+        // "1582 (21.5%)": by the share between the brackets; "-" (no quintuple) before any.
+        StrumentiTabelle::OrdinaPerValore(*grid1, 5, !crescente, [](const QString &t) {
+            const qsizetype da = t.indexOf(QLatin1Char('('));
+            return da < 0 ? -1.0 : GridSnapshot::numero(t.mid(da + 1, t.indexOf(QLatin1Char('%')) - da - 1));
+        });
     } else {
         using O = GridSnapshot::Ordine;
         StrumentiTabelle::OrdinaConFreccia(*grid1, 0, colonna, !crescente, O::NumericoCrescente, O::NumericoDecrescente);

@@ -123,6 +123,9 @@ bool frmNRuote::elabora()
     const int T = Check1->isChecked() ? 11 : 10;
     const int C = T + 2;
     grid->Clear();
+    // The emptied table has no range and no title until this run fills it.
+    m_pannello->clear();
+    grid->setTag(QString());
     Principale::ImpostaGriglia(*grid, true, 2 * T + 1, misura == Ritardi ? C + 6 : C + 4, 1, 0);
     Principale::LarghezzaTutteColonne(*grid, 480);
     grid->setColWidth(0, 600);
@@ -153,7 +156,6 @@ bool frmNRuote::elabora()
         // The sizes reached before Esc are not a table: no figures stand as this run's.
         grid->setRows(1);
         m_pannello->setText(QStringLiteral("Elaborazione interrotta dall'utente."));
-        grid->setTag(QString());
         return false;
     }
     grid->setVisible(false);

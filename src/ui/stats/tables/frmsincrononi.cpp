@@ -119,6 +119,8 @@ bool frmSincrononi::elaboraSincrononi()
         maxSto = std::max(maxSto, x.Sto + ritStorico);
         maxRc = std::max(maxRc, x.Rc);
     }
+    // A sincronone of four or five numbers outgrows its preset width.
+    Principale::AdattaColonneAlTesto(*grid);
     grid->AddItem(QStringLiteral("Max"));
     const int riga = grid->Rows() - 1;
     if (maxRc > 0)

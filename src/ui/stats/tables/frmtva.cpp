@@ -52,6 +52,8 @@ void mostraGrigliaTerni(FlexGrid &grid, const GridSnapshot &g, const QList<doubl
     for (int c = 0; c < grid.Cols(); ++c)
         grid.setColAlignment(c, 4);
     Principale::LarghezzeColonne(grid, larghezze);
+    // Captions such as "Rit Medio Numeri" outgrow their preset widths.
+    Principale::AdattaColonneAlTesto(grid);
 }
 
 } // namespace
@@ -276,8 +278,8 @@ bool frmTVA::elaboraTVTutte()
     g2.setTag(tag + QStringLiteral("\r\nLa distribuzione tiene conto di tutti i 90 numeri"));
     g3.setTag(tag);
     mostraGrigliaTerni(*grid, g, {1200, 1000, 800, 800, 800, 1400});
-    mostraGrigliaTerni(*grid2, g2, {2000, 1200, 1500, 1200, 1200}); // "Cumulata sfald." whole
-    mostraGrigliaTerni(*grid3, g3, {0, 1300}); // "Terni Vergini" whole
+    mostraGrigliaTerni(*grid2, g2, {2000, 1200, 1200, 1200, 1200});
+    mostraGrigliaTerni(*grid3, g3, {});
     Principale::ColoraColonna(*grid, 1, kTvaAzzurroTerno, 1);
     Principale::ColoraColonna(*grid, 5, kTvaGrigioMedia, 1);
     m_flag = false;

@@ -135,26 +135,33 @@ void OrdinaPerData(FlexGrid &grid, int colonna, int prima, int ultima, bool cres
         SpostaRighe(grid, prima, RegoleFinestre::ordinePerData(date, crescente));
 }
 
-void OrdinaPerEstrazione(FlexGrid &grid, int colonna, bool discendente)
+void OrdinaPerValore(FlexGrid &grid, int colonna, bool discendente, const std::function<double(const QString &)> &valore)
 {
     int prima = 0, ultima = grid.Rows() - 1;
     const QStringList testi = testiColonna(grid, colonna, prima, ultima);
     if (testi.isEmpty())
         return;
-    // "[7327]  06.06.2026": the number between the brackets; "-" and any other text read 0.
-    std::vector<int> estrazione;
+    std::vector<double> v;
     for (const QString &t : testi)
-        estrazione.push_back(t.startsWith(QLatin1Char('[')) ? t.mid(1, t.indexOf(QLatin1Char(']')) - 1).toInt() : 0);
+        v.push_back(valore(t));
     QList<int> ordine(testi.size());
     std::iota(ordine.begin(), ordine.end(), 0);
     std::stable_sort(ordine.begin(), ordine.end(), [&](int a, int b) {
-        const int x = estrazione[std::size_t(a)], y = estrazione[std::size_t(b)];
+        const double x = v[std::size_t(a)], y = v[std::size_t(b)];
         return discendente ? x > y : x < y;
     });
     grid.setVisible(false);
     SpostaRighe(grid, prima, ordine);
     Principale::FrecciaOrdinamento(grid, 0, colonna, !discendente);
     MostraInizio(grid);
+}
+
+void OrdinaPerEstrazione(FlexGrid &grid, int colonna, bool discendente)
+{
+    // "[7327]  06.06.2026": the number between the brackets; "-" and any other text read 0.
+    OrdinaPerValore(grid, colonna, discendente, [](const QString &t) {
+        return t.startsWith(QLatin1Char('[')) ? t.mid(1, t.indexOf(QLatin1Char(']')) - 1).toInt() : 0;
+    });
 }
 
 vqButtons_H *PulsanteTabella(QWidget *padre)

@@ -9,6 +9,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 class FlexGrid;
 class QLabel;
 class QWidget;
@@ -43,6 +45,11 @@ void OrdinaColonna(FlexGrid &grid, int colonna, bool discendente);
 // Sorts rows prima..ultima by the "dd.mm.yyyy" date of a column ("-" before every date),
 // ascending or descending; whole rows move, their colours with them.
 void OrdinaPerData(FlexGrid &grid, int colonna, int prima, int ultima, bool crescente);
+
+// Sorts the data rows by the number that `valore` reads from each text of a column (equal
+// numbers keep their order) and draws the arrow as OrdinaConFreccia; whole rows move, their
+// colours with them.
+void OrdinaPerValore(FlexGrid &grid, int colonna, bool discendente, const std::function<double(const QString &)> &valore);
 
 // Sorts the data rows by the draw of a "[draw]  date" column ("-" before every draw) and
 // draws the arrow as OrdinaConFreccia; whole rows move, their colours with them.

@@ -4,6 +4,7 @@
 #include "engine/stats/tables/archivireali.h"
 
 #include <archives/cl_06_winforlife.h>
+#include <archives/modificheestrazioni.h>
 #include <common/frmgrafico.h>
 #include <core/avvisi.h>
 #include <core/nomi.h>
@@ -17,6 +18,7 @@
 
 #include "support/escalpasso.h"
 #include "support/fotografie.h"
+#include "support/lottostorico.h"
 #include "support/tempdatafolder.h"
 #include "support/testpaths.h"
 
@@ -28,6 +30,11 @@
 #include <QPushButton>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <set>
+#include <vector>
 
 namespace frmambi_test {
 
@@ -291,6 +298,306 @@ TEST_F(FinestraAmbi, SuperEnalottoWithTheJollyListsTwinPairs)
     EXPECT_EQ(f->pannello(1), Principale::NomeGioco(1));
     EXPECT_EQ(f->testoTrascinamento(1, 0), QStringLiteral("11.22\t") + Principale::SiglaGioco(1));
     EXPECT_FALSE(f->CmdGrafico->isEnabled());
+}
+
+} // namespace frmambi_test
+
+namespace frmambi_test {
+
+// The pairs' figures counted by hand from the archive's text, over a part of it and a group
+// of wheels taken together (every position): a draw counts when one of the
+// wheels was drawn in it; each pair's latest and record delays, its outcomes, the draws of
+// its latest outcome and of the end of its record, and the draws since its place in the
+// delay ranking last moved (every pair less delayed than the most delayed pair just drawn).
+struct AmboContato
+{
+    int rit = 0, rp = 0, sto = 0, fre = 0, ultima = 0, storico = 0;
+};
+
+using ContoAmbi = std::array<std::array<AmboContato, 91>, 91>;
+
+ContoAmbi contaAmbiAMano(const std::vector<LottoStorico::Estrazione> &e, int ini, int fin, const std::vector<int> &ruote,
+                         int sorte = TabelleAmbi::Ambo, const std::set<int> &scelti = {})
+{
+    const auto scelto = [&](int n) { return scelti.empty() || scelti.count(n) > 0; };
+    ContoAmbi t{};
+    std::array<std::array<int, 91>, 91> vista{}; // counted draw of the latest outcome, 0 never
+    std::array<std::array<int, 91>, 91> mosso{}; // counted draw of the latest move
+    int c = 0;
+    for (int d = ini; d <= fin; ++d) {
+        const LottoStorico::Estrazione &x = e[std::size_t(d - 1)];
+        if (std::none_of(ruote.begin(), ruote.end(), [&](int w) { return x.n[std::size_t(w)][1] != 0; }))
+            continue;
+        ++c;
+        // The pairs the draw brings on the wheels, once for each outcome: two of its numbers
+        // (Ambo), or one of its numbers with any other number (Ambata).
+        std::vector<std::pair<int, int>> colpi;
+        for (int w : ruote)
+            for (int p = 1; p <= 5; ++p) {
+                const int u = x.n[std::size_t(w)][std::size_t(p)];
+                if (u == 0)
+                    continue;
+                if (sorte == TabelleAmbi::Ambata) {
+                    for (int k = 1; k <= 90; ++k)
+                        if (k != u)
+                            colpi.emplace_back(std::min(u, k), std::max(u, k));
+                    continue;
+                }
+                for (int q = p + 1; q <= 5; ++q)
+                    colpi.emplace_back(std::min(u, x.n[std::size_t(w)][std::size_t(q)]),
+                                       std::max(u, x.n[std::size_t(w)][std::size_t(q)]));
+            }
+        int piuVecchia = 1 << 30;
+        for (const auto &[a, b] : colpi) {
+            if (!scelto(a) || !scelto(b))
+                continue;
+            AmboContato &s = t[std::size_t(a)][std::size_t(b)];
+            int &vis = vista[std::size_t(a)][std::size_t(b)];
+            ++s.fre;
+            if (vis == c)
+                continue;
+            piuVecchia = std::min(piuVecchia, vis);
+            if (c - vis - 1 > s.sto) {
+                s.sto = c - vis - 1;
+                s.storico = d;
+            }
+            vis = c;
+            s.ultima = d;
+        }
+        for (int a = 1; a <= 90; ++a)
+            for (int b = a + 1; b <= 90; ++b)
+                if (vista[std::size_t(a)][std::size_t(b)] > piuVecchia)
+                    mosso[std::size_t(a)][std::size_t(b)] = c;
+    }
+    for (int a = 1; a <= 90; ++a)
+        for (int b = a + 1; b <= 90; ++b) {
+            t[std::size_t(a)][std::size_t(b)].rit = c - vista[std::size_t(a)][std::size_t(b)];
+            t[std::size_t(a)][std::size_t(b)].rp = c - mosso[std::size_t(a)][std::size_t(b)];
+        }
+    return t;
+}
+
+// The draws and the hand count of one run on a group of wheels, a part of the archive and a
+// head number: every row of the table, whatever its order, against the count.
+// With no head number (0), the pairs of the chosen numbers (all when none is given).
+void confrontaAmbi(const FlexGrid &g, const cl_archivio &a, const ContoAmbi &t, int capogioco, const std::set<int> &scelti = {})
+{
+    const int n = scelti.empty() ? 90 : int(scelti.size());
+    ASSERT_EQ(g.Rows(), 1 + (capogioco ? n - 1 : n * (n - 1) / 2));
+    const int rs = Principale::RitStorico();
+    const auto id = [&](int e) { return QString::number(e) + QStringLiteral("  [") + a.StrData(e) + QLatin1Char(']'); };
+    for (int r = 1; r < g.Rows(); ++r) {
+        const QStringList ab = g.TextMatrix(r, 0).split(QLatin1Char('.'));
+        ASSERT_EQ(ab.size(), 2);
+        const int x = ab[0].toInt(), y = ab[1].toInt();
+        ASSERT_TRUE(capogioco == 0 || x == capogioco || y == capogioco) << g.TextMatrix(r, 0).toStdString();
+        ASSERT_TRUE(scelti.empty() || (scelti.count(x) && scelti.count(y))) << g.TextMatrix(r, 0).toStdString();
+        const AmboContato &s = t[std::size_t(x)][std::size_t(y)];
+        SCOPED_TRACE(g.TextMatrix(r, 0).toStdString());
+        EXPECT_EQ(g.TextMatrix(r, 1), QString::number(s.rit));
+        EXPECT_EQ(g.TextMatrix(r, 2), QString::number(s.rp));
+        EXPECT_EQ(g.TextMatrix(r, 3), QString::number(s.sto + rs));
+        EXPECT_EQ(g.TextMatrix(r, 4), QString::number(s.fre));
+        EXPECT_EQ(g.TextMatrix(r, 5), id(s.ultima));
+        EXPECT_EQ(g.TextMatrix(r, 6), id(s.storico));
+    }
+}
+
+// The combined table on one wheel, a few, all of them and the Nazionale alone (over the
+// years it was not drawn), sorte Ambo and Ambata, all numbers or a third of them, over
+// parts of the archive moved with the window open: every pair
+// of the head number against a count by hand, before and after a sort; between runs the
+// table and its status bar stay those of the run that made them.
+TEST_F(FinestraAmbi, CombinedTableMatchesACountByHandOverChangingWheelsAndRanges)
+{
+    const auto e = LottoStorico::leggi(TestPaths::sharedDataFile(QStringLiteral("lotto-storico.txt")));
+    ASSERT_EQ(int(e.size()), a->NumeroEstrazioni);
+    const int N = a->NumeroEstrazioni;
+    int primaNaz = 1;
+    while (primaNaz < N && e[std::size_t(primaNaz - 1)].n[11][1] == 0)
+        ++primaNaz;
+    ASSERT_GT(primaNaz, 400);
+    std::set<int> terzi; // the multiples of 3
+    for (int n = 3; n <= 90; n += 3)
+        terzi.insert(n);
+    struct Caso
+    {
+        std::vector<int> ruote;
+        int ini, fin, capogioco;
+        int sorte = TabelleAmbi::Ambo;
+        std::set<int> scelti = {}; // every number when empty
+    };
+    const Caso casi[] = {{{8}, N - 3999, N - 200, 17},
+                         {{1, 6, 8}, N - 2999, N - 1000, 17},
+                         {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, N - 1499, N, 90},
+                         {{11}, primaNaz - 300, primaNaz + 700, 45},
+                         {{2, 9}, N - 1999, N - 30, 66, TabelleAmbi::Ambata},
+                         {{1, 2}, N - 2499, N - 100, 0, TabelleAmbi::Ambo, terzi},
+                         {{5}, N - 999, N, 0, TabelleAmbi::Ambata, terzi}};
+    FlexGrid &g = *f->grid;
+    f->Check1->setChecked(true);
+    for (const Caso &k : casi) {
+        SCOPED_TRACE(QStringLiteral("%1-%2 capogioco %3").arg(k.ini).arg(k.fin).arg(k.capogioco).toStdString());
+        const QStringList prima = {g.TextMatrix(1, 1), g.TextMatrix(2, 3), f->pannello(1), f->pannello(5), g.Tag()};
+        a->iniric = k.ini;
+        a->finric = k.fin;
+        for (int w = 1; w <= 11; ++w)
+            a->setRuotaSel(w, std::find(k.ruote.begin(), k.ruote.end(), w) != k.ruote.end());
+        f->Combo2->setCurrentIndex(k.capogioco);
+        f->Combo3->setCurrentIndex(k.sorte - 1);
+        for (int n = 1; n <= 90; ++n)
+            a->setNumero(n, k.scelti.empty() || k.scelti.count(n) > 0);
+        // Nothing ran yet: the figures and the status bar are still those of the last run.
+        EXPECT_EQ((QStringList{g.TextMatrix(1, 1), g.TextMatrix(2, 3), f->pannello(1), f->pannello(5), g.Tag()}), prima);
+        f->CmdElabora->click();
+        ASSERT_TRUE(messaggi.isEmpty()) << messaggi.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(f->pannello(1), QStringLiteral("Ruote: ") + a->StringaRuoteSel());
+        EXPECT_EQ(f->pannello(5), a->stringaEstremi());
+        EXPECT_TRUE(g.Tag().contains(a->stringaEstremi()));
+        EXPECT_EQ(f->pannello(3), QStringLiteral("Sorte: ") + (k.sorte == TabelleAmbi::Ambo ? "Ambo" : "Ambata"));
+        const ContoAmbi t = contaAmbiAMano(e, k.ini, k.fin, k.ruote, k.sorte, k.scelti);
+        confrontaAmbi(g, *a, t, k.capogioco, k.scelti);
+        f->ordina(1); // descending by current delay
+        for (int r = 2; r < g.Rows(); ++r)
+            ASSERT_GE(g.TextMatrix(r - 1, 1).toInt(), g.TextMatrix(r, 1).toInt());
+        confrontaAmbi(g, *a, t, k.capogioco, k.scelti);
+    }
+    fotografa(QStringLiteral("combinata_terzi"));
+    for (int n = 1; n <= 90; ++n) // every number again, for the tests that follow
+        a->setNumero(n, true);
+}
+
+} // namespace frmambi_test
+
+namespace frmambi_test {
+
+// A draw appended to the archive (as the archive window does) while a table is shown: the
+// table and its status bar stay those of the range they were counted on, which the status
+// bar names; the next run takes the new draw in, as a count by hand over the longer archive.
+TEST_F(FinestraAmbi, ADrawAppendedWithTheTableOpenCountsFromTheNextRun)
+{
+    auto e = LottoStorico::leggi(TestPaths::sharedDataFile(QStringLiteral("lotto-storico.txt")));
+    ASSERT_EQ(int(e.size()), a->NumeroEstrazioni);
+    const int N = a->NumeroEstrazioni;
+    const std::vector<int> ruote{1, 2, 3};
+    for (int w = 1; w <= 11; ++w)
+        a->setRuotaSel(w, w <= 3);
+    a->iniric = N - 1999;
+    const int h = e[std::size_t(N - 501)].n[1][1]; // Bari's first number of the draw repeated
+    f->Check1->setChecked(true);
+    f->Combo2->setCurrentIndex(h);
+    f->CmdElabora->click();
+    ASSERT_TRUE(messaggi.isEmpty()) << messaggi.join(QLatin1Char('\n')).toStdString();
+    confrontaAmbi(*f->grid, *a, contaAmbiAMano(e, N - 1999, N, ruote), h);
+    const QString estremi = f->pannello(5);
+    const QString tag = f->grid->Tag();
+
+    auto *base = dynamic_cast<Archivi::ArchivioBase *>(a);
+    ASSERT_TRUE(base);
+    Archivi::EstrazioneNuova nuova; // draw N - 500 again, three days after the last
+    for (int w = 1; w <= 11; ++w)
+        for (int p = 1; p <= 5; ++p)
+            nuova.numeri.push_back(std::uint8_t(e[std::size_t(N - 501)].n[std::size_t(w)][std::size_t(p)]));
+    nuova.data = a->getData(N) + 3;
+    ASSERT_TRUE(Archivi::ModificheEstrazioni::inserisci(*base, N, nuova));
+    // The appended draw goes whatever happens, for the tests that follow.
+    struct Togli
+    {
+        Archivi::ArchivioBase *a;
+        int n;
+        ~Togli() { Archivi::ModificheEstrazioni::elimina(*a, n); }
+    } togli{base, N + 1};
+    ASSERT_EQ(a->NumeroEstrazioni, N + 1);
+    ASSERT_EQ(a->finric, N + 1);
+    EXPECT_EQ(f->pannello(5), estremi);
+    EXPECT_EQ(f->grid->Tag(), tag);
+    confrontaAmbi(*f->grid, *a, contaAmbiAMano(e, N - 1999, N, ruote), h);
+
+    f->CmdElabora->click();
+    e.push_back(e[std::size_t(N - 501)]);
+    EXPECT_NE(f->pannello(5), estremi);
+    EXPECT_EQ(f->pannello(5), a->stringaEstremi());
+    confrontaAmbi(*f->grid, *a, contaAmbiAMano(e, N - 1999, N + 1, ruote), h);
+    const int b = e[std::size_t(N - 501)].n[1][2];
+    const QString coppia = QStringLiteral("%1.%2").arg(std::min(h, b), 2, 10, QLatin1Char('0')).arg(std::max(h, b), 2, 10, QLatin1Char('0'));
+    bool trovata = false;
+    for (int r = 1; r < f->grid->Rows(); ++r)
+        if (f->grid->TextMatrix(r, 0) == coppia) {
+            EXPECT_EQ(f->grid->TextMatrix(r, 1), QStringLiteral("0"));
+            trovata = true;
+        }
+    EXPECT_TRUE(trovata);
+}
+
+} // namespace frmambi_test
+
+namespace frmambi_test {
+
+// One measure of a pair on one wheel (1..11) or on the ten regional wheels together (0),
+// counted by hand from the archive's text: each wheel counts the draws in which it was
+// drawn, the ten together every draw of the range; the current delay, the longest delay
+// ended by an outcome, or the outcomes.
+int misuraAMano(const std::vector<LottoStorico::Estrazione> &e, int ini, int fin, int x, int y, int ruota, int misura)
+{
+    const auto ruote = ruota == 0 ? std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10} : std::vector<int>{ruota};
+    int attesa = 0, record = 0, uscite = 0;
+    for (int d = ini; d <= fin; ++d) {
+        const LottoStorico::Estrazione &s = e[std::size_t(d - 1)];
+        if (ruota != 0 && s.n[std::size_t(ruota)][1] == 0)
+            continue;
+        int volte = 0;
+        for (int w : ruote)
+            volte += LottoStorico::volte(s, w, x) * LottoStorico::volte(s, w, y);
+        uscite += volte;
+        if (volte == 0) {
+            ++attesa;
+            continue;
+        }
+        record = std::max(record, attesa);
+        attesa = 0;
+    }
+    return misura == TabelleAmbi::Ritardo ? attesa : misura == TabelleAmbi::Storico ? record : uscite;
+}
+
+// The table by wheel, each measure over its own part of the archive with the window kept
+// open: every wheel column of every pair of a head number against a count by hand.
+TEST_F(FinestraAmbi, TableByWheelMatchesACountByHandForEachMeasure)
+{
+    const auto e = LottoStorico::leggi(TestPaths::sharedDataFile(QStringLiteral("lotto-storico.txt")));
+    ASSERT_EQ(int(e.size()), a->NumeroEstrazioni);
+    const int N = a->NumeroEstrazioni;
+    struct Caso
+    {
+        int ini, fin, misura, capogioco;
+    };
+    const Caso casi[] = {{N - 2999, N, TabelleAmbi::Ritardo, 7},
+                         {N - 4999, N - 500, TabelleAmbi::Storico, 61},
+                         {N - 1999, N - 1000, TabelleAmbi::Frequenza, 90}};
+    FlexGrid &g = *f->grid;
+    const int rs = Principale::RitStorico();
+    const char *nomi[] = {"Ritardo", "Ritardo Storico", "Frequenza"};
+    for (const Caso &k : casi) {
+        SCOPED_TRACE(QStringLiteral("%1-%2 misura %3").arg(k.ini).arg(k.fin).arg(k.misura).toStdString());
+        a->iniric = k.ini;
+        a->finric = k.fin;
+        f->Combo1->setCurrentIndex(k.misura);
+        f->Combo2->setCurrentIndex(k.capogioco);
+        f->CmdElabora->click();
+        ASSERT_TRUE(messaggi.isEmpty()) << messaggi.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(f->pannello(1), QString::fromLatin1(nomi[k.misura]));
+        EXPECT_EQ(f->pannello(5), a->stringaEstremi());
+        ASSERT_EQ(g.Rows(), 90);
+        for (int r = 1; r <= 89; ++r) {
+            const QStringList ab = g.TextMatrix(r, 0).split(QLatin1Char('.'));
+            ASSERT_EQ(ab.size(), 2);
+            for (int c = 1; c <= 12; ++c) {
+                const int w = c <= 10 ? c : c == 11 ? 0 : 11;
+                const int v = misuraAMano(e, k.ini, k.fin, ab[0].toInt(), ab[1].toInt(), w, k.misura);
+                EXPECT_EQ(g.TextMatrix(r, c), QString::number(v + (k.misura == TabelleAmbi::Storico ? rs : 0)))
+                    << g.TextMatrix(r, 0).toStdString() << " " << g.TextMatrix(0, c).toStdString();
+            }
+        }
+    }
 }
 
 } // namespace frmambi_test

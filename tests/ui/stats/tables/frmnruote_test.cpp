@@ -123,6 +123,41 @@ TEST_F(FinestraNRuote, FrequenciesOfNumbersAndTheRefusals)
     EXPECT_FALSE(f->pulsante(QStringLiteral("tabella"))->isEnabled());
 }
 
+// A run refused for its selection after a complete one: the emptied table names no range in
+// the status bar and carries no title to print or export, whichever refusal it was.
+TEST_F(FinestraNRuote, ARefusedRunLeavesNoRangeOverTheEmptiedTable)
+{
+    struct Caso
+    {
+        int sorte, numeri;
+    };
+    for (const Caso &k : {Caso{0, 0}, Caso{1, 1}}) {
+        SCOPED_TRACE(k.sorte);
+        for (int n = 1; n <= 90; ++n)
+            a->setNumero(n, true);
+        a->iniric = a->NumeroEstrazioni - 500;
+        f->Combo1->setCurrentIndex(k.sorte);
+        elabora();
+        ASSERT_EQ(f->pannello(), a->stringaEstremi(0, 0, false));
+        ASSERT_FALSE(f->grid->Tag().isEmpty());
+        a->iniric = a->NumeroEstrazioni - 100;
+        for (int n = 1; n <= 90; ++n)
+            a->setNumero(n, n <= k.numeri);
+        messaggi.clear();
+        elabora();
+        EXPECT_EQ(messaggi.size(), 1);
+        EXPECT_TRUE(f->grid->TextMatrix(1, 1).isEmpty());
+        EXPECT_TRUE(f->pannello().isEmpty()) << f->pannello().toStdString();
+        EXPECT_TRUE(f->grid->Tag().isEmpty());
+        EXPECT_FALSE(f->pulsante(QStringLiteral("tabella"))->isEnabled());
+    }
+    f->show();
+    QApplication::processEvents();
+    Fotografie::salva(f->grab(), QStringLiteral("nruote-rifiutata.png"));
+    for (int n = 1; n <= 90; ++n) // every number again, for the tests that follow
+        a->setNumero(n, true);
+}
+
 // The best of each size counted draw by draw from the archive's text: every group of wheels
 // (a bit mask over the ten regional wheels), every number; a number's value on a group is
 // its smallest delay on the member wheels or the sum of its frequencies on them.
