@@ -699,8 +699,9 @@ TEST_F(FinestreSincronismo, QuintuplesSortByTheirShare)
             for (int c = 0; c < g.Cols(); ++c)
                 t << g.TextMatrix(r, c);
             EXPECT_EQ(t, righe[t[0]]);
-            if (r > 1)
+            if (r > 1) {
                 EXPECT_TRUE(discendente ? quota(r - 1) >= quota(r) : quota(r - 1) <= quota(r)) << r;
+            }
         }
         EXPECT_NE(quota(1), quota(11));
         EXPECT_EQ(frecciaSu(g, 5), !discendente);
