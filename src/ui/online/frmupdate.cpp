@@ -108,7 +108,9 @@ bool frmUpdate::scaricaIn(InternetFile &f, const QString &url, const QString &lo
     f.Url = url;
     f.RequestInformation();
     f.LocalFile = locale;
-    f.StartDownload();
+    // An Esc while the size was asked has no transfer to stop yet: none is started.
+    if (!m_annullato)
+        f.StartDownload();
     disconnect(c);
     return ok && QFile::exists(locale);
 }
@@ -150,7 +152,7 @@ bool frmUpdate::scarica()
     QFile::remove(pacchetto);
     QFile::remove(controllo);
     const QString base = RichiesteAggiornamento::indirizzoBase();
-    const bool scaricato = scaricaIn(*m_if1, base + m_nomeRemoto, pacchetto) && !m_annullato
+    const bool scaricato = scaricaIn(*m_if1, base + m_nomeRemoto, pacchetto)
         && scaricaIn(*m_if1, base + m_nomeRemoto + QStringLiteral(".sha256"), controllo);
     m_lbldownloadstatus->setText(QStringLiteral("Download terminato."));
     m_progressBar1->hide();

@@ -25,16 +25,6 @@ bool indirizzoWeb(const QUrl &u)
     return u.isValid() && !u.host().isEmpty() && (s == QLatin1String("http") || s == QLatin1String("https"));
 }
 
-QNetworkRequest richiesta(const QUrl &u)
-{
-    QNetworkRequest r(u);
-    r.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
-    r.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
-    r.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    RispostaInterrotta::chiediNonCompresso(r);
-    return r;
-}
-
 // Why the local file could not be created or written, with the system's cause: the disk,
 // not the server, is at fault.
 QString erroreLocale(const QString &file, int err)
@@ -69,7 +59,7 @@ void InternetFile::RequestInformation()
         conUtente.setUserName(SiteUser);
         conUtente.setPassword(SitePassword);
     }
-    std::unique_ptr<QNetworkReply> r(m_rete->head(richiesta(conUtente)));
+    std::unique_ptr<QNetworkReply> r(m_rete->head(RispostaInterrotta::richiesta(conUtente)));
     QEventLoop attesa;
     QTimer::singleShot(Attesa, &attesa, [&] { r->abort(); });
     connect(r.get(), &QNetworkReply::finished, &attesa, &QEventLoop::quit);
@@ -81,9 +71,7 @@ void InternetFile::RequestInformation()
     m_fileExists = stato == 200;
     const QByteArray data = r->rawHeader("Last-Modified");
     m_lastModified = data.isEmpty() ? QStringLiteral("Not Available") : QString::fromLatin1(data);
-    bool ok = false;
-    const qint64 n = r->rawHeader("Content-Length").trimmed().toLongLong(&ok);
-    m_fileSize = ok && n >= 0 && stato == 200 ? n : -1;
+    m_fileSize = stato == 200 ? RispostaInterrotta::lunghezzaDichiarata(*r) : -1;
 }
 
 bool InternetFile::StartDownload() { return scarica(0); }
@@ -111,7 +99,7 @@ bool InternetFile::scarica(qint64 inizio)
         emit DownloadError(QStringLiteral("Could not find Url"));
         return true;
     }
-    QNetworkRequest req = richiesta(u);
+    QNetworkRequest req = RispostaInterrotta::richiesta(u);
     if (inizio > 0)
         req.setRawHeader("Range", "bytes=" + QByteArray::number(inizio) + '-');
     std::unique_ptr<QNetworkReply> r(m_rete->get(req));

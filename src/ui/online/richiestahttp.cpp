@@ -21,12 +21,7 @@ Risposta get(const QUrl &url, int attesaMs)
         return r;
     }
     QNetworkAccessManager rete;
-    QNetworkRequest richiesta(url);
-    richiesta.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
-    richiesta.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
-    richiesta.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    RispostaInterrotta::chiediNonCompresso(richiesta);
-    QNetworkReply *risposta = rete.get(richiesta);
+    QNetworkReply *risposta = rete.get(RispostaInterrotta::richiesta(url));
     QEventLoop attesa;
     QTimer timer;
     timer.setSingleShot(true);
@@ -47,8 +42,8 @@ Risposta get(const QUrl &url, int attesaMs)
         attesa.exec();
     timer.stop();
     r.stato = risposta->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    r.fineDichiarata = risposta->hasRawHeader("Content-Length")
-        || risposta->attribute(QNetworkRequest::Http2WasUsedAttribute).toBool();
+    const qint64 dichiarata = RispostaInterrotta::lunghezzaDichiarata(*risposta);
+    r.fineDichiarata = dichiarata >= 0 || risposta->attribute(QNetworkRequest::Http2WasUsedAttribute).toBool();
     if (r.scaduta) {
         r.errore = QStringLiteral("Il server non ha risposto in tempo.");
     } else if (troppo) {
@@ -65,7 +60,7 @@ Risposta get(const QUrl &url, int attesaMs)
         if (RispostaInterrotta::piuCorta(*risposta, corpo.size())) {
             r.errore = QStringLiteral("Risposta interrotta: ricevuti %1 byte dei %2 annunciati.")
                            .arg(corpo.size())
-                           .arg(QString::fromLatin1(risposta->rawHeader("Content-Length").trimmed()));
+                           .arg(dichiarata);
         } else {
             r.ok = true;
             r.testo = Ansi::decode(corpo);

@@ -5,18 +5,27 @@
 
 namespace RispostaInterrotta {
 
-void chiediNonCompresso(QNetworkRequest &richiesta)
+QNetworkRequest richiesta(const QUrl &indirizzo)
 {
-    richiesta.setRawHeader("Accept-Encoding", "identity");
+    QNetworkRequest r(indirizzo);
+    r.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    r.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
+    r.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    r.setRawHeader("Accept-Encoding", "identity");
+    return r;
+}
+
+qint64 lunghezzaDichiarata(const QNetworkReply &risposta)
+{
+    bool ok = false;
+    const qint64 n = risposta.rawHeader("Content-Length").trimmed().toLongLong(&ok);
+    return ok && n >= 0 ? n : -1;
 }
 
 bool piuCorta(const QNetworkReply &risposta, qint64 ricevuti)
 {
-    if (risposta.hasRawHeader("Content-Encoding"))
-        return false;
-    bool ok = false;
-    const qint64 dichiarata = risposta.rawHeader("Content-Length").trimmed().toLongLong(&ok);
-    return ok && ricevuti < dichiarata;
+    const qint64 dichiarata = lunghezzaDichiarata(risposta);
+    return dichiarata >= 0 && ricevuti < dichiarata;
 }
 
 } // namespace RispostaInterrotta

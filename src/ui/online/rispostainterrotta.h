@@ -1,20 +1,24 @@
-// Whether an HTTP reply's body was broken off before the length the reply gave. The network
-// layer, when the connection's close and the last bytes arrive together, may report such a
-// body whole; the transfers check it themselves.
+// The requests of the update transfers and the check of their replies' length. The network
+// layer, when the connection's close and the last bytes arrive together, may report a body
+// broken off before its length as whole; the transfers check it themselves.
 #pragma once
 
 #include <QtGlobal>
 
 class QNetworkReply;
 class QNetworkRequest;
+class QUrl;
 
 namespace RispostaInterrotta {
 
-// Asks for the body as it is, not compressed, so that it can be measured against its length.
-void chiediNonCompresso(QNetworkRequest &richiesta);
+// A request that never answers from a cache, follows no redirect and asks for the body as it
+// is, not compressed, so that it can be measured against its length.
+[[nodiscard]] QNetworkRequest richiesta(const QUrl &indirizzo);
 
-// True when the reply gave a length and fewer bytes than that were received. A compressed
-// body's length counts the compressed bytes and is not compared.
+// The length the reply gave, -1 when it gave none.
+[[nodiscard]] qint64 lunghezzaDichiarata(const QNetworkReply &risposta);
+
+// True when the reply gave a length and fewer bytes than that were received.
 [[nodiscard]] bool piuCorta(const QNetworkReply &risposta, qint64 ricevuti);
 
 } // namespace RispostaInterrotta
