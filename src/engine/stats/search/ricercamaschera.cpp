@@ -85,6 +85,29 @@ bool adattaTabelle(const cl_archivio &lotto, const TabelleVincoli &t, const std:
     return true;
 }
 
+// The detail grid without draws: the wheels down column 0, the three blocks of five
+// columns (the middle one green), the block headings empty.
+GrigliaRisultato corniceDettaglio()
+{
+    GrigliaRisultato g;
+    g.celle.resize(12, 16);
+    g.celle.setFixedRows(1);
+    g.celle.setFixedCols(1);
+    g.celle.setMergeCells(GridSnapshot::MergeRestrictColumns);
+    g.celle.setMergeRow(0, true);
+    g.larghezze.assign(16, 400);
+    g.allineamenti.assign(16, 4);
+    for (int w = 1; w <= 11; ++w) {
+        g.celle.setText(w, 0, Principale::SiglaRuota(w));
+        for (int c = 1; c <= 15; ++c)
+            g.celle.setBackColor(w, c, c >= 6 && c <= 10 ? Rgb(200, 230, 200) : Rgb(255, 255, 255));
+    }
+    g.coloraRiga(0, Rgb(222, 222, 222));
+    g.coloraColonna(0, Rgb(222, 222, 222), 0);
+    g.celle.setTag(QStringLiteral("Dettaglio corrispondenze"));
+    return g;
+}
+
 } // namespace
 
 VincoloCella LeggiVincolo(const QString &testo)
@@ -169,16 +192,14 @@ GrigliaRisultato ListaMaschera(const cl_archivio &lotto, const RisultatoMaschera
     return g;
 }
 
+GrigliaRisultato DettaglioVuotoMaschera()
+{
+    return corniceDettaglio();
+}
+
 GrigliaRisultato DettaglioMaschera(const cl_archivio &lotto, const ParametriMaschera &p, int n)
 {
-    GrigliaRisultato g;
-    g.celle.resize(12, 16);
-    g.celle.setFixedRows(1);
-    g.celle.setFixedCols(1);
-    g.celle.setMergeCells(GridSnapshot::MergeRestrictColumns);
-    g.celle.setMergeRow(0, true);
-    g.larghezze.assign(16, 400);
-    g.allineamenti.assign(16, 4);
+    GrigliaRisultato g = corniceDettaglio();
     const int estr[3] = {n - p.prima, n, n + p.dopo};
     for (int d = 0; d < 3; ++d) {
         const QString titolo = QString::number(estr[d]) + QStringLiteral(" [") + lotto.StrData(estr[d]) + QLatin1Char(']');
@@ -186,8 +207,7 @@ GrigliaRisultato DettaglioMaschera(const cl_archivio &lotto, const ParametriMasc
             g.celle.setText(0, d * 5 + pos, titolo);
     }
     const TabelleVincoli t = tabelleMaschera(p.celle);
-    for (int w = 1; w <= 11; ++w) {
-        g.celle.setText(w, 0, Principale::SiglaRuota(w));
+    for (int w = 1; w <= 11; ++w)
         for (int d = 0; d < 3; ++d) {
             bool blocco = false;
             for (int pos = 1; pos <= 5; ++pos)
@@ -196,15 +216,10 @@ GrigliaRisultato DettaglioMaschera(const cl_archivio &lotto, const ParametriMasc
                 const int c = d * 5 + pos;
                 g.celle.setText(w, c, QString::number(lotto.getEstratto(estr[d], w, pos)));
                 const bool vincolata = t[std::size_t(d)][std::size_t(w)][std::size_t(pos)].tipo != Vincolo::Nessuno;
-                g.celle.setBackColor(w, c, (p.posizione ? vincolata : blocco) ? Rgb(255, 255, 0)
-                                           : d == 1                         ? Rgb(200, 230, 200)
-                                                                            : Rgb(255, 255, 255));
+                if (p.posizione ? vincolata : blocco)
+                    g.celle.setBackColor(w, c, Rgb(255, 255, 0));
             }
         }
-    }
-    g.coloraRiga(0, Rgb(222, 222, 222));
-    g.coloraColonna(0, Rgb(222, 222, 222), 0);
-    g.celle.setTag(QStringLiteral("Dettaglio corrispondenze"));
     return g;
 }
 

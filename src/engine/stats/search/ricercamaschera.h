@@ -67,6 +67,8 @@ Verifica CercaMaschera(const cl_archivio &lotto, const ParametriMaschera &p, Ris
 // The three draws of match n side by side (N - a, N, N + b), the cells the mask of the
 // search constrains painted yellow.
 [[nodiscard]] GrigliaRisultato DettaglioMaschera(const cl_archivio &lotto, const ParametriMaschera &p, int n);
+// The same grid without draws, as each search starts it.
+[[nodiscard]] GrigliaRisultato DettaglioVuotoMaschera();
 // "k corrispondenze trovate.   Ritardo attuale: ..." or "Nessuna corrispondenza trovata.".
 [[nodiscard]] QString EsitoMaschera(const RisultatoMaschera &r);
 // The list's title for printing: "Vincoli:" and one line per constrained cell under the

@@ -237,6 +237,9 @@ void estrazionale::RicercaMaschera()
     const cl_archivio *lotto = Principale::ArchivioGioco(0);
     if (!lotto)
         return;
+    // Each search starts from an empty detail: a search without matches shows, and prints,
+    // no draws of an earlier one.
+    MostraGriglia(*griddett, RicercaArchivio::DettaglioVuotoMaschera());
     RicercaArchivio::ParametriMaschera p;
     p.celle = celle();
     p.prima = Combo2->currentIndex() + 1;

@@ -4,7 +4,10 @@
 #include "engine/stats/tables/archivireali.h"
 
 #include <core/avvisi.h>
+#include <core/impostazioni.h>
+#include <core/principale.h>
 #include <platform/flexgrid.h>
+#include <print/cl_stampa.h>
 #include <shell/kvmain.h>
 #include <stats/search/apriricerca.h>
 #include <stats/search/estrazionale.h>
@@ -160,6 +163,52 @@ TEST_F(FinestraEstrazionale, MasksAreSavedOpenedAndACutFileRefused)
     ASSERT_EQ(messaggi.size(), 1);
     EXPECT_TRUE(messaggi[0].contains(QStringLiteral("165")));
     EXPECT_EQ(f->celle(), salvate);
+}
+
+} // namespace estrazionale_test
+
+namespace estrazionale_test {
+
+// The printed results, as "Stampa" writes them to a text file.
+QStringList stampa(estrazionale &f)
+{
+    Principale::ScriviIni(QStringLiteral("Stampa"), QStringLiteral("StampaOutput"), QStringLiteral("2"));
+    PilotaStampa *pilota = cl_stampa::impostaPilota(nullptr);
+    f.CmdStampa->click();
+    cl_stampa::impostaPilota(pilota);
+    Principale::ScriviIni(QStringLiteral("Stampa"), QStringLiteral("StampaOutput"), QStringLiteral("0"));
+    QFile testo(Principale::CartellaDocumenti() + QStringLiteral("Ricerca Estrazionale"));
+    if (!testo.open(QIODevice::ReadOnly))
+        return {};
+    const QStringList righe = QString::fromLatin1(testo.readAll()).split(QStringLiteral("\r\n"));
+    testo.remove();
+    return righe;
+}
+
+// A search that finds nothing leaves no draws of an earlier match in the detail: neither on
+// screen nor in the print, which carries the new outcome under the printed title.
+TEST_F(FinestraEstrazionale, ASearchWithoutMatchesPrintsNoEarlierDetail)
+{
+    scegli(1, 6, 1); // Bari, N, position 1: "P"
+    f->CmdElabora->click();
+    ASSERT_FALSE(f->risultato().trovate.empty());
+    const QString vecchia = f->griddett->TextMatrix(0, 6);
+    ASSERT_FALSE(vecchia.isEmpty());
+    scegli(1, 7, 9);  // ... and 5 twice on Bari in draw N: never met
+    scegli(1, 8, 9);
+    f->CmdElabora->click();
+    ASSERT_TRUE(messaggi.isEmpty()) << messaggi.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(f->Label1->text(), QStringLiteral("Nessuna corrispondenza trovata."));
+    EXPECT_FALSE(f->griddett->isVisibleTo(f));
+    for (int r = 0; r <= 11; ++r)
+        for (int c = 1; c <= 15; ++c)
+            ASSERT_EQ(f->griddett->TextMatrix(r, c), QString()) << r << "," << c;
+    const QStringList righe = stampa(*f);
+    ASSERT_GT(righe.size(), 3);
+    EXPECT_EQ(righe[0], QStringLiteral("Ricerca Estrazionale"));
+    EXPECT_TRUE(righe.contains(QStringLiteral("Nessuna corrispondenza trovata.")));
+    for (const QString &r : righe)
+        EXPECT_FALSE(r.contains(vecchia)) << r.toStdString();
 }
 
 } // namespace estrazionale_test
