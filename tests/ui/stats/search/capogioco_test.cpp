@@ -3,14 +3,17 @@
 // table and its buttons, the sorting of the results, a refused run, "Estrazioni Spia".
 #include "engine/stats/tables/archivireali.h"
 
+#include <archives/modificheestrazioni.h>
 #include <common/tipog.h>
 #include <core/avvisi.h>
 #include <platform/flexgrid.h>
+#include <platform/vbnumerics.h>
 #include <shell/kvmain.h>
 #include <stats/search/apriricerca.h>
 #include <stats/search/capogioco.h>
 #include <stats/search/numerispia.h>
 
+#include "support/escalpasso.h"
 #include "support/fotografie.h"
 #include "support/tempdatafolder.h"
 #include "support/testpaths.h"
@@ -31,6 +34,10 @@
 #include <QTableWidget>
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <set>
 
 namespace capogioco_test {
 
@@ -188,3 +195,156 @@ TEST_F(FinestraSpia, OtherGamesAndTheSpyDraws)
 }
 
 } // namespace capogioco_test
+
+namespace capogioco_test {
+
+// What the results grid shows for one number, worked out draw by draw.
+struct Atteso
+{
+    int pres = 0, freq = 0, ultEv = 0, sto = 0, ultUsc = 0;
+};
+
+// A spy formation met at Ambata (any position) on the detection wheels; each event opens a
+// cycle of the next `durata` draws (offset +1), watched on the wheels verifica[i] of its
+// detection wheel i. Every draw active, all 90 numbers selected, no delay limit.
+struct Riferimento
+{
+    std::array<Atteso, 91> numeri{};
+    int validi = 0, conEvento = 0;
+};
+
+Riferimento riferimento(const cl_archivio &a, const std::set<int> &formazione, const std::set<int> &rilevamento,
+                        const std::map<int, std::set<int>> &verifica, int durata)
+{
+    Riferimento R;
+    const int N = a.NumeroEstrazioni;
+    for (int e = a.iniric; e <= a.finric && e + 1 <= N; ++e) {
+        bool contato = false;
+        for (int i : rilevamento) {
+            bool esce = false;
+            for (int p = 1; p <= 5; ++p)
+                esce = esce || formazione.count(a.getEstratto(e, i, p)) > 0;
+            if (!esce)
+                continue;
+            if (!contato)
+                ++R.conEvento;
+            contato = true;
+            ++R.validi;
+            std::set<int> nelCiclo;
+            for (int cur = e + 1; cur <= std::min(e + durata, N); ++cur)
+                for (int j : verifica.at(i))
+                    for (int p = 1; p <= 5; ++p) {
+                        const int n = a.getEstratto(cur, j, p);
+                        if (n == 0)
+                            continue;
+                        Atteso &x = R.numeri[std::size_t(n)];
+                        ++x.freq;
+                        x.pres += nelCiclo.insert(n).second ? 1 : 0;
+                        x.sto = std::max(x.sto, R.conEvento - x.ultEv);
+                        x.ultEv = R.conEvento;
+                        x.ultUsc = cur;
+                    }
+        }
+    }
+    return R;
+}
+
+double decimale(const QString &t)
+{
+    return QString(t).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+}
+
+// Spy formations on one wheel and on several, the range moved on the draws bar with the
+// window open, and a draw added to the archive: every number's row of the results grid
+// against the draws, and the summary's counts.
+TEST_F(FinestraSpia, TheResultsAgreeWithTheDrawsAsTheRangeMoves)
+{
+    cl_00_archivioita &a = *ArchiviReali::caricati().lotto;
+    const int N = a.NumeroEstrazioni;
+    struct Caso
+    {
+        const char *nome;
+        QString formazione;
+        std::set<int> rilevamento;
+        std::map<int, std::set<int>> verifica;
+        int durata, ini, fin;
+    };
+    const Caso casi[] = {
+        {"Bari, verified on Bari and Napoli", QStringLiteral("3.33"), {1}, {{1, {1, 6}}}, 3, N - 2000, N - 300},
+        {"three wheels, each on itself and the Nazionale", QStringLiteral("45.54.9"), {2, 5, 8},
+         {{2, {2, 11}}, {5, {5, 11}}, {8, {8, 11}}}, 5, N - 900, N},
+        {"every wheel on itself, the range's last draws", QStringLiteral("90"), {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11},
+         {{1, {1}}, {2, {2}}, {3, {3}}, {4, {4}}, {5, {5}}, {6, {6}}, {7, {7}}, {8, {8}}, {9, {9}}, {10, {10}}, {11, {11}}},
+         2, N - 150, N - 1},
+    };
+    const auto prova = [&](const Caso &k) {
+        SCOPED_TRACE(k.nome);
+        a.iniric = k.ini;
+        a.finric = k.fin;
+        f->txtform->setText(k.formazione);
+        f->Combo1->setCurrentIndex(0); // Ambata
+        f->Combo4->setCurrentIndex(k.durata - 1);
+        f->CmdSel[2]->click();
+        for (int i : k.rilevamento)
+            f->List2->item(i - 1)->setSelected(true);
+        f->CmdSel[0]->click();
+        for (const auto &[i, ruote] : k.verifica)
+            for (int j : ruote)
+                f->List1->item(i - 1, j - 1)->setCheckState(Qt::Checked);
+        f->CmdElabora->click();
+        ASSERT_TRUE(messaggi.isEmpty()) << messaggi.join(QLatin1Char('\n')).toStdString();
+        const Riferimento R = riferimento(a, [&] {
+            std::set<int> s;
+            for (const QString &n : k.formazione.split(QLatin1Char('.')))
+                s.insert(n.toInt());
+            return s;
+        }(), k.rilevamento, k.verifica, k.durata);
+        ASSERT_GT(R.validi, 10);
+        ASSERT_EQ(f->simpa->Rows(), 91);
+        EXPECT_EQ(f->dettcicli->Rows(), R.validi + 1);
+        EXPECT_TRUE(f->sommario->toPlainText().contains(QStringLiteral("Pres formaz spia: %1 / %1").arg(R.validi)));
+        for (int r = 1; r <= 90; ++r) {
+            const int n = f->simpa->TextMatrix(r, 0).toInt();
+            ASSERT_TRUE(n >= 1 && n <= 90) << r;
+            const Atteso &x = R.numeri[std::size_t(n)];
+            EXPECT_EQ(f->simpa->TextMatrix(r, 1).toInt(), x.pres) << n;
+            EXPECT_NEAR(decimale(f->simpa->TextMatrix(r, 2)), std::round(x.pres * 10000.0 / R.validi) / 100.0, 1e-9) << n;
+            EXPECT_EQ(f->simpa->TextMatrix(r, 3).toInt(), x.freq) << n;
+            if (x.pres == 0)
+                EXPECT_EQ(f->simpa->TextMatrix(r, 4), QStringLiteral("-")) << n;
+            else
+                EXPECT_NEAR(decimale(f->simpa->TextMatrix(r, 4)), std::round(x.freq * 100.0 / x.pres) / 100.0, 1e-9) << n;
+            EXPECT_EQ(f->simpa->TextMatrix(r, 5).toInt(), R.conEvento - x.ultEv) << n;
+            EXPECT_EQ(f->simpa->TextMatrix(r, 6).toInt(), x.sto) << n;
+            EXPECT_EQ(f->simpa->TextMatrix(r, 7), x.ultUsc ? Vb::toDate(a.getData(x.ultUsc)).toString(QStringLiteral("dd.MM.yyyy"))
+                                                           : QStringLiteral("-"))
+                << n;
+            if (r > 1)
+                EXPECT_GE(f->simpa->TextMatrix(r - 1, 1).toInt(), f->simpa->TextMatrix(r, 1).toInt()) << r;
+        }
+    };
+    for (const Caso &k : casi)
+        prova(k);
+    // A draw added by the archive window (the last one again, three days later) reaches the
+    // next run: the range now ends on it.
+    auto *base = dynamic_cast<Archivi::ArchivioBase *>(&a);
+    ASSERT_TRUE(base);
+    Archivi::EstrazioneNuova copia;
+    for (int r = 1; r <= 11; ++r)
+        for (int p = 1; p <= 5; ++p)
+            copia.numeri.push_back(std::uint8_t(a.getEstratto(N, r, p)));
+    copia.data = a.getData(N) + 3;
+    ASSERT_TRUE(Archivi::ModificheEstrazioni::inserisci(*base, N, copia));
+    ASSERT_EQ(a.finric, N + 1);
+    Caso aggiunta = casi[2];
+    aggiunta.nome = "every wheel on itself, up to the draw added";
+    aggiunta.fin = N + 1;
+    prova(aggiunta);
+    EXPECT_TRUE(Archivi::ModificheEstrazioni::elimina(*base, N + 1));
+    fotografa(QStringLiteral("intervallo"));
+    a.iniric = 1;
+    a.finric = N;
+}
+
+} // namespace capogioco_test
+
