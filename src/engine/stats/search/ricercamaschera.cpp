@@ -108,6 +108,18 @@ GrigliaRisultato corniceDettaglio()
     return g;
 }
 
+// A text the cell editor can write: empty, "P", "D", "PR", "G" (any case) or a number 1..90.
+bool testoCellaMaschera(const QString &testo)
+{
+    const QString t = testo.trimmed().toUpper();
+    if (t.isEmpty() || t == QLatin1String("P") || t == QLatin1String("D") || t == QLatin1String("PR")
+        || t == QLatin1String("G"))
+        return true;
+    bool numero = false;
+    const int n = t.toInt(&numero);
+    return numero && n >= 1 && n <= 90;
+}
+
 } // namespace
 
 VincoloCella LeggiVincolo(const QString &testo)
@@ -287,6 +299,15 @@ bool AnalizzaMaschera(const QByteArray &dati, CelleMaschera &celle, QString *err
                           .arg(kCelleMaschera);
         return false;
     }
+    for (std::size_t i = 0; i < voci.size(); ++i)
+        if (!testoCellaMaschera(voci[i])) {
+            if (errore)
+                *errore = QStringLiteral("Il file non è una maschera di ricerca: la casella %1 contiene \"%2\", che non è "
+                                         "un vincolo (P, D, PR, G o un numero da 1 a 90).")
+                              .arg(i + 1)
+                              .arg(voci[i].trimmed().left(40));
+            return false;
+        }
     for (std::size_t i = 0; i < voci.size(); ++i)
         celle[i] = voci[i].trimmed();
     return true;

@@ -78,7 +78,8 @@ Verifica CercaMaschera(const cl_archivio &lotto, const ParametriMaschera &p, Ris
 
 // The bytes of a mask file.
 [[nodiscard]] QByteArray TestoMaschera(const CelleMaschera &celle);
-// The cells of a mask file's bytes; false (and *errore) unless all 165 are there.
+// The cells of a mask file's bytes; false (and *errore) unless all 165 are there, each a
+// text the cell editor writes.
 bool AnalizzaMaschera(const QByteArray &dati, CelleMaschera &celle, QString *errore);
 // The file read whole, or refused: the cells stay as they were and *errore says why.
 bool ApriMaschera(const QString &percorso, CelleMaschera &celle, QString *errore);

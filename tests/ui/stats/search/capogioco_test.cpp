@@ -348,3 +348,19 @@ TEST_F(FinestraSpia, TheResultsAgreeWithTheDrawsAsTheRangeMoves)
 
 } // namespace capogioco_test
 
+
+namespace capogioco_test {
+TEST_F(FinestraSpia, ScratchEsc)
+{
+    f->txtform->setText(QStringLiteral("1"));
+    f->Combo1->setCurrentIndex(0);
+    {
+        EscAlPasso esc(3);
+        f->CmdElabora->click();
+    }
+    fprintf(stderr, "msgs=%d tab=%d vis2=%d rows=%d cicli=%d\n%s\n", int(messaggi.size()), f->SSTab1->currentIndex(),
+            int(f->SSTab1->isTabVisible(2)), f->simpa->Rows(), f->dettcicli->Rows(), qPrintable(f->sommario->toPlainText()));
+    fprintf(stderr, "TAG=%s\n", qPrintable(f->simpa->Tag()));
+    fotografa(QStringLiteral("esc"));
+}
+}

@@ -212,3 +212,68 @@ TEST_F(FinestraEstrazionale, ASearchWithoutMatchesPrintsNoEarlierDetail)
 }
 
 } // namespace estrazionale_test
+
+namespace estrazionale_test {
+
+// Damaged and foreign files are refused with a message that says why, and the mask on show
+// stays as it was.
+TEST_F(FinestraEstrazionale, DamagedAndForeignMaskFilesChangeNothing)
+{
+    TempDataFolder cartella;
+    scegli(4, 9, 1);   // Genova, N, position 4: "P"
+    scegli(7, 12, 49); // Palermo, N + b, position 2: 45
+    const RicercaArchivio::CelleMaschera prima = f->celle();
+    const auto righe = [](int n, const QByteArray &riga) {
+        QByteArray b;
+        for (int i = 0; i < n; ++i)
+            b += riga + "\r\n";
+        return b;
+    };
+    QByteArray estranea = righe(164, "\"\"");
+    estranea.insert(0, "\"Bari 12 34 56 78 90\"\r\n");
+    struct Caso
+    {
+        const char *nome;
+        QByteArray dati; // null: no file at all
+        const char *motivo;
+    };
+    const Caso casi[] = {
+        {"empty", QByteArray(""), "0 caselle su 165"},
+        {"cut short", righe(164, "\"\""), "164 caselle su 165"},
+        {"one line too many", righe(166, "\"P\""), "166 caselle su 165"},
+        {"a quote left open", righe(164, "\"\"") + "\"P\r\n", "165"},
+        {"a picture", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), "caselle su 165"},
+        {"a text of another kind", estranea, "Bari 12 34 56 78 90"},
+        {"a number out of the wheel", righe(100, "\"\"") + "\"91\"\r\n" + righe(64, "\"\""), "91"},
+        {"missing", QByteArray(), "Impossibile leggere"},
+    };
+    for (const Caso &k : casi) {
+        SCOPED_TRACE(k.nome);
+        const QString percorso = cartella.path() + QString::fromLatin1(k.nome) + QStringLiteral(".mrc");
+        if (!k.dati.isNull()) {
+            QFile file(percorso);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(k.dati);
+        }
+        messaggi.clear();
+        EXPECT_FALSE(f->apriMaschera(percorso));
+        ASSERT_EQ(messaggi.size(), 1);
+        EXPECT_TRUE(messaggi[0].startsWith(QStringLiteral("Impossibile leggere la maschera "))) << messaggi[0].toStdString();
+        EXPECT_TRUE(messaggi[0].contains(QString::fromLatin1(k.motivo))) << messaggi[0].toStdString();
+        EXPECT_EQ(f->celle(), prima);
+    }
+    // The texts the editor writes, in any case and with blanks about them, are read.
+    QByteArray buona = righe(165, "\"\"");
+    buona.replace(0, 2, "\" pr \"");
+    QFile file(cartella.path() + QStringLiteral("buona.mrc"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(buona + "");
+    file.close();
+    messaggi.clear();
+    EXPECT_TRUE(f->apriMaschera(file.fileName()));
+    EXPECT_TRUE(messaggi.isEmpty());
+    EXPECT_EQ(f->gridpara->TextMatrix(1, 1), QStringLiteral("pr"));
+    EXPECT_EQ(f->gridpara->TextMatrix(4, 9), QString());
+}
+
+} // namespace estrazionale_test
