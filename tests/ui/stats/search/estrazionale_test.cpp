@@ -3,10 +3,12 @@
 // match, a mask saved and opened again, a file cut short refused with a message.
 #include "engine/stats/tables/archivireali.h"
 
+#include <archives/modificheestrazioni.h>
 #include <core/avvisi.h>
 #include <core/impostazioni.h>
 #include <core/principale.h>
 #include <platform/flexgrid.h>
+#include <platform/vbnumerics.h>
 #include <print/cl_stampa.h>
 #include <shell/kvmain.h>
 #include <stats/search/apriricerca.h>
@@ -29,6 +31,9 @@
 #include <QTabWidget>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
 
 namespace estrazionale_test {
 
@@ -277,3 +282,162 @@ TEST_F(FinestraEstrazionale, DamagedAndForeignMaskFilesChangeNothing)
 }
 
 } // namespace estrazionale_test
+
+namespace estrazionale_test {
+
+// Whether the drawn number x meets a cell's text (an undrawn wheel, 0, meets nothing).
+bool rispetta(const QString &cella, int x)
+{
+    const QString c = cella.toUpper();
+    if (x == 0)
+        return false;
+    if (c == QLatin1String("P") || c == QLatin1String("D"))
+        return x % 2 == (c == QLatin1String("P") ? 0 : 1);
+    if (c == QLatin1String("G"))
+        return x % 11 == 0;
+    if (c == QLatin1String("PR")) {
+        int divisori = 0;
+        for (int d = 1; d <= x; ++d)
+            divisori += x % d == 0;
+        return divisori <= 2;
+    }
+    return x == c.toInt();
+}
+
+// The matches of a mask worked out draw by draw: with the positions, each cell on its own
+// number; without, the cells of a wheel and draw on distinct numbers in some order.
+std::vector<std::pair<int, int>> corrispondenze(const cl_archivio &a, const std::map<std::pair<int, int>, QString> &maschera,
+                                                int prima, int dopo, bool posizione, int &ritardo, int &storico)
+{
+    std::vector<std::pair<int, int>> v;
+    ritardo = storico = 0;
+    for (int n = a.iniric + prima; n <= a.finric - dopo; ++n) {
+        if (!a.getEstrProc(n))
+            continue;
+        bool adatta = true;
+        for (int w = 1; w <= 11 && adatta; ++w)
+            for (int d = 0; d < 3 && adatta; ++d) {
+                const int e = d == 0 ? n - prima : d == 1 ? n : n + dopo;
+                std::vector<QString> celle;
+                for (int pos = 1; pos <= 5; ++pos) {
+                    const auto c = maschera.find({w, d * 5 + pos});
+                    if (c == maschera.end())
+                        continue;
+                    celle.push_back(c->second);
+                    adatta = adatta && (!posizione || rispetta(c->second, a.getEstratto(e, w, pos)));
+                }
+                if (posizione || celle.empty())
+                    continue;
+                std::array<int, 5> ordine{0, 1, 2, 3, 4};
+                bool trovato = false;
+                do {
+                    bool tutte = true;
+                    for (std::size_t k = 0; k < celle.size(); ++k)
+                        tutte = tutte && rispetta(celle[k], a.getEstratto(e, w, ordine[k] + 1));
+                    trovato = trovato || tutte;
+                } while (!trovato && std::next_permutation(ordine.begin(), ordine.end()));
+                adatta = trovato;
+            }
+        if (!adatta) {
+            ++ritardo;
+            continue;
+        }
+        v.push_back({n, ritardo});
+        storico = std::max(storico, ritardo);
+        ritardo = 0;
+    }
+    return v;
+}
+
+// Masks filled cell by cell as a player does, searched with and without the positions over
+// ranges moved while the window is open and after a draw is added: the list, the outcome
+// and the detail of a match against the draws.
+TEST_F(FinestraEstrazionale, TheMatchesAgreeWithTheDrawsAsTheRangeMoves)
+{
+    cl_00_archivioita &a = *ArchiviReali::caricati().lotto;
+    const int N = a.NumeroEstrazioni;
+    // Editor items: 1 "P", 2 "D", 3 "PR", 4 "G", n + 4 the number n.
+    struct Caso
+    {
+        const char *nome;
+        std::vector<std::array<int, 3>> celle; // wheel, column, editor item
+        int prima, dopo;
+        bool posizione;
+        int ini, fin;
+    };
+    const std::vector<Caso> casi = {
+        {"an even first Bari number", {{1, 6, 1}}, 1, 1, true, 1, N},
+        {"an even Bari number anywhere", {{1, 6, 1}}, 1, 1, false, N - 3000, N - 200},
+        {"5 on Bari before and after", {{1, 2, 9}, {1, 12, 9}}, 1, 1, false, 1, N},
+        {"odd, prime and twin on three draws", {{3, 1, 2}, {3, 8, 3}, {3, 14, 4}, {9, 10, 1}}, 3, 2, false, 2000, N - 50},
+        {"given numbers and even ones free", {{6, 6, 1}, {6, 7, 8}, {6, 8, 2}, {11, 13, 3}}, 10, 10, false, N - 1500, N},
+        {"on the Nazionale at positions", {{11, 6, 4}, {11, 10, 2}}, 2, 4, true, 3500, N},
+    };
+    const auto prova = [&](const Caso &k) {
+        SCOPED_TRACE(k.nome);
+        a.iniric = k.ini;
+        a.finric = k.fin;
+        f->ClearButt->click();
+        std::map<std::pair<int, int>, QString> maschera;
+        for (const auto &[w, c, voce] : k.celle) {
+            scegli(w, c, voce);
+            maschera[{w, c}] = f->gridpara->TextMatrix(w, c);
+        }
+        f->Combo2->setCurrentIndex(k.prima - 1);
+        f->Combo3->setCurrentIndex(k.dopo - 1);
+        f->Check1->setChecked(k.posizione);
+        f->CmdElabora->click();
+        ASSERT_TRUE(messaggi.isEmpty()) << messaggi.join(QLatin1Char('\n')).toStdString();
+        int ritardo = 0, storico = 0;
+        const auto attese = corrispondenze(a, maschera, k.prima, k.dopo, k.posizione, ritardo, storico);
+        ASSERT_GT(attese.size(), 2U);
+        ASSERT_EQ(f->lista->Rows(), int(attese.size()) + 1);
+        for (std::size_t i = 0; i < attese.size(); ++i) {
+            const int r = int(i) + 1;
+            ASSERT_EQ(f->lista->TextMatrix(r, 0), QString::number(r));
+            ASSERT_EQ(f->lista->TextMatrix(r, 1), QString::number(attese[i].first)) << r;
+            ASSERT_EQ(f->lista->TextMatrix(r, 2),
+                      Vb::toDate(a.getData(attese[i].first)).toString(QStringLiteral("dd.MM.yyyy")));
+            ASSERT_EQ(f->lista->TextMatrix(r, 3), QString::number(attese[i].second)) << r;
+        }
+        EXPECT_EQ(f->Label1->text(), QStringLiteral("%1 corrispondenze trovate.   Ritardo attuale: %2 / Storico: %3")
+                                         .arg(attese.size())
+                                         .arg(ritardo)
+                                         .arg(storico));
+        // The last match's three draws side by side.
+        const int n = attese.back().first;
+        f->lista->setRow(int(attese.size()));
+        f->MostraDettaglio();
+        const int estr[3] = {n - k.prima, n, n + k.dopo};
+        for (int d = 0; d < 3; ++d) {
+            EXPECT_TRUE(f->griddett->TextMatrix(0, d * 5 + 1).startsWith(QString::number(estr[d]) + QStringLiteral(" [")));
+            for (int w = 1; w <= 11; ++w)
+                for (int pos = 1; pos <= 5; ++pos)
+                    ASSERT_EQ(f->griddett->TextMatrix(w, d * 5 + pos), QString::number(a.getEstratto(estr[d], w, pos)));
+        }
+    };
+    for (const Caso &k : casi)
+        prova(k);
+    // A draw added by the archive window (the last one again, three days later): the next
+    // search reaches it.
+    auto *base = dynamic_cast<Archivi::ArchivioBase *>(&a);
+    ASSERT_TRUE(base);
+    Archivi::EstrazioneNuova copia;
+    for (int r = 1; r <= 11; ++r)
+        for (int p = 1; p <= 5; ++p)
+            copia.numeri.push_back(std::uint8_t(a.getEstratto(N, r, p)));
+    copia.data = a.getData(N) + 3;
+    ASSERT_TRUE(Archivi::ModificheEstrazioni::inserisci(*base, N, copia));
+    Caso aggiunta = casi[1];
+    aggiunta.nome = "an even Bari number anywhere, up to the draw added";
+    aggiunta.fin = N + 1;
+    prova(aggiunta);
+    EXPECT_EQ(f->lista->TextMatrix(f->lista->Rows() - 1, 1).toInt(), N);
+    fotografa(QStringLiteral("aggiunta"));
+    EXPECT_TRUE(Archivi::ModificheEstrazioni::elimina(*base, N + 1));
+    a.iniric = 1;
+    a.finric = a.NumeroEstrazioni;
+}
+
+} // namespace estrazionale_test
+
