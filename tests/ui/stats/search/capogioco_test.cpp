@@ -254,6 +254,34 @@ double decimale(const QString &t)
     return QString(t).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
 }
 
+// The window's grids and summary against the reference: every number's row, in "Pres."
+// order.
+void confrontaNumeri(capogioco &f, const cl_archivio &a, const Riferimento &R)
+{
+    ASSERT_EQ(f.simpa->Rows(), 91);
+    EXPECT_EQ(f.dettcicli->Rows(), R.validi + 1);
+    EXPECT_TRUE(f.sommario->toPlainText().contains(QStringLiteral("Pres formaz spia: %1 / %1").arg(R.validi)));
+    for (int r = 1; r <= 90; ++r) {
+        const int n = f.simpa->TextMatrix(r, 0).toInt();
+        ASSERT_TRUE(n >= 1 && n <= 90) << r;
+        const Atteso &x = R.numeri[std::size_t(n)];
+        EXPECT_EQ(f.simpa->TextMatrix(r, 1).toInt(), x.pres) << n;
+        EXPECT_NEAR(decimale(f.simpa->TextMatrix(r, 2)), std::round(x.pres * 10000.0 / R.validi) / 100.0, 1e-9) << n;
+        EXPECT_EQ(f.simpa->TextMatrix(r, 3).toInt(), x.freq) << n;
+        if (x.pres == 0)
+            EXPECT_EQ(f.simpa->TextMatrix(r, 4), QStringLiteral("-")) << n;
+        else
+            EXPECT_NEAR(decimale(f.simpa->TextMatrix(r, 4)), std::round(x.freq * 100.0 / x.pres) / 100.0, 1e-9) << n;
+        EXPECT_EQ(f.simpa->TextMatrix(r, 5).toInt(), R.conEvento - x.ultEv) << n;
+        EXPECT_EQ(f.simpa->TextMatrix(r, 6).toInt(), x.sto) << n;
+        EXPECT_EQ(f.simpa->TextMatrix(r, 7), x.ultUsc ? Vb::toDate(a.getData(x.ultUsc)).toString(QStringLiteral("dd.MM.yyyy"))
+                                                       : QStringLiteral("-"))
+            << n;
+        if (r > 1)
+            EXPECT_GE(f.simpa->TextMatrix(r - 1, 1).toInt(), f.simpa->TextMatrix(r, 1).toInt()) << r;
+    }
+}
+
 // Spy formations on one wheel and on several, the range moved on the draws bar with the
 // window open, and a draw added to the archive: every number's row of the results grid
 // against the draws, and the summary's counts.
@@ -300,28 +328,7 @@ TEST_F(FinestraSpia, TheResultsAgreeWithTheDrawsAsTheRangeMoves)
             return s;
         }(), k.rilevamento, k.verifica, k.durata);
         ASSERT_GT(R.validi, 10);
-        ASSERT_EQ(f->simpa->Rows(), 91);
-        EXPECT_EQ(f->dettcicli->Rows(), R.validi + 1);
-        EXPECT_TRUE(f->sommario->toPlainText().contains(QStringLiteral("Pres formaz spia: %1 / %1").arg(R.validi)));
-        for (int r = 1; r <= 90; ++r) {
-            const int n = f->simpa->TextMatrix(r, 0).toInt();
-            ASSERT_TRUE(n >= 1 && n <= 90) << r;
-            const Atteso &x = R.numeri[std::size_t(n)];
-            EXPECT_EQ(f->simpa->TextMatrix(r, 1).toInt(), x.pres) << n;
-            EXPECT_NEAR(decimale(f->simpa->TextMatrix(r, 2)), std::round(x.pres * 10000.0 / R.validi) / 100.0, 1e-9) << n;
-            EXPECT_EQ(f->simpa->TextMatrix(r, 3).toInt(), x.freq) << n;
-            if (x.pres == 0)
-                EXPECT_EQ(f->simpa->TextMatrix(r, 4), QStringLiteral("-")) << n;
-            else
-                EXPECT_NEAR(decimale(f->simpa->TextMatrix(r, 4)), std::round(x.freq * 100.0 / x.pres) / 100.0, 1e-9) << n;
-            EXPECT_EQ(f->simpa->TextMatrix(r, 5).toInt(), R.conEvento - x.ultEv) << n;
-            EXPECT_EQ(f->simpa->TextMatrix(r, 6).toInt(), x.sto) << n;
-            EXPECT_EQ(f->simpa->TextMatrix(r, 7), x.ultUsc ? Vb::toDate(a.getData(x.ultUsc)).toString(QStringLiteral("dd.MM.yyyy"))
-                                                           : QStringLiteral("-"))
-                << n;
-            if (r > 1)
-                EXPECT_GE(f->simpa->TextMatrix(r - 1, 1).toInt(), f->simpa->TextMatrix(r, 1).toInt()) << r;
-        }
+        confrontaNumeri(*f, a, R);
     };
     for (const Caso &k : casi)
         prova(k);
@@ -350,17 +357,36 @@ TEST_F(FinestraSpia, TheResultsAgreeWithTheDrawsAsTheRangeMoves)
 
 
 namespace capogioco_test {
-TEST_F(FinestraSpia, ScratchEsc)
+
+// Esc part way through stops the scan: the window says where it stopped, in the summary and
+// in the title that goes to the print and the exports, and shows the counts of the draws
+// examined, the same as a complete run over those draws.
+TEST_F(FinestraSpia, EscStopsTheScanAndSaysSo)
 {
+    cl_00_archivioita &a = *ArchiviReali::caricati().lotto;
     f->txtform->setText(QStringLiteral("1"));
-    f->Combo1->setCurrentIndex(0);
+    f->Combo1->setCurrentIndex(0); // Ambata
     {
-        EscAlPasso esc(3);
+        EscAlPasso esc(3); // at draw 300
         f->CmdElabora->click();
     }
-    fprintf(stderr, "msgs=%d tab=%d vis2=%d rows=%d cicli=%d\n%s\n", int(messaggi.size()), f->SSTab1->currentIndex(),
-            int(f->SSTab1->isTabVisible(2)), f->simpa->Rows(), f->dettcicli->Rows(), qPrintable(f->sommario->toPlainText()));
-    fprintf(stderr, "TAG=%s\n", qPrintable(f->simpa->Tag()));
+    EXPECT_TRUE(messaggi.isEmpty());
+    const QString fermata = QStringLiteral("Ricerca interrotta dopo l'estrazione 299: conteggi parziali");
+    EXPECT_TRUE(f->sommario->toPlainText().endsWith(fermata));
+    EXPECT_TRUE(f->simpa->Tag().startsWith(QStringLiteral("Numeri Spia\r\nFormazione di 1 numeri: 1 per la sorte: Ambata")));
+    EXPECT_TRUE(f->simpa->Tag().endsWith(fermata));
     fotografa(QStringLiteral("esc"));
+    std::map<int, std::set<int>> suSeStessa;
+    std::set<int> tutte;
+    for (int i = 1; i <= 11; ++i) {
+        tutte.insert(i);
+        suSeStessa[i] = {i};
+    }
+    a.finric = 299;
+    const Riferimento R = riferimento(a, {1}, tutte, suSeStessa, 1);
+    a.finric = a.NumeroEstrazioni;
+    ASSERT_GT(R.validi, 10);
+    confrontaNumeri(*f, a, R);
 }
-}
+
+} // namespace capogioco_test
