@@ -390,3 +390,73 @@ TEST_F(FinestraSpia, EscStopsTheScanAndSaysSo)
 }
 
 } // namespace capogioco_test
+
+namespace capogioco_test {
+
+// "Estrazioni Spia" on a Lotto wheel and on the SuperEnalotto (its Jolly in a column of its
+// own), the range moved with the window open: every number's row of the forecast against the
+// draws, and the report naming the last draw of the range.
+TEST_F(FinestraSpia, TheSpyDrawsForecastAgreesWithTheDraws)
+{
+    struct Caso
+    {
+        const char *nome;
+        int gioco, ruota, precedenti, daFine, primaFine;
+    };
+    const Caso casi[] = {
+        {"Lotto, Roma, three draws back", 0, 8, 3, 900, 12},
+        {"Lotto, Nazionale, one draw back, up to the last draw", 0, 11, 1, 400, 0},
+        {"SuperEnalotto, five draws back", 1, 0, 5, 700, 30},
+    };
+    for (const Caso &k : casi) {
+        SCOPED_TRACE(k.nome);
+        f->tipog1->setGioco(k.gioco);
+        cl_archivio &a = *ArchiviReali::archivioGioco(k.gioco);
+        a.finric = a.NumeroEstrazioni - k.primaFine;
+        a.iniric = a.finric - k.daFine;
+        f->Combo7->setCurrentIndex(1);
+        f->Combo3->setCurrentIndex(k.precedenti - 1);
+        if (k.gioco == 0)
+            f->Combo2->setCurrentIndex(k.ruota - 1);
+        f->CmdElabora->click();
+        ASSERT_TRUE(messaggi.isEmpty()) << messaggi.join(QLatin1Char('\n')).toStdString();
+        const int posizioni = k.gioco == 0 ? 5 : 7; // the SuperEnalotto's six and its Jolly
+        const auto numero = [&](int e, int pos) {
+            if (e > a.NumeroEstrazioni)
+                return 0;
+            return k.gioco == 0 ? a.getEstratto(e, k.ruota, pos) : a.getEstratto(e, pos);
+        };
+        std::vector<std::array<int, 8>> conta(91);
+        const int fin = a.finric, h = k.precedenti;
+        for (int j = 1; j <= h; ++j) {
+            const int spia = fin - h + j;
+            for (int pos = 1; pos <= posizioni; ++pos)
+                for (int i = a.iniric; i <= fin - h; ++i)
+                    if (numero(i, pos) == numero(spia, pos))
+                        for (int q = 1; q <= posizioni && numero(i + j + 1, q) > 0; ++q)
+                            ++conta[std::size_t(numero(i + j + 1, q))][std::size_t(q)];
+        }
+        ASSERT_EQ(f->simpa->Rows(), 91);
+        ASSERT_EQ(f->simpa->Cols(), posizioni + 2);
+        for (int r = 1; r <= 90; ++r) {
+            const int n = f->simpa->TextMatrix(r, 0).toInt();
+            int tot = 0;
+            for (int q = 1; q <= posizioni; ++q) {
+                ASSERT_EQ(f->simpa->TextMatrix(r, q).toInt(), conta[std::size_t(n)][std::size_t(q)]) << n << " " << q;
+                tot += q <= 6 ? conta[std::size_t(n)][std::size_t(q)] : 0;
+            }
+            ASSERT_EQ(f->simpa->TextMatrix(r, posizioni + 1).toInt(), tot) << n;
+            if (r > 1)
+                ASSERT_GE(f->simpa->TextMatrix(r - 1, posizioni + 1).toInt(), tot) << r;
+        }
+        EXPECT_TRUE(f->sommario->toPlainText().endsWith(
+            QStringLiteral("Pronostico per l'estrazione successiva a quella del ")
+            + Vb::toDate(a.getData(fin)).toString(QStringLiteral("dd.MM.yyyy"))));
+        EXPECT_TRUE(f->simpa->Tag().startsWith(QStringLiteral("Numeri Spia / Estrazioni-Spia\r\nRicerca per Estrazioni-Spia\r\n")));
+        a.iniric = 1;
+        a.finric = a.NumeroEstrazioni;
+    }
+    fotografa(QStringLiteral("previsione"));
+}
+
+} // namespace capogioco_test
