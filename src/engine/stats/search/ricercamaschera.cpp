@@ -184,10 +184,24 @@ Verifica CercaMaschera(const cl_archivio &lotto, const ParametriMaschera &p, Ris
         }
         r.trovate.push_back(n);
         r.ritardi.push_back(r.ritardo);
+        r.date.push_back({lotto.getData(n - a), lotto.getData(n), lotto.getData(n + b)});
         r.storico = std::max(r.storico, r.ritardo);
         r.ritardo = 0;
     }
     return {true, {}, {}};
+}
+
+bool CorrispondenzaAttuale(const cl_archivio &lotto, const ParametriMaschera &p, const RisultatoMaschera &r,
+                           std::size_t k)
+{
+    if (k >= r.trovate.size() || k >= r.date.size())
+        return false;
+    const int n = r.trovate[k];
+    const int estr[3] = {n - p.prima, n, n + p.dopo};
+    for (std::size_t d = 0; d < 3; ++d)
+        if (estr[d] < 1 || estr[d] > lotto.NumeroEstrazioni || lotto.getData(estr[d]) != r.date[k][d])
+            return false;
+    return true;
 }
 
 GrigliaRisultato ListaMaschera(const cl_archivio &lotto, const RisultatoMaschera &r)

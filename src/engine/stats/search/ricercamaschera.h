@@ -52,6 +52,7 @@ struct RisultatoMaschera
 {
     std::vector<int> trovate;  // draw N of each match
     std::vector<int> ritardi;  // the delay at each match
+    std::vector<std::array<double, 3>> date; // the dates of N - a, N and N + b of each match
     int ritardo = 0;
     int storico = 0;
 };
@@ -61,6 +62,11 @@ Verifica CercaMaschera(const cl_archivio &lotto, const ParametriMaschera &p, Ris
                        Progress &progresso = NullProgress::instance());
 // True when draw n fits the mask (the draws n - a and n + b must exist).
 [[nodiscard]] bool AdattaMaschera(const cl_archivio &lotto, const ParametriMaschera &p, int n);
+
+// True while the archive holds the three draws of match k where the search found them (a
+// draw inserted or deleted since moves them, a correction may change their dates).
+[[nodiscard]] bool CorrispondenzaAttuale(const cl_archivio &lotto, const ParametriMaschera &p,
+                                         const RisultatoMaschera &r, std::size_t k);
 
 // The list of matches: "Id", "Estr.", date, "Rit".
 [[nodiscard]] GrigliaRisultato ListaMaschera(const cl_archivio &lotto, const RisultatoMaschera &r);

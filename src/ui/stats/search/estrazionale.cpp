@@ -278,6 +278,15 @@ void estrazionale::MostraDettaglio()
     const int r = lista->Row();
     if (!lotto || r < 1 || r > int(m_risultato.trovate.size()))
         return;
+    if (!RicercaArchivio::CorrispondenzaAttuale(*lotto, m_ultima, m_risultato, std::size_t(r - 1))) {
+        // The draws moved since the search: other draws would show under this match.
+        MostraGriglia(*griddett, RicercaArchivio::DettaglioVuotoMaschera());
+        Label1->setText(RicercaArchivio::EsitoMaschera(m_risultato)
+                        + QStringLiteral("\nL'archivio è cambiato dopo la ricerca: premere \"Elabora\" per "
+                                         "aggiornare i risultati."));
+        return;
+    }
+    Label1->setText(RicercaArchivio::EsitoMaschera(m_risultato));
     MostraGriglia(*griddett, RicercaArchivio::DettaglioMaschera(*lotto, m_ultima, m_risultato.trovate[std::size_t(r - 1)]));
     griddett->show();
 }

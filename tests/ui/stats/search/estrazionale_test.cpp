@@ -441,3 +441,59 @@ TEST_F(FinestraEstrazionale, TheMatchesAgreeWithTheDrawsAsTheRangeMoves)
 
 } // namespace estrazionale_test
 
+namespace estrazionale_test {
+
+// Draws inserted or deleted by the archive window after a search move the draws of its
+// matches: a match whose three draws are no longer where the search found them shows no
+// draws, and the outcome says the archive changed; once they are back, the detail returns.
+TEST_F(FinestraEstrazionale, AMatchWhoseDrawsMovedShowsNoOtherDraws)
+{
+    cl_00_archivioita &a = *ArchiviReali::caricati().lotto;
+    auto *base = dynamic_cast<Archivi::ArchivioBase *>(&a);
+    ASSERT_TRUE(base);
+    scegli(1, 6, 1); // Bari, N, position 1: "P"
+    f->Check1->setChecked(true);
+    f->CmdElabora->click();
+    ASSERT_GT(f->risultato().trovate.size(), 3U);
+    const QString esito = f->Label1->text();
+    const int n = f->risultato().trovate[1];
+    // A draw inserted right after the second match's N: its N + 1 moves one place on.
+    Archivi::EstrazioneNuova nuova;
+    for (int r = 1; r <= 11; ++r)
+        for (int p = 1; p <= 5; ++p)
+            nuova.numeri.push_back(std::uint8_t(r <= 10 ? (7 * r + 3 * p) % 90 + 1 : 0));
+    nuova.data = a.getData(n) + 1;
+    QString errore;
+    ASSERT_TRUE(Archivi::ModificheEstrazioni::inserisci(*base, n, nuova, &errore)) << errore.toStdString();
+    struct Caso
+    {
+        int riga;
+        bool attuale;
+    };
+    for (const Caso &k : {Caso{1, true}, Caso{2, false}, Caso{3, false}}) {
+        SCOPED_TRACE(k.riga);
+        f->lista->setRow(k.riga);
+        f->MostraDettaglio();
+        const int m = f->risultato().trovate[std::size_t(k.riga - 1)];
+        EXPECT_EQ(f->griddett->TextMatrix(1, 6).isEmpty(), !k.attuale);
+        EXPECT_EQ(f->griddett->TextMatrix(0, 11).isEmpty(), !k.attuale);
+        if (k.attuale)
+            EXPECT_EQ(f->griddett->TextMatrix(1, 11), QString::number(a.getEstratto(m + 1, 1, 1)));
+        EXPECT_EQ(f->Label1->text() == esito, k.attuale) << f->Label1->text().toStdString();
+        if (!k.attuale)
+            EXPECT_TRUE(f->Label1->text().endsWith(
+                QStringLiteral("L'archivio è cambiato dopo la ricerca: premere \"Elabora\" per aggiornare i risultati.")));
+    }
+    f->lista->setRow(2);
+    fotografa(QStringLiteral("archiviocambiato"));
+    ASSERT_TRUE(Archivi::ModificheEstrazioni::elimina(*base, n + 1));
+    f->lista->setRow(3);
+    f->MostraDettaglio();
+    EXPECT_EQ(f->Label1->text(), esito);
+    EXPECT_EQ(f->griddett->TextMatrix(1, 6), QString::number(a.getEstratto(f->risultato().trovate[2], 1, 1)));
+    a.iniric = 1;
+    a.finric = a.NumeroEstrazioni;
+}
+
+} // namespace estrazionale_test
+
