@@ -497,3 +497,31 @@ TEST_F(FinestraEstrazionale, AMatchWhoseDrawsMovedShowsNoOtherDraws)
 
 } // namespace estrazionale_test
 
+namespace estrazionale_test {
+
+// The captions of the three draws stand over their blocks of the mask, at any width of the
+// window.
+TEST_F(FinestraEstrazionale, TheDrawCaptionsStandOverTheirBlocks)
+{
+    for (int larghezza : {900, 1200, 1600}) {
+        SCOPED_TRACE(larghezza);
+        f->resize(larghezza, 700);
+        f->show();
+        QApplication::processEvents();
+        const int sinistra = f->gridpara->mapTo(f, QPoint(0, 0)).x();
+        const QWidget *titoli[] = {f->Combo2, f->Label3, f->Combo3};
+        for (int b = 0; b < 3; ++b) {
+            const int primo = 1 + 5 * b;
+            const int x = sinistra + f->gridpara->viewport()->x();
+            const int da = x + f->gridpara->columnViewportPosition(primo);
+            const int a = x + f->gridpara->columnViewportPosition(primo + 4) + f->gridpara->columnWidth(primo + 4);
+            const QRect r(titoli[b]->mapTo(f, QPoint(0, 0)), titoli[b]->size());
+            EXPECT_EQ(r.left(), da) << b;
+            EXPECT_EQ(r.right() + 1, a) << b;
+        }
+    }
+    fotografa(QStringLiteral("blocchi"));
+}
+
+} // namespace estrazionale_test
+
