@@ -289,7 +289,9 @@ bool AnalizzaMaschera(const QByteArray &dati, CelleMaschera &celle, QString *err
         voce.clear();
         aperta = false;
     };
-    for (qsizetype i = 0; i < dati.size(); ++i) {
+    // A text editor may have marked the file as UTF-8 at its start.
+    const qsizetype inizio = dati.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    for (qsizetype i = inizio; i < dati.size(); ++i) {
         const char ch = dati[i];
         if (ch == '"') {
             virgolette = !virgolette;
