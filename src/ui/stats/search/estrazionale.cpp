@@ -89,7 +89,7 @@ QWidget *estrazionale::paginaParametri()
     const int colonna = Twips::toPixelsX(kColonnaMaschera);
     blocchi->setSpacing(0);
     blocchi->addSpacing(gridpara->frameWidth() + colonna);
-    for (QWidget *w : {static_cast<QWidget *>(Combo2), static_cast<QWidget *>(Label3), static_cast<QWidget *>(Combo3)}) {
+    for (QWidget *w : std::initializer_list<QWidget *>{Combo2, Label3, Combo3}) {
         w->setFixedWidth(5 * colonna);
         blocchi->addWidget(w);
     }
