@@ -14,6 +14,7 @@
 #include <stats/search/numerispia.h>
 
 #include "support/escalpasso.h"
+#include "support/eventiprova.h"
 #include "support/fotografie.h"
 #include "support/tempdatafolder.h"
 #include "support/testpaths.h"
@@ -22,6 +23,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDate>
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
@@ -457,6 +459,68 @@ TEST_F(FinestraSpia, TheSpyDrawsForecastAgreesWithTheDraws)
         a.finric = a.NumeroEstrazioni;
     }
     fotografa(QStringLiteral("previsione"));
+}
+
+} // namespace capogioco_test
+
+namespace capogioco_test {
+
+// Clicks on the header of the results grid sort the numbers under the titles: descending,
+// then ascending, then "Data Ult." by date, newest first; the title row stays on top and
+// every number keeps its row.
+TEST_F(FinestraSpia, HeaderClicksSortTheRowsUnderTheTitles)
+{
+    f->txtform->setText(QStringLiteral("1"));
+    f->Combo1->setCurrentIndex(0); // Ambata
+    f->CmdElabora->click();
+    f->show();
+    QApplication::processEvents();
+    const QStringList titoli{QStringLiteral("Numero"), QStringLiteral("Pres."), QStringLiteral("%"),
+                             QStringLiteral("Freq."), QStringLiteral("Freq./Pres."), QStringLiteral("Rit"),
+                             QStringLiteral("Sto"), QStringLiteral("Data Ult.")};
+    const auto riga = [this](int r) {
+        QStringList t;
+        for (int c = 0; c < f->simpa->Cols(); ++c)
+            t << f->simpa->TextMatrix(r, c);
+        return t;
+    };
+    std::set<QString> prima;
+    for (int r = 1; r < f->simpa->Rows(); ++r)
+        prima.insert(riga(r).join(QLatin1Char('|')));
+    ASSERT_EQ(prima.size(), 90U);
+    const auto clic = [this](int colonna) {
+        QWidget *vp = f->simpa->viewport();
+        EventiProva::mouseClick(vp, Qt::LeftButton, QPoint(f->simpa->columnViewportPosition(colonna) + 4, 4));
+        EventiProva::settle();
+    };
+    struct Caso
+    {
+        int colonna;
+        bool discendente;
+    };
+    for (const Caso &k : {Caso{5, true}, Caso{5, false}, Caso{7, true}}) {
+        SCOPED_TRACE(k.colonna);
+        clic(k.colonna);
+        ASSERT_EQ(f->simpa->Rows(), 91);
+        EXPECT_EQ(riga(0), titoli);
+        std::set<QString> dopo;
+        for (int r = 1; r < f->simpa->Rows(); ++r) {
+            dopo.insert(riga(r).join(QLatin1Char('|')));
+            if (r == 1)
+                continue;
+            const QString a = f->simpa->TextMatrix(r - 1, k.colonna), b = f->simpa->TextMatrix(r, k.colonna);
+            if (k.colonna == 7) {
+                const QDate da = QDate::fromString(a, QStringLiteral("dd.MM.yyyy")),
+                            db = QDate::fromString(b, QStringLiteral("dd.MM.yyyy"));
+                ASSERT_TRUE(da.isValid() && db.isValid());
+                EXPECT_GE(da, db) << r;
+            } else {
+                EXPECT_EQ(a.toInt() >= b.toInt(), k.discendente || a.toInt() == b.toInt()) << r;
+            }
+        }
+        EXPECT_EQ(dopo, prima);
+    }
+    fotografa(QStringLiteral("ordinata"));
 }
 
 } // namespace capogioco_test
