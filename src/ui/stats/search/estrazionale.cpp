@@ -194,6 +194,8 @@ RicercaArchivio::CelleMaschera estrazionale::celle() const
 
 void estrazionale::setCelle(const RicercaArchivio::CelleMaschera &celle)
 {
+    // The editor would show the choice of a cell that is being replaced.
+    Combo1->hide();
     for (int w = 1; w <= 11; ++w)
         for (int k = 1; k <= 15; ++k)
             gridpara->setTextMatrix(w, k, celle[std::size_t(RicercaArchivio::IndiceCellaMaschera(w, k))]);

@@ -33,6 +33,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 
 namespace estrazionale_test {
@@ -525,3 +526,40 @@ TEST_F(FinestraEstrazionale, TheDrawCaptionsStandOverTheirBlocks)
 
 } // namespace estrazionale_test
 
+
+namespace estrazionale_test {
+
+// The cell editor open over a cell never shows a choice the cell no longer holds: clearing
+// the mask or opening a mask file closes it.
+TEST_F(FinestraEstrazionale, ClearingOrOpeningAMaskClosesTheCellEditor)
+{
+    TempDataFolder cartella;
+    const QString percorso = cartella.path() + QStringLiteral("/vuota.mrc");
+    ASSERT_TRUE(f->salvaMaschera(percorso)); // the empty mask
+    f->show();
+    struct Caso
+    {
+        const char *nome;
+        std::function<void()> azione;
+    };
+    const Caso casi[] = {
+        {"Cancella", [this] { f->ClearButt->click(); }},
+        {"Apri Maschera", [this, &percorso] { ASSERT_TRUE(f->apriMaschera(percorso)); }},
+    };
+    for (const Caso &k : casi) {
+        SCOPED_TRACE(k.nome);
+        scegli(1, 6, 1); // Bari, N, position 1: "P"
+        f->gridpara->setRow(1);
+        f->gridpara->setCol(6);
+        f->apriEditor();
+        ASSERT_TRUE(f->Combo1->isVisible());
+        ASSERT_EQ(f->Combo1->currentText(), QStringLiteral("Pari"));
+        k.azione();
+        QApplication::processEvents();
+        EXPECT_EQ(f->gridpara->TextMatrix(1, 6), QString());
+        EXPECT_FALSE(f->Combo1->isVisible());
+    }
+    fotografa(QStringLiteral("editorchiuso"));
+}
+
+} // namespace estrazionale_test
