@@ -360,7 +360,7 @@ TEST_F(FinestraSpia, TheResultsAgreeWithTheDrawsAsTheRangeMoves)
 
 namespace capogioco_test {
 
-// Esc part way through stops the scan: the window says where it stopped, in the summary and
+// Esc pressed midway stops the scan: the window says where it stopped, in the summary and
 // in the title that goes to the print and the exports, and shows the counts of the draws
 // examined, the same as a complete run over those draws.
 TEST_F(FinestraSpia, EscStopsTheScanAndSaysSo)
