@@ -16,11 +16,19 @@ struct GrigliaRisultato
     std::vector<int> larghezze;   // twips per column; 0 keeps the default
     std::vector<int> allineamenti; // the grid's ColAlignment per column; -1 keeps the default
 
+    // A grid of one fixed row (the titles) and the given columns, the data rows to come. A
+    // row is fixed only above another, so the grid is cut to its fixed row afterwards:
+    // the titles then stay out of a sort and above the rows that scroll.
+    void rigaTitoli(int colonne)
+    {
+        celle.resize(2, colonne);
+        celle.setFixedRows(1);
+        celle.resize(1, colonne);
+    }
     // The title row alone: one column per title, all of the same width, centred.
     void intestazione(const QStringList &titoli, int larghezza)
     {
-        celle.resize(1, int(titoli.size()));
-        celle.setFixedRows(1);
+        rigaTitoli(int(titoli.size()));
         for (int c = 0; c < titoli.size(); ++c)
             celle.setText(0, c, titoli[c]);
         larghezze.assign(std::size_t(titoli.size()), larghezza);

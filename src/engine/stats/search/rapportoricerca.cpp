@@ -207,8 +207,7 @@ GrigliaRisultato ListaUscite(const cl_archivio &a, const Risultato &r)
     GrigliaRisultato g;
     const bool lotto = r.gioco == kLotto;
     const bool wfl = r.gioco == 6;
-    g.celle.resize(1, 8);
-    g.celle.setFixedRows(1);
+    g.rigaTitoli(8);
     const QStringList intestazioni = {QStringLiteral("Id"), QStringLiteral("Estr"), modLanguage::TestoLingua("dataU1", "singlewords", "Data"),
                                       lotto ? QStringLiteral("Ruota") : QStringLiteral("Gioco"),
                                       QStringLiteral("Rit"), QStringLiteral("Fre"), QStringLiteral("FreCumu"),

@@ -177,8 +177,7 @@ GrigliaRisultato RitardiDate(const RisultatoDate &r)
 {
     GrigliaRisultato g;
     g.celle.setTag(QStringLiteral("Frequenza dei ritardi"));
-    g.celle.resize(1, 2);
-    g.celle.setFixedRows(1);
+    g.rigaTitoli(2);
     g.celle.setText(0, 0, QStringLiteral("Rit"));
     g.celle.setText(0, 1, QStringLiteral("Fre"));
     g.larghezze = {2000, 4000};

@@ -85,6 +85,41 @@ bool adattaTabelle(const cl_archivio &lotto, const TabelleVincoli &t, const std:
     return true;
 }
 
+// The detail grid without draws: the wheels down column 0, the three blocks of five
+// columns (the middle one green), the block headings empty.
+GrigliaRisultato corniceDettaglio()
+{
+    GrigliaRisultato g;
+    g.celle.resize(12, 16);
+    g.celle.setFixedRows(1);
+    g.celle.setFixedCols(1);
+    g.celle.setMergeCells(GridSnapshot::MergeRestrictColumns);
+    g.celle.setMergeRow(0, true);
+    g.larghezze.assign(16, 400);
+    g.allineamenti.assign(16, 4);
+    for (int w = 1; w <= 11; ++w) {
+        g.celle.setText(w, 0, Principale::SiglaRuota(w));
+        for (int c = 1; c <= 15; ++c)
+            g.celle.setBackColor(w, c, c >= 6 && c <= 10 ? Rgb(200, 230, 200) : Rgb(255, 255, 255));
+    }
+    g.coloraRiga(0, Rgb(222, 222, 222));
+    g.coloraColonna(0, Rgb(222, 222, 222), 0);
+    g.celle.setTag(QStringLiteral("Dettaglio corrispondenze"));
+    return g;
+}
+
+// A text the cell editor can write: empty, "P", "D", "PR", "G" (any case) or a number 1..90.
+bool testoCellaMaschera(const QString &testo)
+{
+    const QString t = testo.trimmed().toUpper();
+    if (t.isEmpty() || t == QLatin1String("P") || t == QLatin1String("D") || t == QLatin1String("PR")
+        || t == QLatin1String("G"))
+        return true;
+    bool numero = false;
+    const int n = t.toInt(&numero);
+    return numero && n >= 1 && n <= 90;
+}
+
 } // namespace
 
 VincoloCella LeggiVincolo(const QString &testo)
@@ -149,10 +184,24 @@ Verifica CercaMaschera(const cl_archivio &lotto, const ParametriMaschera &p, Ris
         }
         r.trovate.push_back(n);
         r.ritardi.push_back(r.ritardo);
+        r.date.push_back({lotto.getData(n - a), lotto.getData(n), lotto.getData(n + b)});
         r.storico = std::max(r.storico, r.ritardo);
         r.ritardo = 0;
     }
     return {true, {}, {}};
+}
+
+bool CorrispondenzaAttuale(const cl_archivio &lotto, const ParametriMaschera &p, const RisultatoMaschera &r,
+                           std::size_t k)
+{
+    if (k >= r.trovate.size() || k >= r.date.size())
+        return false;
+    const int n = r.trovate[k];
+    const int estr[3] = {n - p.prima, n, n + p.dopo};
+    for (std::size_t d = 0; d < 3; ++d)
+        if (estr[d] < 1 || estr[d] > lotto.NumeroEstrazioni || lotto.getData(estr[d]) != r.date[k][d])
+            return false;
+    return true;
 }
 
 GrigliaRisultato ListaMaschera(const cl_archivio &lotto, const RisultatoMaschera &r)
@@ -169,16 +218,14 @@ GrigliaRisultato ListaMaschera(const cl_archivio &lotto, const RisultatoMaschera
     return g;
 }
 
+GrigliaRisultato DettaglioVuotoMaschera()
+{
+    return corniceDettaglio();
+}
+
 GrigliaRisultato DettaglioMaschera(const cl_archivio &lotto, const ParametriMaschera &p, int n)
 {
-    GrigliaRisultato g;
-    g.celle.resize(12, 16);
-    g.celle.setFixedRows(1);
-    g.celle.setFixedCols(1);
-    g.celle.setMergeCells(GridSnapshot::MergeRestrictColumns);
-    g.celle.setMergeRow(0, true);
-    g.larghezze.assign(16, 400);
-    g.allineamenti.assign(16, 4);
+    GrigliaRisultato g = corniceDettaglio();
     const int estr[3] = {n - p.prima, n, n + p.dopo};
     for (int d = 0; d < 3; ++d) {
         const QString titolo = QString::number(estr[d]) + QStringLiteral(" [") + lotto.StrData(estr[d]) + QLatin1Char(']');
@@ -186,8 +233,7 @@ GrigliaRisultato DettaglioMaschera(const cl_archivio &lotto, const ParametriMasc
             g.celle.setText(0, d * 5 + pos, titolo);
     }
     const TabelleVincoli t = tabelleMaschera(p.celle);
-    for (int w = 1; w <= 11; ++w) {
-        g.celle.setText(w, 0, Principale::SiglaRuota(w));
+    for (int w = 1; w <= 11; ++w)
         for (int d = 0; d < 3; ++d) {
             bool blocco = false;
             for (int pos = 1; pos <= 5; ++pos)
@@ -196,15 +242,10 @@ GrigliaRisultato DettaglioMaschera(const cl_archivio &lotto, const ParametriMasc
                 const int c = d * 5 + pos;
                 g.celle.setText(w, c, QString::number(lotto.getEstratto(estr[d], w, pos)));
                 const bool vincolata = t[std::size_t(d)][std::size_t(w)][std::size_t(pos)].tipo != Vincolo::Nessuno;
-                g.celle.setBackColor(w, c, (p.posizione ? vincolata : blocco) ? Rgb(255, 255, 0)
-                                           : d == 1                         ? Rgb(200, 230, 200)
-                                                                            : Rgb(255, 255, 255));
+                if (p.posizione ? vincolata : blocco)
+                    g.celle.setBackColor(w, c, Rgb(255, 255, 0));
             }
         }
-    }
-    g.coloraRiga(0, Rgb(222, 222, 222));
-    g.coloraColonna(0, Rgb(222, 222, 222), 0);
-    g.celle.setTag(QStringLiteral("Dettaglio corrispondenze"));
     return g;
 }
 
@@ -248,7 +289,9 @@ bool AnalizzaMaschera(const QByteArray &dati, CelleMaschera &celle, QString *err
         voce.clear();
         aperta = false;
     };
-    for (qsizetype i = 0; i < dati.size(); ++i) {
+    // A text editor may have marked the file as UTF-8 at its start.
+    const qsizetype inizio = dati.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    for (qsizetype i = inizio; i < dati.size(); ++i) {
         const char ch = dati[i];
         if (ch == '"') {
             virgolette = !virgolette;
@@ -272,6 +315,15 @@ bool AnalizzaMaschera(const QByteArray &dati, CelleMaschera &celle, QString *err
                           .arg(kCelleMaschera);
         return false;
     }
+    for (std::size_t i = 0; i < voci.size(); ++i)
+        if (!testoCellaMaschera(voci[i])) {
+            if (errore)
+                *errore = QStringLiteral("Il file non è una maschera di ricerca: la casella %1 contiene \"%2\", che non è "
+                                         "un vincolo (P, D, PR, G o un numero da 1 a 90).")
+                              .arg(i + 1)
+                              .arg(voci[i].trimmed().left(40));
+            return false;
+        }
     for (std::size_t i = 0; i < voci.size(); ++i)
         celle[i] = voci[i].trimmed();
     return true;

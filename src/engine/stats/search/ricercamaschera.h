@@ -52,6 +52,7 @@ struct RisultatoMaschera
 {
     std::vector<int> trovate;  // draw N of each match
     std::vector<int> ritardi;  // the delay at each match
+    std::vector<std::array<double, 3>> date; // the dates of N - a, N and N + b of each match
     int ritardo = 0;
     int storico = 0;
 };
@@ -62,11 +63,18 @@ Verifica CercaMaschera(const cl_archivio &lotto, const ParametriMaschera &p, Ris
 // True when draw n fits the mask (the draws n - a and n + b must exist).
 [[nodiscard]] bool AdattaMaschera(const cl_archivio &lotto, const ParametriMaschera &p, int n);
 
+// True while the archive holds the three draws of match k where the search found them (a
+// draw inserted or deleted since moves them, a correction may change their dates).
+[[nodiscard]] bool CorrispondenzaAttuale(const cl_archivio &lotto, const ParametriMaschera &p,
+                                         const RisultatoMaschera &r, std::size_t k);
+
 // The list of matches: "Id", "Estr.", date, "Rit".
 [[nodiscard]] GrigliaRisultato ListaMaschera(const cl_archivio &lotto, const RisultatoMaschera &r);
 // The three draws of match n side by side (N - a, N, N + b), the cells the mask of the
 // search constrains painted yellow.
 [[nodiscard]] GrigliaRisultato DettaglioMaschera(const cl_archivio &lotto, const ParametriMaschera &p, int n);
+// The same grid without draws, as each search starts it.
+[[nodiscard]] GrigliaRisultato DettaglioVuotoMaschera();
 // "k corrispondenze trovate.   Ritardo attuale: ..." or "Nessuna corrispondenza trovata.".
 [[nodiscard]] QString EsitoMaschera(const RisultatoMaschera &r);
 // The list's title for printing: "Vincoli:" and one line per constrained cell under the
@@ -76,7 +84,8 @@ Verifica CercaMaschera(const cl_archivio &lotto, const ParametriMaschera &p, Ris
 
 // The bytes of a mask file.
 [[nodiscard]] QByteArray TestoMaschera(const CelleMaschera &celle);
-// The cells of a mask file's bytes; false (and *errore) unless all 165 are there.
+// The cells of a mask file's bytes; false (and *errore) unless all 165 are there, each a
+// text the cell editor writes.
 bool AnalizzaMaschera(const QByteArray &dati, CelleMaschera &celle, QString *errore);
 // The file read whole, or refused: the cells stay as they were and *errore says why.
 bool ApriMaschera(const QString &percorso, CelleMaschera &celle, QString *errore);

@@ -11,6 +11,7 @@
 #include <core/principale.h>
 #include <platform/flexgrid.h>
 #include <platform/serviziui.h>
+#include <platform/twips.h>
 #include <print/cl_stampa.h>
 
 #include <QCheckBox>
@@ -32,6 +33,9 @@ T *nomeMaschera(T *w, const QString &nome)
     w->setObjectName(nome);
     return w;
 }
+
+// The width of every column of the mask, in twips.
+constexpr int kColonnaMaschera = 600;
 
 // The cell texts of the editor's items 1..4; items 5..94 are the numbers 1..90.
 const char *const kVociMaschera[] = {"P", "D", "PR", "G"};
@@ -78,13 +82,19 @@ QWidget *estrazionale::paginaParametri()
     }
     Label3 = nomeMaschera(new QLabel(QStringLiteral("Estrazione N")), QStringLiteral("Label3"));
     Label3->setAlignment(Qt::AlignCenter);
-    blocchi->addSpacing(60);
-    blocchi->addWidget(Combo2, 1);
-    blocchi->addWidget(Label3, 1);
-    blocchi->addWidget(Combo3, 1);
-    v->addLayout(blocchi);
     gridpara = nomeMaschera(new FlexGrid, QStringLiteral("gridpara"));
     preparaMaschera();
+    // Each block's caption stands over its five columns (1..5, 6..10, 11..15), whatever the
+    // width of the window.
+    const int colonna = Twips::toPixelsX(kColonnaMaschera);
+    blocchi->setSpacing(0);
+    blocchi->addSpacing(gridpara->frameWidth() + colonna);
+    for (QWidget *w : std::initializer_list<QWidget *>{Combo2, Label3, Combo3}) {
+        w->setFixedWidth(5 * colonna);
+        blocchi->addWidget(w);
+    }
+    blocchi->addStretch(1);
+    v->addLayout(blocchi);
     v->addWidget(gridpara, 1);
     Combo1 = nomeMaschera(new QComboBox(gridpara), QStringLiteral("Combo1"));
     Combo1->addItem(modLanguage::TestoLingua("nessuno", "selezione", "Nessuno"));
@@ -159,7 +169,7 @@ void estrazionale::preparaMaschera()
     g.celle.resize(12, 16);
     g.celle.setFixedRows(1);
     g.celle.setFixedCols(1);
-    g.larghezze.assign(16, 600);
+    g.larghezze.assign(16, kColonnaMaschera);
     g.allineamenti.assign(16, 4);
     for (int c = 1; c <= 15; ++c)
         g.celle.setText(0, c, QString::number((c - 1) % 5 + 1));
@@ -184,6 +194,8 @@ RicercaArchivio::CelleMaschera estrazionale::celle() const
 
 void estrazionale::setCelle(const RicercaArchivio::CelleMaschera &celle)
 {
+    // The editor would show the choice of a cell that is being replaced.
+    Combo1->hide();
     for (int w = 1; w <= 11; ++w)
         for (int k = 1; k <= 15; ++k)
             gridpara->setTextMatrix(w, k, celle[std::size_t(RicercaArchivio::IndiceCellaMaschera(w, k))]);
@@ -237,6 +249,9 @@ void estrazionale::RicercaMaschera()
     const cl_archivio *lotto = Principale::ArchivioGioco(0);
     if (!lotto)
         return;
+    // Each search starts from an empty detail: a search without matches shows, and prints,
+    // no draws of an earlier one.
+    MostraGriglia(*griddett, RicercaArchivio::DettaglioVuotoMaschera());
     RicercaArchivio::ParametriMaschera p;
     p.celle = celle();
     p.prima = Combo2->currentIndex() + 1;
@@ -275,6 +290,15 @@ void estrazionale::MostraDettaglio()
     const int r = lista->Row();
     if (!lotto || r < 1 || r > int(m_risultato.trovate.size()))
         return;
+    if (!RicercaArchivio::CorrispondenzaAttuale(*lotto, m_ultima, m_risultato, std::size_t(r - 1))) {
+        // The draws moved since the search: other draws would show under this match.
+        MostraGriglia(*griddett, RicercaArchivio::DettaglioVuotoMaschera());
+        Label1->setText(RicercaArchivio::EsitoMaschera(m_risultato)
+                        + QStringLiteral("\nL'archivio è cambiato dopo la ricerca: premere \"Elabora\" per "
+                                         "aggiornare i risultati."));
+        return;
+    }
+    Label1->setText(RicercaArchivio::EsitoMaschera(m_risultato));
     MostraGriglia(*griddett, RicercaArchivio::DettaglioMaschera(*lotto, m_ultima, m_risultato.trovate[std::size_t(r - 1)]));
     griddett->show();
 }

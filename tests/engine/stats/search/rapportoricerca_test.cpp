@@ -159,6 +159,7 @@ TEST_F(Rapporto, TheListStopsAtTenThousandRowsWithEtc)
     ASSERT_EQ(r.uscite.size(), 10005U);
     const GrigliaRisultato g = ListaUscite(*a, r);
     ASSERT_EQ(g.celle.rows(), kRigheLista + 1);
+    EXPECT_EQ(g.celle.fixedRows(), 1); // the titles stay out of a sort
     EXPECT_EQ(g.celle.text(kRigheLista - 1, 0), QStringLiteral("9999"));
     EXPECT_EQ(g.celle.text(kRigheLista, 0), QStringLiteral("etc."));
     EXPECT_EQ(g.celle.text(1, 3), QStringLiteral("Ba"));

@@ -229,6 +229,11 @@ TEST(RicercaMaschera, MaskFilesBytesRoundTripAndRefusal)
     ASSERT_TRUE(AnalizzaMaschera(virgole + "\r\n", v, &errore));
     EXPECT_EQ(v[3], QStringLiteral("G"));
 
+    // A file saved again by a text editor that marks it as UTF-8 reads the same.
+    CelleMaschera b{};
+    ASSERT_TRUE(AnalizzaMaschera("\xEF\xBB\xBF" + TestoMaschera(c), b, &errore)) << errore.toStdString();
+    EXPECT_EQ(b, c);
+
     // A file cut short is refused whole: the cells stay as they were.
     QFile f(percorso);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
