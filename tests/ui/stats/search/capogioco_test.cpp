@@ -279,8 +279,9 @@ void confrontaNumeri(capogioco &f, const cl_archivio &a, const Riferimento &R)
         EXPECT_EQ(f.simpa->TextMatrix(r, 7), x.ultUsc ? Vb::toDate(a.getData(x.ultUsc)).toString(QStringLiteral("dd.MM.yyyy"))
                                                        : QStringLiteral("-"))
             << n;
-        if (r > 1)
+        if (r > 1) {
             EXPECT_GE(f.simpa->TextMatrix(r - 1, 1).toInt(), f.simpa->TextMatrix(r, 1).toInt()) << r;
+        }
     }
 }
 
@@ -448,8 +449,9 @@ TEST_F(FinestraSpia, TheSpyDrawsForecastAgreesWithTheDraws)
                 tot += q <= 6 ? conta[std::size_t(n)][std::size_t(q)] : 0;
             }
             ASSERT_EQ(f->simpa->TextMatrix(r, posizioni + 1).toInt(), tot) << n;
-            if (r > 1)
+            if (r > 1) {
                 ASSERT_GE(f->simpa->TextMatrix(r - 1, posizioni + 1).toInt(), tot) << r;
+            }
         }
         EXPECT_TRUE(f->sommario->toPlainText().endsWith(
             QStringLiteral("Pronostico per l'estrazione successiva a quella del ")

@@ -478,12 +478,14 @@ TEST_F(FinestraEstrazionale, AMatchWhoseDrawsMovedShowsNoOtherDraws)
         const int m = f->risultato().trovate[std::size_t(k.riga - 1)];
         EXPECT_EQ(f->griddett->TextMatrix(1, 6).isEmpty(), !k.attuale);
         EXPECT_EQ(f->griddett->TextMatrix(0, 11).isEmpty(), !k.attuale);
-        if (k.attuale)
+        if (k.attuale) {
             EXPECT_EQ(f->griddett->TextMatrix(1, 11), QString::number(a.getEstratto(m + 1, 1, 1)));
+        }
         EXPECT_EQ(f->Label1->text() == esito, k.attuale) << f->Label1->text().toStdString();
-        if (!k.attuale)
+        if (!k.attuale) {
             EXPECT_TRUE(f->Label1->text().endsWith(
                 QStringLiteral("L'archivio è cambiato dopo la ricerca: premere \"Elabora\" per aggiornare i risultati.")));
+        }
     }
     f->lista->setRow(2);
     fotografa(QStringLiteral("archiviocambiato"));
