@@ -1,5 +1,6 @@
 // The main window: caption, strip, menus, draws bar, table menu exports and exit.
 #include "archivireali.h"
+#include "support/estrazioneinserita.h"
 #include "support/allamodale.h"
 #include "support/fotografie.h"
 #include "support/qtprinters.h"
@@ -1098,11 +1099,8 @@ TEST_F(ShellReale, TheDelayBandsWindowFollowsTheDrawsAddedAndDeleted)
     auto *a = dynamic_cast<Archivi::ArchivioBase *>(Principale::ArchivioGioco(0));
     ASSERT_TRUE(a);
     const int n = a->NumeroEstrazioni;
-    Archivi::EstrazioneNuova copia; // the last draw again, three days later
-    for (int r = 1; r <= 11; ++r)
-        for (int p = 1; p <= 5; ++p)
-            copia.numeri.push_back(std::uint8_t(a->getEstratto(n, r, p)));
-    copia.data = a->getData(n) + 3;
+    // The last draw again, three days later.
+    const Archivi::EstrazioneNuova copia = TestArchivi::copiaLotto(*a, n, a->getData(n) + 3);
 
     struct Caso
     {

@@ -14,6 +14,7 @@
 #include <stats/search/numerispia.h>
 
 #include "support/escalpasso.h"
+#include "support/estrazioneinserita.h"
 #include "support/eventiprova.h"
 #include "support/fotografie.h"
 #include "support/tempdatafolder.h"
@@ -337,20 +338,14 @@ TEST_F(FinestraSpia, TheResultsAgreeWithTheDrawsAsTheRangeMoves)
         prova(k);
     // A draw added by the archive window (the last one again, three days later) reaches the
     // next run: the range now ends on it.
-    auto *base = dynamic_cast<Archivi::ArchivioBase *>(&a);
-    ASSERT_TRUE(base);
-    Archivi::EstrazioneNuova copia;
-    for (int r = 1; r <= 11; ++r)
-        for (int p = 1; p <= 5; ++p)
-            copia.numeri.push_back(std::uint8_t(a.getEstratto(N, r, p)));
-    copia.data = a.getData(N) + 3;
-    ASSERT_TRUE(Archivi::ModificheEstrazioni::inserisci(*base, N, copia));
+    TestArchivi::EstrazioneInserita aggiunta(a, N, TestArchivi::copiaLotto(a, N, a.getData(N) + 3));
+    ASSERT_TRUE(aggiunta.ok()) << aggiunta.errore();
     ASSERT_EQ(a.finric, N + 1);
-    Caso aggiunta = casi[2];
-    aggiunta.nome = "every wheel on itself, up to the draw added";
-    aggiunta.fin = N + 1;
-    prova(aggiunta);
-    EXPECT_TRUE(Archivi::ModificheEstrazioni::elimina(*base, N + 1));
+    Caso finoAllAggiunta = casi[2];
+    finoAllAggiunta.nome = "every wheel on itself, up to the draw added";
+    finoAllAggiunta.fin = N + 1;
+    prova(finoAllAggiunta);
+    EXPECT_TRUE(aggiunta.togli());
     fotografa(QStringLiteral("intervallo"));
     a.iniric = 1;
     a.finric = N;

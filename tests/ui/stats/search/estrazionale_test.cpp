@@ -14,6 +14,7 @@
 #include <stats/search/apriricerca.h>
 #include <stats/search/estrazionale.h>
 
+#include "support/estrazioneinserita.h"
 #include "support/fotografie.h"
 #include "support/tempdatafolder.h"
 #include "support/testpaths.h"
@@ -421,21 +422,15 @@ TEST_F(FinestraEstrazionale, TheMatchesAgreeWithTheDrawsAsTheRangeMoves)
         prova(k);
     // A draw added by the archive window (the last one again, three days later): the next
     // search reaches it.
-    auto *base = dynamic_cast<Archivi::ArchivioBase *>(&a);
-    ASSERT_TRUE(base);
-    Archivi::EstrazioneNuova copia;
-    for (int r = 1; r <= 11; ++r)
-        for (int p = 1; p <= 5; ++p)
-            copia.numeri.push_back(std::uint8_t(a.getEstratto(N, r, p)));
-    copia.data = a.getData(N) + 3;
-    ASSERT_TRUE(Archivi::ModificheEstrazioni::inserisci(*base, N, copia));
-    Caso aggiunta = casi[1];
-    aggiunta.nome = "an even Bari number anywhere, up to the draw added";
-    aggiunta.fin = N + 1;
-    prova(aggiunta);
+    TestArchivi::EstrazioneInserita aggiunta(a, N, TestArchivi::copiaLotto(a, N, a.getData(N) + 3));
+    ASSERT_TRUE(aggiunta.ok()) << aggiunta.errore();
+    Caso finoAllAggiunta = casi[1];
+    finoAllAggiunta.nome = "an even Bari number anywhere, up to the draw added";
+    finoAllAggiunta.fin = N + 1;
+    prova(finoAllAggiunta);
     EXPECT_EQ(f->lista->TextMatrix(f->lista->Rows() - 1, 1).toInt(), N);
     fotografa(QStringLiteral("aggiunta"));
-    EXPECT_TRUE(Archivi::ModificheEstrazioni::elimina(*base, N + 1));
+    EXPECT_TRUE(aggiunta.togli());
     a.iniric = 1;
     a.finric = a.NumeroEstrazioni;
 }
@@ -450,8 +445,6 @@ namespace estrazionale_test {
 TEST_F(FinestraEstrazionale, AMatchWhoseDrawsMovedShowsNoOtherDraws)
 {
     cl_00_archivioita &a = *ArchiviReali::caricati().lotto;
-    auto *base = dynamic_cast<Archivi::ArchivioBase *>(&a);
-    ASSERT_TRUE(base);
     scegli(1, 6, 1); // Bari, N, position 1: "P"
     f->Check1->setChecked(true);
     f->CmdElabora->click();
@@ -464,8 +457,8 @@ TEST_F(FinestraEstrazionale, AMatchWhoseDrawsMovedShowsNoOtherDraws)
         for (int p = 1; p <= 5; ++p)
             nuova.numeri.push_back(std::uint8_t(r <= 10 ? (7 * r + 3 * p) % 90 + 1 : 0));
     nuova.data = a.getData(n) + 1;
-    QString errore;
-    ASSERT_TRUE(Archivi::ModificheEstrazioni::inserisci(*base, n, nuova, &errore)) << errore.toStdString();
+    TestArchivi::EstrazioneInserita inserita(a, n, nuova);
+    ASSERT_TRUE(inserita.ok()) << inserita.errore();
     struct Caso
     {
         int riga;
@@ -489,7 +482,7 @@ TEST_F(FinestraEstrazionale, AMatchWhoseDrawsMovedShowsNoOtherDraws)
     }
     f->lista->setRow(2);
     fotografa(QStringLiteral("archiviocambiato"));
-    ASSERT_TRUE(Archivi::ModificheEstrazioni::elimina(*base, n + 1));
+    ASSERT_TRUE(inserita.togli());
     f->lista->setRow(3);
     f->MostraDettaglio();
     EXPECT_EQ(f->Label1->text(), esito);

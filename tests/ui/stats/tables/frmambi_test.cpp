@@ -17,6 +17,7 @@
 #include <stats/tables/tabelleambi.h>
 
 #include "support/escalpasso.h"
+#include "support/estrazioneinserita.h"
 #include "support/fotografie.h"
 #include "support/lottostorico.h"
 #include "support/tempdatafolder.h"
@@ -492,21 +493,9 @@ TEST_F(FinestraAmbi, ADrawAppendedWithTheTableOpenCountsFromTheNextRun)
     const QString estremi = f->pannello(5);
     const QString tag = f->grid->Tag();
 
-    auto *base = dynamic_cast<Archivi::ArchivioBase *>(a);
-    ASSERT_TRUE(base);
-    Archivi::EstrazioneNuova nuova; // draw N - 500 again, three days after the last
-    for (int w = 1; w <= 11; ++w)
-        for (int p = 1; p <= 5; ++p)
-            nuova.numeri.push_back(std::uint8_t(e[std::size_t(N - 501)].n[std::size_t(w)][std::size_t(p)]));
-    nuova.data = a->getData(N) + 3;
-    ASSERT_TRUE(Archivi::ModificheEstrazioni::inserisci(*base, N, nuova));
-    // The appended draw goes whatever happens, for the tests that follow.
-    struct Togli
-    {
-        Archivi::ArchivioBase *a;
-        int n;
-        ~Togli() { Archivi::ModificheEstrazioni::elimina(*a, n); }
-    } togli{base, N + 1};
+    // Draw N - 500 again, three days after the last.
+    TestArchivi::EstrazioneInserita aggiunta(*a, N, TestArchivi::copiaLotto(*a, N - 500, a->getData(N) + 3));
+    ASSERT_TRUE(aggiunta.ok()) << aggiunta.errore();
     ASSERT_EQ(a->NumeroEstrazioni, N + 1);
     ASSERT_EQ(a->finric, N + 1);
     EXPECT_EQ(f->pannello(5), estremi);

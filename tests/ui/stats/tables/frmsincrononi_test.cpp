@@ -23,6 +23,7 @@
 
 #include "support/celletagliate.h"
 #include "support/escalpasso.h"
+#include "support/estrazioneinserita.h"
 #include "support/fotografie.h"
 #include "support/lottostorico.h"
 #include "support/testpaths.h"
@@ -578,8 +579,6 @@ TEST_F(FinestreSincronismo, ADrawAppendedWithTheWindowsOpenCountsFromTheNextRun)
         a->setNumero(n, true);
     for (int w = 1; w <= 11; ++w)
         a->setRuotaSel(w, true);
-    auto *base = dynamic_cast<Archivi::ArchivioBase *>(a);
-    ASSERT_TRUE(base);
     const QString ultima = QStringLiteral("[%1]").arg(N);
     const QString nuova = QStringLiteral("[%1]").arg(N + 1);
     for (const Finestra &f : finestre) {
@@ -590,19 +589,9 @@ TEST_F(FinestreSincronismo, ADrawAppendedWithTheWindowsOpenCountsFromTheNextRun)
         const QString estremi = f.estremi();
         const QStringList figure = f.figure();
         ASSERT_TRUE(estremi.contains(ultima)) << estremi.toStdString();
-        Archivi::EstrazioneNuova copia; // draw N - 200 again, three days after the last
-        for (int w = 1; w <= 11; ++w)
-            for (int p = 1; p <= 5; ++p)
-                copia.numeri.push_back(std::uint8_t(a->getEstratto(N - 200, w, p)));
-        copia.data = a->getData(N) + 3;
-        ASSERT_TRUE(Archivi::ModificheEstrazioni::inserisci(*base, N, copia));
-        // The appended draw goes whatever happens, for the windows and tests that follow.
-        struct Togli
-        {
-            Archivi::ArchivioBase *a;
-            int n;
-            ~Togli() { Archivi::ModificheEstrazioni::elimina(*a, n); }
-        } togli{base, N + 1};
+        // Draw N - 200 again, three days after the last.
+        TestArchivi::EstrazioneInserita aggiunta(*a, N, TestArchivi::copiaLotto(*a, N - 200, a->getData(N) + 3));
+        ASSERT_TRUE(aggiunta.ok()) << aggiunta.errore();
         ASSERT_EQ(a->finric, N + 1);
         EXPECT_EQ(f.estremi(), estremi);
         EXPECT_EQ(f.figure(), figure);
