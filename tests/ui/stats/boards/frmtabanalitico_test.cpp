@@ -24,6 +24,7 @@
 #include <QPushButton>
 
 #include "support/fotografie.h"
+#include "support/lottostorico.h"
 #include "support/tempdatafolder.h"
 #include "support/testpaths.h"
 
@@ -36,6 +37,9 @@
 #include <QTabWidget>
 
 #include <gtest/gtest.h>
+
+#include <map>
+#include <set>
 
 namespace frmtabanalitico_test {
 
@@ -465,6 +469,131 @@ TEST_F(FinestraTabellone, MarksAndDragOnTheAdvancedBoard)
     EXPECT_EQ(f->testoTrascinamentoAvanzato(piena, 1), QStringLiteral("Ba\t") + g.TextMatrix(piena, 1));
     EXPECT_TRUE(f->testoTrascinamentoAvanzato(vuota, 1).isEmpty());
     EXPECT_TRUE(f->testoTrascinamentoAvanzato(piena, 6).isEmpty());
+}
+
+// The board of one wheel at draw e, worked out from the archive's text: walking back over the
+// active draws in which the wheel was drawn (row 0 the newest), every number (per position:
+// every number at every position) stands in the row and column of its latest outing.
+// Key: (row, position); value: the number.
+std::map<std::pair<int, int>, int> tabelloneAForzaBruta(const std::vector<LottoStorico::Estrazione> &es,
+                                                        const std::set<int> &spente, int e, int ruota,
+                                                        bool perPosizione)
+{
+    std::map<std::pair<int, int>, int> out;
+    for (int n = 1; n <= 90; ++n)
+        for (int pos = perPosizione ? 1 : 0; pos <= (perPosizione ? 5 : 0); ++pos) {
+            int riga = -1;
+            for (int d = e; d >= 1; --d) {
+                const auto &x = es[std::size_t(d - 1)].n[std::size_t(ruota)];
+                if (spente.count(d) || x[1] == 0)
+                    continue;
+                ++riga;
+                int dove = 0;
+                for (int p = 1; p <= 5; ++p)
+                    if (x[std::size_t(p)] == n && (pos == 0 || p == pos))
+                        dove = p;
+                if (dove > 0) {
+                    out[{riga, dove}] = n;
+                    break;
+                }
+            }
+        }
+    return out;
+}
+
+// A player's boards over the real archive, checked cell by cell against a count made from the
+// archive's text: the last draw with all wheels, an older draw per position with inactive
+// draws in between, a draw before the Nazionale existed in compact view; each row's "Num"
+// and date, the title and the caption.
+TEST_F(FinestraTabellone, BoardCellsMatchACountFromTheArchiveText)
+{
+    const auto es = LottoStorico::leggi(TestPaths::sharedDataFile(QStringLiteral("lotto-storico.txt")));
+    const int n = a->NumeroEstrazioni;
+    ASSERT_EQ(int(es.size()), n);
+    int prima2005 = n;
+    while (prima2005 > 1 && es[std::size_t(prima2005 - 1)].data.year() >= 2005)
+        --prima2005;
+    struct Caso
+    {
+        const char *nome;
+        int estrazione;
+        std::set<int> spente;
+        std::vector<int> ruote;
+        const char *tasto; // toolbar check pressed for the case, or none
+    };
+    const Caso casi[] = {
+        {"last draw, eleven wheels", n, {}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, nullptr},
+        {"older draw per position, inactive draws", n - 1000, {n - 1002, n - 1009}, {1, 11}, "edet"},
+        {"before the Nazionale, compact", prima2005, {prima2005 - 1}, {8, 11}, "comp"},
+    };
+    FlexGrid &g = *f->grid;
+    for (const Caso &k : casi) {
+        SCOPED_TRACE(k.nome);
+        a->attivaTutte();
+        for (int d : k.spente)
+            a->setEstrProc(d, false);
+        for (int w = 1; w <= 11; ++w)
+            a->setRuotaSel(w, std::count(k.ruote.begin(), k.ruote.end(), w) > 0);
+        if (k.tasto)
+            f->pulsante(QString::fromLatin1(k.tasto))->setChecked(true);
+        f->estrazioneTab = k.estrazione;
+        ASSERT_TRUE(f->compila());
+        const bool perPosizione = f->pulsante(QStringLiteral("edet"))->isChecked();
+        EXPECT_EQ(f->Caption(), perPosizione ? QStringLiteral("Tabellone Analitico Lotto Italiano (Estratto Determinato)")
+                                             : QStringLiteral("Tabellone Analitico Lotto Italiano"));
+        EXPECT_EQ(f->lbltitolo->text(),
+                  QStringLiteral("Estrazione n. %1 / %2 di ").arg(k.estrazione).arg(n)
+                      + QLocale(QLocale::Italian).toString(es[std::size_t(k.estrazione - 1)].data,
+                                                           QStringLiteral("dddd dd.MM.yyyy")));
+        ASSERT_EQ(g.Cols(), 6 * int(k.ruote.size()) + 3);
+        // The active draws back from the board draw: the date of each step of the walk.
+        std::vector<int> passi;
+        for (int d = k.estrazione; d >= 1 && passi.size() < 400; --d)
+            if (!k.spente.count(d))
+                passi.push_back(d);
+        std::map<int, int> numPerRiga;
+        std::set<int> righeAttese;
+        for (std::size_t b = 0; b < k.ruote.size(); ++b) {
+            const int w = k.ruote[b];
+            const auto atteso = tabelloneAForzaBruta(es, k.spente, k.estrazione, w, perPosizione);
+            EXPECT_EQ(atteso.size(), perPosizione ? 450u : w == 11 && k.estrazione == prima2005 ? 0u : 90u) << w;
+            for (const auto &[cella, numero] : atteso) {
+                ++numPerRiga[cella.first];
+                righeAttese.insert(cella.first);
+            }
+            // Every cell of the wheel's block, row by row through the delays the grid shows.
+            for (int r = 2; r < g.Rows(); ++r) {
+                const int ritardo = g.TextMatrix(r, 0).toInt();
+                for (int p = 1; p <= 5; ++p) {
+                    const auto it = atteso.find({ritardo, p});
+                    ASSERT_EQ(g.TextMatrix(r, 6 * int(b) + p), it == atteso.end() ? QString() : QString::number(it->second))
+                        << "wheel " << w << " delay " << ritardo << " position " << p;
+                }
+            }
+        }
+        // The rows: every delay up to the last one, or in compact view only those holding a number.
+        const int ultimo = *righeAttese.rbegin();
+        std::vector<int> mostrati;
+        for (int r = 2; r < g.Rows(); ++r)
+            mostrati.push_back(g.TextMatrix(r, 0).toInt());
+        std::vector<int> attesi;
+        for (int r = 0; r <= ultimo; ++r)
+            if (!k.tasto || QLatin1String(k.tasto) != QLatin1String("comp") || righeAttese.count(r))
+                attesi.push_back(r);
+        ASSERT_EQ(mostrati, attesi);
+        const int num = g.Cols() - 2;
+        for (int r = 2; r < g.Rows(); ++r) {
+            const int ritardo = g.TextMatrix(r, 0).toInt();
+            EXPECT_EQ(g.TextMatrix(r, num), QString::number(numPerRiga[ritardo])) << ritardo;
+            if (ritardo < int(passi.size()))
+                EXPECT_EQ(g.TextMatrix(r, num + 1),
+                          es[std::size_t(passi[std::size_t(ritardo)] - 1)].data.toString(QStringLiteral("dd/MM/yyyy")))
+                    << ritardo;
+        }
+        if (k.tasto)
+            f->pulsante(QString::fromLatin1(k.tasto))->setChecked(false);
+    }
+    a->attivaTutte();
 }
 
 } // namespace frmtabanalitico_test
