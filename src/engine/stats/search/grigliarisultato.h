@@ -19,8 +19,12 @@ struct GrigliaRisultato
     // The title row alone: one column per title, all of the same width, centred.
     void intestazione(const QStringList &titoli, int larghezza)
     {
-        celle.resize(1, int(titoli.size()));
+        // A grid takes a fixed row only while it has a row below it; it keeps it when it
+        // shrinks back to the title row alone, so that the titles stay fixed over the rows
+        // appended later.
+        celle.resize(2, int(titoli.size()));
         celle.setFixedRows(1);
+        celle.resize(1, int(titoli.size()));
         for (int c = 0; c < titoli.size(); ++c)
             celle.setText(0, c, titoli[c]);
         larghezze.assign(std::size_t(titoli.size()), larghezza);
