@@ -383,10 +383,20 @@ bool frmTabAnalitico::compila()
     compilaAvanzato();
     aggiornaStoria();
     const int n = m_lotto->NumeroEstrazioni;
+    m_estrazioniCompilate = n;
     pulsante(QStringLiteral("av"))->setEnabled(estrazioneTab < n);
     pulsante(QStringLiteral("fine"))->setEnabled(estrazioneTab < n);
     pulsante(QStringLiteral("ind"))->setEnabled(estrazioneTab > 1);
     return true;
+}
+
+void frmTabAnalitico::aggiornaArchivio()
+{
+    if (!m_lotto || m_lotto->NumeroEstrazioni < 1)
+        return;
+    const std::int32_t n = m_lotto->NumeroEstrazioni;
+    estrazioneTab = estrazioneTab >= m_estrazioniCompilate ? n : std::min(estrazioneTab, n);
+    compila();
 }
 
 void frmTabAnalitico::disegna(const GrigliaTabellone::Griglia &g)
