@@ -514,7 +514,8 @@ void frmTabAnalitico::comando(const QString &chiave)
         if (lavoro.setGrid(grid->snapshot(), false))
             lavoro.StampaSub(QStringLiteral("tabellone analitico"), paginaAiuto(), false);
     } else if (chiave == QLatin1String("esphtml")) {
-        Principale::EsportaHtml(*grid, QStringLiteral("Tabellone Analitico"), QString(), this);
+        // The page's title lines are the grid's own: "Tabellone Analitico" and the board draw.
+        Principale::EsportaHtml(*grid, QString(), QString(), this);
     }
 }
 
@@ -905,8 +906,10 @@ void frmTabAnalitico::statisticheRiga(int ruota)
     TabelloneAvanzato::StatisticheRiga s;
     {
         ProgressRun run(Notifiche::progresso(), QStringLiteral("Statistiche di riga..."));
-        if (!TabelloneAvanzato::Statistiche(*m_lotto, ruota, m_lotto->iniric, estrazioneTab, s, Notifiche::progresso()))
+        if (!TabelloneAvanzato::Statistiche(*m_lotto, ruota, m_lotto->iniric, estrazioneTab, s, Notifiche::progresso())) {
+            Label1->setText(QStringLiteral("Statistiche di riga: elaborazione interrotta dall'utente."));
             return;
+        }
     }
     Principale::ColoraColonna(*gridav, 15, Principale::ColoreEvidenza1, 2);
     Principale::ColoraColonna(*gridav, 16, Principale::ColoreEvidenza2, 2);

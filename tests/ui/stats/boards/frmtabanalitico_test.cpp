@@ -18,11 +18,13 @@
 #include <stats/boards/tabelloneavanzato.h>
 #include <common/frmgrafico.h>
 #include <platform/chartcontrol.h>
+#include <core/modcvdialog.h>
 #include <stats/tables/statisticheestratti.h>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 
+#include "support/escalpasso.h"
 #include "support/fotografie.h"
 #include "support/lottostorico.h"
 #include "support/tempdatafolder.h"
@@ -32,6 +34,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QLocale>
 #include <QTabBar>
 #include <QTabWidget>
@@ -594,6 +597,53 @@ TEST_F(FinestraTabellone, BoardCellsMatchACountFromTheArchiveText)
             f->pulsante(QString::fromLatin1(k.tasto))->setChecked(false);
     }
     a->attivaTutte();
+}
+
+// The board exported as a page and handed to the print keeps its title and its draw: the
+// page's heading and the print header read "Tabellone Analitico" and the title line.
+TEST_F(FinestraTabellone, ExportAndPrintKeepTheTitleAndTheBoardDraw)
+{
+    static QString pagina;
+    pagina = stato().cartella->file(QStringLiteral("tabellone.htm"));
+    QFile::remove(pagina);
+    f->estrazioneTab = a->NumeroEstrazioni - 12;
+    ASSERT_TRUE(f->compila());
+    const QString titolo = f->lbltitolo->text();
+    ASSERT_TRUE(titolo.startsWith(QStringLiteral("Estrazione n. %1 / ").arg(a->NumeroEstrazioni - 12)));
+    EXPECT_EQ(f->grid->Tag(), QStringLiteral("Tabellone Analitico\r\n") + titolo);
+    modCvDialog::ImpostaRispostaDialoghi([](const QString &, const QString &proposto) {
+        EXPECT_TRUE(proposto.endsWith(QStringLiteral("Tabellone Analitico"))) << proposto.toStdString();
+        return pagina;
+    });
+    f->comando(QStringLiteral("esphtml"));
+    modCvDialog::ImpostaRispostaDialoghi(nullptr);
+    QFile file(pagina);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString html = QString::fromLatin1(file.readAll());
+    const QString prima = QStringLiteral("Estrazione n. %1 / %2").arg(a->NumeroEstrazioni - 12).arg(a->NumeroEstrazioni);
+    const auto titoloPagina = html.indexOf(QStringLiteral("Tabellone Analitico"));
+    ASSERT_GE(titoloPagina, 0);
+    EXPECT_GT(html.indexOf(prima), titoloPagina) << "the board draw under the title";
+    EXPECT_LT(html.indexOf(prima), html.indexOf(QStringLiteral("<table"), Qt::CaseInsensitive)) << "before the grid";
+}
+
+// Esc during the row statistics of the advanced board: the label says they were stopped and
+// their columns stay empty, with no figures of an earlier run.
+TEST_F(FinestraTabellone, EscDuringTheRowStatisticsSaysSo)
+{
+    f->chkStatRiga->setChecked(true);
+    f->compilaAvanzato();
+    FlexGrid &g = *f->gridav;
+    ASSERT_FALSE(g.TextMatrix(2, 15).isEmpty());
+    {
+        EscAlPasso esc(3);
+        f->compilaAvanzato();
+    }
+    EXPECT_EQ(f->Label1->text(), QStringLiteral("Statistiche di riga: elaborazione interrotta dall'utente."));
+    for (int r = 2; r < g.Rows(); ++r)
+        for (int c = 15; c <= 22; ++c)
+            ASSERT_EQ(g.TextMatrix(r, c), QString()) << r << "," << c;
+    f->chkStatRiga->setChecked(false);
 }
 
 } // namespace frmtabanalitico_test
