@@ -646,4 +646,54 @@ TEST_F(FinestraTabellone, EscDuringTheRowStatisticsSaysSo)
     f->chkStatRiga->setChecked(false);
 }
 
+// "Mostra i numeri già estratti" and "Evidenzia estratti estrazione successiva" against the
+// archive's text: an empty cell shows, in grey, the number its row's draw had there; a cell
+// is yellow when its number came out on its wheel in the next draw (at its own position in
+// the per-position board).
+TEST_F(FinestraTabellone, DrawnNumbersAndNextDrawMarksMatchTheArchiveText)
+{
+    const auto es = LottoStorico::leggi(TestPaths::sharedDataFile(QStringLiteral("lotto-storico.txt")));
+    ASSERT_EQ(int(es.size()), a->NumeroEstrazioni);
+    const int e = a->NumeroEstrazioni - 30;
+    const std::vector<int> ruote = {5, 11};
+    for (int w = 1; w <= 11; ++w)
+        a->setRuotaSel(w, w == 5 || w == 11);
+    f->pulsante(QStringLiteral("nasc"))->setChecked(true);
+    f->pulsante(QStringLiteral("succ"))->setChecked(true);
+    f->estrazioneTab = e;
+    FlexGrid &g = *f->grid;
+    for (bool perPosizione : {false, true}) {
+        SCOPED_TRACE(perPosizione);
+        f->pulsante(QStringLiteral("edet"))->setChecked(perPosizione);
+        ASSERT_TRUE(f->compila());
+        const auto &dopo = es[std::size_t(e)].n; // draw e + 1
+        for (std::size_t b = 0; b < ruote.size(); ++b) {
+            const int w = ruote[b];
+            const auto tavola = tabelloneAForzaBruta(es, {}, e, w, perPosizione);
+            std::vector<int> righe; // the draws of the wheel's rows
+            for (int d = e; d >= 1 && righe.size() < 60; --d)
+                if (es[std::size_t(d - 1)].n[std::size_t(w)][1] > 0)
+                    righe.push_back(d);
+            for (int r = 0; r < 60; ++r)
+                for (int p = 1; p <= 5; ++p) {
+                    const int col = 6 * int(b) + p;
+                    g.setRow(r + 2);
+                    g.setCol(col);
+                    const auto it = tavola.find({r, p});
+                    const int n = it != tavola.end() ? it->second
+                                                      : es[std::size_t(righe[std::size_t(r)] - 1)].n[std::size_t(w)][std::size_t(p)];
+                    ASSERT_EQ(g.TextMatrix(r + 2, col), QString::number(n)) << w << " " << r << " " << p;
+                    if (it == tavola.end())
+                        EXPECT_EQ(g.CellForeColor(), Vb::RGB(188, 188, 188)) << w << " " << r << " " << p;
+                    const auto &prossimi = dopo[std::size_t(w)];
+                    const bool uscito = perPosizione ? prossimi[std::size_t(p)] == n
+                                                     : std::count(prossimi.begin() + 1, prossimi.end(), n) > 0;
+                    EXPECT_EQ(g.CellBackColor() == 0x00FFFFu, uscito) << w << " " << r << " " << p << " " << n;
+                }
+        }
+    }
+    for (const char *k : {"nasc", "succ", "edet"})
+        f->pulsante(QString::fromLatin1(k))->setChecked(false);
+}
+
 } // namespace frmtabanalitico_test
