@@ -33,6 +33,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 #include <utility>
@@ -456,6 +457,81 @@ TEST_F(FinestraTabAmbi, AChangeOfTheDrawsIsSaidOverTheTableOfThePreviousArchive)
         }
         EXPECT_EQ(f->pannello(1), intervallo);
         EXPECT_EQ(f->pannello(2), tabella);
+    }
+}
+
+// One wheel's pair table against the archive's text, row by row up to delay 80: the pairs
+// of each position pair, N.A. (pairs not drawn again since), the expected N.A.T., RSL (the
+// nearest newer row where one of the row's pairs came out again) and the date; with the row
+// filter only the rows with that many intact pairs, in compact view every row with one.
+TEST_F(FinestraTabAmbi, OneWheelRowsMatchACountFromTheArchiveText)
+{
+    const auto e = LottoStorico::leggi(TestPaths::sharedDataFile(QStringLiteral("lotto-storico.txt")));
+    cl_00_archivioita &a = *s->lotto;
+    const int N = a.NumeroEstrazioni;
+    ASSERT_EQ(int(e.size()), N);
+    struct Caso
+    {
+        const char *nome;
+        int voce, ruota, filtro;
+        bool compatta;
+    };
+    const Caso casi[] = {
+        {"Nazionale", 11, 11, 0, false},
+        {"Roma, rows with 9 intact pairs", 7, 8, 9, false},
+        {"Palermo compact", 6, 7, 0, true},
+    };
+    const int pos[10][2] = {{1, 2}, {1, 3}, {1, 4}, {1, 5}, {2, 3}, {2, 4}, {2, 5}, {3, 4}, {3, 5}, {4, 5}};
+    std::unique_ptr<frmTabAmbi> f(ApriTabelloneAmbi(nullptr, 2, 0));
+    const FlexGrid &g = *f->grid;
+    for (const Caso &k : casi) {
+        SCOPED_TRACE(k.nome);
+        f->Combo1->setCurrentIndex(k.voce);
+        f->Combo2->setCurrentIndex(k.filtro);
+        f->Check1->setChecked(k.compatta);
+        ASSERT_TRUE(f->elabora());
+        // The wheel's rows: its draws back from the range's end.
+        std::vector<int> righe;
+        for (int d = N; d >= 1 && righe.size() <= 80; --d)
+            if (e[std::size_t(d - 1)].n[std::size_t(k.ruota)][1] > 0)
+                righe.push_back(d);
+        std::map<Ambo, int> ultima; // the newest row of each pair met so far
+        std::vector<int> attesi;
+        int cumul = 0;
+        std::map<int, int> rigaGriglia;
+        for (int r = 1; r < g.Rows(); ++r)
+            rigaGriglia[g.TextMatrix(r, 0).toInt()] = r;
+        for (int r = 0; r <= 80; ++r) {
+            const auto &n = e[std::size_t(righe[std::size_t(r)] - 1)].n[std::size_t(k.ruota)];
+            int intatti = 0, rsl = r;
+            QStringList testi;
+            for (const auto &pq : pos) {
+                const Ambo c{std::min(n[std::size_t(pq[0])], n[std::size_t(pq[1])]), std::max(n[std::size_t(pq[0])], n[std::size_t(pq[1])])};
+                testi << QStringLiteral("%1.%2").arg(c.first, 2, 10, QLatin1Char('0')).arg(c.second, 2, 10, QLatin1Char('0'));
+                const auto it = ultima.find(c);
+                if (it == ultima.end())
+                    ++intatti;
+                else
+                    rsl = std::min(rsl, it->second);
+            }
+            for (const auto &pq : pos)
+                ultima[{std::min(n[std::size_t(pq[0])], n[std::size_t(pq[1])]), std::max(n[std::size_t(pq[0])], n[std::size_t(pq[1])])}] = r;
+            const bool mostrata = k.filtro ? intatti == k.filtro : !k.compatta || intatti > 0;
+            ASSERT_EQ(rigaGriglia.count(r) > 0, mostrata) << r;
+            if (!mostrata)
+                continue;
+            cumul += intatti;
+            const int riga = rigaGriglia[r];
+            SCOPED_TRACE(r);
+            EXPECT_EQ(g.TextMatrix(riga, 1), e[std::size_t(righe[std::size_t(r)] - 1)].data.toString(QStringLiteral("dd.MM.yyyy")));
+            for (int j = 0; j < 10; ++j)
+                EXPECT_EQ(g.TextMatrix(riga, j + 2), testi[j]) << j;
+            EXPECT_EQ(g.TextMatrix(riga, 12), QString::number(intatti));
+            EXPECT_NEAR(g.TextMatrix(riga, 13).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(),
+                        10.0 * std::pow(3995.0 / 4005.0, r), 0.005);
+            EXPECT_EQ(g.TextMatrix(riga, 14), QString::number(cumul));
+            EXPECT_EQ(g.TextMatrix(riga, 15), QString::number(rsl));
+        }
     }
 }
 
