@@ -392,7 +392,8 @@ bool frmTabAnalitico::compila()
 
 void frmTabAnalitico::aggiornaArchivio()
 {
-    if (!m_lotto || m_lotto->NumeroEstrazioni < 1)
+    // Another game's draws changed: the board, its marks and its scroll stay as they are.
+    if (!m_lotto || m_lotto->NumeroEstrazioni < 1 || m_tabellone->copiaAggiornata())
         return;
     const std::int32_t n = m_lotto->NumeroEstrazioni;
     estrazioneTab = estrazioneTab >= m_estrazioniCompilate ? n : std::min(estrazioneTab, n);

@@ -43,8 +43,9 @@ public:
     // Builds and shows the board at the board draw; false when no wheel is selected.
     bool compila();
     // The board over the Lotto draws as they are now, called by the main window after every
-    // change of the draws: a board on the last draw moves to the new last one, another keeps
-    // its draw while it exists (else the last one); the title counts the draws again.
+    // change of the draws: when the Lotto draws changed, a board on the last draw moves to the
+    // new last one, another keeps its draw while it exists (else the last one), and the title
+    // counts the draws again.
     Q_INVOKABLE void aggiornaArchivio();
     // Moves the board to the draw of a date (an invalid date asks for it).
     void vaiaData(const QDate &datavai);

@@ -696,4 +696,34 @@ TEST_F(FinestraTabellone, DrawnNumbersAndNextDrawMarksMatchTheArchiveText)
         f->pulsante(QString::fromLatin1(k))->setChecked(false);
 }
 
+// The main window calls the board after every change of the draws of any game: a change of
+// the Lotto draws rebuilds it at once, one of another game (no change to the Lotto) leaves
+// the board and its pen marks as they are.
+TEST_F(FinestraTabellone, TheBoardFollowsTheLottoDrawsAndKeepsItsMarksOtherwise)
+{
+    FlexGrid &g = *f->grid;
+    const int n = a->NumeroEstrazioni;
+    const int prima = a->getEstratto(n, 1, 1);
+    const int altro = prima == 90 ? 1 : prima + 1;
+    f->setColorePenna(0x0000FF);
+    f->pulsante(QStringLiteral("penna"))->trigger();
+    g.setRow(5);
+    g.setCol(3);
+    emit g.MouseUp(1, 0, 0, 0);
+    f->pulsante(QStringLiteral("penna"))->trigger();
+    f->aggiornaArchivio();
+    g.setRow(5);
+    g.setCol(3);
+    EXPECT_EQ(g.CellBackColor(), 0x0000FFu) << "no Lotto change: the mark stays";
+    a->setEstratto(n, 1, 1, altro);
+    f->aggiornaArchivio();
+    a->setEstratto(n, 1, 1, prima);
+    EXPECT_EQ(g.TextMatrix(2, 1), QString::number(altro));
+    g.setRow(5);
+    g.setCol(3);
+    EXPECT_NE(g.CellBackColor(), 0x0000FFu) << "rebuilt";
+    f->aggiornaArchivio();
+    EXPECT_EQ(g.TextMatrix(2, 1), QString::number(prima));
+}
+
 } // namespace frmtabanalitico_test
