@@ -667,9 +667,12 @@ TEST_F(FinestraTabellone, DrawnNumbersAndNextDrawMarksMatchTheArchiveText)
         f->pulsante(QStringLiteral("edet"))->setChecked(perPosizione);
         ASSERT_TRUE(f->compila());
         const auto &dopo = es[std::size_t(e)].n; // draw e + 1
+        std::map<int, int> numPerRiga; // board numbers only: the grey ones do not count
         for (std::size_t b = 0; b < ruote.size(); ++b) {
             const int w = ruote[b];
             const auto tavola = tabelloneAForzaBruta(es, {}, e, w, perPosizione);
+            for (const auto &[cella, numero] : tavola)
+                ++numPerRiga[cella.first];
             std::vector<int> righe; // the draws of the wheel's rows
             for (int d = e; d >= 1 && righe.size() < 60; --d)
                 if (es[std::size_t(d - 1)].n[std::size_t(w)][1] > 0)
@@ -691,6 +694,8 @@ TEST_F(FinestraTabellone, DrawnNumbersAndNextDrawMarksMatchTheArchiveText)
                     EXPECT_EQ(g.CellBackColor() == 0x00FFFFu, uscito) << w << " " << r << " " << p << " " << n;
                 }
         }
+        for (int r = 0; r < 60; ++r)
+            EXPECT_EQ(g.TextMatrix(r + 2, g.Cols() - 2), QString::number(numPerRiga[r])) << r;
     }
     for (const char *k : {"nasc", "succ", "edet"})
         f->pulsante(QString::fromLatin1(k))->setChecked(false);
