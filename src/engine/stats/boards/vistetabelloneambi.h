@@ -40,7 +40,7 @@ struct Vista
 
 // The ten regional wheels together (a Lotto model).
 [[nodiscard]] Vista mostraTutte(const Modello &m, const cl_archivio &a,
-                                           Progress &progress = NullProgress::instance());
+                                Progress &progress = NullProgress::instance());
 // One Lotto wheel 1..11, or (ruota 0) the table of another game.
 [[nodiscard]] Vista mostraRuota(const Modello &m, const cl_archivio &a, int ruota, const OpzioniVista &o,
                                 Progress &progress = NullProgress::instance());
