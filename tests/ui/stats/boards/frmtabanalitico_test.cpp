@@ -36,6 +36,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -729,6 +730,29 @@ TEST_F(FinestraTabellone, TheBoardFollowsTheLottoDrawsAndKeepsItsMarksOtherwise)
     EXPECT_NE(g.CellBackColor(), 0x0000FFu) << "rebuilt";
     f->aggiornaArchivio();
     EXPECT_EQ(g.TextMatrix(2, 1), QString::number(prima));
+}
+
+// The deviations of the advanced board ("Scarto" of the counts and of the row statistics):
+// a deviation that rounds to zero reads as zero, never with a minus sign.
+TEST_F(FinestraTabellone, AdvancedBoardDeviationsNeverReadMinusZero)
+{
+    f->chkStatRiga->setChecked(true);
+    const FlexGrid &g = *f->gridav;
+    int zeri = 0;
+    for (int voce : {0, 7, 10}) {
+        f->Combo2->setCurrentIndex(voce);
+        f->compilaAvanzato();
+        for (int r = 2; r < g.Rows(); ++r)
+            for (int c : {10, 19}) {
+                const QString t = g.TextMatrix(r, c);
+                const bool zero = !t.isEmpty() && t.count(QRegularExpression(QStringLiteral("[1-9]"))) == 0;
+                zeri += zero;
+                EXPECT_FALSE(zero && t.startsWith(QLatin1Char('-'))) << voce << " " << r << "," << c << " " << t.toStdString();
+            }
+    }
+    EXPECT_GT(zeri, 0) << "the sample should hold deviations of zero";
+    f->Combo2->setCurrentIndex(0);
+    f->chkStatRiga->setChecked(false);
 }
 
 } // namespace frmtabanalitico_test
