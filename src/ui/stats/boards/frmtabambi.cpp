@@ -242,6 +242,8 @@ void frmTabAmbi::aggiornaArchivio()
     m_pannelli[0]->setText(QStringLiteral("Archivio modificato, premere Elabora. Tabella precedente: ")
                            + m_pannelli[0]->text());
     scriviIntestazione();
+    // The searches would list the previous archive's figures in a window of their own.
+    pulsante(QStringLiteral("ricerca"))->setEnabled(false);
 }
 
 void frmTabAmbi::interrotta()
@@ -290,8 +292,8 @@ void frmTabAmbi::gridMouseDown(int button, int /*shift*/, double /*x*/, double /
 
 frmgrid *frmTabAmbi::ricercaTabellone()
 {
-    // The searches read the Lotto table of the last completed scan.
-    if (!m_modello.lotto() || m_modello.ruote.size() < 12)
+    // The searches read the Lotto table of the last completed scan, while it is the archive's.
+    if (!m_modello.lotto() || m_modello.ruote.size() < 12 || !pulsante(QStringLiteral("ricerca"))->isEnabled())
         return nullptr;
     const int modo = m_modello.modo;
     const QString plurale = modo == 2 ? QStringLiteral("Ambi") : QStringLiteral("Terni");

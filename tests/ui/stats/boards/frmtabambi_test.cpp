@@ -452,11 +452,13 @@ TEST_F(FinestraTabAmbi, AChangeOfTheDrawsIsSaidOverTheTableOfThePreviousArchive)
         if (k.detto) {
             EXPECT_EQ(f->pannello(1), "Archivio modificato, premere Elabora. Tabella precedente: " + intervallo);
             EXPECT_TRUE(f->grid->Tag().contains(f->pannello(1)));
+            EXPECT_FALSE(f->pulsante("ricerca")->isEnabled()) << "no search in the previous archive's table";
             foto(f.get(), "ambi_archivio_modificato");
             ASSERT_TRUE(f->elabora());
         }
         EXPECT_EQ(f->pannello(1), intervallo);
         EXPECT_EQ(f->pannello(2), tabella);
+        EXPECT_EQ(f->pulsante("ricerca")->isEnabled(), k.gioco == 0);
     }
 }
 
