@@ -1020,6 +1020,8 @@ void kvmain::AggiornaFinestre()
             QMetaObject::invokeMethod(w, "aggiornaArchivio");
         } else if (n == QLatin1String("frmfasce")) {
             QMetaObject::invokeMethod(w, "impostabarra");
+        } else if (n == QLatin1String("frmTabAnalitico") || n == QLatin1String("frmTabAmbi")) {
+            QMetaObject::invokeMethod(w, "aggiornaArchivio");
         } else if (n == QLatin1String("frmArcSuper")) {
             QMetaObject::invokeMethod(w, "impostabarra");
             QMetaObject::invokeMethod(w, "elabora");

@@ -16,6 +16,8 @@
 #include <shell/barraruote.h>
 #include <shell/kvmain.h>
 #include <shell/strisciaprogresso.h>
+#include <stats/boards/frmtabambi.h>
+#include <stats/boards/frmtabanalitico.h>
 #include <stats/delays/frmfasce.h>
 #include <stats/tables/frmtva.h>
 
@@ -1137,6 +1139,71 @@ TEST_F(ShellReale, TheDelayBandsWindowFollowsTheDrawsAddedAndDeleted)
                     visti.insert(a->getEstratto(e, r, p));
             EXPECT_EQ(f->gridFascePre->TextMatrix(r + 1, 1), QString::number(visti.size())) << "wheel " << r;
         }
+    }
+}
+
+// The analytic board follows the Lotto draws changed while it is open, as the delay bands do:
+// a board on the last draw moves to a draw appended, the title counts the draws again and
+// the board's first row is that draw's; after a deletion it stands on a draw still there. The
+// pair board open beside it says its table is of the archive as it was.
+TEST_F(ShellReale, TheAnalyticBoardFollowsTheDrawsAddedAndDeletedAndThePairBoardSaysSo)
+{
+    kvmain w;
+    w.resize(1200, 700);
+    w.show();
+    w.mostraBarra(0);
+    w.voce(QStringLiteral("mnustat_tab(0)"))->trigger();
+    w.voce(QStringLiteral("mnuTabAmbi(2)"))->trigger();
+    ASSERT_EQ(w.area()->subWindowList().size(), 2);
+    auto *f = qobject_cast<frmTabAnalitico *>(w.area()->subWindowList().first()->widget());
+    auto *ambi = qobject_cast<frmTabAmbi *>(w.area()->subWindowList().last()->widget());
+    ASSERT_TRUE(f && ambi);
+    ASSERT_TRUE(ambi->elabora());
+    auto *a = dynamic_cast<Archivi::ArchivioBase *>(Principale::ArchivioGioco(0));
+    ASSERT_TRUE(a);
+    const int n = a->NumeroEstrazioni;
+    ASSERT_EQ(f->estrazioneTab, n);
+    Archivi::EstrazioneNuova copia; // the last draw again, three days later
+    for (int r = 1; r <= 11; ++r)
+        for (int p = 1; p <= 5; ++p)
+            copia.numeri.push_back(std::uint8_t(a->getEstratto(n, r, p)));
+    copia.data = a->getData(n) + 3;
+
+    struct Caso
+    {
+        const char *cambio;
+        std::function<bool()> fai;
+        int ultima, scelta;
+    };
+    const Caso casi[] = {
+        {"appended on the last draw", [&] { return Archivi::ModificheEstrazioni::inserisci(*a, n, copia); }, n + 1, n + 1},
+        {"last two deleted on the last draw",
+         [&] { return Archivi::ModificheEstrazioni::elimina(*a, n + 1) && Archivi::ModificheEstrazioni::elimina(*a, n); },
+         n - 1, n - 1},
+        {"last deleted on an earlier draw",
+         [&] {
+             f->estrazioneTab = n - 5;
+             f->compila();
+             return Archivi::ModificheEstrazioni::elimina(*a, n - 1);
+         },
+         n - 2, n - 5},
+    };
+    for (const Caso &k : casi) {
+        SCOPED_TRACE(k.cambio);
+        ASSERT_TRUE(k.fai());
+        ASSERT_EQ(a->NumeroEstrazioni, k.ultima);
+        EXPECT_EQ(f->estrazioneTab, k.scelta);
+        const QDate data = Vb::toDate(a->getData(k.scelta));
+        EXPECT_EQ(f->lbltitolo->text(), QStringLiteral("Estrazione n. %1 / %2 di ").arg(k.scelta).arg(k.ultima)
+                                            + QLocale(QLocale::Italian).toString(data, QStringLiteral("dddd dd.MM.yyyy")));
+        EXPECT_EQ(f->pulsante(QStringLiteral("av"))->isEnabled(), k.scelta < k.ultima);
+        // Row 0 of the board: the chosen draw's date and its Bari numbers.
+        const int colonnaData = f->grid->Cols() - 1;
+        EXPECT_EQ(f->grid->TextMatrix(2, colonnaData), data.toString(QStringLiteral("dd/MM/yyyy")));
+        for (int p = 1; p <= 5; ++p)
+            EXPECT_EQ(f->grid->TextMatrix(2, p), QString::number(a->getEstratto(k.scelta, 1, p)));
+        EXPECT_TRUE(ambi->pannello(1).startsWith(QStringLiteral("Archivio modificato, premere Elabora."))) << ambi->pannello(1).toStdString();
+        ASSERT_TRUE(ambi->elabora());
     }
 }
 

@@ -64,6 +64,12 @@ std::int32_t rigaRuota(const Modello &m, int k, std::int32_t r)
     return r < m.righe(k) ? r : -1;
 }
 
+// Panel 1 of every view: the search range with its count of draws.
+QString testoIntervallo(const cl_archivio &a)
+{
+    return a.stringaEstremi(0, 0, true);
+}
+
 } // namespace
 
 double attesi(int combPerRiga, std::int32_t totComb, std::int32_t r)
@@ -90,9 +96,11 @@ QString titoloColonna(int j, const std::array<int, 3> &p)
     return QStringLiteral("%1 (%2)").arg(j).arg(pos.join(QLatin1Char('-')));
 }
 
-GrigliaRisultato mostraTutte(const Modello &m, const cl_archivio &a, Progress &progress)
+Vista mostraTutte(const Modello &m, const cl_archivio &a, Progress &progress)
 {
-    GrigliaRisultato out;
+    Vista v;
+    v.pannello1 = testoIntervallo(a);
+    GrigliaRisultato &out = v.griglia;
     QStringList titoli = {QStringLiteral("Rit."), QStringLiteral("Data Estr.")};
     for (int k = 1; k <= 10; ++k)
         titoli << Principale::NomeRuota(k);
@@ -107,7 +115,7 @@ GrigliaRisultato mostraTutte(const Modello &m, const cl_archivio &a, Progress &p
     g.setMergeCol(0, true);
     g.setMergeCol(1, true);
     if (!m.lotto() || m.ruote.size() < 11)
-        return out;
+        return v;
 
     const std::size_t dim = std::size_t(dimensioneIndici(m.modo));
     Incontri inc{std::vector<std::int32_t>(dim, 0), std::vector<std::int32_t>(dim, 0)};
@@ -176,7 +184,7 @@ GrigliaRisultato mostraTutte(const Modello &m, const cl_archivio &a, Progress &p
             break;
         }
     g.setRows(ultimaConRit + 1);
-    return out;
+    return v;
 }
 
 Vista mostraRuota(const Modello &m, const cl_archivio &a, int ruota, const OpzioniVista &o, Progress &progress)
@@ -244,7 +252,7 @@ Vista mostraRuota(const Modello &m, const cl_archivio &a, int ruota, const Opzio
     for (int c = 2; c <= cpr + 1 && ultimaPiena > 0; ++c)
         g.setBackColor(ultimaPiena, c, kUltimaPiena);
     out.coloraColonna(0, Principale::ColoreEvidenza1, 1);
-    v.pannello1 = a.stringaEstremi(0, 0, true);
+    v.pannello1 = testoIntervallo(a);
     v.pannello2 = (m.lotto() ? QStringLiteral("Ruota di ") + Principale::NomeRuota(w) : Principale::NomeGioco(m.gioco))
                   + QStringLiteral(" [%1").arg(m.totComb)
                   + (m.modo == 2 ? QStringLiteral(" AMBI TOTALI]") : QStringLiteral(" TERNI TOTALI]"));

@@ -34,13 +34,13 @@ struct Vista
 {
     GrigliaRisultato griglia;
     QString pannello1; // the range with its count of draws
-    QString pannello2; // "Ruota di Bari [4005 AMBI TOTALI]"
+    QString pannello2; // "Ruota di Bari [4005 AMBI TOTALI]"; empty for all the wheels together
     bool limiteSuperato = false; // the 10eLotto table was cut at delay 300
 };
 
 // The ten regional wheels together (a Lotto model).
-[[nodiscard]] GrigliaRisultato mostraTutte(const Modello &m, const cl_archivio &a,
-                                           Progress &progress = NullProgress::instance());
+[[nodiscard]] Vista mostraTutte(const Modello &m, const cl_archivio &a,
+                                Progress &progress = NullProgress::instance());
 // One Lotto wheel 1..11, or (ruota 0) the table of another game.
 [[nodiscard]] Vista mostraRuota(const Modello &m, const cl_archivio &a, int ruota, const OpzioniVista &o,
                                 Progress &progress = NullProgress::instance());

@@ -365,7 +365,12 @@ QString Decimali(double v, int d)
 {
     QLocale l;
     l.setNumberOptions(QLocale::OmitGroupSeparator);
-    return l.toString(v, 'f', d);
+    QString t = l.toString(v, 'f', d);
+    // A small negative value that rounds to zero shows no minus sign ("-0" reads as a deficit).
+    const QString zero = l.toString(0.0, 'f', d);
+    if (t.startsWith(l.negativeSign()) && t.mid(l.negativeSign().size()) == zero)
+        t = zero;
+    return t;
 }
 
 QString TestoMisura(const cl_archivio &a, const Statistiche &s, int numero, int ruota, int misura,

@@ -98,7 +98,8 @@ enum class Stile {
     Top,      // the top tables: Rc/Sto tested with the shown record
     Dettaglio // the wheel detail: as Top, ICs with 2 decimals, IR and mUR of 0 as "-"
 };
-// A number with d decimals in the platform's regional format, without group separators.
+// A number with d decimals in the platform's regional format, without group separators; a
+// value that rounds to zero has no minus sign.
 [[nodiscard]] QString Decimali(double v, int d);
 // The cell text of a measure of number n on wheel w.
 [[nodiscard]] QString TestoMisura(const cl_archivio &a, const Statistiche &s, int numero, int ruota,

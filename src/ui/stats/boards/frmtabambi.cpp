@@ -197,40 +197,68 @@ bool frmTabAmbi::elabora()
     if (!m_archivio)
         return false;
     Progress &p = Notifiche::progresso();
-    // A stopped scan leaves the previous table and its model as they were; the scan works
-    // in a second model whose memory serves the next scans.
+    // The scan works in a second model whose memory serves the next scans.
     const TabelloneAmbi::Opzioni o{m_modo, chkjolly->isVisible() && chkjolly->isChecked()};
-    if (!TabelloneAmbi::calcolaRitardi(*m_archivio, o, m_scansione, p))
+    if (!TabelloneAmbi::calcolaRitardi(*m_archivio, o, m_scansione, p)) {
+        interrotta();
         return false;
+    }
     std::swap(m_modello, m_scansione);
     const TabelloneAmbi::OpzioniVista opzioni{Check1->isChecked(), std::max(Combo2->currentIndex(), 0)};
     m_vistaTutte = m_gioco == 0 && Combo1->currentIndex() == kVoceTutte;
+    const int ruota = m_gioco == 0 ? (Combo1->currentIndex() == 11 ? 11 : Combo1->currentIndex() + 1) : 0;
+    const TabelloneAmbi::Vista v = m_vistaTutte ? TabelloneAmbi::mostraTutte(m_modello, *m_archivio, p)
+                                                : TabelloneAmbi::mostraRuota(m_modello, *m_archivio, ruota, opzioni, p);
     grid->setVisible(false);
-    if (m_vistaTutte) {
-        MostraGriglia(*grid, TabelloneAmbi::mostraTutte(m_modello, *m_archivio, p));
-        // The wheels are the columns' titles; the status bar names this run's range and no
-        // longer the wheel of an earlier one.
-        m_pannelli[0]->setText(m_archivio->stringaEstremi(0, 0, true));
-        m_pannelli[1]->clear();
-    } else {
-        const int ruota = m_gioco == 0 ? (Combo1->currentIndex() == 11 ? 11 : Combo1->currentIndex() + 1) : 0;
-        const auto v = TabelloneAmbi::mostraRuota(m_modello, *m_archivio, ruota, opzioni, p);
-        MostraGriglia(*grid, v.griglia);
-        m_pannelli[0]->setText(v.pannello1);
-        m_pannelli[1]->setText(v.pannello2);
-        if (v.limiteSuperato)
-            Avvisi::mostra(Caption(),
-                           QStringLiteral("Limite di memoria superato. Per il 10eLotto è possibile mostrare "
-                                          "solamente le prime 300 estrazioni."),
-                           Avvisi::Icona::Informazione);
-    }
+    MostraGriglia(*grid, v.griglia);
+    m_pannelli[0]->setText(v.pannello1);
+    m_pannelli[1]->setText(v.pannello2);
+    if (v.limiteSuperato)
+        Avvisi::mostra(Caption(),
+                       QStringLiteral("Limite di memoria superato. Per il 10eLotto è possibile mostrare "
+                                      "solamente le prime 300 estrazioni."),
+                       Avvisi::Icona::Informazione);
     Principale::CentraColonne(*grid);
     grid->setVisible(true);
     pulsante(QStringLiteral("ricerca"))->setEnabled(m_gioco == 0);
     pulsante(QStringLiteral("tabella"))->setEnabled(true);
+    m_estrazioniTabella = m_archivio->matriceEstr();
+    scriviIntestazione();
+    return true;
+}
+
+void frmTabAmbi::scriviIntestazione()
+{
     grid->setTag(Caption() + QStringLiteral("\r\n") + pannello(1) + QStringLiteral("\r\n") + pannello(2)
                  + QStringLiteral("\r\n"));
-    return true;
+}
+
+void frmTabAmbi::aggiornaArchivio()
+{
+    const cl_archivio *a = Principale::ArchivioGioco(m_modello.gioco);
+    if (!a || m_estrazioniTabella.estrazioni() == 0 || a->matriceEstr() == m_estrazioniTabella)
+        return;
+    m_estrazioniTabella = {};
+    m_pannelli[0]->setText(QStringLiteral("Archivio modificato, premere Elabora. Tabella precedente: ")
+                           + m_pannelli[0]->text());
+    scriviIntestazione();
+    // The searches would list the previous archive's figures in a window of their own.
+    pulsante(QStringLiteral("ricerca"))->setEnabled(false);
+}
+
+void frmTabAmbi::interrotta()
+{
+    // The table and the model of an earlier run must not stand as this one's: the grid keeps
+    // its titles only, the searches and the table menu wait for the next complete run.
+    m_modello = TabelloneAmbi::Modello{};
+    m_estrazioniTabella = {};
+    m_vistaTutte = false;
+    grid->setRows(grid->FixedRows());
+    grid->setTag(QString());
+    m_pannelli[0]->setText(QStringLiteral("Elaborazione interrotta dall'utente."));
+    m_pannelli[1]->clear();
+    pulsante(QStringLiteral("ricerca"))->setEnabled(false);
+    pulsante(QStringLiteral("tabella"))->setEnabled(false);
 }
 
 void frmTabAmbi::comando(const QString &chiave)
@@ -264,8 +292,8 @@ void frmTabAmbi::gridMouseDown(int button, int /*shift*/, double /*x*/, double /
 
 frmgrid *frmTabAmbi::ricercaTabellone()
 {
-    // The searches read the Lotto table of the last completed scan.
-    if (!m_modello.lotto() || m_modello.ruote.size() < 12)
+    // The searches read the Lotto table of the last completed scan, while it is the archive's.
+    if (!m_modello.lotto() || m_modello.ruote.size() < 12 || !pulsante(QStringLiteral("ricerca"))->isEnabled())
         return nullptr;
     const int modo = m_modello.modo;
     const QString plurale = modo == 2 ? QStringLiteral("Ambi") : QStringLiteral("Terni");

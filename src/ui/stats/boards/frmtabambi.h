@@ -4,6 +4,7 @@
 // searches the Lotto table of the last scan; a combination drags out as "07.45\tBa".
 #pragma once
 
+#include <archives/cl_archivio.h>
 #include <platform/finestrafiglia.h>
 #include <stats/boards/tabelloneambi.h>
 
@@ -18,7 +19,6 @@ class QComboBox;
 class QLabel;
 class QStatusBar;
 class QToolBar;
-class cl_archivio;
 class frmgrid;
 class tipog;
 
@@ -39,6 +39,9 @@ public:
     [[nodiscard]] int gioco() const { return m_gioco; }
     // Scan and view; false when the scan was stopped.
     bool elabora();
+    // Called by the main window after every change of the draws: when the draws of the
+    // table's game changed, the status bar says the table is of the archive as it was.
+    Q_INVOKABLE void aggiornaArchivio();
     // A toolbar command by key: "tabella", "ricerca", "elabora".
     void comando(const QString &chiave);
     [[nodiscard]] QAction *pulsante(const QString &chiave) const;
@@ -63,6 +66,10 @@ public:
 private:
     void riempiFiltro();
     void aggiornaOpzioni();
+    // A scan stopped with Esc: the window says so and shows no table.
+    void interrotta();
+    // The grid's print and export header: the caption and the two panels.
+    void scriviIntestazione();
     void gridMouseDown(int button, int shift, double x, double y);
 
     int m_modo = 2;
@@ -71,5 +78,7 @@ private:
     TabelloneAmbi::Modello m_modello;
     TabelloneAmbi::Modello m_scansione;
     bool m_vistaTutte = false;
+    // The draws the table shown was made of (empty when no table is shown).
+    Archivi::MatriceEstrazioni m_estrazioniTabella;
     std::array<QLabel *, 2> m_pannelli{};
 };

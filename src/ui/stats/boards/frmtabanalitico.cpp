@@ -383,10 +383,21 @@ bool frmTabAnalitico::compila()
     compilaAvanzato();
     aggiornaStoria();
     const int n = m_lotto->NumeroEstrazioni;
+    m_estrazioniCompilate = n;
     pulsante(QStringLiteral("av"))->setEnabled(estrazioneTab < n);
     pulsante(QStringLiteral("fine"))->setEnabled(estrazioneTab < n);
     pulsante(QStringLiteral("ind"))->setEnabled(estrazioneTab > 1);
     return true;
+}
+
+void frmTabAnalitico::aggiornaArchivio()
+{
+    // Another game's draws changed: the board, its marks and its scroll stay as they are.
+    if (!m_lotto || m_lotto->NumeroEstrazioni < 1 || m_tabellone->copiaAggiornata())
+        return;
+    const std::int32_t n = m_lotto->NumeroEstrazioni;
+    estrazioneTab = estrazioneTab >= m_estrazioniCompilate ? n : std::min(estrazioneTab, n);
+    compila();
 }
 
 void frmTabAnalitico::disegna(const GrigliaTabellone::Griglia &g)
@@ -504,7 +515,8 @@ void frmTabAnalitico::comando(const QString &chiave)
         if (lavoro.setGrid(grid->snapshot(), false))
             lavoro.StampaSub(QStringLiteral("tabellone analitico"), paginaAiuto(), false);
     } else if (chiave == QLatin1String("esphtml")) {
-        Principale::EsportaHtml(*grid, QStringLiteral("Tabellone Analitico"), QString(), this);
+        // The page's title lines are the grid's own: "Tabellone Analitico" and the board draw.
+        Principale::EsportaHtml(*grid, QString(), QString(), this);
     }
 }
 
@@ -895,8 +907,10 @@ void frmTabAnalitico::statisticheRiga(int ruota)
     TabelloneAvanzato::StatisticheRiga s;
     {
         ProgressRun run(Notifiche::progresso(), QStringLiteral("Statistiche di riga..."));
-        if (!TabelloneAvanzato::Statistiche(*m_lotto, ruota, m_lotto->iniric, estrazioneTab, s, Notifiche::progresso()))
+        if (!TabelloneAvanzato::Statistiche(*m_lotto, ruota, m_lotto->iniric, estrazioneTab, s, Notifiche::progresso())) {
+            Label1->setText(QStringLiteral("Statistiche di riga: elaborazione interrotta dall'utente."));
             return;
+        }
     }
     Principale::ColoraColonna(*gridav, 15, Principale::ColoreEvidenza1, 2);
     Principale::ColoraColonna(*gridav, 16, Principale::ColoreEvidenza2, 2);

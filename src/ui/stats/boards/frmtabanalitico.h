@@ -42,6 +42,11 @@ public:
 
     // Builds and shows the board at the board draw; false when no wheel is selected.
     bool compila();
+    // The board over the Lotto draws as they are now, called by the main window after every
+    // change of the draws: when the Lotto draws changed, a board on the last draw moves to the
+    // new last one, another keeps its draw while it exists (else the last one), and the title
+    // counts the draws again.
+    Q_INVOKABLE void aggiornaArchivio();
     // Moves the board to the draw of a date (an invalid date asks for it).
     void vaiaData(const QDate &datavai);
     // A toolbar command by key ("ind", "av", "fine", "vaia", "testo", "font3", ...).
@@ -128,5 +133,7 @@ private:
     std::uint32_t m_colorePenna = 0x00FFFF;
     std::array<bool, 12> m_blocchiLarghi{};
     int m_blocchi = 0;
+    // The archive's draw count at the last compile.
+    std::int32_t m_estrazioniCompilate = 0;
     DatiGrafico m_datiGrafico;
 };

@@ -429,10 +429,15 @@ TEST_F(TabelloneAmbiReale, AllWheelsBandsListEachPairAtItsSmallestDelay)
 {
     Modello m;
     ASSERT_TRUE(TabelloneAmbi::calcolaRitardi(lotto(), {2, false}, m));
-    const GridSnapshot g = TabelloneAmbi::mostraTutte(m, lotto()).celle;
+    const TabelloneAmbi::Vista v = TabelloneAmbi::mostraTutte(m, lotto());
+    const GridSnapshot &g = v.griglia.celle;
     std::int32_t cumul = 0;
     EXPECT_EQ(bandeTrovate(g, &cumul), bandeAttese(lotto(), 2));
     EXPECT_EQ(cumul, 4005);
+    // The status bar of the view: the range with its count of draws, no wheel.
+    EXPECT_EQ(v.pannello1, lotto().stringaEstremi(0, 0, true));
+    EXPECT_EQ(v.pannello2, "");
+    EXPECT_EQ(g.fixedRows(), 1) << "the titles stay over the bands scrolled";
     EXPECT_EQ(g.text(0, 2), "Bari");
     EXPECT_EQ(g.text(0, 13), "N.A.T.");
 }
@@ -453,7 +458,7 @@ TEST_F(TabelloneAmbiReale, AllWheelsShortRangeReadsEachWheelsNeverDrawnRow)
         for (int w = 2; w <= 10; ++w)
             righeDiverse = righeDiverse || m.righe(w) != m.righe(1);
         EXPECT_TRUE(righeDiverse) << "the sample should hold wheels with fewer rows";
-        const GridSnapshot g = TabelloneAmbi::mostraTutte(m, lotto()).celle;
+        const GridSnapshot g = TabelloneAmbi::mostraTutte(m, lotto()).griglia.celle;
         std::int32_t cumul = 0;
         EXPECT_EQ(bandeTrovate(g, &cumul), bandeAttese(lotto(), modo)) << modo;
         EXPECT_EQ(g.text(g.rows() - 1, 1), "mai usciti");

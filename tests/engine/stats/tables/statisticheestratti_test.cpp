@@ -10,6 +10,8 @@
 #include "support/tempdatafolder.h"
 #include "support/testpaths.h"
 
+#include <QLocale>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -536,6 +538,22 @@ TEST_F(StatisticheReali, NoActiveDrawGivesNoTableAndEscStopsThePass)
     Determinati d;
     esc.chiamate = 0;
     EXPECT_FALSE(CalcolaDeterminati(a, d, esc));
+}
+
+// Decimals in the regional format: a small negative value that rounds to zero shows as zero,
+// with no minus sign; other negative values keep theirs.
+TEST(DecimaliTesto, ZeroHasNoMinusSign)
+{
+    const QLocale l;
+    struct Caso { double v; int d; double mostrato; };
+    const Caso casi[] = {{-0.4, 0, 0.0}, {-0.004, 2, 0.0}, {-0.0, 3, 0.0}, {-0.6, 0, -1.0}, {-0.006, 2, -0.01}, {0.4, 0, 0.0}, {10.0, 2, 10.0}, {-10.0, 0, -10.0}};
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.v);
+        QLocale atteso;
+        atteso.setNumberOptions(QLocale::OmitGroupSeparator);
+        EXPECT_EQ(Decimali(c.v, c.d), atteso.toString(c.mostrato, 'f', c.d));
+        EXPECT_EQ(Decimali(c.v, c.d).startsWith(l.negativeSign()), c.mostrato < 0);
+    }
 }
 
 } // namespace statisticheestratti_test

@@ -16,6 +16,7 @@
 #include <stats/boards/vistetabelloneambi.h>
 
 #include "support/allamodale.h"
+#include "support/escalpasso.h"
 #include "support/fotografie.h"
 #include "support/lottostorico.h"
 #include "support/testpaths.h"
@@ -32,6 +33,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <map>
 #include <set>
 #include <utility>
 
@@ -89,6 +92,7 @@ TEST_F(FinestraTabAmbi, PairTableOfBariMatchesTheCoreAndDragsItsCombination)
     EXPECT_EQ(f->pannello(2), "Ruota di Bari [4005 AMBI TOTALI]");
     const auto atteso = TabelloneAmbi::mostraRuota(f->modello(), *s->lotto, 1, {}).griglia.celle;
     FlexGrid &g = *f->grid;
+    EXPECT_EQ(g.FixedRows(), 1) << "the titles stay over the rows scrolled";
     ASSERT_EQ(g.Rows(), atteso.rows());
     for (int r : {0, 1, 2, atteso.rows() / 2, atteso.rows() - 1})
         for (int c = 0; c < atteso.cols(); ++c)
@@ -267,6 +271,270 @@ TEST_F(FinestraTabAmbi, RangeAndWheelChangesRefreshTheRowsAndTheStatusBar)
     EXPECT_EQ(f->pannello(2), "Ruota di Milano [4005 AMBI TOTALI]");
     a.finric = N;
     a.resettaAmbiTerni();
+}
+
+// Esc during a scan: the window says the run stopped and shows no table of an earlier run
+// (neither its rows, nor its panels, nor a print header); the searches and the table menu
+// wait for the next complete run, which shows its table again.
+TEST_F(FinestraTabAmbi, EscDuringTheScanSaysSoAndLeavesNoEarlierTable)
+{
+    std::unique_ptr<frmTabAmbi> f(ApriTabelloneAmbi(nullptr, 2, 0));
+    FlexGrid &g = *f->grid;
+    ASSERT_TRUE(f->elabora());
+    const int righe = g.Rows();
+    ASSERT_GT(righe, 2);
+    const std::pair<int, int> viste[] = {{1, 0}, {10, 0}, {4, 3}}; // Milano filtered, all wheels, Bari
+    for (const auto &[voce, filtro] : viste) {
+        SCOPED_TRACE(voce);
+        f->Combo1->setCurrentIndex(voce);
+        emit f->Combo1->activated(voce);
+        f->Combo2->setCurrentIndex(filtro);
+        {
+            EscAlPasso esc(2);
+            EXPECT_FALSE(f->elabora());
+        }
+        EXPECT_EQ(g.Rows(), 1);
+        EXPECT_EQ(g.FixedRows(), 1);
+        EXPECT_FALSE(g.TextMatrix(0, 1).isEmpty()) << "the titles stay";
+        EXPECT_EQ(f->pannello(1), "Elaborazione interrotta dall'utente.");
+        EXPECT_EQ(f->pannello(2), "");
+        EXPECT_EQ(g.Tag(), "");
+        EXPECT_FALSE(f->pulsante("tabella")->isEnabled());
+        EXPECT_FALSE(f->pulsante("ricerca")->isEnabled());
+        EXPECT_TRUE(f->modello().ruote.empty()) << "the searches would read the earlier model";
+        EXPECT_TRUE(messaggi.isEmpty());
+        foto(f.get(), "ambi_interrotta");
+        f->Combo1->setCurrentIndex(0);
+        emit f->Combo1->activated(0);
+        f->Combo2->setCurrentIndex(0);
+        ASSERT_TRUE(f->elabora());
+        EXPECT_EQ(g.Rows(), righe);
+        EXPECT_EQ(f->pannello(2), "Ruota di Bari [4005 AMBI TOTALI]");
+        EXPECT_TRUE(f->pulsante("ricerca")->isEnabled());
+    }
+}
+
+using Coppia = std::pair<int, int>;
+
+// The all-wheels pair view worked out from the archive's text: each pair's delay on each of
+// the ten regional wheels (walking back from the range's end over the active draws in which
+// the wheel was drawn), and the draw of each wheel's row.
+struct TutteAForzaBruta
+{
+    std::map<Coppia, std::array<int, 11>> ritardi; // wheel 1..10, -1 never drawn
+    std::array<std::vector<int>, 11> estrazioneRiga;
+
+    TutteAForzaBruta(const std::vector<LottoStorico::Estrazione> &e, int ini, int fin, const std::set<int> &spente)
+    {
+        for (int k = 1; k <= 10; ++k) {
+            int riga = -1;
+            for (int d = fin; d >= ini; --d) {
+                const auto &n = e[std::size_t(d - 1)].n[std::size_t(k)];
+                if (spente.count(d) || n[1] == 0)
+                    continue;
+                ++riga;
+                estrazioneRiga[std::size_t(k)].push_back(d);
+                for (int i = 1; i <= 5; ++i)
+                    for (int j = i + 1; j <= 5; ++j) {
+                        const Coppia c{std::min(n[std::size_t(i)], n[std::size_t(j)]), std::max(n[std::size_t(i)], n[std::size_t(j)])};
+                        auto [it, nuovo] = ritardi.try_emplace(c);
+                        if (nuovo)
+                            it->second.fill(-1);
+                        if (it->second[std::size_t(k)] < 0)
+                            it->second[std::size_t(k)] = riga;
+                    }
+            }
+        }
+    }
+    // The smallest delay of a pair over the ten wheels.
+    static int minimo(const std::array<int, 11> &r)
+    {
+        int m = -1;
+        for (int k = 1; k <= 10; ++k)
+            if (r[std::size_t(k)] >= 0 && (m < 0 || r[std::size_t(k)] < m))
+                m = r[std::size_t(k)];
+        return m;
+    }
+};
+
+// The all-wheels pair view of a sub-range with inactive draws against the archive's text: the
+// bands of delay 0..6 list, in each wheel's column, the pairs whose smallest delay over the
+// ten wheels is that delay and came out on that wheel then ("*" when the wheel's row is
+// another draw than the delay's), with "N.A." as entries (distinct pairs), "Cumul." and the
+// date of the delay's draw.
+TEST_F(FinestraTabAmbi, AllWheelsBandsMatchACountFromTheArchiveText)
+{
+    const auto e = LottoStorico::leggi(TestPaths::sharedDataFile(QStringLiteral("lotto-storico.txt")));
+    cl_00_archivioita &a = *s->lotto;
+    const int N = a.NumeroEstrazioni;
+    ASSERT_EQ(int(e.size()), N);
+    const int fin = N - 40, ini = N - 4000;
+    const std::set<int> spente = {fin - 1, fin - 4};
+    a.iniric = ini;
+    a.finric = fin;
+    for (int d : spente)
+        a.setEstrProc(d, false);
+    std::unique_ptr<frmTabAmbi> f(ApriTabelloneAmbi(nullptr, 2, 0));
+    f->Combo1->setCurrentIndex(10);
+    emit f->Combo1->activated(10);
+    const bool fatto = f->elabora();
+    for (int d : spente)
+        a.setEstrProc(d, true);
+    a.iniric = 1;
+    a.finric = N;
+    ASSERT_TRUE(fatto);
+    const FlexGrid &g = *f->grid;
+    const TutteAForzaBruta b(e, ini, fin, spente);
+    std::vector<int> attive;
+    for (int d = fin; d >= ini && attive.size() < 10; --d)
+        if (!spente.count(d))
+            attive.push_back(d);
+    int riga = 1, cumul = 0;
+    for (int r = 0; r <= 6; ++r) {
+        SCOPED_TRACE(r);
+        std::set<std::pair<int, QString>> attese; // (wheel, text)
+        int distinte = 0;
+        for (const auto &[c, rit] : b.ritardi) {
+            if (TutteAForzaBruta::minimo(rit) != r)
+                continue;
+            ++distinte;
+            for (int k = 1; k <= 10; ++k)
+                if (rit[std::size_t(k)] == r) {
+                    const bool altra = b.estrazioneRiga[std::size_t(k)][std::size_t(r)] != attive[std::size_t(r)];
+                    attese.insert({k, QStringLiteral("%1.%2").arg(c.first, 2, 10, QLatin1Char('0')).arg(c.second, 2, 10, QLatin1Char('0'))
+                                          + (altra ? "*" : "")});
+                }
+        }
+        cumul += distinte;
+        ASSERT_GT(distinte, 0);
+        ASSERT_EQ(g.TextMatrix(riga, 0), QString::number(r));
+        EXPECT_EQ(g.TextMatrix(riga, 1), e[std::size_t(attive[std::size_t(r)] - 1)].data.toString(QStringLiteral("dd.MM.yyyy")));
+        EXPECT_EQ(g.TextMatrix(riga, 12), QStringLiteral("%1 (%2)").arg(attese.size()).arg(distinte));
+        EXPECT_EQ(g.TextMatrix(riga, 14), QString::number(cumul));
+        std::set<std::pair<int, QString>> lette;
+        for (; riga < g.Rows() && g.TextMatrix(riga, 0) == QString::number(r); ++riga)
+            for (int k = 1; k <= 10; ++k)
+                if (!g.TextMatrix(riga, k + 1).isEmpty())
+                    lette.insert({k, g.TextMatrix(riga, k + 1)});
+        EXPECT_EQ(lette, attese);
+    }
+    foto(f.get(), "ambi_tutte_sottointervallo");
+}
+
+// The table shown after the draws of the archive change: the status bar (and the print
+// header) says the table is of the archive as it was, while a change of another game's
+// draws, or none, leaves it as it is.
+TEST_F(FinestraTabAmbi, AChangeOfTheDrawsIsSaidOverTheTableOfThePreviousArchive)
+{
+    cl_00_archivioita &a = *s->lotto;
+    const int N = a.NumeroEstrazioni;
+    const int prima = a.getEstratto(N, 1, 1);
+    struct Caso
+    {
+        const char *cambio;
+        int gioco;
+        bool cambia, detto;
+    };
+    const Caso casi[] = {
+        {"Lotto table, nothing changed", 0, false, false},
+        {"SuperEnalotto table, a Lotto number changed", 1, true, false},
+        {"Lotto table, a Lotto number changed", 0, true, true},
+    };
+    for (const Caso &k : casi) {
+        SCOPED_TRACE(k.cambio);
+        std::unique_ptr<frmTabAmbi> f(ApriTabelloneAmbi(nullptr, 2, k.gioco));
+        ASSERT_TRUE(f->elabora());
+        const QString intervallo = f->pannello(1), tabella = f->pannello(2);
+        if (k.cambia)
+            a.setEstratto(N, 1, 1, prima == 90 ? 1 : prima + 1);
+        f->aggiornaArchivio();
+        a.setEstratto(N, 1, 1, prima);
+        if (k.detto) {
+            EXPECT_EQ(f->pannello(1), "Archivio modificato, premere Elabora. Tabella precedente: " + intervallo);
+            EXPECT_TRUE(f->grid->Tag().contains(f->pannello(1)));
+            EXPECT_FALSE(f->pulsante("ricerca")->isEnabled()) << "no search in the previous archive's table";
+            foto(f.get(), "ambi_archivio_modificato");
+            ASSERT_TRUE(f->elabora());
+        }
+        EXPECT_EQ(f->pannello(1), intervallo);
+        EXPECT_EQ(f->pannello(2), tabella);
+        EXPECT_EQ(f->pulsante("ricerca")->isEnabled(), k.gioco == 0);
+    }
+}
+
+// One wheel's pair table against the archive's text, row by row up to delay 80: the pairs
+// of each position pair, N.A. (pairs not drawn again since), the expected N.A.T., RSL (the
+// nearest newer row where one of the row's pairs came out again) and the date; with the row
+// filter only the rows with that many intact pairs, in compact view every row with one.
+TEST_F(FinestraTabAmbi, OneWheelRowsMatchACountFromTheArchiveText)
+{
+    const auto e = LottoStorico::leggi(TestPaths::sharedDataFile(QStringLiteral("lotto-storico.txt")));
+    cl_00_archivioita &a = *s->lotto;
+    const int N = a.NumeroEstrazioni;
+    ASSERT_EQ(int(e.size()), N);
+    struct Caso
+    {
+        const char *nome;
+        int voce, ruota, filtro;
+        bool compatta;
+    };
+    const Caso casi[] = {
+        {"Nazionale", 11, 11, 0, false},
+        {"Roma, rows with 9 intact pairs", 7, 8, 9, false},
+        {"Palermo compact", 6, 7, 0, true},
+    };
+    const int pos[10][2] = {{1, 2}, {1, 3}, {1, 4}, {1, 5}, {2, 3}, {2, 4}, {2, 5}, {3, 4}, {3, 5}, {4, 5}};
+    std::unique_ptr<frmTabAmbi> f(ApriTabelloneAmbi(nullptr, 2, 0));
+    const FlexGrid &g = *f->grid;
+    for (const Caso &k : casi) {
+        SCOPED_TRACE(k.nome);
+        f->Combo1->setCurrentIndex(k.voce);
+        f->Combo2->setCurrentIndex(k.filtro);
+        f->Check1->setChecked(k.compatta);
+        ASSERT_TRUE(f->elabora());
+        // The wheel's rows: its draws back from the range's end.
+        std::vector<int> righe;
+        for (int d = N; d >= 1 && righe.size() <= 80; --d)
+            if (e[std::size_t(d - 1)].n[std::size_t(k.ruota)][1] > 0)
+                righe.push_back(d);
+        std::map<Ambo, int> ultima; // the newest row of each pair met so far
+        std::vector<int> attesi;
+        int cumul = 0;
+        std::map<int, int> rigaGriglia;
+        for (int r = 1; r < g.Rows(); ++r)
+            rigaGriglia[g.TextMatrix(r, 0).toInt()] = r;
+        for (int r = 0; r <= 80; ++r) {
+            const auto &n = e[std::size_t(righe[std::size_t(r)] - 1)].n[std::size_t(k.ruota)];
+            int intatti = 0, rsl = r;
+            QStringList testi;
+            for (const auto &pq : pos) {
+                const Ambo c{std::min(n[std::size_t(pq[0])], n[std::size_t(pq[1])]), std::max(n[std::size_t(pq[0])], n[std::size_t(pq[1])])};
+                testi << QStringLiteral("%1.%2").arg(c.first, 2, 10, QLatin1Char('0')).arg(c.second, 2, 10, QLatin1Char('0'));
+                const auto it = ultima.find(c);
+                if (it == ultima.end())
+                    ++intatti;
+                else
+                    rsl = std::min(rsl, it->second);
+            }
+            for (const auto &pq : pos)
+                ultima[{std::min(n[std::size_t(pq[0])], n[std::size_t(pq[1])]), std::max(n[std::size_t(pq[0])], n[std::size_t(pq[1])])}] = r;
+            const bool mostrata = k.filtro ? intatti == k.filtro : !k.compatta || intatti > 0;
+            ASSERT_EQ(rigaGriglia.count(r) > 0, mostrata) << r;
+            if (!mostrata)
+                continue;
+            cumul += intatti;
+            const int riga = rigaGriglia[r];
+            SCOPED_TRACE(r);
+            EXPECT_EQ(g.TextMatrix(riga, 1), e[std::size_t(righe[std::size_t(r)] - 1)].data.toString(QStringLiteral("dd.MM.yyyy")));
+            for (int j = 0; j < 10; ++j)
+                EXPECT_EQ(g.TextMatrix(riga, j + 2), testi[j]) << j;
+            EXPECT_EQ(g.TextMatrix(riga, 12), QString::number(intatti));
+            EXPECT_NEAR(g.TextMatrix(riga, 13).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(),
+                        10.0 * std::pow(3995.0 / 4005.0, r), 0.005);
+            EXPECT_EQ(g.TextMatrix(riga, 14), QString::number(cumul));
+            EXPECT_EQ(g.TextMatrix(riga, 15), QString::number(rsl));
+        }
+    }
 }
 
 } // namespace frmtabambi_test

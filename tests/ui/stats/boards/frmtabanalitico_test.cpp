@@ -18,12 +18,15 @@
 #include <stats/boards/tabelloneavanzato.h>
 #include <common/frmgrafico.h>
 #include <platform/chartcontrol.h>
+#include <core/modcvdialog.h>
 #include <stats/tables/statisticheestratti.h>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 
+#include "support/escalpasso.h"
 #include "support/fotografie.h"
+#include "support/lottostorico.h"
 #include "support/tempdatafolder.h"
 #include "support/testpaths.h"
 
@@ -31,11 +34,16 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QTabBar>
 #include <QTabWidget>
 
 #include <gtest/gtest.h>
+
+#include <map>
+#include <set>
 
 namespace frmtabanalitico_test {
 
@@ -465,6 +473,286 @@ TEST_F(FinestraTabellone, MarksAndDragOnTheAdvancedBoard)
     EXPECT_EQ(f->testoTrascinamentoAvanzato(piena, 1), QStringLiteral("Ba\t") + g.TextMatrix(piena, 1));
     EXPECT_TRUE(f->testoTrascinamentoAvanzato(vuota, 1).isEmpty());
     EXPECT_TRUE(f->testoTrascinamentoAvanzato(piena, 6).isEmpty());
+}
+
+// The board of one wheel at draw e, worked out from the archive's text: walking back over the
+// active draws in which the wheel was drawn (row 0 the newest), every number (per position:
+// every number at every position) stands in the row and column of its latest outing.
+// Key: (row, position); value: the number.
+std::map<std::pair<int, int>, int> tabelloneAForzaBruta(const std::vector<LottoStorico::Estrazione> &es,
+                                                        const std::set<int> &spente, int e, int ruota,
+                                                        bool perPosizione)
+{
+    std::map<std::pair<int, int>, int> out;
+    for (int n = 1; n <= 90; ++n)
+        for (int pos = perPosizione ? 1 : 0; pos <= (perPosizione ? 5 : 0); ++pos) {
+            int riga = -1;
+            for (int d = e; d >= 1; --d) {
+                const auto &x = es[std::size_t(d - 1)].n[std::size_t(ruota)];
+                if (spente.count(d) || x[1] == 0)
+                    continue;
+                ++riga;
+                int dove = 0;
+                for (int p = 1; p <= 5; ++p)
+                    if (x[std::size_t(p)] == n && (pos == 0 || p == pos))
+                        dove = p;
+                if (dove > 0) {
+                    out[{riga, dove}] = n;
+                    break;
+                }
+            }
+        }
+    return out;
+}
+
+// A player's boards over the real archive, checked cell by cell against a count made from the
+// archive's text: the last draw with all wheels, an older draw per position with inactive
+// draws in between, a draw before the Nazionale existed in compact view; each row's "Num"
+// and date, the title and the caption.
+TEST_F(FinestraTabellone, BoardCellsMatchACountFromTheArchiveText)
+{
+    const auto es = LottoStorico::leggi(TestPaths::sharedDataFile(QStringLiteral("lotto-storico.txt")));
+    const int n = a->NumeroEstrazioni;
+    ASSERT_EQ(int(es.size()), n);
+    int prima2005 = n;
+    while (prima2005 > 1 && es[std::size_t(prima2005 - 1)].data.year() >= 2005)
+        --prima2005;
+    struct Caso
+    {
+        const char *nome;
+        int estrazione;
+        std::set<int> spente;
+        std::vector<int> ruote;
+        const char *tasto; // toolbar check pressed for the case, or none
+    };
+    const Caso casi[] = {
+        {"last draw, eleven wheels", n, {}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, nullptr},
+        {"older draw per position, inactive draws", n - 1000, {n - 1002, n - 1009}, {1, 11}, "edet"},
+        {"before the Nazionale, compact", prima2005, {prima2005 - 1}, {8, 11}, "comp"},
+    };
+    FlexGrid &g = *f->grid;
+    for (const Caso &k : casi) {
+        SCOPED_TRACE(k.nome);
+        a->attivaTutte();
+        for (int d : k.spente)
+            a->setEstrProc(d, false);
+        for (int w = 1; w <= 11; ++w)
+            a->setRuotaSel(w, std::count(k.ruote.begin(), k.ruote.end(), w) > 0);
+        if (k.tasto)
+            f->pulsante(QString::fromLatin1(k.tasto))->setChecked(true);
+        f->estrazioneTab = k.estrazione;
+        ASSERT_TRUE(f->compila());
+        const bool perPosizione = f->pulsante(QStringLiteral("edet"))->isChecked();
+        EXPECT_EQ(f->Caption(), perPosizione ? QStringLiteral("Tabellone Analitico Lotto Italiano (Estratto Determinato)")
+                                             : QStringLiteral("Tabellone Analitico Lotto Italiano"));
+        EXPECT_EQ(f->lbltitolo->text(),
+                  QStringLiteral("Estrazione n. %1 / %2 di ").arg(k.estrazione).arg(n)
+                      + QLocale(QLocale::Italian).toString(es[std::size_t(k.estrazione - 1)].data,
+                                                           QStringLiteral("dddd dd.MM.yyyy")));
+        ASSERT_EQ(g.Cols(), 6 * int(k.ruote.size()) + 3);
+        // The active draws back from the board draw: the date of each step of the walk.
+        std::vector<int> passi;
+        for (int d = k.estrazione; d >= 1 && passi.size() < 400; --d)
+            if (!k.spente.count(d))
+                passi.push_back(d);
+        std::map<int, int> numPerRiga;
+        std::set<int> righeAttese;
+        for (std::size_t b = 0; b < k.ruote.size(); ++b) {
+            const int w = k.ruote[b];
+            const auto atteso = tabelloneAForzaBruta(es, k.spente, k.estrazione, w, perPosizione);
+            EXPECT_EQ(atteso.size(), perPosizione ? 450u : w == 11 && k.estrazione == prima2005 ? 0u : 90u) << w;
+            for (const auto &[cella, numero] : atteso) {
+                ++numPerRiga[cella.first];
+                righeAttese.insert(cella.first);
+            }
+            // Every cell of the wheel's block, row by row through the delays the grid shows.
+            for (int r = 2; r < g.Rows(); ++r) {
+                const int ritardo = g.TextMatrix(r, 0).toInt();
+                for (int p = 1; p <= 5; ++p) {
+                    const auto it = atteso.find({ritardo, p});
+                    ASSERT_EQ(g.TextMatrix(r, 6 * int(b) + p), it == atteso.end() ? QString() : QString::number(it->second))
+                        << "wheel " << w << " delay " << ritardo << " position " << p;
+                }
+            }
+        }
+        // The rows: every delay up to the last one, or in compact view only those holding a number.
+        const int ultimo = *righeAttese.rbegin();
+        std::vector<int> mostrati;
+        for (int r = 2; r < g.Rows(); ++r)
+            mostrati.push_back(g.TextMatrix(r, 0).toInt());
+        std::vector<int> attesi;
+        for (int r = 0; r <= ultimo; ++r)
+            if (!k.tasto || QLatin1String(k.tasto) != QLatin1String("comp") || righeAttese.count(r))
+                attesi.push_back(r);
+        ASSERT_EQ(mostrati, attesi);
+        const int num = g.Cols() - 2;
+        for (int r = 2; r < g.Rows(); ++r) {
+            const int ritardo = g.TextMatrix(r, 0).toInt();
+            EXPECT_EQ(g.TextMatrix(r, num), QString::number(numPerRiga[ritardo])) << ritardo;
+            if (ritardo < int(passi.size()))
+                EXPECT_EQ(g.TextMatrix(r, num + 1),
+                          es[std::size_t(passi[std::size_t(ritardo)] - 1)].data.toString(QStringLiteral("dd/MM/yyyy")))
+                    << ritardo;
+        }
+        if (k.tasto)
+            f->pulsante(QString::fromLatin1(k.tasto))->setChecked(false);
+    }
+    a->attivaTutte();
+}
+
+// The board exported as a page and handed to the print keeps its title and its draw: the
+// page's heading and the print header read "Tabellone Analitico" and the title line.
+TEST_F(FinestraTabellone, ExportAndPrintKeepTheTitleAndTheBoardDraw)
+{
+    static QString pagina;
+    pagina = stato().cartella->file(QStringLiteral("tabellone.htm"));
+    QFile::remove(pagina);
+    f->estrazioneTab = a->NumeroEstrazioni - 12;
+    ASSERT_TRUE(f->compila());
+    const QString titolo = f->lbltitolo->text();
+    ASSERT_TRUE(titolo.startsWith(QStringLiteral("Estrazione n. %1 / ").arg(a->NumeroEstrazioni - 12)));
+    EXPECT_EQ(f->grid->Tag(), QStringLiteral("Tabellone Analitico\r\n") + titolo);
+    modCvDialog::ImpostaRispostaDialoghi([](const QString &, const QString &proposto) {
+        EXPECT_TRUE(proposto.endsWith(QStringLiteral("Tabellone Analitico"))) << proposto.toStdString();
+        return pagina;
+    });
+    f->comando(QStringLiteral("esphtml"));
+    modCvDialog::ImpostaRispostaDialoghi(nullptr);
+    QFile file(pagina);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString html = QString::fromLatin1(file.readAll());
+    const QString prima = QStringLiteral("Estrazione n. %1 / %2").arg(a->NumeroEstrazioni - 12).arg(a->NumeroEstrazioni);
+    const auto titoloPagina = html.indexOf(QStringLiteral("Tabellone Analitico"));
+    ASSERT_GE(titoloPagina, 0);
+    EXPECT_GT(html.indexOf(prima), titoloPagina) << "the board draw under the title";
+    EXPECT_LT(html.indexOf(prima), html.indexOf(QStringLiteral("<table"), Qt::CaseInsensitive)) << "before the grid";
+}
+
+// Esc during the row statistics of the advanced board: the label says they were stopped and
+// their columns stay empty, with no figures of an earlier run.
+TEST_F(FinestraTabellone, EscDuringTheRowStatisticsSaysSo)
+{
+    f->chkStatRiga->setChecked(true);
+    f->compilaAvanzato();
+    FlexGrid &g = *f->gridav;
+    ASSERT_FALSE(g.TextMatrix(2, 15).isEmpty());
+    {
+        EscAlPasso esc(3);
+        f->compilaAvanzato();
+    }
+    EXPECT_EQ(f->Label1->text(), QStringLiteral("Statistiche di riga: elaborazione interrotta dall'utente."));
+    for (int r = 2; r < g.Rows(); ++r)
+        for (int c = 15; c <= 22; ++c)
+            ASSERT_EQ(g.TextMatrix(r, c), QString()) << r << "," << c;
+    f->chkStatRiga->setChecked(false);
+}
+
+// "Mostra i numeri già estratti" and "Evidenzia estratti estrazione successiva" against the
+// archive's text: an empty cell shows, in grey, the number its row's draw had there; a cell
+// is yellow when its number came out on its wheel in the next draw (at its own position in
+// the per-position board).
+TEST_F(FinestraTabellone, DrawnNumbersAndNextDrawMarksMatchTheArchiveText)
+{
+    const auto es = LottoStorico::leggi(TestPaths::sharedDataFile(QStringLiteral("lotto-storico.txt")));
+    ASSERT_EQ(int(es.size()), a->NumeroEstrazioni);
+    const int e = a->NumeroEstrazioni - 30;
+    const std::vector<int> ruote = {5, 11};
+    for (int w = 1; w <= 11; ++w)
+        a->setRuotaSel(w, w == 5 || w == 11);
+    f->pulsante(QStringLiteral("nasc"))->setChecked(true);
+    f->pulsante(QStringLiteral("succ"))->setChecked(true);
+    f->estrazioneTab = e;
+    FlexGrid &g = *f->grid;
+    for (bool perPosizione : {false, true}) {
+        SCOPED_TRACE(perPosizione);
+        f->pulsante(QStringLiteral("edet"))->setChecked(perPosizione);
+        ASSERT_TRUE(f->compila());
+        const auto &dopo = es[std::size_t(e)].n; // draw e + 1
+        std::map<int, int> numPerRiga; // board numbers only: the grey ones do not count
+        for (std::size_t b = 0; b < ruote.size(); ++b) {
+            const int w = ruote[b];
+            const auto tavola = tabelloneAForzaBruta(es, {}, e, w, perPosizione);
+            for (const auto &[cella, numero] : tavola)
+                ++numPerRiga[cella.first];
+            std::vector<int> righe; // the draws of the wheel's rows
+            for (int d = e; d >= 1 && righe.size() < 60; --d)
+                if (es[std::size_t(d - 1)].n[std::size_t(w)][1] > 0)
+                    righe.push_back(d);
+            for (int r = 0; r < 60; ++r)
+                for (int p = 1; p <= 5; ++p) {
+                    const int col = 6 * int(b) + p;
+                    g.setRow(r + 2);
+                    g.setCol(col);
+                    const auto it = tavola.find({r, p});
+                    const int n = it != tavola.end() ? it->second
+                                                      : es[std::size_t(righe[std::size_t(r)] - 1)].n[std::size_t(w)][std::size_t(p)];
+                    ASSERT_EQ(g.TextMatrix(r + 2, col), QString::number(n)) << w << " " << r << " " << p;
+                    if (it == tavola.end())
+                        EXPECT_EQ(g.CellForeColor(), Vb::RGB(188, 188, 188)) << w << " " << r << " " << p;
+                    const auto &prossimi = dopo[std::size_t(w)];
+                    const bool uscito = perPosizione ? prossimi[std::size_t(p)] == n
+                                                     : std::count(prossimi.begin() + 1, prossimi.end(), n) > 0;
+                    EXPECT_EQ(g.CellBackColor() == 0x00FFFFu, uscito) << w << " " << r << " " << p << " " << n;
+                }
+        }
+        for (int r = 0; r < 60; ++r)
+            EXPECT_EQ(g.TextMatrix(r + 2, g.Cols() - 2), QString::number(numPerRiga[r])) << r;
+    }
+    for (const char *k : {"nasc", "succ", "edet"})
+        f->pulsante(QString::fromLatin1(k))->setChecked(false);
+}
+
+// The main window calls the board after every change of the draws of any game: a change of
+// the Lotto draws rebuilds it at once, one of another game (no change to the Lotto) leaves
+// the board and its pen marks as they are.
+TEST_F(FinestraTabellone, TheBoardFollowsTheLottoDrawsAndKeepsItsMarksOtherwise)
+{
+    FlexGrid &g = *f->grid;
+    const int n = a->NumeroEstrazioni;
+    const int prima = a->getEstratto(n, 1, 1);
+    const int altro = prima == 90 ? 1 : prima + 1;
+    f->setColorePenna(0x0000FF);
+    f->pulsante(QStringLiteral("penna"))->trigger();
+    g.setRow(5);
+    g.setCol(3);
+    emit g.MouseUp(1, 0, 0, 0);
+    f->pulsante(QStringLiteral("penna"))->trigger();
+    f->aggiornaArchivio();
+    g.setRow(5);
+    g.setCol(3);
+    EXPECT_EQ(g.CellBackColor(), 0x0000FFu) << "no Lotto change: the mark stays";
+    a->setEstratto(n, 1, 1, altro);
+    f->aggiornaArchivio();
+    a->setEstratto(n, 1, 1, prima);
+    EXPECT_EQ(g.TextMatrix(2, 1), QString::number(altro));
+    g.setRow(5);
+    g.setCol(3);
+    EXPECT_NE(g.CellBackColor(), 0x0000FFu) << "rebuilt";
+    f->aggiornaArchivio();
+    EXPECT_EQ(g.TextMatrix(2, 1), QString::number(prima));
+}
+
+// The deviations of the advanced board ("Scarto" of the counts and of the row statistics):
+// a deviation that rounds to zero reads as zero, never with a minus sign.
+TEST_F(FinestraTabellone, AdvancedBoardDeviationsNeverReadMinusZero)
+{
+    f->chkStatRiga->setChecked(true);
+    const FlexGrid &g = *f->gridav;
+    int zeri = 0;
+    for (int voce : {0, 7, 10}) {
+        f->Combo2->setCurrentIndex(voce);
+        f->compilaAvanzato();
+        for (int r = 2; r < g.Rows(); ++r)
+            for (int c : {10, 19}) {
+                const QString t = g.TextMatrix(r, c);
+                const bool zero = !t.isEmpty() && t.count(QRegularExpression(QStringLiteral("[1-9]"))) == 0;
+                zeri += zero;
+                EXPECT_FALSE(zero && t.startsWith(QLatin1Char('-'))) << voce << " " << r << "," << c << " " << t.toStdString();
+            }
+    }
+    EXPECT_GT(zeri, 0) << "the sample should hold deviations of zero";
+    f->Combo2->setCurrentIndex(0);
+    f->chkStatRiga->setChecked(false);
 }
 
 } // namespace frmtabanalitico_test
