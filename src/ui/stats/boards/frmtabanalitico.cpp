@@ -515,8 +515,7 @@ void frmTabAnalitico::comando(const QString &chiave)
         if (lavoro.setGrid(grid->snapshot(), false))
             lavoro.StampaSub(QStringLiteral("tabellone analitico"), paginaAiuto(), false);
     } else if (chiave == QLatin1String("esphtml")) {
-        // The page's title lines are the grid's own: "Tabellone Analitico" and the board draw.
-        Principale::EsportaHtml(*grid, QString(), QString(), this);
+        Principale::EsportaHtml(*grid, QStringLiteral("Tabellone Analitico"), QString(), this);
     }
 }
 
