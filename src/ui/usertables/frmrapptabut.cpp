@@ -7,6 +7,7 @@
 #include <core/avvisi.h>
 #include <core/formazione.h>
 #include <core/griglie.h>
+#include <core/interruzione.h>
 #include <core/liste.h>
 #include <core/modlanguage.h>
 #include <core/nomi.h>
@@ -142,7 +143,7 @@ bool frmRappTabUt::ElaboraRapporto()
     intestazione();
     if (!completo) {
         // A stopped search lists nothing: its rows would pass for the whole report.
-        Label2->setText(QStringLiteral("Elaborazione interrotta dall'utente."));
+        Label2->setText(Principale::ElaborazioneInterrotta());
         grid->setTag(QString());
         p.msgHide();
         return false;

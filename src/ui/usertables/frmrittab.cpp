@@ -5,6 +5,7 @@
 #include <controls/vqbuttons_h.h>
 #include <core/avvisi.h>
 #include <core/griglie.h>
+#include <core/interruzione.h>
 #include <core/liste.h>
 #include <core/modlanguage.h>
 #include <core/nomi.h>
@@ -126,7 +127,7 @@ bool frmRitTab::elabora()
     intestazione();
     if (!completo) {
         // The summary of an earlier run must not stand over the emptied grid.
-        Text1->setText(QStringLiteral("Elaborazione interrotta dall'utente."));
+        Text1->setText(Principale::ElaborazioneInterrotta());
         grid->setTag(QString());
         return false;
     }

@@ -5,6 +5,7 @@
 #include <common/frmmultitab.h>
 #include <common/tipog.h>
 #include <core/avvisi.h>
+#include <core/interruzione.h>
 #include <core/liste.h>
 #include <core/nomi.h>
 #include <core/notifiche.h>
@@ -185,7 +186,7 @@ frmMultiTab *frmTabelleUtente::Elabora(bool mostra)
             // A stopped run opens no window: its rows would pass for the whole table.
             p.msgHide();
             delete w;
-            Avvisi::mostra(QStringLiteral("Tabelle Utente"), QStringLiteral("Elaborazione interrotta dall'utente."),
+            Avvisi::mostra(QStringLiteral("Tabelle Utente"), Principale::ElaborazioneInterrotta(),
                            Avvisi::Icona::Informazione);
             return nullptr;
         }
