@@ -12,6 +12,7 @@
 #include <core/notifiche.h>
 #include <core/principale.h>
 #include <platform/flexgrid.h>
+#include <platform/progress.h>
 #include <stats/tables/strumentitabelle.h>
 #include <usertables/cl_tabelle.h>
 #include <usertables/ritarditabelle.h>
@@ -95,10 +96,8 @@ void frmRitTab::cmdElabora()
     cl_archivio *lotto = Principale::ArchivioGioco(0);
     if (m_gioco == 0 && (!lotto || lotto->ErroreRuoteSel()))
         return;
-    Progress &p = Notifiche::progresso();
-    p.msgShow(QString());
+    ProgressRun run(Notifiche::progresso(), QString());
     CmdTabella->setEnabled(elabora());
-    p.msgHide();
 }
 
 bool frmRitTab::elabora()
