@@ -23,14 +23,18 @@ public:
     {
         m_chiamate = 0;
         ++m_corse;
+        m_mostrata = true;
     }
     bool doPercent(double, double, double) override { return ++m_chiamate == m_passo; }
-    void msgHide() override {}
+    void msgHide() override { m_mostrata = false; }
     // The runs shown so far: a run nested in another ends the outer one on the strip.
     [[nodiscard]] int corse() const { return m_corse; }
+    // Whether the strip shows a run now (shown and not hidden since).
+    [[nodiscard]] bool mostrata() const { return m_mostrata; }
 
 private:
     int m_passo;
     int m_chiamate = 0;
     int m_corse = 0;
+    bool m_mostrata = false;
 };

@@ -6,6 +6,7 @@
 
 #include <core/avvisi.h>
 #include <core/combinatoria.h>
+#include <core/interruzione.h>
 #include <core/modlanguage.h>
 #include <core/principale.h>
 #include <core/poste.h>
@@ -27,7 +28,8 @@ bool cl_sistema::filtraCon(cl_filtro &filtro)
     for (std::int32_t i = 1; i <= numeroserie; ++i) {
         if (i % passo == 0 && run.step(1, numeroserie, i)) {
             // Stopped: the system stays whole rather than cut to the series seen so far.
-            Avvisi::mostra(QString(), QStringLiteral("Elaborazione interrotta dall'utente. Il sistema non è stato filtrato."),
+            Avvisi::mostra(QString(),
+                           Principale::ElaborazioneInterrotta() + QStringLiteral(" Il sistema non è stato filtrato."),
                            Avvisi::Icona::Informazione);
             return false;
         }

@@ -8,6 +8,7 @@
 #include <core/classinumeri.h>
 #include <core/combinatoria.h>
 #include <core/formazione.h>
+#include <core/interruzione.h>
 #include <core/modlanguage.h>
 #include <core/modmersenne.h>
 #include <platform/progress.h>
@@ -500,7 +501,8 @@ bool cl_sistema::esplodiComb()
                                            .arg(QString::number(colonne, 'f', 0)))
             == Sistemi::Si) {
             if (!esplodi(l))
-                Avvisi::mostra(QString(), QStringLiteral("Elaborazione interrotta dall'utente. L'esplosione risulta incompleta."),
+                Avvisi::mostra(QString(),
+                               Principale::ElaborazioneInterrotta() + QStringLiteral(" L'esplosione risulta incompleta."),
                                Avvisi::Icona::Informazione);
         }
     }

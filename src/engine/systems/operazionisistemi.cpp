@@ -3,6 +3,7 @@
 #include "finestresistemi.h"
 
 #include <core/avvisi.h>
+#include <core/interruzione.h>
 #include <core/modlanguage.h>
 #include <core/principale.h>
 #include <core/testi.h>
@@ -119,7 +120,7 @@ std::optional<cl_sistema> eseguiCombinazione(const cl_sistema &a, const cl_siste
         for (std::int32_t j = 1; j <= b.numeroserie; ++j) {
             if (++fatte % passo == 0 && p.doPercent(0, coppie, double(fatte))) {
                 Avvisi::mostra(QString(),
-                               QStringLiteral("Elaborazione interrotta dall'utente. La combinazione non è stata completata."),
+                               Principale::ElaborazioneInterrotta() + QStringLiteral(" La combinazione non è stata completata."),
                                Avvisi::Icona::Informazione);
                 return std::nullopt;
             }

@@ -7,6 +7,7 @@
 #include <common/ctlnumsel.h>
 #include <controls/vqbuttons_h.h>
 #include <core/avvisi.h>
+#include <core/interruzione.h>
 #include <core/modlanguage.h>
 #include <core/notifiche.h>
 #include <core/principale.h>
@@ -775,7 +776,7 @@ void frmSistemiGen::concludi()
     if (prodotto)
         m_sistemaSalvato = false;
     if (interrotto) {
-        etichetta("lblstatus")->setText(QStringLiteral("Elaborazione interrotta dall'utente."));
+        etichetta("lblstatus")->setText(Principale::ElaborazioneInterrotta());
         SSTab1->setCurrentIndex(0);
     } else if (!m_esito.fermata) {
         etichetta("lbldescr")->setText(DescrizioneRisultato(m_parametri, m_esito).join(QLatin1Char('\n')));

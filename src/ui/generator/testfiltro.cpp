@@ -3,6 +3,7 @@
 #include <common/frmgrid.h>
 #include <core/avvisi.h>
 #include <core/griglie.h>
+#include <core/interruzione.h>
 #include <core/modlanguage.h>
 #include <core/notifiche.h>
 #include <filter/cl_filtro.h>
@@ -43,7 +44,7 @@ frmgrid *TestFiltroSuSistema(cl_filtro &filtro, QString nomefile)
     }
     if (t.interrotto) {
         Avvisi::mostra(QString(),
-                       QStringLiteral("Elaborazione interrotta dall'utente. Il test del filtro non è stato completato."),
+                       Principale::ElaborazioneInterrotta() + QStringLiteral(" Il test del filtro non è stato completato."),
                        Avvisi::Icona::Informazione, QLatin1String(kPagina));
         return nullptr;
     }

@@ -7,12 +7,14 @@
 #include <core/avvisi.h>
 #include <core/formazione.h>
 #include <core/griglie.h>
+#include <core/interruzione.h>
 #include <core/liste.h>
 #include <core/modlanguage.h>
 #include <core/nomi.h>
 #include <core/notifiche.h>
 #include <core/principale.h>
 #include <platform/flexgrid.h>
+#include <platform/progress.h>
 #include <stats/finestrestatistiche.h>
 #include <stats/tables/strumentitabelle.h>
 #include <usertables/cl_tabelle.h>
@@ -136,15 +138,14 @@ bool frmRappTabUt::ElaboraRapporto()
     o.sorte = Principale::SorteScelta(m_gioco, *Combo1);
     o.jolly = a->getNB() > 0 && chkjolly->isChecked();
     Progress &p = Notifiche::progresso();
-    p.msgShow(QString());
+    ProgressRun run(p, QString());
     std::vector<RapportoTabelle::Riga> righe;
     const bool completo = RapportoTabelle::Cerca(t->tabelle(), cercati, o, righe, p);
     intestazione();
     if (!completo) {
         // A stopped search lists nothing: its rows would pass for the whole report.
-        Label2->setText(QStringLiteral("Elaborazione interrotta dall'utente."));
+        Label2->setText(Principale::ElaborazioneInterrotta());
         grid->setTag(QString());
-        p.msgHide();
         return false;
     }
     const QLocale it(QLocale::Italian);
@@ -161,7 +162,6 @@ bool frmRappTabUt::ElaboraRapporto()
     Principale::ColoraColonna(*grid, 4, Principale::ColoreEvidenza2, 1);
     Principale::ColoraColonna(*grid, 5, Principale::ColoreEvidenza3, 1);
     StrumentiTabelle::MostraInizio(*grid);
-    p.msgHide();
     return true;
 }
 

@@ -5,12 +5,14 @@
 #include <controls/vqbuttons_h.h>
 #include <core/avvisi.h>
 #include <core/griglie.h>
+#include <core/interruzione.h>
 #include <core/liste.h>
 #include <core/modlanguage.h>
 #include <core/nomi.h>
 #include <core/notifiche.h>
 #include <core/principale.h>
 #include <platform/flexgrid.h>
+#include <platform/progress.h>
 #include <stats/tables/strumentitabelle.h>
 #include <usertables/cl_tabelle.h>
 #include <usertables/ritarditabelle.h>
@@ -94,10 +96,8 @@ void frmRitTab::cmdElabora()
     cl_archivio *lotto = Principale::ArchivioGioco(0);
     if (m_gioco == 0 && (!lotto || lotto->ErroreRuoteSel()))
         return;
-    Progress &p = Notifiche::progresso();
-    p.msgShow(QString());
+    ProgressRun run(Notifiche::progresso(), QString());
     CmdTabella->setEnabled(elabora());
-    p.msgHide();
 }
 
 bool frmRitTab::elabora()
@@ -126,7 +126,7 @@ bool frmRitTab::elabora()
     intestazione();
     if (!completo) {
         // The summary of an earlier run must not stand over the emptied grid.
-        Text1->setText(QStringLiteral("Elaborazione interrotta dall'utente."));
+        Text1->setText(Principale::ElaborazioneInterrotta());
         grid->setTag(QString());
         return false;
     }

@@ -5,12 +5,14 @@
 #include <common/frmmultitab.h>
 #include <common/tipog.h>
 #include <core/avvisi.h>
+#include <core/interruzione.h>
 #include <core/liste.h>
 #include <core/nomi.h>
 #include <core/notifiche.h>
 #include <core/principale.h>
 #include <platform/barraintera.h>
 #include <platform/flexgrid.h>
+#include <platform/progress.h>
 #include <platform/serviziui.h>
 #include <platform/vbnumerics.h>
 #include <stats/finestrestatistiche.h>
@@ -176,36 +178,39 @@ frmMultiTab *frmTabelleUtente::Elabora(bool mostra)
                       {QStringLiteral("Id"), QStringLiteral("Formazione"), QStringLiteral("Tabella"), QStringLiteral("Rit"),
                        QStringLiteral("Sto"), QStringLiteral("Fre"), QStringLiteral("ICs")});
     LarghezzeColonne(*g, {700, 2600, 1600, 700, 700, 700, 900});
-    Progress &p = Notifiche::progresso();
-    p.msgShow(QString());
     const int nf = t->getNumForm(nt);
     const QLocale it(QLocale::Italian);
-    for (int f = 1; f <= nf; ++f) {
-        if (p.doPercent(1, nf, f)) {
-            // A stopped run opens no window: its rows would pass for the whole table.
-            p.msgHide();
-            delete w;
-            Avvisi::mostra(QStringLiteral("Tabelle Utente"), QStringLiteral("Elaborazione interrotta dall'utente."),
-                           Avvisi::Icona::Informazione);
-            return nullptr;
-        }
-        for (int s = 1; s <= t->getNumSottoForm(nt, f); ++s) {
-            clFormazione x;
-            if (gioco != 0) {
-                for (int pos = NE + 1; pos <= 22; ++pos)
-                    x.setPosizione(pos, chkJolly->isChecked() && pos <= NE + NB);
-            } else {
-                x.copiaruotesel();
+    // The grid's rows under the strip; false when the user stops the run.
+    const auto riempi = [&] {
+        ProgressRun run(Notifiche::progresso(), QString());
+        for (int f = 1; f <= nf; ++f) {
+            if (run.step(1, nf, f))
+                return false;
+            for (int s = 1; s <= t->getNumSottoForm(nt, f); ++s) {
+                clFormazione x;
+                if (gioco != 0) {
+                    for (int pos = NE + 1; pos <= 22; ++pos)
+                        x.setPosizione(pos, chkJolly->isChecked() && pos <= NE + NB);
+                } else {
+                    x.copiaruotesel();
+                }
+                x.addNumFromStr(t->getFormazione(nt, f, s));
+                x.calcolaStat(sorte, 0, 0, gioco, false);
+                g->AddItem(QStringList{QStringLiteral("%1.%2").arg(f).arg(s), t->getFormazione(nt, f, s),
+                                       t->getNome(nt), QString::number(x.ritardo), QString::number(x.storico),
+                                       QString::number(x.frequenza), it.toString(x.ics, 'f', 2)}
+                               .join(QLatin1Char('\t')));
             }
-            x.addNumFromStr(t->getFormazione(nt, f, s));
-            x.calcolaStat(sorte, 0, 0, gioco, false);
-            g->AddItem(QStringList{QStringLiteral("%1.%2").arg(f).arg(s), t->getFormazione(nt, f, s), t->getNome(nt),
-                                   QString::number(x.ritardo), QString::number(x.storico), QString::number(x.frequenza),
-                                   it.toString(x.ics, 'f', 2)}
-                           .join(QLatin1Char('\t')));
         }
+        return true;
+    };
+    if (!riempi()) {
+        // A stopped run opens no window: its rows would pass for the whole table.
+        delete w;
+        Avvisi::mostra(QStringLiteral("Tabelle Utente"), Principale::ElaborazioneInterrotta(),
+                       Avvisi::Icona::Informazione);
+        return nullptr;
     }
-    p.msgHide();
     ColoraColonna(*g, 3, Principale::ColoreEvidenza1, 1);
     ColoraColonna(*g, 4, Principale::ColoreEvidenza2, 1);
     ColoraColonna(*g, 5, Principale::ColoreEvidenza3, 1);

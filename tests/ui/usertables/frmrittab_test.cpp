@@ -1,7 +1,8 @@
 // The statistics windows over the user tables, driven through their controls on the real
 // archives: the delays of whole tables and the formation report, their rows against the core
-// computations, the refusals that change nothing, the header sort and the drag text; the
-// statistics of one table following the tables changed in the editor.
+// computations, the refusals that change nothing, the header sort and the drag text, Esc in
+// mid-run (the strip hidden, also under the message that tells it); the statistics of one table
+// following the tables changed in the editor.
 #include <usertables/frmrapptabut.h>
 
 #include "engine/usertables/tabellaprova.h"
@@ -33,6 +34,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace frmrittab_test {
 
@@ -325,6 +328,49 @@ TEST_F(FinestreTabelle, EscPartWayEmptiesBothWindowsAndSaysSo)
     EXPECT_TRUE(rapporto->grid->Tag().isEmpty());
     fotografa(rapporto.get(), "frmRappTabUt-interrotto");
     EXPECT_TRUE(messaggi.isEmpty());
+}
+
+// Esc in the middle of each window's run: the strip ends with the run (one run each, so that
+// no inner run's end hides it instead), and the message telling the stop never stands over
+// a strip still shown.
+TEST_F(FinestreTabelle, EscMidRunLeavesNoStripShownNorUnderItsMessage)
+{
+    ruoteSolo({1, 3});
+    std::unique_ptr<frmRitTab> ritardi(ApriRitardiTabelle(nullptr, 0));
+    std::unique_ptr<frmRappTabUt> rapporto(ApriRapportoTabelle(nullptr, 0));
+    rapporto->Text1->setText(QStringLiteral("20-10"));
+    frmTabelleUtente statistiche;
+    statistiche.tipog1->setGioco(0);
+    statistiche.impostaGioco();
+    statistiche.Combo1->setCurrentIndex(statistiche.Combo1->findText(QStringLiteral("Grande")));
+    const QString interrotta = QStringLiteral("Elaborazione interrotta dall'utente.");
+    const struct
+    {
+        const char *finestra;
+        std::function<QString()> esc; // runs the window, returns where it says it stopped
+    } casi[] = {
+        {"frmRitTab", [&] { ritardi->CmdElabora->click(); return ritardi->Text1->text(); }},
+        {"frmRappTabUt", [&] { rapporto->CmdElabora->click(); return rapporto->Label2->text(); }},
+        {"frmTabelleUtente",
+         [&] {
+             EXPECT_EQ(statistiche.Elabora(false), nullptr);
+             return messaggi.value(0);
+         }},
+    };
+    for (const auto &c : casi) {
+        EscAlPasso esc(3);
+        messaggi.clear();
+        bool mostrataSottoIlMessaggio = false;
+        const Avvisi::Gestore fixture = Avvisi::imposta([&](const Avvisi::Messaggio &m) {
+            messaggi << m.testo;
+            mostrataSottoIlMessaggio = mostrataSottoIlMessaggio || esc.mostrata();
+        });
+        EXPECT_EQ(c.esc(), interrotta) << c.finestra;
+        Avvisi::imposta(fixture);
+        EXPECT_EQ(esc.corse(), 1) << c.finestra;
+        EXPECT_FALSE(esc.mostrata()) << c.finestra;
+        EXPECT_FALSE(mostrataSottoIlMessaggio) << c.finestra;
+    }
 }
 
 TEST_F(FinestreTabelle, ReportOnSuperEnalottoCountsTheJollyWhenTicked)

@@ -1,6 +1,7 @@
 // Quillex builtins: type information, the Err object, Eval and Execute, locale, and the
 // message and input boxes that go through the host.
 #include "lib.h"
+#include "outercall.h"
 
 namespace Quillex {
 
@@ -76,25 +77,9 @@ public:
     int defaultMember() const override { return 0; }
     Value invoke(int, const CallArgs &args) override
     {
-        Value *const outer = m_rt.m_sp;
-        Value *base = m_rt.freeTop();
-        if (!m_rt.m_stack.reserve(base + args.size() + 8))
-            raiseError(ErrStackOverflow);
-        for (int i = 0; i < args.size(); ++i)
-            base[i] = Value::ref(&args[i]);
-        m_rt.m_sp = base + args.size();
-        try {
-            Value r = m_rt.callGlobal(m_global, base, args.size());
-            for (int i = 0; i < args.size(); ++i)
-                base[i] = Value();
-            m_rt.m_sp = outer;
-            return r;
-        } catch (...) {
-            for (int i = 0; i < args.size(); ++i)
-                base[i] = Value();
-            m_rt.m_sp = outer;
-            throw;
-        }
+        OuterCall call(m_rt, args.size());
+        call.refer(args);
+        return m_rt.callGlobal(m_global, call.args(), call.count());
     }
 
 private:

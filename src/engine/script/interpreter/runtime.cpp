@@ -4,6 +4,7 @@
 
 #include "compiler.h"
 #include "convert.h"
+#include "outercall.h"
 #include "parser.h"
 
 #include <array>
@@ -185,26 +186,10 @@ int ClassInstance::findMember(const QString &lowerName)
 
 Value ClassInstance::invoke(int member, const CallArgs &args)
 {
-    Value *const outer = m_rt->m_sp;
-    Value *base = m_rt->freeTop();
-    if (!m_rt->m_stack.reserve(base + args.size() + 8))
-        raiseError(ErrStackOverflow);
-    for (int i = 0; i < args.size(); ++i)
-        base[i] = Value::ref(&args[i]);
-    m_rt->m_sp = base + args.size();
     Value keep = Value::object(this);
-    try {
-        Value r = m_rt->invokeMember(this, member, base, args.size());
-        for (int i = 0; i < args.size(); ++i)
-            base[i] = Value();
-        m_rt->m_sp = outer;
-        return r;
-    } catch (...) {
-        for (int i = 0; i < args.size(); ++i)
-            base[i] = Value();
-        m_rt->m_sp = outer;
-        throw;
-    }
+    OuterCall call(*m_rt, args.size());
+    call.refer(args);
+    return m_rt->invokeMember(this, member, call.args(), call.count());
 }
 
 void ClassInstance::assign(int member, const CallArgs &args, const Value &value, bool isSet)
@@ -235,27 +220,11 @@ void ClassInstance::assign(int member, const CallArgs &args, const Value &value,
         p = m.set;
     if (!p)
         raiseError(m.get || m.method ? ErrWrongArgCount : ErrNoSuchMember);
-    Value *const outer = m_rt->m_sp;
-    Value *base = m_rt->freeTop();
-    const int n = args.size() + 1;
-    if (!m_rt->m_stack.reserve(base + n + 8))
-        raiseError(ErrStackOverflow);
-    for (int i = 0; i < args.size(); ++i)
-        base[i] = Value::ref(&args[i]);
-    base[args.size()] = value;
-    m_rt->m_sp = base + n;
     Value keep = Value::object(this);
-    try {
-        m_rt->callProcedure(p, this, base, n);
-    } catch (...) {
-        for (int i = 0; i < n; ++i)
-            base[i] = Value();
-        m_rt->m_sp = outer;
-        throw;
-    }
-    for (int i = 0; i < n; ++i)
-        base[i] = Value();
-    m_rt->m_sp = outer;
+    OuterCall call(*m_rt, args.size() + 1);
+    call.refer(args);
+    call.args()[args.size()] = value;
+    m_rt->callProcedure(p, this, call.args(), call.count());
 }
 
 Value Runtime::invokeMember(ClassInstance *inst, int member, Value *args, int argc)
@@ -284,25 +253,9 @@ int HostObjectRef::findMember(const QString &lowerName)
 
 Value HostObjectRef::invoke(int member, const CallArgs &args)
 {
-    Value *const outer = m_rt->m_sp;
-    Value *base = m_rt->freeTop();
-    if (!m_rt->m_stack.reserve(base + args.size() + 8))
-        raiseError(ErrStackOverflow);
-    for (int i = 0; i < args.size(); ++i)
-        base[i] = Value::ref(&args[i]);
-    m_rt->m_sp = base + args.size();
-    try {
-        Value r = m_rt->callHostMember(m_host, member, base, args.size());
-        for (int i = 0; i < args.size(); ++i)
-            base[i] = Value();
-        m_rt->m_sp = outer;
-        return r;
-    } catch (...) {
-        for (int i = 0; i < args.size(); ++i)
-            base[i] = Value();
-        m_rt->m_sp = outer;
-        throw;
-    }
+    OuterCall call(*m_rt, args.size());
+    call.refer(args);
+    return m_rt->callHostMember(m_host, member, call.args(), call.count());
 }
 
 Value Runtime::callHostMember(int host, int member, Value *args, int argc)

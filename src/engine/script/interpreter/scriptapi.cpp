@@ -2,6 +2,7 @@
 #include "scriptapi.h"
 
 #include "convert.h"
+#include "outercall.h"
 #include "runtime.h"
 
 namespace Quillex {
@@ -279,24 +280,10 @@ bool Engine::run(const QString &procedure, std::vector<Value> args, Value *resul
                               errorDescription(ErrUndefinedProc) + QStringLiteral(": '") + procedure
                                   + QLatin1Char('\''),
                               QString(), 0, false};
-        Value *const outer = rt.m_sp;
-        Value *base = rt.freeTop();
-        if (!rt.m_stack.reserve(base + args.size() + 16))
-            raiseError(ErrStackOverflow);
+        OuterCall call(rt, int(args.size()));
         for (size_t i = 0; i < args.size(); ++i)
-            base[i] = std::move(args[i]);
-        rt.m_sp = base + args.size();
-        try {
-            r = rt.callGlobal(g, base, int(args.size()));
-        } catch (...) {
-            for (size_t i = 0; i < args.size(); ++i)
-                base[i] = Value();
-            rt.m_sp = outer;
-            throw;
-        }
-        for (size_t i = 0; i < args.size(); ++i)
-            base[i] = Value();
-        rt.m_sp = outer;
+            call.args()[i] = std::move(args[i]);
+        r = rt.callGlobal(g, call.args(), call.count());
     });
     if (ok && result)
         *result = r;

@@ -85,25 +85,12 @@ bool adattaTabelle(const cl_archivio &lotto, const TabelleVincoli &t, const std:
     return true;
 }
 
-// The detail grid without draws: the wheels down column 0, the three blocks of five
-// columns (the middle one green), the block headings empty.
+// The detail grid without draws: the mask's frame with the block headings empty.
 GrigliaRisultato corniceDettaglio()
 {
-    GrigliaRisultato g;
-    g.celle.resize(12, 16);
-    g.celle.setFixedRows(1);
-    g.celle.setFixedCols(1);
+    GrigliaRisultato g = CorniceMaschera(400);
     g.celle.setMergeCells(GridSnapshot::MergeRestrictColumns);
     g.celle.setMergeRow(0, true);
-    g.larghezze.assign(16, 400);
-    g.allineamenti.assign(16, 4);
-    for (int w = 1; w <= 11; ++w) {
-        g.celle.setText(w, 0, Principale::SiglaRuota(w));
-        for (int c = 1; c <= 15; ++c)
-            g.celle.setBackColor(w, c, c >= 6 && c <= 10 ? Rgb(200, 230, 200) : Rgb(255, 255, 255));
-    }
-    g.coloraRiga(0, Rgb(222, 222, 222));
-    g.coloraColonna(0, Rgb(222, 222, 222), 0);
     g.celle.setTag(QStringLiteral("Dettaglio corrispondenze"));
     return g;
 }
@@ -215,6 +202,24 @@ GrigliaRisultato ListaMaschera(const cl_archivio &lotto, const RisultatoMaschera
     for (std::size_t i = 0; i < r.trovate.size(); ++i)
         g.aggiungi(QString::number(i + 1) + kTab + QString::number(r.trovate[i]) + kTab + lotto.StrData(r.trovate[i])
                    + kTab + QString::number(r.ritardi[i]));
+    return g;
+}
+
+GrigliaRisultato CorniceMaschera(int larghezza)
+{
+    GrigliaRisultato g;
+    g.celle.resize(12, 16);
+    g.celle.setFixedRows(1);
+    g.celle.setFixedCols(1);
+    g.larghezze.assign(16, larghezza);
+    g.allineamenti.assign(16, 4);
+    for (int w = 1; w <= 11; ++w) {
+        g.celle.setText(w, 0, Principale::SiglaRuota(w));
+        for (int c = 1; c <= 15; ++c)
+            g.celle.setBackColor(w, c, c >= 6 && c <= 10 ? Rgb(200, 230, 200) : Rgb(255, 255, 255));
+    }
+    g.coloraRiga(0, Rgb(222, 222, 222));
+    g.coloraColonna(0, Rgb(222, 222, 222), 0);
     return g;
 }
 

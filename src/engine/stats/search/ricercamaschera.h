@@ -75,6 +75,9 @@ Verifica CercaMaschera(const cl_archivio &lotto, const ParametriMaschera &p, Ris
 [[nodiscard]] GrigliaRisultato DettaglioMaschera(const cl_archivio &lotto, const ParametriMaschera &p, int n);
 // The same grid without draws, as each search starts it.
 [[nodiscard]] GrigliaRisultato DettaglioVuotoMaschera();
+// The frame of a mask and of its detail: the wheels down column 0 and three blocks of five
+// columns (the middle one green) of the given width in twips, the heading row empty.
+[[nodiscard]] GrigliaRisultato CorniceMaschera(int larghezza);
 // "k corrispondenze trovate.   Ritardo attuale: ..." or "Nessuna corrispondenza trovata.".
 [[nodiscard]] QString EsitoMaschera(const RisultatoMaschera &r);
 // The list's title for printing: "Vincoli:" and one line per constrained cell under the

@@ -4,6 +4,7 @@
 #include <controls/vqbuttons_h.h>
 #include <core/avvisi.h>
 #include <core/griglie.h>
+#include <core/interruzione.h>
 #include <core/liste.h>
 #include <core/modlanguage.h>
 #include <core/notifiche.h>
@@ -149,7 +150,7 @@ bool frmIsocroni::elaboraIsocroni()
     if (r.esito != NumeriIsocroni::Esito::Ok) {
         // No result: the captions of an earlier run go with its rows, and Esc is told.
         lbltitolo->setText(r.esito == NumeriIsocroni::Esito::Interrotta
-                               ? QStringLiteral("Elaborazione interrotta dall'utente.")
+                               ? Principale::ElaborazioneInterrotta()
                                : QString());
         lblsottotitolo->clear();
         lblintervallo->clear();

@@ -10,6 +10,7 @@
 #include <core/avvisi.h>
 #include <core/combinatoria.h>
 #include <core/griglie.h>
+#include <core/interruzione.h>
 #include <core/liste.h>
 #include <core/modlanguage.h>
 #include <core/nomi.h>
@@ -255,7 +256,7 @@ void frmTabAmbi::interrotta()
     m_vistaTutte = false;
     grid->setRows(grid->FixedRows());
     grid->setTag(QString());
-    m_pannelli[0]->setText(QStringLiteral("Elaborazione interrotta dall'utente."));
+    m_pannelli[0]->setText(Principale::ElaborazioneInterrotta());
     m_pannelli[1]->clear();
     pulsante(QStringLiteral("ricerca"))->setEnabled(false);
     pulsante(QStringLiteral("tabella"))->setEnabled(false);

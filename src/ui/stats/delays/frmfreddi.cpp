@@ -7,6 +7,7 @@
 #include <common/tipog.h>
 #include <core/griglie.h>
 #include <core/avvisi.h>
+#include <core/interruzione.h>
 #include <core/modlanguage.h>
 #include <core/nomi.h>
 #include <core/notifiche.h>
@@ -188,7 +189,7 @@ bool frmFreddi::elabora()
         grid->setTag(QString());
         pannelli[1]->clear();
         pannelli[2]->clear();
-        pannelli[3]->setText(QStringLiteral("Elaborazione interrotta dall'utente."));
+        pannelli[3]->setText(Principale::ElaborazioneInterrotta());
         grid->setVisible(true);
         return false;
     }

@@ -165,21 +165,9 @@ QWidget *estrazionale::paginaRisultati()
 
 void estrazionale::preparaMaschera()
 {
-    GrigliaRisultato g;
-    g.celle.resize(12, 16);
-    g.celle.setFixedRows(1);
-    g.celle.setFixedCols(1);
-    g.larghezze.assign(16, kColonnaMaschera);
-    g.allineamenti.assign(16, 4);
+    GrigliaRisultato g = RicercaArchivio::CorniceMaschera(kColonnaMaschera);
     for (int c = 1; c <= 15; ++c)
         g.celle.setText(0, c, QString::number((c - 1) % 5 + 1));
-    for (int w = 1; w <= 11; ++w) {
-        g.celle.setText(w, 0, Principale::SiglaRuota(w));
-        for (int c = 1; c <= 15; ++c)
-            g.celle.setBackColor(w, c, c >= 6 && c <= 10 ? Rgb(200, 230, 200) : Rgb(255, 255, 255));
-    }
-    g.coloraRiga(0, Rgb(222, 222, 222));
-    g.coloraColonna(0, Rgb(222, 222, 222), 0);
     MostraGriglia(*gridpara, g);
 }
 

@@ -8,6 +8,7 @@
 #include <common/tipog.h>
 #include <core/avvisi.h>
 #include <core/griglie.h>
+#include <core/interruzione.h>
 #include <core/modcvdialog.h>
 #include <core/modlanguage.h>
 #include <core/nomi.h>
@@ -323,7 +324,7 @@ bool frmAmbi::elaboraAmbiPerRuota()
         grid->setRows(1);
         for (int i = 2; i <= 5; ++i)
             setPannello(i, QString());
-        setPannello(1, QStringLiteral("Elaborazione interrotta dall'utente."));
+        setPannello(1, Principale::ElaborazioneInterrotta());
     }
     if (esito != Esito::Ok)
         return false;

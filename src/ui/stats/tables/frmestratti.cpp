@@ -12,6 +12,7 @@
 #include <core/avvisi.h>
 #include <core/griglie.h>
 #include <core/impostazioni.h>
+#include <core/interruzione.h>
 #include <core/modlanguage.h>
 #include <core/nomi.h>
 #include <core/notifiche.h>
@@ -375,7 +376,7 @@ void frmEstratti::interrotta()
     grid->setRows(grid->FixedRows());
     for (int i = 1; i <= 4; ++i)
         setPannello(i, QString());
-    setPannello(2, QStringLiteral("Elaborazione interrotta dall'utente."));
+    setPannello(2, Principale::ElaborazioneInterrotta());
     pulsante(QStringLiteral("grafico"))->setEnabled(false);
     pulsante(QStringLiteral("tabella"))->setEnabled(false);
 }

@@ -6,6 +6,7 @@
 #include <archives/cl_archivio.h>
 #include <core/avvisi.h>
 #include <core/griglie.h>
+#include <core/interruzione.h>
 #include <core/modlanguage.h>
 #include <core/nomi.h>
 #include <core/notifiche.h>
@@ -155,7 +156,7 @@ bool frmNRuote::elabora()
         p.msgHide();
         // The sizes reached before Esc are not a table: no figures stand as this run's.
         grid->setRows(1);
-        m_pannello->setText(QStringLiteral("Elaborazione interrotta dall'utente."));
+        m_pannello->setText(Principale::ElaborazioneInterrotta());
         return false;
     }
     grid->setVisible(false);

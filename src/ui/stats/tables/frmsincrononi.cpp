@@ -5,6 +5,7 @@
 #include <archives/cl_archivio.h>
 #include <controls/vqbuttons_h.h>
 #include <core/griglie.h>
+#include <core/interruzione.h>
 #include <core/nomi.h>
 #include <core/notifiche.h>
 #include <core/principale.h>
@@ -104,7 +105,7 @@ bool frmSincrononi::elaboraSincrononi()
     if (!Sincrononi::Calcola(*a, L, r, p)) {
         p.msgHide();
         // The summary of an earlier run must not stand over the emptied grid.
-        Text1->setText(QStringLiteral("Elaborazione interrotta dall'utente."));
+        Text1->setText(Principale::ElaborazioneInterrotta());
         grid->setTag(QString());
         return false;
     }
