@@ -1,19 +1,22 @@
 // The main window's strip with Esc pressed at the n-th report of each run (counted from the run's
-// message), as a player presses it part way through: installed as the program's progress for
-// as long as the object lives.
+// message), or at the first report that meets a condition, as a player presses it part way
+// through: installed as the program's progress for as long as the object lives.
 #pragma once
 
 #include <core/notifiche.h>
 #include <platform/progress.h>
 
+#include <functional>
+#include <utility>
+
 class EscAlPasso final : public Progress
 {
 public:
-    explicit EscAlPasso(int passo) : m_passo(passo)
+    explicit EscAlPasso(int passo) : m_passo(passo) { installa(); }
+    // Esc at every report of (minimum, maximum, value) the condition holds for.
+    explicit EscAlPasso(std::function<bool(double, double, double)> quando) : m_quando(std::move(quando))
     {
-        Notifiche::Gestori g;
-        g.progresso = this;
-        Notifiche::imposta(g);
+        installa();
     }
     ~EscAlPasso() override { Notifiche::imposta(Notifiche::Gestori{}); }
     EscAlPasso(const EscAlPasso &) = delete;
@@ -25,7 +28,10 @@ public:
         ++m_corse;
         m_mostrata = true;
     }
-    bool doPercent(double, double, double) override { return ++m_chiamate == m_passo; }
+    bool doPercent(double minimo, double massimo, double valore) override
+    {
+        return m_quando ? m_quando(minimo, massimo, valore) : ++m_chiamate == m_passo;
+    }
     void msgHide() override { m_mostrata = false; }
     // The runs shown so far: a run nested in another ends the outer one on the strip.
     [[nodiscard]] int corse() const { return m_corse; }
@@ -33,7 +39,15 @@ public:
     [[nodiscard]] bool mostrata() const { return m_mostrata; }
 
 private:
-    int m_passo;
+    void installa()
+    {
+        Notifiche::Gestori g;
+        g.progresso = this;
+        Notifiche::imposta(g);
+    }
+
+    int m_passo = 0;
+    std::function<bool(double, double, double)> m_quando;
     int m_chiamate = 0;
     int m_corse = 0;
     bool m_mostrata = false;

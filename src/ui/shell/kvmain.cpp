@@ -1016,12 +1016,11 @@ void kvmain::AggiornaFinestre()
             QMetaObject::invokeMethod(w, "mostra");
         } else if (n == QLatin1String("irish")) {
             QMetaObject::invokeMethod(w, "setGioco", Q_ARG(int, w->property("tipogioco").toInt()));
-        } else if (n == QLatin1String("archivio2")) {
+        } else if (n == QLatin1String("archivio2") || n == QLatin1String("frmTabAnalitico")
+                   || n == QLatin1String("frmTabAmbi")) {
             QMetaObject::invokeMethod(w, "aggiornaArchivio");
         } else if (n == QLatin1String("frmfasce")) {
             QMetaObject::invokeMethod(w, "impostabarra");
-        } else if (n == QLatin1String("frmTabAnalitico") || n == QLatin1String("frmTabAmbi")) {
-            QMetaObject::invokeMethod(w, "aggiornaArchivio");
         } else if (n == QLatin1String("frmArcSuper")) {
             QMetaObject::invokeMethod(w, "impostabarra");
             QMetaObject::invokeMethod(w, "elabora");

@@ -96,7 +96,6 @@ void frmRitTab::cmdElabora()
     cl_archivio *lotto = Principale::ArchivioGioco(0);
     if (m_gioco == 0 && (!lotto || lotto->ErroreRuoteSel()))
         return;
-    ProgressRun run(Notifiche::progresso(), QString());
     CmdTabella->setEnabled(elabora());
 }
 
@@ -122,7 +121,12 @@ bool frmRitTab::elabora()
     if (t->numTabelle == 0)
         t->LetturaTabelle();
     std::vector<RitardiTabelle::Riga> righe;
-    const bool completo = RitardiTabelle::Calcola(t->tabelle(), *a, o, righe, Notifiche::progresso());
+    bool completo = false;
+    {
+        // The strip shows while the delays are counted, and goes before any message.
+        ProgressRun run(Notifiche::progresso(), QString());
+        completo = RitardiTabelle::Calcola(t->tabelle(), *a, o, righe, Notifiche::progresso());
+    }
     intestazione();
     if (!completo) {
         // The summary of an earlier run must not stand over the emptied grid.

@@ -1163,11 +1163,8 @@ TEST_F(ShellReale, TheAnalyticBoardFollowsTheDrawsAddedAndDeletedAndThePairBoard
     ASSERT_TRUE(a);
     const int n = a->NumeroEstrazioni;
     ASSERT_EQ(f->estrazioneTab, n);
-    Archivi::EstrazioneNuova copia; // the last draw again, three days later
-    for (int r = 1; r <= 11; ++r)
-        for (int p = 1; p <= 5; ++p)
-            copia.numeri.push_back(std::uint8_t(a->getEstratto(n, r, p)));
-    copia.data = a->getData(n) + 3;
+    // The last draw again, three days later.
+    const Archivi::EstrazioneNuova copia = TestArchivi::copiaLotto(*a, n, a->getData(n) + 3);
 
     struct Caso
     {

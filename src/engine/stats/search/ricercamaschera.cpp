@@ -85,26 +85,17 @@ bool adattaTabelle(const cl_archivio &lotto, const TabelleVincoli &t, const std:
     return true;
 }
 
-// The detail grid without draws: the mask's frame with the block headings empty.
-GrigliaRisultato corniceDettaglio()
-{
-    GrigliaRisultato g = CorniceMaschera(400);
-    g.celle.setMergeCells(GridSnapshot::MergeRestrictColumns);
-    g.celle.setMergeRow(0, true);
-    g.celle.setTag(QStringLiteral("Dettaglio corrispondenze"));
-    return g;
-}
-
-// A text the cell editor can write: empty, "P", "D", "PR", "G" (any case) or a number 1..90.
+// A text the cell editor can write: empty, "P", "D", "PR", "G" (any case) or a whole number
+// 1..90.
 bool testoCellaMaschera(const QString &testo)
 {
-    const QString t = testo.trimmed().toUpper();
-    if (t.isEmpty() || t == QLatin1String("P") || t == QLatin1String("D") || t == QLatin1String("PR")
-        || t == QLatin1String("G"))
-        return true;
-    bool numero = false;
-    const int n = t.toInt(&numero);
-    return numero && n >= 1 && n <= 90;
+    const QString t = testo.trimmed();
+    const VincoloCella v = LeggiVincolo(t);
+    if (v.tipo != Vincolo::Numero)
+        return t.isEmpty() || v.tipo != Vincolo::Nessuno;
+    bool intero = false;
+    (void)t.toInt(&intero);
+    return intero && v.numero >= 1 && v.numero <= 90;
 }
 
 } // namespace
@@ -188,7 +179,8 @@ bool CorrispondenzaAttuale(const cl_archivio &lotto, const ParametriMaschera &p,
     for (std::size_t d = 0; d < 3; ++d)
         if (estr[d] < 1 || estr[d] > lotto.NumeroEstrazioni || lotto.getData(estr[d]) != r.date[k][d])
             return false;
-    return true;
+    // A draw corrected since keeps its date: the three draws must still fit the mask.
+    return AdattaMaschera(lotto, p, n);
 }
 
 GrigliaRisultato ListaMaschera(const cl_archivio &lotto, const RisultatoMaschera &r)
@@ -225,12 +217,16 @@ GrigliaRisultato CorniceMaschera(int larghezza)
 
 GrigliaRisultato DettaglioVuotoMaschera()
 {
-    return corniceDettaglio();
+    GrigliaRisultato g = CorniceMaschera(400);
+    g.celle.setMergeCells(GridSnapshot::MergeRestrictColumns);
+    g.celle.setMergeRow(0, true);
+    g.celle.setTag(QStringLiteral("Dettaglio corrispondenze"));
+    return g;
 }
 
 GrigliaRisultato DettaglioMaschera(const cl_archivio &lotto, const ParametriMaschera &p, int n)
 {
-    GrigliaRisultato g = corniceDettaglio();
+    GrigliaRisultato g = DettaglioVuotoMaschera();
     const int estr[3] = {n - p.prima, n, n + p.dopo};
     for (int d = 0; d < 3; ++d) {
         const QString titolo = QString::number(estr[d]) + QStringLiteral(" [") + lotto.StrData(estr[d]) + QLatin1Char(']');

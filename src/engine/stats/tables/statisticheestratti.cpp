@@ -367,9 +367,8 @@ QString Decimali(double v, int d)
     l.setNumberOptions(QLocale::OmitGroupSeparator);
     QString t = l.toString(v, 'f', d);
     // A small negative value that rounds to zero shows no minus sign ("-0" reads as a deficit).
-    const QString zero = l.toString(0.0, 'f', d);
-    if (t.startsWith(l.negativeSign()) && t.mid(l.negativeSign().size()) == zero)
-        t = zero;
+    if (t.startsWith(l.negativeSign()) && l.toDouble(t) == 0.0)
+        t.remove(0, l.negativeSign().size());
     return t;
 }
 

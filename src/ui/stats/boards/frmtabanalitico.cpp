@@ -15,6 +15,7 @@
 #include <common/listaimmagini.h>
 #include <common/frmmonth.h>
 #include <common/selezruote.h>
+#include <core/interruzione.h>
 #include <core/avvisi.h>
 #include <core/griglie.h>
 #include <core/impostazioni.h>
@@ -383,7 +384,6 @@ bool frmTabAnalitico::compila()
     compilaAvanzato();
     aggiornaStoria();
     const int n = m_lotto->NumeroEstrazioni;
-    m_estrazioniCompilate = n;
     pulsante(QStringLiteral("av"))->setEnabled(estrazioneTab < n);
     pulsante(QStringLiteral("fine"))->setEnabled(estrazioneTab < n);
     pulsante(QStringLiteral("ind"))->setEnabled(estrazioneTab > 1);
@@ -396,7 +396,8 @@ void frmTabAnalitico::aggiornaArchivio()
     if (!m_lotto || m_lotto->NumeroEstrazioni < 1 || m_tabellone->copiaAggiornata())
         return;
     const std::int32_t n = m_lotto->NumeroEstrazioni;
-    estrazioneTab = estrazioneTab >= m_estrazioniCompilate ? n : std::min(estrazioneTab, n);
+    // A board on the last draw of its copy moves to the new last draw.
+    estrazioneTab = estrazioneTab >= m_tabellone->numeroEstrazioni() ? n : std::min(estrazioneTab, n);
     compila();
 }
 
@@ -907,7 +908,7 @@ void frmTabAnalitico::statisticheRiga(int ruota)
     {
         ProgressRun run(Notifiche::progresso(), QStringLiteral("Statistiche di riga..."));
         if (!TabelloneAvanzato::Statistiche(*m_lotto, ruota, m_lotto->iniric, estrazioneTab, s, Notifiche::progresso())) {
-            Label1->setText(QStringLiteral("Statistiche di riga: elaborazione interrotta dall'utente."));
+            Label1->setText(QStringLiteral("Statistiche di riga: ") + Principale::ElaborazioneInterrotta());
             return;
         }
     }

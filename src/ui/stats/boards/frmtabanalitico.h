@@ -133,7 +133,5 @@ private:
     std::uint32_t m_colorePenna = 0x00FFFF;
     std::array<bool, 12> m_blocchiLarghi{};
     int m_blocchi = 0;
-    // The archive's draw count at the last compile.
-    std::int32_t m_estrazioniCompilate = 0;
     DatiGrafico m_datiGrafico;
 };

@@ -237,9 +237,6 @@ void estrazionale::RicercaMaschera()
     const cl_archivio *lotto = Principale::ArchivioGioco(0);
     if (!lotto)
         return;
-    // Each search starts from an empty detail: a search without matches shows, and prints,
-    // no draws of an earlier one.
-    MostraGriglia(*griddett, RicercaArchivio::DettaglioVuotoMaschera());
     RicercaArchivio::ParametriMaschera p;
     p.celle = celle();
     p.prima = Combo2->currentIndex() + 1;
@@ -276,8 +273,14 @@ void estrazionale::MostraDettaglio()
 {
     const cl_archivio *lotto = Principale::ArchivioGioco(0);
     const int r = lista->Row();
-    if (!lotto || r < 1 || r > int(m_risultato.trovate.size()))
+    if (!lotto)
         return;
+    if (r < 1 || r > int(m_risultato.trovate.size())) {
+        // No match chosen (a search without matches): no draws of an earlier search stay on
+        // show, nor go to the print.
+        MostraGriglia(*griddett, RicercaArchivio::DettaglioVuotoMaschera());
+        return;
+    }
     if (!RicercaArchivio::CorrispondenzaAttuale(*lotto, m_ultima, m_risultato, std::size_t(r - 1))) {
         // The draws moved since the search: other draws would show under this match.
         MostraGriglia(*griddett, RicercaArchivio::DettaglioVuotoMaschera());

@@ -46,14 +46,15 @@ GridSnapshot grigliaTerniVergini(const QStringList &titoli, int righe)
     return g;
 }
 
-void mostraGrigliaTerni(FlexGrid &grid, const GridSnapshot &g, const QList<double> &larghezze)
+// The texts of the first `misurate` rows (all when negative) set the widths they outgrow.
+void mostraGrigliaTerni(FlexGrid &grid, const GridSnapshot &g, const QList<double> &larghezze, int misurate = -1)
 {
     grid.setSnapshot(g);
     for (int c = 0; c < grid.Cols(); ++c)
         grid.setColAlignment(c, 4);
     Principale::LarghezzeColonne(grid, larghezze);
     // Captions such as "Rit Medio Numeri" outgrow their preset widths.
-    Principale::AdattaColonneAlTesto(grid);
+    Principale::AdattaColonneAlTesto(grid, misurate);
 }
 
 } // namespace
@@ -186,7 +187,8 @@ bool frmTVA::elaboraTVA()
     testo += QStringLiteral("\r\n%1 terni vergini rilevati").arg(r.terni.size());
     Text1->setText(testo);
     g.setTag(r.terni.empty() ? QString() : Caption() + QStringLiteral("\r\n") + testo);
-    mostraGrigliaTerni(*grid, g, {1200, 1200, 1200, 1200, 1200});
+    // Up to 117,480 rows of one shape: the first ones give the widths.
+    mostraGrigliaTerni(*grid, g, {1200, 1200, 1200, 1200, 1200}, 1000);
     p.msgHide();
     if (r.terni.empty()) {
         Avvisi::mostra(modLanguage::TestoLingua("attenzione", "dialog", "Attenzione"),

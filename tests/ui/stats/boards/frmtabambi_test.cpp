@@ -283,7 +283,7 @@ TEST_F(FinestraTabAmbi, EscDuringTheScanSaysSoAndLeavesNoEarlierTable)
     ASSERT_TRUE(f->elabora());
     const int righe = g.Rows();
     ASSERT_GT(righe, 2);
-    const std::pair<int, int> viste[] = {{1, 0}, {10, 0}, {4, 3}}; // Milano filtered, all wheels, Bari
+    const std::pair<int, int> viste[] = {{1, 0}, {10, 0}, {4, 3}}; // Cagliari, all wheels, Milano filtered
     for (const auto &[voce, filtro] : viste) {
         SCOPED_TRACE(voce);
         f->Combo1->setCurrentIndex(voce);

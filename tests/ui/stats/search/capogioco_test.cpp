@@ -271,10 +271,11 @@ void confrontaNumeri(capogioco &f, const cl_archivio &a, const Riferimento &R)
         EXPECT_EQ(f.simpa->TextMatrix(r, 1).toInt(), x.pres) << n;
         EXPECT_NEAR(decimale(f.simpa->TextMatrix(r, 2)), std::round(x.pres * 10000.0 / R.validi) / 100.0, 1e-9) << n;
         EXPECT_EQ(f.simpa->TextMatrix(r, 3).toInt(), x.freq) << n;
-        if (x.pres == 0)
+        if (x.pres == 0) {
             EXPECT_EQ(f.simpa->TextMatrix(r, 4), QStringLiteral("-")) << n;
-        else
+        } else {
             EXPECT_NEAR(decimale(f.simpa->TextMatrix(r, 4)), std::round(x.freq * 100.0 / x.pres) / 100.0, 1e-9) << n;
+        }
         EXPECT_EQ(f.simpa->TextMatrix(r, 5).toInt(), R.conEvento - x.ultEv) << n;
         EXPECT_EQ(f.simpa->TextMatrix(r, 6).toInt(), x.sto) << n;
         EXPECT_EQ(f.simpa->TextMatrix(r, 7), x.ultUsc ? Vb::toDate(a.getData(x.ultUsc)).toString(QStringLiteral("dd.MM.yyyy"))

@@ -153,7 +153,7 @@ TEST_F(FinestraEstrazionale, MasksAreSavedOpenedAndACutFileRefused)
     TempDataFolder cartella;
     scegli(2, 1, 2);  // "D"
     scegli(11, 15, 94); // 90
-    const QString percorso = cartella.path() + QStringLiteral("/m.mrc");
+    const QString percorso = cartella.file(QStringLiteral("m.mrc"));
     ASSERT_TRUE(f->salvaMaschera(percorso));
     const RicercaArchivio::CelleMaschera salvate = f->celle();
     f->ClearButt->click();
@@ -256,7 +256,7 @@ TEST_F(FinestraEstrazionale, DamagedAndForeignMaskFilesChangeNothing)
     };
     for (const Caso &k : casi) {
         SCOPED_TRACE(k.nome);
-        const QString percorso = cartella.path() + QString::fromLatin1(k.nome) + QStringLiteral(".mrc");
+        const QString percorso = cartella.file(QString::fromLatin1(k.nome) + QStringLiteral(".mrc"));
         if (!k.dati.isNull()) {
             QFile file(percorso);
             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -272,9 +272,9 @@ TEST_F(FinestraEstrazionale, DamagedAndForeignMaskFilesChangeNothing)
     // The texts the editor writes, in any case and with blanks about them, are read.
     QByteArray buona = righe(165, "\"\"");
     buona.replace(0, 2, "\" pr \"");
-    QFile file(cartella.path() + QStringLiteral("buona.mrc"));
+    QFile file(cartella.file(QStringLiteral("buona.mrc")));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(buona + "");
+    file.write(buona);
     file.close();
     messaggi.clear();
     EXPECT_TRUE(f->apriMaschera(file.fileName()));
@@ -487,6 +487,25 @@ TEST_F(FinestraEstrazionale, AMatchWhoseDrawsMovedShowsNoOtherDraws)
     f->MostraDettaglio();
     EXPECT_EQ(f->Label1->text(), esito);
     EXPECT_EQ(f->griddett->TextMatrix(1, 6), QString::number(a.getEstratto(f->risultato().trovate[2], 1, 1)));
+    // A draw corrected in place keeps its date: once its Bari number is odd, the first match
+    // no longer fits the mask and shows no draws.
+    const int primo = f->risultato().trovate[0];
+    const Archivi::EstrazioneNuova originale = TestArchivi::copiaLotto(a, primo, a.getData(primo));
+    Archivi::EstrazioneNuova corretta = originale;
+    for (int n = 1; n <= 89; n += 2)
+        if (std::find(corretta.numeri.begin(), corretta.numeri.begin() + 5, std::uint8_t(n)) == corretta.numeri.begin() + 5) {
+            corretta.numeri[0] = std::uint8_t(n);
+            break;
+        }
+    auto *base = dynamic_cast<Archivi::ArchivioBase *>(&a);
+    ASSERT_TRUE(base && Archivi::ModificheEstrazioni::sostituisci(*base, primo, corretta));
+    f->lista->setRow(1);
+    f->MostraDettaglio();
+    EXPECT_TRUE(f->griddett->TextMatrix(1, 6).isEmpty());
+    EXPECT_NE(f->Label1->text(), esito);
+    ASSERT_TRUE(Archivi::ModificheEstrazioni::sostituisci(*base, primo, originale));
+    f->MostraDettaglio();
+    EXPECT_EQ(f->Label1->text(), esito);
     a.iniric = 1;
     a.finric = a.NumeroEstrazioni;
 }
@@ -529,7 +548,7 @@ namespace estrazionale_test {
 TEST_F(FinestraEstrazionale, ClearingOrOpeningAMaskClosesTheCellEditor)
 {
     TempDataFolder cartella;
-    const QString percorso = cartella.path() + QStringLiteral("/vuota.mrc");
+    const QString percorso = cartella.file(QStringLiteral("vuota.mrc"));
     ASSERT_TRUE(f->salvaMaschera(percorso)); // the empty mask
     f->show();
     struct Caso

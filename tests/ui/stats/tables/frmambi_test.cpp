@@ -4,7 +4,6 @@
 #include "engine/stats/tables/archivireali.h"
 
 #include <archives/cl_06_winforlife.h>
-#include <archives/modificheestrazioni.h>
 #include <common/frmgrafico.h>
 #include <core/avvisi.h>
 #include <core/nomi.h>
@@ -464,8 +463,6 @@ TEST_F(FinestraAmbi, CombinedTableMatchesACountByHandOverChangingWheelsAndRanges
         confrontaAmbi(g, *a, t, k.capogioco, k.scelti);
     }
     fotografa(QStringLiteral("combinata_terzi"));
-    for (int n = 1; n <= 90; ++n) // every number again, for the tests that follow
-        a->setNumero(n, true);
 }
 
 } // namespace frmambi_test

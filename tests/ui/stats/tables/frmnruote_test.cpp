@@ -154,8 +154,6 @@ TEST_F(FinestraNRuote, ARefusedRunLeavesNoRangeOverTheEmptiedTable)
     f->show();
     QApplication::processEvents();
     Fotografie::salva(f->grab(), QStringLiteral("nruote-rifiutata.png"));
-    for (int n = 1; n <= 90; ++n) // every number again, for the tests that follow
-        a->setNumero(n, true);
 }
 
 // The best of each size counted draw by draw from the archive's text: every group of wheels

@@ -5,7 +5,6 @@
 // appended while the windows are open.
 #include "engine/stats/tables/archivireali.h"
 
-#include <archives/modificheestrazioni.h>
 #include <controls/vqbuttons_h.h>
 #include <core/esportazioni.h>
 #include <core/nomi.h>
@@ -38,7 +37,6 @@
 #include <QImage>
 #include <QLocale>
 #include <QLabel>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTabWidget>
 
@@ -76,6 +74,18 @@ protected:
         REQUIRE_SHARED_DATA("lotto-storico.txt");
         a = ArchiviReali::installati().lotto.get();
         ASSERT_TRUE(a);
+    }
+    // The shared archive as the next test expects it, however this one ended.
+    void TearDown() override
+    {
+        if (!a)
+            return;
+        a->iniric = 1;
+        a->finric = a->NumeroEstrazioni;
+        for (int w = 1; w <= 11; ++w)
+            a->setRuotaSel(w, true);
+        for (int n = 1; n <= 90; ++n)
+            a->setNumero(n, true);
     }
     static void fotografa(QWidget *w, const char *nome)
     {
@@ -332,8 +342,6 @@ TEST_F(FinestreSincronismo, SincrononiMatchACountByHandOverChangingRangesAndLeve
         EXPECT_TRUE(celleTagliate(g).isEmpty()) << celleTagliate(g).join(QLatin1Char('\n')).toStdString();
     }
     fotografa(f.get(), "sincrononi_livello5");
-    a->iniric = 1;
-    a->finric = N;
 }
 
 // The quintuples filter counted by hand from the archive's text over a part of it. The delay
@@ -540,8 +548,6 @@ TEST_F(FinestreSincronismo, QuintuplesMatchACountByHandOverChangingRangesAndFilt
         }
     }
     fotografa(f.get(), "cinquine_tutte");
-    a->iniric = 1;
-    a->finric = N;
 }
 
 // A draw appended to the archive (as the archive window does) while each window shows the
@@ -600,8 +606,6 @@ TEST_F(FinestreSincronismo, ADrawAppendedWithTheWindowsOpenCountsFromTheNextRun)
         EXPECT_TRUE(f.estremi().contains(nuova)) << f.estremi().toStdString();
     }
     ASSERT_EQ(a->NumeroEstrazioni, N);
-    a->iniric = 1;
-    a->finric = N;
 }
 
 // The print and the HTML export of each window's table open with its title lines: the
@@ -645,7 +649,7 @@ TEST_F(FinestreSincronismo, PrintsAndExportsKeepTheTitleAndTheRange)
         const QStringList righe = cl_stampa::righeTabella(k.griglia->snapshot(), 0, 1);
         ASSERT_GE(righe.size(), 2);
         EXPECT_EQ(righe[0], k.titolo);
-        const int riga = int(righe.indexOf(QRegularExpression(QRegularExpression::escape(estremi))));
+        const int riga = int(righe.indexOf(estremi));
         EXPECT_GT(riga, 0) << righe.mid(0, 6).join(QLatin1Char('|')).toStdString();
         const QString percorso = cartella.path() + QStringLiteral("/tabella.html");
         ASSERT_TRUE(Principale::EsportaHtml(*k.griglia, QString(), percorso));
@@ -655,8 +659,6 @@ TEST_F(FinestreSincronismo, PrintsAndExportsKeepTheTitleAndTheRange)
         EXPECT_TRUE(html.contains(k.titolo.toHtmlEscaped())) << k.titolo.toStdString();
         EXPECT_TRUE(html.contains(estremi.toHtmlEscaped()));
     }
-    a->iniric = 1;
-    a->finric = N;
 }
 
 // A header click on "% CS" orders the wheels by their share of qualifying quintuples, the
@@ -695,7 +697,6 @@ TEST_F(FinestreSincronismo, QuintuplesSortByTheirShare)
         EXPECT_NE(quota(1), quota(11));
         EXPECT_EQ(frecciaSu(g, 5), !discendente);
     }
-    a->iniric = 1;
 }
 
 } // namespace frmsincrononi_test

@@ -14,6 +14,7 @@
 #include <stats/tables/ternivergini.h>
 
 #include "support/celletagliate.h"
+#include "support/escalpasso.h"
 #include "support/fotografie.h"
 #include "support/lottostorico.h"
 #include "support/testpaths.h"
@@ -409,28 +410,12 @@ TEST_F(FinestraTerni, OnAllWheelsMatchesACountByHandOverChangingRanges)
 
 // The main window's strip with Esc held when the listing reaches a first number, as a
 // player presses it part way through the list.
-class EscAlPrimoNumero final : public Progress
+EscAlPasso escAlPrimoNumero(int numero)
 {
-public:
-    explicit EscAlPrimoNumero(int numero) : m_numero(numero)
-    {
-        Notifiche::Gestori g;
-        g.progresso = this;
-        Notifiche::imposta(g);
-    }
-    ~EscAlPrimoNumero() override { Notifiche::imposta(Notifiche::Gestori{}); }
-    EscAlPrimoNumero(const EscAlPrimoNumero &) = delete;
-    EscAlPrimoNumero &operator=(const EscAlPrimoNumero &) = delete;
-    void msgShow(const QString &) override {}
-    bool doPercent(double minimo, double massimo, double valore) override
-    {
-        return minimo == 1 && massimo == 88 && valore == m_numero;
-    }
-    void msgHide() override {}
-
-private:
-    int m_numero;
-};
+    return EscAlPasso([numero](double minimo, double massimo, double valore) {
+        return minimo == 1 && massimo == 88 && valore == numero;
+    });
+}
 
 // Esc part way through the list, in both runs: the triples listed before it stay, and the
 // window says the search was not completed where a print or export of the list shows it.
@@ -443,7 +428,7 @@ TEST_F(FinestraTerni, EscPartWayThroughTheListSaysTheSearchIsIncomplete)
         a->setRuotaSel(w, w == 4);
     std::unique_ptr<frmTVA> perAmbo(ApriTVA(nullptr, true));
     {
-        EscAlPrimoNumero esc(30);
+        const EscAlPasso esc = escAlPrimoNumero(30);
         perAmbo->CmdElabora->click();
     }
     const FlexGrid &g = *perAmbo->grid;
@@ -458,7 +443,7 @@ TEST_F(FinestraTerni, EscPartWayThroughTheListSaysTheSearchIsIncomplete)
     tutte->Combo1->setCurrentIndex(0);
     a->iniric = N - 2000;
     {
-        EscAlPrimoNumero esc(30);
+        const EscAlPasso esc = escAlPrimoNumero(30);
         tutte->CmdElabora->click();
     }
     ASSERT_TRUE(messaggi.isEmpty()) << messaggi.join(QLatin1Char('\n')).toStdString();
