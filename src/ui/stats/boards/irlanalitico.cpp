@@ -51,6 +51,13 @@ QStringList titoliExtra(int gioco)
 
 QString tre(double v) { return TabelleEstratti::Decimali(v, 3); }
 
+// "Data Sort": the draw's date as the Lotto board writes it, "dd/mm/yyyy"; the games drawn
+// several times a day keep their archive's text with the hour, which tells the draws apart.
+QString dataSortita(const cl_archivio &a, int e)
+{
+    return a.dateConOra() ? a.StrData(e) : Vb::toDate(a.getData(e)).toString(QStringLiteral("dd/MM/yyyy"));
+}
+
 } // namespace
 
 QString irlanalitico::paginaAiuto()
@@ -223,7 +230,7 @@ void irlanalitico::elabora()
         const int riga = r + 1;
         const TabelloneGiochi::Riga &x = t.righe[std::size_t(r)];
         grid->setTextMatrix(riga, 0, QString::number(r));
-        grid->setTextMatrix(riga, k + 6, m_archivio->StrData(e0 - r));
+        grid->setTextMatrix(riga, k + 6, dataSortita(*m_archivio, e0 - r));
         for (int p = 1; p <= k; ++p)
             linea[std::size_t(p - 1)] = t.cella(r, p);
         for (int p = 1; p <= k; ++p) {

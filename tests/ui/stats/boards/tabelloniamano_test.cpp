@@ -15,6 +15,7 @@
 #include <stats/boards/frmlivsincro.h>
 #include <stats/boards/frmstatcolana.h>
 #include <stats/boards/geometrica.h>
+#include <stats/boards/irlanalitico.h>
 
 #include "support/escalpasso.h"
 #include "support/estrazioneinserita.h"
@@ -24,6 +25,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QSlider>
 #include <QStatusBar>
 #include <QTabWidget>
 
@@ -396,6 +398,83 @@ TEST_F(TabelloniAMano, GeometricSearchAgainstTheBoardsDrawByDraw)
     }
     EXPECT_EQ(f->pannello(), QStringLiteral("Elaborazione interrotta."));
     EXPECT_EQ(f->risultati->TextMatrix(1, 1), prima);
+}
+
+// The board of another game at draw e0, worked out straight from the archive: per row its
+// draw's numbers not drawn again since (NE) and its RSL.
+struct RigaAltroGioco
+{
+    int ne = 0, rsl = 0;
+};
+
+std::vector<RigaAltroGioco> altroGiocoAMano(const cl_archivio &a, int e0, int k)
+{
+    const int n = a.getNN();
+    std::vector<bool> posto(std::size_t(n + 1), false);
+    std::vector<std::vector<int>> celle;
+    int contati = 0;
+    for (int d = e0; d >= 1 && contati < n; --d) {
+        celle.emplace_back(std::size_t(k + 1), 0);
+        for (int p = 1; p <= k; ++p) {
+            const int x = a.getEstratto(d, p);
+            if (x > 0 && !posto[std::size_t(x)]) {
+                posto[std::size_t(x)] = true;
+                ++contati;
+                celle.back()[std::size_t(p)] = x;
+            }
+        }
+    }
+    while (!celle.empty() && std::all_of(celle.back().begin(), celle.back().end(), [](int x) { return x == 0; }))
+        celle.pop_back();
+    std::vector<RigaAltroGioco> righe(celle.size());
+    for (std::size_t r = 0; r < celle.size(); ++r) {
+        int l = int(r);
+        for (int p = 1; p <= k; ++p) {
+            if (celle[r][std::size_t(p)] > 0) {
+                ++righe[r].ne;
+                continue;
+            }
+            const int x = a.getEstratto(e0 - int(r), p);
+            for (int q = int(r) - 1; q >= 0; --q) {
+                bool dentro = false;
+                for (int pp = 1; pp <= k; ++pp)
+                    dentro = dentro || a.getEstratto(e0 - q, pp) == x;
+                if (dentro) {
+                    l = std::min(l, q);
+                    break;
+                }
+            }
+        }
+        righe[r].rsl = l;
+    }
+    return righe;
+}
+
+TEST_F(TabelloniAMano, OtherGamesBoardAgainstTheDrawsAsTheSliderMoves)
+{
+    REQUIRE_SHARED_DATA("superenalotto.txt");
+    ASSERT_TRUE(s->superena);
+    const cl_archivio &se = *s->superena;
+    std::unique_ptr<irlanalitico> f(new irlanalitico(1));
+    f->resize(1300, 750);
+    f->show();
+    QApplication::processEvents();
+    const FlexGrid &g = *f->grid;
+    for (const int e0 : {int(se.NumeroEstrazioni), int(se.NumeroEstrazioni) - 7, 1500}) {
+        f->Slider1->setValue(e0);
+        const auto righe = altroGiocoAMano(se, e0, 6);
+        ASSERT_EQ(g.Rows(), int(righe.size()) + 1) << e0;
+        for (std::size_t r = 0; r < righe.size(); ++r) {
+            const int riga = int(r) + 1;
+            EXPECT_EQ(g.TextMatrix(riga, 7), QString::number(righe[r].ne)) << e0 << " " << r;
+            EXPECT_EQ(g.TextMatrix(riga, 13), righe[r].ne > 0 ? QString::number(righe[r].rsl) : QString()) << e0 << " " << r;
+            EXPECT_EQ(g.TextMatrix(riga, 12), Vb::toDate(se.getData(e0 - int(r))).toString(QStringLiteral("dd/MM/yyyy")))
+                << e0 << " " << r;
+        }
+        EXPECT_TRUE(f->lblestr->text().endsWith(QStringLiteral(" - Estrazione n° %1").arg(e0)));
+        EXPECT_EQ(g.Tag(), f->Caption() + QStringLiteral("\r\n") + f->lblestr->text());
+    }
+    Fotografie::salva(f->grab(), QStringLiteral("mano_altrigiochi.png"));
 }
 
 } // namespace tabelloniamano_test
