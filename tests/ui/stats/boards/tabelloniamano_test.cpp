@@ -146,6 +146,23 @@ void confrontaLivelli(const frmLivSincro &f, const cl_archivio &a)
     const int fin = a.finric;
     EXPECT_TRUE(f.lbltitolo->text().startsWith(QStringLiteral("Valori calcolati all'estrazione %1   ( ").arg(fin)))
         << f.lbltitolo->text().toStdString();
+    // The totals over Bari..Venezia: groups summed, the largest delay with the first wheel holding it.
+    for (int k = 1; k <= 5; ++k) {
+        int ns = 0, max = 0, ruota = 0;
+        for (int w = 1; w <= 10; ++w) {
+            const auto quanti = perRitardo(ritardi(a, w, fin));
+            for (std::size_t d = 0; d < quanti.size(); ++d)
+                if (quanti[d] == k) {
+                    ++ns;
+                    if (int(d) > max) {
+                        max = int(d);
+                        ruota = w;
+                    }
+                }
+        }
+        EXPECT_EQ(g.TextMatrix(50 + k, 2), QString::number(ns)) << k;
+        EXPECT_EQ(g.TextMatrix(50 + k, 4), QStringLiteral("%1 - %2").arg(max).arg(Principale::SiglaRuota(ruota))) << k;
+    }
     for (int w : {1, 8, 11}) {
         const auto quanti = perRitardo(ritardi(a, w, fin));
         for (int k = 1; k <= 5; ++k) {
@@ -348,7 +365,7 @@ TEST_F(TabelloniAMano, GeometricSearchAgainstTheBoardsDrawByDraw)
     {
         int ini, fin;
     };
-    const Caso casi[] = {{ultima - 40, ultima}, {ultima - 70, ultima - 25}};
+    const Caso casi[] = {{ultima - 40, ultima}, {ultima - 70, ultima - 25}, {4000, 4150}};
     for (const Caso &c : casi) {
         a->iniric = c.ini;
         a->finric = c.fin;
@@ -357,20 +374,30 @@ TEST_F(TabelloniAMano, GeometricSearchAgainstTheBoardsDrawByDraw)
         EXPECT_EQ(f->Label2->text(), a->stringaEstremi(0, 0, true));
         int freTutte = 0;
         for (int w = 1; w <= 11; ++w) {
-            int fre = 0, ult = 0, att = -1, conta = 0, contaUltima = 0;
+            int fre = 0, ult = 0, att = -1, conta = 0, contaUltima = 0, sto = 0, pc = 0, maxPc = 0;
             for (int e = c.ini; e <= c.fin; ++e) {
                 if (!a->getEstrProc(e) || a->getEstratto(e, w, 1) == 0)
                     continue;
                 ++conta;
                 const TabelloneRuota t = tabelloneRuota(*a, w, e);
+                bool trovata = false, seguito = false;
                 for (int i = 0; i < t.righe; ++i)
                     if (adatta(t, i)) {
                         ++fre;
+                        seguito = ult == i - 1;
                         ult = i;
-                        contaUltima = conta;
+                        trovata = true;
                         if (e == c.fin)
                             att = i;
                     }
+                if (trovata) {
+                    sto = std::max(sto, conta - contaUltima - 1);
+                    contaUltima = conta;
+                    pc += seguito ? 1 : 0;
+                } else {
+                    maxPc = std::max(maxPc, pc);
+                    pc = 0;
+                }
             }
             if (w <= 10)
                 freTutte += fre;
@@ -378,6 +405,9 @@ TEST_F(TabelloniAMano, GeometricSearchAgainstTheBoardsDrawByDraw)
             EXPECT_EQ(f->risultati->TextMatrix(riga, 1), QString::number(fre)) << w;
             EXPECT_EQ(f->risultati->TextMatrix(riga, 2), QString::number(conta - contaUltima)) << w;
             EXPECT_EQ(f->risultati->TextMatrix(riga, 6), QString::number(ult)) << w;
+            EXPECT_EQ(f->risultati->TextMatrix(riga, 3), fre > 0 ? QString::number(sto + Principale::RitStorico()) : QStringLiteral("-")) << w;
+            EXPECT_EQ(f->risultati->TextMatrix(riga, 9), QString::number(pc)) << w;
+            EXPECT_EQ(f->risultati->TextMatrix(riga, 10), QString::number(maxPc)) << w;
             EXPECT_EQ(f->risultati->TextMatrix(riga, 8), att < 0 ? QStringLiteral("non pres.") : QString::number(att)) << w;
         }
         EXPECT_EQ(f->risultati->TextMatrix(11, 1), QString::number(freTutte));
