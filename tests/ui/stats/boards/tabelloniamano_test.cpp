@@ -275,6 +275,24 @@ std::array<std::array<QString, 6>, 10> colonneAMano(const cl_archivio &a, int w,
     return t;
 }
 
+// The column statistics window run for a wheel and sorte over ini..fin against the draws.
+void confrontaColonne(frmStatColAna *f, cl_00_archivioita &a, int ruota, int sorte, int ini, int fin)
+{
+    a.iniric = ini;
+    a.finric = fin;
+    f->Combo1->setCurrentIndex(ruota - 1);
+    f->Combo2->setCurrentIndex(sorte - 1);
+    f->CmdElabora->click();
+    ASSERT_TRUE(f->CmdTabella->isEnabled());
+    const auto t = colonneAMano(a, ruota, sorte, ini, fin);
+    for (int r = 0; r < 10; ++r)
+        for (int col = 1; col <= 5; ++col)
+            EXPECT_EQ(f->grid->TextMatrix(r, col), t[std::size_t(r)][std::size_t(col)]) << ruota << " " << r << "," << col;
+    EXPECT_EQ(f->lbltitolo->text(), QStringLiteral("Ruota: ") + Principale::NomeRuota(ruota));
+    EXPECT_EQ(f->pannelloIntervallo->text(), a.stringaEstremi(0, 0, false));
+    EXPECT_TRUE(f->grid->Tag().endsWith(QStringLiteral("\r\n") + f->pannelloIntervallo->text()));
+}
+
 TEST_F(TabelloniAMano, ColumnStatisticsAgainstTheDrawsAndAStopThatSaysSo)
 {
     std::unique_ptr<frmStatColAna> f(ApriStatisticheColonne(nullptr));
@@ -283,22 +301,8 @@ TEST_F(TabelloniAMano, ColumnStatisticsAgainstTheDrawsAndAStopThatSaysSo)
         int ruota, sorte, ini, fin;
     };
     const Caso casi[] = {{8, 2, ultima - 600, ultima}, {3, 1, ultima - 90, ultima - 12}, {11, 3, 1, ultima}};
-    for (const Caso &c : casi) {
-        a->iniric = c.ini;
-        a->finric = c.fin;
-        f->Combo1->setCurrentIndex(c.ruota - 1);
-        f->Combo2->setCurrentIndex(c.sorte - 1);
-        f->CmdElabora->click();
-        ASSERT_TRUE(f->CmdTabella->isEnabled());
-        const auto t = colonneAMano(*a, c.ruota, c.sorte, c.ini, c.fin);
-        for (int r = 0; r < 10; ++r)
-            for (int col = 1; col <= 5; ++col)
-                EXPECT_EQ(f->grid->TextMatrix(r, col), t[std::size_t(r)][std::size_t(col)])
-                    << c.ruota << " " << r << "," << col;
-        EXPECT_EQ(f->lbltitolo->text(), QStringLiteral("Ruota: ") + Principale::NomeRuota(c.ruota));
-        EXPECT_EQ(f->pannelloIntervallo->text(), a->stringaEstremi(0, 0, false));
-        EXPECT_TRUE(f->grid->Tag().endsWith(QStringLiteral("\r\n") + f->pannelloIntervallo->text()));
-    }
+    for (const Caso &c : casi)
+        confrontaColonne(f.get(), *a, c.ruota, c.sorte, c.ini, c.fin);
     fotografa(f.get(), 900, 420, QStringLiteral("mano_colonne.png"));
     // Esc part way: no figures of the earlier run left standing under the new choice, and the
     // window says the run was stopped.
@@ -348,74 +352,81 @@ TabelloneRuota tabelloneRuota(const cl_archivio &a, int w, int e)
     return t;
 }
 
-TEST_F(TabelloniAMano, GeometricSearchAgainstTheBoardsDrawByDraw)
+// Pattern: a selected number at the top of column 1, column 3 empty on the row below; the
+// numbers 46..90 left out.
+void schemaDiProva(geometrica &f)
 {
-    std::unique_ptr<geometrica> f(ApriGeometrica(nullptr));
-    // Pattern: a selected number at the top of column 1, column 3 empty on the row below.
-    f->cliccaCella(1, 1);
-    f->cliccaCella(1, 1);
-    f->cliccaCella(2, 3);
+    f.cliccaCella(1, 1);
+    f.cliccaCella(1, 1);
+    f.cliccaCella(2, 3);
     for (int n = 46; n <= 90; ++n)
-        f->ctlNumSel1->setNumero(n, false);
+        f.ctlNumSel1->setNumero(n, false);
+}
+
+// The geometric search run over ini..fin against the wheel boards worked out here, for the
+// pattern of a selected number (1..45) at the top of column 1 with column 3 empty below.
+void confrontaGeometrica(geometrica *f, cl_00_archivioita &a, int ini, int fin)
+{
     const auto adatta = [](const TabelloneRuota &t, int i) {
         const int n = t.at(i + 1, 1);
         return n >= 1 && n <= 45 && t.at(i + 2, 3) == 0;
     };
-    struct Caso
-    {
-        int ini, fin;
-    };
-    const Caso casi[] = {{ultima - 40, ultima}, {ultima - 70, ultima - 25}, {4000, 4150}};
-    for (const Caso &c : casi) {
-        a->iniric = c.ini;
-        a->finric = c.fin;
-        f->CmdElabora->Click();
-        ASSERT_EQ(f->SSTab1->currentIndex(), 1);
-        EXPECT_EQ(f->Label2->text(), a->stringaEstremi(0, 0, true));
-        int freTutte = 0;
-        for (int w = 1; w <= 11; ++w) {
-            int fre = 0, ult = 0, att = -1, conta = 0, contaUltima = 0, sto = 0, pc = 0, maxPc = 0;
-            for (int e = c.ini; e <= c.fin; ++e) {
-                if (!a->getEstrProc(e) || a->getEstratto(e, w, 1) == 0)
-                    continue;
-                ++conta;
-                const TabelloneRuota t = tabelloneRuota(*a, w, e);
-                bool trovata = false, seguito = false;
-                for (int i = 0; i < t.righe; ++i)
-                    if (adatta(t, i)) {
-                        ++fre;
-                        seguito = ult == i - 1;
-                        ult = i;
-                        trovata = true;
-                        if (e == c.fin)
-                            att = i;
-                    }
-                if (trovata) {
-                    sto = std::max(sto, conta - contaUltima - 1);
-                    contaUltima = conta;
-                    pc += seguito ? 1 : 0;
-                } else {
-                    maxPc = std::max(maxPc, pc);
-                    pc = 0;
+    a.iniric = ini;
+    a.finric = fin;
+    f->CmdElabora->Click();
+    ASSERT_EQ(f->SSTab1->currentIndex(), 1);
+    EXPECT_EQ(f->Label2->text(), a.stringaEstremi(0, 0, true));
+    int freTutte = 0;
+    for (int w = 1; w <= 11; ++w) {
+        int fre = 0, ult = 0, att = -1, conta = 0, contaUltima = 0, sto = 0, pc = 0, maxPc = 0;
+        for (int e = ini; e <= fin; ++e) {
+            if (!a.getEstrProc(e) || a.getEstratto(e, w, 1) == 0)
+                continue;
+            ++conta;
+            const TabelloneRuota t = tabelloneRuota(a, w, e);
+            bool trovata = false, seguito = false;
+            for (int i = 0; i < t.righe; ++i)
+                if (adatta(t, i)) {
+                    ++fre;
+                    seguito = ult == i - 1;
+                    ult = i;
+                    trovata = true;
+                    if (e == fin)
+                        att = i;
                 }
+            if (trovata) {
+                sto = std::max(sto, conta - contaUltima - 1);
+                contaUltima = conta;
+                pc += seguito ? 1 : 0;
+            } else {
+                maxPc = std::max(maxPc, pc);
+                pc = 0;
             }
-            if (w <= 10)
-                freTutte += fre;
-            const int riga = w == 11 ? 12 : w;
-            EXPECT_EQ(f->risultati->TextMatrix(riga, 1), QString::number(fre)) << w;
-            EXPECT_EQ(f->risultati->TextMatrix(riga, 2), QString::number(conta - contaUltima)) << w;
-            EXPECT_EQ(f->risultati->TextMatrix(riga, 6), QString::number(ult)) << w;
-            EXPECT_EQ(f->risultati->TextMatrix(riga, 3), fre > 0 ? QString::number(sto + Principale::RitStorico()) : QStringLiteral("-")) << w;
-            EXPECT_EQ(f->risultati->TextMatrix(riga, 9), QString::number(pc)) << w;
-            EXPECT_EQ(f->risultati->TextMatrix(riga, 10), QString::number(maxPc)) << w;
-            EXPECT_EQ(f->risultati->TextMatrix(riga, 8), att < 0 ? QStringLiteral("non pres.") : QString::number(att)) << w;
         }
-        EXPECT_EQ(f->risultati->TextMatrix(11, 1), QString::number(freTutte));
-        EXPECT_EQ(f->risultati->Tag(), QStringLiteral("Analisi Geometrica\r\nGeometria: \r\nP  Q  Q  Q  Q  \r\nQ  Q  A  Q  Q  \r\n"
-                                                      "Q  Q  Q  Q  Q  \r\nQ  Q  Q  Q  Q  \r\nQ  Q  Q  Q  Q  \r\n"
-                                                      "Q  Q  Q  Q  Q  \r\n\r\n\r\n")
-                                           + f->Label2->text());
+        if (w <= 10)
+            freTutte += fre;
+        const int riga = w == 11 ? 12 : w;
+        EXPECT_EQ(f->risultati->TextMatrix(riga, 1), QString::number(fre)) << w;
+        EXPECT_EQ(f->risultati->TextMatrix(riga, 2), QString::number(conta - contaUltima)) << w;
+        EXPECT_EQ(f->risultati->TextMatrix(riga, 6), QString::number(ult)) << w;
+        EXPECT_EQ(f->risultati->TextMatrix(riga, 3), fre > 0 ? QString::number(sto + Principale::RitStorico()) : QStringLiteral("-")) << w;
+        EXPECT_EQ(f->risultati->TextMatrix(riga, 9), QString::number(pc)) << w;
+        EXPECT_EQ(f->risultati->TextMatrix(riga, 10), QString::number(maxPc)) << w;
+        EXPECT_EQ(f->risultati->TextMatrix(riga, 8), att < 0 ? QStringLiteral("non pres.") : QString::number(att)) << w;
     }
+    EXPECT_EQ(f->risultati->TextMatrix(11, 1), QString::number(freTutte));
+    EXPECT_EQ(f->risultati->Tag(), QStringLiteral("Analisi Geometrica\r\nGeometria: \r\nP  Q  Q  Q  Q  \r\nQ  Q  A  Q  Q  \r\n"
+                                                  "Q  Q  Q  Q  Q  \r\nQ  Q  Q  Q  Q  \r\nQ  Q  Q  Q  Q  \r\n"
+                                                  "Q  Q  Q  Q  Q  \r\n\r\n\r\n")
+                                       + f->Label2->text());
+}
+
+TEST_F(TabelloniAMano, GeometricSearchAgainstTheBoardsDrawByDraw)
+{
+    std::unique_ptr<geometrica> f(ApriGeometrica(nullptr));
+    schemaDiProva(*f);
+    for (const auto &[ini, fin] : {std::pair{ultima - 40, ultima}, {ultima - 70, ultima - 25}, {4000, 4150}})
+        confrontaGeometrica(f.get(), *a, ini, fin);
     fotografa(f.get(), 1250, 560, QStringLiteral("mano_geometrica.png"));
     // Esc part way: the panel says so and the results of the last complete search stay.
     const QString prima = f->risultati->TextMatrix(1, 1);
@@ -428,6 +439,36 @@ TEST_F(TabelloniAMano, GeometricSearchAgainstTheBoardsDrawByDraw)
     }
     EXPECT_EQ(f->pannello(), QStringLiteral("Elaborazione interrotta."));
     EXPECT_EQ(f->risultati->TextMatrix(1, 1), prima);
+}
+
+// Draws left out by the draws bar's filters: the levels and the geometric search skip them,
+// the column statistics count every draw of the range.
+TEST_F(TabelloniAMano, DrawsLeftOutByTheFilters)
+{
+    struct Filtro
+    {
+        cl_archivio &a;
+        int da;
+        ~Filtro()
+        {
+            for (int d = da; d <= a.NumeroEstrazioni; ++d)
+                a.setEstrProc(d, true);
+        }
+    } filtro{*a, ultima - 400};
+    for (int d = ultima - 400; d <= ultima; ++d)
+        if (d % 3 != 1)
+            a->setEstrProc(d, false);
+    for (const int fin : {ultima, ultima - 1}) {
+        a->finric = fin;
+        std::unique_ptr<frmLivSincro> l(ApriLivelliSincronismo(nullptr));
+        l->CmdElabora->Click();
+        confrontaLivelli(*l, *a);
+    }
+    std::unique_ptr<geometrica> g(ApriGeometrica(nullptr));
+    schemaDiProva(*g);
+    confrontaGeometrica(g.get(), *a, ultima - 90, ultima);
+    std::unique_ptr<frmStatColAna> c(ApriStatisticheColonne(nullptr));
+    confrontaColonne(c.get(), *a, 5, 2, ultima - 300, ultima);
 }
 
 // The board of another game at draw e0, worked out straight from the archive: per row its
