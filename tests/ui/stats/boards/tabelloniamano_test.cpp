@@ -546,6 +546,33 @@ TEST_F(TabelloniAMano, OtherGamesBoardAgainstTheDrawsAsTheSliderMoves)
         EXPECT_EQ(g.Tag(), f->Caption() + QStringLiteral("\r\n") + f->lblestr->text());
     }
     Fotografie::salva(f->grab(), QStringLiteral("mano_altrigiochi.png"));
+
+    // A draw added with the window open (the copy of an older one, two days after the last):
+    // going to its date, or to the slider's end, shows it; once it is gone again the next
+    // rebuild is at the archive's last draw.
+    const int n = se.NumeroEstrazioni;
+    Archivi::EstrazioneNuova copia;
+    for (int p = 1; p <= 8; ++p)
+        copia.numeri.push_back(std::uint8_t(se.getEstratto(n - 3, p)));
+    copia.data = se.getData(n) + 2;
+    {
+        TestArchivi::EstrazioneInserita nuova(*s->superena, n, copia);
+        ASSERT_TRUE(nuova.ok()) << nuova.errore();
+        f->vaiaData(Vb::toDate(copia.data));
+        EXPECT_EQ(f->Slider1->value(), n + 1);
+        EXPECT_TRUE(f->lblestr->text().endsWith(QStringLiteral(" - Estrazione n° %1").arg(n + 1)));
+        EXPECT_EQ(g.TextMatrix(1, 12), Vb::toDate(copia.data).toString(QStringLiteral("dd/MM/yyyy")));
+        f->Slider1->setValue(1);
+        f->Slider1->setValue(f->Slider1->maximum());
+        EXPECT_EQ(f->Slider1->value(), n + 1);
+    }
+    f->chkgia->click();
+    EXPECT_EQ(f->Slider1->maximum(), n);
+    EXPECT_EQ(f->Slider1->value(), n);
+    EXPECT_TRUE(f->lblestr->text().endsWith(QStringLiteral(" - Estrazione n° %1").arg(n)));
+    const auto righe = altroGiocoAMano(se, n, 6);
+    ASSERT_EQ(g.Rows(), int(righe.size()) + 1);
+    EXPECT_EQ(g.TextMatrix(1, 7), QStringLiteral("6"));
 }
 
 } // namespace tabelloniamano_test
