@@ -531,20 +531,28 @@ TEST_F(TabelloniAMano, OtherGamesBoardAgainstTheDrawsAsTheSliderMoves)
     f->show();
     QApplication::processEvents();
     const FlexGrid &g = *f->grid;
-    for (const int e0 : {int(se.NumeroEstrazioni), int(se.NumeroEstrazioni) - 7, 1500}) {
-        f->Slider1->setValue(e0);
-        const auto righe = altroGiocoAMano(se, e0, 6);
-        ASSERT_EQ(g.Rows(), int(righe.size()) + 1) << e0;
-        for (std::size_t r = 0; r < righe.size(); ++r) {
-            const int riga = int(r) + 1;
-            EXPECT_EQ(g.TextMatrix(riga, 7), QString::number(righe[r].ne)) << e0 << " " << r;
-            EXPECT_EQ(g.TextMatrix(riga, 13), righe[r].ne > 0 ? QString::number(righe[r].rsl) : QString()) << e0 << " " << r;
-            EXPECT_EQ(g.TextMatrix(riga, 12), Vb::toDate(se.getData(e0 - int(r))).toString(QStringLiteral("dd/MM/yyyy")))
-                << e0 << " " << r;
+    // Without and with the jolly (a seventh column "J", its outings counting in RSL too).
+    for (const int k : {6, 7}) {
+        if (k == 7)
+            f->Check1->click();
+        for (const int e0 : {int(se.NumeroEstrazioni), int(se.NumeroEstrazioni) - 7, 1500}) {
+            f->Slider1->setValue(e0);
+            const auto righe = altroGiocoAMano(se, e0, k);
+            ASSERT_EQ(g.Rows(), int(righe.size()) + 1) << e0;
+            for (std::size_t r = 0; r < righe.size(); ++r) {
+                const int riga = int(r) + 1;
+                EXPECT_EQ(g.TextMatrix(riga, k + 1), QString::number(righe[r].ne)) << e0 << " " << r;
+                EXPECT_EQ(g.TextMatrix(riga, k + 7), righe[r].ne > 0 ? QString::number(righe[r].rsl) : QString())
+                    << e0 << " " << r;
+                EXPECT_EQ(g.TextMatrix(riga, k + 6),
+                          Vb::toDate(se.getData(e0 - int(r))).toString(QStringLiteral("dd/MM/yyyy")))
+                    << e0 << " " << r;
+            }
+            EXPECT_TRUE(f->lblestr->text().endsWith(QStringLiteral(" - Estrazione n° %1").arg(e0)));
+            EXPECT_EQ(g.Tag(), f->Caption() + QStringLiteral("\r\n") + f->lblestr->text());
         }
-        EXPECT_TRUE(f->lblestr->text().endsWith(QStringLiteral(" - Estrazione n° %1").arg(e0)));
-        EXPECT_EQ(g.Tag(), f->Caption() + QStringLiteral("\r\n") + f->lblestr->text());
     }
+    f->Check1->click();
     Fotografie::salva(f->grab(), QStringLiteral("mano_altrigiochi.png"));
 
     // A draw added with the window open (the copy of an older one, two days after the last):
