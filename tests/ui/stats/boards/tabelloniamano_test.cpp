@@ -379,6 +379,7 @@ void confrontaGeometrica(geometrica *f, cl_00_archivioita &a, int ini, int fin)
     int freTutte = 0;
     for (int w = 1; w <= 11; ++w) {
         int fre = 0, ult = 0, att = -1, conta = 0, contaUltima = 0, sto = 0, pc = 0, maxPc = 0;
+        int maxRit = 0, estrMaxRit = 0, estrUltima = 0, estrMaxPc = 0, ritMaxPc = 0;
         for (int e = ini; e <= fin; ++e) {
             if (!a.getEstrProc(e) || a.getEstratto(e, w, 1) == 0)
                 continue;
@@ -388,6 +389,10 @@ void confrontaGeometrica(geometrica *f, cl_00_archivioita &a, int ini, int fin)
             for (int i = 0; i < t.righe; ++i)
                 if (adatta(t, i)) {
                     ++fre;
+                    if (i > maxRit) {
+                        maxRit = i;
+                        estrMaxRit = e;
+                    }
                     seguito = ult == i - 1;
                     ult = i;
                     trovata = true;
@@ -397,9 +402,14 @@ void confrontaGeometrica(geometrica *f, cl_00_archivioita &a, int ini, int fin)
             if (trovata) {
                 sto = std::max(sto, conta - contaUltima - 1);
                 contaUltima = conta;
+                estrUltima = e;
                 pc += seguito ? 1 : 0;
             } else {
-                maxPc = std::max(maxPc, pc);
+                if (pc > maxPc) {
+                    maxPc = pc;
+                    estrMaxPc = e - 1;
+                    ritMaxPc = ult;
+                }
                 pc = 0;
             }
         }
@@ -412,6 +422,13 @@ void confrontaGeometrica(geometrica *f, cl_00_archivioita &a, int ini, int fin)
         EXPECT_EQ(f->risultati->TextMatrix(riga, 3), fre > 0 ? QString::number(sto + Principale::RitStorico()) : QStringLiteral("-")) << w;
         EXPECT_EQ(f->risultati->TextMatrix(riga, 9), QString::number(pc)) << w;
         EXPECT_EQ(f->risultati->TextMatrix(riga, 10), QString::number(maxPc)) << w;
+        const auto data = [&](int d) { return a.StrData(d) + QStringLiteral("  (%1)").arg(d); };
+        EXPECT_EQ(f->risultati->TextMatrix(riga, 4), QString::number(maxRit)) << w;
+        EXPECT_EQ(f->risultati->TextMatrix(riga, 5), data(estrMaxRit)) << w;
+        EXPECT_EQ(f->risultati->TextMatrix(riga, 7), data(estrUltima)) << w;
+        EXPECT_EQ(f->risultati->TextMatrix(riga, 11),
+                  maxPc > 0 ? data(estrMaxPc) + QStringLiteral(" R: %1").arg(ritMaxPc) : QStringLiteral("-"))
+            << w;
         EXPECT_EQ(f->risultati->TextMatrix(riga, 8), att < 0 ? QStringLiteral("non pres.") : QString::number(att)) << w;
     }
     EXPECT_EQ(f->risultati->TextMatrix(11, 1), QString::number(freTutte));
