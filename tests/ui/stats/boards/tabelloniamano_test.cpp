@@ -25,6 +25,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QScrollBar>
 #include <QSlider>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -192,6 +193,8 @@ TEST_F(TabelloniAMano, SynchronismLevelsFollowTheRangeAndANewDrawOnlyWhenRunAgai
     f->CmdElabora->Click();
     confrontaLivelli(*f, *a);
     fotografa(f.get(), 1150, 700, QStringLiteral("mano_livelli.png"));
+    f->grid->verticalScrollBar()->setValue(f->grid->verticalScrollBar()->maximum());
+    fotografa(f.get(), 1150, 700, QStringLiteral("mano_livelli_fondo.png"));
     // The range moved with the window open: the title keeps naming the draw of the figures.
     a->finric = ultima;
     EXPECT_TRUE(f->lbltitolo->text().contains(QStringLiteral("estrazione %1 ").arg(ultima - 37)));
