@@ -422,7 +422,8 @@ void confrontaGeometrica(geometrica *f, cl_00_archivioita &a, int ini, int fin)
         EXPECT_EQ(f->risultati->TextMatrix(riga, 1), QString::number(fre)) << w;
         EXPECT_EQ(f->risultati->TextMatrix(riga, 2), QString::number(conta - contaUltima)) << w;
         EXPECT_EQ(f->risultati->TextMatrix(riga, 6), QString::number(ult)) << w;
-        EXPECT_EQ(f->risultati->TextMatrix(riga, 3), fre > 0 ? QString::number(sto + Principale::RitStorico()) : QStringLiteral("-")) << w;
+        const QString storico = fre > 0 ? QString::number(sto + Principale::RitStorico()) : QStringLiteral("-");
+        EXPECT_EQ(f->risultati->TextMatrix(riga, 3), storico) << w;
         EXPECT_EQ(f->risultati->TextMatrix(riga, 9), QString::number(pc)) << w;
         EXPECT_EQ(f->risultati->TextMatrix(riga, 10), QString::number(maxPc)) << w;
         const auto data = [&](int d) { return a.StrData(d) + QStringLiteral("  (%1)").arg(d); };
