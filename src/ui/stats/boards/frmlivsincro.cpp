@@ -5,6 +5,7 @@
 #include <archives/cl_archivio.h>
 #include <controls/vqbuttons_h.h>
 #include <core/griglie.h>
+#include <core/interruzione.h>
 #include <core/nomi.h>
 #include <core/notifiche.h>
 #include <core/principale.h>
@@ -135,7 +136,7 @@ bool frmLivSincro::calcolaLivelli()
     QString titolo = QStringLiteral("Valori calcolati all'estrazione %1   ( %2 )").arg(l.estrazione).arg(a->DataLunga(l.estrazione));
     // A stopped history walk shows what it had found.
     if (l.interrotta)
-        titolo += QStringLiteral("  -  Elaborazione interrotta.");
+        titolo += QStringLiteral("  -  ") + Principale::ElaborazioneInterrotta();
     lbltitolo->setText(titolo);
     grid->setTag(Caption() + QStringLiteral("\r\n") + lbltitolo->text());
     return true;

@@ -3,6 +3,7 @@
 #include <archives/cl_archivio.h>
 #include <controls/vqbuttons_h.h>
 #include <core/griglie.h>
+#include <core/interruzione.h>
 #include <core/liste.h>
 #include <core/nomi.h>
 #include <core/notifiche.h>
@@ -99,8 +100,10 @@ bool frmStatColAna::calcolaColonne()
     {
         Progress &p = Notifiche::progresso();
         ProgressRun run(p, QString());
-        if (!StatisticheColonne::Calcola(*lotto, ruota, sorte, lotto->iniric, lotto->finric, r, p))
+        if (!StatisticheColonne::Calcola(*lotto, ruota, sorte, lotto->iniric, lotto->finric, r, p)) {
+            interrotta();
             return false;
+        }
     }
     grid->setUpdatesEnabled(false);
     grid->Clear();
@@ -148,6 +151,17 @@ bool frmStatColAna::calcolaColonne()
                  + QStringLiteral("\r\n") + pannelloIntervallo->text());
     grid->setUpdatesEnabled(true);
     return true;
+}
+
+void frmStatColAna::interrotta()
+{
+    // The figures of an earlier run must not stand under the wheel and sorte chosen now: the
+    // grid keeps its title row only and the status bar tells the stop.
+    grid->setRows(grid->FixedRows());
+    grid->setTag(QString());
+    lbltitolo->clear();
+    lblsottotitolo->clear();
+    pannelloIntervallo->setText(Principale::ElaborazioneInterrotta());
 }
 
 void frmStatColAna::keyPressEvent(QKeyEvent *event)

@@ -39,6 +39,9 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void interrotta();
 };
 
 // Menu "Statistic&he Colonne" and the Lotto board's "stats": a new window.

@@ -51,6 +51,13 @@ QStringList titoliExtra(int gioco)
 
 QString tre(double v) { return TabelleEstratti::Decimali(v, 3); }
 
+// "Data Sort": the draw's date as the Lotto board writes it, "dd/mm/yyyy"; the games drawn
+// several times a day keep their archive's text with the hour, which tells the draws apart.
+QString dataSortita(const cl_archivio &a, int e)
+{
+    return a.dateConOra() ? a.StrData(e) : Vb::toDate(a.getData(e)).toString(QStringLiteral("dd/MM/yyyy"));
+}
+
 } // namespace
 
 QString irlanalitico::paginaAiuto()
@@ -153,14 +160,11 @@ void irlanalitico::setGioco(int codgioco)
     const QString sigla = Principale::SiglaGioco(codgioco).toLower();
     setProperty("Tag", sigla);
     Check1->setVisible(nb > 0);
-    const int ultima = m_archivio ? std::max(1, int(m_archivio->NumeroEstrazioni)) : 1;
+    allineaCursore();
     {
         const QSignalBlocker b(Slider1);
-        Slider1->setMaximum(ultima);
-        Slider1->setTickInterval(std::max(1, int(std::lround(ultima / 50.0))));
-        Slider1->setPageStep(std::max(1, int(std::lround(ultima / 50.0))));
         Slider1->setMinimum(1);
-        Slider1->setValue(ultima);
+        Slider1->setValue(Slider1->maximum());
     }
     setWindowIcon(ImmaginiProgramma::lista().immagine(sigla));
     m_evidenziatore->tipogioco(codgioco);
@@ -170,6 +174,17 @@ void irlanalitico::setGioco(int codgioco)
     }
     FinestreStatistiche::mostraBarra(codgioco);
     elabora();
+}
+
+// The slider runs from the first to the archive's last draw, also after a draw was added or
+// deleted with the window open; a value past a deleted draw falls back to the last one.
+void irlanalitico::allineaCursore()
+{
+    const int ultima = m_archivio ? std::max(1, int(m_archivio->NumeroEstrazioni)) : 1;
+    const QSignalBlocker b(Slider1);
+    Slider1->setMaximum(ultima);
+    Slider1->setTickInterval(std::max(1, int(std::lround(ultima / 50.0))));
+    Slider1->setPageStep(std::max(1, int(std::lround(ultima / 50.0))));
 }
 
 void irlanalitico::elaboraSeVisibile()
@@ -204,6 +219,7 @@ void irlanalitico::elabora()
 {
     if (!m_archivio)
         return;
+    allineaCursore();
     const TabelloneGiochi::Opzioni o{Check1->isChecked(), chkextra->isChecked()};
     const int e0 = Slider1->value();
     const TabelloneGiochi::Tabellone t = TabelloneGiochi::Calcola(*m_archivio, e0, o);
@@ -223,7 +239,7 @@ void irlanalitico::elabora()
         const int riga = r + 1;
         const TabelloneGiochi::Riga &x = t.righe[std::size_t(r)];
         grid->setTextMatrix(riga, 0, QString::number(r));
-        grid->setTextMatrix(riga, k + 6, m_archivio->StrData(e0 - r));
+        grid->setTextMatrix(riga, k + 6, dataSortita(*m_archivio, e0 - r));
         for (int p = 1; p <= k; ++p)
             linea[std::size_t(p - 1)] = t.cella(r, p);
         for (int p = 1; p <= k; ++p) {
@@ -281,6 +297,7 @@ void irlanalitico::vaiaData(const QDate &datavai)
     const int e = ChiediEstrazioneData(this, *m_archivio, Slider1->value(), datavai, paginaAiuto());
     if (e < 1)
         return;
+    allineaCursore();
     {
         const QSignalBlocker b(Slider1);
         Slider1->setValue(e);

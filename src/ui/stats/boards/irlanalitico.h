@@ -60,6 +60,7 @@ protected:
 private:
     void intestazione(int k, int ne, int colonneExtra);
     void elaboraSeVisibile();
+    void allineaCursore();
 
     int m_gioco = 1;
     cl_archivio *m_archivio = nullptr;
