@@ -12,4 +12,10 @@ namespace Principale {
     return QStringLiteral("Elaborazione interrotta dall'utente.");
 }
 
+// The short notice the boards and their statistics windows give in a label or a status bar;
+// the figures on show are those of the run before.
+[[nodiscard]] inline QString ElaborazioneInterrottaBreve()
+{
+    return QStringLiteral("Elaborazione interrotta.");
+}
 } // namespace Principale

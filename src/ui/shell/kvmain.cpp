@@ -1017,7 +1017,7 @@ void kvmain::AggiornaFinestre()
         } else if (n == QLatin1String("irish")) {
             QMetaObject::invokeMethod(w, "setGioco", Q_ARG(int, w->property("tipogioco").toInt()));
         } else if (n == QLatin1String("archivio2") || n == QLatin1String("frmTabAnalitico")
-                   || n == QLatin1String("frmTabAmbi")) {
+                   || n == QLatin1String("frmTabAmbi") || n == QLatin1String("irlanalitico")) {
             QMetaObject::invokeMethod(w, "aggiornaArchivio");
         } else if (n == QLatin1String("frmfasce")) {
             QMetaObject::invokeMethod(w, "impostabarra");

@@ -150,7 +150,7 @@ bool frmIsocroni::elaboraIsocroni()
     if (r.esito != NumeriIsocroni::Esito::Ok) {
         // No result: the captions of an earlier run go with its rows, and Esc is told.
         lbltitolo->setText(r.esito == NumeriIsocroni::Esito::Interrotta
-                               ? Principale::ElaborazioneInterrotta()
+                               ? Principale::ElaborazioneInterrottaBreve()
                                : QString());
         lblsottotitolo->clear();
         lblintervallo->clear();

@@ -136,7 +136,7 @@ bool frmLivSincro::calcolaLivelli()
     QString titolo = QStringLiteral("Valori calcolati all'estrazione %1   ( %2 )").arg(l.estrazione).arg(a->DataLunga(l.estrazione));
     // A stopped history walk shows what it had found.
     if (l.interrotta)
-        titolo += QStringLiteral("  -  ") + Principale::ElaborazioneInterrotta();
+        titolo += QStringLiteral("  -  ") + Principale::ElaborazioneInterrottaBreve();
     lbltitolo->setText(titolo);
     grid->setTag(Caption() + QStringLiteral("\r\n") + lbltitolo->text());
     return true;

@@ -5,6 +5,7 @@
 #include <controls/vqbuttons_h.h>
 #include <core/avvisi.h>
 #include <core/griglie.h>
+#include <core/interruzione.h>
 #include <core/liste.h>
 #include <core/modlanguage.h>
 #include <core/nomi.h>
@@ -112,7 +113,7 @@ bool frmStatAna::elaboraStatistiche()
     const int ruota = Combo1->currentIndex() + 1;
     StatisticheAnalitico::Statistiche s;
     if (!StatisticheAnalitico::elabora(*a, ruota, s, Notifiche::progresso())) {
-        Text1->setText(QStringLiteral("Elaborazione interrotta."));
+        Text1->setText(Principale::ElaborazioneInterrottaBreve());
         // The table of an earlier run must not stand under this one's heading.
         grigliaVuota();
         return false;

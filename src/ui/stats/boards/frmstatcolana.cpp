@@ -161,7 +161,7 @@ void frmStatColAna::interrotta()
     grid->setTag(QString());
     lbltitolo->clear();
     lblsottotitolo->clear();
-    pannelloIntervallo->setText(Principale::ElaborazioneInterrotta());
+    pannelloIntervallo->setText(Principale::ElaborazioneInterrottaBreve());
 }
 
 void frmStatColAna::keyPressEvent(QKeyEvent *event)

@@ -249,17 +249,9 @@ void frmTabAmbi::aggiornaArchivio()
 
 void frmTabAmbi::interrotta()
 {
-    // The table and the model of an earlier run must not stand as this one's: the grid keeps
-    // its titles only, the searches and the table menu wait for the next complete run.
-    m_modello = TabelloneAmbi::Modello{};
-    m_estrazioniTabella = {};
-    m_vistaTutte = false;
-    grid->setRows(grid->FixedRows());
-    grid->setTag(QString());
-    m_pannelli[0]->setText(Principale::ElaborazioneInterrotta());
-    m_pannelli[1]->clear();
-    pulsante(QStringLiteral("ricerca"))->setEnabled(false);
-    pulsante(QStringLiteral("tabella"))->setEnabled(false);
+    // The scan worked apart: the table, its model, its range and its searches stay those of
+    // the run before, and the first panel says this one was stopped.
+    m_pannelli[0]->setText(Principale::ElaborazioneInterrottaBreve());
 }
 
 void frmTabAmbi::comando(const QString &chiave)

@@ -908,7 +908,7 @@ void frmTabAnalitico::statisticheRiga(int ruota)
     {
         ProgressRun run(Notifiche::progresso(), QStringLiteral("Statistiche di riga..."));
         if (!TabelloneAvanzato::Statistiche(*m_lotto, ruota, m_lotto->iniric, estrazioneTab, s, Notifiche::progresso())) {
-            Label1->setText(QStringLiteral("Statistiche di riga: ") + Principale::ElaborazioneInterrotta());
+            Label1->setText(QStringLiteral("Statistiche di riga: ") + Principale::ElaborazioneInterrottaBreve());
             return;
         }
     }

@@ -9,6 +9,7 @@
 #include <core/avvisi.h>
 #include <core/esportahtml.h>
 #include <core/griglie.h>
+#include <core/interruzione.h>
 #include <core/modcvdialog.h>
 #include <core/modlanguage.h>
 #include <core/notifiche.h>
@@ -194,7 +195,7 @@ geometrica::geometrica(QWidget *parent) : FinestraFiglia(parent)
             SSTab1->setCurrentIndex(1);
             m_pannello->clear();
         } else {
-            m_pannello->setText(QStringLiteral("Elaborazione interrotta."));
+            m_pannello->setText(Principale::ElaborazioneInterrottaBreve());
         }
     });
     connect(cmdStampa, &vqButtons_H::Click, this, &geometrica::stampa);

@@ -187,6 +187,19 @@ void irlanalitico::allineaCursore()
     Slider1->setPageStep(std::max(1, int(std::lround(ultima / 50.0))));
 }
 
+void irlanalitico::aggiornaArchivio()
+{
+    if (!m_archivio)
+        return;
+    const bool allaFine = Slider1->value() >= Slider1->maximum();
+    allineaCursore();
+    if (allaFine) {
+        const QSignalBlocker b(Slider1);
+        Slider1->setValue(Slider1->maximum());
+    }
+    elabora();
+}
+
 void irlanalitico::elaboraSeVisibile()
 {
     if (isVisible())
@@ -219,7 +232,6 @@ void irlanalitico::elabora()
 {
     if (!m_archivio)
         return;
-    allineaCursore();
     const TabelloneGiochi::Opzioni o{Check1->isChecked(), chkextra->isChecked()};
     const int e0 = Slider1->value();
     const TabelloneGiochi::Tabellone t = TabelloneGiochi::Calcola(*m_archivio, e0, o);
@@ -297,7 +309,6 @@ void irlanalitico::vaiaData(const QDate &datavai)
     const int e = ChiediEstrazioneData(this, *m_archivio, Slider1->value(), datavai, paginaAiuto());
     if (e < 1)
         return;
-    allineaCursore();
     {
         const QSignalBlocker b(Slider1);
         Slider1->setValue(e);

@@ -37,6 +37,9 @@ public:
     void setGioco(int codgioco);
     // Builds and shows the board at the slider's draw with the current options.
     void elabora();
+    // After draws were added or deleted: the slider reaches the archive's draws, a board on
+    // the last draw moves to the new last draw, and the board is built again.
+    Q_INVOKABLE void aggiornaArchivio();
 
     [[nodiscard]] int gioco() const { return m_gioco; }
     [[nodiscard]] cl_evidenziatore &evidenziatore() { return *m_evidenziatore; }

@@ -273,7 +273,7 @@ TEST_F(FinestreSincronismo, IsochronousHistoryStoppedWithEscSaysSoOverTheEmptied
     EXPECT_FALSE(f->CmdTabella->isEnabled());
     for (int r = 1; r < f->grid->Rows(); ++r)
         EXPECT_EQ(f->grid->TextMatrix(r, 1), "") << "row " << r;
-    EXPECT_EQ(f->lbltitolo->text(), "Elaborazione interrotta dall'utente.");
+    EXPECT_EQ(f->lbltitolo->text(), "Elaborazione interrotta.");
     EXPECT_EQ(f->lblsottotitolo->text(), "") << "the current run's wheels are not those of a result";
     EXPECT_EQ(f->lblintervallo->text(), "");
     EXPECT_EQ(f->grid->Tag(), "") << "an export carries no title of the earlier run";

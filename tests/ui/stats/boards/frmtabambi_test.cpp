@@ -273,16 +273,19 @@ TEST_F(FinestraTabAmbi, RangeAndWheelChangesRefreshTheRowsAndTheStatusBar)
     a.resettaAmbiTerni();
 }
 
-// Esc during a scan: the window says the run stopped and shows no table of an earlier run
-// (neither its rows, nor its panels, nor a print header); the searches and the table menu
-// wait for the next complete run, which shows its table again.
-TEST_F(FinestraTabAmbi, EscDuringTheScanSaysSoAndLeavesNoEarlierTable)
+// Esc during a scan: the first panel says the run stopped; the table of the run before stays
+// on show with its range, its print header and its searches (the scan worked apart from it),
+// whatever view was chosen for the stopped run.
+TEST_F(FinestraTabAmbi, EscDuringTheScanSaysSoAndKeepsTheEarlierTable)
 {
     std::unique_ptr<frmTabAmbi> f(ApriTabelloneAmbi(nullptr, 2, 0));
     FlexGrid &g = *f->grid;
     ASSERT_TRUE(f->elabora());
     const int righe = g.Rows();
     ASSERT_GT(righe, 2);
+    const QString riga2 = g.TextMatrix(2, 1) + g.TextMatrix(2, 2);
+    const QString pannello2 = f->pannello(2);
+    const QString tag = g.Tag();
     const std::pair<int, int> viste[] = {{1, 0}, {10, 0}, {4, 3}}; // Cagliari, all wheels, Milano filtered
     for (const auto &[voce, filtro] : viste) {
         SCOPED_TRACE(voce);
@@ -293,15 +296,15 @@ TEST_F(FinestraTabAmbi, EscDuringTheScanSaysSoAndLeavesNoEarlierTable)
             EscAlPasso esc(2);
             EXPECT_FALSE(f->elabora());
         }
-        EXPECT_EQ(g.Rows(), 1);
-        EXPECT_EQ(g.FixedRows(), 1);
-        EXPECT_FALSE(g.TextMatrix(0, 1).isEmpty()) << "the titles stay";
-        EXPECT_EQ(f->pannello(1), "Elaborazione interrotta dall'utente.");
-        EXPECT_EQ(f->pannello(2), "");
-        EXPECT_EQ(g.Tag(), "");
-        EXPECT_FALSE(f->pulsante("tabella")->isEnabled());
-        EXPECT_FALSE(f->pulsante("ricerca")->isEnabled());
-        EXPECT_TRUE(f->modello().ruote.empty()) << "the searches would read the earlier model";
+        // The table of the run before stays with its range, print header and searches.
+        EXPECT_EQ(g.Rows(), righe);
+        EXPECT_EQ(g.TextMatrix(2, 1) + g.TextMatrix(2, 2), riga2);
+        EXPECT_EQ(f->pannello(1), "Elaborazione interrotta.");
+        EXPECT_EQ(f->pannello(2), pannello2);
+        EXPECT_EQ(g.Tag(), tag);
+        EXPECT_TRUE(f->pulsante("tabella")->isEnabled());
+        EXPECT_TRUE(f->pulsante("ricerca")->isEnabled());
+        EXPECT_FALSE(f->modello().ruote.empty()) << "the searches read the table on show";
         EXPECT_TRUE(messaggi.isEmpty());
         foto(f.get(), "ambi_interrotta");
         f->Combo1->setCurrentIndex(0);

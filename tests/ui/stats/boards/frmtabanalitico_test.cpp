@@ -640,7 +640,7 @@ TEST_F(FinestraTabellone, EscDuringTheRowStatisticsSaysSo)
         EscAlPasso esc(3);
         f->compilaAvanzato();
     }
-    EXPECT_EQ(f->Label1->text(), QStringLiteral("Statistiche di riga: Elaborazione interrotta dall'utente."));
+    EXPECT_EQ(f->Label1->text(), QStringLiteral("Statistiche di riga: Elaborazione interrotta."));
     for (int r = 2; r < g.Rows(); ++r)
         for (int c = 15; c <= 22; ++c)
             ASSERT_EQ(g.TextMatrix(r, c), QString()) << r << "," << c;

@@ -214,7 +214,7 @@ TEST_F(TabelloniAMano, SynchronismLevelsFollowTheRangeAndANewDrawOnlyWhenRunAgai
         f->CmdElabora->Click();
         EXPECT_FALSE(esc.mostrata());
     }
-    EXPECT_TRUE(f->lbltitolo->text().contains(Principale::ElaborazioneInterrotta())) << f->lbltitolo->text().toStdString();
+    EXPECT_TRUE(f->lbltitolo->text().contains(QStringLiteral("Elaborazione interrotta."))) << f->lbltitolo->text().toStdString();
     EXPECT_TRUE(f->grid->Tag().endsWith(f->lbltitolo->text()));
 }
 
@@ -320,7 +320,7 @@ TEST_F(TabelloniAMano, ColumnStatisticsAgainstTheDrawsAndAStopThatSaysSo)
     EXPECT_FALSE(f->CmdTabella->isEnabled());
     EXPECT_EQ(f->grid->Rows(), f->grid->FixedRows());
     EXPECT_TRUE(f->grid->Tag().isEmpty());
-    EXPECT_EQ(f->pannelloIntervallo->text(), Principale::ElaborazioneInterrotta());
+    EXPECT_EQ(f->pannelloIntervallo->text(), QStringLiteral("Elaborazione interrotta."));
     fotografa(f.get(), 900, 420, QStringLiteral("mano_colonne_esc.png"));
 }
 
@@ -469,13 +469,8 @@ TEST_F(TabelloniAMano, DrawsLeftOutByTheFilters)
     struct Filtro
     {
         cl_archivio &a;
-        int da;
-        ~Filtro()
-        {
-            for (int d = da; d <= a.NumeroEstrazioni; ++d)
-                a.setEstrProc(d, true);
-        }
-    } filtro{*a, ultima - 400};
+        ~Filtro() { a.attivaTutte(); }
+    } filtro{*a};
     for (int d = ultima - 400; d <= ultima; ++d)
         if (d % 3 != 1)
             a->setEstrProc(d, false);
@@ -577,8 +572,8 @@ TEST_F(TabelloniAMano, OtherGamesBoardAgainstTheDrawsAsTheSliderMoves)
     Fotografie::salva(f->grab(), QStringLiteral("mano_altrigiochi.png"));
 
     // A draw added with the window open (the copy of an older one, two days after the last):
-    // going to its date, or to the slider's end, shows it; once it is gone again the next
-    // rebuild is at the archive's last draw.
+    // once the window hears of it, going to its date, or to the slider's end, shows it; once
+    // it is gone again the board is at the archive's last draw.
     const int n = se.NumeroEstrazioni;
     Archivi::EstrazioneNuova copia;
     for (int p = 1; p <= 8; ++p)
@@ -587,6 +582,8 @@ TEST_F(TabelloniAMano, OtherGamesBoardAgainstTheDrawsAsTheSliderMoves)
     {
         TestArchivi::EstrazioneInserita nuova(*s->superena, n, copia);
         ASSERT_TRUE(nuova.ok()) << nuova.errore();
+        f->aggiornaArchivio(); // as the main window has every board follow the draws
+        EXPECT_EQ(f->Slider1->maximum(), n + 1);
         f->vaiaData(Vb::toDate(copia.data));
         EXPECT_EQ(f->Slider1->value(), n + 1);
         EXPECT_TRUE(f->lblestr->text().endsWith(QStringLiteral(" - Estrazione n° %1").arg(n + 1)));
@@ -595,7 +592,7 @@ TEST_F(TabelloniAMano, OtherGamesBoardAgainstTheDrawsAsTheSliderMoves)
         f->Slider1->setValue(f->Slider1->maximum());
         EXPECT_EQ(f->Slider1->value(), n + 1);
     }
-    f->chkgia->click();
+    f->aggiornaArchivio();
     EXPECT_EQ(f->Slider1->maximum(), n);
     EXPECT_EQ(f->Slider1->value(), n);
     EXPECT_TRUE(f->lblestr->text().endsWith(QStringLiteral(" - Estrazione n° %1").arg(n)));
