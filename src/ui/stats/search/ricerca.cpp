@@ -47,6 +47,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <exception>
 #include <vector>
 
@@ -556,6 +557,10 @@ bool ricerca::Elabora()
         esito = false;
     }
     if (esito)
+        ricordaDateUscite();
+    else
+        m_dateUscite.clear();
+    if (esito)
         SSTab1->setCurrentIndex(2);
     SSTab1->setTabEnabled(1, esito);
     SSTab1->setTabEnabled(2, esito);
@@ -782,27 +787,50 @@ void ricerca::scriviRitardi(const cl_archivio &a)
     Principale::ApriDocumento(percorso);
 }
 
+const std::vector<RicercaArchivio::Uscita> &ricerca::usciteMostrate() const
+{
+    return m_tipoRicerca == 2 ? m_ambi.uscite : m_tipoRicerca == 1 ? m_date.uscite : m_risultato.uscite;
+}
+
+const cl_archivio *ricerca::archivioUscite() const
+{
+    return Principale::ArchivioGioco(m_tipoRicerca == 0 ? m_risultato.gioco : RicercaArchivio::kLotto);
+}
+
+void ricerca::ricordaDateUscite()
+{
+    m_dateUscite.clear();
+    const cl_archivio *a = archivioUscite();
+    if (!a)
+        return;
+    // The list shows the first kRigheLista hits at most (the "etc." row the last of them).
+    const auto &u = usciteMostrate();
+    const std::size_t n = std::min(u.size(), std::size_t(RicercaArchivio::kRigheLista));
+    m_dateUscite.reserve(n);
+    for (std::size_t i = 0; i < n; ++i)
+        m_dateUscite.push_back(a->getData(u[i].estrazione));
+}
+
 void ricerca::MostraDettaglioEstrazione()
 {
-    if (m_tipoRicerca == 2) {
-        const cl_archivio *lotto = Principale::ArchivioGioco(RicercaArchivio::kLotto);
-        const int i = gridLista->Row() - 1;
-        if (lotto && i >= 0 && i < int(m_ambi.uscite.size()))
-            MostraGriglia(*dettaglio, RicercaArchivio::DettaglioEstrazioneAmbi(*lotto, m_ambi.uscite[std::size_t(i)], m_colori[1]));
+    const cl_archivio *a = archivioUscite();
+    const int i = gridLista->Row() - 1;
+    const auto &uscite = usciteMostrate();
+    if (!a || i < 0 || i >= int(uscite.size()))
+        return;
+    const RicercaArchivio::Uscita &u = uscite[std::size_t(i)];
+    if (std::size_t(i) >= m_dateUscite.size() || u.estrazione > a->NumeroEstrazioni
+        || a->getData(u.estrazione) != m_dateUscite[std::size_t(i)]) {
+        // Another draw now stands at the hit's index: its numbers are not the hit's.
+        MostraGriglia(*dettaglio, RicercaArchivio::DettaglioArchivioCambiato());
         return;
     }
-    if (m_tipoRicerca == 1) {
-        const cl_archivio *lotto = Principale::ArchivioGioco(RicercaArchivio::kLotto);
-        const int i = gridLista->Row() - 1;
-        if (lotto && i >= 0 && i < int(m_date.uscite.size()))
-            MostraGriglia(*dettaglio, RicercaArchivio::DettaglioEstrazioneData(*lotto, m_date.uscite[std::size_t(i)]));
-        return;
-    }
-    const cl_archivio *a = Principale::ArchivioGioco(m_risultato.gioco);
-    const int riga = gridLista->Row();
-    if (!a || riga < 1)
-        return;
-    MostraGriglia(*dettaglio, RicercaArchivio::DettaglioEstrazione(*a, m_risultato, riga - 1, m_colori));
+    if (m_tipoRicerca == 2)
+        MostraGriglia(*dettaglio, RicercaArchivio::DettaglioEstrazioneAmbi(*a, u, m_colori[1]));
+    else if (m_tipoRicerca == 1)
+        MostraGriglia(*dettaglio, RicercaArchivio::DettaglioEstrazioneData(*a, u));
+    else
+        MostraGriglia(*dettaglio, RicercaArchivio::DettaglioEstrazione(*a, m_risultato, i, m_colori));
 }
 
 void ricerca::menuTabella(const QPoint &pos)
