@@ -275,4 +275,36 @@ TEST_F(RicercaContata, TheDetailOfAHitWhoseDrawMovedShowsNoOtherDraw)
     EXPECT_GE(dipinte, 2);
 }
 
+// Esc part way through: the formation scan runs to its end (its figures are the whole
+// range's), while the combinations and the pairings it stopped say so under the rows they
+// reached, with no total for the formation cut short.
+TEST_F(RicercaContata, EscStopsTheCombinationsAndPairingsAndSaysSo)
+{
+    const int N = a->NumeroEstrazioni;
+    const std::set<int> dieci = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    for (int i : {1, 3})
+        f->chkForm[std::size_t(i)]->setChecked(true);
+    {
+        EscAlPasso esc(3);
+        verifica(QStringLiteral("15.61.77.80"), {{15, 61, 77, 80}}, 2, dieci, 1, N);
+        EXPECT_FALSE(esc.mostrata());
+    }
+    for (int i : {5, 6}) {
+        SCOPED_TRACE(i);
+        const FlexGrid *g = f->gridris[std::size_t(i)];
+        ASSERT_GE(g->Rows(), 2);
+        EXPECT_EQ(g->TextMatrix(g->Rows() - 1, 0), QStringLiteral("Elaborazione interrotta dall'utente."));
+        for (int r = 1; r < g->Rows(); ++r)
+            EXPECT_NE(g->TextMatrix(r, 0), QStringLiteral("Tot"));
+    }
+    f->Option1[5]->setChecked(true);
+    fotografa(2, QStringLiteral("esc"));
+    // The same run without Esc lists every pair of the formation and its total.
+    f->CmdElabora->click();
+    EXPECT_EQ(f->gridris[5]->Rows(), 1 + 6 + 1);
+    EXPECT_EQ(f->gridris[5]->TextMatrix(7, 0), QStringLiteral("Tot"));
+    EXPECT_EQ(f->gridris[5]->TextMatrix(7, 4), valore(QStringLiteral("Frequenza:")));
+    EXPECT_EQ(f->gridris[6]->Rows(), 1 + 86);
+}
+
 } // namespace ricerca_conteggio_test
