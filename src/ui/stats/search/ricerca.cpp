@@ -14,6 +14,7 @@
 #include <core/modlanguage.h>
 #include <core/nomi.h>
 #include <core/notifiche.h>
+#include <core/griglie.h>
 #include <core/principale.h>
 #include <platform/chartcontrol.h>
 #include <platform/colorevb.h>
@@ -685,6 +686,8 @@ void ricerca::mostraRisultati(const cl_archivio &a)
 {
     MostraGriglia(*gridLista, RicercaArchivio::ListaUscite(a, m_risultato));
     MostraGriglia(*gridris[0], RicercaArchivio::Rapporto(a, m_risultato));
+    // Labels such as "Massima serie decrescente:" outgrow the preset first column.
+    Principale::AdattaColonneAlTesto(*gridris[0]);
     MostraGriglia(*gridris[1], RicercaArchivio::FrequenzaRuoteMesi(m_risultato));
     MostraGriglia(*gridris[2], RicercaArchivio::DettaglioRitardi(a, m_risultato, Notifiche::progresso()));
     MostraGriglia(*gridris[4], RicercaArchivio::DettaglioSorti(a, m_risultato));
@@ -772,6 +775,8 @@ void ricerca::mostraCicli(const cl_archivio &a)
     const auto g = RicercaArchivio::GriglieCicli(a, m_risultato, c);
     for (std::size_t i = 0; i < 4; ++i)
         MostraGriglia(*gridcicli[i], g[i]);
+    // "Distribuzione di frequenza nei cicli" outgrows the preset first column.
+    Principale::AdattaColonneAlTesto(*gridcicli[0]);
     SSTab1->setTabEnabled(3, true);
     Option3[0]->setChecked(true);
 }

@@ -9,6 +9,7 @@
 #include <stats/search/apriricerca.h>
 #include <stats/search/ricerca.h>
 
+#include "support/celletagliate.h"
 #include "support/escalpasso.h"
 #include "support/estrazioneinserita.h"
 #include "support/fotografie.h"
@@ -305,6 +306,25 @@ TEST_F(RicercaContata, EscStopsTheCombinationsAndPairingsAndSaysSo)
     EXPECT_EQ(f->gridris[5]->TextMatrix(7, 0), QStringLiteral("Tot"));
     EXPECT_EQ(f->gridris[5]->TextMatrix(7, 4), valore(QStringLiteral("Frequenza:")));
     EXPECT_EQ(f->gridris[6]->Rows(), 1 + 86);
+}
+
+// The report of a formation that came out, with its delay series, and the cycle summary show
+// every label and figure whole.
+TEST_F(RicercaContata, TheReportAndTheCycleSummaryShowTheirLabelsWhole)
+{
+    const int N = a->NumeroEstrazioni;
+    f->chkForm[6]->setChecked(true);
+    verifica(QStringLiteral("15.61.77"), {{15, 61, 77}}, 2, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 1, N);
+    ASSERT_NE(valore(QStringLiteral("Massima serie decrescente:")), QStringLiteral("<assente>"));
+    ASSERT_NE(valore(QStringLiteral("Scarto quadratico medio:")), QStringLiteral("<assente>"));
+    f->show();
+    QApplication::processEvents();
+    for (const FlexGrid *g : {f->gridris[0], f->gridcicli[0]}) {
+        const QStringList tagliate = celleTagliate(*g);
+        EXPECT_TRUE(tagliate.isEmpty()) << tagliate.join(QLatin1Char('\n')).toStdString();
+    }
+    fotografa(2, QStringLiteral("rapporto_intero"));
+    fotografa(3, QStringLiteral("cicli_intero"));
 }
 
 } // namespace ricerca_conteggio_test
