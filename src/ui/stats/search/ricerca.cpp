@@ -631,7 +631,7 @@ bool ricerca::ricercaDate()
         return false;
     }
     m_date = std::move(r);
-    MostraGriglia(*gridLista, RicercaArchivio::ListaDate(*lotto, m_date));
+    mostraLista(RicercaArchivio::ListaDate(*lotto, m_date));
     MostraGriglia(*gridris[0], RicercaArchivio::RapportoDate(*lotto, m_date));
     MostraGriglia(*gridris[2], RicercaArchivio::RitardiDate(m_date));
     MostraGriglia(*gridris[3], RicercaArchivio::RuoteDate(*lotto, m_date));
@@ -668,7 +668,7 @@ bool ricerca::ricercaAmbi()
         return false;
     }
     m_ambi = std::move(r);
-    MostraGriglia(*gridLista, RicercaArchivio::ListaAmbi(*lotto, m_ambi));
+    mostraLista(RicercaArchivio::ListaAmbi(*lotto, m_ambi));
     MostraGriglia(*gridris[0], RicercaArchivio::RapportoAmbi(*lotto, m_ambi));
     for (int i = 1; i <= 6; ++i)
         Option1[std::size_t(i)]->setEnabled(false);
@@ -682,9 +682,16 @@ bool ricerca::ricercaAmbi()
     return true;
 }
 
+void ricerca::mostraLista(const GrigliaRisultato &lista)
+{
+    MostraGriglia(*gridLista, lista);
+    // The drawn numbers of the date list ("40.38.57.67.07") outgrow their preset column.
+    Principale::AdattaColonneAlTesto(*gridLista);
+}
+
 void ricerca::mostraRisultati(const cl_archivio &a)
 {
-    MostraGriglia(*gridLista, RicercaArchivio::ListaUscite(a, m_risultato));
+    mostraLista(RicercaArchivio::ListaUscite(a, m_risultato));
     MostraGriglia(*gridris[0], RicercaArchivio::Rapporto(a, m_risultato));
     // Labels such as "Massima serie decrescente:" outgrow the preset first column.
     Principale::AdattaColonneAlTesto(*gridris[0]);

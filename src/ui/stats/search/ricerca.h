@@ -122,6 +122,7 @@ private:
     QGroupBox *frameAmbi();
     void regolaAmbi();
     bool ricercaAmbi();
+    void mostraLista(const GrigliaRisultato &lista);
     void mostraRisultati(const cl_archivio &a);
     void mostraCicli(const cl_archivio &a);
     void scriviRitardi(const cl_archivio &a);

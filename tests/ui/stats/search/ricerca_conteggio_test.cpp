@@ -327,4 +327,28 @@ TEST_F(RicercaContata, TheReportAndTheCycleSummaryShowTheirLabelsWhole)
     fotografa(3, QStringLiteral("cicli_intero"));
 }
 
+// The hit lists of the three kinds of search show their dates and drawn numbers whole.
+TEST_F(RicercaContata, TheHitListsShowTheirCellsWhole)
+{
+    scegliRuote({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+    f->Combo2->setEditText(QStringLiteral("15.61.77"));
+    f->Combo3->setCurrentIndex(1); // Ambo
+    f->Check10[0]->setChecked(true); // the day of the draw
+    f->optAmbi[0]->setChecked(true); // same sum
+    f->chkdirezione[0]->setChecked(true);
+    f->show();
+    for (int tipo = 0; tipo < 3; ++tipo) {
+        SCOPED_TRACE(tipo);
+        f->Combo9->setCurrentIndex(tipo);
+        messaggi.clear();
+        f->CmdElabora->click();
+        ASSERT_TRUE(messaggi.isEmpty()) << messaggi.join(QLatin1Char('\n')).toStdString();
+        ASSERT_GT(f->gridLista->Rows(), 10);
+        QApplication::processEvents();
+        const QStringList tagliate = celleTagliate(*f->gridLista, 200);
+        EXPECT_TRUE(tagliate.isEmpty()) << tagliate.mid(0, 5).join(QLatin1Char('\n')).toStdString();
+        fotografa(1, QStringLiteral("lista%1").arg(tipo));
+    }
+}
+
 } // namespace ricerca_conteggio_test
