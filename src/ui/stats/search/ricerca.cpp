@@ -21,6 +21,7 @@
 #include <platform/flexgrid.h>
 #include <platform/frecciaordinamento.h>
 #include <platform/serviziui.h>
+#include <platform/twips.h>
 #include <platform/vbnumerics.h>
 #include <stats/search/combinazioniricerca.h>
 #include <stats/search/dettagliricerca.h>
@@ -32,6 +33,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDropEvent>
+#include <QFontMetrics>
 #include <QMimeData>
 #include <QComboBox>
 #include <QGridLayout>
@@ -49,6 +51,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 #include <vector>
 
@@ -79,6 +82,25 @@ T *nominatoRicerca(T *w, const QString &nome)
 QString indicatoRicerca(const char *base, int i)
 {
     return QString::fromLatin1(base) + QLatin1Char('(') + QString::number(i) + QLatin1Char(')');
+}
+
+// Widens every column evenly until the text of each merged row (the draw's title) fits the
+// row: the draw detail's preset widths are those of its numbers, narrower than a long date.
+void allargaAlleRigheUnite(FlexGrid &g)
+{
+    const QFontMetrics fm(g.font());
+    int serve = 0;
+    for (int r = 0; r < g.Rows(); ++r)
+        if (g.MergeRow(r))
+            serve = std::max(serve, fm.horizontalAdvance(g.TextMatrix(r, 0) + QStringLiteral("00")));
+    int larga = 0;
+    for (int c = 0; c < g.Cols(); ++c)
+        larga += Twips::toPixelsX(g.ColWidth(c));
+    if (serve <= larga || g.Cols() == 0)
+        return;
+    const int aggiunta = int(std::ceil(Twips::fromPixelsX(double(serve - larga) / g.Cols())));
+    for (int c = 0; c < g.Cols(); ++c)
+        g.setColWidth(c, g.ColWidth(c) + aggiunta);
 }
 
 void riempiNumeriRicerca(QComboBox *c, int quanti, int primo, int selezionato)
@@ -843,6 +865,7 @@ void ricerca::MostraDettaglioEstrazione()
         MostraGriglia(*dettaglio, RicercaArchivio::DettaglioEstrazioneData(*a, u));
     else
         MostraGriglia(*dettaglio, RicercaArchivio::DettaglioEstrazione(*a, m_risultato, i, m_colori));
+    allargaAlleRigheUnite(*dettaglio);
 }
 
 void ricerca::menuTabella(const QPoint &pos)

@@ -6,6 +6,7 @@
 
 #include <core/avvisi.h>
 #include <platform/flexgrid.h>
+#include <platform/twips.h>
 #include <stats/search/apriricerca.h>
 #include <stats/search/ricerca.h>
 
@@ -19,6 +20,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -327,7 +329,8 @@ TEST_F(RicercaContata, TheReportAndTheCycleSummaryShowTheirLabelsWhole)
     fotografa(3, QStringLiteral("cicli_intero"));
 }
 
-// The hit lists of the three kinds of search show their dates and drawn numbers whole.
+// The hit lists of the three kinds of search show their dates and drawn numbers whole, and
+// the draw detail of a hit its title.
 TEST_F(RicercaContata, TheHitListsShowTheirCellsWhole)
 {
     scegliRuote({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
@@ -344,7 +347,16 @@ TEST_F(RicercaContata, TheHitListsShowTheirCellsWhole)
         f->CmdElabora->click();
         ASSERT_TRUE(messaggi.isEmpty()) << messaggi.join(QLatin1Char('\n')).toStdString();
         ASSERT_GT(f->gridLista->Rows(), 10);
+        f->gridLista->setRow(f->gridLista->Rows() - 1);
+        f->MostraDettaglioEstrazione();
         QApplication::processEvents();
+        // The draw's title, merged across the detail's row, fits the row.
+        const FlexGrid &d = *f->dettaglio;
+        int larga = 0;
+        for (int c = 0; c < d.Cols(); ++c)
+            larga += Twips::toPixelsX(d.ColWidth(c));
+        ASSERT_TRUE(d.TextMatrix(0, 0).startsWith(QStringLiteral("Estr. ")));
+        EXPECT_LE(QFontMetrics(d.font()).horizontalAdvance(d.TextMatrix(0, 0)), larga) << d.TextMatrix(0, 0).toStdString();
         const QStringList tagliate = celleTagliate(*f->gridLista, 200);
         EXPECT_TRUE(tagliate.isEmpty()) << tagliate.mid(0, 5).join(QLatin1Char('\n')).toStdString();
         fotografa(1, QStringLiteral("lista%1").arg(tipo));
