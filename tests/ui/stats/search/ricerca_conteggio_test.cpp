@@ -363,4 +363,21 @@ TEST_F(RicercaContata, TheHitListsShowTheirCellsWhole)
     }
 }
 
+// The reports of the three kinds of search read from the left, labels and values alike.
+TEST_F(RicercaContata, TheReportsAlignLabelsAndValuesLeft)
+{
+    f->Combo2->setEditText(QStringLiteral("15.61"));
+    f->Check10[1]->setChecked(true); // the month of the draw
+    f->optAmbi[4]->setChecked(true); // twins
+    for (int tipo = 0; tipo < 3; ++tipo) {
+        SCOPED_TRACE(tipo);
+        f->Combo9->setCurrentIndex(tipo);
+        f->CmdElabora->click();
+        ASSERT_TRUE(f->SSTab1->isTabEnabled(2));
+        for (int c = 0; c < 2; ++c)
+            EXPECT_EQ(f->gridris[0]->ColAlignment(c), 1) << c;
+    }
+    fotografa(2, QStringLiteral("rapporto_date"));
+}
+
 } // namespace ricerca_conteggio_test
