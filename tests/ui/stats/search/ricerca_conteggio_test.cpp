@@ -380,4 +380,70 @@ TEST_F(RicercaContata, TheReportsAlignLabelsAndValuesLeft)
     fotografa(2, QStringLiteral("rapporto_date"));
 }
 
+// Continuous cycles of a pair over the whole archive and over a moved range: the number of
+// cycles, the total and the highest frequency in a cycle and the cycles with a hit, counted
+// by hand with the cycles aligned so that the last one is at the chosen position.
+TEST_F(RicercaContata, ContinuousCyclesMatchACountByHand)
+{
+    const int N = a->NumeroEstrazioni;
+    struct Caso
+    {
+        std::set<int> ruote;
+        int ini, fin, durata, posizione;
+    };
+    const Caso casi[] = {{{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 1, N, 18, 0}, {{1, 6, 8}, N - 2500, N - 40, 10, 3}};
+    const std::set<int> formazione = {15, 61};
+    f->chkForm[6]->setChecked(true);
+    for (const Caso &k : casi) {
+        SCOPED_TRACE(k.durata);
+        f->Combo4->setCurrentIndex(k.durata - 1);
+        f->Combo5->setCurrentIndex(k.posizione);
+        a->iniric = k.ini;
+        a->finric = k.fin;
+        scegliRuote(k.ruote);
+        f->Combo2->setEditText(QStringLiteral("15.61"));
+        f->Combo3->setCurrentIndex(1); // Ambo
+        f->CmdElabora->click();
+        ASSERT_TRUE(messaggi.isEmpty()) << messaggi.join(QLatin1Char('\n')).toStdString();
+        // Every draw of the archive is active: the cycles start where the draws left to the
+        // end of the range leave the chosen position in the last cycle.
+        const int quante = k.fin - k.ini + 1;
+        const int inizio = k.ini + ((quante - k.posizione) % k.durata);
+        const int cicli = (k.fin - inizio + k.durata) / k.durata;
+        std::vector<long> frequenza(std::size_t(cicli) + 1, 0);
+        for (int e = inizio; e <= k.fin; ++e)
+            frequenza[std::size_t((e - inizio) / k.durata + 1)] += contaAMano(estrazioni, e, e, {formazione}, 2, k.ruote).frequenza;
+        long totale = 0, massima = 0;
+        int cicloMassimo = 0, presenti = 0;
+        for (int c = 1; c <= cicli; ++c) {
+            totale += frequenza[std::size_t(c)];
+            presenti += frequenza[std::size_t(c)] > 0;
+            if (frequenza[std::size_t(c)] > massima) {
+                massima = frequenza[std::size_t(c)];
+                cicloMassimo = c;
+            }
+        }
+        const auto riga = [this](const QString &etichetta) {
+            const FlexGrid *g = f->gridcicli[0];
+            for (int r = 0; r < g->Rows(); ++r)
+                if (g->TextMatrix(r, 0) == etichetta)
+                    return g->TextMatrix(r, 1);
+            return QStringLiteral("<assente>");
+        };
+        // The draws before the first cycle take no part in the run.
+        EXPECT_EQ(valore(QStringLiteral("Frequenza:")), QString::number(totale));
+        EXPECT_EQ(valore(QStringLiteral("Ritardo Attuale:")),
+                  QString::number(contaAMano(estrazioni, inizio, k.fin, {formazione}, 2, k.ruote).attuale));
+        EXPECT_EQ(riga(QStringLiteral("Numero cicli generati:")),
+                  QString::number(cicli) + (k.posizione >= 1 ? QStringLiteral(" (di cui uno in corso)") : QString()));
+        EXPECT_EQ(riga(QStringLiteral("Frequenza totale:")), QString::number(totale));
+        EXPECT_EQ(riga(QStringLiteral("Frequenza massima:")), QStringLiteral("%1 nel ciclo %2").arg(massima).arg(cicloMassimo));
+        EXPECT_TRUE(riga(QStringLiteral("Cicli di presenza:")).startsWith(QString::number(presenti) + QStringLiteral(" (")))
+            << riga(QStringLiteral("Cicli di presenza:")).toStdString();
+    }
+    for (int c = 0; c < 2; ++c)
+        EXPECT_EQ(f->gridcicli[0]->ColAlignment(c), 1) << c; // read from the left
+    fotografa(3, QStringLiteral("cicli_spostati"));
+}
+
 } // namespace ricerca_conteggio_test
