@@ -3,6 +3,7 @@
 
 #include <archives/cl_archivio.h>
 #include <core/combinatoria.h>
+#include <core/interruzione.h>
 #include <core/nomi.h>
 #include <core/principale.h>
 #include <core/testi.h>
@@ -23,6 +24,17 @@
 namespace RicercaArchivio {
 
 namespace {
+
+// The last row of a table that Esc cut short: the stop said across the whole row, so that
+// the rows above are not read, shown or printed as the whole table.
+void rigaInterrotta(GrigliaRisultato &g)
+{
+    const int r = g.aggiungi(Principale::ElaborazioneInterrotta());
+    for (int c = 1; c < g.celle.cols(); ++c)
+        g.celle.setText(r, c, g.celle.text(r, 0));
+    g.celle.setMergeCells(GridSnapshot::MergeFree); // the titles above merge nothing
+    g.celle.setMergeRow(r, true);
+}
 
 
 // The running statistics of one combination.
@@ -388,8 +400,10 @@ GrigliaRisultato GrigliaEsplosione(const cl_archivio &a, const Risultato &r, Pro
                                  .arg(kMassimoCombinazioni);
             return g;
         }
-        if (!Esplodi(a, r, f, righe, progresso))
-            return g; // stopped: the blocks listed so far, no blank rows
+        if (!Esplodi(a, r, f, righe, progresso)) {
+            rigaInterrotta(g); // the blocks listed so far, then the stop
+            return g;
+        }
         std::int64_t totale = 0;
         for (const StatCombinazione &s : righe) {
             QList<bool> flags(91, false);
@@ -442,8 +456,10 @@ GrigliaRisultato GrigliaAbbinamenti(const cl_archivio &a, const Risultato &r, Pr
                                    QString::number(s.ritardo), QString::number(s.storico), QString::number(s.frequenza)}
                            .join(kTab));
         }
-        if (!completo)
+        if (!completo) {
+            rigaInterrotta(g);
             break;
+        }
     }
     g.coloraColonna(2, Principale::ColoreEvidenza1, 1);
     g.coloraColonna(3, Principale::ColoreEvidenza2, 1);

@@ -2,6 +2,7 @@
 #include "dettaglioestrazione.h"
 
 #include <archives/cl_archivio.h>
+#include <core/archiviocambiato.h>
 #include <core/nomi.h>
 #include <core/stringtable.h>
 #include <core/vicini.h>
@@ -199,6 +200,21 @@ GrigliaRisultato DettaglioEstrazioneAmbi(const cl_archivio &lotto, const Uscita 
     for (const auto &[w, p] : celle)
         if (w >= 1 && w <= 11 && p >= 1 && p <= 5)
             dipingi(g, w, p, colore, true);
+    g.celle.setTag(QStringLiteral("Dettaglio Estrazione"));
+    return g;
+}
+
+GrigliaRisultato DettaglioArchivioCambiato()
+{
+    GrigliaRisultato g;
+    g.celle.resize(0, 1);
+    // One row per part of the notice, so that it fits the width of a draw's detail.
+    const QString testo = Principale::ArchivioCambiatoDopoRicerca();
+    const qsizetype duepunti = testo.indexOf(QLatin1Char(':')) + 1;
+    g.aggiungi(testo.left(duepunti));
+    g.aggiungi(testo.mid(duepunti).trimmed());
+    g.larghezze = {5000};
+    g.allineamenti = {1};
     g.celle.setTag(QStringLiteral("Dettaglio Estrazione"));
     return g;
 }

@@ -28,4 +28,8 @@ using ColoriEvidenza = std::array<std::uint32_t, 11>;
 // dati[1]; wheel ruota2 at dati[2], dati[3]) painted in the given colour.
 [[nodiscard]] GrigliaRisultato DettaglioEstrazioneAmbi(const cl_archivio &lotto, const Uscita &u, std::uint32_t colore);
 
+// In place of the detail of a hit whose draw is no longer where the search found it (draws
+// inserted or deleted since): no numbers, the notice that the archive changed.
+[[nodiscard]] GrigliaRisultato DettaglioArchivioCambiato();
+
 } // namespace RicercaArchivio

@@ -102,7 +102,7 @@ std::array<GrigliaRisultato, 4> GriglieCicli(const cl_archivio &a, const Risulta
     GrigliaRisultato &p = g[0];
     p.celle.resize(3, 2);
     p.larghezze = {3000, 6000};
-    p.allineamenti = {7, 7};
+    p.allineamenti = {1, 1}; // labels and values from the left
     p.coloraRiga(0, kLavanda);
     if (r.cicli.spia) {
         p.celle.setText(0, 0, QStringLiteral("Ricerca per cicli generati da numero spia"));

@@ -143,7 +143,7 @@ GrigliaRisultato RapportoDate(const cl_archivio &lotto, const RisultatoDate &r)
     g.celle.resize(0, 2);
     g.celle.setMergeCells(GridSnapshot::MergeFree);
     g.larghezze = {2200, 6700};
-    g.allineamenti = {7, 7};
+    g.allineamenti = {1, 1}; // labels and values from the left, as in the other reports
     ScriviIntervallo(g, lotto);
     g.aggiungi(QStringLiteral("Parametro\tValore da sommare"));
     const char *nomi[] = {"Giorno", "Mese", "Anno"};

@@ -3,6 +3,7 @@
 #include "../mostragriglia.h"
 
 #include <archives/cl_archivio.h>
+#include <core/archiviocambiato.h>
 #include <core/avvisi.h>
 #include <core/modcvdialog.h>
 #include <core/modlanguage.h>
@@ -284,9 +285,8 @@ void estrazionale::MostraDettaglio()
     if (!RicercaArchivio::CorrispondenzaAttuale(*lotto, m_ultima, m_risultato, std::size_t(r - 1))) {
         // The draws moved since the search: other draws would show under this match.
         MostraGriglia(*griddett, RicercaArchivio::DettaglioVuotoMaschera());
-        Label1->setText(RicercaArchivio::EsitoMaschera(m_risultato)
-                        + QStringLiteral("\nL'archivio è cambiato dopo la ricerca: premere \"Elabora\" per "
-                                         "aggiornare i risultati."));
+        Label1->setText(RicercaArchivio::EsitoMaschera(m_risultato) + QLatin1Char('\n')
+                        + Principale::ArchivioCambiatoDopoRicerca());
         return;
     }
     Label1->setText(RicercaArchivio::EsitoMaschera(m_risultato));

@@ -14,12 +14,14 @@
 #include <core/modlanguage.h>
 #include <core/nomi.h>
 #include <core/notifiche.h>
+#include <core/griglie.h>
 #include <core/principale.h>
 #include <platform/chartcontrol.h>
 #include <platform/colorevb.h>
 #include <platform/flexgrid.h>
 #include <platform/frecciaordinamento.h>
 #include <platform/serviziui.h>
+#include <platform/twips.h>
 #include <platform/vbnumerics.h>
 #include <stats/search/combinazioniricerca.h>
 #include <stats/search/dettagliricerca.h>
@@ -31,6 +33,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDropEvent>
+#include <QFontMetrics>
 #include <QMimeData>
 #include <QComboBox>
 #include <QGridLayout>
@@ -47,6 +50,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cmath>
 #include <exception>
 #include <vector>
 
@@ -77,6 +82,25 @@ T *nominatoRicerca(T *w, const QString &nome)
 QString indicatoRicerca(const char *base, int i)
 {
     return QString::fromLatin1(base) + QLatin1Char('(') + QString::number(i) + QLatin1Char(')');
+}
+
+// Widens every column evenly until the text of each merged row (the draw's title) fits the
+// row: the draw detail's preset widths are those of its numbers, narrower than a long date.
+void allargaAlleRigheUnite(FlexGrid &g)
+{
+    const QFontMetrics fm(g.font());
+    int serve = 0;
+    for (int r = 0; r < g.Rows(); ++r)
+        if (g.MergeRow(r))
+            serve = std::max(serve, fm.horizontalAdvance(g.TextMatrix(r, 0) + QStringLiteral("00")));
+    int larga = 0;
+    for (int c = 0; c < g.Cols(); ++c)
+        larga += Twips::toPixelsX(g.ColWidth(c));
+    if (serve <= larga || g.Cols() == 0)
+        return;
+    const int aggiunta = int(std::ceil(Twips::fromPixelsX(double(serve - larga) / g.Cols())));
+    for (int c = 0; c < g.Cols(); ++c)
+        g.setColWidth(c, g.ColWidth(c) + aggiunta);
 }
 
 void riempiNumeriRicerca(QComboBox *c, int quanti, int primo, int selezionato)
@@ -556,6 +580,10 @@ bool ricerca::Elabora()
         esito = false;
     }
     if (esito)
+        ricordaDateUscite();
+    else
+        m_dateUscite.clear();
+    if (esito)
         SSTab1->setCurrentIndex(2);
     SSTab1->setTabEnabled(1, esito);
     SSTab1->setTabEnabled(2, esito);
@@ -625,7 +653,7 @@ bool ricerca::ricercaDate()
         return false;
     }
     m_date = std::move(r);
-    MostraGriglia(*gridLista, RicercaArchivio::ListaDate(*lotto, m_date));
+    mostraLista(RicercaArchivio::ListaDate(*lotto, m_date));
     MostraGriglia(*gridris[0], RicercaArchivio::RapportoDate(*lotto, m_date));
     MostraGriglia(*gridris[2], RicercaArchivio::RitardiDate(m_date));
     MostraGriglia(*gridris[3], RicercaArchivio::RuoteDate(*lotto, m_date));
@@ -662,7 +690,7 @@ bool ricerca::ricercaAmbi()
         return false;
     }
     m_ambi = std::move(r);
-    MostraGriglia(*gridLista, RicercaArchivio::ListaAmbi(*lotto, m_ambi));
+    mostraLista(RicercaArchivio::ListaAmbi(*lotto, m_ambi));
     MostraGriglia(*gridris[0], RicercaArchivio::RapportoAmbi(*lotto, m_ambi));
     for (int i = 1; i <= 6; ++i)
         Option1[std::size_t(i)]->setEnabled(false);
@@ -676,10 +704,19 @@ bool ricerca::ricercaAmbi()
     return true;
 }
 
+void ricerca::mostraLista(const GrigliaRisultato &lista)
+{
+    MostraGriglia(*gridLista, lista);
+    // The drawn numbers of the date list ("40.38.57.67.07") outgrow their preset column.
+    Principale::AdattaColonneAlTesto(*gridLista);
+}
+
 void ricerca::mostraRisultati(const cl_archivio &a)
 {
-    MostraGriglia(*gridLista, RicercaArchivio::ListaUscite(a, m_risultato));
+    mostraLista(RicercaArchivio::ListaUscite(a, m_risultato));
     MostraGriglia(*gridris[0], RicercaArchivio::Rapporto(a, m_risultato));
+    // Labels such as "Massima serie decrescente:" outgrow the preset first column.
+    Principale::AdattaColonneAlTesto(*gridris[0]);
     MostraGriglia(*gridris[1], RicercaArchivio::FrequenzaRuoteMesi(m_risultato));
     MostraGriglia(*gridris[2], RicercaArchivio::DettaglioRitardi(a, m_risultato, Notifiche::progresso()));
     MostraGriglia(*gridris[4], RicercaArchivio::DettaglioSorti(a, m_risultato));
@@ -767,6 +804,8 @@ void ricerca::mostraCicli(const cl_archivio &a)
     const auto g = RicercaArchivio::GriglieCicli(a, m_risultato, c);
     for (std::size_t i = 0; i < 4; ++i)
         MostraGriglia(*gridcicli[i], g[i]);
+    // "Distribuzione di frequenza nei cicli" outgrows the preset first column.
+    Principale::AdattaColonneAlTesto(*gridcicli[0]);
     SSTab1->setTabEnabled(3, true);
     Option3[0]->setChecked(true);
 }
@@ -782,27 +821,51 @@ void ricerca::scriviRitardi(const cl_archivio &a)
     Principale::ApriDocumento(percorso);
 }
 
+const std::vector<RicercaArchivio::Uscita> &ricerca::usciteMostrate() const
+{
+    return m_tipoRicerca == 2 ? m_ambi.uscite : m_tipoRicerca == 1 ? m_date.uscite : m_risultato.uscite;
+}
+
+const cl_archivio *ricerca::archivioUscite() const
+{
+    return Principale::ArchivioGioco(m_tipoRicerca == 0 ? m_risultato.gioco : RicercaArchivio::kLotto);
+}
+
+void ricerca::ricordaDateUscite()
+{
+    m_dateUscite.clear();
+    const cl_archivio *a = archivioUscite();
+    if (!a)
+        return;
+    // The list shows the first kRigheLista hits at most (the "etc." row the last of them).
+    const auto &u = usciteMostrate();
+    const std::size_t n = std::min(u.size(), std::size_t(RicercaArchivio::kRigheLista));
+    m_dateUscite.reserve(n);
+    for (std::size_t i = 0; i < n; ++i)
+        m_dateUscite.push_back(a->getData(u[i].estrazione));
+}
+
 void ricerca::MostraDettaglioEstrazione()
 {
-    if (m_tipoRicerca == 2) {
-        const cl_archivio *lotto = Principale::ArchivioGioco(RicercaArchivio::kLotto);
-        const int i = gridLista->Row() - 1;
-        if (lotto && i >= 0 && i < int(m_ambi.uscite.size()))
-            MostraGriglia(*dettaglio, RicercaArchivio::DettaglioEstrazioneAmbi(*lotto, m_ambi.uscite[std::size_t(i)], m_colori[1]));
+    const cl_archivio *a = archivioUscite();
+    const int i = gridLista->Row() - 1;
+    const auto &uscite = usciteMostrate();
+    if (!a || i < 0 || i >= int(uscite.size()))
+        return;
+    const RicercaArchivio::Uscita &u = uscite[std::size_t(i)];
+    if (std::size_t(i) >= m_dateUscite.size() || u.estrazione > a->NumeroEstrazioni
+        || a->getData(u.estrazione) != m_dateUscite[std::size_t(i)]) {
+        // Another draw now stands at the hit's index: its numbers are not the hit's.
+        MostraGriglia(*dettaglio, RicercaArchivio::DettaglioArchivioCambiato());
         return;
     }
-    if (m_tipoRicerca == 1) {
-        const cl_archivio *lotto = Principale::ArchivioGioco(RicercaArchivio::kLotto);
-        const int i = gridLista->Row() - 1;
-        if (lotto && i >= 0 && i < int(m_date.uscite.size()))
-            MostraGriglia(*dettaglio, RicercaArchivio::DettaglioEstrazioneData(*lotto, m_date.uscite[std::size_t(i)]));
-        return;
-    }
-    const cl_archivio *a = Principale::ArchivioGioco(m_risultato.gioco);
-    const int riga = gridLista->Row();
-    if (!a || riga < 1)
-        return;
-    MostraGriglia(*dettaglio, RicercaArchivio::DettaglioEstrazione(*a, m_risultato, riga - 1, m_colori));
+    if (m_tipoRicerca == 2)
+        MostraGriglia(*dettaglio, RicercaArchivio::DettaglioEstrazioneAmbi(*a, u, m_colori[1]));
+    else if (m_tipoRicerca == 1)
+        MostraGriglia(*dettaglio, RicercaArchivio::DettaglioEstrazioneData(*a, u));
+    else
+        MostraGriglia(*dettaglio, RicercaArchivio::DettaglioEstrazione(*a, m_risultato, i, m_colori));
+    allargaAlleRigheUnite(*dettaglio);
 }
 
 void ricerca::menuTabella(const QPoint &pos)

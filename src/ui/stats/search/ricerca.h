@@ -122,6 +122,7 @@ private:
     QGroupBox *frameAmbi();
     void regolaAmbi();
     bool ricercaAmbi();
+    void mostraLista(const GrigliaRisultato &lista);
     void mostraRisultati(const cl_archivio &a);
     void mostraCicli(const cl_archivio &a);
     void scriviRitardi(const cl_archivio &a);
@@ -129,6 +130,10 @@ private:
     frmGrafico *nuovoGrafico(const QString &titolo);
     void messaggio(const QString &titolo, const QString &testo, int icona);
     void menuTabella(const QPoint &pos);
+    // The hits of the last search and the archive they were found in.
+    [[nodiscard]] const std::vector<RicercaArchivio::Uscita> &usciteMostrate() const;
+    [[nodiscard]] const cl_archivio *archivioUscite() const;
+    void ricordaDateUscite();
     void ordina(FlexGrid *g, int colonna);
 
     int m_gioco = -1;
@@ -139,4 +144,7 @@ private:
     RicercaArchivio::RisultatoDate m_date;
     RicercaArchivio::RisultatoAmbi m_ambi;
     int m_tipoRicerca = 0;
+    // The dates of the draws of the hits the list shows, as they were at the search: a draw
+    // inserted or deleted since moves other draws under those indices.
+    std::vector<double> m_dateUscite;
 };
