@@ -29,11 +29,8 @@ namespace {
 // the rows above are not read, shown or printed as the whole table.
 void rigaInterrotta(GrigliaRisultato &g)
 {
-    const int r = g.aggiungi(Principale::ElaborazioneInterrotta());
-    for (int c = 1; c < g.celle.cols(); ++c)
-        g.celle.setText(r, c, g.celle.text(r, 0));
+    g.rigaUnita(g.aggiungi(QString()), Principale::ElaborazioneInterrotta());
     g.celle.setMergeCells(GridSnapshot::MergeFree); // the titles above merge nothing
-    g.celle.setMergeRow(r, true);
 }
 
 

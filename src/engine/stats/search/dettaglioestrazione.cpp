@@ -16,13 +16,6 @@ namespace RicercaArchivio {
 namespace {
 
 
-void riempiRiga(GrigliaRisultato &g, int riga, const QString &testo)
-{
-    for (int c = 0; c < g.celle.cols(); ++c)
-        g.celle.setText(riga, c, testo);
-    g.celle.setMergeRow(riga, true);
-}
-
 void dipingi(GrigliaRisultato &g, int r, int c, std::uint32_t colore, bool grassetto = false)
 {
     g.celle.setBackColor(r, c, colore);
@@ -76,7 +69,7 @@ GrigliaRisultato lotto(const cl_archivio &a, int e)
     g.larghezze = {850, 400, 400, 400, 400, 400};
     g.allineamenti.assign(6, 4);
     const QDate d = Vb::toDate(a.getData(e));
-    riempiRiga(g, 0, QStringLiteral("Estr. ") + QString::number(e) + QStringLiteral(" di ")
+    g.rigaUnita(0, QStringLiteral("Estr. ") + QString::number(e) + QStringLiteral(" di ")
                          + QLocale(QLocale::Italian).toString(d, QStringLiteral("dddd dd MMM yyyy")));
     for (int w = 1; w <= 11; ++w) {
         g.celle.setText(w, 0, Principale::NomeRuota(w));
@@ -109,8 +102,8 @@ GrigliaRisultato altri(const cl_archivio &a, const Risultato &r, int e, const Co
     if (r.gioco == 1) {
         g.celle.resize(4, 8);
         g.larghezze.assign(8, 360);
-        riempiRiga(g, 0, QStringLiteral("SUPERENALOTTO"));
-        riempiRiga(g, 1, titolo);
+        g.rigaUnita(0, QStringLiteral("SUPERENALOTTO"));
+        g.rigaUnita(1, titolo);
         const char *sotto[] = {"1°", "2°", "3°", "4°", "5°", "6°", "J", "SS"};
         for (int p = 0; p < 8; ++p)
             g.celle.setText(3, p, QString::fromUtf8(sotto[p]));
@@ -124,8 +117,8 @@ GrigliaRisultato altri(const cl_archivio &a, const Risultato &r, int e, const Co
     } else if (r.gioco == 2) {
         g.celle.resize(7, 5);
         g.larghezze.assign(5, 560);
-        riempiRiga(g, 0, nome);
-        riempiRiga(g, 1, titolo);
+        g.rigaUnita(0, nome);
+        g.rigaUnita(1, titolo);
         g.coloraRiga(0, Rgb(200, 200, 240));
         g.coloraRiga(1, Rgb(200, 200, 240));
         g.celle.setBold(6, 0, true);
@@ -133,8 +126,8 @@ GrigliaRisultato altri(const cl_archivio &a, const Risultato &r, int e, const Co
     } else {
         g.celle.resize(3, c);
         g.larghezze.assign(std::size_t(c), int(Vb::roundHalfEven(2900.0 / c)));
-        riempiRiga(g, 0, nome);
-        riempiRiga(g, 1, titolo);
+        g.rigaUnita(0, nome);
+        g.rigaUnita(1, titolo);
         g.coloraRiga(0, Rgb(200, 240, 200));
         g.coloraRiga(1, Rgb(222, 222, 222));
         for (int p = a.getNE() + a.getNB(); p < c; ++p)

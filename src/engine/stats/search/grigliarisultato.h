@@ -40,6 +40,13 @@ struct GrigliaRisultato
         celle.addItem(riga);
         return celle.rows() - 1;
     }
+    // Writes one text across row r, merged into one cell.
+    void rigaUnita(int r, const QString &testo)
+    {
+        for (int c = 0; c < celle.cols(); ++c)
+            celle.setText(r, c, testo);
+        celle.setMergeRow(r, true);
+    }
     // Paints row r from column c on.
     void coloraRiga(int r, std::uint32_t colore, int daColonna = 0)
     {

@@ -579,12 +579,12 @@ bool ricerca::Elabora()
         messaggio(testoAvvisoRicerca("errore", "Errore"), QStringLiteral("Errore:\r\n") + QString::fromLocal8Bit(e.what()), 16);
         esito = false;
     }
-    if (esito)
+    if (esito) {
         ricordaDateUscite();
-    else
-        m_dateUscite.clear();
-    if (esito)
         SSTab1->setCurrentIndex(2);
+    } else {
+        m_dateUscite.clear();
+    }
     SSTab1->setTabEnabled(1, esito);
     SSTab1->setTabEnabled(2, esito);
     gridLista->show();
