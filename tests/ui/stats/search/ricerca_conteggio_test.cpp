@@ -111,6 +111,8 @@ protected:
     void TearDown() override
     {
         delete f;
+        if (!a)
+            return; // skipped: the real archives are not there
         Avvisi::imposta(m_prima);
         a->iniric = 1;
         a->finric = a->NumeroEstrazioni;
