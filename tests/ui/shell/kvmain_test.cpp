@@ -18,6 +18,7 @@
 #include <shell/strisciaprogresso.h>
 #include <stats/boards/frmtabambi.h>
 #include <stats/boards/frmtabanalitico.h>
+#include <stats/boards/irlanalitico.h>
 #include <stats/delays/frmfasce.h>
 #include <stats/tables/frmtva.h>
 
@@ -909,6 +910,37 @@ TEST_F(ShellReale, TheAnalyticBoardItemOpensTheLottoBoardAndFollowsTheGame)
     QWidget *altro = w.area()->subWindowList().last()->widget();
     EXPECT_EQ(altro->metaObject()->className(), QByteArray("irlanalitico"));
     EXPECT_EQ(altro->windowTitle(), QStringLiteral("Tabellone Analitico - ") + Principale::NomeGioco(4));
+}
+
+// The board of another game follows its draws changed while it is open, as the Lotto boards
+// do: a board on the last draw moves to a draw appended, and back to the archive's last draw
+// once that draw is deleted again.
+TEST_F(ShellReale, TheOtherGamesBoardFollowsTheDrawsAddedAndDeleted)
+{
+    kvmain w;
+    w.resize(1200, 700);
+    w.show();
+    w.mostraBarra(4);
+    w.voce(QStringLiteral("mnustat_tab(0)"))->trigger();
+    ASSERT_EQ(w.area()->subWindowList().size(), 1);
+    auto *f = qobject_cast<irlanalitico *>(w.area()->subWindowList().first()->widget());
+    ASSERT_TRUE(f);
+    cl_archivio *a = Principale::ArchivioGioco(4);
+    ASSERT_TRUE(a);
+    const int n = a->NumeroEstrazioni;
+    ASSERT_EQ(f->Slider1->value(), n);
+    Archivi::EstrazioneNuova copia; // an older draw again, two days after the last
+    for (int p = a->matriceEstr().primaPosizione(); p <= a->matriceEstr().ultimaPosizione(); ++p)
+        copia.numeri.push_back(std::uint8_t(a->getEstratto(n - 3, p)));
+    copia.data = a->getData(n) + 2;
+    {
+        TestArchivi::EstrazioneInserita nuova(*a, n, copia);
+        ASSERT_TRUE(nuova.ok()) << nuova.errore();
+        EXPECT_EQ(f->Slider1->maximum(), n + 1);
+        EXPECT_EQ(f->Slider1->value(), n + 1);
+    }
+    EXPECT_EQ(f->Slider1->maximum(), n);
+    EXPECT_EQ(f->Slider1->value(), n);
 }
 
 // The extended view of the Lotto archive opens from the archive menu, a new one at every use.
