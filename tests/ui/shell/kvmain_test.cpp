@@ -83,6 +83,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 #include <memory>
 #include <set>
 
@@ -1117,6 +1118,33 @@ TEST_F(Shell, TheArchiveToolItemsAreEnabled)
     EXPECT_EQ(db->title(), QStringLiteral("[Utilità Database]"));
 }
 
+// The changes of the Lotto draws a window that follows them is put through, in order: the last
+// draw again, three days later, appended with the window on the last draw; the last two
+// deleted; the last deleted with the window moved by `sceglie` five draws back. Each with the
+// draws left and the draw the window should then show.
+struct CambioEstrazioni
+{
+    const char *cambio;
+    std::function<bool()> fai;
+    int ultima, scelta;
+};
+std::vector<CambioEstrazioni> cambiEstrazioni(Archivi::ArchivioBase &a, std::function<void(int)> sceglie)
+{
+    using M = Archivi::ModificheEstrazioni;
+    const int n = a.NumeroEstrazioni;
+    const Archivi::EstrazioneNuova copia = TestArchivi::copiaLotto(a, n, a.getData(n) + 3);
+    return {
+        {"appended on the last draw", [&a, n, copia] { return M::inserisci(a, n, copia); }, n + 1, n + 1},
+        {"last two deleted on the last draw", [&a, n] { return M::elimina(a, n + 1) && M::elimina(a, n); }, n - 1, n - 1},
+        {"last deleted on an earlier draw",
+         [&a, n, sceglie] {
+             sceglie(n - 5);
+             return M::elimina(a, n - 1);
+         },
+         n - 2, n - 5},
+    };
+}
+
 // The delay-bands window follows the Lotto draws changed while it is open: its draw bar
 // reaches a draw appended to the archive, and after draws are deleted it names a draw still
 // there, with that draw's figures.
@@ -1133,28 +1161,7 @@ TEST_F(ShellReale, TheDelayBandsWindowFollowsTheDrawsAddedAndDeleted)
     auto *a = dynamic_cast<Archivi::ArchivioBase *>(Principale::ArchivioGioco(0));
     ASSERT_TRUE(a);
     const int n = a->NumeroEstrazioni;
-    // The last draw again, three days later.
-    const Archivi::EstrazioneNuova copia = TestArchivi::copiaLotto(*a, n, a->getData(n) + 3);
-
-    struct Caso
-    {
-        const char *cambio;
-        std::function<bool()> fai;
-        int ultima, scelta;
-    };
-    const Caso casi[] = {
-        {"appended on the last draw", [&] { return Archivi::ModificheEstrazioni::inserisci(*a, n, copia); }, n + 1, n + 1},
-        {"last two deleted on the last draw",
-         [&] { return Archivi::ModificheEstrazioni::elimina(*a, n + 1) && Archivi::ModificheEstrazioni::elimina(*a, n); },
-         n - 1, n - 1},
-        {"last deleted on an earlier draw",
-         [&] {
-             f->FlatScrollBar2->setValue(n - 5);
-             return Archivi::ModificheEstrazioni::elimina(*a, n - 1);
-         },
-         n - 2, n - 5},
-    };
-    for (const Caso &k : casi) {
+    for (const CambioEstrazioni &k : cambiEstrazioni(*a, [f](int e) { f->FlatScrollBar2->setValue(e); })) {
         SCOPED_TRACE(k.cambio);
         ASSERT_TRUE(k.fai());
         ASSERT_EQ(a->NumeroEstrazioni, k.ultima);
@@ -1195,29 +1202,11 @@ TEST_F(ShellReale, TheAnalyticBoardFollowsTheDrawsAddedAndDeletedAndThePairBoard
     ASSERT_TRUE(a);
     const int n = a->NumeroEstrazioni;
     ASSERT_EQ(f->estrazioneTab, n);
-    // The last draw again, three days later.
-    const Archivi::EstrazioneNuova copia = TestArchivi::copiaLotto(*a, n, a->getData(n) + 3);
-
-    struct Caso
-    {
-        const char *cambio;
-        std::function<bool()> fai;
-        int ultima, scelta;
+    const auto sceglie = [f](int e) {
+        f->estrazioneTab = e;
+        f->compila();
     };
-    const Caso casi[] = {
-        {"appended on the last draw", [&] { return Archivi::ModificheEstrazioni::inserisci(*a, n, copia); }, n + 1, n + 1},
-        {"last two deleted on the last draw",
-         [&] { return Archivi::ModificheEstrazioni::elimina(*a, n + 1) && Archivi::ModificheEstrazioni::elimina(*a, n); },
-         n - 1, n - 1},
-        {"last deleted on an earlier draw",
-         [&] {
-             f->estrazioneTab = n - 5;
-             f->compila();
-             return Archivi::ModificheEstrazioni::elimina(*a, n - 1);
-         },
-         n - 2, n - 5},
-    };
-    for (const Caso &k : casi) {
+    for (const CambioEstrazioni &k : cambiEstrazioni(*a, sceglie)) {
         SCOPED_TRACE(k.cambio);
         ASSERT_TRUE(k.fai());
         ASSERT_EQ(a->NumeroEstrazioni, k.ultima);
