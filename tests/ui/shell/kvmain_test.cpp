@@ -1160,7 +1160,6 @@ TEST_F(ShellReale, TheDelayBandsWindowFollowsTheDrawsAddedAndDeleted)
     ASSERT_TRUE(f);
     auto *a = dynamic_cast<Archivi::ArchivioBase *>(Principale::ArchivioGioco(0));
     ASSERT_TRUE(a);
-    const int n = a->NumeroEstrazioni;
     for (const CambioEstrazioni &k : cambiEstrazioni(*a, [f](int e) { f->FlatScrollBar2->setValue(e); })) {
         SCOPED_TRACE(k.cambio);
         ASSERT_TRUE(k.fai());
