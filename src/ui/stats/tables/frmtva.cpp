@@ -57,6 +57,28 @@ void mostraGrigliaTerni(FlexGrid &grid, const GridSnapshot &g, const QList<doubl
     Principale::AdattaColonneAlTesto(grid, misurate);
 }
 
+// The three tabs of the run on all wheels: their headers and preset widths.
+QStringList titoliElencoTutte()
+{
+    return {QStringLiteral("Progressivo"), QStringLiteral("Terno"), QStringLiteral("Rit n1"),
+            QStringLiteral("Rit n2"), QStringLiteral("Rit n3"), QStringLiteral("Rit Medio Numeri")};
+}
+const QList<double> kLarghezzeElencoTutte{1200, 1000, 800, 800, 800, 1400};
+
+QStringList titoliPerEstrazione()
+{
+    return {modLanguage::TestoLingua("dataU1", "singlewords", "Data"), QStringLiteral("Sfaldati"),
+            QStringLiteral("Cumulata sfald."), QStringLiteral("Residui"), QStringLiteral("Attesi")};
+}
+const QList<double> kLarghezzePerEstrazione{2000, 1200, 1200, 1200, 1200};
+
+QStringList titoliPerRuota()
+{
+    return {QStringLiteral("Ruota"), QStringLiteral("Terni Vergini"), QStringLiteral("%"), QStringLiteral("Ritardo"),
+            QStringLiteral("Storico")};
+}
+constexpr int kRigheRuote = 11; // the ten regional wheels and all of them together
+
 } // namespace
 
 QString frmTVA::paginaAiuto()
@@ -121,6 +143,12 @@ frmTVA::frmTVA(QWidget *parent) : FinestraFiglia(parent)
     connect(CmdTabella, &QPushButton::clicked, this, [this] {
         FlexGrid &g = SSTab1->currentIndex() == 0 ? *grid : SSTab1->currentIndex() == 1 ? *grid2 : *grid3;
         StrumentiTabelle::MenuTabellaSotto(g, CmdTabella);
+    });
+    // Choosing a tab shows its grid: not while a refused run keeps them hidden.
+    connect(SSTab1, &QTabWidget::currentChanged, this, [this] {
+        if (m_griglieNascoste)
+            for (FlexGrid *g : {grid, grid2, grid3})
+                g->setVisible(false);
     });
     for (FlexGrid *g : {grid, grid2, grid3})
         connect(g, &FlexGrid::MouseDown, this, [this, g](int button, int, double, double) {
@@ -209,8 +237,14 @@ bool frmTVA::elaboraTVTutte()
     if (!a)
         return false;
     const int h = Combo1->currentIndex();
+    // Every tab starts from its bare headers and no title, hidden: a run refused for too many
+    // triples leaves nothing of the run before to print or export under this run's description.
+    mostraGrigliaTerni(*grid, grigliaTerniVergini(titoliElencoTutte(), 0), kLarghezzeElencoTutte);
+    mostraGrigliaTerni(*grid2, grigliaTerniVergini(titoliPerEstrazione(), 0), kLarghezzePerEstrazione);
+    mostraGrigliaTerni(*grid3, grigliaTerniVergini(titoliPerRuota(), kRigheRuote), {});
     for (FlexGrid *g : {grid, grid2, grid3})
         g->setVisible(false);
+    m_griglieNascoste = true;
     Progress &p = Notifiche::progresso();
     p.msgShow(QStringLiteral("Ricerca terni in corso..."));
     QString testo = a->stringaEstremi(0, 0, false) + QStringLiteral("\r\nNumeri selezionati: ")
@@ -231,9 +265,7 @@ bool frmTVA::elaboraTVTutte()
         return false;
     }
     // The list.
-    GridSnapshot g = grigliaTerniVergini({QStringLiteral("Progressivo"), QStringLiteral("Terno"), QStringLiteral("Rit n1"),
-                                QStringLiteral("Rit n2"), QStringLiteral("Rit n3"), QStringLiteral("Rit Medio Numeri")},
-                               int(r.terni.size()) + (r.interrotto ? 1 : 0));
+    GridSnapshot g = grigliaTerniVergini(titoliElencoTutte(), int(r.terni.size()) + (r.interrotto ? 1 : 0));
     for (std::size_t i = 0; i < r.terni.size(); ++i) {
         const TV::TernoTutte &t = r.terni[i];
         const int riga = int(i) + 1;
@@ -246,9 +278,7 @@ bool frmTVA::elaboraTVTutte()
     if (r.interrotto)
         g.setText(g.rows() - 1, 0, modLanguage::TestoLingua("ricercanoncompl", "stat", "Ricerca non completata"));
     // Draw by draw.
-    GridSnapshot g2 = grigliaTerniVergini({modLanguage::TestoLingua("dataU1", "singlewords", "Data"), QStringLiteral("Sfaldati"),
-                                 QStringLiteral("Cumulata sfald."), QStringLiteral("Residui"), QStringLiteral("Attesi")},
-                                int(r.estrazioni.size()));
+    GridSnapshot g2 = grigliaTerniVergini(titoliPerEstrazione(), int(r.estrazioni.size()));
     int precedente = 0;
     for (std::size_t i = 0; i < r.estrazioni.size(); ++i) {
         const TV::EstrazioneTutte &x = r.estrazioni[i];
@@ -261,11 +291,9 @@ bool frmTVA::elaboraTVTutte()
         precedente = x.cumulata;
     }
     // Wheel by wheel.
-    GridSnapshot g3 = grigliaTerniVergini({QStringLiteral("Ruota"), QStringLiteral("Terni Vergini"), QStringLiteral("%"),
-                                 QStringLiteral("Ritardo"), QStringLiteral("Storico")},
-                                11);
-    for (int w = 1; w <= 11; ++w) {
-        const int i = w == 11 ? 0 : w;
+    GridSnapshot g3 = grigliaTerniVergini(titoliPerRuota(), kRigheRuote);
+    for (int w = 1; w <= kRigheRuote; ++w) {
+        const int i = w == kRigheRuote ? 0 : w;
         g3.setText(w, 0, Principale::NomeRuota(i));
         g3.setText(w, 1, QString::number(r.cadute[std::size_t(i)]));
         g3.setText(w, 2, r.cadute[0] == 0 ? QStringLiteral("-")
@@ -279,12 +307,13 @@ bool frmTVA::elaboraTVTutte()
     g.setTag(tag);
     g2.setTag(tag + QStringLiteral("\r\nLa distribuzione tiene conto di tutti i 90 numeri"));
     g3.setTag(tag);
-    mostraGrigliaTerni(*grid, g, {1200, 1000, 800, 800, 800, 1400});
-    mostraGrigliaTerni(*grid2, g2, {2000, 1200, 1200, 1200, 1200});
+    mostraGrigliaTerni(*grid, g, kLarghezzeElencoTutte);
+    mostraGrigliaTerni(*grid2, g2, kLarghezzePerEstrazione);
     mostraGrigliaTerni(*grid3, g3, {});
     Principale::ColoraColonna(*grid, 1, kTvaAzzurroTerno, 1);
     Principale::ColoraColonna(*grid, 5, kTvaGrigioMedia, 1);
     m_flag = false;
+    m_griglieNascoste = false;
     for (FlexGrid *x : {grid, grid2, grid3})
         StrumentiTabelle::MostraInizio(*x);
     p.msgHide();

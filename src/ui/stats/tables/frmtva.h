@@ -49,4 +49,7 @@ private:
     void menuSu(FlexGrid &g);
 
     bool m_flag = false; // the sort direction flag of the list
+    // The run on all wheels was refused: its grids stay hidden, whichever tab is chosen,
+    // until the next run.
+    bool m_griglieNascoste = false;
 };

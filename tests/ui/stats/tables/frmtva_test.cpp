@@ -5,10 +5,12 @@
 
 #include <controls/vqbuttons_h.h>
 #include <core/avvisi.h>
+#include <core/esportahtml.h>
 #include <core/modlanguage.h>
 #include <core/notifiche.h>
 #include <core/principale.h>
 #include <platform/flexgrid.h>
+#include <platform/serviziui.h>
 #include <stats/tables/apritabelle.h>
 #include <stats/tables/frmtva.h>
 #include <stats/tables/ternivergini.h>
@@ -164,6 +166,73 @@ TEST_F(FinestraTerni, OnAllWheelsFillsTheListAndBothDistributions)
     ASSERT_EQ(messaggi.size(), 1);
     EXPECT_TRUE(messaggi[0].startsWith(QStringLiteral("I terni vergini rilevati")));
     EXPECT_FALSE(f->grid->isVisibleTo(f.get()));
+}
+
+// A run refused for too many virgin triples, after a run that listed its triples: each tab,
+// as "Tabella" prints or exports it, holds nothing of the run before, neither its rows nor
+// its title, while the description box already speaks of the refused run. The next run
+// that lists shows the three tabs again.
+TEST_F(FinestraTerni, ARunRefusedForTooManyTriplesLeavesNothingOfTheRunBeforeToExport)
+{
+    const int N = a->NumeroEstrazioni;
+    std::unique_ptr<frmTVA> f(ApriTVA(nullptr, false));
+    a->iniric = N - 999;
+    a->finric = N;
+    f->Combo1->setCurrentIndex(33);
+    f->CmdElabora->click();
+    ASSERT_TRUE(messaggi.isEmpty()) << messaggi.join(QLatin1Char('\n')).toStdString();
+    const std::array<FlexGrid *, 3> schede{f->grid, f->grid2, f->grid3};
+    // What the listing run left in each tab: its title and the texts of its data rows.
+    std::array<QString, 3> titoli;
+    std::array<QStringList, 3> righe;
+    for (std::size_t i = 0; i < schede.size(); ++i) {
+        titoli[i] = schede[i]->Tag();
+        ASSERT_FALSE(titoli[i].isEmpty());
+        for (int r = 1; r < schede[i]->Rows(); ++r)
+            righe[i] << schede[i]->TextMatrix(r, 1);
+        ASSERT_FALSE(righe[i].isEmpty());
+    }
+
+    // One draw with every number: nearly all 117480 triples are virgin.
+    a->iniric = a->finric = N;
+    f->Combo1->setCurrentIndex(0);
+    f->CmdElabora->click();
+    ASSERT_EQ(messaggi.size(), 1);
+    ASSERT_TRUE(messaggi[0].contains(QStringLiteral("sono troppi per essere visualizzati nella lista")));
+    EXPECT_EQ(f->Text1->text(), a->stringaEstremi(0, 0, false) + QStringLiteral("\r\nNumeri selezionati: 90"));
+    EXPECT_TRUE(f->CmdTabella->isEnabled());
+    for (std::size_t i = 0; i < schede.size(); ++i) {
+        SCOPED_TRACE(i);
+        f->SSTab1->setCurrentIndex(int(i));
+        f->CmdTabella->click();
+        ASSERT_EQ(ServiziUi::ControlloMenu(), schede[i]);
+        const FlexGrid &g = *schede[i];
+        EXPECT_FALSE(g.isVisibleTo(f.get()));
+        EXPECT_TRUE(g.Tag().isEmpty()) << g.Tag().toStdString();
+        // The page an export writes, titled by the grid itself as the main window's menu does.
+        const QString pagina = Principale::PaginaHtml(g.snapshot(), QString(), Principale::OpzioniHtml{}).join(QLatin1Char('\n'));
+        EXPECT_FALSE(pagina.contains(titoli[i].section(QStringLiteral("\r\n"), 1, 1).toHtmlEscaped()));
+        for (int r = 1; r < g.Rows(); ++r)
+            for (int c = 0; c < g.Cols(); ++c)
+                ASSERT_TRUE(g.TextMatrix(r, c).isEmpty()) << r << "," << c << ": " << g.TextMatrix(r, c).toStdString();
+        EXPECT_LE(g.Rows(), 12);
+    }
+    ServiziUi::ImpostaControlloMenu(nullptr);
+
+    a->iniric = N - 999;
+    a->finric = N;
+    f->Combo1->setCurrentIndex(33);
+    f->CmdElabora->click();
+    ASSERT_EQ(messaggi.size(), 1);
+    for (std::size_t i = 0; i < schede.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(schede[i]->isVisibleTo(f.get()));
+        EXPECT_EQ(schede[i]->Tag(), titoli[i]);
+        QStringList ora;
+        for (int r = 1; r < schede[i]->Rows(); ++r)
+            ora << schede[i]->TextMatrix(r, 1);
+        EXPECT_EQ(ora, righe[i]);
+    }
 }
 
 // Two decimals as the user's number format writes them.
