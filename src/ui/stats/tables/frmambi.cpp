@@ -107,15 +107,10 @@ frmAmbi::frmAmbi(QWidget *parent) : FinestraFiglia(parent)
         opzioni->addWidget(w);
     opzioni->addStretch(1);
 
-    StatusBar1 = new QStatusBar(this);
-    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
-    StatusBar1->setSizeGripEnabled(false);
+    StatusBar1 = StrumentiTabelle::BarraStato(this);
     const int allunga[] = {2, 2, 1, 1, 3};
-    for (int i = 0; i < 5; ++i) {
-        m_pannelli[std::size_t(i)] = new QLabel(this);
-        m_pannelli[std::size_t(i)]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        StatusBar1->addWidget(m_pannelli[std::size_t(i)], allunga[i]);
-    }
+    for (int i = 0; i < 5; ++i)
+        m_pannelli[std::size_t(i)] = StrumentiTabelle::PannelloStato(*StatusBar1, allunga[i]);
 
     auto *riga = new QHBoxLayout;
     riga->setContentsMargins(2, 2, 2, 2);

@@ -79,14 +79,9 @@ frmCinqSincr::frmCinqSincr(QWidget *parent) : FinestraFiglia(parent)
     setCaption(QStringLiteral("Filtro Cinquine Sincrone"));
     paginahelp = paginaAiuto();
 
-    Toolbar1 = new QToolBar(this);
-    Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
-    Toolbar1->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    QAction *tabella = Toolbar1->addAction(QStringLiteral("Tabella"));
-    tabella->setObjectName(QStringLiteral("tabella"));
-    tabella->setEnabled(false);
-    QAction *elab = Toolbar1->addAction(QStringLiteral("Elabora"));
-    elab->setObjectName(QStringLiteral("elabora"));
+    Toolbar1 = StrumentiTabelle::BarraTabellaElabora(this);
+    QAction *tabella = pulsante(QStringLiteral("tabella"));
+    QAction *elab = pulsante(QStringLiteral("elabora"));
     Toolbar1->addSeparator();
     Combo1 = new QComboBox(this);
     Combo1->setObjectName(QStringLiteral("Combo1"));
@@ -134,14 +129,9 @@ frmCinqSincr::frmCinqSincr(QWidget *parent) : FinestraFiglia(parent)
             StrumentiTabelle::MenuTabellaAlMouse();
     });
 
-    StatusBar1 = new QStatusBar(this);
-    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
-    StatusBar1->setSizeGripEnabled(false);
-    for (auto &p : m_pannelli) {
-        p = new QLabel(this);
-        p->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        StatusBar1->addWidget(p, 1);
-    }
+    StatusBar1 = StrumentiTabelle::BarraStato(this);
+    for (auto &p : m_pannelli)
+        p = StrumentiTabelle::PannelloStato(*StatusBar1, 1);
     auto *colonna = new QVBoxLayout(this);
     colonna->setContentsMargins(0, 0, 0, 0);
     colonna->setSpacing(2);
@@ -160,7 +150,7 @@ frmCinqSincr::~frmCinqSincr() = default;
 
 QAction *frmCinqSincr::pulsante(const QString &chiave) const
 {
-    return Toolbar1->findChild<QAction *>(chiave);
+    return StrumentiTabelle::Azione(*Toolbar1, chiave);
 }
 
 QString frmCinqSincr::pannello(int i) const

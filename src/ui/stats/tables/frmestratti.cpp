@@ -137,16 +137,12 @@ frmEstratti::frmEstratti(QWidget *parent) : FinestraFiglia(parent)
     grid->setObjectName(QStringLiteral("grid"));
     connect(grid, &FlexGrid::MouseDown, this, &frmEstratti::gridMouseDown);
 
-    StatusBar1 = new QStatusBar(this);
-    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
-    StatusBar1->setSizeGripEnabled(false);
+    StatusBar1 = StrumentiTabelle::BarraStato(this);
     const char *tips[] = {"Posizioni attive", "Tipo tabella", "Intervallo di elaborazione", "Ruote"};
     const int allunga[] = {1, 1, 4, 1};
     for (int i = 0; i < 4; ++i) {
-        m_pannelli[std::size_t(i)] = new QLabel(this);
+        m_pannelli[std::size_t(i)] = StrumentiTabelle::PannelloStato(*StatusBar1, allunga[i]);
         m_pannelli[std::size_t(i)]->setToolTip(QString::fromUtf8(tips[i]));
-        m_pannelli[std::size_t(i)]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        StatusBar1->addWidget(m_pannelli[std::size_t(i)], allunga[i]);
     }
 
     // The commands on a row of their own, whole; the game and the table's choices below.

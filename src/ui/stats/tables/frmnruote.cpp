@@ -48,14 +48,9 @@ frmNRuote::frmNRuote(QWidget *parent) : FinestraFiglia(parent)
     setCaption(QStringLiteral("Statistiche a N ruote"));
     paginahelp = paginaAiuto();
 
-    Toolbar1 = new QToolBar(this);
-    Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
-    Toolbar1->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    QAction *tabella = Toolbar1->addAction(QStringLiteral("Tabella"));
-    tabella->setObjectName(QStringLiteral("tabella"));
-    tabella->setEnabled(false);
-    QAction *elab = Toolbar1->addAction(QStringLiteral("Elabora"));
-    elab->setObjectName(QStringLiteral("elabora"));
+    Toolbar1 = StrumentiTabelle::BarraTabellaElabora(this);
+    QAction *tabella = pulsante(QStringLiteral("tabella"));
+    QAction *elab = pulsante(QStringLiteral("elabora"));
     Combo1 = new QComboBox(this);
     Combo1->setObjectName(QStringLiteral("Combo1"));
     Combo1->addItems({Principale::NomeSorte(1).value_or(QString()), Principale::NomeSorte(2).value_or(QString())});
@@ -75,12 +70,8 @@ frmNRuote::frmNRuote(QWidget *parent) : FinestraFiglia(parent)
     grid = new FlexGrid(this);
     grid->setObjectName(QStringLiteral("grid"));
     connect(grid, &FlexGrid::MouseDown, this, &frmNRuote::gridMouseDown);
-    StatusBar1 = new QStatusBar(this);
-    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
-    StatusBar1->setSizeGripEnabled(false);
-    m_pannello = new QLabel(this);
-    m_pannello->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    StatusBar1->addWidget(m_pannello, 1);
+    StatusBar1 = StrumentiTabelle::BarraStato(this);
+    m_pannello = StrumentiTabelle::PannelloStato(*StatusBar1, 1);
 
     auto *colonna = new QVBoxLayout(this);
     colonna->setContentsMargins(0, 0, 0, 0);
@@ -106,7 +97,7 @@ frmNRuote::~frmNRuote() = default;
 
 QAction *frmNRuote::pulsante(const QString &chiave) const
 {
-    return Toolbar1->findChild<QAction *>(chiave);
+    return StrumentiTabelle::Azione(*Toolbar1, chiave);
 }
 
 QString frmNRuote::pannello() const

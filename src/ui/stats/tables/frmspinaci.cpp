@@ -102,12 +102,8 @@ frmspinaci::frmspinaci(QWidget *parent) : FinestraFiglia(parent)
     lbltitolo->setObjectName(QStringLiteral("lbltitolo"));
     grid = new FlexGrid(this);
     grid->setObjectName(QStringLiteral("grid"));
-    StatusBar1 = new QStatusBar(this);
-    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
-    StatusBar1->setSizeGripEnabled(false);
-    m_pannello = new QLabel(this);
-    m_pannello->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    StatusBar1->addWidget(m_pannello, 1);
+    StatusBar1 = StrumentiTabelle::BarraStato(this);
+    m_pannello = StrumentiTabelle::PannelloStato(*StatusBar1, 1);
 
     auto *sinistra = new QVBoxLayout;
     sinistra->addWidget(lbltitolo);

@@ -10,9 +10,12 @@
 #include <platform/serviziui.h>
 #include <core/regolefinestre.h>
 
+#include <QAction>
 #include <QCursor>
 #include <QFont>
 #include <QLabel>
+#include <QStatusBar>
+#include <QToolBar>
 
 #include <algorithm>
 #include <numeric>
@@ -179,6 +182,39 @@ vqButtons_H *PulsanteElabora(QWidget *padre)
     b->setObjectName(QStringLiteral("CmdElabora"));
     b->setPicture(Risorse::icona(2412));
     return b;
+}
+
+QToolBar *BarraTabellaElabora(QWidget *padre)
+{
+    auto *barra = new QToolBar(padre);
+    barra->setObjectName(QStringLiteral("Toolbar1"));
+    barra->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    QAction *tabella = barra->addAction(QStringLiteral("Tabella"));
+    tabella->setObjectName(QStringLiteral("tabella"));
+    tabella->setEnabled(false);
+    barra->addAction(QStringLiteral("Elabora"))->setObjectName(QStringLiteral("elabora"));
+    return barra;
+}
+
+QAction *Azione(const QToolBar &barra, const QString &nome)
+{
+    return barra.findChild<QAction *>(nome);
+}
+
+QStatusBar *BarraStato(QWidget *padre)
+{
+    auto *barra = new QStatusBar(padre);
+    barra->setObjectName(QStringLiteral("StatusBar1"));
+    barra->setSizeGripEnabled(false);
+    return barra;
+}
+
+QLabel *PannelloStato(QStatusBar &barra, int allunga)
+{
+    auto *p = new QLabel(&barra);
+    p->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    barra.addWidget(p, allunga);
+    return p;
 }
 
 QLabel *CasellaDescrizione(QWidget *padre)

@@ -1,7 +1,8 @@
 // Steps every statistics table window shares: the positions chooser, the main window's
 // "Tabella" menu from a button or at the mouse, dragging a formation into the forecasts
 // container, a header-click sort with its arrow, a sort by date that moves whole rows,
-// showing a grid from its first data row, the command buttons and the description box.
+// showing a grid from its first data row, the command buttons or toolbar, the description box
+// and the status bar.
 #pragma once
 
 #include <platform/gridsnapshot.h>
@@ -12,7 +13,10 @@
 #include <functional>
 
 class FlexGrid;
+class QAction;
 class QLabel;
+class QStatusBar;
+class QToolBar;
 class QWidget;
 class vqButtons_H;
 
@@ -61,6 +65,15 @@ void MostraInizio(FlexGrid &grid);
 // The command buttons "Tabella" (disabled) and "Elabora" with their pictures.
 [[nodiscard]] vqButtons_H *PulsanteTabella(QWidget *padre);
 [[nodiscard]] vqButtons_H *PulsanteElabora(QWidget *padre);
+// The text-only toolbar (named Toolbar1) with the actions "tabella" ("Tabella", disabled)
+// and "elabora" ("Elabora"), in this order; the window adds its own controls after them.
+[[nodiscard]] QToolBar *BarraTabellaElabora(QWidget *padre);
+// The action of a toolbar by its name, or null.
+[[nodiscard]] QAction *Azione(const QToolBar &barra, const QString &nome);
+// The status bar (named StatusBar1) without a size grip, and a sunken panel added to it
+// taking `allunga` shares of its width.
+[[nodiscard]] QStatusBar *BarraStato(QWidget *padre);
+QLabel *PannelloStato(QStatusBar &barra, int allunga);
 // The read-only, centred description box above a table (named Text1).
 [[nodiscard]] QLabel *CasellaDescrizione(QWidget *padre);
 
