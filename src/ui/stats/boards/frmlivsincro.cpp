@@ -72,13 +72,8 @@ frmLivSincro::frmLivSincro(QWidget *parent) : FinestraFiglia(parent)
     });
     connect(grid, &FlexGrid::DblClick, this, [this] { apriData(grid->Row(), grid->Col()); });
 
-    CmdTabella = new vqButtons_H(QStringLiteral("Tabella"), this);
-    CmdTabella->setObjectName(QStringLiteral("CmdTabella"));
-    CmdTabella->setPictureId(2413);
-    CmdTabella->setEnabled(false);
-    CmdElabora = new vqButtons_H(QStringLiteral("Elabora"), this);
-    CmdElabora->setObjectName(QStringLiteral("CmdElabora"));
-    CmdElabora->setPictureId(2412);
+    CmdTabella = StrumentiTabelle::PulsanteTabella(this);
+    CmdElabora = StrumentiTabelle::PulsanteElabora(this);
     for (vqButtons_H *b : {CmdTabella, CmdElabora})
         b->setFixedSize(130, 40);
     connect(CmdElabora, &vqButtons_H::Click, this, [this] {

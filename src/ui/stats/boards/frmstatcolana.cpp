@@ -42,13 +42,8 @@ frmStatColAna::frmStatColAna(QWidget *parent) : FinestraFiglia(parent)
     Combo2 = new QComboBox(this);
     Combo2->setObjectName(QStringLiteral("Combo2"));
     Principale::RiempiListaSorti(0, 5, *Combo2);
-    CmdElabora = new vqButtons_H(QStringLiteral("Elabora"), this);
-    CmdElabora->setObjectName(QStringLiteral("CmdElabora"));
-    CmdElabora->setPictureId(2412);
-    CmdTabella = new vqButtons_H(QStringLiteral("Tabella"), this);
-    CmdTabella->setObjectName(QStringLiteral("CmdTabella"));
-    CmdTabella->setPictureId(2413);
-    CmdTabella->setEnabled(false);
+    CmdElabora = StrumentiTabelle::PulsanteElabora(this);
+    CmdTabella = StrumentiTabelle::PulsanteTabella(this);
     lbltitolo = new QLabel(this);
     lbltitolo->setObjectName(QStringLiteral("lbltitolo"));
     lblsottotitolo = new QLabel(this);
