@@ -4,8 +4,6 @@
 
 #include "editorecondizione.h"
 
-class ctlNumSel;
-
 class cdzColFiltro : public EditoreCondizione
 {
     Q_OBJECT
@@ -14,10 +12,7 @@ public:
     explicit cdzColFiltro(QWidget *parent = nullptr);
 
     std::array<QGroupBox *, 2> Frame1{};
-    ctlNumSel *ctlNumSel1 = nullptr;
     MultiInt *MultiInt1 = nullptr;
-
-    [[nodiscard]] int numNumeriSel() const { return m_numNumeriSel; }
 
 protected:
     void caricaTipo(const Filtri::StatoEditore &s) override;
@@ -25,9 +20,8 @@ protected:
     void clickPeso() override;
     [[nodiscard]] MultiInt *intervalli(int k) const override;
     [[nodiscard]] bool contaPerRecupero(int t, int i) const override;
+    void clickNumeri() override { mostraCaselle(); }
 
 private:
     void mostraCaselle();
-
-    int m_numNumeriSel = 0;
 };

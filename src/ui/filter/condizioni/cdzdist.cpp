@@ -53,12 +53,7 @@ cdzDist::cdzDist(QWidget *parent) : EditoreCondizione(parent)
         });
     }
     vp->addWidget(creaPeso(QStringLiteral("Applica la condizione a")));
-    auto *riga = new QHBoxLayout;
-    auto *l6 = new QLabel(QStringLiteral("Livello di recupero"), parametri);
-    l6->setObjectName(QStringLiteral("Label6"));
-    Combo1 = creaRecupero(QStringLiteral("Combo1"));
-    riga->addWidget(l6);
-    riga->addWidget(Combo1);
+    QHBoxLayout *riga = creaRigaRecupero();
     riga->addStretch(1);
     vp->addLayout(riga);
     vp->addStretch(1);
@@ -289,16 +284,10 @@ void cdzDist::caricaTipo(const Filtri::StatoEditore &s)
     for (int i = 0; i < 5; ++i)
         Option1[std::size_t(i)]->setEnabled(!s.misuraBloccata || i == m - 1);
     chkcombdist->setChecked(s.tutteLeCoppie);
-    for (int k = 1; k <= 10; ++k) {
-        MultiInt1->setMin(k, s.intervalli1.min[std::size_t(k)]);
-        MultiInt1->setMax(k, s.intervalli1.max[std::size_t(k)]);
-        MultiInt2->setMin(k, s.intervalli2.min[std::size_t(k)]);
-        MultiInt2->setMax(k, s.intervalli2.max[std::size_t(k)]);
-        MultiInt3->setMin(k, s.intervalli3.min[std::size_t(k)]);
-        MultiInt3->setMax(k, s.intervalli3.max[std::size_t(k)]);
-        MultiInt4->setMin(k, s.intervalli4.min[std::size_t(k)]);
-        MultiInt4->setMax(k, s.intervalli4.max[std::size_t(k)]);
-    }
+    caricaIntervalli(*MultiInt1, s.intervalli1);
+    caricaIntervalli(*MultiInt2, s.intervalli2);
+    caricaIntervalli(*MultiInt3, s.intervalli3);
+    caricaIntervalli(*MultiInt4, s.intervalli4);
     Check2->setChecked(s.check2);
     Check3->setChecked(s.check3);
     MultiInt2->setVisible(s.check2);
@@ -323,14 +312,8 @@ void cdzDist::leggiTipo(Filtri::StatoEditore &s) const
     s.posizione1 = Combo3->currentIndex() + 1;
     s.posizione2 = Combo4->currentIndex() + 1;
     s.distanze = m_tabellaDS;
-    for (int k = 1; k <= 10; ++k) {
-        s.intervalli1.min[std::size_t(k)] = MultiInt1->getMin(k);
-        s.intervalli1.max[std::size_t(k)] = MultiInt1->getMax(k);
-        s.intervalli2.min[std::size_t(k)] = MultiInt2->getMin(k);
-        s.intervalli2.max[std::size_t(k)] = MultiInt2->getMax(k);
-        s.intervalli3.min[std::size_t(k)] = MultiInt3->getMin(k);
-        s.intervalli3.max[std::size_t(k)] = MultiInt3->getMax(k);
-        s.intervalli4.min[std::size_t(k)] = MultiInt4->getMin(k);
-        s.intervalli4.max[std::size_t(k)] = MultiInt4->getMax(k);
-    }
+    leggiIntervalli(*MultiInt1, s.intervalli1);
+    leggiIntervalli(*MultiInt2, s.intervalli2);
+    leggiIntervalli(*MultiInt3, s.intervalli3);
+    leggiIntervalli(*MultiInt4, s.intervalli4);
 }

@@ -7,7 +7,6 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QLabel>
 
 cdzPD::cdzPD(QWidget *parent) : EditoreCondizione(parent)
 {
@@ -18,14 +17,7 @@ cdzPD::cdzPD(QWidget *parent) : EditoreCondizione(parent)
     g->addWidget(posizioni, 0, 0);
     g->addWidget(creaTabella(0, QStringLiteral("Presenze"), 0, 20, 11), 1, 0);
     g->addWidget(creaTabella(1, QStringLiteral("Consecutività"), 0, 20, 11), 2, 0);
-    auto *riga = new QHBoxLayout;
-    auto *l6 = new QLabel(QStringLiteral("Livello di recupero"), this);
-    l6->setObjectName(QStringLiteral("Label6"));
-    Combo1 = creaRecupero(QStringLiteral("Combo1"));
-    Combo2 = creaRecupero(QStringLiteral("Combo2"));
-    riga->addWidget(l6);
-    riga->addWidget(Combo1);
-    riga->addWidget(Combo2);
+    QHBoxLayout *riga = creaRigaRecupero(true);
     riga->addSpacing(20);
     riga->addWidget(creaPeso(QStringLiteral("Applica la condizione a")), 1);
     g->addLayout(riga, 3, 0);

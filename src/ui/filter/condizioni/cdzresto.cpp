@@ -35,12 +35,7 @@ cdzResto::cdzResto(QWidget *parent) : EditoreCondizione(parent)
     g->addWidget(divisore, 1, 0);
 
     g->addWidget(creaTabella(0, QStringLiteral("Resti ammessi"), 0, 10, 6), 1, 1, 2, 1);
-    auto *riga = new QHBoxLayout;
-    auto *l6 = new QLabel(QStringLiteral("Livello di recupero"), this);
-    l6->setObjectName(QStringLiteral("Label6"));
-    Combo1 = creaRecupero(QStringLiteral("Combo1"));
-    riga->addWidget(l6);
-    riga->addWidget(Combo1);
+    QHBoxLayout *riga = creaRigaRecupero();
     riga->addStretch(1);
     g->addLayout(riga, 3, 1);
     g->addWidget(creaPeso(QStringLiteral("Applica a")), 2, 0);

@@ -260,12 +260,8 @@ void cdzRip::caricaTipo(const Filtri::StatoEditore &s)
     caricaRecupero(Combo1, s.combo1Attivo, s.combo1);
     caricaRecupero(Combo2, s.combo2Attivo, s.combo2);
     Combo4->setCurrentIndex(s.criterio - 1);
-    for (int k = 1; k <= 10; ++k) {
-        MultiInt1->setMin(k, s.intervalli1.min[std::size_t(k)]);
-        MultiInt1->setMax(k, s.intervalli1.max[std::size_t(k)]);
-        MultiInt2->setMin(k, s.intervalli2.min[std::size_t(k)]);
-        MultiInt2->setMax(k, s.intervalli2.max[std::size_t(k)]);
-    }
+    caricaIntervalli(*MultiInt1, s.intervalli1);
+    caricaIntervalli(*MultiInt2, s.intervalli2);
     Check2->setChecked(s.check2);
     check2Click();
     Combo3->setCurrentIndex(s.combo3);
@@ -296,10 +292,6 @@ void cdzRip::leggiTipo(Filtri::StatoEditore &s) const
     s.criterio = Combo4->currentIndex() + 1;
     s.check2 = Check2->isChecked();
     s.combo3 = Combo3->currentIndex();
-    for (int k = 1; k <= 10; ++k) {
-        s.intervalli1.min[std::size_t(k)] = MultiInt1->getMin(k);
-        s.intervalli1.max[std::size_t(k)] = MultiInt1->getMax(k);
-        s.intervalli2.min[std::size_t(k)] = MultiInt2->getMin(k);
-        s.intervalli2.max[std::size_t(k)] = MultiInt2->getMax(k);
-    }
+    leggiIntervalli(*MultiInt1, s.intervalli1);
+    leggiIntervalli(*MultiInt2, s.intervalli2);
 }

@@ -1,13 +1,11 @@
 #include "cdzsomma.h"
 
-#include <common/ctlnumsel.h>
 #include <common/multiint.h>
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QLabel>
 #include <QVBoxLayout>
 
 cdzSomma::cdzSomma(QWidget *parent) : EditoreCondizione(parent)
@@ -18,11 +16,7 @@ cdzSomma::cdzSomma(QWidget *parent) : EditoreCondizione(parent)
     posizioni->setObjectName(QStringLiteral("Frame3"));
     g->addWidget(posizioni, 0, 0, 1, 3);
 
-    Frame1[0] = new QGroupBox(QStringLiteral("Numeri da sommare"), this);
-    Frame1[0]->setObjectName(QStringLiteral("Frame1(0)"));
-    ctlNumSel1 = new ctlNumSel(Frame1[0]);
-    ctlNumSel1->setObjectName(QStringLiteral("ctlNumSel1"));
-    (new QVBoxLayout(Frame1[0]))->addWidget(ctlNumSel1);
+    Frame1[0] = creaNumeri(QStringLiteral("Numeri da sommare"));
     riservaSpazio(Frame1[0]);
     g->addWidget(Frame1[0], 1, 0, 2, 1);
 
@@ -44,18 +38,12 @@ cdzSomma::cdzSomma(QWidget *parent) : EditoreCondizione(parent)
     v2->addStretch(1);
     g->addWidget(Frame2, 1, 2);
 
-    auto *riga = new QHBoxLayout;
-    auto *l6 = new QLabel(QStringLiteral("Livello di recupero"), this);
-    l6->setObjectName(QStringLiteral("Label6"));
-    Combo1 = creaRecupero(QStringLiteral("Combo1"));
-    riga->addWidget(l6);
-    riga->addWidget(Combo1);
+    QHBoxLayout *riga = creaRigaRecupero();
     riga->addStretch(1);
     g->addLayout(riga, 2, 2);
     g->addWidget(creaPeso(QStringLiteral("Applica la condizione a")), 2, 1);
     g->addWidget(creaPulsanti(), 3, 0, 1, 3);
 
-    connect(ctlNumSel1, &ctlNumSel::selezione, this, [this] { m_numNumeriSel = ctlNumSel1->contaSel(); });
     connect(Check2, &QCheckBox::toggled, this, [this] { check2Click(); });
 }
 
@@ -80,32 +68,20 @@ void cdzSomma::caricaTipo(const Filtri::StatoEditore &s)
     if (s.tipo == 7)
         Frame1[0]->hide();
     else
-        for (int i = 1; i <= 90; ++i)
-            ctlNumSel1->setNumero(i, s.numeri[std::size_t(i)]);
-    for (int i = 1; i <= 10; ++i) {
-        MultiInt1->setMin(i, s.intervalli1.min[std::size_t(i)]);
-        MultiInt1->setMax(i, s.intervalli1.max[std::size_t(i)]);
-    }
+        caricaNumeri(s);
+    caricaIntervalli(*MultiInt1, s.intervalli1);
     Check2->setChecked(s.check2);
     check2Click();
     if (!s.check2)
         return;
     Combo1->setCurrentIndex(s.combo1);
-    for (int i = 1; i <= 10; ++i) {
-        MultiInt2->setMin(i, s.intervalli2.min[std::size_t(i)]);
-        MultiInt2->setMax(i, s.intervalli2.max[std::size_t(i)]);
-    }
+    caricaIntervalli(*MultiInt2, s.intervalli2);
 }
 
 void cdzSomma::leggiTipo(Filtri::StatoEditore &s) const
 {
-    for (int i = 1; i <= 90; ++i)
-        s.numeri[std::size_t(i)] = ctlNumSel1->getNumero(i);
+    leggiNumeri(s);
     s.check2 = Check2->isChecked();
-    for (int i = 1; i <= 10; ++i) {
-        s.intervalli1.min[std::size_t(i)] = MultiInt1->getMin(i);
-        s.intervalli1.max[std::size_t(i)] = MultiInt1->getMax(i);
-        s.intervalli2.min[std::size_t(i)] = MultiInt2->getMin(i);
-        s.intervalli2.max[std::size_t(i)] = MultiInt2->getMax(i);
-    }
+    leggiIntervalli(*MultiInt1, s.intervalli1);
+    leggiIntervalli(*MultiInt2, s.intervalli2);
 }

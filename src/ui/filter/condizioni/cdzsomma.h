@@ -4,8 +4,6 @@
 
 #include "editorecondizione.h"
 
-class ctlNumSel;
-
 class cdzSomma : public EditoreCondizione
 {
     Q_OBJECT
@@ -15,12 +13,9 @@ public:
 
     std::array<QGroupBox *, 2> Frame1{};
     QGroupBox *Frame2 = nullptr;
-    ctlNumSel *ctlNumSel1 = nullptr;
     MultiInt *MultiInt1 = nullptr;
     MultiInt *MultiInt2 = nullptr;
     QCheckBox *Check2 = nullptr;
-
-    [[nodiscard]] int numNumeriSel() const { return m_numNumeriSel; }
 
 protected:
     void caricaTipo(const Filtri::StatoEditore &s) override;
@@ -30,6 +25,4 @@ protected:
 
 private:
     void check2Click();
-
-    int m_numNumeriSel = 0;
 };

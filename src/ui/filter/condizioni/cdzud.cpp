@@ -7,7 +7,6 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QLabel>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -45,12 +44,7 @@ cdzUD::cdzUD(QWidget *parent) : EditoreCondizione(parent)
 
     auto *destra = new QVBoxLayout;
     destra->addWidget(creaTabella(0, QStringLiteral("Presenze"), 1, 20, 7));
-    auto *riga = new QHBoxLayout;
-    auto *l6 = new QLabel(QStringLiteral("Livello di recupero"), this);
-    l6->setObjectName(QStringLiteral("Label6"));
-    Combo1 = creaRecupero(QStringLiteral("Combo1"));
-    riga->addWidget(l6);
-    riga->addWidget(Combo1);
+    QHBoxLayout *riga = creaRigaRecupero();
     riga->addStretch(1);
     destra->addLayout(riga);
     destra->addStretch(1);

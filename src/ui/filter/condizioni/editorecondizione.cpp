@@ -3,6 +3,7 @@
 #include "cvtristate.h"
 
 #include <common/campofiltrato.h>
+#include <common/ctlnumsel.h>
 #include <common/multiint.h>
 #include <controls/vqbuttons_h.h>
 #include <core/avvisi.h>
@@ -16,6 +17,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QVBoxLayout>
 
 namespace {
 const QString kPaginaCondizioni =
@@ -98,6 +100,63 @@ QComboBox *EditoreCondizione::creaRecupero(const QString &nome)
     c->setCurrentIndex(0);
     c->setEnabled(false);
     return c;
+}
+
+QHBoxLayout *EditoreCondizione::creaRigaRecupero(bool due)
+{
+    auto *riga = new QHBoxLayout;
+    auto *etichetta = new QLabel(QStringLiteral("Livello di recupero"), this);
+    etichetta->setObjectName(QStringLiteral("Label6"));
+    Combo1 = creaRecupero(QStringLiteral("Combo1"));
+    riga->addWidget(etichetta);
+    riga->addWidget(Combo1);
+    if (due) {
+        Combo2 = creaRecupero(QStringLiteral("Combo2"));
+        riga->addWidget(Combo2);
+    }
+    return riga;
+}
+
+QGroupBox *EditoreCondizione::creaNumeri(const QString &titolo)
+{
+    auto *frame = new QGroupBox(titolo, this);
+    frame->setObjectName(QStringLiteral("Frame1(0)"));
+    ctlNumSel1 = new ctlNumSel(frame);
+    ctlNumSel1->setObjectName(QStringLiteral("ctlNumSel1"));
+    (new QVBoxLayout(frame))->addWidget(ctlNumSel1);
+    connect(ctlNumSel1, &ctlNumSel::selezione, this, [this] {
+        m_numNumeriSel = ctlNumSel1->contaSel();
+        clickNumeri();
+    });
+    return frame;
+}
+
+void EditoreCondizione::caricaNumeri(const Filtri::StatoEditore &s)
+{
+    for (int i = 1; i <= 90; ++i)
+        ctlNumSel1->setNumero(i, s.numeri[std::size_t(i)]);
+}
+
+void EditoreCondizione::leggiNumeri(Filtri::StatoEditore &s) const
+{
+    for (int i = 1; i <= 90; ++i)
+        s.numeri[std::size_t(i)] = ctlNumSel1->getNumero(i);
+}
+
+void EditoreCondizione::caricaIntervalli(MultiInt &m, const Filtri::IntervalliEditore &v)
+{
+    for (int k = 1; k <= 10; ++k) {
+        m.setMin(k, v.min[std::size_t(k)]);
+        m.setMax(k, v.max[std::size_t(k)]);
+    }
+}
+
+void EditoreCondizione::leggiIntervalli(const MultiInt &m, Filtri::IntervalliEditore &v)
+{
+    for (int k = 1; k <= 10; ++k) {
+        v.min[std::size_t(k)] = m.getMin(k);
+        v.max[std::size_t(k)] = m.getMax(k);
+    }
 }
 
 QWidget *EditoreCondizione::creaPeso(const QString &etichetta)

@@ -9,9 +9,11 @@
 #include <array>
 
 class CvTristate;
+class ctlNumSel;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class MultiInt;
 class vqButtons_H;
@@ -35,6 +37,7 @@ public:
     QComboBox *Combo2 = nullptr;
     QComboBox *ComboPeso = nullptr;
     QCheckBox *Check1 = nullptr;
+    ctlNumSel *ctlNumSel1 = nullptr;
     vqButtons_H *CmdInser = nullptr;
     vqButtons_H *CmdAnnulla = nullptr;
 
@@ -44,6 +47,8 @@ public:
 
     // Number of ticked position boxes.
     [[nodiscard]] int numPosAttive() const;
+    // Number of the numbers ticked in ctlNumSel1 (0 without it).
+    [[nodiscard]] int numNumeriSel() const { return m_numNumeriSel; }
 
 protected:
     // Builders of the shared controls; each returns its frame or row.
@@ -52,13 +57,25 @@ protected:
     QGroupBox *creaTabella(int t, const QString &titolo, int primo, int ultimo, int colonne);
     // A recovery list "A".."Z" on "A", disabled.
     QComboBox *creaRecupero(const QString &nome);
+    // The row "Livello di recupero" (Label6) with the recovery list Combo1 and, when `due`,
+    // Combo2 after it; the caller ends the row.
+    QHBoxLayout *creaRigaRecupero(bool due = false);
     QWidget *creaPeso(const QString &etichetta);
     QWidget *creaPulsanti();
     // An interval editor tall enough for its ten intervals (the dialog keeps the size it
     // opens at).
     MultiInt *creaIntervalli(const QString &nome, QWidget *padre);
+    // The frame "Frame1(0)" holding the numbers selector ctlNumSel1, whose count
+    // numNumeriSel follows.
+    QGroupBox *creaNumeri(const QString &titolo);
+    // The numbers 1..90 of ctlNumSel1, written from the content or read into it.
+    void caricaNumeri(const Filtri::StatoEditore &s);
+    void leggiNumeri(Filtri::StatoEditore &s) const;
     // The widget keeps its room in the layout while hidden.
     static void riservaSpazio(QWidget *w);
+    // The ten intervals 1..10 of an interval editor, written from the content or read into it.
+    static void caricaIntervalli(MultiInt &m, const Filtri::IntervalliEditore &v);
+    static void leggiIntervalli(const MultiInt &m, Filtri::IntervalliEditore &v);
 
     // The kind's steps of carica and leggi (besides the shared ones).
     virtual void caricaTipo(const Filtri::StatoEditore &s) = 0;
@@ -69,6 +86,8 @@ protected:
     virtual void clickTabella(int t);
     // ComboPeso's index was set.
     virtual void clickPeso() {}
+    // The numbers ticked in ctlNumSel1 changed (numNumeriSel counts them already).
+    virtual void clickNumeri() {}
     // Interval editor k (1..4) of the form, or null.
     [[nodiscard]] virtual MultiInt *intervalli(int k) const;
     // Whether box i of table t counts for the recovery list (default: every box).
@@ -93,4 +112,6 @@ protected:
 
 private:
     void cmdInser();
+
+    int m_numNumeriSel = 0;
 };
