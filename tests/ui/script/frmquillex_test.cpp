@@ -76,6 +76,16 @@ void esegui(frmQuillex &f, const QString &script = QString())
     ASSERT_TRUE(QTest::qWaitFor([&] { return pulsante(f, "avvia")->isEnabled(); }, 20000));
 }
 
+// Saves a script as principale.qx in the data folder, opens it in the window and runs it.
+void eseguiSalvato(frmQuillex &f, TempDataFolder &dati, const QByteArray &codice)
+{
+    const QString principale = dati.file(QStringLiteral("principale.qx"));
+    ASSERT_TRUE(SafeFile::save(principale, codice));
+    f.show();
+    f.apriScript(principale);
+    esegui(f);
+}
+
 void salvaSchermata(QWidget &w, const QString &nome)
 {
     Fotografie::aRichiesta(w, nome + QStringLiteral(".png"));
@@ -174,13 +184,9 @@ TEST(FrmQuillex, AnErrorInAnIncludedFileNamesItAndMarksNoLineOfItOnTheScript)
          "Errore 13:  Tipo non corrispondente: 'bar' ( riga 5 )", "  Bar"},
     };
     for (const auto &c : casi) {
-        const QString principale = dati.file(QStringLiteral("principale.qx"));
-        ASSERT_TRUE(SafeFile::save(principale, QByteArray("' prova\r\n' riga 2\r\n") + c.codice));
         frmQuillex f;
-        f.show();
-        f.apriScript(principale);
         Risponditore r;
-        esegui(f);
+        eseguiSalvato(f, dati, QByteArray("' prova\r\n' riga 2\r\n") + c.codice);
         ASSERT_EQ(r.testi.size(), 1) << c.codice;
         EXPECT_EQ(r.testi[0], QString::fromUtf8(c.messaggio)) << qPrintable(r.testi[0]);
         const auto segni = editor(f)->extraSelections();
@@ -196,13 +202,9 @@ TEST(FrmQuillex, AnErrorInAnIncludedFileNamesItAndMarksNoLineOfItOnTheScript)
 TEST(FrmQuillex, AMissingIncludedFileIsNotedInTheDebugPaneAndTheRunGoesOn)
 {
     TempDataFolder dati;
-    const QString principale = dati.file(QStringLiteral("principale.qx"));
-    ASSERT_TRUE(SafeFile::save(principale, QByteArray("Includi \"manca.qx\"\r\nSub Main()\r\n  Scrivi 1\r\nEnd Sub\r\n")));
     frmQuillex f;
-    f.show();
-    f.apriScript(principale);
     Risponditore r;
-    esegui(f);
+    eseguiSalvato(f, dati, "Includi \"manca.qx\"\r\nSub Main()\r\n  Scrivi 1\r\nEnd Sub\r\n");
     EXPECT_TRUE(r.testi.isEmpty()) << qPrintable(r.testi.join(u'|'));
     EXPECT_TRUE(pannello(f, "text3")->toPlainText().contains(
         "\nIstruzione Includi: il file da includere non é stato trovato ( manca.qx ).\n"));
