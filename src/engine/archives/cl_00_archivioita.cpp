@@ -41,6 +41,25 @@ Archivi::DatiGioco datiLotto()
 // The numbers of one wheel in a draw row (wheel-major, five per wheel).
 inline const std::uint8_t *ruotaDi(const std::uint8_t *riga, int w) { return riga + (w - 1) * kPos; }
 
+// One more counted draw: counts it in contatore[0] and each wheel it drew in contatore[w],
+// then gives f every number 1..90 of those wheels as f(w, p, n, contatore[w]).
+template <std::size_t N, typename F>
+void contaEstrazione(const std::uint8_t *riga, std::array<int, N> &contatore, F &&f)
+{
+    ++contatore[0];
+    for (int w = 1; w <= kRuote; ++w) {
+        const std::uint8_t *r = ruotaDi(riga, w);
+        if (r[0] == 0)
+            continue;
+        const int cw = ++contatore[std::size_t(w)];
+        for (int p = 0; p < kPos; ++p) {
+            const int n = r[p];
+            if (n >= 1 && n <= 90)
+                f(w, p, n, cw);
+        }
+    }
+}
+
 } // namespace
 
 cl_00_archivioita::cl_00_archivioita() : ArchivioBase(datiLotto())
@@ -192,28 +211,17 @@ void cl_00_archivioita::ContaEstratti(Progress &progresso)
     for (int d = primaDelRange(); d <= ultimaDelRange(); ++d) {
         if (!m_estrProc[std::size_t(d)])
             continue;
-        ++contatore[0];
         if (d % passo == 0)
             (void)run.step(iniric, finric, d);
-        const std::uint8_t *riga = m_estr.riga(d);
-        for (int w = 1; w <= kRuote; ++w) {
-            const std::uint8_t *r = ruotaDi(riga, w);
-            if (r[0] == 0)
-                continue;
-            const int cw = ++contatore[std::size_t(w)];
-            for (int p = 0; p < kPos; ++p) {
-                const int n = r[p];
-                if (n < 1 || n > 90)
-                    continue;
-                const int cr = w * kLato + n;
-                ++m_freAmbata[std::size_t(cr)];
-                m_ultAmbata[std::size_t(cr)] = d;
-                m_ritAmbata[std::size_t(cr)] = cw;
-                ++m_freAmbata[std::size_t(n)];
-                m_ultAmbata[std::size_t(n)] = d;
-                m_ritAmbata[std::size_t(n)] = contatore[0];
-            }
-        }
+        contaEstrazione(m_estr.riga(d), contatore, [&](int w, int, int n, int cw) {
+            const int cr = w * kLato + n;
+            ++m_freAmbata[std::size_t(cr)];
+            m_ultAmbata[std::size_t(cr)] = d;
+            m_ritAmbata[std::size_t(cr)] = cw;
+            ++m_freAmbata[std::size_t(n)];
+            m_ultAmbata[std::size_t(n)] = d;
+            m_ritAmbata[std::size_t(n)] = contatore[0];
+        });
     }
     for (int riga = 0; riga < kRighe; ++riga) {
         for (int n = 1; n <= 90; ++n) {
@@ -469,25 +477,16 @@ void cl_00_archivioita::AggiornaRitEstr()
     for (int d = 1; d <= n; ++d) {
         if (!m_estrProc[std::size_t(d)])
             continue;
-        const int c0 = ++contatore[0];
         const std::uint8_t *riga = m_estr.riga(d);
-        for (int w = 1; w <= kRuote; ++w) {
-            const std::uint8_t *r = ruotaDi(riga, w);
-            if (r[0] == 0)
-                continue;
-            const int cw = ++contatore[std::size_t(w)];
-            for (int p = 0; p < kPos; ++p) {
-                const int num = r[p];
-                if (num < 1 || num > 90)
-                    continue;
-                int &ult = ultima[std::size_t(w * kLato + num)];
-                m_ritardiEstr[(std::size_t(d) * kRuote + std::size_t(w - 1)) * kPos + std::size_t(p)] = cw - ult - 1;
-                if (w <= 10)
-                    m_ritardiEstrTutte[(std::size_t(d) * 10 + std::size_t(w - 1)) * kPos + std::size_t(p)] =
-                        c0 - ultima[std::size_t(num)] - 1;
-                ult = cw;
-            }
-        }
+        contaEstrazione(riga, contatore, [&](int w, int p, int num, int cw) {
+            int &ult = ultima[std::size_t(w * kLato + num)];
+            m_ritardiEstr[(std::size_t(d) * kRuote + std::size_t(w - 1)) * kPos + std::size_t(p)] = cw - ult - 1;
+            if (w <= 10)
+                m_ritardiEstrTutte[(std::size_t(d) * 10 + std::size_t(w - 1)) * kPos + std::size_t(p)] =
+                    contatore[0] - ultima[std::size_t(num)] - 1;
+            ult = cw;
+        });
+        const int c0 = contatore[0];
         for (int w = 1; w <= kRuote; ++w) {
             const std::uint8_t *r = ruotaDi(riga, w);
             for (int p = 0; p < kPos; ++p) {
