@@ -41,6 +41,25 @@ Archivi::DatiGioco datiLotto()
 // The numbers of one wheel in a draw row (wheel-major, five per wheel).
 inline const std::uint8_t *ruotaDi(const std::uint8_t *riga, int w) { return riga + (w - 1) * kPos; }
 
+// One more counted draw: counts it in contatore[0] and each wheel it drew in contatore[w],
+// then gives f every number 1..90 of those wheels as f(w, p, n, contatore[w]).
+template <std::size_t N, typename F>
+void contaEstrazione(const std::uint8_t *riga, std::array<int, N> &contatore, F &&f)
+{
+    ++contatore[0];
+    for (int w = 1; w <= kRuote; ++w) {
+        const std::uint8_t *r = ruotaDi(riga, w);
+        if (r[0] == 0)
+            continue;
+        const int cw = ++contatore[std::size_t(w)];
+        for (int p = 0; p < kPos; ++p) {
+            const int n = r[p];
+            if (n >= 1 && n <= 90)
+                f(w, p, n, cw);
+        }
+    }
+}
+
 } // namespace
 
 cl_00_archivioita::cl_00_archivioita() : ArchivioBase(datiLotto())
@@ -192,28 +211,17 @@ void cl_00_archivioita::ContaEstratti(Progress &progresso)
     for (int d = primaDelRange(); d <= ultimaDelRange(); ++d) {
         if (!m_estrProc[std::size_t(d)])
             continue;
-        ++contatore[0];
         if (d % passo == 0)
             (void)run.step(iniric, finric, d);
-        const std::uint8_t *riga = m_estr.riga(d);
-        for (int w = 1; w <= kRuote; ++w) {
-            const std::uint8_t *r = ruotaDi(riga, w);
-            if (r[0] == 0)
-                continue;
-            const int cw = ++contatore[std::size_t(w)];
-            for (int p = 0; p < kPos; ++p) {
-                const int n = r[p];
-                if (n < 1 || n > 90)
-                    continue;
-                const int cr = w * kLato + n;
-                ++m_freAmbata[std::size_t(cr)];
-                m_ultAmbata[std::size_t(cr)] = d;
-                m_ritAmbata[std::size_t(cr)] = cw;
-                ++m_freAmbata[std::size_t(n)];
-                m_ultAmbata[std::size_t(n)] = d;
-                m_ritAmbata[std::size_t(n)] = contatore[0];
-            }
-        }
+        contaEstrazione(m_estr.riga(d), contatore, [&](int w, int, int n, int cw) {
+            const int cr = w * kLato + n;
+            ++m_freAmbata[std::size_t(cr)];
+            m_ultAmbata[std::size_t(cr)] = d;
+            m_ritAmbata[std::size_t(cr)] = cw;
+            ++m_freAmbata[std::size_t(n)];
+            m_ultAmbata[std::size_t(n)] = d;
+            m_ritAmbata[std::size_t(n)] = contatore[0];
+        });
     }
     for (int riga = 0; riga < kRighe; ++riga) {
         for (int n = 1; n <= 90; ++n) {
@@ -256,6 +264,51 @@ static bool ordinata(const std::uint8_t *r, std::array<int, kPos> &s)
     return true;
 }
 
+namespace {
+
+// Prepares every wheel of the draws prima..ultima once for the row counts: f(r, i) with the
+// wheel's numbers and its index (d - prima) * 11 + w - 1 in the per-wheel tables; the
+// result tells, at that index, whether the wheel was drawn.
+template <typename F>
+std::vector<std::uint8_t> preparaRuote(const Archivi::MatriceEstrazioni &estr, int prima, int ultima, F &&f)
+{
+    std::vector<std::uint8_t> estratta(std::size_t(std::max(0, ultima - prima + 1)) * kRuote, 0);
+    for (int d = prima; d <= ultima; ++d) {
+        const std::uint8_t *riga = estr.riga(d);
+        for (int w = 1; w <= kRuote; ++w) {
+            const auto i = std::size_t(d - prima) * kRuote + std::size_t(w - 1);
+            estratta[i] = ruotaDi(riga, w)[0] != 0 ? 1 : 0;
+            f(ruotaDi(riga, w), i);
+        }
+    }
+    return estratta;
+}
+
+// The draws that one table row counts: row 0 every counted draw, over wheels 1..10; row w
+// the counted draws that drew wheel w, over that wheel alone. Numbers them from 1 and gives
+// f(d, number, i) for each wheel of the row (i as in preparaRuote); returns how many counted.
+template <typename F>
+int scorriRiga(int rigaTab, int prima, int ultima, const std::vector<std::uint8_t> &contata,
+               const std::vector<std::uint8_t> &estratta, F &&f)
+{
+    int contatore = 0;
+    const int daRuota = rigaTab == 0 ? 1 : rigaTab;
+    const int aRuota = rigaTab == 0 ? 10 : rigaTab;
+    for (int d = prima; d <= ultima; ++d) {
+        if (!contata[std::size_t(d)])
+            continue;
+        const std::size_t base = std::size_t(d - prima) * kRuote;
+        if (rigaTab != 0 && !estratta[base + std::size_t(rigaTab - 1)])
+            continue;
+        ++contatore;
+        for (int w = daRuota; w <= aRuota; ++w)
+            f(d, contatore, base + std::size_t(w - 1));
+    }
+    return contatore;
+}
+
+} // namespace
+
 // The tables are built one row at a time: each row's table then stays in the processor's
 // cache while the draws are scanned, instead of two rows being hit at every pair.
 void cl_00_archivioita::ContaAmbi(Progress &progresso)
@@ -266,47 +319,29 @@ void cl_00_archivioita::ContaAmbi(Progress &progresso)
     const int ultima = ultimaDelRange();
     // The wheels of every counted draw, sorted once (0 = not drawn or unusable).
     std::vector<std::array<int, kPos>> ordinate(std::size_t(std::max(0, ultima - prima + 1)) * kRuote);
-    std::vector<std::uint8_t> estratta(ordinate.size(), 0);
-    for (int d = prima; d <= ultima; ++d) {
-        const std::uint8_t *riga = m_estr.riga(d);
-        for (int w = 1; w <= kRuote; ++w) {
-            const auto i = std::size_t(d - prima) * kRuote + std::size_t(w - 1);
-            estratta[i] = ruotaDi(riga, w)[0] != 0 ? 1 : 0;
-            if (!ordinata(ruotaDi(riga, w), ordinate[i]))
-                ordinate[i][0] = 0;
-        }
-    }
+    const auto estratta = preparaRuote(m_estr, prima, ultima, [&](const std::uint8_t *r, std::size_t i) {
+        if (!ordinata(r, ordinate[i]))
+            ordinate[i][0] = 0;
+    });
     for (int rigaTab = 0; rigaTab < kRighe; ++rigaTab) {
         (void)run.step(0, kRighe - 1, rigaTab);
         CellaAmbo *t = m_ambi.data() + std::size_t(rigaTab) * kLato * kLato;
-        int contatore = 0;
-        const int daRuota = rigaTab == 0 ? 1 : rigaTab;
-        const int aRuota = rigaTab == 0 ? 10 : rigaTab;
-        for (int d = prima; d <= ultima; ++d) {
-            if (!m_estrProc[std::size_t(d)])
-                continue;
-            const std::size_t base = std::size_t(d - prima) * kRuote;
-            if (rigaTab != 0) {
-                if (!estratta[base + std::size_t(rigaTab - 1)])
-                    continue;
-            }
-            ++contatore;
-            for (int w = daRuota; w <= aRuota; ++w) {
-                const auto &s = ordinate[base + std::size_t(w - 1)];
-                if (s[0] == 0)
-                    continue;
-                for (int p1 = 0; p1 < kPos - 1; ++p1) {
-                    CellaAmbo *ra = t + s[std::size_t(p1)] * kLato;
-                    for (int p2 = p1 + 1; p2 < kPos; ++p2) {
-                        CellaAmbo &c = ra[s[std::size_t(p2)]];
-                        ++c.fre;
-                        c.ult = d;
-                        c.sto = std::max(c.sto, contatore - c.rit - 1);
-                        c.rit = contatore;
-                    }
+        const auto aggiungi = [&](int d, int conta, std::size_t i) {
+            const auto &s = ordinate[i];
+            if (s[0] == 0)
+                return;
+            for (int p1 = 0; p1 < kPos - 1; ++p1) {
+                CellaAmbo *ra = t + s[std::size_t(p1)] * kLato;
+                for (int p2 = p1 + 1; p2 < kPos; ++p2) {
+                    CellaAmbo &c = ra[s[std::size_t(p2)]];
+                    ++c.fre;
+                    c.ult = d;
+                    c.sto = std::max(c.sto, conta - c.rit - 1);
+                    c.rit = conta;
                 }
             }
-        }
+        };
+        const int contatore = scorriRiga(rigaTab, prima, ultima, m_estrProc, estratta, aggiungi);
         for (int a = 1; a < 90; ++a) {
             for (int b = a + 1; b <= 90; ++b)
                 t[a * kLato + b].rit = contatore - t[a * kLato + b].rit;
@@ -351,50 +386,34 @@ void cl_00_archivioita::ContaTerni(Progress &progresso)
     const int ultima = ultimaDelRange();
     // The ten triples of every counted wheel, as indices, computed once.
     std::vector<std::array<std::int32_t, 10>> terni(std::size_t(std::max(0, ultima - prima + 1)) * kRuote);
-    std::vector<std::uint8_t> estratta(terni.size(), 0);
-    for (int d = prima; d <= ultima; ++d) {
-        const std::uint8_t *riga = m_estr.riga(d);
-        for (int w = 1; w <= kRuote; ++w) {
-            const auto i = std::size_t(d - prima) * kRuote + std::size_t(w - 1);
-            estratta[i] = ruotaDi(riga, w)[0] != 0 ? 1 : 0;
-            std::array<int, kPos> s{};
-            auto &ids = terni[i];
-            if (!ordinata(ruotaDi(riga, w), s)) {
-                ids[0] = 0;
-                continue;
-            }
-            int k = 0;
-            for (int p1 = 0; p1 < 3; ++p1)
-                for (int p2 = p1 + 1; p2 < 4; ++p2)
-                    for (int p3 = p2 + 1; p3 < kPos; ++p3)
-                        ids[std::size_t(k++)] = indice(s[std::size_t(p1)], s[std::size_t(p2)], s[std::size_t(p3)]);
+    const auto estratta = preparaRuote(m_estr, prima, ultima, [&](const std::uint8_t *r, std::size_t i) {
+        std::array<int, kPos> s{};
+        auto &ids = terni[i];
+        if (!ordinata(r, s)) {
+            ids[0] = 0;
+            return;
         }
-    }
+        int k = 0;
+        for (int p1 = 0; p1 < 3; ++p1)
+            for (int p2 = p1 + 1; p2 < 4; ++p2)
+                for (int p3 = p2 + 1; p3 < kPos; ++p3)
+                    ids[std::size_t(k++)] = indice(s[std::size_t(p1)], s[std::size_t(p2)], s[std::size_t(p3)]);
+    });
     for (int rigaTab = 0; rigaTab < kRighe; ++rigaTab) {
         (void)run.step(0, kRighe - 1, rigaTab);
         CellaTerno *t = m_terni.get() + std::size_t(rigaTab) * lato;
         std::fill(t, t + lato, CellaTerno{0, 0});
-        int contatore = 0;
-        const int daRuota = rigaTab == 0 ? 1 : rigaTab;
-        const int aRuota = rigaTab == 0 ? 10 : rigaTab;
-        for (int d = prima; d <= ultima; ++d) {
-            if (!m_estrProc[std::size_t(d)])
-                continue;
-            const std::size_t base = std::size_t(d - prima) * kRuote;
-            if (rigaTab != 0 && !estratta[base + std::size_t(rigaTab - 1)])
-                continue;
-            ++contatore;
-            for (int w = daRuota; w <= aRuota; ++w) {
-                const auto &ids = terni[base + std::size_t(w - 1)];
-                if (ids[0] == 0)
-                    continue;
-                for (std::int32_t id : ids) {
-                    CellaTerno &c = t[id];
-                    ++c.fre;
-                    c.rit = contatore;
-                }
+        const auto aggiungi = [&](int, int conta, std::size_t i) {
+            const auto &ids = terni[i];
+            if (ids[0] == 0)
+                return;
+            for (std::int32_t id : ids) {
+                CellaTerno &c = t[id];
+                ++c.fre;
+                c.rit = conta;
             }
-        }
+        };
+        const int contatore = scorriRiga(rigaTab, prima, ultima, m_estrProc, estratta, aggiungi);
         for (std::size_t id = 1; id < lato; ++id)
             t[id].rit = contatore - t[id].rit;
     }
@@ -469,25 +488,16 @@ void cl_00_archivioita::AggiornaRitEstr()
     for (int d = 1; d <= n; ++d) {
         if (!m_estrProc[std::size_t(d)])
             continue;
-        const int c0 = ++contatore[0];
         const std::uint8_t *riga = m_estr.riga(d);
-        for (int w = 1; w <= kRuote; ++w) {
-            const std::uint8_t *r = ruotaDi(riga, w);
-            if (r[0] == 0)
-                continue;
-            const int cw = ++contatore[std::size_t(w)];
-            for (int p = 0; p < kPos; ++p) {
-                const int num = r[p];
-                if (num < 1 || num > 90)
-                    continue;
-                int &ult = ultima[std::size_t(w * kLato + num)];
-                m_ritardiEstr[(std::size_t(d) * kRuote + std::size_t(w - 1)) * kPos + std::size_t(p)] = cw - ult - 1;
-                if (w <= 10)
-                    m_ritardiEstrTutte[(std::size_t(d) * 10 + std::size_t(w - 1)) * kPos + std::size_t(p)] =
-                        c0 - ultima[std::size_t(num)] - 1;
-                ult = cw;
-            }
-        }
+        contaEstrazione(riga, contatore, [&](int w, int p, int num, int cw) {
+            int &ult = ultima[std::size_t(w * kLato + num)];
+            m_ritardiEstr[(std::size_t(d) * kRuote + std::size_t(w - 1)) * kPos + std::size_t(p)] = cw - ult - 1;
+            if (w <= 10)
+                m_ritardiEstrTutte[(std::size_t(d) * 10 + std::size_t(w - 1)) * kPos + std::size_t(p)] =
+                    contatore[0] - ultima[std::size_t(num)] - 1;
+            ult = cw;
+        });
+        const int c0 = contatore[0];
         for (int w = 1; w <= kRuote; ++w) {
             const std::uint8_t *r = ruotaDi(riga, w);
             for (int p = 0; p < kPos; ++p) {

@@ -73,7 +73,7 @@ void EsecuzioneScript::chiudi()
     delete m_thread;
     m_thread = nullptr;
     esecuzioneInCorso.store(false);
-    emit terminata(m_numero, m_descrizione, m_riga, m_rigaDelloScript);
+    emit terminata(m_numero, m_descrizione, m_riga, m_fileIncluso, m_rigaSegnata);
 }
 
 void EsecuzioneScript::esegui(const QString &sorgente, int tempoLimiteMs)
@@ -103,8 +103,8 @@ void EsecuzioneScript::esegui(const QString &sorgente, int tempoLimiteMs)
     if (m_ferma.load())
         m_motore->richiediArresto();
     bool ok = true;
-    // An included file that fails to load is reported on its include line: the error's own
-    // line counts within the one-line statement, or within the other file.
+    // An include statement that fails is marked on its line: the error's own line counts
+    // within the one-line statement, or within the included file.
     int rigaInclusione = 0;
     for (qsizetype i = 0; ok && i < s.inclusioni.size(); ++i) {
         ok = engine.executeStatement(s.inclusioni[i]);
@@ -112,13 +112,15 @@ void EsecuzioneScript::esegui(const QString &sorgente, int tempoLimiteMs)
             rigaInclusione = s.righe[i];
     }
     // The script's own code is the next chunk the engine compiles: an error whose line counts
-    // in another one (a Sub of an included file) names no line of this script.
+    // in another one (a Sub of an included file) marks no line of this script.
     const int chunkScript = engine.chunks() + 1;
     ok = ok && engine.addCode(s.codice) && engine.run(QStringLiteral("main"));
     const Quillex::ScriptErrorInfo &e = engine.error();
+    const LuogoErrore luogo = ok ? LuogoErrore{} : m_motore->inclusioni.luogo(e, chunkScript, rigaInclusione);
     m_numero = ok ? 0 : (e.number == 0 ? -1 : e.number);
     m_descrizione = ok ? QString() : e.description;
-    m_riga = ok ? 0 : (rigaInclusione > 0 ? rigaInclusione : e.line);
-    m_rigaDelloScript = rigaInclusione > 0 || e.chunk == 0 || e.chunk == chunkScript;
+    m_riga = luogo.riga;
+    m_fileIncluso = luogo.fileIncluso;
+    m_rigaSegnata = luogo.rigaSegnata;
     engine.reset();
 }

@@ -32,9 +32,9 @@ public:
     [[nodiscard]] static bool occupato();
 
 signals:
-    // numero 0: the run ended without error. rigaDelloScript: riga counts in the script
-    // that ran, not in a file it included.
-    void terminata(int numero, const QString &descrizione, int riga, bool rigaDelloScript);
+    // numero 0: the run ended without error. riga counts in fileIncluso, or in the script
+    // that ran when it is empty; rigaSegnata: the script's line to mark, 0 for none.
+    void terminata(int numero, const QString &descrizione, int riga, const QString &fileIncluso, int rigaSegnata);
 
 private:
     void esegui(const QString &sorgente, int tempoLimiteMs);
@@ -47,5 +47,6 @@ private:
     int m_numero = 0;
     QString m_descrizione;
     int m_riga = 0;
-    bool m_rigaDelloScript = true;
+    QString m_fileIncluso;
+    int m_rigaSegnata = 0;
 };

@@ -770,7 +770,8 @@ void frmQuillex::EseguiScript()
     m_esecuzione->avvia(codice, cartella, limite.millisecondi);
 }
 
-void frmQuillex::esecuzioneTerminata(int numero, const QString &descrizione, int riga, bool rigaDelloScript)
+void frmQuillex::esecuzioneTerminata(int numero, const QString &descrizione, int riga, const QString &fileIncluso,
+                                     int rigaSegnata)
 {
     if (std::exchange(m_chiudiDopo, false)) {
         // Stopped because the window is closing: nothing to report, unless the closing is
@@ -786,9 +787,10 @@ void frmQuillex::esecuzioneTerminata(int numero, const QString &descrizione, int
                                 QStringLiteral("Si è verificato un errore in fase di esecuzione."), paginaGuida, 64);
     } else {
         modCvDialog::MsgBoxHelp(this, modLanguage::TestoLingua("errore", "dialog", "Errore"),
-                                EsecuzioneQuillex::messaggioErrore(numero, descrizione, riga), paginaGuida, 64);
+                                EsecuzioneQuillex::messaggioErrore(numero, descrizione, riga, fileIncluso),
+                                paginaGuida, 64);
         // A line of an included file is not marked on this script.
-        EvidenziaErrore(rigaDelloScript ? riga : 0);
+        EvidenziaErrore(rigaSegnata);
     }
     m_righeEseguite.clear();
     FinestraPronostici::mostra(motoreScript->pronostici);

@@ -90,7 +90,8 @@ private:
     // notice) starts an empty undo history: an undo never brings back another text.
     void nuovaStoria();
     void ricasaParolaDigitata(int posizione, int tolti, int aggiunti);
-    void esecuzioneTerminata(int numero, const QString &descrizione, int riga, bool rigaDelloScript);
+    void esecuzioneTerminata(int numero, const QString &descrizione, int riga, const QString &fileIncluso,
+                             int rigaSegnata);
     void EvidenziaErrore(int riga);
     // The commands that start a run or put another text in place of the script's: off
     // while a run goes.

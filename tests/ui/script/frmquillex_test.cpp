@@ -1,6 +1,7 @@
 // The script window offscreen: a new script and the re-casing as words are typed, a run
-// writing output and debug lines, an error marked on its line (none for a line of an included
-// file or no line at all; the line that ran, wherever edits made during the run moved it), the
+// writing output and debug lines, an error marked on its line (an error of an included file
+// named, with its include statement marked when it failed, nothing marked for a Sub of it or
+// no line at all; the line that ran, wherever edits made during the run moved it), the
 // script kept while it runs, an endless loop stopped by Esc, scripts waiting for their MsgBox
 // answer and their wheel, scripts saved and opened again.
 #include <support/tempdatafolder.h>
@@ -75,6 +76,16 @@ void esegui(frmQuillex &f, const QString &script = QString())
     ASSERT_TRUE(QTest::qWaitFor([&] { return pulsante(f, "avvia")->isEnabled(); }, 20000));
 }
 
+// Saves a script as principale.qx in the data folder, opens it in the window and runs it.
+void eseguiSalvato(frmQuillex &f, TempDataFolder &dati, const QByteArray &codice)
+{
+    const QString principale = dati.file(QStringLiteral("principale.qx"));
+    ASSERT_TRUE(SafeFile::save(principale, codice));
+    f.show();
+    f.apriScript(principale);
+    esegui(f);
+}
+
 void salvaSchermata(QWidget &w, const QString &nome)
 {
     Fotografie::aRichiesta(w, nome + QStringLiteral(".png"));
@@ -130,69 +141,75 @@ TEST(FrmQuillex, AnErrorIsReportedAndMarkedOnItsLine)
     EXPECT_TRUE(editor(f)->extraSelections().isEmpty());
 }
 
-TEST(FrmQuillex, AnIncludedFileThatFailsToLoadIsReportedOnItsIncludeLine)
+TEST(FrmQuillex, AnErrorInAnIncludedFileNamesItAndMarksNoLineOfItOnTheScript)
 {
     TempDataFolder dati;
     const struct
     {
-        const char *incluso;
-        const char *errore;
+        const char *file;
+        const char *testo;
+    } inclusi[] = {
+        {"sintassi.qx", "' non compila\r\nSub Bar(\r\nEnd Sub\r\n"},
+        {"carica.qx", "x = 1\r\ny = x / 0\r\n"},
+        {"libreria.qx", "Sub Bar()\r\n  y = 1 / 0\r\nEnd Sub\r\n"},
+        {"esterno.qx", "' esterno\r\nIncludi \"sintassi.qx\"\r\n"},
+    };
+    for (const auto &i : inclusi)
+        ASSERT_TRUE(SafeFile::save(dati.file(QString::fromUtf8(i.file)), QByteArray(i.testo)));
+    // Every script starts with two comment lines: an include statement stands on line 3.
+    const struct
+    {
+        const char *codice;
+        const char *messaggio;
+        const char *segnata; // the text of the script's marked line, nullptr for none
     } casi[] = {
-        {"Sub Bar(\r\nEnd Sub\r\n", "Errore 1010:  "},   // does not compile
-        {"x = 1\r\ny = x / 0\r\n", "Errore 11:  "},      // its own code fails as it loads
+        // A file that does not compile: the include statement that failed is marked.
+        {"Includi \"sintassi.qx\"\r\nSub Main()\r\n  Scrivi 1\r\nEnd Sub\r\n",
+         "Errore 1010:  Previsto identificatore nel file incluso \"sintassi.qx\" ( riga 2 )", "Includi \"sintassi.qx\""},
+        // A file whose own code fails as it loads.
+        {"Includi \"carica.qx\"\r\nSub Main()\r\n  Scrivi 1\r\nEnd Sub\r\n",
+         "Errore 11:  Divisione per zero nel file incluso \"carica.qx\" ( riga 2 )", "Includi \"carica.qx\""},
+        // A file that includes one that does not compile names the innermost.
+        {"Includi \"esterno.qx\"\r\nSub Main()\r\n  Scrivi 1\r\nEnd Sub\r\n",
+         "Errore 1010:  Previsto identificatore nel file incluso \"sintassi.qx\" ( riga 2 )", "Includi \"esterno.qx\""},
+        // A Sub of an included file fails, reached from Main or through a Sub of the script.
+        {"Includi \"libreria.qx\"\r\nSub Main()\r\n  Bar\r\nEnd Sub\r\n",
+         "Errore 11:  Divisione per zero nel file incluso \"libreria.qx\" ( riga 2 )", nullptr},
+        {"Includi \"libreria.qx\"\r\nSub Main()\r\n  Locale\r\nEnd Sub\r\nSub Locale()\r\n  Bar\r\nEnd Sub\r\n",
+         "Errore 11:  Divisione per zero nel file incluso \"libreria.qx\" ( riga 2 )", nullptr},
+        // The script's own errors, with an included file or a missing one, as ever.
+        {"Includi \"libreria.qx\"\r\nSub Main()\r\n  z = 1 / 0\r\n  Bar\r\nEnd Sub\r\n",
+         "Errore 11:  Divisione per zero ( riga 5 )", "  z = 1 / 0"},
+        {"Includi \"manca.qx\"\r\nSub Main()\r\n  Bar\r\nEnd Sub\r\n",
+         "Errore 13:  Tipo non corrispondente: 'bar' ( riga 5 )", "  Bar"},
     };
     for (const auto &c : casi) {
-        ASSERT_TRUE(SafeFile::save(dati.file(QStringLiteral("incluso.qx")), QByteArray(c.incluso)));
         frmQuillex f;
-        f.show();
-        const QString principale = dati.file(QStringLiteral("principale.qx"));
-        ASSERT_TRUE(SafeFile::save(principale, QByteArray("' prova\r\n\r\nIncludi \"incluso.qx\"\r\nSub Main()\r\n  Scrivi 1\r\nEnd Sub\r\n")));
-        f.apriScript(principale);
         Risponditore r;
-        esegui(f);
-        ASSERT_EQ(r.testi.size(), 1) << c.errore;
-        EXPECT_TRUE(r.testi[0].startsWith(QLatin1String(c.errore))) << qPrintable(r.testi[0]);
-        EXPECT_TRUE(r.testi[0].endsWith(QStringLiteral(" ( riga 3 )"))) << qPrintable(r.testi[0]);
+        eseguiSalvato(f, dati, QByteArray("' prova\r\n' riga 2\r\n") + c.codice);
+        ASSERT_EQ(r.testi.size(), 1) << c.codice;
+        EXPECT_EQ(r.testi[0], QString::fromUtf8(c.messaggio)) << qPrintable(r.testi[0]);
         const auto segni = editor(f)->extraSelections();
-        ASSERT_EQ(segni.size(), 1);
-        EXPECT_EQ(segni[0].cursor.block().text(), QStringLiteral("Includi \"incluso.qx\""));
+        if (!c.segnata) {
+            EXPECT_TRUE(segni.isEmpty()) << c.codice;
+        } else {
+            ASSERT_EQ(segni.size(), 1) << c.codice;
+            EXPECT_EQ(segni[0].cursor.block().text(), QString::fromUtf8(c.segnata)) << c.codice;
+        }
     }
 }
 
-TEST(FrmQuillex, AnErrorInASubOfAnIncludedFileMarksNoLineOfTheScript)
+TEST(FrmQuillex, AMissingIncludedFileIsNotedInTheDebugPaneAndTheRunGoesOn)
 {
     TempDataFolder dati;
-    ASSERT_TRUE(SafeFile::save(dati.file(QStringLiteral("incluso.qx")), QByteArray("Sub Bar()\r\n  y = 1 / 0\r\nEnd Sub\r\n")));
-    // The included Sub fails on its second line, reached straight from Main or through a Sub
-    // of the script.
-    const struct
-    {
-        const char *main;
-        int segnata; // the script's marked line, 0 none
-    } casi[] = {
-        {"Sub Main()\r\n  Bar\r\nEnd Sub\r\n", 0},
-        {"Sub Main()\r\n  Locale\r\nEnd Sub\r\nSub Locale()\r\n  Bar\r\nEnd Sub\r\n", 0},
-        {"Sub Main()\r\n  z = 1 / 0\r\n  Bar\r\nEnd Sub\r\n", 5},
-    };
-    for (const auto &c : casi) {
-        const QString principale = dati.file(QStringLiteral("principale.qx"));
-        ASSERT_TRUE(SafeFile::save(principale, QByteArray("' prova\r\n' riga 2\r\nIncludi \"incluso.qx\"\r\n") + c.main));
-        frmQuillex f;
-        f.show();
-        f.apriScript(principale);
-        Risponditore r;
-        esegui(f);
-        ASSERT_EQ(r.testi.size(), 1) << c.main;
-        EXPECT_TRUE(r.testi[0].startsWith("Errore 11:  ")) << qPrintable(r.testi[0]);
-        const auto segni = editor(f)->extraSelections();
-        if (c.segnata == 0) {
-            EXPECT_TRUE(r.testi[0].endsWith(" ( riga 2 )")) << qPrintable(r.testi[0]);
-            EXPECT_TRUE(segni.isEmpty()) << c.main;
-        } else {
-            ASSERT_EQ(segni.size(), 1) << c.main;
-            EXPECT_EQ(segni[0].cursor.block().blockNumber() + 1, c.segnata) << c.main;
-        }
-    }
+    frmQuillex f;
+    Risponditore r;
+    eseguiSalvato(f, dati, "Includi \"manca.qx\"\r\nSub Main()\r\n  Scrivi 1\r\nEnd Sub\r\n");
+    EXPECT_TRUE(r.testi.isEmpty()) << qPrintable(r.testi.join(u'|'));
+    EXPECT_TRUE(pannello(f, "text3")->toPlainText().contains(
+        "\nIstruzione Includi: il file da includere non é stato trovato ( manca.qx ).\n"));
+    EXPECT_EQ(pannello(f, "text2")->toPlainText(), QStringLiteral("1\n"));
+    EXPECT_TRUE(editor(f)->extraSelections().isEmpty());
 }
 
 TEST(FrmQuillex, AScriptWithoutMainIsReportedWithNoLineMarked)

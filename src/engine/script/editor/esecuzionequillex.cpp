@@ -63,9 +63,11 @@ QString chiusuraDebug(const QDateTime &avvio, const QDateTime &termine)
         + QStringLiteral("\r\n\r\n\r\n");
 }
 
-QString messaggioErrore(int numero, const QString &descrizione, int riga)
+QString messaggioErrore(int numero, const QString &descrizione, int riga, const QString &fileIncluso)
 {
-    return QStringLiteral("Errore %1:  %2 ( riga %3 )").arg(numero).arg(descrizione).arg(riga);
+    const QString dove = fileIncluso.isEmpty() ? QString() : QStringLiteral(" nel file incluso \"%1\"").arg(fileIncluso);
+    return QStringLiteral("Errore %1:  %2%3 ( riga %4 )")
+        .arg(QString::number(numero), descrizione, dove, QString::number(riga));
 }
 
 } // namespace EsecuzioneQuillex

@@ -28,7 +28,9 @@ struct Sorgente
 [[nodiscard]] QString intestazioneDebug(const QString &nomeFile, const QDateTime &avvio);
 [[nodiscard]] QString chiusuraDebug(const QDateTime &avvio, const QDateTime &termine);
 
-// "Errore <n>:  <descrizione> ( riga <L> )".
-[[nodiscard]] QString messaggioErrore(int numero, const QString &descrizione, int riga);
+// "Errore <n>:  <descrizione> ( riga <L> )"; for a line of an included file
+// "Errore <n>:  <descrizione> nel file incluso "<file>" ( riga <L> )".
+[[nodiscard]] QString messaggioErrore(int numero, const QString &descrizione, int riga,
+                                      const QString &fileIncluso = QString());
 
 } // namespace EsecuzioneQuillex

@@ -82,6 +82,7 @@ void cl_Quillex::inizializza()
     giocate.inizializza();
     giocateX.inizializza();
     pronostici.azzera();
+    inclusioni.svuota();
     m_seminato = false;
     m_arresto.store(false);
     m_matrici = {};

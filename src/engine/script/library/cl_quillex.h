@@ -5,6 +5,7 @@
 // addErrore fails with the object-not-set error).
 #pragma once
 
+#include "inclusioniquillex.h"
 #include "simulazionealtri.h"
 #include "simulazionelotto.h"
 #include "tabellapronostici.h"
@@ -34,8 +35,8 @@ public:
     // The calling window's output (ImpostaChiamante); nullptr for none.
     void ImpostaChiamante(UscitaQuillex *uscita) { m_uscita = uscita; }
     [[nodiscard]] UscitaQuillex *chiamante() const { return m_uscita; }
-    // Before every run: the text colour back to black, the play simulation emptied, the
-    // random generator seeded anew
+    // Before every run: the text colour back to black, the play simulation and the included
+    // files emptied, the random generator seeded anew
     // (from the clock, or from the seed given for tests).
     void inizializza();
     void impostaSeme(std::optional<std::uint32_t> seme) { m_seme = seme; }
@@ -59,6 +60,8 @@ public:
     SimulazioneLotto::Stato giocate;
     SimulazioneAltri::Stato giocateX;
     TabellaPronostici::Tabella pronostici;
+    // The files the run's Includi statements added.
+    InclusioniQuillex inclusioni;
     // One uniform value in [0, 1) of the run's generator.
     [[nodiscard]] float casuale();
     // The draw matrix of a game, copied once per run (again when the archive changed size).

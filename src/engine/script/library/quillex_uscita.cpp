@@ -195,8 +195,15 @@ Value includi(cl_Quillex &q, HostCall &c)
             r.chop(1);
         codice += r + QStringLiteral("\r\n");
     }
-    if (!c.engine().addCode(codice)) {
-        const Quillex::ScriptErrorInfo e = c.engine().error();
+    Quillex::Engine &engine = c.engine();
+    const int chunk = engine.chunks() + 1;
+    const int notatiPrima = q.inclusioni.fallimenti();
+    const bool caricato = engine.addCode(codice);
+    if (engine.chunks() >= chunk) // compiled: its procedures' errors name the file
+        q.inclusioni.aggiungi(chunk, nome);
+    if (!caricato) {
+        const Quillex::ScriptErrorInfo e = engine.error();
+        q.inclusioni.caricamentoFallito(nome, e, notatiPrima);
         Quillex::raiseError(e.number, e.description);
     }
     return {};

@@ -39,4 +39,26 @@ TEST(EsecuzioneQuillex, DebugHeaderFooterAndErrorMessage)
               QStringLiteral("Errore 13:  Tipo non corrispondente ( riga 4 )"));
 }
 
+TEST(EsecuzioneQuillex, AnErrorOfAnIncludedFileNamesIt)
+{
+    const struct
+    {
+        int numero;
+        const char *descrizione;
+        int riga;
+        const char *file;
+        const char *messaggio;
+    } casi[] = {
+        {11, "Divisione per zero", 3, "", "Errore 11:  Divisione per zero ( riga 3 )"},
+        {11, "Divisione per zero", 2, "lib\\a.qx", "Errore 11:  Divisione per zero nel file incluso \"lib\\a.qx\" ( riga 2 )"},
+        {1010, "Previsto identificatore", 1, "b.qx", "Errore 1010:  Previsto identificatore nel file incluso \"b.qx\" ( riga 1 )"},
+        // A description that holds a place-holder's look is left as it stands.
+        {5, "Valore %3 non valido", 7, "c.qx", "Errore 5:  Valore %3 non valido nel file incluso \"c.qx\" ( riga 7 )"},
+    };
+    for (const auto &c : casi)
+        EXPECT_EQ(EsecuzioneQuillex::messaggioErrore(c.numero, QString::fromUtf8(c.descrizione), c.riga,
+                                                     QString::fromUtf8(c.file)),
+                  QString::fromUtf8(c.messaggio));
+}
+
 } // namespace esecuzione_test

@@ -1,0 +1,122 @@
+// Errors of included code: the file and the line they lie in, and the script's line to mark,
+// through a real engine that runs include statements, the script's code and its Main.
+#include "qxlibreria.h"
+
+#include <script/editor/esecuzionequillex.h>
+#include <script/library/inclusioniquillex.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace inclusioni_test {
+
+using namespace qxlibreria;
+
+struct Esito
+{
+    int numero = 0;
+    LuogoErrore luogo;
+    QString errori; // the debug pane
+};
+
+// A run as the script window makes it: the include lines first, then the code and Main.
+Esito corri(const QString &cartella, const QString &sorgente)
+{
+    Ambiente a;
+    a.q.impostaCartellaScript(cartella);
+    const EsecuzioneQuillex::Sorgente s = EsecuzioneQuillex::separaInclusioni(sorgente);
+    bool ok = true;
+    int rigaInclusione = 0;
+    for (qsizetype i = 0; ok && i < s.inclusioni.size(); ++i) {
+        ok = a.engine.executeStatement(s.inclusioni[i]);
+        if (!ok)
+            rigaInclusione = s.righe[i];
+    }
+    const int chunkScript = a.engine.chunks() + 1;
+    ok = ok && a.engine.addCode(s.codice) && a.engine.run(QStringLiteral("main"));
+    Esito e;
+    e.errori = a.registro.errori;
+    if (!ok) {
+        e.numero = a.engine.error().number;
+        e.luogo = a.q.inclusioni.luogo(a.engine.error(), chunkScript, rigaInclusione);
+    }
+    return e;
+}
+
+void scrivi(const QTemporaryDir &d, const char *nome, const char *testo)
+{
+    QFile f(d.filePath(QString::fromUtf8(nome)));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(testo);
+}
+
+TEST(InclusioniQuillex, AnErrorOfIncludedCodeNamesItsFileAndMarksOnlyTheScriptsLines)
+{
+    QTemporaryDir d;
+    ASSERT_TRUE(d.isValid());
+    scrivi(d, "sintassi.qx", "' non compila\r\nSub Rotta(\r\nEnd Sub\r\n");      // line 2
+    scrivi(d, "carica.qx", "x = 1\r\ny = x / 0\r\n");                          // fails as it loads, line 2
+    scrivi(d, "libreria.qx", "' libreria\r\nSub Bar()\r\n  y = 1 / 0\r\nEnd Sub\r\n"); // Bar fails on line 3
+    scrivi(d, "esterno.qx", "' esterno\r\nIncludi \"sintassi.qx\"\r\n");         // includes a broken file
+    scrivi(d, "usa.qx", "' usa\r\n\r\nBar\r\n");                               // calls Bar as it loads
+    const QString main = QStringLiteral("Sub Main()\r\n  Scrivi 1\r\nEnd Sub\r\n");
+    const struct
+    {
+        const char *nome;
+        QString sorgente;
+        const char *file; // the file named by the report, "" for the script's own text
+        int riga;         // the report's line
+        int segnata;      // the script's marked line
+    } casi[] = {
+        {"syntax error in the included file", "' a\r\nIncludi \"sintassi.qx\"\r\n" + main, "sintassi.qx", 2, 2},
+        {"run-time error as it loads", "' a\r\n' b\r\nIncludi \"carica.qx\"\r\n" + main, "carica.qx", 2, 3},
+        {"error in an included Sub called by Main", "Includi \"libreria.qx\"\r\nSub Main()\r\n  Bar\r\nEnd Sub\r\n",
+         "libreria.qx", 3, 0},
+        {"error in an included Sub through a Sub of the script",
+         "Includi \"libreria.qx\"\r\nSub Main()\r\n  Locale\r\nEnd Sub\r\nSub Locale()\r\n  Bar\r\nEnd Sub\r\n",
+         "libreria.qx", 3, 0},
+        {"an included file that includes a broken one", "Includi \"esterno.qx\"\r\n" + main, "sintassi.qx", 2, 1},
+        {"an included file whose loading calls a Sub of another",
+         "Includi \"libreria.qx\"\r\nIncludi \"usa.qx\"\r\n" + main, "libreria.qx", 3, 2},
+        {"Includi run by Main", "Sub Main()\r\n  x = 1 : Includi \"sintassi.qx\"\r\nEnd Sub\r\n", "sintassi.qx", 2, 2},
+        {"the script's own run-time error", "Includi \"libreria.qx\"\r\nSub Main()\r\n  z = 1 / 0\r\n  Bar\r\nEnd Sub\r\n",
+         "", 3, 3},
+        {"the script's own syntax error", "Includi \"libreria.qx\"\r\nSub Main()\r\n  If\r\nEnd Sub\r\n", "", 3, 3},
+        {"a missing file leaves the script's own error", "Includi \"manca.qx\"\r\nSub Main()\r\n  Bar\r\nEnd Sub\r\n",
+         "", 3, 3},
+        {"an include statement that is not one", "' a\r\nIncludi \"libreria.qx\" +\r\n" + main, "", 2, 2},
+    };
+    for (const auto &c : casi) {
+        const Esito e = corri(d.path(), c.sorgente);
+        EXPECT_NE(e.numero, 0) << c.nome;
+        EXPECT_EQ(e.luogo.fileIncluso, QString::fromUtf8(c.file)) << c.nome;
+        EXPECT_EQ(e.luogo.riga, c.riga) << c.nome;
+        EXPECT_EQ(e.luogo.rigaSegnata, c.segnata) << c.nome;
+    }
+}
+
+TEST(InclusioniQuillex, AMissingFileIsNotedAndTheRunGoesOn)
+{
+    QTemporaryDir d;
+    ASSERT_TRUE(d.isValid());
+    const Esito e = corri(d.path(), QStringLiteral("Includi \"manca.qx\"\r\nSub Main()\r\n  Scrivi 1\r\nEnd Sub\r\n"));
+    EXPECT_EQ(e.numero, 0);
+    EXPECT_EQ(e.errori, QStringLiteral("Istruzione Includi: il file da includere non é stato trovato ( manca.qx ).\r\n"));
+}
+
+TEST(InclusioniQuillex, ANewRunForgetsTheFilesOfThePreviousOne)
+{
+    QTemporaryDir d;
+    ASSERT_TRUE(d.isValid());
+    scrivi(d, "carica.qx", "x = 1\r\ny = x / 0\r\n");
+    Ambiente a;
+    a.q.impostaCartellaScript(d.path());
+    ASSERT_FALSE(a.engine.executeStatement(QStringLiteral("Includi \"carica.qx\"")));
+    const Quillex::ScriptErrorInfo errore = a.engine.error();
+    EXPECT_EQ(a.q.inclusioni.luogo(errore, 0, 1).fileIncluso, QStringLiteral("carica.qx"));
+    a.q.inizializza();
+    // The same error met afresh in the script's own text.
+    EXPECT_EQ(a.q.inclusioni.luogo(errore, 0, 1).fileIncluso, QString());
+}
+
+} // namespace inclusioni_test
