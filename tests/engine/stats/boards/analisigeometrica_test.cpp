@@ -1,7 +1,7 @@
 // The geometric pattern search on the real Lotto archive against the plain rule written
 // here: a fresh board walked back from every qualifying draw of every wheel, every offset
 // tested cell by cell, and the per-wheel bookkeeping of the results; then the ".geo" files.
-#include "engine/stats/tables/archivireali.h"
+#include "engine/stats/boards/lottoreale.h"
 
 #include <stats/boards/analisigeometrica.h>
 #include <stats/boards/filegeometria.h>
@@ -152,30 +152,7 @@ Schema schema(std::initializer_list<const char *> righe)
     return s;
 }
 
-class GeometriaReale : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        REQUIRE_SHARED_DATA("lotto-storico.txt");
-        s = &ArchiviReali::caricati();
-        ASSERT_TRUE(s->lotto);
-        ripristina();
-    }
-    void TearDown() override
-    {
-        if (s && s->lotto)
-            ripristina();
-    }
-    void ripristina()
-    {
-        a().attivaTutte();
-        a().iniric = 1;
-        a().finric = a().NumeroEstrazioni;
-    }
-    cl_00_archivioita &a() { return *s->lotto; }
-    ArchiviReali::Caricati *s = nullptr;
-};
+using GeometriaReale = LottoReale;
 
 TEST_F(GeometriaReale, SearchMatchesFreshBoardsAtEveryDrawWholeRangeAndFiltered)
 {

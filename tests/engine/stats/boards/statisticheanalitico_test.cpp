@@ -1,7 +1,7 @@
 // The board statistics of one wheel on the real Lotto archive against the plain rule
 // written here: a 251-row board shifted at every wheel draw and every cell counted at
 // every draw; then the grid's texts and the highlight.
-#include "engine/stats/tables/archivireali.h"
+#include "engine/stats/boards/lottoreale.h"
 
 #include <stats/boards/statisticheanalitico.h>
 
@@ -77,30 +77,7 @@ std::string differenza(const Statistiche &x, const Statistiche &y)
     return "";
 }
 
-class StatisticheAnaliticoReale : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        REQUIRE_SHARED_DATA("lotto-storico.txt");
-        s = &ArchiviReali::caricati();
-        ASSERT_TRUE(s->lotto);
-        ripristina();
-    }
-    void TearDown() override
-    {
-        if (s && s->lotto)
-            ripristina();
-    }
-    void ripristina()
-    {
-        a().attivaTutte();
-        a().iniric = 1;
-        a().finric = a().NumeroEstrazioni;
-    }
-    cl_00_archivioita &a() { return *s->lotto; }
-    ArchiviReali::Caricati *s = nullptr;
-};
+using StatisticheAnaliticoReale = LottoReale;
 
 TEST_F(StatisticheAnaliticoReale, CellCountsMatchTheShiftedBoardWholeRangeAndFiltered)
 {

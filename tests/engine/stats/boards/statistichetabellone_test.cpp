@@ -1,6 +1,6 @@
 // Isochronous numbers and synchronism levels on the real Lotto archive against plain walks
 // written here with a fresh board (generaTab) at every draw they read.
-#include "engine/stats/tables/archivireali.h"
+#include "engine/stats/boards/lottoreale.h"
 
 #include <core/nomi.h>
 #include <stats/boards/cl_tabellone.h>
@@ -126,26 +126,12 @@ std::string testo(const std::vector<Gruppo> &v)
     return s;
 }
 
-class StatisticheTabellone : public ::testing::Test
+class StatisticheTabellone : public LottoReale
 {
 protected:
-    void SetUp() override
+    void ripristina() override
     {
-        REQUIRE_SHARED_DATA("lotto-storico.txt");
-        s = &ArchiviReali::caricati();
-        ASSERT_TRUE(s->lotto);
-        ripristina();
-    }
-    void TearDown() override
-    {
-        if (s && s->lotto)
-            ripristina();
-    }
-    void ripristina()
-    {
-        a().attivaTutte();
-        a().iniric = 1;
-        a().finric = a().NumeroEstrazioni;
+        LottoReale::ripristina();
         for (int w = 1; w <= 11; ++w)
             a().setRuotaSel(w, true);
     }
@@ -162,8 +148,6 @@ protected:
         for (int w : {2, 5, 9})
             a().setRuotaSel(w, false);
     }
-    cl_00_archivioita &a() { return *s->lotto; }
-    ArchiviReali::Caricati *s = nullptr;
 };
 
 TEST_F(StatisticheTabellone, IsochronousHistoryMatchesAFreshBoardAtEveryDraw)

@@ -37,13 +37,7 @@ const std::set<int> kRuote{1, 4, 11};
 
 void prepara(cl_archivio &a, const Caso &k)
 {
-    a.attivaTutte();
-    a.iniric = k.ini ? k.ini : 1;
-    a.finric = k.fin ? k.fin : a.NumeroEstrazioni;
-    if (k.filtro)
-        for (int e = 1; e <= a.NumeroEstrazioni; ++e)
-            if (e % k.filtro == 0)
-                a.setEstrProc(e, false);
+    ArchiviReali::impostaRicerca(a, k.ini, k.fin, k.filtro);
     for (int n = 1; n <= a.getNN(); ++n)
         a.setNumero(n, kNumeri.count(n) > 0);
     if (a.gioco() == 0)

@@ -32,13 +32,7 @@ struct Caso
 
 void prepara(cl_archivio &a, const Caso &c)
 {
-    a.attivaTutte();
-    a.iniric = c.ini ? c.ini : 1;
-    a.finric = c.fin ? c.fin : a.NumeroEstrazioni;
-    if (c.filtro)
-        for (int e = 1; e <= a.NumeroEstrazioni; ++e)
-            if (e % c.filtro == 0)
-                a.setEstrProc(e, false);
+    ArchiviReali::impostaRicerca(a, c.ini, c.fin, c.filtro);
 }
 
 Risultato risultato(const cl_archivio &a, const Caso &c)

@@ -317,13 +317,7 @@ Rif riferimento(const cl_archivio &a, const Domanda &d)
 
 void prepara(cl_archivio &a, const Domanda &d)
 {
-    a.attivaTutte();
-    a.iniric = d.ini ? d.ini : 1;
-    a.finric = d.fin ? d.fin : a.NumeroEstrazioni;
-    if (d.filtro)
-        for (int e = 1; e <= a.NumeroEstrazioni; ++e)
-            if (e % d.filtro == 0)
-                a.setEstrProc(e, false);
+    ArchiviReali::impostaRicerca(a, d.ini, d.fin, d.filtro);
 }
 
 Parametri parametri(const cl_archivio &a, const Domanda &d)
