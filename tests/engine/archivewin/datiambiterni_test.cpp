@@ -5,7 +5,7 @@
 
 #include <core/principale.h>
 
-#include "engine/archivewin/duegiochireali.h"
+#include "engine/stats/tables/provereali.h"
 
 #include <gtest/gtest.h>
 
@@ -110,12 +110,12 @@ void confronta(cl_archivio &a, int ruota, int k)
         }
 }
 
-class DatiReali : public DueGiochiReali
+class DatiReali : public ArchiviReali::ProvaDueGiochi
 {
 protected:
     void ripristina(cl_archivio &a) override
     {
-        DueGiochiReali::ripristina(a);
+        ProvaDueGiochi::ripristina(a);
         a.resettaAmbiTerni();
     }
     static void filtra(cl_archivio &a)

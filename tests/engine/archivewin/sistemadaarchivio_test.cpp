@@ -3,13 +3,13 @@
 // sub-range, and inactive draws exported all the same.
 #include <archivewin/sistemadaarchivio.h>
 
-#include "engine/archivewin/duegiochireali.h"
+#include "engine/stats/tables/provereali.h"
 
 #include <gtest/gtest.h>
 
 namespace sistemadaarchivio_test {
 
-using SistemaReale = DueGiochiReali;
+using SistemaReale = ArchiviReali::ProvaDueGiochi;
 
 TEST_F(SistemaReale, LottoGivesOneFormationPerDrawnChosenWheel)
 {

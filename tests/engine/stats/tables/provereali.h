@@ -1,6 +1,7 @@
-// A parameterised test over the real Lotto and SuperEnalotto archives: installed before each
-// case (skipped with a message when the draws are not there) and put back after it, every
-// number and wheel selected again.
+// Tests over the real Lotto and SuperEnalotto archives, skipped with a message when their draws
+// are not there. A parameterised test has them installed before each case and put back after
+// it, every number and wheel selected again; a plain test has them loaded, and put back after
+// it to the whole archive as the range with every draw active.
 #pragma once
 
 #include "engine/stats/tables/archivireali.h"
@@ -39,6 +40,29 @@ protected:
             Ripristina(*s->superena);
         }
     }
+    Caricati *s = nullptr;
+};
+
+class ProvaDueGiochi : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        REQUIRE_SHARED_DATA("lotto-storico.txt");
+        REQUIRE_SHARED_DATA("superenalotto.txt");
+        s = &caricati();
+        ASSERT_TRUE(s->lotto && s->superena);
+    }
+    void TearDown() override
+    {
+        if (s && s->lotto) {
+            ripristina(*s->lotto);
+            ripristina(*s->superena);
+        }
+    }
+    // What the test may have changed in one archive, put back; a test that changes more puts
+    // back more.
+    virtual void ripristina(cl_archivio &a) { impostaRicerca(a); }
     Caricati *s = nullptr;
 };
 

@@ -131,10 +131,6 @@ void confrontaCella(const Cella &a, const Cella &o, const QString &c, Differenze
     }
 }
 
-// The real archives, loaded once per test program.
-using Stato = ArchiviReali::Caricati;
-Stato &stato() { return ArchiviReali::caricati(); }
-
 // A choice of range, filters, numbers, wheels, positions and k.
 struct Caso
 {
@@ -175,19 +171,7 @@ bool lottoContato(const cl_archivio &a, int e)
     return false;
 }
 
-class StatisticheReali : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        REQUIRE_SHARED_DATA("lotto-storico.txt");
-        REQUIRE_SHARED_DATA("superenalotto.txt");
-        s = &stato();
-        ASSERT_TRUE(s->lotto && s->superena);
-        Principale::ImpostaCartellaDati(s->cartella->path());
-    }
-    Stato *s = nullptr;
-};
+using StatisticheReali = ArchiviReali::ProvaDueGiochi;
 
 const std::set<int> kTutteLeRuote = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
 
