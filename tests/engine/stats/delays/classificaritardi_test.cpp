@@ -257,18 +257,7 @@ Opzioni opzioni(const Caso &k)
     return o;
 }
 
-class ClassificaReale : public ArchiviReali::ProvaReale<Caso, ripristina>
-{
-protected:
-    // The other games' archives are shared with the other tests of the program: put back.
-    void TearDown() override
-    {
-        ArchiviReali::ProvaReale<Caso, ripristina>::TearDown();
-        if (altro)
-            ripristina(*altro);
-    }
-    cl_archivio *altro = nullptr;
-};
+using ClassificaReale = ArchiviReali::ProvaReale<Caso, ripristina>;
 
 TEST_P(ClassificaReale, HoldsTheBestFormationsWithTheirOwnValuesInOrder)
 {

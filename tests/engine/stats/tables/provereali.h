@@ -39,8 +39,13 @@ protected:
             Ripristina(*s->lotto);
             Ripristina(*s->superena);
         }
+        if (altro)
+            Ripristina(*altro);
     }
     Caricati *s = nullptr;
+    // The archive of another game the case used, shared with the other tests of the program:
+    // put back too.
+    cl_archivio *altro = nullptr;
 };
 
 class ProvaDueGiochi : public ::testing::Test
