@@ -89,11 +89,12 @@ protected:
     // What the test's selections changed, put back after it.
     virtual void ripristina() {}
 
-    // Shows a window and saves a picture of it; the test's window when none is named.
-    void fotografa(QWidget *w, const QString &nome)
+    // Shows a window and saves a picture of it; the test's window when none is named. A valid
+    // dimensione is the window's size for this picture.
+    void fotografa(QWidget *w, const QString &nome, QSize dimensione = {})
     {
-        if (m_dimensione.isValid())
-            w->resize(m_dimensione);
+        if (dimensione.isValid() || m_dimensione.isValid())
+            w->resize(dimensione.isValid() ? dimensione : m_dimensione);
         w->show();
         QCoreApplication::processEvents();
         Fotografie::salva(w->grab(), m_prefisso + nome + QStringLiteral(".png"));
