@@ -2,7 +2,7 @@
 // listed walking forward, its delays are the counted draws between them, and the run is
 // read off that list; plus the worked example and the edge cases on small archives.
 #include "engine/stats/search/lottopiccolo.h"
-#include "engine/stats/tables/archivireali.h"
+#include "engine/stats/tables/provereali.h"
 
 #include <stats/delays/numerifreddi.h>
 
@@ -188,31 +188,12 @@ std::vector<Freddo> riferimento(const cl_archivio &a, const Caso &k)
     return v;
 }
 
-class NumeriFreddiReali : public ::testing::TestWithParam<Caso>
-{
-protected:
-    void SetUp() override
-    {
-        REQUIRE_SHARED_DATA("lotto-storico.txt");
-        s = &ArchiviReali::installati();
-        ASSERT_TRUE(s->lotto && s->superena);
-    }
-    void TearDown() override
-    {
-        if (s && s->lotto) {
-            cl_archivio *a = ArchiviReali::archivioGioco(GetParam().lotto ? 0 : GetParam().gioco);
-            if (a)
-                ripristina(*a);
-        }
-        ArchiviReali::disinstalla();
-    }
-    ArchiviReali::Caricati *s = nullptr;
-};
+using NumeriFreddiReali = ArchiviReali::ProvaReale<Caso, ripristina>;
 
 TEST_P(NumeriFreddiReali, AgreesWithThePlainReference)
 {
     const Caso &k = GetParam();
-    cl_archivio *g = ArchiviReali::archivioGioco(k.lotto ? 0 : k.gioco);
+    cl_archivio *g = archivioDelCaso();
     if (g == nullptr)
         GTEST_SKIP() << "real archive of game " << k.gioco << " not found in ../shared/data: test skipped";
     cl_archivio &a = *g;

@@ -165,11 +165,10 @@ using StoriciReali = ArchiviReali::ProvaReale<Caso>;
 TEST_P(StoriciReali, TheListHoldsTheLongestClosedDelaysOfTheCombinations)
 {
     const Caso &k = GetParam();
-    cl_archivio *g = ArchiviReali::archivioGioco(k.lotto ? 0 : k.gioco);
+    cl_archivio *g = archivioDelCaso();
     if (g == nullptr)
         GTEST_SKIP() << "real archive of game " << k.gioco << " not found in ../shared/data: test skipped";
     cl_archivio &a = *g;
-    altro = &a;
     prepara(a, k);
     const Risultato r = Calcola(a, opzioni(k));
     ASSERT_TRUE(r.completato);

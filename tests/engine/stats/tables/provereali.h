@@ -42,6 +42,14 @@ protected:
         if (altro)
             Ripristina(*altro);
     }
+    // The real archive of the case's game (the Lotto when its flag lotto is set, else its game
+    // number gioco), put back after the case too; null when it is absent.
+    cl_archivio *archivioDelCaso()
+    {
+        const Caso &k = this->GetParam();
+        altro = archivioGioco(k.lotto ? 0 : k.gioco);
+        return altro;
+    }
     Caricati *s = nullptr;
     // The archive of another game the case used, shared with the other tests of the program:
     // put back too.
