@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace FinestreReali {
 
 // The real archives a window test needs.
@@ -67,7 +69,7 @@ protected:
         ASSERT_TRUE(s->lotto && (m_archivi == Archivi::Lotto || s->superena));
         a = s->lotto.get();
         prepara();
-        if (HasFatalFailure())
+        if (HasFatalFailure() || IsSkipped())
             return;
         m_prima = Avvisi::imposta([this](const Avvisi::Messaggio &m) { messaggi << m.testo; });
         m_raccolti = true;
@@ -82,7 +84,8 @@ protected:
         if (a)
             ripristina();
     }
-    // The test's selections, made before the messages are gathered.
+    // The test's selections, made before the messages are gathered (a test skipped or failed
+    // here opens no window).
     virtual void prepara() {}
     // The window of every test, sized; null when each test opens its own.
     virtual Finestra *apri() { return nullptr; }
