@@ -2,7 +2,7 @@
 // walk written here: every row's combinations with their numbers, the latest-outing marks,
 // the per-row counts and RSL, the per-combination outings and oldest row, the never-drawn
 // row; then the grids of one wheel and of the ten wheels together.
-#include "engine/stats/boards/lottoreale.h"
+#include "engine/stats/tables/provereali.h"
 #include "engine/stats/tables/provereali.h"
 
 #include <core/combinatoria.h>
@@ -181,10 +181,10 @@ std::string differenza(const Modello &m, int w, const RifTabella &t, const cl_ar
     return "";
 }
 
-class TabelloneAmbiReale : public LottoReale
+class TabelloneAmbiReale : public ArchiviReali::ProvaLotto
 {
 protected:
-    cl_00_archivioita &lotto() { return a(); }
+    cl_00_archivioita &lotto() { return *a; }
     // A sub-range from 1950 to fifty draws before the end, every fourth draw inactive.
     void filtra()
     {

@@ -1,7 +1,7 @@
-// Tests over the real Lotto and SuperEnalotto archives, skipped with a message when their draws
-// are not there. A parameterised test has them installed before each case and put back after
-// it, every number and wheel selected again; a plain test has them loaded, and put back after
-// it to the whole archive as the range with every draw active.
+// Tests over the real Lotto (and SuperEnalotto) archives, skipped with a message when their
+// draws are not there. A parameterised test has them installed before each case and put back
+// after it, every number and wheel selected again; a plain test has them loaded, and put back
+// after it to the whole archive as the range with every draw active.
 #pragma once
 
 #include "engine/stats/tables/archivireali.h"
@@ -54,6 +54,32 @@ protected:
     // The archive of another game the case used, shared with the other tests of the program:
     // put back too.
     cl_archivio *altro = nullptr;
+};
+
+// A plain test on the real Lotto archive loaded once per test program: the whole archive as the
+// range and every draw active before the test and again after it, whatever the test changed.
+class ProvaLotto : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        REQUIRE_SHARED_DATA("lotto-storico.txt");
+        s = &caricati();
+        a = s->lotto.get();
+        ASSERT_TRUE(a);
+        n = a->NumeroEstrazioni;
+        ripristina();
+    }
+    void TearDown() override
+    {
+        if (a)
+            ripristina();
+    }
+    // What the test may have changed, put back; a test that changes more puts back more.
+    virtual void ripristina() { impostaRicerca(*a); }
+    Caricati *s = nullptr;
+    cl_00_archivioita *a = nullptr;
+    int n = 0; // the archive's draws
 };
 
 class ProvaDueGiochi : public ::testing::Test
