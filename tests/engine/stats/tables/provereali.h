@@ -43,7 +43,8 @@ protected:
             Ripristina(*altro);
     }
     // The real archive of the case's game (the Lotto when its flag lotto is set, else its game
-    // number gioco), put back after the case too; null when it is absent.
+    // number gioco), null when it is absent. Shared with the other tests of the program, it is
+    // put back after the case too.
     cl_archivio *archivioDelCaso()
     {
         const Caso &k = this->GetParam();
@@ -51,8 +52,6 @@ protected:
         return altro;
     }
     Caricati *s = nullptr;
-    // The archive of another game the case used, shared with the other tests of the program:
-    // put back too.
     cl_archivio *altro = nullptr;
 };
 
