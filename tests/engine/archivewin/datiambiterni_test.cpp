@@ -5,7 +5,7 @@
 
 #include <core/principale.h>
 
-#include "engine/stats/tables/archivireali.h"
+#include "engine/stats/tables/provereali.h"
 
 #include <gtest/gtest.h>
 
@@ -110,25 +110,13 @@ void confronta(cl_archivio &a, int ruota, int k)
         }
 }
 
-class DatiReali : public ::testing::Test
+class DatiReali : public ArchiviReali::ProvaDueGiochi
 {
 protected:
-    void SetUp() override
+    void ripristina(cl_archivio &a) override
     {
-        s = &ArchiviReali::caricati();
-        if (!s->lotto || !s->superena)
-            GTEST_SKIP() << "real archives not found in the shared data folder";
-    }
-    void TearDown() override
-    {
-        if (!s || !s->lotto)
-            return;
-        for (cl_archivio *a : {static_cast<cl_archivio *>(s->lotto.get()), static_cast<cl_archivio *>(s->superena.get())}) {
-            a->attivaTutte();
-            a->iniric = 1;
-            a->finric = a->NumeroEstrazioni;
-            a->resettaAmbiTerni();
-        }
+        ProvaDueGiochi::ripristina(a);
+        a.resettaAmbiTerni();
     }
     static void filtra(cl_archivio &a)
     {
@@ -137,7 +125,6 @@ protected:
         for (int e = a.iniric; e <= a.finric; e += 4)
             a.setEstrProc(e, false);
     }
-    ArchiviReali::Caricati *s = nullptr;
 };
 
 TEST_F(DatiReali, LottoPairsAndTriplesOnOneWheelAndOnAllWheelsWholeAndFiltered)

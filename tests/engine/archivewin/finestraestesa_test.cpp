@@ -5,7 +5,7 @@
 
 #include <archivewin/grigliaestesa.h>
 
-#include "lottorealeprova.h"
+#include "engine/stats/tables/provereali.h"
 #include "support/tempdatafolder.h"
 
 #include <gtest/gtest.h>
@@ -41,7 +41,7 @@ int attive(const cl_archivio &a, int da, int a_)
     return n;
 }
 
-class FinestraReale : public LottoRealeProva
+class FinestraReale : public ArchiviReali::ProvaLotto
 {
 protected:
     Finestra muovi(int modo, int direzione, Finestra f)

@@ -5,7 +5,7 @@
 // rule, the digit colours and the shown wheels.
 #include <archivewin/grigliaestesa.h>
 
-#include "lottorealeprova.h"
+#include "engine/stats/tables/provereali.h"
 
 #include <archivewin/cl_evidenziatore.h>
 #include <core/nomi.h>
@@ -83,7 +83,7 @@ GrigliaEstesa::Opzioni tutteLeRuote(int modo)
     return o;
 }
 
-class GrigliaReale : public LottoRealeProva
+class GrigliaReale : public ArchiviReali::ProvaLotto
 {
 protected:
     // Every cell of every content mode, the fixed columns and the colours of the window.

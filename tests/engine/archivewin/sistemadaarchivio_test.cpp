@@ -3,33 +3,13 @@
 // sub-range, and inactive draws exported all the same.
 #include <archivewin/sistemadaarchivio.h>
 
-#include "engine/stats/tables/archivireali.h"
+#include "engine/stats/tables/provereali.h"
 
 #include <gtest/gtest.h>
 
 namespace sistemadaarchivio_test {
 
-class SistemaReale : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        s = &ArchiviReali::caricati();
-        if (!s->lotto || !s->superena)
-            GTEST_SKIP() << "real archives not found in the shared data folder";
-    }
-    void TearDown() override
-    {
-        if (!s || !s->lotto)
-            return;
-        for (cl_archivio *a : {static_cast<cl_archivio *>(s->lotto.get()), static_cast<cl_archivio *>(s->superena.get())}) {
-            a->attivaTutte();
-            a->iniric = 1;
-            a->finric = a->NumeroEstrazioni;
-        }
-    }
-    ArchiviReali::Caricati *s = nullptr;
-};
+using SistemaReale = ArchiviReali::ProvaDueGiochi;
 
 TEST_F(SistemaReale, LottoGivesOneFormationPerDrawnChosenWheel)
 {

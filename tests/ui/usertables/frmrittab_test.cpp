@@ -9,7 +9,7 @@
 #include <usertables/frmrittab.h>
 #include <usertables/frmtabelleutente.h>
 
-#include "engine/stats/tables/archivireali.h"
+#include "ui/stats/finestrareale.h"
 
 #include <common/tipog.h>
 #include <common/frmmultitab.h>
@@ -55,17 +55,14 @@ void clicTitolo(FlexGrid &g, int colonna)
 
 // The real archives installed, the 90-number store holding four tables (the second with 25
 // formations), messages captured.
-class FinestreTabelle : public ::testing::Test
+class FinestreTabelle : public FinestreReali::Prova<QWidget>
 {
 protected:
-    void SetUp() override
+    FinestreTabelle() : Prova(FinestreReali::Archivi::LottoESuperEnalotto, {}, QSize(1000, 560)) {}
+    void prepara() override
     {
-        REQUIRE_SHARED_DATA("lotto-storico.txt");
-        REQUIRE_SHARED_DATA("superenalotto.txt");
-        s = &ArchiviReali::installati();
-        ASSERT_TRUE(s->lotto && s->superena);
         for (int w = 1; w <= 11; ++w)
-            ruote[std::size_t(w)] = s->lotto->getRuotaSel(w);
+            ruote[std::size_t(w)] = a->getRuotaSel(w);
         std::vector<std::vector<std::vector<int>>> molte;
         for (int i = 1; i <= 25; ++i)
             molte.push_back({{i, i + 30, i + 60}});
@@ -79,25 +76,13 @@ protected:
         store.LetturaTabelle();
         ASSERT_EQ(store.numTabelle, 4);
         Principale::ImpostaTabelle(90, &store);
-        m_prima = Avvisi::imposta([this](const Avvisi::Messaggio &m) { messaggi << m.testo; });
     }
-    void TearDown() override
+    void ripristina() override
     {
-        if (!s || !s->lotto)
-            return;
-        Avvisi::imposta(m_prima);
         Principale::ImpostaTabelle(90, nullptr);
         for (int w = 1; w <= 11; ++w)
-            s->lotto->setRuotaSel(w, ruote[std::size_t(w)]);
+            a->setRuotaSel(w, ruote[std::size_t(w)]);
         QFile::remove(Principale::CartellaDati() + QStringLiteral("tabelle90.kvb"));
-        ArchiviReali::disinstalla();
-    }
-    static void fotografa(QWidget *w, const char *nome)
-    {
-        w->resize(1000, 560);
-        w->show();
-        QApplication::processEvents();
-        Fotografie::salva(w->grab(), QLatin1String(nome) + QStringLiteral(".png"));
     }
     void ruoteSolo(std::initializer_list<int> scelte)
     {
@@ -106,12 +91,9 @@ protected:
         for (int w : scelte)
             s->lotto->setRuotaSel(w, true);
     }
-    ArchiviReali::Caricati *s = nullptr;
     std::array<bool, 12> ruote{};
     QList<TabellaUtente> tabelle;
     cl_tabelle store;
-    QStringList messaggi;
-    Avvisi::Gestore m_prima;
 };
 
 TEST_F(FinestreTabelle, TheTableStatisticsTakeTheTableTheyShowAfterTheEditorChangedTheTables)
@@ -297,35 +279,31 @@ TEST_F(FinestreTabelle, ReportListsEveryGroupHoldingTheNumbersWithItsStatistics)
 
 TEST_F(FinestreTabelle, EscPartWayEmptiesBothWindowsAndSaysSo)
 {
-    const QString interrotta = QStringLiteral("Elaborazione interrotta dall'utente.");
+    // Runs the window whole (its grid gets righe rows), then again with Esc at the third step:
+    // the grid keeps its heading alone and no title, and the window says why it stopped.
+    const auto interrompi = [](auto &finestra, QLabel *esito, int righe) {
+        finestra.CmdElabora->click();
+        ASSERT_EQ(finestra.grid->Rows(), righe);
+        {
+            EscAlPasso esc(3);
+            finestra.CmdElabora->click();
+        }
+        EXPECT_EQ(finestra.grid->Rows(), 1);
+        EXPECT_EQ(esito->text(), QStringLiteral("Elaborazione interrotta dall'utente."));
+        EXPECT_TRUE(finestra.grid->Tag().isEmpty());
+    };
     ruoteSolo({1, 3});
     std::unique_ptr<frmRitTab> ritardi(ApriRitardiTabelle(nullptr, 0));
     ritardi->Combo1->setCurrentIndex(1);
-    ritardi->CmdElabora->click();
-    ASSERT_EQ(ritardi->grid->Rows(), 4);
-    {
-        // Stopped at the third table, two of them already counted.
-        EscAlPasso esc(3);
-        ritardi->CmdElabora->click();
-    }
-    EXPECT_EQ(ritardi->grid->Rows(), 1);
-    EXPECT_EQ(ritardi->Text1->text(), interrotta);
-    EXPECT_TRUE(ritardi->grid->Tag().isEmpty());
+    // Stopped at the third table, two of them already counted.
+    ASSERT_NO_FATAL_FAILURE(interrompi(*ritardi, ritardi->Text1, 4));
     EXPECT_FALSE(ritardi->CmdTabella->isEnabled());
 
     std::unique_ptr<frmRappTabUt> rapporto(ApriRapportoTabelle(nullptr, 0));
     rapporto->Text1->setText(QStringLiteral("20-10"));
     rapporto->Combo1->setCurrentIndex(1);
-    rapporto->CmdElabora->click();
-    ASSERT_EQ(rapporto->grid->Rows(), 5);
-    {
-        // The first table's group already found when Esc comes.
-        EscAlPasso esc(3);
-        rapporto->CmdElabora->click();
-    }
-    EXPECT_EQ(rapporto->grid->Rows(), 1);
-    EXPECT_EQ(rapporto->Label2->text(), interrotta);
-    EXPECT_TRUE(rapporto->grid->Tag().isEmpty());
+    // The first table's group already found when Esc comes.
+    ASSERT_NO_FATAL_FAILURE(interrompi(*rapporto, rapporto->Label2, 5));
     fotografa(rapporto.get(), "frmRappTabUt-interrotto");
     EXPECT_TRUE(messaggi.isEmpty());
 }

@@ -1,7 +1,7 @@
 // The geometric pattern search on the real Lotto archive against the plain rule written
 // here: a fresh board walked back from every qualifying draw of every wheel, every offset
 // tested cell by cell, and the per-wheel bookkeeping of the results; then the ".geo" files.
-#include "engine/stats/tables/archivireali.h"
+#include "engine/stats/tables/provereali.h"
 
 #include <stats/boards/analisigeometrica.h>
 #include <stats/boards/filegeometria.h>
@@ -152,30 +152,7 @@ Schema schema(std::initializer_list<const char *> righe)
     return s;
 }
 
-class GeometriaReale : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        REQUIRE_SHARED_DATA("lotto-storico.txt");
-        s = &ArchiviReali::caricati();
-        ASSERT_TRUE(s->lotto);
-        ripristina();
-    }
-    void TearDown() override
-    {
-        if (s && s->lotto)
-            ripristina();
-    }
-    void ripristina()
-    {
-        a().attivaTutte();
-        a().iniric = 1;
-        a().finric = a().NumeroEstrazioni;
-    }
-    cl_00_archivioita &a() { return *s->lotto; }
-    ArchiviReali::Caricati *s = nullptr;
-};
+using GeometriaReale = ArchiviReali::ProvaLotto;
 
 TEST_F(GeometriaReale, SearchMatchesFreshBoardsAtEveryDrawWholeRangeAndFiltered)
 {
@@ -184,24 +161,24 @@ TEST_F(GeometriaReale, SearchMatchesFreshBoardsAtEveryDrawWholeRangeAndFiltered)
     tutti[0] = false;
     const Schema tre = schema({"PQQQQ", "AQQQQ", "PQQQQ", "QQQQQ", "QQQQQ", "QQQQQ"});
     AnalisiGeometrica::Risultato r;
-    ASSERT_TRUE(AnalisiGeometrica::ricerca(a(), tre, tutti, r));
-    EXPECT_EQ(confronta(r, riferimento(a(), tre, tutti)), "");
+    ASSERT_TRUE(AnalisiGeometrica::ricerca(*a, tre, tutti, r));
+    EXPECT_EQ(confronta(r, riferimento(*a, tre, tutti)), "");
     EXPECT_GT(r.ruote[0].fre, 0);
 
     // From 1990, every fifth draw inactive, the odd numbers selected, a deeper pattern.
     int ini = 1;
-    while (Vb::toDate(a().getData(ini)).year() < 1990)
+    while (Vb::toDate(a->getData(ini)).year() < 1990)
         ++ini;
-    a().iniric = ini;
-    a().finric = a().NumeroEstrazioni - 20;
-    for (int e = 1; e <= a().NumeroEstrazioni; ++e)
-        a().setEstrProc(e, e % 5 != 2);
+    a->iniric = ini;
+    a->finric = a->NumeroEstrazioni - 20;
+    for (int e = 1; e <= a->NumeroEstrazioni; ++e)
+        a->setEstrProc(e, e % 5 != 2);
     std::array<bool, 91> dispari{};
     for (int n = 1; n <= 90; n += 2)
         dispari[std::size_t(n)] = true;
     const Schema profonda = schema({"QQPQQ", "QAAQQ", "QQQQQ", "QPQQQ", "QQQQQ", "AQQQA"});
-    ASSERT_TRUE(AnalisiGeometrica::ricerca(a(), profonda, dispari, r));
-    EXPECT_EQ(confronta(r, riferimento(a(), profonda, dispari)), "");
+    ASSERT_TRUE(AnalisiGeometrica::ricerca(*a, profonda, dispari, r));
+    EXPECT_EQ(confronta(r, riferimento(*a, profonda, dispari)), "");
 }
 
 TEST(FileGeometria, FilesRoundTripByteForByteAndBadFilesAreRefused)

@@ -1,7 +1,7 @@
 // The board statistics of one wheel on the real Lotto archive against the plain rule
 // written here: a 251-row board shifted at every wheel draw and every cell counted at
 // every draw; then the grid's texts and the highlight.
-#include "engine/stats/tables/archivireali.h"
+#include "engine/stats/tables/provereali.h"
 
 #include <stats/boards/statisticheanalitico.h>
 
@@ -77,59 +77,36 @@ std::string differenza(const Statistiche &x, const Statistiche &y)
     return "";
 }
 
-class StatisticheAnaliticoReale : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        REQUIRE_SHARED_DATA("lotto-storico.txt");
-        s = &ArchiviReali::caricati();
-        ASSERT_TRUE(s->lotto);
-        ripristina();
-    }
-    void TearDown() override
-    {
-        if (s && s->lotto)
-            ripristina();
-    }
-    void ripristina()
-    {
-        a().attivaTutte();
-        a().iniric = 1;
-        a().finric = a().NumeroEstrazioni;
-    }
-    cl_00_archivioita &a() { return *s->lotto; }
-    ArchiviReali::Caricati *s = nullptr;
-};
+using StatisticheAnaliticoReale = ArchiviReali::ProvaLotto;
 
 TEST_F(StatisticheAnaliticoReale, CellCountsMatchTheShiftedBoardWholeRangeAndFiltered)
 {
     for (int w : {1, 11}) {
         Statistiche st;
-        ASSERT_TRUE(StatisticheAnalitico::elabora(a(), w, st));
-        EXPECT_EQ(differenza(st, riferimento(a(), w)), "") << "wheel " << w;
+        ASSERT_TRUE(StatisticheAnalitico::elabora(*a, w, st));
+        EXPECT_EQ(differenza(st, riferimento(*a, w)), "") << "wheel " << w;
     }
-    a().iniric = 3000;
-    a().finric = a().NumeroEstrazioni - 100;
-    for (int e = 1; e <= a().NumeroEstrazioni; ++e)
-        a().setEstrProc(e, e % 7 != 3);
+    a->iniric = 3000;
+    a->finric = a->NumeroEstrazioni - 100;
+    for (int e = 1; e <= a->NumeroEstrazioni; ++e)
+        a->setEstrProc(e, e % 7 != 3);
     Statistiche st;
-    ASSERT_TRUE(StatisticheAnalitico::elabora(a(), 7, st));
-    EXPECT_EQ(differenza(st, riferimento(a(), 7)), "");
+    ASSERT_TRUE(StatisticheAnalitico::elabora(*a, 7, st));
+    EXPECT_EQ(differenza(st, riferimento(*a, 7)), "");
 }
 
 TEST_F(StatisticheAnaliticoReale, GridTextsAndHighlight)
 {
     // Nazionale before it was drawn: no wheel draws, "--" everywhere.
-    a().finric = 100;
+    a->finric = 100;
     Statistiche vuota;
-    ASSERT_TRUE(StatisticheAnalitico::elabora(a(), 11, vuota));
+    ASSERT_TRUE(StatisticheAnalitico::elabora(*a, 11, vuota));
     auto g = StatisticheAnalitico::griglia(vuota, false, 1).celle;
     EXPECT_EQ(g.text(2, 11), "--");
     EXPECT_EQ(g.text(251, 0), "249");
     ripristina();
     Statistiche st;
-    ASSERT_TRUE(StatisticheAnalitico::elabora(a(), 1, st));
+    ASSERT_TRUE(StatisticheAnalitico::elabora(*a, 1, st));
     g = StatisticheAnalitico::griglia(st, false, 1).celle;
     EXPECT_EQ(g.text(0, 6), "Ritardi");
     EXPECT_EQ(g.text(1, 0), "Rit.");

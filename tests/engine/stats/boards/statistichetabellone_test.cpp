@@ -1,6 +1,6 @@
 // Isochronous numbers and synchronism levels on the real Lotto archive against plain walks
 // written here with a fresh board (generaTab) at every draw they read.
-#include "engine/stats/tables/archivireali.h"
+#include "engine/stats/tables/provereali.h"
 
 #include <core/nomi.h>
 #include <stats/boards/cl_tabellone.h>
@@ -126,44 +126,28 @@ std::string testo(const std::vector<Gruppo> &v)
     return s;
 }
 
-class StatisticheTabellone : public ::testing::Test
+class StatisticheTabellone : public ArchiviReali::ProvaLotto
 {
 protected:
-    void SetUp() override
+    void ripristina() override
     {
-        REQUIRE_SHARED_DATA("lotto-storico.txt");
-        s = &ArchiviReali::caricati();
-        ASSERT_TRUE(s->lotto);
-        ripristina();
-    }
-    void TearDown() override
-    {
-        if (s && s->lotto)
-            ripristina();
-    }
-    void ripristina()
-    {
-        a().attivaTutte();
-        a().iniric = 1;
-        a().finric = a().NumeroEstrazioni;
+        ProvaLotto::ripristina();
         for (int w = 1; w <= 11; ++w)
-            a().setRuotaSel(w, true);
+            a->setRuotaSel(w, true);
     }
     // From 1990 to 300 draws before the end, every third draw inactive, some wheels off.
     void filtra()
     {
         int ini = 1;
-        while (Vb::toDate(a().getData(ini)).year() < 1990)
+        while (Vb::toDate(a->getData(ini)).year() < 1990)
             ++ini;
-        a().iniric = ini;
-        a().finric = a().NumeroEstrazioni - 300;
-        for (int e = 1; e <= a().NumeroEstrazioni; ++e)
-            a().setEstrProc(e, e % 3 != 1);
+        a->iniric = ini;
+        a->finric = a->NumeroEstrazioni - 300;
+        for (int e = 1; e <= a->NumeroEstrazioni; ++e)
+            a->setEstrProc(e, e % 3 != 1);
         for (int w : {2, 5, 9})
-            a().setRuotaSel(w, false);
+            a->setRuotaSel(w, false);
     }
-    cl_00_archivioita &a() { return *s->lotto; }
-    ArchiviReali::Caricati *s = nullptr;
 };
 
 TEST_F(StatisticheTabellone, IsochronousHistoryMatchesAFreshBoardAtEveryDraw)
@@ -175,9 +159,9 @@ TEST_F(StatisticheTabellone, IsochronousHistoryMatchesAFreshBoardAtEveryDraw)
             filtrato ? std::vector<NumeriIsocroni::Parametri>{{3, 30, 1, 2, true}, {2, 10, 2, 5, true}}
                      : std::vector<NumeriIsocroni::Parametri>{{2, 20, 1, 1, true}};
         for (const auto &p : casi) {
-            const auto r = NumeriIsocroni::cerca(a(), p);
+            const auto r = NumeriIsocroni::cerca(*a, p);
             ASSERT_EQ(r.esito, NumeriIsocroni::Esito::Ok);
-            EXPECT_EQ(testo(r.gruppi), testo(storicoAtteso(a(), p)))
+            EXPECT_EQ(testo(r.gruppi), testo(storicoAtteso(*a, p)))
                 << "k " << p.ruote << " min " << p.minNumeri << " max " << p.maxNumeri << " filtered " << filtrato;
         }
     }
@@ -190,13 +174,13 @@ TEST_F(StatisticheTabellone, IsochronousCurrentListsTheGroupsLargestDelayFirst)
             filtra();
         for (const NumeriIsocroni::Parametri &p : {NumeriIsocroni::Parametri{2, 20, 1, 1, false},
                                                    NumeriIsocroni::Parametri{3, 100, 1, 5, false}}) {
-            cl_tabellone t(a());
-            t.generaTab(a().finric, false);
+            cl_tabellone t(*a);
+            t.generaTab(a->finric, false);
             std::vector<Gruppo> atteso;
-            for (const auto &[ruote, d] : gruppi(t, a(), p.ruote, p.minNumeri, p.maxNumeri))
+            for (const auto &[ruote, d] : gruppi(t, *a, p.ruote, p.minNumeri, p.maxNumeri))
                 if (int(atteso.size()) < p.posizioni)
                     atteso.push_back(testi(t, ruote, d));
-            EXPECT_EQ(testo(NumeriIsocroni::cerca(a(), p).gruppi), testo(atteso)) << p.ruote;
+            EXPECT_EQ(testo(NumeriIsocroni::cerca(*a, p).gruppi), testo(atteso)) << p.ruote;
         }
     }
 }
@@ -204,11 +188,11 @@ TEST_F(StatisticheTabellone, IsochronousCurrentListsTheGroupsLargestDelayFirst)
 TEST_F(StatisticheTabellone, IsochronousRefusals)
 {
     for (int w = 2; w <= 11; ++w)
-        a().setRuotaSel(w, false);
-    EXPECT_EQ(NumeriIsocroni::cerca(a(), {2, 20, 1, 1, false}).esito, NumeriIsocroni::Esito::RuoteInsufficienti);
-    a().setRuotaSel(2, true);
-    EXPECT_EQ(NumeriIsocroni::cerca(a(), {3, 20, 1, 1, false}).esito, NumeriIsocroni::Esito::RuoteInsufficienti);
-    EXPECT_EQ(NumeriIsocroni::cerca(a(), {2, 20, 3, 2, false}).esito, NumeriIsocroni::Esito::MinSuperaMax);
+        a->setRuotaSel(w, false);
+    EXPECT_EQ(NumeriIsocroni::cerca(*a, {2, 20, 1, 1, false}).esito, NumeriIsocroni::Esito::RuoteInsufficienti);
+    a->setRuotaSel(2, true);
+    EXPECT_EQ(NumeriIsocroni::cerca(*a, {3, 20, 1, 1, false}).esito, NumeriIsocroni::Esito::RuoteInsufficienti);
+    EXPECT_EQ(NumeriIsocroni::cerca(*a, {2, 20, 3, 2, false}).esito, NumeriIsocroni::Esito::MinSuperaMax);
 }
 
 // Levels: the board at the range's last draw, and the past draws' boards against their
@@ -272,16 +256,16 @@ void confrontaLivelli(const cl_archivio &a)
 
 TEST_F(StatisticheTabellone, LevelsMatchFreshBoardsWholeRangeAndFiltered)
 {
-    confrontaLivelli(a());
+    confrontaLivelli(*a);
     filtra();
-    confrontaLivelli(a());
+    confrontaLivelli(*a);
 }
 
 TEST_F(StatisticheTabellone, LevelsWalkStopsAtTheFirstDrawKeepingWhatItFound)
 {
     // A range ending at draw 30: the walk meets draw 1 before all 44 ambo entries.
-    a().finric = 30;
-    const auto l = LivelliSincronismo::calcolaLivelli(a());
+    a->finric = 30;
+    const auto l = LivelliSincronismo::calcolaLivelli(*a);
     EXPECT_LT(l.trovati, 44);
     EXPECT_FALSE(l.interrotta);
     EXPECT_GE(l.etaAmbata[1][5], 0);

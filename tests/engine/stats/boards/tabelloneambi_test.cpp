@@ -2,7 +2,7 @@
 // walk written here: every row's combinations with their numbers, the latest-outing marks,
 // the per-row counts and RSL, the per-combination outings and oldest row, the never-drawn
 // row; then the grids of one wheel and of the ten wheels together.
-#include "engine/stats/tables/archivireali.h"
+#include "engine/stats/tables/provereali.h"
 #include "engine/stats/tables/provereali.h"
 
 #include <core/combinatoria.h>
@@ -181,27 +181,10 @@ std::string differenza(const Modello &m, int w, const RifTabella &t, const cl_ar
     return "";
 }
 
-class TabelloneAmbiReale : public ::testing::Test
+class TabelloneAmbiReale : public ArchiviReali::ProvaLotto
 {
 protected:
-    void SetUp() override
-    {
-        REQUIRE_SHARED_DATA("lotto-storico.txt");
-        s = &ArchiviReali::caricati();
-        ASSERT_TRUE(s->lotto);
-        lotto().attivaTutte();
-        lotto().iniric = 1;
-        lotto().finric = lotto().NumeroEstrazioni;
-    }
-    void TearDown() override
-    {
-        if (s && s->lotto) {
-            lotto().attivaTutte();
-            lotto().iniric = 1;
-            lotto().finric = lotto().NumeroEstrazioni;
-        }
-    }
-    cl_00_archivioita &lotto() { return *s->lotto; }
+    cl_00_archivioita &lotto() { return *a; }
     // A sub-range from 1950 to fifty draws before the end, every fourth draw inactive.
     void filtra()
     {
@@ -224,7 +207,6 @@ protected:
             EXPECT_EQ(differenza(m, w, rif[std::size_t(w)], lotto()), "") << "wheel " << w << " mode " << modo;
         EXPECT_EQ(m.righe(0), m.numAttive);
     }
-    ArchiviReali::Caricati *s = nullptr;
 };
 
 TEST_F(TabelloneAmbiReale, LottoPairsAndTriplesMatchThePlainWalkWholeRangeAndFiltered)

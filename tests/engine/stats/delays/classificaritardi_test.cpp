@@ -257,27 +257,15 @@ Opzioni opzioni(const Caso &k)
     return o;
 }
 
-class ClassificaReale : public ArchiviReali::ProvaReale<Caso, ripristina>
-{
-protected:
-    // The other games' archives are shared with the other tests of the program: put back.
-    void TearDown() override
-    {
-        ArchiviReali::ProvaReale<Caso, ripristina>::TearDown();
-        if (altro)
-            ripristina(*altro);
-    }
-    cl_archivio *altro = nullptr;
-};
+using ClassificaReale = ArchiviReali::ProvaReale<Caso, ripristina>;
 
 TEST_P(ClassificaReale, HoldsTheBestFormationsWithTheirOwnValuesInOrder)
 {
     const Caso &k = GetParam();
-    cl_archivio *g = ArchiviReali::archivioGioco(k.lotto ? 0 : k.gioco);
+    cl_archivio *g = archivioDelCaso();
     if (g == nullptr)
         GTEST_SKIP() << "real archive of game " << k.gioco << " not found in ../shared/data: test skipped";
     cl_archivio &a = *g;
-    altro = &a;
     prepara(a, k);
     PreparaArchivio(a, k.sorte);
     const Opzioni o = opzioni(k);

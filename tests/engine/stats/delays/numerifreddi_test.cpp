@@ -2,7 +2,7 @@
 // listed walking forward, its delays are the counted draws between them, and the run is
 // read off that list; plus the worked example and the edge cases on small archives.
 #include "engine/stats/search/lottopiccolo.h"
-#include "engine/stats/tables/archivireali.h"
+#include "engine/stats/tables/provereali.h"
 
 #include <stats/delays/numerifreddi.h>
 
@@ -37,13 +37,7 @@ const std::set<int> kRuote{1, 4, 11};
 
 void prepara(cl_archivio &a, const Caso &k)
 {
-    a.attivaTutte();
-    a.iniric = k.ini ? k.ini : 1;
-    a.finric = k.fin ? k.fin : a.NumeroEstrazioni;
-    if (k.filtro)
-        for (int e = 1; e <= a.NumeroEstrazioni; ++e)
-            if (e % k.filtro == 0)
-                a.setEstrProc(e, false);
+    ArchiviReali::impostaRicerca(a, k.ini, k.fin, k.filtro);
     for (int n = 1; n <= a.getNN(); ++n)
         a.setNumero(n, kNumeri.count(n) > 0);
     if (a.gioco() == 0)
@@ -194,31 +188,12 @@ std::vector<Freddo> riferimento(const cl_archivio &a, const Caso &k)
     return v;
 }
 
-class NumeriFreddiReali : public ::testing::TestWithParam<Caso>
-{
-protected:
-    void SetUp() override
-    {
-        REQUIRE_SHARED_DATA("lotto-storico.txt");
-        s = &ArchiviReali::installati();
-        ASSERT_TRUE(s->lotto && s->superena);
-    }
-    void TearDown() override
-    {
-        if (s && s->lotto) {
-            cl_archivio *a = ArchiviReali::archivioGioco(GetParam().lotto ? 0 : GetParam().gioco);
-            if (a)
-                ripristina(*a);
-        }
-        ArchiviReali::disinstalla();
-    }
-    ArchiviReali::Caricati *s = nullptr;
-};
+using NumeriFreddiReali = ArchiviReali::ProvaReale<Caso, ripristina>;
 
 TEST_P(NumeriFreddiReali, AgreesWithThePlainReference)
 {
     const Caso &k = GetParam();
-    cl_archivio *g = ArchiviReali::archivioGioco(k.lotto ? 0 : k.gioco);
+    cl_archivio *g = archivioDelCaso();
     if (g == nullptr)
         GTEST_SKIP() << "real archive of game " << k.gioco << " not found in ../shared/data: test skipped";
     cl_archivio &a = *g;

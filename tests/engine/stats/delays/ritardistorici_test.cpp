@@ -160,27 +160,15 @@ std::set<int> numeriDiTesto(const QString &t)
     return s;
 }
 
-class StoriciReali : public ArchiviReali::ProvaReale<Caso>
-{
-protected:
-    // The other games' archives are shared with the other tests of the program: put back.
-    void TearDown() override
-    {
-        ArchiviReali::ProvaReale<Caso>::TearDown();
-        if (altro)
-            ArchiviReali::ripristinaSelezioni(*altro);
-    }
-    cl_archivio *altro = nullptr;
-};
+using StoriciReali = ArchiviReali::ProvaReale<Caso>;
 
 TEST_P(StoriciReali, TheListHoldsTheLongestClosedDelaysOfTheCombinations)
 {
     const Caso &k = GetParam();
-    cl_archivio *g = ArchiviReali::archivioGioco(k.lotto ? 0 : k.gioco);
+    cl_archivio *g = archivioDelCaso();
     if (g == nullptr)
         GTEST_SKIP() << "real archive of game " << k.gioco << " not found in ../shared/data: test skipped";
     cl_archivio &a = *g;
-    altro = &a;
     prepara(a, k);
     const Risultato r = Calcola(a, opzioni(k));
     ASSERT_TRUE(r.completato);
@@ -275,77 +263,69 @@ TEST_F(StoriciPiccoli, TextsBarAndFirstHit)
     EXPECT_EQ(elenco(3, 2), QStringLiteral("07.12.45=2"));
 }
 
-// Ambata in pairs: 7 and 12 out together close the pair 7.12 once, though both of its
-// numbers reach it and another entry of equal delay comes between.
-TEST_F(StoriciPiccoli, APairClosedByBothItsNumbersIsListedOnce)
+// Small archives of Bari and the Nazionale whose closed delays fall on one draw in ways the
+// list must count once per combination (and per wheel when the wheels are apart).
+struct Chiusura
 {
-    using E = LottoPiccolo::Estrazione;
-    auto a = LottoPiccolo::archivio({E{{60, 61, 62, 63, 64}}, E{{45, 61, 62, 63, 64}}, E{{70, 71, 72, 73, 74}},
-                                     E{{7, 12, 80, 81, 82}}});
+    const char *nome;
+    std::vector<LottoPiccolo::Estrazione> estrazioni;
+    std::set<int> ruote, numeri;
+    int k, h;
+    bool separate;
+    const char *atteso; // with separate wheels %1 stands for Bari's code and %2 for the Nazionale's
+};
+
+using E = LottoPiccolo::Estrazione;
+const Chiusura kChiusure[] = {
+    // Ambata in pairs: 7 and 12 out together close the pair 7.12 once, though both of its
+    // numbers reach it and another entry of equal delay comes between.
+    {"APairClosedByBothItsNumbersIsListedOnce",
+     {E{{60, 61, 62, 63, 64}}, E{{45, 61, 62, 63, 64}}, E{{70, 71, 72, 73, 74}}, E{{7, 12, 80, 81, 82}}},
+     {1}, {7, 12, 45, 50}, 2, 1, false, "07.12=3 07.50=3 12.50=3 07.45=1"},
+    // Wheels apart: 7 closing the same delay on Bari and on the Nazionale in one draw is two
+    // entries, one per wheel.
+    {"SeparateWheelsKeepTheSameCombinationOnEachWheel",
+     {E{{60, 61, 62, 63, 64}, {60, 61, 62, 63, 64}}, E{{12, 61, 62, 63, 64}, {60, 61, 62, 63, 64}},
+      E{{70, 71, 72, 73, 74}, {70, 71, 72, 73, 74}}, E{{7, 80, 81, 82, 83}, {7, 84, 85, 86, 87}}},
+     {1, 11}, {7, 12}, 1, 1, true, "7 %1=3 7 %2=3 12 %1=1"},
+    // United wheels, k = h: a pair out on two wheels of one draw, in a different order on each,
+    // closes its delay once (its text in the order of the first wheel), also above a shorter
+    // entry.
+    {"APairOutOnTwoUnitedWheelsInEitherOrderIsListedOnce",
+     {E{{60, 61, 62, 63, 64}, {60, 61, 62, 63, 64}}, E{{45, 50, 62, 63, 64}, {60, 61, 62, 63, 64}},
+      E{{70, 71, 72, 73, 74}, {70, 71, 72, 73, 74}}, E{{12, 80, 81, 7, 83}, {7, 84, 12, 86, 87}}},
+     {1, 11}, {7, 12, 45, 50}, 2, 2, false, "12.07=3 45.50=1"},
+};
+
+class ChiusureInUnaEstrazione : public StoriciPiccoli, public ::testing::WithParamInterface<Chiusura>
+{
+};
+
+TEST_P(ChiusureInUnaEstrazione, AreListedOncePerCombination)
+{
+    const Chiusura &c = GetParam();
+    auto a = LottoPiccolo::archivio(c.estrazioni);
     ASSERT_TRUE(a);
     for (int w = 1; w <= 11; ++w)
-        a->setRuotaSel(w, w == 1);
+        a->setRuotaSel(w, c.ruote.count(w) > 0);
     for (int n = 1; n <= 90; ++n)
-        a->setNumero(n, n == 7 || n == 12 || n == 45 || n == 50);
+        a->setNumero(n, c.numeri.count(n) > 0);
     Opzioni o;
     o.posizioni = TuttePosizioni();
-    o.numeri = 2;
-    o.sorte = 1;
+    o.numeri = c.k;
+    o.sorte = c.h;
+    o.separate = c.separate;
     QStringList l;
     for (const Voce &v : Calcola(*a, o).classifica)
-        l << QStringLiteral("%1=%2").arg(v.testo).arg(v.ritardo);
-    EXPECT_EQ(l.join(QLatin1Char(' ')).toStdString(), "07.12=3 07.50=3 12.50=3 07.45=1");
+        l << (c.separate ? QStringLiteral("%1 %2=%3").arg(v.testo, v.ruote).arg(v.ritardo)
+                         : QStringLiteral("%1=%2").arg(v.testo).arg(v.ritardo));
+    const QString atteso = c.separate ? QString::fromLatin1(c.atteso).arg(Principale::SiglaRuota(1), Principale::SiglaRuota(11))
+                                      : QString::fromLatin1(c.atteso);
+    EXPECT_EQ(l.join(QLatin1Char(' ')).toStdString(), atteso.toStdString());
 }
 
-// Wheels apart: 7 closing the same delay on Bari and on the Nazionale in one draw is two
-// entries, one per wheel.
-TEST_F(StoriciPiccoli, SeparateWheelsKeepTheSameCombinationOnEachWheel)
-{
-    using E = LottoPiccolo::Estrazione;
-    auto a = LottoPiccolo::archivio({E{{60, 61, 62, 63, 64}, {60, 61, 62, 63, 64}},
-                                     E{{12, 61, 62, 63, 64}, {60, 61, 62, 63, 64}},
-                                     E{{70, 71, 72, 73, 74}, {70, 71, 72, 73, 74}},
-                                     E{{7, 80, 81, 82, 83}, {7, 84, 85, 86, 87}}});
-    ASSERT_TRUE(a);
-    for (int w = 1; w <= 11; ++w)
-        a->setRuotaSel(w, w == 1 || w == 11);
-    for (int n = 1; n <= 90; ++n)
-        a->setNumero(n, n == 7 || n == 12);
-    Opzioni o;
-    o.posizioni = TuttePosizioni();
-    o.numeri = 1;
-    o.sorte = 1;
-    o.separate = true;
-    QStringList l;
-    for (const Voce &v : Calcola(*a, o).classifica)
-        l << QStringLiteral("%1 %2=%3").arg(v.testo, v.ruote).arg(v.ritardo);
-    EXPECT_EQ(l.join(QLatin1Char(' ')).toStdString(),
-              (QStringLiteral("7 %1=3 7 %2=3 12 %1=1").arg(Principale::SiglaRuota(1), Principale::SiglaRuota(11))).toStdString());
-}
-
-// United wheels, k = h: a pair out on two wheels of one draw, in a different order on each,
-// closes its delay once (its text in the order of the first wheel), also above a shorter entry.
-TEST_F(StoriciPiccoli, APairOutOnTwoUnitedWheelsInEitherOrderIsListedOnce)
-{
-    using E = LottoPiccolo::Estrazione;
-    auto a = LottoPiccolo::archivio({E{{60, 61, 62, 63, 64}, {60, 61, 62, 63, 64}},
-                                     E{{45, 50, 62, 63, 64}, {60, 61, 62, 63, 64}},
-                                     E{{70, 71, 72, 73, 74}, {70, 71, 72, 73, 74}},
-                                     E{{12, 80, 81, 7, 83}, {7, 84, 12, 86, 87}}});
-    ASSERT_TRUE(a);
-    for (int w = 1; w <= 11; ++w)
-        a->setRuotaSel(w, w == 1 || w == 11);
-    for (int n = 1; n <= 90; ++n)
-        a->setNumero(n, n == 7 || n == 12 || n == 45 || n == 50);
-    Opzioni o;
-    o.posizioni = TuttePosizioni();
-    o.numeri = 2;
-    o.sorte = 2;
-    QStringList l;
-    for (const Voce &v : Calcola(*a, o).classifica)
-        l << QStringLiteral("%1=%2").arg(v.testo).arg(v.ritardo);
-    EXPECT_EQ(l.join(QLatin1Char(' ')).toStdString(), "12.07=3 45.50=1");
-}
+INSTANTIATE_TEST_SUITE_P(Casi, ChiusureInUnaEstrazione, ::testing::ValuesIn(kChiusure),
+                         [](const auto &info) { return std::string(info.param.nome); });
 
 TEST(RitardiStorici, TheoryColumns)
 {

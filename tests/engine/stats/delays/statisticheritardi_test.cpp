@@ -30,13 +30,7 @@ struct Caso
 
 void prepara(cl_archivio &a, const Caso &k)
 {
-    a.attivaTutte();
-    a.iniric = k.ini ? k.ini : 1;
-    a.finric = k.fin ? k.fin : a.NumeroEstrazioni;
-    if (k.filtro)
-        for (int e = 1; e <= a.NumeroEstrazioni; ++e)
-            if (e % k.filtro == 0)
-                a.setEstrProc(e, false);
+    ArchiviReali::impostaRicerca(a, k.ini, k.fin, k.filtro);
     if (a.gioco() == 0)
         for (int w = 1; w <= 11; ++w)
             a.setRuotaSel(w, k.ruote.count(w) > 0);

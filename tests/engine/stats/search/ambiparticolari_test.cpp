@@ -229,9 +229,7 @@ TEST(AmbiParticolari, AgreesWithThePlainRulesOnTheRealLotto)
         for (std::size_t i = 0; i < v.size(); ++i)
             ASSERT_EQ(v[i][10], (long long)(i + 1));
     }
-    a.attivaTutte();
-    a.iniric = 1;
-    a.finric = a.NumeroEstrazioni;
+    ArchiviReali::impostaRicerca(a);
 }
 
 // Examples of the rules on small archives: Bari (1) and the Nazionale (11).
@@ -324,12 +322,9 @@ TEST(AmbiParticolari, RefusalsAndTheRelationsWithoutDirection)
 TEST(AmbiParticolari, AStoppedScanKeepsItsMatches)
 {
     REQUIRE_SHARED_DATA("lotto-storico.txt");
-    ArchiviReali::Caricati &s = ArchiviReali::caricati();
-    ASSERT_TRUE(s.lotto);
-    cl_00_archivioita &a = *s.lotto;
-    a.attivaTutte();
-    a.iniric = 1;
-    a.finric = a.NumeroEstrazioni;
+    cl_00_archivioita *lotto = ArchiviReali::lottoIntero();
+    ASSERT_TRUE(lotto);
+    cl_00_archivioita &a = *lotto;
     const ParametriAmbi p = parametri(0, {true, true, true}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
     FermaSubito ferma;
     RisultatoAmbi r;

@@ -1,7 +1,7 @@
 // The one-pass explosion, pairings and wheel detail against the formation statistics of
 // each combination (clFormazione::calcolaStat, one pass per combination) and plain loops,
 // on the real Lotto and SuperEnalotto archives, whole range and a filtered sub-range.
-#include "../tables/archivireali.h"
+#include "../tables/provereali.h"
 
 #include <stats/search/combinazioniricerca.h>
 #include <stats/search/ricercaformazioni.h>
@@ -17,10 +17,6 @@ using namespace RicercaArchivio;
 
 namespace combinazioniricerca_test {
 
-// The real archives, loaded once per test program.
-using Stato = ArchiviReali::Caricati;
-Stato &stato() { return ArchiviReali::caricati(); }
-
 struct Caso
 {
     QString testo;
@@ -32,13 +28,7 @@ struct Caso
 
 void prepara(cl_archivio &a, const Caso &c)
 {
-    a.attivaTutte();
-    a.iniric = c.ini ? c.ini : 1;
-    a.finric = c.fin ? c.fin : a.NumeroEstrazioni;
-    if (c.filtro)
-        for (int e = 1; e <= a.NumeroEstrazioni; ++e)
-            if (e % c.filtro == 0)
-                a.setEstrProc(e, false);
+    ArchiviReali::impostaRicerca(a, c.ini, c.fin, c.filtro);
 }
 
 Risultato risultato(const cl_archivio &a, const Caso &c)
@@ -89,25 +79,23 @@ void confronta(const cl_archivio &a, const Caso &c, const std::vector<StatCombin
     EXPECT_GT(frequenze, 0);
 }
 
-class CombinazioniReali : public ::testing::Test
+// The archives set as the program's ones during the test.
+class CombinazioniReali : public ArchiviReali::ProvaDueGiochi
 {
 protected:
     void SetUp() override
     {
-        REQUIRE_SHARED_DATA("lotto-storico.txt");
-        REQUIRE_SHARED_DATA("superenalotto.txt");
-        s = &stato();
-        ASSERT_TRUE(s->lotto && s->superena);
-        Principale::ImpostaCartellaDati(s->cartella->path());
+        ProvaDueGiochi::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         Principale::ImpostaArchivio(0, s->lotto.get());
         Principale::ImpostaArchivio(1, s->superena.get());
     }
     void TearDown() override
     {
-        Principale::ImpostaArchivio(0, nullptr);
-        Principale::ImpostaArchivio(1, nullptr);
+        ProvaDueGiochi::TearDown();
+        ArchiviReali::disinstalla();
     }
-    Stato *s = nullptr;
 };
 
 const std::vector<int> kTutte = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};

@@ -207,12 +207,9 @@ namespace numerispia_test {
 TEST(NumeriSpia, AgreesWithThePlainRulesOnTheRealLotto)
 {
     REQUIRE_SHARED_DATA("lotto-storico.txt");
-    ArchiviReali::Caricati &s = ArchiviReali::caricati();
-    ASSERT_TRUE(s.lotto);
-    cl_00_archivioita &a = *s.lotto;
-    a.attivaTutte();
-    a.iniric = 1;
-    a.finric = a.NumeroEstrazioni;
+    cl_00_archivioita *lotto = ArchiviReali::lottoIntero();
+    ASSERT_TRUE(lotto);
+    cl_00_archivioita &a = *lotto;
     seleziona(a, 1, 90);
     // Spy number 1 at Ambata, each wheel verified on itself, numbers and pairs.
     for (int tipo : {1, 2}) {
@@ -266,9 +263,7 @@ TEST(NumeriSpia, AgreesWithThePlainRulesOnTheRealLotto)
     // "None of the spy numbers" (sorte 0) across the start of the Nazionale: before it the
     // wheel holds no event and stops no cycle.
     seleziona(a, 1, 90);
-    a.attivaTutte();
-    a.iniric = 3700;
-    a.finric = 4100;
+    ArchiviReali::impostaRicerca(a, 3700, 4100);
     {
         ParametriSpia p = parametri(QStringLiteral("1.2.3.4.5.6.7.8.9.10.11.12.13.14.15.16.17.18"), 0, 1, 5);
         p.durata = 3;
@@ -345,19 +340,12 @@ TEST(NumeriSpia, AgreesOnTheOtherGamesOverAFilteredRange)
         ASSERT_NE(c.a, nullptr);
         cl_archivio &a = *c.a;
         SCOPED_TRACE(a.gioco());
-        a.attivaTutte();
-        a.iniric = c.ini;
-        a.finric = c.fin;
-        for (int e = 1; e <= a.NumeroEstrazioni; ++e)
-            if (e % 4 == 0)
-                a.setEstrProc(e, false);
+        ArchiviReali::impostaRicerca(a, c.ini, c.fin, 4);
         seleziona(a, 1, a.getNN());
         ParametriSpia p = parametri(QString::fromLatin1(c.formazione), c.sorte, c.tipo, a.getNE());
         p.durata = c.durata;
         confronta(a, p, c.numeri);
-        a.attivaTutte();
-        a.iniric = 1;
-        a.finric = a.NumeroEstrazioni;
+        ArchiviReali::impostaRicerca(a);
     }
 }
 
@@ -428,12 +416,9 @@ public:
 TEST(NumeriSpia, AStoppedScanShowsItsPartialCounts)
 {
     REQUIRE_SHARED_DATA("lotto-storico.txt");
-    ArchiviReali::Caricati &s = ArchiviReali::caricati();
-    ASSERT_TRUE(s.lotto);
-    cl_00_archivioita &a = *s.lotto;
-    a.attivaTutte();
-    a.iniric = 1;
-    a.finric = a.NumeroEstrazioni;
+    cl_00_archivioita *lotto = ArchiviReali::lottoIntero();
+    ASSERT_TRUE(lotto);
+    cl_00_archivioita &a = *lotto;
     seleziona(a, 1, 90);
     const ParametriSpia p = parametri(QStringLiteral("1"), 1, 2, 5);
     FermaSpia ferma;
@@ -480,9 +465,7 @@ TEST(NumeriSpia, GridsAndTheSpyDraws)
     ArchiviReali::Caricati &s = ArchiviReali::caricati();
     ASSERT_TRUE(s.lotto);
     cl_00_archivioita &a = *s.lotto;
-    a.attivaTutte();
-    a.iniric = 1;
-    a.finric = a.NumeroEstrazioni;
+    ArchiviReali::impostaRicerca(a);
     seleziona(a, 1, 20);
     ParametriSpia p = parametri(QStringLiteral("1.2"), 1, 3, 5);
     RisultatoSpia r;

@@ -116,13 +116,7 @@ TEST(RicercaDate, AgreesWithThePlainRulesOnTheRealLotto)
     };
     for (const Caso &c : casi) {
         SCOPED_TRACE(int(&c - casi));
-        a.attivaTutte();
-        a.iniric = c.ini ? c.ini : 1;
-        a.finric = c.fin ? c.fin : a.NumeroEstrazioni;
-        if (c.filtro)
-            for (int e = 1; e <= a.NumeroEstrazioni; ++e)
-                if (e % c.filtro == 0)
-                    a.setEstrProc(e, false);
+        ArchiviReali::impostaRicerca(a, c.ini, c.fin, c.filtro);
         RisultatoDate r;
         ASSERT_TRUE(CercaDate(a, c.p, r).ok);
         const Rif R = riferimento(a, c.p);

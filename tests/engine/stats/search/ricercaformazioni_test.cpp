@@ -2,7 +2,7 @@
 // (loops over draws, wheels, positions and formations, no masks), on the real archives of
 // every game, whole range and filtered sub-ranges; the ambetto examples on a
 // small archive made in the test.
-#include "../tables/archivireali.h"
+#include "../tables/provereali.h"
 
 #include <stats/search/ricercaformazioni.h>
 
@@ -317,13 +317,7 @@ Rif riferimento(const cl_archivio &a, const Domanda &d)
 
 void prepara(cl_archivio &a, const Domanda &d)
 {
-    a.attivaTutte();
-    a.iniric = d.ini ? d.ini : 1;
-    a.finric = d.fin ? d.fin : a.NumeroEstrazioni;
-    if (d.filtro)
-        for (int e = 1; e <= a.NumeroEstrazioni; ++e)
-            if (e % d.filtro == 0)
-                a.setEstrProc(e, false);
+    ArchiviReali::impostaRicerca(a, d.ini, d.fin, d.filtro);
 }
 
 Parametri parametri(const cl_archivio &a, const Domanda &d)
@@ -413,10 +407,6 @@ void confronta(const cl_archivio &a, const Domanda &d)
     }
 }
 
-// The real archives, loaded once per test program.
-using Stato = ArchiviReali::Caricati;
-Stato &stato() { return ArchiviReali::caricati(); }
-
 std::vector<std::vector<int>> casuali(int quante, int numeri, unsigned seme, int nn = 90)
 {
     std::mt19937 g(seme);
@@ -431,19 +421,7 @@ std::vector<std::vector<int>> casuali(int quante, int numeri, unsigned seme, int
     return r;
 }
 
-class RicercaReale : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        REQUIRE_SHARED_DATA("lotto-storico.txt");
-        REQUIRE_SHARED_DATA("superenalotto.txt");
-        s = &stato();
-        ASSERT_TRUE(s->lotto && s->superena);
-        Principale::ImpostaCartellaDati(s->cartella->path());
-    }
-    Stato *s = nullptr;
-};
+using RicercaReale = ArchiviReali::ProvaDueGiochi;
 
 const std::set<int> kUndici = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
 

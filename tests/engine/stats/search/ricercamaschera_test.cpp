@@ -138,13 +138,7 @@ TEST(RicercaMaschera, AgreesWithThePlainRulesOnTheRealLotto)
     };
     for (const Caso &c : casi) {
         SCOPED_TRACE(c.nome);
-        a.attivaTutte();
-        a.iniric = c.ini ? c.ini : 1;
-        a.finric = c.fin ? c.fin : a.NumeroEstrazioni;
-        if (c.filtro)
-            for (int e = 1; e <= a.NumeroEstrazioni; ++e)
-                if (e % c.filtro == 0)
-                    a.setEstrProc(e, false);
+        ArchiviReali::impostaRicerca(a, c.ini, c.fin, c.filtro);
         RisultatoMaschera r;
         ASSERT_TRUE(CercaMaschera(a, c.p, r).ok);
         const Rif R = riferimento(a, c.p);
@@ -154,9 +148,7 @@ TEST(RicercaMaschera, AgreesWithThePlainRulesOnTheRealLotto)
         EXPECT_EQ(r.ritardo, R.rit);
         EXPECT_EQ(r.storico, R.sto);
     }
-    a.attivaTutte();
-    a.iniric = 1;
-    a.finric = a.NumeroEstrazioni;
+    ArchiviReali::impostaRicerca(a);
 }
 
 // An undrawn wheel meets no constraint (not even "P" or "G"); the constraints of one wheel

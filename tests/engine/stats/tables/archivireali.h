@@ -148,6 +148,19 @@ inline bool scriviArchivio(const QString &cartella, int gioco, const QString &no
     return SafeFile::save(cartella + QStringLiteral("Archivi/") + nome, FormatoArchivi::codifica(gioco, d));
 }
 
+// Every draw active and the search range ini..fin, 0 standing for the archive's first or last
+// draw; with ogni above 0, every draw whose number is a multiple of it switched off.
+inline void impostaRicerca(cl_archivio &a, int ini = 0, int fin = 0, int ogni = 0)
+{
+    a.attivaTutte();
+    a.iniric = ini ? ini : 1;
+    a.finric = fin ? fin : a.NumeroEstrazioni;
+    if (ogni)
+        for (int e = 1; e <= a.NumeroEstrazioni; ++e)
+            if (e % ogni == 0)
+                a.setEstrProc(e, false);
+}
+
 // The archives read from the data folder now set (Principale::CartellaDati); the whole
 // archive as the active range, every draw active.
 template <typename T>
@@ -235,6 +248,16 @@ inline Caricati &caricati()
     }
     Principale::ImpostaCartellaDati(s.cartella->path());
     return s;
+}
+
+// The real Lotto archive of caricati(), the whole archive as the range and every draw active;
+// null when it could not be read.
+inline cl_00_archivioita *lottoIntero()
+{
+    cl_00_archivioita *a = caricati().lotto.get();
+    if (a)
+        impostaRicerca(*a);
+    return a;
 }
 
 // The real archives of the other games, laid beside those of caricati() once per test program:

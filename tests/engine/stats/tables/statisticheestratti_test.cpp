@@ -131,10 +131,6 @@ void confrontaCella(const Cella &a, const Cella &o, const QString &c, Differenze
     }
 }
 
-// The real archives, loaded once per test program.
-using Stato = ArchiviReali::Caricati;
-Stato &stato() { return ArchiviReali::caricati(); }
-
 // A choice of range, filters, numbers, wheels, positions and k.
 struct Caso
 {
@@ -149,13 +145,7 @@ struct Caso
 
 void prepara(cl_archivio &a, const Caso &k)
 {
-    a.attivaTutte();
-    a.iniric = k.ini ? k.ini : 1;
-    a.finric = k.fin ? k.fin : a.NumeroEstrazioni;
-    if (k.filtro)
-        for (int e = 1; e <= a.NumeroEstrazioni; ++e)
-            if (e % k.filtro == 0)
-                a.setEstrProc(e, false);
+    ArchiviReali::impostaRicerca(a, k.ini, k.fin, k.filtro);
     for (int n = 1; n <= a.getNN(); ++n)
         a.setNumero(n, !k.esclusi.count(n));
     if (a.gioco() == 0)
@@ -181,19 +171,7 @@ bool lottoContato(const cl_archivio &a, int e)
     return false;
 }
 
-class StatisticheReali : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        REQUIRE_SHARED_DATA("lotto-storico.txt");
-        REQUIRE_SHARED_DATA("superenalotto.txt");
-        s = &stato();
-        ASSERT_TRUE(s->lotto && s->superena);
-        Principale::ImpostaCartellaDati(s->cartella->path());
-    }
-    Stato *s = nullptr;
-};
+using StatisticheReali = ArchiviReali::ProvaDueGiochi;
 
 const std::set<int> kTutteLeRuote = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
 

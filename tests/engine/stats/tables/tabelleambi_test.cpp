@@ -160,13 +160,7 @@ struct Caso
 
 void prepara(cl_archivio &a, const Caso &k)
 {
-    a.attivaTutte();
-    a.iniric = k.ini ? k.ini : 1;
-    a.finric = k.fin ? k.fin : a.NumeroEstrazioni;
-    if (k.filtroEstr)
-        for (int e = 1; e <= a.NumeroEstrazioni; ++e)
-            if (e % k.filtroEstr == 0)
-                a.setEstrProc(e, false);
+    ArchiviReali::impostaRicerca(a, k.ini, k.fin, k.filtroEstr);
     for (int n = 1; n <= 90; ++n)
         a.setNumero(n, !k.esclusi.count(n));
     if (a.gioco() == 0)

@@ -1,6 +1,6 @@
 // The board statistics window driven offscreen on the real Lotto archive: the grid from the
 // core, the heading, the highlight and its refusal of a ratio that is no number.
-#include "engine/stats/tables/archivireali.h"
+#include "ui/stats/finestrareale.h"
 
 #include <controls/vqbuttons_h.h>
 #include <core/avvisi.h>
@@ -27,14 +27,16 @@
 
 namespace frmstatana_test {
 
-TEST(FinestraStatAna, RunShowsTheCoreGridAndTheHighlightRefusesANonNumber)
+class FinestraStatAnaReale : public FinestreReali::Prova<frmStatAna>
 {
-    REQUIRE_SHARED_DATA("lotto-storico.txt");
-    ArchiviReali::Caricati *s = &ArchiviReali::installati();
-    ASSERT_TRUE(s->lotto);
-    QStringList messaggi;
-    const auto prima = Avvisi::imposta([&](const Avvisi::Messaggio &m) { messaggi << m.testo; });
-    std::unique_ptr<frmStatAna> f(ApriStatisticheTabellone(nullptr));
+protected:
+    FinestraStatAnaReale() : Prova(FinestreReali::Archivi::Lotto, QStringLiteral("statana_")) {}
+    frmStatAna *apri() override { return ApriStatisticheTabellone(nullptr); }
+};
+using FinestraStatAna = FinestraStatAnaReale;
+
+TEST_F(FinestraStatAna, RunShowsTheCoreGridAndTheHighlightRefusesANonNumber)
+{
     EXPECT_FALSE(f->CmdEvidenzia->isEnabled());
     f->Combo1->setCurrentIndex(2);
     f->CmdElabora->Click();
@@ -52,11 +54,7 @@ TEST(FinestraStatAna, RunShowsTheCoreGridAndTheHighlightRefusesANonNumber)
     EXPECT_EQ(messaggi.size(), 1);
     EXPECT_TRUE(f->evidenzia("0,5"));
     f->resize(1300, 650);
-    f->show();
-    QApplication::processEvents();
-    Fotografie::salva(f->grab(), QStringLiteral("statana_firenze.png"));
-    Avvisi::imposta(prima);
-    ArchiviReali::disinstalla();
+    fotografa(QStringLiteral("firenze"));
 }
 
 // The board of one wheel counted from the archive's text over draws ini..fin: after draw d
@@ -82,29 +80,6 @@ struct Tabellone
                 return 0;
         return x;
     }
-};
-
-class FinestraStatAnaReale : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        REQUIRE_SHARED_DATA("lotto-storico.txt");
-        s = &ArchiviReali::installati();
-        ASSERT_TRUE(s->lotto);
-        m_prima = Avvisi::imposta([this](const Avvisi::Messaggio &m) { messaggi << m.testo; });
-        f.reset(ApriStatisticheTabellone(nullptr));
-    }
-    void TearDown() override
-    {
-        f.reset();
-        Avvisi::imposta(m_prima);
-        ArchiviReali::disinstalla();
-    }
-    ArchiviReali::Caricati *s = nullptr;
-    std::unique_ptr<frmStatAna> f;
-    QStringList messaggi;
-    Avvisi::Gestore m_prima;
 };
 
 // Two ranges and two wheels run one after the other in one window: the numbers on the board
@@ -165,9 +140,7 @@ TEST_F(FinestraStatAnaReale, EscPartWayLeavesNoEarlierTable)
     EXPECT_FALSE(f->CmdEvidenzia->isEnabled());
     EXPECT_TRUE(messaggi.isEmpty());
     f->resize(1300, 650);
-    f->show();
-    QApplication::processEvents();
-    Fotografie::salva(f->grab(), QStringLiteral("statana_interrotta.png"));
+    fotografa(QStringLiteral("interrotta"));
 }
 
 } // namespace frmstatana_test

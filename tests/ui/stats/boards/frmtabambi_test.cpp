@@ -1,7 +1,7 @@
 // The pair and triple table window driven offscreen on the real archives through its
 // controls: the one-wheel, all-wheels and other-game views against the core's grids, the
 // drag label, the search dialog and its result window, and pictures of the windows.
-#include "engine/stats/tables/archivireali.h"
+#include "ui/stats/finestrareale.h"
 
 #include <archives/cl_02_10elotto.h>
 #include <common/frmgrid.h>
@@ -40,32 +40,11 @@
 
 namespace frmtabambi_test {
 
-void foto(QWidget *w, const QString &nome, QSize dimensione = QSize(1300, 700))
-{
-    w->resize(dimensione);
-    w->show();
-    QApplication::processEvents();
-    Fotografie::salva(w->grab(), QStringLiteral("tabambi_") + nome + QStringLiteral(".png"));
-}
-
-class FinestraTabAmbi : public ::testing::Test
+class FinestraTabAmbi : public FinestreReali::Prova<QWidget>
 {
 protected:
-    void SetUp() override
-    {
-        REQUIRE_SHARED_DATA("lotto-storico.txt");
-        REQUIRE_SHARED_DATA("superenalotto.txt");
-        s = &ArchiviReali::installati();
-        ASSERT_TRUE(s->lotto && s->superena);
-        for (int n = 1; n <= 90; ++n)
-            s->lotto->setNumero(n, true);
-        m_prima = Avvisi::imposta([this](const Avvisi::Messaggio &m) { messaggi << m.testo; });
-    }
-    void TearDown() override
-    {
-        Avvisi::imposta(m_prima);
-        ArchiviReali::disinstalla();
-    }
+    FinestraTabAmbi() : Prova(FinestreReali::Archivi::LottoESuperEnalotto, QStringLiteral("tabambi_"), QSize(1300, 700)) {}
+    void prepara() override { FinestreReali::selezionaNumeri(*a); }
     // Answers the next modal dialog: fill sets its controls, then it is confirmed.
     template <typename D, typename F>
     void rispondi(F fill)
@@ -75,9 +54,6 @@ protected:
             d->conferma();
         });
     }
-    ArchiviReali::Caricati *s = nullptr;
-    QStringList messaggi;
-    Avvisi::Gestore m_prima;
 };
 
 TEST_F(FinestraTabAmbi, PairTableOfBariMatchesTheCoreAndDragsItsCombination)
@@ -100,7 +76,7 @@ TEST_F(FinestraTabAmbi, PairTableOfBariMatchesTheCoreAndDragsItsCombination)
     EXPECT_EQ(f->testoTrascinamento(1, 2), g.TextMatrix(1, 2) + "\tBa");
     EXPECT_EQ(f->testoTrascinamento(1, 1), "");
     EXPECT_TRUE(g.Tag().startsWith("Tabellone Analitico Ambi\r\nDa "));
-    foto(f.get(), "ambi_bari");
+    fotografa(f.get(), "ambi_bari");
 }
 
 TEST_F(FinestraTabAmbi, TripleTableOfAllWheelsAndItsDrag)
@@ -116,7 +92,7 @@ TEST_F(FinestraTabAmbi, TripleTableOfAllWheelsAndItsDrag)
     EXPECT_EQ(g.TextMatrix(1, 0), "0");
     EXPECT_LE(g.Rows(), TabelloneAmbi::kRigheBande + 1);
     EXPECT_EQ(f->testoTrascinamento(1, 3), g.TextMatrix(1, 3) + "\tCa");
-    foto(f.get(), "terni_tutte");
+    fotografa(f.get(), "terni_tutte");
 }
 
 TEST_F(FinestraTabAmbi, OtherGamesSwitchTheirOptionsAndShowTheirTable)
@@ -132,7 +108,7 @@ TEST_F(FinestraTabAmbi, OtherGamesSwitchTheirOptionsAndShowTheirTable)
     EXPECT_EQ(f->grid->TextMatrix(0, 22), "21 (6-7)");
     EXPECT_TRUE(f->pannello(2).endsWith(" [4005 AMBI TOTALI]"));
     EXPECT_FALSE(f->pulsante("ricerca")->isEnabled()) << "searches work on the Lotto only";
-    foto(f.get(), "ambi_superenalotto");
+    fotografa(f.get(), "ambi_superenalotto");
 
     // The 10eLotto, derived from the real Lotto draws: 190 pair columns, and the triple
     // table (1,140 columns) cut at delay 300 with its message.
@@ -147,7 +123,7 @@ TEST_F(FinestraTabAmbi, OtherGamesSwitchTheirOptionsAndShowTheirTable)
     ASSERT_TRUE(f->elabora());
     EXPECT_EQ(f->grid->Cols(), 196);
     EXPECT_EQ(f->grid->TextMatrix(0, 191), "190 (19-20)");
-    foto(f.get(), "ambi_10elotto");
+    fotografa(f.get(), "ambi_10elotto");
     std::unique_ptr<frmTabAmbi> t(ApriTabelloneAmbi(nullptr, 3, 2));
     ASSERT_TRUE(t->elabora());
     EXPECT_EQ(t->grid->Cols(), 1146);
@@ -179,7 +155,7 @@ TEST_F(FinestraTabAmbi, SearchDialogChecksItsInputAndOpensTheResults)
     EXPECT_EQ(r->grid->TextMatrix(0, 3), "Formazione/i");
     EXPECT_GT(r->grid->Rows(), 1);
     EXPECT_GE(r->grid->TextMatrix(1, 0).toInt(), 60);
-    foto(r.get(), "ricerca_intatti", QSize(1000, 500));
+    fotografa(r.get(), "ricerca_intatti", QSize(1000, 500));
 }
 
 using Ambo = std::pair<int, int>;
@@ -261,7 +237,7 @@ TEST_F(FinestraTabAmbi, RangeAndWheelChangesRefreshTheRowsAndTheStatusBar)
     EXPECT_FALSE(f->pannello(2).contains("Bari"));
     EXPECT_FALSE(g.Tag().contains("Bari"));
     EXPECT_TRUE(g.Tag().contains(f->pannello(1)));
-    foto(f.get(), "ambi_tutte_parte");
+    fotografa(f.get(), "ambi_tutte_parte");
 
     f->Combo1->setCurrentIndex(4);
     emit f->Combo1->activated(4);
@@ -306,7 +282,7 @@ TEST_F(FinestraTabAmbi, EscDuringTheScanSaysSoAndKeepsTheEarlierTable)
         EXPECT_TRUE(f->pulsante("ricerca")->isEnabled());
         EXPECT_FALSE(f->modello().ruote.empty()) << "the searches read the table on show";
         EXPECT_TRUE(messaggi.isEmpty());
-        foto(f.get(), "ambi_interrotta");
+        fotografa(f.get(), "ambi_interrotta");
         f->Combo1->setCurrentIndex(0);
         emit f->Combo1->activated(0);
         f->Combo2->setCurrentIndex(0);
@@ -421,7 +397,7 @@ TEST_F(FinestraTabAmbi, AllWheelsBandsMatchACountFromTheArchiveText)
                     lette.insert({k, g.TextMatrix(riga, k + 1)});
         EXPECT_EQ(lette, attese);
     }
-    foto(f.get(), "ambi_tutte_sottointervallo");
+    fotografa(f.get(), "ambi_tutte_sottointervallo");
 }
 
 // The table shown after the draws of the archive change: the status bar (and the print
@@ -456,7 +432,7 @@ TEST_F(FinestraTabAmbi, AChangeOfTheDrawsIsSaidOverTheTableOfThePreviousArchive)
             EXPECT_EQ(f->pannello(1), "Archivio modificato, premere Elabora. Tabella precedente: " + intervallo);
             EXPECT_TRUE(f->grid->Tag().contains(f->pannello(1)));
             EXPECT_FALSE(f->pulsante("ricerca")->isEnabled()) << "no search in the previous archive's table";
-            foto(f.get(), "ambi_archivio_modificato");
+            fotografa(f.get(), "ambi_archivio_modificato");
             ASSERT_TRUE(f->elabora());
         }
         EXPECT_EQ(f->pannello(1), intervallo);

@@ -1,7 +1,7 @@
 // The geometric pattern window driven offscreen on the real Lotto archive: the pattern
 // cells cycle on click, pattern files round-trip and bad ones change nothing, the search
 // fills the results from the core, a dash date opens nothing; pictures for a look.
-#include "engine/stats/tables/archivireali.h"
+#include "ui/stats/finestrareale.h"
 
 #include <common/ctlnumsel.h>
 #include <common/frmgrid.h>
@@ -10,12 +10,12 @@
 #include <core/impostazioni.h>
 #include <core/principale.h>
 #include <platform/flexgrid.h>
-#include <print/cl_stampa.h>
 #include <stats/boards/apristatistichetabellone.h>
 #include <stats/boards/geometrica.h>
 #include <stats/boards/grigliageometrica.h>
 
 #include "support/fotografie.h"
+#include "support/stampaintesto.h"
 #include "support/testpaths.h"
 
 #include <QApplication>
@@ -30,27 +30,11 @@
 
 namespace geometrica_test {
 
-class FinestraGeometrica : public ::testing::Test
+class FinestraGeometrica : public FinestreReali::Prova<geometrica>
 {
 protected:
-    void SetUp() override
-    {
-        REQUIRE_SHARED_DATA("lotto-storico.txt");
-        s = &ArchiviReali::installati();
-        ASSERT_TRUE(s->lotto);
-        m_prima = Avvisi::imposta([this](const Avvisi::Messaggio &m) { messaggi << m.testo; });
-        f.reset(ApriGeometrica(nullptr));
-    }
-    void TearDown() override
-    {
-        f.reset();
-        Avvisi::imposta(m_prima);
-        ArchiviReali::disinstalla();
-    }
-    ArchiviReali::Caricati *s = nullptr;
-    std::unique_ptr<geometrica> f;
-    QStringList messaggi;
-    Avvisi::Gestore m_prima;
+    FinestraGeometrica() : Prova(FinestreReali::Archivi::Lotto, QStringLiteral("geometrica_")) {}
+    geometrica *apri() override { return ApriGeometrica(nullptr); }
 };
 
 TEST_F(FinestraGeometrica, CellsCycleAndPatternFilesRoundTripOrAreRefused)
@@ -67,9 +51,7 @@ TEST_F(FinestraGeometrica, CellsCycleAndPatternFilesRoundTripOrAreRefused)
     EXPECT_EQ(f->scelta->TextMatrix(6, 4), "P");
     f->cliccaCella(2, 3);
     f->resize(1000, 520);
-    f->show();
-    QApplication::processEvents();
-    Fotografie::salva(f->grab(), QStringLiteral("geometrica_schema.png"));
+    fotografa(QStringLiteral("schema"));
     QTemporaryDir dir;
     const QString file = dir.filePath("schema.geo");
     ASSERT_TRUE(f->salva(file));
@@ -127,27 +109,18 @@ TEST_F(FinestraGeometrica, SearchShowsTheCoreResultsAndOpensOnlyRealDates)
     EXPECT_EQ(f->risultati->TextMatrix(11, 0), "Tu");
     EXPECT_TRUE(f->risultati->Tag().contains("Geometria: \r\nP  Q  Q  Q  Q  \r\nA  Q  Q  Q  Q  \r\n"));
     f->resize(1250, 560);
-    f->show();
-    QApplication::processEvents();
-    Fotografie::salva(f->grab(), QStringLiteral("geometrica_risultati.png"));
+    fotografa(QStringLiteral("risultati"));
     std::unique_ptr<frmgrid> b(f->apriData(1, 7));
     ASSERT_NE(b, nullptr);
     EXPECT_TRUE(b->Caption().endsWith("Bari"));
     EXPECT_EQ(f->apriData(11, 7), nullptr);
     EXPECT_EQ(f->apriData(1, 3), nullptr);
     // Printed to a text file, the results go to one named after the window's title.
-    Principale::ScriviIni(QStringLiteral("Stampa"), QStringLiteral("StampaOutput"), QStringLiteral("2"));
-    PilotaStampa *pilota = cl_stampa::impostaPilota(nullptr);
-    f->cmdStampa->click();
-    cl_stampa::impostaPilota(pilota);
-    Principale::ScriviIni(QStringLiteral("Stampa"), QStringLiteral("StampaOutput"), QStringLiteral("0"));
-    QFile testo(Principale::CartellaDocumenti() + QStringLiteral("Analisi Geometrica"));
-    ASSERT_TRUE(testo.open(QIODevice::ReadOnly));
-    const QStringList righe = QString::fromLatin1(testo.readAll()).split(QStringLiteral("\r\n"));
+    const QStringList righe = stampaInTesto(*f->cmdStampa, QStringLiteral("Analisi Geometrica"));
+    ASSERT_FALSE(righe.isEmpty()) << "no text file written";
     const QStringList titolo = f->risultati->Tag().split(QStringLiteral("\r\n"));
     EXPECT_EQ(righe.mid(0, titolo.size()), titolo);
     EXPECT_EQ(righe.size(), titolo.size() + 1 + f->risultati->Rows() + f->risultati->FixedRows() + 1);
-    testo.remove();
     // Nazionale before 2005 had no finding in some ranges; a dash date (draw 0) opens nothing.
     for (int riga = 1; riga <= 12; ++riga)
         if (f->risultati->TextMatrix(riga, 5).startsWith("-")) {

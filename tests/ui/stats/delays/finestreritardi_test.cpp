@@ -37,10 +37,10 @@
 
 namespace finestreritardi_test {
 
-class FinestreRitardi : public FinestreReali::Prova
+class FinestreRitardi : public FinestreReali::ProvaRitardi
 {
 protected:
-    FinestreRitardi() : Prova(2) {}
+    FinestreRitardi() : ProvaRitardi(2) {}
 };
 
 TEST_F(FinestreRitardi, DelayLengthsFillTheTableFromTheCount)

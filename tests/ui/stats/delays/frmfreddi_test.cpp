@@ -1,7 +1,7 @@
 // The cold numbers window driven through its controls on the real archives: the defaults of
 // each type, the rows against the core's result sorted by "N.Cicli", the table heading, the
 // refusals, the other game's joint run and the opener of "Ambi &Freddi".
-#include "engine/stats/tables/archivireali.h"
+#include "ui/stats/finestrareale.h"
 
 #include <common/tipog.h>
 #include <core/avvisi.h>
@@ -28,33 +28,18 @@
 
 namespace frmfreddi_test {
 
-class FinestraFreddi : public ::testing::Test
+class FinestraFreddi : public FinestreReali::Prova<QWidget>
 {
 protected:
-    void SetUp() override
+    FinestraFreddi() : Prova(FinestreReali::Archivi::LottoESuperEnalotto) {}
+    void prepara() override { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
+    void ripristina() override
     {
-        REQUIRE_SHARED_DATA("lotto-storico.txt");
-        s = &ArchiviReali::installati();
-        ASSERT_TRUE(s->lotto && s->superena);
-        QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
-        m_prima = Avvisi::imposta([this](const Avvisi::Messaggio &m) { messaggi << m.testo; });
-    }
-    void TearDown() override
-    {
-        Avvisi::imposta(m_prima);
         QLocale::setDefault(QLocale::c());
-        if (s && s->lotto)
-            for (cl_archivio *a : {static_cast<cl_archivio *>(s->lotto.get()), static_cast<cl_archivio *>(s->superena.get())}) {
-                for (int n = 1; n <= a->getNN(); ++n)
-                    a->setNumero(n, true);
-                for (int w = 1; w <= 11 && a->gioco() == 0; ++w)
-                    a->setRuotaSel(w, true);
-            }
-        ArchiviReali::disinstalla();
+        FinestreReali::selezionaNumeri(*s->lotto);
+        FinestreReali::selezionaRuote(*s->lotto);
+        FinestreReali::selezionaNumeri(*s->superena);
     }
-    ArchiviReali::Caricati *s = nullptr;
-    QStringList messaggi;
-    Avvisi::Gestore m_prima;
 };
 
 TEST_F(FinestraFreddi, TypesSetTheirMinimumAndTheAmbiOpenerStartsOnPairs)

@@ -57,15 +57,11 @@ void rispondiSi()
     });
 }
 
-class FinestraClassifica : public FinestreReali::Prova
+class FinestraClassifica : public FinestreReali::ProvaRitardi
 {
 protected:
-    FinestraClassifica() : Prova(10) {}
-    void prepara() override
-    {
-        for (int n = 1; n <= 90; ++n)
-            s->lotto->setNumero(n, true);
-    }
+    FinestraClassifica() : ProvaRitardi(10) {}
+    void selezioni() override { FinestreReali::selezionaNumeri(*a); }
 };
 
 TEST_F(FinestraClassifica, UnitedWheelsRankingFillsGridReportAndChart)

@@ -1,7 +1,7 @@
 // The spy numbers window reached from its menu item and driven through its controls on the
 // real Lotto archive: "Formazione Spia" shows what the core computes, the verification
 // table and its buttons, the sorting of the results, a refused run, "Estrazioni Spia".
-#include "engine/stats/tables/archivireali.h"
+#include "ui/stats/finestrareale.h"
 
 #include <archives/modificheestrazioni.h>
 #include <common/tipog.h>
@@ -44,41 +44,21 @@
 
 namespace capogioco_test {
 
-class FinestraSpia : public ::testing::Test
+class FinestraSpia : public FinestreReali::Prova<capogioco>
 {
 protected:
-    static void TearDownTestSuite() { ArchiviReali::disinstalla(); }
-    void SetUp() override
+    FinestraSpia() : Prova(FinestreReali::Archivi::LottoESuperEnalotto, QStringLiteral("spia_")) {}
+    void prepara() override
     {
-        REQUIRE_SHARED_DATA("lotto-storico.txt");
-        REQUIRE_SHARED_DATA("superenalotto.txt");
-        ArchiviReali::Caricati &s = ArchiviReali::installati();
-        ASSERT_TRUE(s.lotto && s.superena);
-        for (cl_archivio *a : {static_cast<cl_archivio *>(s.lotto.get()), static_cast<cl_archivio *>(s.superena.get())}) {
-            a->attivaTutte();
-            a->iniric = 1;
-            a->finric = a->NumeroEstrazioni;
-            for (int n = 1; n <= 90; ++n)
-                a->setNumero(n, true);
-        }
-        m_prima = Avvisi::imposta([this](const Avvisi::Messaggio &m) { messaggi << m.testo; });
-        f = ApriNumeriSpia(nullptr, 0);
-        f->resize(1180, 840);
+        FinestreReali::selezionaNumeri(*s->lotto);
+        FinestreReali::selezionaNumeri(*s->superena);
     }
-    void TearDown() override
+    capogioco *apri() override
     {
-        delete f;
-        Avvisi::imposta(m_prima);
+        capogioco *w = ApriNumeriSpia(nullptr, 0);
+        w->resize(1180, 840);
+        return w;
     }
-    void fotografa(const QString &nome)
-    {
-        f->show();
-        QApplication::processEvents();
-        Fotografie::salva(f->grab(), QStringLiteral("spia_") + nome + QStringLiteral(".png"));
-    }
-    capogioco *f = nullptr;
-    QStringList messaggi;
-    Avvisi::Gestore m_prima;
 };
 
 } // namespace capogioco_test

@@ -1,7 +1,7 @@
 // The draw-pattern window reached from its menu item and driven through its controls on the
 // real Lotto archive: the cell editor, a search as the core computes it, the detail of a
 // match, a mask saved and opened again, a file cut short refused with a message.
-#include "engine/stats/tables/archivireali.h"
+#include "ui/stats/finestrareale.h"
 
 #include <archives/modificheestrazioni.h>
 #include <core/avvisi.h>
@@ -9,13 +9,13 @@
 #include <core/principale.h>
 #include <platform/flexgrid.h>
 #include <platform/vbnumerics.h>
-#include <print/cl_stampa.h>
 #include <shell/kvmain.h>
 #include <stats/search/apriricerca.h>
 #include <stats/search/estrazionale.h>
 
 #include "support/estrazioneinserita.h"
 #include "support/fotografie.h"
+#include "support/stampaintesto.h"
 #include "support/tempdatafolder.h"
 #include "support/testpaths.h"
 
@@ -39,32 +39,15 @@
 
 namespace estrazionale_test {
 
-class FinestraEstrazionale : public ::testing::Test
+class FinestraEstrazionale : public FinestreReali::Prova<estrazionale>
 {
 protected:
-    static void TearDownTestSuite() { ArchiviReali::disinstalla(); }
-    void SetUp() override
+    FinestraEstrazionale() : Prova(FinestreReali::Archivi::Lotto, QStringLiteral("estr_")) {}
+    estrazionale *apri() override
     {
-        REQUIRE_SHARED_DATA("lotto-storico.txt");
-        ArchiviReali::Caricati &s = ArchiviReali::installati();
-        ASSERT_TRUE(s.lotto);
-        s.lotto->attivaTutte();
-        s.lotto->iniric = 1;
-        s.lotto->finric = s.lotto->NumeroEstrazioni;
-        m_prima = Avvisi::imposta([this](const Avvisi::Messaggio &m) { messaggi << m.testo; });
-        f = ApriEstrazionale(nullptr);
-        f->resize(1200, 760);
-    }
-    void TearDown() override
-    {
-        delete f;
-        Avvisi::imposta(m_prima);
-    }
-    void fotografa(const QString &nome)
-    {
-        f->show();
-        QApplication::processEvents();
-        Fotografie::salva(f->grab(), QStringLiteral("estr_") + nome + QStringLiteral(".png"));
+        estrazionale *w = ApriEstrazionale(nullptr);
+        w->resize(1200, 760);
+        return w;
     }
     // Chooses an editor item in a mask cell, as a click on the cell and on the list does.
     void scegli(int ruota, int colonna, int voce)
@@ -74,9 +57,6 @@ protected:
         f->apriEditor();
         f->scegliVoce(voce);
     }
-    estrazionale *f = nullptr;
-    QStringList messaggi;
-    Avvisi::Gestore m_prima;
 };
 
 } // namespace estrazionale_test
@@ -176,22 +156,6 @@ TEST_F(FinestraEstrazionale, MasksAreSavedOpenedAndACutFileRefused)
 
 namespace estrazionale_test {
 
-// The printed results, as "Stampa" writes them to a text file.
-QStringList stampa(estrazionale &f)
-{
-    Principale::ScriviIni(QStringLiteral("Stampa"), QStringLiteral("StampaOutput"), QStringLiteral("2"));
-    PilotaStampa *pilota = cl_stampa::impostaPilota(nullptr);
-    f.CmdStampa->click();
-    cl_stampa::impostaPilota(pilota);
-    Principale::ScriviIni(QStringLiteral("Stampa"), QStringLiteral("StampaOutput"), QStringLiteral("0"));
-    QFile testo(Principale::CartellaDocumenti() + QStringLiteral("Ricerca Estrazionale"));
-    if (!testo.open(QIODevice::ReadOnly))
-        return {};
-    const QStringList righe = QString::fromLatin1(testo.readAll()).split(QStringLiteral("\r\n"));
-    testo.remove();
-    return righe;
-}
-
 // A search that finds nothing leaves no draws of an earlier match in the detail: neither on
 // screen nor in the print, which carries the new outcome under the printed title.
 TEST_F(FinestraEstrazionale, ASearchWithoutMatchesPrintsNoEarlierDetail)
@@ -210,7 +174,7 @@ TEST_F(FinestraEstrazionale, ASearchWithoutMatchesPrintsNoEarlierDetail)
     for (int r = 0; r <= 11; ++r)
         for (int c = 1; c <= 15; ++c)
             ASSERT_EQ(f->griddett->TextMatrix(r, c), QString()) << r << "," << c;
-    const QStringList righe = stampa(*f);
+    const QStringList righe = stampaInTesto(*f->CmdStampa, QStringLiteral("Ricerca Estrazionale"));
     ASSERT_GT(righe.size(), 3);
     EXPECT_EQ(righe[0], QStringLiteral("Ricerca Estrazionale"));
     EXPECT_TRUE(righe.contains(QStringLiteral("Nessuna corrispondenza trovata.")));

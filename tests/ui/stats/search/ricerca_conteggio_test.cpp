@@ -2,7 +2,7 @@
 // of one to five numbers on one wheel, on a few and on all of them, over ranges moved with
 // the window open and after a draw is added; the figures of the report and of the list are
 // checked against a count by hand over the archive's text.
-#include "engine/stats/tables/archivireali.h"
+#include "ui/stats/finestrareale.h"
 
 #include <core/avvisi.h>
 #include <platform/flexgrid.h>
@@ -91,40 +91,31 @@ Conteggio contaAMano(const std::vector<LottoStorico::Estrazione> &d, int ini, in
     return c;
 }
 
-class RicercaContata : public ::testing::Test
+class RicercaContata : public FinestreReali::Prova<ricerca>
 {
 protected:
-    static void TearDownTestSuite() { ArchiviReali::disinstalla(); }
-    void SetUp() override
+    RicercaContata() : Prova(FinestreReali::Archivi::LottoESuperEnalotto, QStringLiteral("ricconta_")) {}
+    void prepara() override
     {
-        REQUIRE_SHARED_DATA("lotto-storico.txt");
-        REQUIRE_SHARED_DATA("superenalotto.txt");
-        ArchiviReali::Caricati &s = ArchiviReali::installati();
-        ASSERT_TRUE(s.lotto && s.superena);
-        a = s.lotto.get();
         estrazioni = LottoStorico::leggi(TestPaths::sharedDataFile(QStringLiteral("lotto-storico.txt")));
         ASSERT_EQ(int(estrazioni.size()), a->NumeroEstrazioni);
-        m_prima = Avvisi::imposta([this](const Avvisi::Messaggio &m) { messaggi << m.testo; });
-        f = ApriRicerca(nullptr, 0);
-        f->resize(1250, 760);
     }
-    void TearDown() override
+    ricerca *apri() override
     {
-        delete f;
-        if (!a)
-            return; // skipped: the real archives are not there
-        Avvisi::imposta(m_prima);
+        ricerca *w = ApriRicerca(nullptr, 0);
+        w->resize(1250, 760);
+        return w;
+    }
+    void ripristina() override
+    {
         a->iniric = 1;
         a->finric = a->NumeroEstrazioni;
-        for (int w = 1; w <= 11; ++w)
-            a->setRuotaSel(w, w <= 10);
+        FinestreReali::selezionaRuote(*a, 10);
     }
     void fotografa(int tab, const QString &nome)
     {
         f->SSTab1->setCurrentIndex(tab);
-        f->show();
-        QApplication::processEvents();
-        Fotografie::salva(f->grab(), QStringLiteral("ricconta_") + nome + QStringLiteral(".png"));
+        Prova::fotografa(nome);
     }
     QString valore(const QString &etichetta) const
     {
@@ -174,11 +165,7 @@ protected:
         EXPECT_TRUE(f->gridLista->Tag().endsWith(QStringLiteral("Intervallo di ricerca: ") + a->stringaEstremi()))
             << f->gridLista->Tag().toStdString();
     }
-    cl_00_archivioita *a = nullptr;
     std::vector<LottoStorico::Estrazione> estrazioni;
-    ricerca *f = nullptr;
-    QStringList messaggi;
-    Avvisi::Gestore m_prima;
 };
 
 TEST_F(RicercaContata, FormationsOfOneToFiveNumbersMatchACountByHand)

@@ -3,7 +3,7 @@
 // detail as the core computes them; the cycle option fills the cycle tab; a refused search
 // shows its message and keeps the result tabs off; options and colours are kept; the
 // user-tables window opens a search on a formation.
-#include "engine/stats/tables/archivireali.h"
+#include "ui/stats/finestrareale.h"
 
 #include <common/frmgrafico.h>
 #include <common/tipog.h>
@@ -43,37 +43,16 @@
 
 namespace ricerca_test {
 
-class FinestraRicerca : public ::testing::Test
+class FinestraRicerca : public FinestreReali::Prova<ricerca>
 {
 protected:
-    static void TearDownTestSuite() { ArchiviReali::disinstalla(); }
-    void SetUp() override
+    FinestraRicerca() : Prova(FinestreReali::Archivi::LottoESuperEnalotto, QStringLiteral("ric_")) {}
+    void prepara() override { FinestreReali::selezionaRuote(*a, 10); }
+    ricerca *apri() override
     {
-        REQUIRE_SHARED_DATA("lotto-storico.txt");
-        REQUIRE_SHARED_DATA("superenalotto.txt");
-        ArchiviReali::Caricati &s = ArchiviReali::installati();
-        ASSERT_TRUE(s.lotto && s.superena);
-        for (cl_archivio *a : {static_cast<cl_archivio *>(s.lotto.get()), static_cast<cl_archivio *>(s.superena.get())}) {
-            a->attivaTutte();
-            a->iniric = 1;
-            a->finric = a->NumeroEstrazioni;
-        }
-        for (int w = 1; w <= 11; ++w)
-            s.lotto->setRuotaSel(w, w <= 10);
-        m_prima = Avvisi::imposta([this](const Avvisi::Messaggio &m) { messaggi << m.testo; });
-        f = ApriRicerca(nullptr, 0);
-        f->resize(1250, 760);
-    }
-    void TearDown() override
-    {
-        delete f;
-        Avvisi::imposta(m_prima);
-    }
-    void fotografa(const QString &nome)
-    {
-        f->show();
-        QApplication::processEvents();
-        Fotografie::salva(f->grab(), QStringLiteral("ric_") + nome + QStringLiteral(".png"));
+        ricerca *w = ApriRicerca(nullptr, 0);
+        w->resize(1250, 760);
+        return w;
     }
     // The value of a report row of gridris(0).
     QString valore(const QString &etichetta) const
@@ -84,9 +63,6 @@ protected:
                 return g->TextMatrix(r, 1);
         return {};
     }
-    ricerca *f = nullptr;
-    QStringList messaggi;
-    Avvisi::Gestore m_prima;
 };
 
 } // namespace ricerca_test

@@ -1,7 +1,7 @@
 // Bivalent and trivalent pairs and numbers driven through their controls on the real Lotto
 // archive: the rows against the computation, the highlights, the refusals, the sorts (a date
 // sort moves the rows' yellow cells), the drag text and the double click on a date.
-#include "engine/stats/tables/archivireali.h"
+#include "ui/stats/finestrareale.h"
 
 #include <archivewin/archivio2.h>
 #include <controls/vqbuttons_h.h>
@@ -27,38 +27,16 @@
 
 namespace finestrabivalenti_test {
 
-class FinestraBivalente : public ::testing::Test
+class FinestraBivalente : public FinestreReali::Prova<QWidget>
 {
 protected:
-    static void TearDownTestSuite() { ArchiviReali::disinstalla(); }
-    void SetUp() override
+    FinestraBivalente() : Prova(FinestreReali::Archivi::Lotto, {}, QSize(1000, 520)) {}
+    void prepara() override
     {
-        REQUIRE_SHARED_DATA("lotto-storico.txt");
-        a = ArchiviReali::installati().lotto.get();
-        ASSERT_TRUE(a);
-        for (int w = 1; w <= 11; ++w)
-            a->setRuotaSel(w, true);
+        FinestreReali::selezionaRuote(*a);
         a->modoambi = false;
-        m_prima = Avvisi::imposta([this](const Avvisi::Messaggio &m) { messaggi << m.testo; });
     }
-    void TearDown() override
-    {
-        Avvisi::imposta(m_prima);
-        if (!a) // skipped without the real archive
-            return;
-        for (int w = 1; w <= 11; ++w)
-            a->setRuotaSel(w, true);
-    }
-    static void fotografa(QWidget *f, const char *nome)
-    {
-        f->resize(1000, 520);
-        f->show();
-        QApplication::processEvents();
-        Fotografie::salva(f->grab(), QLatin1String(nome) + QStringLiteral(".png"));
-    }
-    cl_00_archivioita *a = nullptr;
-    QStringList messaggi;
-    Avvisi::Gestore m_prima;
+    void ripristina() override { FinestreReali::selezionaRuote(*a); }
 };
 
 TEST_F(FinestraBivalente, PairsOnTheSelectedWheels)

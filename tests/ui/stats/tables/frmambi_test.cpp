@@ -1,7 +1,7 @@
 // The pair tables driven through their controls on the real Lotto and SuperEnalotto
 // archives: the combined and by-wheel tables, the filters, the refusals, sorting, dragging,
 // the status bar, the grid's title lines and the chart.
-#include "engine/stats/tables/archivireali.h"
+#include "ui/stats/finestrareale.h"
 
 #include <archives/cl_06_winforlife.h>
 #include <common/frmgrafico.h>
@@ -38,47 +38,29 @@
 
 namespace frmambi_test {
 
-class FinestraAmbi : public ::testing::Test
+class FinestraAmbi : public FinestreReali::Prova<frmAmbi>
 {
 protected:
-    static void TearDownTestSuite() { ArchiviReali::disinstalla(); }
-    void SetUp() override
+    FinestraAmbi() : Prova(FinestreReali::Archivi::LottoESuperEnalotto, QStringLiteral("ambi_")) {}
+    void prepara() override
     {
-        REQUIRE_SHARED_DATA("lotto-storico.txt");
-        REQUIRE_SHARED_DATA("superenalotto.txt");
-        ArchiviReali::Caricati &s = ArchiviReali::installati();
-        ASSERT_TRUE(s.lotto && s.superena);
-        a = s.lotto.get();
-        for (cl_archivio *x : {static_cast<cl_archivio *>(s.lotto.get()), static_cast<cl_archivio *>(s.superena.get())}) {
-            x->attivaTutte();
-            x->iniric = 1;
-            x->finric = x->NumeroEstrazioni;
-            for (int n = 1; n <= 90; ++n)
-                x->setNumero(n, true);
-        }
-        for (int w = 1; w <= 11; ++w)
-            a->setRuotaSel(w, true);
-        m_prima = Avvisi::imposta([this](const Avvisi::Messaggio &m) { messaggi << m.testo; });
-        f = ApriFrmAmbi(nullptr, 0);
-        f->resize(1000, 650);
+        FinestreReali::selezionaNumeri(*s->lotto);
+        FinestreReali::selezionaNumeri(*s->superena);
+        FinestreReali::selezionaRuote(*a);
     }
-    void TearDown() override
+    frmAmbi *apri() override
     {
-        delete f;
-        Avvisi::imposta(m_prima);
+        frmAmbi *w = ApriFrmAmbi(nullptr, 0);
+        w->resize(1000, 650);
+        return w;
     }
     void fotografa(const QString &nome)
     {
         f->show();
         QApplication::processEvents();
         f->grid->Refresh();
-        QApplication::processEvents();
-        Fotografie::salva(f->grab(), QStringLiteral("ambi_") + nome + QStringLiteral(".png"));
+        Prova::fotografa(nome);
     }
-    cl_00_archivioita *a = nullptr;
-    frmAmbi *f = nullptr;
-    QStringList messaggi;
-    Avvisi::Gestore m_prima;
 };
 
 TEST_F(FinestraAmbi, CombinedTableOfTheSelectedWheelsShowsThePairsOfTheHeadNumber)

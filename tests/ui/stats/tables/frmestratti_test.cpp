@@ -1,7 +1,7 @@
 // The table of drawn numbers driven through its controls on the real Lotto and
 // SuperEnalotto archives: the five table kinds, the column settings, sorting, the chart,
 // the drag text, the status bar and the grid's title lines.
-#include "engine/stats/tables/archivireali.h"
+#include "ui/stats/finestrareale.h"
 
 #include <common/frmgrafico.h>
 #include <archives/cl_06_winforlife.h>
@@ -43,31 +43,22 @@ using namespace TabelleEstratti;
 
 namespace frmestratti_test {
 
-class FinestraEstratti : public ::testing::Test
+class FinestraEstratti : public FinestreReali::Prova<frmEstratti>
 {
 protected:
-    static void TearDownTestSuite() { ArchiviReali::disinstalla(); }
-    void SetUp() override
+    FinestraEstratti() : Prova(FinestreReali::Archivi::LottoESuperEnalotto, QStringLiteral("rit_")) {}
+    void prepara() override
     {
-        REQUIRE_SHARED_DATA("lotto-storico.txt");
-        REQUIRE_SHARED_DATA("superenalotto.txt");
-        ArchiviReali::Caricati &s = ArchiviReali::installati();
-        ASSERT_TRUE(s.lotto && s.superena);
-        a = s.lotto.get();
-        for (int n = 1; n <= 90; ++n)
-            a->setNumero(n, true);
-        for (int w = 1; w <= 11; ++w)
-            a->setRuotaSel(w, true);
+        FinestreReali::selezionaNumeri(*a);
+        FinestreReali::selezionaRuote(*a);
         for (int m = 1; m <= kMisure; ++m)
             Principale::ScriviIni(QStringLiteral("Estratti"), SiglaMisura(m), QStringLiteral("1"));
-        m_prima = Avvisi::imposta([this](const Avvisi::Messaggio &m) { messaggi << m.testo; });
-        f = ApriFrmEstratti(nullptr, 0);
-        f->resize(1100, 700);
     }
-    void TearDown() override
+    frmEstratti *apri() override
     {
-        delete f;
-        Avvisi::imposta(m_prima);
+        frmEstratti *w = ApriFrmEstratti(nullptr, 0);
+        w->resize(1100, 700);
+        return w;
     }
     void elabora(int tipo)
     {
@@ -79,8 +70,7 @@ protected:
         f->show();
         QApplication::processEvents();
         f->grid->Refresh();
-        QApplication::processEvents();
-        Fotografie::salva(f->grab(), QStringLiteral("rit_") + nome + QStringLiteral(".png"));
+        Prova::fotografa(nome);
     }
     QStringList colonne() const
     {
@@ -89,10 +79,6 @@ protected:
             h << f->grid->TextMatrix(f->grid->FixedRows() - 1, c);
         return h;
     }
-    cl_00_archivioita *a = nullptr;
-    frmEstratti *f = nullptr;
-    QStringList messaggi;
-    Avvisi::Gestore m_prima;
 };
 
 TEST_F(FinestraEstratti, ClassicTableOnTheRealLottoShowsEveryMeasureOfTheWheelsTogether)

@@ -1,7 +1,7 @@
 // Statistics over N wheels driven through their controls on the real Lotto archive: the
 // table's shape, the best of each size against the computation, the statistics columns,
 // the refusals and the drag text.
-#include "engine/stats/tables/archivireali.h"
+#include "ui/stats/finestrareale.h"
 
 #include <core/avvisi.h>
 #include <core/principale.h>
@@ -31,37 +31,22 @@
 
 namespace frmnruote_test {
 
-class FinestraNRuote : public ::testing::Test
+class FinestraNRuote : public FinestreReali::Prova<frmNRuote>
 {
 protected:
-    void SetUp() override
+    FinestraNRuote() : Prova(FinestreReali::Archivi::Lotto) {}
+    void prepara() override
     {
-        REQUIRE_SHARED_DATA("lotto-storico.txt");
-        ArchiviReali::Caricati &s = ArchiviReali::caricati();
-        ASSERT_TRUE(s.lotto);
-        Principale::ImpostaArchivio(0, s.lotto.get());
-        a = s.lotto.get();
-        a->attivaTutte();
-        a->iniric = 1;
-        a->finric = a->NumeroEstrazioni;
         a->modoambi = false;
-        for (int n = 1; n <= 90; ++n)
-            a->setNumero(n, true);
-        m_prima = Avvisi::imposta([this](const Avvisi::Messaggio &m) { messaggi << m.testo; });
-        f = ApriNRuote(nullptr);
-        f->resize(1100, 600);
+        FinestreReali::selezionaNumeri(*a);
     }
-    void TearDown() override
+    frmNRuote *apri() override
     {
-        delete f;
-        Avvisi::imposta(m_prima);
-        Principale::ImpostaArchivio(0, nullptr);
+        frmNRuote *w = ApriNRuote(nullptr);
+        w->resize(1100, 600);
+        return w;
     }
     void elabora() { f->pulsante(QStringLiteral("elabora"))->trigger(); }
-    cl_00_archivioita *a = nullptr;
-    frmNRuote *f = nullptr;
-    QStringList messaggi;
-    Avvisi::Gestore m_prima;
 };
 
 TEST_F(FinestraNRuote, DelaysOfPairsWithTheNazionaleFillElevenSizes)

@@ -3,7 +3,7 @@
 // summary row, the status bar and titles, the sort of the per-wheel table (a date sort moves
 // the rows' colours, the arrow shows the real order); with the never-drawn triples, a draw
 // appended while the windows are open.
-#include "engine/stats/tables/archivireali.h"
+#include "ui/stats/finestrareale.h"
 
 #include <controls/vqbuttons_h.h>
 #include <core/esportazioni.h>
@@ -65,36 +65,11 @@ bool frecciaSu(FlexGrid &g, int colonna)
     return false;
 }
 
-class FinestreSincronismo : public ::testing::Test
+class FinestreSincronismo : public FinestreReali::Prova<QWidget>
 {
 protected:
-    static void TearDownTestSuite() { ArchiviReali::disinstalla(); }
-    void SetUp() override
-    {
-        REQUIRE_SHARED_DATA("lotto-storico.txt");
-        a = ArchiviReali::installati().lotto.get();
-        ASSERT_TRUE(a);
-    }
-    // The shared archive as the next test expects it, however this one ended.
-    void TearDown() override
-    {
-        if (!a)
-            return;
-        a->iniric = 1;
-        a->finric = a->NumeroEstrazioni;
-        for (int w = 1; w <= 11; ++w)
-            a->setRuotaSel(w, true);
-        for (int n = 1; n <= 90; ++n)
-            a->setNumero(n, true);
-    }
-    static void fotografa(QWidget *w, const char *nome)
-    {
-        w->resize(1000, 520);
-        w->show();
-        QApplication::processEvents();
-        Fotografie::salva(w->grab(), QLatin1String(nome) + QStringLiteral(".png"));
-    }
-    cl_00_archivioita *a = nullptr;
+    FinestreSincronismo() : Prova(FinestreReali::Archivi::Lotto, {}, QSize(1000, 520)) {}
+    void ripristina() override { FinestreReali::rimettiTutto(*a); }
 };
 
 TEST_F(FinestreSincronismo, SincrononiFillOneRowPerWheelAndTheMaxRow)

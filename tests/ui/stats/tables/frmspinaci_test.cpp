@@ -1,6 +1,6 @@
 // The triangle of pairs driven through its controls on the real Lotto archive: the layout,
 // the measures against the computation, the title lines and the two highlights.
-#include "engine/stats/tables/archivireali.h"
+#include "ui/stats/finestrareale.h"
 
 #include <core/avvisi.h>
 #include <core/nomi.h>
@@ -29,37 +29,17 @@
 
 namespace frmspinaci_test {
 
-class FinestraTriangolo : public ::testing::Test
+class FinestraTriangolo : public FinestreReali::Prova<frmspinaci>
 {
 protected:
-    void SetUp() override
+    FinestraTriangolo() : Prova(FinestreReali::Archivi::LottoESuperEnalotto) {}
+    void prepara() override { REQUIRE_SHARED_DATA("eurojackpot.txt"); }
+    frmspinaci *apri() override
     {
-        REQUIRE_SHARED_DATA("lotto-storico.txt");
-        REQUIRE_SHARED_DATA("superenalotto.txt");
-        REQUIRE_SHARED_DATA("eurojackpot.txt");
-        ArchiviReali::Caricati &s = ArchiviReali::caricati();
-        ASSERT_TRUE(s.lotto && s.superena);
-        Principale::ImpostaArchivio(0, s.lotto.get());
-        Principale::ImpostaArchivio(1, s.superena.get());
-        a = s.lotto.get();
-        a->attivaTutte();
-        a->iniric = 1;
-        a->finric = a->NumeroEstrazioni;
-        m_prima = Avvisi::imposta([this](const Avvisi::Messaggio &m) { messaggi << m.testo; });
-        f = ApriTriangoloAmbi(nullptr, 0);
-        f->resize(1100, 700);
+        frmspinaci *w = ApriTriangoloAmbi(nullptr, 0);
+        w->resize(1100, 700);
+        return w;
     }
-    void TearDown() override
-    {
-        delete f;
-        Avvisi::imposta(m_prima);
-        Principale::ImpostaArchivio(0, nullptr);
-        Principale::ImpostaArchivio(1, nullptr);
-    }
-    cl_00_archivioita *a = nullptr;
-    frmspinaci *f = nullptr;
-    QStringList messaggi;
-    Avvisi::Gestore m_prima;
 };
 
 TEST_F(FinestraTriangolo, RecordDelaysOfTheNazionaleFillTheUpperLeftTriangle)

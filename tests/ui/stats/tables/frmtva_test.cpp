@@ -1,7 +1,7 @@
 // Never-drawn triples driven through their controls on the real Lotto archive: the two runs
 // chosen by the caption, the list against the computations, the sort and renumbering, the
 // "Tabella" button enabled only by a run that got to its list, and the tabs of each opener.
-#include "engine/stats/tables/archivireali.h"
+#include "ui/stats/finestrareale.h"
 
 #include <controls/vqbuttons_h.h>
 #include <core/avvisi.h>
@@ -36,43 +36,16 @@
 
 namespace frmtva_test {
 
-class FinestraTerni : public ::testing::Test
+class FinestraTerni : public FinestreReali::Prova<QWidget>
 {
 protected:
-    static void TearDownTestSuite() { ArchiviReali::disinstalla(); }
-    void SetUp() override
+    FinestraTerni() : Prova(FinestreReali::Archivi::Lotto, {}, QSize(900, 560)) {}
+    void prepara() override
     {
-        REQUIRE_SHARED_DATA("lotto-storico.txt");
-        a = ArchiviReali::installati().lotto.get();
-        ASSERT_TRUE(a);
-        for (int n = 1; n <= 90; ++n)
-            a->setNumero(n, true);
-        for (int w = 1; w <= 11; ++w)
-            a->setRuotaSel(w, true);
-        m_prima = Avvisi::imposta([this](const Avvisi::Messaggio &m) { messaggi << m.testo; });
+        FinestreReali::selezionaNumeri(*a);
+        FinestreReali::selezionaRuote(*a);
     }
-    void TearDown() override
-    {
-        Avvisi::imposta(m_prima);
-        if (!a) // skipped without the real archive
-            return;
-        a->iniric = 1;
-        a->finric = a->NumeroEstrazioni;
-        for (int w = 1; w <= 11; ++w)
-            a->setRuotaSel(w, true);
-        for (int n = 1; n <= 90; ++n)
-            a->setNumero(n, true);
-    }
-    static void fotografa(frmTVA *f, const char *nome)
-    {
-        f->resize(900, 560);
-        f->show();
-        QApplication::processEvents();
-        Fotografie::salva(f->grab(), QLatin1String(nome) + QStringLiteral(".png"));
-    }
-    cl_00_archivioita *a = nullptr;
-    QStringList messaggi;
-    Avvisi::Gestore m_prima;
+    void ripristina() override { FinestreReali::rimettiTutto(*a); }
 };
 
 TEST_F(FinestraTerni, PerPairListsTheTriplesWithTheirStatistics)
