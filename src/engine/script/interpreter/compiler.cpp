@@ -27,6 +27,57 @@ struct LoopInfo {
     std::vector<int> exits;
 };
 
+// The value of a constant expression: literals, names whose value nameValue(name, out) gives,
+// and negation, Not, + - * / and & of such; false when it has none.
+template <typename NameValue>
+bool foldConstant(Expr &e, Value *out, NameValue &nameValue)
+{
+    switch (e.kind) {
+    case ExprKind::Literal: *out = e.lit; return true;
+    case ExprKind::Paren: return foldConstant(*e.a, out, nameValue);
+    case ExprKind::Name: return nameValue(e.name, out);
+    case ExprKind::Unary: {
+        Value a;
+        if (!foldConstant(*e.a, &a, nameValue))
+            return false;
+        *out = e.op == Tok::Minus ? opNeg(a) : opNot(a);
+        return true;
+    }
+    case ExprKind::Binary: {
+        Value a, c;
+        if (!foldConstant(*e.a, &a, nameValue) || !foldConstant(*e.b, &c, nameValue))
+            return false;
+        switch (e.op) {
+        case Tok::Plus: *out = opAdd(a, c); return true;
+        case Tok::Minus: *out = opSub(a, c); return true;
+        case Tok::Star: *out = opMul(a, c); return true;
+        case Tok::Slash: *out = opDiv(a, c); return true;
+        case Tok::Amp: *out = opConcat(a, c); return true;
+        default: return false;
+        }
+    }
+    default: return false;
+    }
+}
+
+// The value of a constant declared as d, through fold(expression, out); an error raised in
+// folding it is reported at the declaration's line.
+template <typename Fold>
+Value declaredConstant(VarDecl &d, Fold fold)
+{
+    Value v;
+    bool ok = false;
+    try {
+        ok = fold(*d.bounds[0], &v);
+    } catch (ScriptError &err) {
+        err.line = d.line;
+        throw;
+    }
+    if (!ok)
+        compileError(1045, d.line);
+    return v;
+}
+
 class Compiler
 {
 public:
@@ -129,6 +180,28 @@ private:
         return int(m_p->names.size()) - 1;
     }
     int hidden() { return m_p->nlocals++; }
+    // Empties a hidden local when the statement that used it ends.
+    void clearHidden(int slot)
+    {
+        put(Op::PushEmpty, 0, 0, 1);
+        put(Op::StoreLocal, slot, 0, -1);
+    }
+    void patchHere(const std::vector<int> &jumps)
+    {
+        for (int j : jumps)
+            patch(j, here());
+    }
+    // The end of the innermost loop: its Exit statements jump here.
+    void endLoop()
+    {
+        patchHere(m_loops.back().exits);
+        m_loops.pop_back();
+    }
+    void popIf(bool discard)
+    {
+        if (discard)
+            put(Op::Pop, 0, 0, -1);
+    }
 
     // Names
     Binding resolve(const QString &name);
@@ -143,6 +216,14 @@ private:
         m_p->implicitIndex.insert(name, slot);
         return slot;
     }
+    // A module variable of a name used without declaration (an error when it runs under
+    // Option Explicit).
+    int undeclaredGlobal(const QString &name)
+    {
+        const int g = m_rt.declareGlobal(name, GlobalKind::Variable);
+        m_rt.m_globals[g].declared = false;
+        return g;
+    }
     bool isVariable(const Binding &b) const
     {
         if (b.kind == Binding::Global)
@@ -156,6 +237,22 @@ private:
     void exprRef(Expr &e);
     void call(Expr &e, bool discard);
     void args(std::vector<ExprPtr> &list, bool refs, const Proto *callee);
+    void values(std::vector<ExprPtr> &list)
+    {
+        for (ExprPtr &a : list)
+            expr(*a);
+    }
+    // Pushes the object of a member: object, or the With object for a member written
+    // without one.
+    void memberObject(Expr *object, int line)
+    {
+        if (object)
+            expr(*object);
+        else if (!m_withSlots.empty())
+            put(Op::LoadLocal, m_withSlots.back(), 0, 1);
+        else
+            compileError(1010, line);
+    }
     // The indices of an element of a local array (two locals pushed by one instruction).
     void indexArgs(std::vector<ExprPtr> &list)
     {
@@ -311,38 +408,14 @@ bool Compiler::hardTyped(const Expr &e)
 
 bool Compiler::constantValue(Expr &e, Value *out)
 {
-    switch (e.kind) {
-    case ExprKind::Literal: *out = e.lit; return true;
-    case ExprKind::Paren: return constantValue(*e.a, out);
-    case ExprKind::Name: {
-        const Binding b = resolve(e.name);
+    auto constantNamed = [this](const QString &name, Value *value) {
+        const Binding b = resolve(name);
         if (b.kind != Binding::Constant)
             return false;
-        *out = b.value;
+        *value = b.value;
         return true;
-    }
-    case ExprKind::Unary: {
-        Value a;
-        if (!constantValue(*e.a, &a))
-            return false;
-        *out = e.op == Tok::Minus ? opNeg(a) : opNot(a);
-        return true;
-    }
-    case ExprKind::Binary: {
-        Value a, c;
-        if (!constantValue(*e.a, &a) || !constantValue(*e.b, &c))
-            return false;
-        switch (e.op) {
-        case Tok::Plus: *out = opAdd(a, c); return true;
-        case Tok::Minus: *out = opSub(a, c); return true;
-        case Tok::Star: *out = opMul(a, c); return true;
-        case Tok::Slash: *out = opDiv(a, c); return true;
-        case Tok::Amp: *out = opConcat(a, c); return true;
-        default: return false;
-        }
-    }
-    default: return false;
-    }
+    };
+    return foldConstant(e, out, constantNamed);
 }
 
 void Compiler::loadName(Expr &e, const Binding &b)
@@ -372,9 +445,7 @@ void Compiler::loadName(Expr &e, const Binding &b)
     }
     case Binding::Unknown:
         if (m_module) {
-            const int g = m_rt.declareGlobal(e.name, GlobalKind::Variable);
-            m_rt.m_globals[g].declared = false;
-            put(Op::LoadGlobalChecked, g, 0, 1);
+            put(Op::LoadGlobalChecked, undeclaredGlobal(e.name), 0, 1);
         } else {
             put(Op::LoadName, nameConst(e.name), implicitLocal(e.name), 1);
         }
@@ -397,9 +468,7 @@ void Compiler::refVariable(const Binding &b, const QString &name, int line)
         return;
     case Binding::Unknown:
         if (m_module) {
-            const int g = m_rt.declareGlobal(name, GlobalKind::Variable);
-            m_rt.m_globals[g].declared = false;
-            put(Op::RefGlobal, g, 0, 1);
+            put(Op::RefGlobal, undeclaredGlobal(name), 0, 1);
         } else {
             put(Op::RefName, nameConst(name), implicitLocal(name), 1);
         }
@@ -427,8 +496,7 @@ void Compiler::exprRef(Expr &e)
                 anyMissing |= a->kind == ExprKind::Missing;
             if (!anyMissing) {
                 refVariable(b, e.a->name, e.line);
-                for (ExprPtr &a : e.args)
-                    expr(*a);
+                values(e.args);
                 put(Op::RefElem, 0, int(e.args.size()), -int(e.args.size()));
                 return;
             }
@@ -458,10 +526,6 @@ void Compiler::call(Expr &e, bool discard)
     const int pushed = discard ? 0 : 1;
     m_line = e.line;
     if (e.kind == ExprKind::Name || e.kind == ExprKind::Member) {
-        Expr tmp;
-        tmp.kind = ExprKind::Call;
-        tmp.line = e.line;
-        // Borrow the node: a call with no arguments.
         if (e.kind == ExprKind::Name) {
             const Binding b = resolve(e.name);
             switch (b.kind) {
@@ -480,33 +544,23 @@ void Compiler::call(Expr &e, bool discard)
                 break;
             }
             case Binding::Unknown:
-                put(Op::CallName, nameConst(e.name), disc, pushed);
-                return;
-            case Binding::Result:
-                // A Function calling itself without arguments.
+            case Binding::Result: // a Function calling itself without arguments
                 put(Op::CallName, nameConst(e.name), disc, pushed);
                 return;
             default: break;
             }
             loadName(e, b);
-            if (discard)
-                put(Op::Pop, 0, 0, -1);
+            popIf(discard);
             return;
         }
         // Member without arguments
-        if (e.a)
-            expr(*e.a);
-        else if (!m_withSlots.empty())
-            put(Op::LoadLocal, m_withSlots.back(), 0, 1);
-        else
-            compileError(1010, e.line);
+        memberObject(e.a.get(), e.line);
         put(Op::CallMember, nameConst(e.name), disc, pushed - 1);
         return;
     }
     if (e.kind != ExprKind::Call) {
         expr(e);
-        if (discard)
-            put(Op::Pop, 0, 0, -1);
+        popIf(discard);
         return;
     }
     const int argc = int(e.args.size());
@@ -539,8 +593,7 @@ void Compiler::call(Expr &e, bool discard)
             if (g.kind == GlobalKind::Variable || g.kind == GlobalKind::HostObject) {
                 args(e.args, false, nullptr);
                 put(Op::IndexGlobal, b.index, argc, 1 - argc);
-                if (discard)
-                    put(Op::Pop, 0, 0, -1);
+                popIf(discard);
                 return;
             }
             compileError(ErrTypeMismatch, e.line);
@@ -556,8 +609,7 @@ void Compiler::call(Expr &e, bool discard)
         case Binding::Local:
             indexArgs(e.args);
             put(Op::IndexLocal, b.index, argc, 1 - argc);
-            if (discard)
-                put(Op::Pop, 0, 0, -1);
+            popIf(discard);
             return;
         case Binding::Unknown:
             args(e.args, true, nullptr);
@@ -567,18 +619,12 @@ void Compiler::call(Expr &e, bool discard)
             loadName(callee, b);
             args(e.args, false, nullptr);
             put(Op::Index, 0, argc, -argc);
-            if (discard)
-                put(Op::Pop, 0, 0, -1);
+            popIf(discard);
             return;
         }
     }
     if (callee.kind == ExprKind::Member) {
-        if (callee.a)
-            expr(*callee.a);
-        else if (!m_withSlots.empty())
-            put(Op::LoadLocal, m_withSlots.back(), 0, 1);
-        else
-            compileError(1010, e.line);
+        memberObject(callee.a.get(), e.line);
         args(e.args, true, nullptr);
         put(Op::CallMember, nameConst(callee.name), argc | disc, pushed - 1 - argc);
         return;
@@ -586,8 +632,7 @@ void Compiler::call(Expr &e, bool discard)
     expr(callee);
     args(e.args, false, nullptr);
     put(Op::Index, 0, argc, -argc);
-    if (discard)
-        put(Op::Pop, 0, 0, -1);
+    popIf(discard);
 }
 
 void Compiler::expr(Expr &e)
@@ -619,26 +664,16 @@ void Compiler::expr(Expr &e)
     }
     case ExprKind::Paren: expr(*e.a); return;
     case ExprKind::Name: {
+        // A procedure, method, built-in or host member named alone is called.
         const Binding b = resolve(e.name);
-        if (b.kind == Binding::Unknown || b.kind == Binding::Global || b.kind == Binding::Method
-            || b.kind == Binding::Builtin) {
-            if (b.kind == Binding::Global && m_rt.m_globals[b.index].kind != GlobalKind::Proc
-                && m_rt.m_globals[b.index].kind != GlobalKind::HostMember) {
-                loadName(e, b);
-                return;
-            }
-            if (b.kind == Binding::Unknown && m_module) {
-                loadName(e, b);
-                return;
-            }
-            if (b.kind == Binding::Unknown) {
-                loadName(e, b);
-                return;
-            }
+        const bool callsIt = b.kind == Binding::Method || b.kind == Binding::Builtin
+            || (b.kind == Binding::Global
+                && (m_rt.m_globals[b.index].kind == GlobalKind::Proc
+                    || m_rt.m_globals[b.index].kind == GlobalKind::HostMember));
+        if (callsIt)
             call(e, false);
-            return;
-        }
-        loadName(e, b);
+        else
+            loadName(e, b);
         return;
     }
     case ExprKind::Member:
@@ -762,9 +797,7 @@ void Compiler::storeTo(Expr &target, bool isSet, int line)
         }
         case Binding::Unknown:
             if (m_module) {
-                const int g = m_rt.declareGlobal(target.name, GlobalKind::Variable);
-                m_rt.m_globals[g].declared = false;
-                put(Op::StoreGlobalChecked, g, 0, -1);
+                put(Op::StoreGlobalChecked, undeclaredGlobal(target.name), 0, -1);
             } else {
                 put(Op::StoreName, nameConst(target.name), implicitLocal(target.name), -1);
             }
@@ -774,12 +807,7 @@ void Compiler::storeTo(Expr &target, bool isSet, int line)
     }
     if (target.kind == ExprKind::Member) {
         // [value] -> need [obj value]
-        if (target.a)
-            expr(*target.a);
-        else if (!m_withSlots.empty())
-            put(Op::LoadLocal, m_withSlots.back(), 0, 1);
-        else
-            compileError(1010, line);
+        memberObject(target.a.get(), line);
         put(Op::StoreMember, nameConst(target.name), (isSet ? kSetFlag : 0), -2);
         return;
     }
@@ -795,36 +823,27 @@ void Compiler::storeTo(Expr &target, bool isSet, int line)
             }
             if (isVariable(b) && b.kind != Binding::Result) {
                 refVariable(b, callee.name, line);
-                for (ExprPtr &a : target.args)
-                    expr(*a);
+                values(target.args);
                 put(Op::StoreIndex, 0, argc, -2 - argc);
                 return;
             }
             if (b.kind == Binding::Method) {
                 put(Op::PushMe, 0, 0, 1);
-                for (ExprPtr &a : target.args)
-                    expr(*a);
+                values(target.args);
                 put(Op::StoreMember, nameConst(callee.name), (isSet ? kSetFlag : 0) | argc,
                      -2 - argc);
                 return;
             }
             if (b.kind == Binding::Unknown) {
-                for (ExprPtr &a : target.args)
-                    expr(*a);
+                values(target.args);
                 put(Op::StoreNameIndex, nameConst(callee.name), argc, -1 - argc);
                 return;
             }
             compileError(ErrIllegalAssign, line);
         }
         if (callee.kind == ExprKind::Member) {
-            if (callee.a)
-                expr(*callee.a);
-            else if (!m_withSlots.empty())
-                put(Op::LoadLocal, m_withSlots.back(), 0, 1);
-            else
-                compileError(1010, line);
-            for (ExprPtr &a : target.args)
-                expr(*a);
+            memberObject(callee.a.get(), line);
+            values(target.args);
             put(Op::StoreMember, nameConst(callee.name), (isSet ? kSetFlag : 0) | argc,
                  -2 - argc);
             return;
@@ -873,19 +892,10 @@ void Compiler::stmt(Stmt &s)
         return;
     case StmtKind::Const:
         if (!m_module) {
-            for (VarDecl &d : s.decls) {
-                Value v;
-                bool ok = false;
-                try {
-                    ok = constantValue(*d.bounds[0], &v);
-                } catch (ScriptError &err) {
-                    err.line = d.line;
-                    throw;
-                }
-                if (!ok)
-                    compileError(1045, d.line);
-                m_localConsts.insert(d.name, v);
-            }
+            for (VarDecl &d : s.decls)
+                m_localConsts.insert(d.name, declaredConstant(d, [this](Expr &e, Value *out) {
+                                         return constantValue(e, out);
+                                     }));
         }
         return;
     case StmtKind::Assign: {
@@ -941,15 +951,7 @@ void Compiler::stmt(Stmt &s)
         storeTo(target, s.isSet, s.line);
         return;
     }
-    case StmtKind::Call: {
-        Expr &t = *s.target;
-        if (!s.isSet && t.kind == ExprKind::Call && t.a->kind == ExprKind::Name) {
-            // A statement call of a script procedure whose parenthesised single argument
-            // is passed by value (handled by the Paren node).
-        }
-        call(t, true);
-        return;
-    }
+    case StmtKind::Call: call(*s.target, true); return;
     case StmtKind::ReDim:
         for (ExprPtr &t : s.exprs) {
             Expr &callee = *t->a;
@@ -966,8 +968,7 @@ void Compiler::stmt(Stmt &s)
             if (!isVariable(b))
                 compileError(ErrIllegalAssign, s.line);
             refVariable(b, callee.name, s.line);
-            for (ExprPtr &a : t->args)
-                expr(*a);
+            values(t->args);
             const int n = int(t->args.size());
             if (n > 60)
                 compileError(ErrSubscript, s.line);
@@ -1004,38 +1005,35 @@ void Compiler::stmt(Stmt &s)
         }
         if (s.hasElse)
             block(s.elseBlock);
-        for (int j : ends)
-            patch(j, here());
+        patchHere(ends);
         return;
     }
     case StmtKind::Select: {
         const int sel = hidden();
         expr(*s.value);
         put(Op::StoreLocal, sel, 0, -1);
+        // The selected value compared with a case's value.
+        auto compare = [&](Expr &value, Op op) {
+            const int hard = hardTyped(value) ? 2 : 0;
+            put(Op::LoadLocal, sel, 0, 1);
+            expr(value);
+            put(op, 0, hard, -1);
+        };
         std::vector<int> ends;
         for (CaseClause &c : s.cases) {
             m_line = c.line;
             std::vector<int> toBody;
             for (CaseClause::Item &it : c.items) {
-                const int hardA = hardTyped(*it.a) ? 2 : 0;
                 if (it.kind == 0) {
-                    put(Op::LoadLocal, sel, 0, 1);
-                    expr(*it.a);
-                    put(Op::Eq, 0, hardA, -1);
+                    compare(*it.a, Op::Eq);
                     toBody.push_back(put(Op::JumpIfTrue, 0, 0, -1));
                 } else if (it.kind == 1) {
-                    put(Op::LoadLocal, sel, 0, 1);
-                    expr(*it.a);
-                    put(Op::Ge, 0, hardA, -1);
+                    compare(*it.a, Op::Ge);
                     const int skip = put(Op::JumpIfFalse, 0, 0, -1);
-                    put(Op::LoadLocal, sel, 0, 1);
-                    expr(*it.b);
-                    put(Op::Le, 0, hardTyped(*it.b) ? 2 : 0, -1);
+                    compare(*it.b, Op::Le);
                     toBody.push_back(put(Op::JumpIfTrue, 0, 0, -1));
                     patch(skip, here());
                 } else {
-                    put(Op::LoadLocal, sel, 0, 1);
-                    expr(*it.a);
                     Op op = Op::Eq;
                     switch (it.op) {
                     case Tok::Ne: op = Op::Ne; break;
@@ -1045,13 +1043,12 @@ void Compiler::stmt(Stmt &s)
                     case Tok::Ge: op = Op::Ge; break;
                     default: break;
                     }
-                    put(op, 0, hardA, -1);
+                    compare(*it.a, op);
                     toBody.push_back(put(Op::JumpIfTrue, 0, 0, -1));
                 }
             }
             const int skipBody = put(Op::Jump);
-            for (int j : toBody)
-                patch(j, here());
+            patchHere(toBody);
             block(c.body);
             resumePoint();
             ends.push_back(put(Op::Jump));
@@ -1059,10 +1056,8 @@ void Compiler::stmt(Stmt &s)
         }
         if (s.hasElse)
             block(s.elseBlock);
-        for (int j : ends)
-            patch(j, here());
-        put(Op::PushEmpty, 0, 0, 1);
-        put(Op::StoreLocal, sel, 0, -1);
+        patchHere(ends);
+        clearHidden(sel);
         return;
     }
     case StmtKind::For: {
@@ -1100,9 +1095,7 @@ void Compiler::stmt(Stmt &s)
         put(Op::Extra, h);
         put(Op::Extra, bodyStart);
         patch(exitAt, here());
-        for (int j : m_loops.back().exits)
-            patch(j, here());
-        m_loops.pop_back();
+        endLoop();
         return;
     }
     case StmtKind::ForEach: {
@@ -1128,11 +1121,8 @@ void Compiler::stmt(Stmt &s)
         put(Op::Jump, loop);
         patch(exit1, here());
         patch(exit2, here());
-        for (int j : m_loops.back().exits)
-            patch(j, here());
-        m_loops.pop_back();
-        put(Op::PushEmpty, 0, 0, 1);
-        put(Op::StoreLocal, h, 0, -1);
+        endLoop();
+        clearHidden(h);
         return;
     }
     case StmtKind::Do:
@@ -1157,9 +1147,7 @@ void Compiler::stmt(Stmt &s)
         }
         if (exitJump >= 0)
             patch(exitJump, here());
-        for (int j : m_loops.back().exits)
-            patch(j, here());
-        m_loops.pop_back();
+        endLoop();
         return;
     }
     case StmtKind::Exit: {
@@ -1191,8 +1179,7 @@ void Compiler::stmt(Stmt &s)
         block(s.body);
         m_withSlots.pop_back();
         resumePoint();
-        put(Op::PushEmpty, 0, 0, 1);
-        put(Op::StoreLocal, slot, 0, -1);
+        clearHidden(slot);
         return;
     }
     case StmtKind::OnErrorResumeNext: put(Op::OnErrorResumeNext); return;
@@ -1223,8 +1210,7 @@ void Compiler::compileExprBody(Expr &e)
 
 void Compiler::finish()
 {
-    for (int j : m_procExits)
-        patch(j, here());
+    patchHere(m_procExits);
     resumePoint();
     put(Op::Return);
 }
@@ -1289,6 +1275,17 @@ void forEachOfKind(Block &b, StmtKind kind, F &&f)
         forEachOfKind(s->elseBlock, kind, f);
         for (CaseClause &c : s->cases)
             forEachOfKind(c.body, kind, f);
+    }
+}
+
+// Where a class member keeps its procedure of kind k.
+Proto *&memberProc(ClassInfo::Member &m, ProcKind k)
+{
+    switch (k) {
+    case ProcKind::PropertyGet: return m.get;
+    case ProcKind::PropertyLet: return m.let;
+    case ProcKind::PropertySet: return m.set;
+    default: return m.method;
     }
 }
 
@@ -1451,9 +1448,7 @@ Proto *compileChunk(Runtime &rt, Program &prog, Frame *scope)
                 ClassInfo::Member &m = ci->members[idx];
                 const bool clash = m.field >= 0 || m.method
                     || (md->kind == ProcKind::Sub || md->kind == ProcKind::Function)
-                    || (md->kind == ProcKind::PropertyGet && m.get)
-                    || (md->kind == ProcKind::PropertyLet && m.let)
-                    || (md->kind == ProcKind::PropertySet && m.set);
+                    || memberProc(m, md->kind);
                 if (clash)
                     compileError(ErrNameRedefined, md->line);
             } else {
@@ -1467,27 +1462,17 @@ Proto *compileChunk(Runtime &rt, Program &prog, Frame *scope)
             ClassInfo::Member &m = ci->members[idx];
             if (md->isPublic)
                 m.isPublic = true;
-            switch (md->kind) {
-            case ProcKind::Sub:
-            case ProcKind::Function: m.method = p; break;
-            case ProcKind::PropertyGet: m.get = p; break;
-            case ProcKind::PropertyLet: m.let = p; break;
-            case ProcKind::PropertySet: m.set = p; break;
-            }
+            memberProc(m, md->kind) = p;
             if (md->isDefault) {
                 if (ci->defaultMember >= 0 && ci->defaultMember != idx)
                     compileError(1052, md->line);
                 ci->defaultMember = idx;
             }
-            if (md->name == QLatin1String("class_initialize") && md->kind == ProcKind::Sub) {
+            const bool initialize = md->name == QLatin1String("class_initialize");
+            if ((initialize || md->name == QLatin1String("class_terminate")) && md->kind == ProcKind::Sub) {
                 if (!md->params.empty())
                     compileError(1053, md->line);
-                ci->initialize = p;
-            }
-            if (md->name == QLatin1String("class_terminate") && md->kind == ProcKind::Sub) {
-                if (!md->params.empty())
-                    compileError(1053, md->line);
-                ci->terminate = p;
+                (initialize ? ci->initialize : ci->terminate) = p;
             }
         }
         const int g = rt.declareGlobal(cd->name, GlobalKind::Class);
@@ -1518,60 +1503,19 @@ Proto *compileChunk(Runtime &rt, Program &prog, Frame *scope)
 
     Compiler top(rt, body, nullptr, scope);
     // Module-level constants and variables (or locals of the frame Execute runs in).
+    auto moduleConstant = [&rt](const QString &name, Value *out) {
+        const int g = rt.findGlobal(name);
+        if (g >= 0 && rt.m_globals[g].kind == GlobalKind::Const) {
+            *out = rt.m_globals[g].value;
+            return true;
+        }
+        return findConstant(name, out);
+    };
     forEachOfKind(prog.statements, StmtKind::Const, [&](Stmt &s) {
         for (VarDecl &v : s.decls) {
-            Value val;
-            Compiler probe(rt, body, nullptr, scope);
-            (void)probe;
-            Expr &e = *v.bounds[0];
-            // Constant folding through a throw-away compiler of the same scope.
-            struct Folder {
-                static bool fold(Runtime &rt, Expr &e, Value *out)
-                {
-                    switch (e.kind) {
-                    case ExprKind::Literal: *out = e.lit; return true;
-                    case ExprKind::Paren: return fold(rt, *e.a, out);
-                    case ExprKind::Name: {
-                        const int g = rt.findGlobal(e.name);
-                        if (g >= 0 && rt.m_globals[g].kind == GlobalKind::Const) {
-                            *out = rt.m_globals[g].value;
-                            return true;
-                        }
-                        return findConstant(e.name, out);
-                    }
-                    case ExprKind::Unary: {
-                        Value a;
-                        if (!fold(rt, *e.a, &a))
-                            return false;
-                        *out = e.op == Tok::Minus ? opNeg(a) : opNot(a);
-                        return true;
-                    }
-                    case ExprKind::Binary: {
-                        Value a, b;
-                        if (!fold(rt, *e.a, &a) || !fold(rt, *e.b, &b))
-                            return false;
-                        switch (e.op) {
-                        case Tok::Plus: *out = opAdd(a, b); return true;
-                        case Tok::Minus: *out = opSub(a, b); return true;
-                        case Tok::Star: *out = opMul(a, b); return true;
-                        case Tok::Slash: *out = opDiv(a, b); return true;
-                        case Tok::Amp: *out = opConcat(a, b); return true;
-                        default: return false;
-                        }
-                    }
-                    default: return false;
-                    }
-                }
-            };
-            bool folded = false;
-            try {
-                folded = Folder::fold(rt, e, &val);
-            } catch (ScriptError &err) {
-                err.line = v.line;
-                throw;
-            }
-            if (!folded)
-                compileError(1045, v.line);
+            const Value val = declaredConstant(v, [&](Expr &e, Value *out) {
+                return foldConstant(e, out, moduleConstant);
+            });
             if (inProc) {
                 top.m_localConsts.insert(v.name, val);
                 continue;
@@ -1620,16 +1564,8 @@ Proto *compileChunk(Runtime &rt, Program &prog, Frame *scope)
         for (size_t i = 0; i < cd->methods.size(); ++i) {
             // Methods were created in order; find each by name and kind.
             ProcDecl &md = *cd->methods[i];
-            const ClassInfo::Member &m = ci->members[ci->memberIndex.value(md.name)];
-            Proto *p = nullptr;
-            switch (md.kind) {
-            case ProcKind::Sub:
-            case ProcKind::Function: p = m.method; break;
-            case ProcKind::PropertyGet: p = m.get; break;
-            case ProcKind::PropertyLet: p = m.let; break;
-            case ProcKind::PropertySet: p = m.set; break;
-            }
-            compileProcBody(rt, p, md, ci);
+            ClassInfo::Member &m = ci->members[ci->memberIndex.value(md.name)];
+            compileProcBody(rt, memberProc(m, md.kind), md, ci);
         }
 
     top.compileBody(prog.statements);

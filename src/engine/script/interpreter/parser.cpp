@@ -3,6 +3,8 @@
 
 #include "errors.h"
 
+#include <utility>
+
 namespace Quillex {
 
 namespace {
@@ -89,12 +91,35 @@ private:
         ~Depth() { --p.m_depth; }
     };
 
+    // Calls each() for the items of a list separated by commas.
+    template <typename Item>
+    void commaList(Item each)
+    {
+        do
+            each();
+        while (accept(Tok::Comma));
+    }
+    // Takes "End what" when it comes next.
+    bool acceptEnd(Tok what)
+    {
+        if (!at(Tok::End) || peek().type != what)
+            return false;
+        next();
+        next();
+        return true;
+    }
+
     // Expressions
     ExprPtr expr() { return level(0); }
     ExprPtr level(int lv);
     ExprPtr operand();
-    ExprPtr postfix(ExprPtr e);
-    void argList(std::vector<ExprPtr> &args, Tok close);
+    ExprPtr postfix(ExprPtr e, bool blankDotOpensArgument = false);
+    template <typename Stop>
+    void argsUntil(std::vector<ExprPtr> &args, Stop stop);
+    void argList(std::vector<ExprPtr> &args, Tok close)
+    {
+        argsUntil(args, [&] { return at(close); });
+    }
     ExprPtr make(ExprKind k, int line)
     {
         auto e = std::make_unique<Expr>();
@@ -102,8 +127,61 @@ private:
         e->line = line;
         return e;
     }
+    ExprPtr unary(Tok op, int line, ExprPtr a)
+    {
+        auto e = make(ExprKind::Unary, line);
+        e->op = op;
+        e->a = std::move(a);
+        return e;
+    }
+    ExprPtr binary(Tok op, int line, ExprPtr a, ExprPtr b)
+    {
+        auto e = make(ExprKind::Binary, line);
+        e->op = op;
+        e->a = std::move(a);
+        e->b = std::move(b);
+        return e;
+    }
+    // The literal of the current token, which it takes.
+    ExprPtr literal(Value v, bool asWritten)
+    {
+        auto e = make(ExprKind::Literal, cur().line);
+        e->lit = std::move(v);
+        e->isConstLit = asWritten;
+        next();
+        return e;
+    }
+    // The name of the current token, which it takes.
+    ExprPtr nameExpr()
+    {
+        auto e = make(ExprKind::Name, cur().line);
+        e->name = cur().text;
+        e->raw = cur().raw;
+        next();
+        return e;
+    }
+    static bool callable(const Expr &e)
+    {
+        return e.kind == ExprKind::Name || e.kind == ExprKind::Member || e.kind == ExprKind::Call;
+    }
 
     // Statements
+    StmtPtr newStmt(StmtKind kind)
+    {
+        auto s = std::make_unique<Stmt>();
+        s->kind = kind;
+        s->line = cur().line;
+        return s;
+    }
+    // Runs parse() for the statements of a block, which end at their line ends even inside
+    // a single-line If.
+    template <typename Parse>
+    void outsideSingleIf(Parse parse)
+    {
+        const int saved = std::exchange(m_singleIf, 0);
+        parse();
+        m_singleIf = saved;
+    }
     template <typename Stop>
     void statementsUntil(Block &out, int endOfTextError, Stop stop);
     StmtPtr statement();
@@ -165,10 +243,7 @@ ExprPtr Parser::level(int lv)
         if (at(Tok::Not)) {
             const int line = cur().line;
             next();
-            auto e = make(ExprKind::Unary, line);
-            e->op = Tok::Not;
-            e->a = level(5);
-            return e;
+            return unary(Tok::Not, line, level(5));
         }
         return level(6);
     }
@@ -178,12 +253,7 @@ ExprPtr Parser::level(int lv)
             const int line = cur().line;
             next();
             ExprPtr inner = level(12);
-            if (op == Tok::Plus)
-                return inner;
-            auto e = make(ExprKind::Unary, line);
-            e->op = Tok::Minus;
-            e->a = std::move(inner);
-            return e;
+            return op == Tok::Plus ? std::move(inner) : unary(Tok::Minus, line, std::move(inner));
         }
         return level(13);
     }
@@ -200,21 +270,11 @@ ExprPtr Parser::level(int lv)
                 const Tok op = cur().type;
                 next();
                 ExprPtr inner = operand();
-                if (op == Tok::Minus) {
-                    right = make(ExprKind::Unary, line);
-                    right->op = Tok::Minus;
-                    right->a = std::move(inner);
-                } else {
-                    right = std::move(inner);
-                }
+                right = op == Tok::Minus ? unary(Tok::Minus, line, std::move(inner)) : std::move(inner);
             } else {
                 right = operand();
             }
-            auto e = make(ExprKind::Binary, line);
-            e->op = Tok::Caret;
-            e->a = std::move(left);
-            e->b = std::move(right);
-            left = std::move(e);
+            left = binary(Tok::Caret, line, std::move(left), std::move(right));
         }
         return left;
     }
@@ -227,11 +287,7 @@ ExprPtr Parser::level(int lv)
         const int line = cur().line;
         next();
         ExprPtr right = level(lv + 1);
-        auto e = make(ExprKind::Binary, line);
-        e->op = op;
-        e->a = std::move(left);
-        e->b = std::move(right);
-        left = std::move(e);
+        left = binary(op, line, std::move(left), std::move(right));
     }
     return left;
 }
@@ -243,40 +299,15 @@ ExprPtr Parser::operand()
     const int line = t.line;
     ExprPtr e;
     switch (t.type) {
+    // No postfix on literals.
     case Tok::Number:
-    case Tok::Date:
-        e = make(ExprKind::Literal, line);
-        e->lit = t.literal;
-        e->isConstLit = true;
-        next();
-        return e; // no postfix on literals
-    case Tok::String:
-        e = make(ExprKind::Literal, line);
-        e->lit = Value::string(t.text);
-        e->isConstLit = true;
-        next();
-        return e;
+    case Tok::Date: return literal(t.literal, true);
+    case Tok::String: return literal(Value::string(t.text), true);
     case Tok::True:
-    case Tok::False:
-        e = make(ExprKind::Literal, line);
-        e->lit = Value::boolean(t.type == Tok::True);
-        e->isConstLit = true;
-        next();
-        return e;
-    case Tok::Empty:
-        e = make(ExprKind::Literal, line);
-        next();
-        return e;
-    case Tok::Null:
-        e = make(ExprKind::Literal, line);
-        e->lit = Value::null();
-        next();
-        return e;
-    case Tok::Nothing:
-        e = make(ExprKind::Literal, line);
-        e->lit = Value::object(nullptr);
-        next();
-        return e;
+    case Tok::False: return literal(Value::boolean(t.type == Tok::True), true);
+    case Tok::Empty: return literal(Value(), false);
+    case Tok::Null: return literal(Value::null(), false);
+    case Tok::Nothing: return literal(Value::object(nullptr), false);
     case Tok::Minus:
     case Tok::Plus:
         return level(12);
@@ -299,12 +330,7 @@ ExprPtr Parser::operand()
         next();
         e = make(ExprKind::Me, line);
         return postfix(std::move(e));
-    case Tok::Identifier:
-        e = make(ExprKind::Name, line);
-        e->name = t.text;
-        e->raw = t.raw;
-        next();
-        return postfix(std::move(e));
+    case Tok::Identifier: return postfix(nameExpr());
     case Tok::Dot:
         if (m_withDepth == 0)
             fail(1023);
@@ -314,10 +340,13 @@ ExprPtr Parser::operand()
     }
 }
 
-ExprPtr Parser::postfix(ExprPtr e)
+// The member and parenthesis chain after e (a null e: a member of the With object). In a
+// statement inside With, a dot after a blank opens the first argument ("Scrivi .Campo",
+// "obj.Metodo .Campo"), as "a .b" is a call: blankDotOpensArgument ends the chain there.
+ExprPtr Parser::postfix(ExprPtr e, bool blankDotOpensArgument)
 {
     for (;;) {
-        if (at(Tok::Dot)) {
+        if (at(Tok::Dot) && !(blankDotOpensArgument && e && m_withDepth > 0 && cur().spaceBefore)) {
             const int line = cur().line;
             next();
             QString raw;
@@ -354,19 +383,22 @@ ExprPtr Parser::postfix(ExprPtr e)
     }
 }
 
-void Parser::argList(std::vector<ExprPtr> &args, Tok close)
+// The arguments up to where stop() holds, an argument left out between commas or before
+// the end standing as Missing.
+template <typename Stop>
+void Parser::argsUntil(std::vector<ExprPtr> &args, Stop stop)
 {
-    if (at(close))
+    if (stop())
         return;
     for (;;) {
-        if (at(Tok::Comma) || at(close)) {
+        if (at(Tok::Comma) || stop()) {
             args.push_back(make(ExprKind::Missing, cur().line));
         } else {
             args.push_back(expr());
         }
         if (!accept(Tok::Comma))
             break;
-        if (at(close))
+        if (stop())
             args.push_back(make(ExprKind::Missing, cur().line));
     }
 }
@@ -430,11 +462,8 @@ void Parser::inlineStatements(Block &out)
             return;
         if (accept(Tok::Colon))
             continue;
-        if (at(Tok::End) && peek().type == Tok::If) { // tolerated "End If" on the same line
-            next();
-            next();
+        if (acceptEnd(Tok::If)) // tolerated "End If" on the same line
             continue;
-        }
         if (StmtPtr s = statement())
             out.push_back(std::move(s));
     }
@@ -502,9 +531,7 @@ StmtPtr Parser::statement()
     case Tok::Exit: return exitStatement();
     case Tok::On: return onErrorStatement();
     case Tok::Randomize: {
-        auto s = std::make_unique<Stmt>();
-        s->kind = StmtKind::Randomize;
-        s->line = t.line;
+        auto s = newStmt(StmtKind::Randomize);
         next();
         if (!atStatementEnd())
             s->value = expr();
@@ -531,21 +558,14 @@ StmtPtr Parser::simpleStatement()
 {
     auto s = std::make_unique<Stmt>();
     s->line = cur().line;
-    if (accept(Tok::Set)) {
+    const bool isSet = at(Tok::Set);
+    if (isSet || at(Tok::Let)) {
+        next();
         s->kind = StmtKind::Assign;
-        s->isSet = true;
+        s->isSet = isSet;
         s->target = operand();
-        if (s->target->kind != ExprKind::Name && s->target->kind != ExprKind::Member
-            && s->target->kind != ExprKind::Call)
+        if (isSet && !callable(*s->target))
             fail(1010);
-        expect(Tok::Eq, 1011);
-        s->value = expr();
-        endStatement();
-        return s;
-    }
-    if (accept(Tok::Let)) {
-        s->kind = StmtKind::Assign;
-        s->target = operand();
         expect(Tok::Eq, 1011);
         s->value = expr();
         endStatement();
@@ -554,7 +574,7 @@ StmtPtr Parser::simpleStatement()
     if (accept(Tok::Call)) {
         s->kind = StmtKind::Call;
         ExprPtr e = operand();
-        if (e->kind != ExprKind::Name && e->kind != ExprKind::Member && e->kind != ExprKind::Call)
+        if (!callable(*e))
             fail(1010);
         s->target = std::move(e);
         s->isSet = true; // marks "Call": parentheses around several arguments are fine
@@ -566,54 +586,14 @@ StmtPtr Parser::simpleStatement()
     // The head: a name with its member and parenthesis chain.
     ExprPtr head;
     if (at(Tok::Identifier)) {
-        head = make(ExprKind::Name, cur().line);
-        head->name = cur().text;
-        head->raw = cur().raw;
-        next();
+        head = nameExpr();
     } else if (at(Tok::Me)) {
         head = make(ExprKind::Me, cur().line);
         next();
     } else if (m_withDepth == 0) {
         fail(1024);
     }
-    // Walk the chain, remembering the last parenthesis group. Inside With a dot after a blank
-    // opens the first argument ("Scrivi .Campo", "obj.Metodo .Campo"), as "a .b" is a call.
-    for (;;) {
-        if (at(Tok::Dot) && !(head && m_withDepth > 0 && cur().spaceBefore)) {
-            const int line = cur().line;
-            next();
-            QString raw;
-            QString name;
-            if (at(Tok::Identifier)) {
-                name = identifier(&raw);
-            } else if (int(cur().type) < kKeywordCount) {
-                raw = cur().raw;
-                name = cur().text;
-                next();
-            } else {
-                fail(1010);
-            }
-            auto m = make(ExprKind::Member, line);
-            m->a = std::move(head);
-            m->name = name;
-            m->raw = raw;
-            head = std::move(m);
-            continue;
-        }
-        if (!head)
-            fail(1010);
-        if (at(Tok::LParen)) {
-            const int line = cur().line;
-            next();
-            auto c = make(ExprKind::Call, line);
-            c->a = std::move(head);
-            argList(c->args, Tok::RParen);
-            expect(Tok::RParen, 1006);
-            head = std::move(c);
-            continue;
-        }
-        break;
-    }
+    head = postfix(std::move(head), true);
     if (accept(Tok::Eq)) {
         s->kind = StmtKind::Assign;
         s->target = std::move(head);
@@ -636,9 +616,6 @@ StmtPtr Parser::simpleStatement()
     }
     // Arguments without parentheses follow.
     auto call = make(ExprKind::Call, s->line);
-    if (head->kind == ExprKind::Call && !at(Tok::Comma) && !levelHas(0, cur().type)) {
-        // f x: the head is complete; nothing more to re-read.
-    }
     if (head->kind == ExprKind::Call) {
         // "f (a) + 1, b": the parenthesis opened the first argument.
         if (head->args.size() != 1 || head->args[0]->kind == ExprKind::Missing)
@@ -659,11 +636,7 @@ StmtPtr Parser::simpleStatement()
                     const int line = cur().line;
                     next();
                     ExprPtr right = level(lv + 1);
-                    auto e = make(ExprKind::Binary, line);
-                    e->op = op;
-                    e->a = std::move(first);
-                    e->b = std::move(right);
-                    first = std::move(e);
+                    first = binary(op, line, std::move(first), std::move(right));
                     progressed = true;
                     break;
                 }
@@ -671,11 +644,8 @@ StmtPtr Parser::simpleStatement()
             if (!progressed && at(Tok::Caret)) {
                 const int line = cur().line;
                 next();
-                auto e = make(ExprKind::Binary, line);
-                e->op = Tok::Caret;
-                e->a = std::move(first);
-                e->b = operand();
-                first = std::move(e);
+                ExprPtr right = operand();
+                first = binary(Tok::Caret, line, std::move(first), std::move(right));
                 progressed = true;
             }
         }
@@ -688,19 +658,7 @@ StmtPtr Parser::simpleStatement()
         }
     } else {
         call->a = std::move(head);
-        if (!atStatementEnd()) {
-            // argList stops at any statement end; Newline is only a marker here.
-            for (;;) {
-                if (at(Tok::Comma) || atStatementEnd())
-                    call->args.push_back(make(ExprKind::Missing, cur().line));
-                else
-                    call->args.push_back(expr());
-                if (!accept(Tok::Comma))
-                    break;
-                if (atStatementEnd())
-                    call->args.push_back(make(ExprKind::Missing, cur().line));
-            }
-        }
+        argsUntil(call->args, [&] { return atStatementEnd(); });
     }
     endStatement();
     s->target = std::move(call);
@@ -716,13 +674,11 @@ VarDecl Parser::varDecl(bool allowBounds)
     if (accept(Tok::LParen)) {
         d.isArray = true;
         if (!at(Tok::RParen)) {
-            for (;;) {
+            commaList([&] {
                 if (!allowBounds)
                     fail(1006);
                 d.bounds.push_back(expr());
-                if (!accept(Tok::Comma))
-                    break;
-            }
+            });
         }
         expect(Tok::RParen, 1006);
     }
@@ -731,47 +687,35 @@ VarDecl Parser::varDecl(bool allowBounds)
 
 StmtPtr Parser::dimStatement(bool isPublic)
 {
-    auto s = std::make_unique<Stmt>();
-    s->kind = StmtKind::Dim;
-    s->line = cur().line;
+    auto s = newStmt(StmtKind::Dim);
     s->isPublic = isPublic;
-    for (;;) {
-        s->decls.push_back(varDecl(true));
-        if (!accept(Tok::Comma))
-            break;
-    }
+    commaList([&] { s->decls.push_back(varDecl(true)); });
     endStatement();
     return s;
 }
 
 StmtPtr Parser::constStatement(bool isPublic)
 {
-    auto s = std::make_unique<Stmt>();
-    s->kind = StmtKind::Const;
-    s->line = cur().line;
+    auto s = newStmt(StmtKind::Const);
     s->isPublic = isPublic;
-    for (;;) {
+    commaList([&] {
         VarDecl d;
         d.line = cur().line;
         d.name = identifier(&d.raw);
         expect(Tok::Eq, 1011);
         d.bounds.push_back(expr());
         s->decls.push_back(std::move(d));
-        if (!accept(Tok::Comma))
-            break;
-    }
+    });
     endStatement();
     return s;
 }
 
 StmtPtr Parser::redimStatement()
 {
-    auto s = std::make_unique<Stmt>();
-    s->kind = StmtKind::ReDim;
-    s->line = cur().line;
+    auto s = newStmt(StmtKind::ReDim);
     if (accept(Tok::Preserve))
         s->preserve = true;
-    for (;;) {
+    commaList([&] {
         ExprPtr target = operand();
         if (target->kind != ExprKind::Call || !target->a || target->args.empty())
             fail(1005);
@@ -779,32 +723,22 @@ StmtPtr Parser::redimStatement()
             if (a->kind == ExprKind::Missing)
                 fail(1023);
         s->exprs.push_back(std::move(target));
-        if (!accept(Tok::Comma))
-            break;
-    }
+    });
     endStatement();
     return s;
 }
 
 StmtPtr Parser::eraseStatement()
 {
-    auto s = std::make_unique<Stmt>();
-    s->kind = StmtKind::Erase;
-    s->line = cur().line;
-    for (;;) {
-        s->exprs.push_back(operand());
-        if (!accept(Tok::Comma))
-            break;
-    }
+    auto s = newStmt(StmtKind::Erase);
+    commaList([&] { s->exprs.push_back(operand()); });
     endStatement();
     return s;
 }
 
 StmtPtr Parser::ifStatement()
 {
-    auto s = std::make_unique<Stmt>();
-    s->kind = StmtKind::If;
-    s->line = cur().line;
+    auto s = newStmt(StmtKind::If);
     next();
     s->conds.push_back(expr());
     expect(Tok::Then, 1017);
@@ -824,49 +758,44 @@ StmtPtr Parser::ifStatement()
         --m_singleIf;
         return s;
     }
-    const int savedSingle = m_singleIf;
-    m_singleIf = 0;
-    Block body;
-    for (;;) {
-        skipSeparators();
-        if (at(Tok::EndOfText))
-            fail(1014);
-        if (at(Tok::End) && peek().type == Tok::If) {
-            next();
-            next();
-            s->blocks.push_back(std::move(body));
-            break;
+    outsideSingleIf([&] {
+        Block body;
+        for (;;) {
+            skipSeparators();
+            if (at(Tok::EndOfText))
+                fail(1014);
+            if (acceptEnd(Tok::If)) {
+                s->blocks.push_back(std::move(body));
+                break;
+            }
+            if (at(Tok::End))
+                fail(1012);
+            if (at(Tok::ElseIf)) {
+                next();
+                s->blocks.push_back(std::move(body));
+                body = Block();
+                s->conds.push_back(expr());
+                expect(Tok::Then, 1017);
+                continue;
+            }
+            if (at(Tok::Else)) {
+                next();
+                s->blocks.push_back(std::move(body));
+                s->hasElse = true;
+                blockUntilEnd(s->elseBlock, Tok::If);
+                break;
+            }
+            if (StmtPtr st = statement())
+                body.push_back(std::move(st));
         }
-        if (at(Tok::End))
-            fail(1012);
-        if (at(Tok::ElseIf)) {
-            next();
-            s->blocks.push_back(std::move(body));
-            body = Block();
-            s->conds.push_back(expr());
-            expect(Tok::Then, 1017);
-            continue;
-        }
-        if (at(Tok::Else)) {
-            next();
-            s->blocks.push_back(std::move(body));
-            s->hasElse = true;
-            blockUntilEnd(s->elseBlock, Tok::If);
-            break;
-        }
-        if (StmtPtr st = statement())
-            body.push_back(std::move(st));
-    }
-    m_singleIf = savedSingle;
+    });
     endStatement();
     return s;
 }
 
 StmtPtr Parser::selectStatement()
 {
-    auto s = std::make_unique<Stmt>();
-    s->kind = StmtKind::Select;
-    s->line = cur().line;
+    auto s = newStmt(StmtKind::Select);
     next();
     expect(Tok::Case, 1021);
     s->value = expr();
@@ -874,11 +803,8 @@ StmtPtr Parser::selectStatement()
     skipSeparators();
     for (;;) {
         skipSeparators();
-        if (at(Tok::End) && peek().type == Tok::Select) {
-            next();
-            next();
+        if (acceptEnd(Tok::Select))
             break;
-        }
         if (at(Tok::EndOfText))
             fail(1014);
         if (!at(Tok::Case))
@@ -894,7 +820,7 @@ StmtPtr Parser::selectStatement()
         }
         CaseClause c;
         c.line = line;
-        for (;;) {
+        commaList([&] {
             CaseClause::Item item;
             if (accept(Tok::Is)) {
                 item.kind = 2;
@@ -913,9 +839,7 @@ StmtPtr Parser::selectStatement()
                 }
             }
             c.items.push_back(std::move(item));
-            if (!accept(Tok::Comma))
-                break;
-        }
+        });
         statementsUntil(c.body, 1014, [&] { return at(Tok::Case) || atBlockEnd(Tok::Select); });
         s->cases.push_back(std::move(c));
     }
@@ -928,8 +852,6 @@ StmtPtr Parser::forStatement()
     auto s = std::make_unique<Stmt>();
     s->line = cur().line;
     next();
-    const int savedSingle = m_singleIf;
-    m_singleIf = 0;
     if (accept(Tok::Each)) {
         s->kind = StmtKind::ForEach;
         s->name = identifier();
@@ -951,25 +873,20 @@ StmtPtr Parser::forStatement()
     }
     if (!at(Tok::Newline) && !at(Tok::Colon))
         fail(1025);
-    statementsUntil(s->body, 1020, [&] { return at(Tok::Next); });
+    outsideSingleIf([&] { statementsUntil(s->body, 1020, [&] { return at(Tok::Next); }); });
     next();
     if (at(Tok::Identifier)) {
         // "Next i" (a second name closes an enclosing loop: not supported).
         next();
     }
-    m_singleIf = savedSingle;
     endStatement();
     return s;
 }
 
 StmtPtr Parser::doStatement()
 {
-    auto s = std::make_unique<Stmt>();
-    s->kind = StmtKind::Do;
-    s->line = cur().line;
+    auto s = newStmt(StmtKind::Do);
     next();
-    const int savedSingle = m_singleIf;
-    m_singleIf = 0;
     if (at(Tok::While) || at(Tok::Until)) {
         s->until = at(Tok::Until);
         next();
@@ -978,7 +895,7 @@ StmtPtr Parser::doStatement()
     }
     if (!at(Tok::Newline) && !at(Tok::Colon))
         fail(1028);
-    statementsUntil(s->body, 1019, [&] { return at(Tok::Loop); });
+    outsideSingleIf([&] { statementsUntil(s->body, 1019, [&] { return at(Tok::Loop); }); });
     next();
     if (at(Tok::While) || at(Tok::Until)) {
         if (s->doForm == 1)
@@ -988,49 +905,36 @@ StmtPtr Parser::doStatement()
         s->doForm = 2;
         s->value = expr();
     }
-    m_singleIf = savedSingle;
     endStatement();
     return s;
 }
 
 StmtPtr Parser::whileStatement()
 {
-    auto s = std::make_unique<Stmt>();
-    s->kind = StmtKind::While;
-    s->line = cur().line;
+    auto s = newStmt(StmtKind::While);
     next();
     s->value = expr();
-    const int savedSingle = m_singleIf;
-    m_singleIf = 0;
-    statementsUntil(s->body, 1018, [&] { return at(Tok::Wend); });
+    outsideSingleIf([&] { statementsUntil(s->body, 1018, [&] { return at(Tok::Wend); }); });
     next();
-    m_singleIf = savedSingle;
     endStatement();
     return s;
 }
 
 StmtPtr Parser::withStatement()
 {
-    auto s = std::make_unique<Stmt>();
-    s->kind = StmtKind::With;
-    s->line = cur().line;
+    auto s = newStmt(StmtKind::With);
     next();
     s->value = expr();
-    const int savedSingle = m_singleIf;
-    m_singleIf = 0;
     ++m_withDepth;
-    blockUntilEnd(s->body, Tok::With);
+    outsideSingleIf([&] { blockUntilEnd(s->body, Tok::With); });
     --m_withDepth;
-    m_singleIf = savedSingle;
     endStatement();
     return s;
 }
 
 StmtPtr Parser::exitStatement()
 {
-    auto s = std::make_unique<Stmt>();
-    s->kind = StmtKind::Exit;
-    s->line = cur().line;
+    auto s = newStmt(StmtKind::Exit);
     next();
     const Tok t = cur().type;
     if (t == Tok::Do || t == Tok::For || t == Tok::Sub || t == Tok::Function) {
@@ -1103,7 +1007,7 @@ std::unique_ptr<ProcDecl> Parser::procedure(bool isPublic, bool isDefault, bool 
     p->name = identifier(&p->raw);
     if (accept(Tok::LParen)) {
         if (!at(Tok::RParen)) {
-            for (;;) {
+            commaList([&] {
                 Param prm;
                 if (accept(Tok::ByVal))
                     prm.byVal = true;
@@ -1116,9 +1020,7 @@ std::unique_ptr<ProcDecl> Parser::procedure(bool isPublic, bool isDefault, bool 
                     if (q.name == prm.name)
                         fail(1041);
                 p->params.push_back(prm);
-                if (!accept(Tok::Comma))
-                    break;
-            }
+            });
         }
         expect(Tok::RParen, 1006);
     }
@@ -1126,12 +1028,9 @@ std::unique_ptr<ProcDecl> Parser::procedure(bool isPublic, bool isDefault, bool 
         fail(1054);
     if (!at(Tok::Newline) && !at(Tok::Colon))
         fail(1025);
-    const int savedSingle = m_singleIf;
-    m_singleIf = 0;
     ++m_procDepth;
-    blockUntilEnd(p->body, endWhat);
+    outsideSingleIf([&] { blockUntilEnd(p->body, endWhat); });
     --m_procDepth;
-    m_singleIf = savedSingle;
     endStatement();
     return p;
 }
@@ -1147,11 +1046,8 @@ std::unique_ptr<ClassDecl> Parser::classDecl()
         skipSeparators();
         if (at(Tok::EndOfText))
             fail(1014);
-        if (at(Tok::End) && peek().type == Tok::Class) {
-            next();
-            next();
+        if (acceptEnd(Tok::Class))
             break;
-        }
         bool pub = true;
         bool explicitScope = false;
         if (at(Tok::Public) || at(Tok::Private)) {
@@ -1172,17 +1068,12 @@ std::unique_ptr<ClassDecl> Parser::classDecl()
         }
         if (at(Tok::Dim) || explicitScope) {
             accept(Tok::Dim);
-            for (;;) {
+            commaList([&] {
                 c->fields.push_back(varDecl(true));
                 c->fieldPublic.push_back(pub);
-                if (!accept(Tok::Comma))
-                    break;
-            }
+            });
             endStatement();
             continue;
-        }
-        if (at(Tok::Const)) {
-            fail(1024);
         }
         fail(1024);
     }

@@ -408,7 +408,18 @@ void Runtime::runChunk(const QString &code, Frame *scope)
 {
     CallLevel level(*this); // Execute of Execute... nests like calls
     Program prog = parseProgram(code);
-    Proto *body = compileChunk(*this, prog, scope);
+    runCompiled(compileChunk(*this, prog, scope), scope);
+}
+
+Value Runtime::evalExpression(const QString &code, Frame *scope)
+{
+    CallLevel level(*this);
+    ExprPtr e = parseExpression(code);
+    return runCompiled(compileEval(*this, *e, scope), scope);
+}
+
+Value Runtime::runCompiled(Proto *body, Frame *scope)
+{
     Value *const outer = m_sp;
     Value *base = freeTop();
     if (!m_stack.reserve(base + body->nlocals + body->maxStack + kCallSpare))
@@ -426,6 +437,7 @@ void Runtime::runChunk(const QString &code, Frame *scope)
             *v = Value();
         m_sp = outer;
     };
+    Value r;
     try {
         for (const ArrayInit &ai : body->arrayInits) {
             ArrayObj *a = newArray(ai.uppers);
@@ -435,43 +447,12 @@ void Runtime::runChunk(const QString &code, Frame *scope)
             else
                 base[ai.index] = Value::array(a);
         }
-        execute(fr);
+        r = execute(fr);
     } catch (...) {
         cleanup();
         throw;
     }
     cleanup();
-}
-
-Value Runtime::evalExpression(const QString &code, Frame *scope)
-{
-    CallLevel level(*this);
-    ExprPtr e = parseExpression(code);
-    Proto *p = compileEval(*this, *e, scope);
-    Value *const outer = m_sp;
-    Value *base = freeTop();
-    if (!m_stack.reserve(base + p->nlocals + p->maxStack + kCallSpare))
-        raiseError(ErrStackOverflow);
-    Frame fr;
-    fr.proto = p;
-    fr.base = base;
-    if (scope) {
-        fr.me = scope->me;
-        fr.upBase = scope->localsBase();
-        fr.upProto = scope->localsProto();
-    }
-    Value r;
-    try {
-        r = execute(fr);
-    } catch (...) {
-        for (Value *v = base; v < base + p->nlocals; ++v)
-            *v = Value();
-        m_sp = outer;
-        throw;
-    }
-    for (Value *v = base; v < base + p->nlocals; ++v)
-        *v = Value();
-    m_sp = outer;
     return r;
 }
 

@@ -208,6 +208,9 @@ public:
     // Compiling and running chunks (raise ScriptError).
     void runChunk(const QString &code, Frame *scope);
     Value evalExpression(const QString &code, Frame *scope);
+    // Runs what compileChunk or compileEval made, in scope (Execute and Eval inside a
+    // procedure) or at module level; the value it leaves (Eval's).
+    Value runCompiled(Proto *body, Frame *scope);
     // Calls p with its arguments already on the stack at args (they become its locals).
     Value callProcedure(Proto *p, ClassInstance *me, Value *args, int argc);
     Value callHostMember(int host, int member, Value *args, int argc);

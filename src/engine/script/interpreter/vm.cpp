@@ -79,69 +79,59 @@ inline void setWhole(Value &x, long long r, Type a, Type b)
         x = Value::dbl(double(r));
 }
 
-// Add, Sub and Mul on the top two stack values: whole and Double operands computed in place,
-// anything else through the general VBScript operator.
-template <typename Whole, typename Real, typename General>
-[[gnu::always_inline]] inline void binaryArith(Value *&sp, Whole whole, Real real, General general)
+// The forms of Add, Sub and Mul: on whole numbers, on doubles and the general VBScript
+// operator.
+struct AddOp {
+    static long long whole(long long x, long long y) { return x + y; }
+    static double real(double x, double y) { return x + y; }
+    static Value general(const Value &x, const Value &y) { return opAdd(x, y); }
+};
+struct SubOp {
+    static long long whole(long long x, long long y) { return x - y; }
+    static double real(double x, double y) { return x - y; }
+    static Value general(const Value &x, const Value &y) { return opSub(x, y); }
+};
+struct MulOp {
+    static long long whole(long long x, long long y) { return x * y; }
+    static double real(double x, double y) { return x * y; }
+    static Value general(const Value &x, const Value &y) { return opMul(x, y); }
+};
+
+// dst = a op b (dst may be a or b): whole and Double operands computed in place (true, dst
+// then holds a number), anything else through the general operator (false).
+template <typename Arith>
+[[gnu::always_inline]] inline bool arithTo(Value &dst, const Value &a, const Value &b)
 {
-    Value &a = sp[-2];
-    Value &b = sp[-1];
     if (isIntLike(a.type()) && isIntLike(b.type())) {
-        setWhole(a, whole(intOf(a), intOf(b)), a.type(), b.type());
+        setWhole(dst, Arith::whole(intOf(a), intOf(b)), a.type(), b.type());
+        return true;
+    }
+    if (inlineNumbers(a.type(), b.type())) {
+        const double r = Arith::real(dblOf(a), dblOf(b));
+        if (inRange(r)) [[likely]] {
+            dst.overwriteDouble(r);
+            return true;
+        }
+    }
+    dst = Arith::general(a, b);
+    return false;
+}
+
+// dst = a op (the top of the stack), which it pops.
+template <typename Arith>
+[[gnu::always_inline]] inline void arithPop(Value &dst, const Value &a, Value *&sp)
+{
+    if (arithTo<Arith>(dst, a, sp[-1]))
         (--sp)->overwriteEmpty();
-        return;
-    }
-    if (inlineNumbers(a.type(), b.type())) {
-        const double r = real(dblOf(a), dblOf(b));
-        if (inRange(r)) [[likely]] {
-            a.overwriteDouble(r);
-            (--sp)->overwriteEmpty();
-            return;
-        }
-    }
-    a = general(a, b);
-    *--sp = Value();
+    else
+        *--sp = Value();
 }
 
-// Add, Sub and Mul of two locals, the result pushed (sp points at an Empty slot).
-template <typename Whole, typename Real, typename General>
-[[gnu::always_inline]] inline void localsArith(Value *&sp, const Value &a, const Value &b, Whole whole, Real real,
-                                              General general)
+// Add, Sub and Mul on the top two stack values, the result in place of the left one.
+template <typename Arith>
+[[gnu::always_inline]] inline void binaryArith(Value *&sp)
 {
-    if (isIntLike(a.type()) && isIntLike(b.type())) {
-        setWhole(*sp, whole(intOf(a), intOf(b)), a.type(), b.type());
-        ++sp;
-        return;
-    }
-    if (inlineNumbers(a.type(), b.type())) {
-        const double r = real(dblOf(a), dblOf(b));
-        if (inRange(r)) [[likely]] {
-            sp->overwriteDouble(r);
-            ++sp;
-            return;
-        }
-    }
-    *sp = general(a, b);
-    ++sp;
-}
-
-// Add, Sub and Mul of a local (left) and the top of the stack (right), in place of the top.
-template <typename Whole, typename Real, typename General>
-[[gnu::always_inline]] inline void localLeftArith(Value *sp, const Value &a, Whole whole, Real real, General general)
-{
-    Value &b = sp[-1];
-    if (isIntLike(a.type()) && isIntLike(b.type())) {
-        setWhole(b, whole(intOf(a), intOf(b)), a.type(), b.type());
-        return;
-    }
-    if (inlineNumbers(a.type(), b.type())) {
-        const double r = real(dblOf(a), dblOf(b));
-        if (inRange(r)) [[likely]] {
-            b.overwriteDouble(r);
-            return;
-        }
-    }
-    b = general(a, b);
+    arithPop<Arith>(sp[-2], sp[-2], sp);
 }
 
 // The array of v for writing (see Value::arrayForWrite), without a call when it is not shared.
@@ -209,6 +199,71 @@ inline bool truth(const Value &v)
     if (v.isNull())
         return false;
     return toBool(v);
+}
+
+// Empties the stack from to up to sp, which then points at to.
+[[gnu::always_inline]] inline void clearDownTo(Value *&sp, Value *to)
+{
+    for (Value *v = to; v < sp; ++v)
+        v->clear();
+    sp = to;
+}
+
+// Puts e, the element that the indices at args up to sp designate, in their place.
+[[gnu::always_inline]] inline void replaceIndices(Value *&sp, Value *args, const Value &e)
+{
+    for (Value *v = args + 1; v < sp; ++v)
+        v->overwriteEmpty();
+    args->initFrom(e);
+    sp = args + 1;
+}
+
+// The object that objv holds and its member called name: error 424, 91 or 438 without them.
+Object *memberOf(const Value &objv, const QString &name, int *member)
+{
+    if (!objv.isObject())
+        raiseError(ErrObjectRequired);
+    Object *o = objv.rawObject();
+    if (!o)
+        raiseError(ErrObjectNotSet);
+    *member = o->findMember(name);
+    if (*member == Object::kNoMember)
+        raiseError(ErrNoSuchMember, errorDescription(ErrNoSuchMember) + QStringLiteral(": '") + name
+                       + QLatin1Char('\''));
+    return o;
+}
+
+// The value of a global read as a name: what its procedure or host member gives, called with
+// no arguments (placed from args), or its value.
+Value globalValue(Runtime &rt, int g, Value *args)
+{
+    const Global &gl = rt.m_globals[size_t(g)];
+    if (gl.kind == GlobalKind::Proc || gl.kind == GlobalKind::HostMember)
+        return rt.callGlobal(g, args, 0);
+    return gl.value;
+}
+
+// Drops the last pin (an array and the slot of a reference into it), unlocking the array.
+void dropPin(std::vector<Value> &pins)
+{
+    pins.pop_back();
+    Value &arr = pins.back();
+    if (arr.isArray())
+        --arr.rawArray()->m_locks;
+    pins.pop_back();
+}
+
+// The truth of the top of the stack, which it pops.
+[[gnu::always_inline]] inline bool popTruth(Value *&sp)
+{
+    if (sp[-1].type() == Type::Boolean) {
+        const bool t = sp[-1].rawBool();
+        (--sp)->overwriteEmpty();
+        return t;
+    }
+    const bool t = truth(sp[-1]);
+    *--sp = Value();
+    return t;
 }
 
 // Element of an array for the given index values, or nullptr (error 9 raised by caller).
@@ -312,13 +367,8 @@ static void storeIndexed(Value &holderIn, Value *args, int argc, const Value &va
 
 void Runtime::unpinFrom(Frame &f, Value *from)
 {
-    while (m_pins.size() > f.pinBase && m_pins.back().rawRef() >= from) {
-        m_pins.pop_back();
-        Value &arr = m_pins.back();
-        if (arr.isArray())
-            --arr.rawArray()->m_locks;
-        m_pins.pop_back();
-    }
+    while (m_pins.size() > f.pinBase && m_pins.back().rawRef() >= from)
+        dropPin(m_pins);
 }
 
 static Value *varOf(Frame &f, std::deque<Global> &globals, VarKind kind, int index)
@@ -439,39 +489,36 @@ Value Runtime::run(Frame &entry, Instr *start)
             sp += 2;
             QX_NEXT;
         QX_CASE(AddLL)
-            localsArith(sp, base[in->a], base[in->b], std::plus<long long>(), std::plus<double>(),
-                        [](const Value &x, const Value &y) { return opAdd(x, y); });
+            arithTo<AddOp>(*sp, base[in->a], base[in->b]);
+            ++sp;
             QX_NEXT;
         QX_CASE(SubLL)
-            localsArith(sp, base[in->a], base[in->b], std::minus<long long>(), std::minus<double>(),
-                        [](const Value &x, const Value &y) { return opSub(x, y); });
+            arithTo<SubOp>(*sp, base[in->a], base[in->b]);
+            ++sp;
             QX_NEXT;
         QX_CASE(MulLL)
-            localsArith(sp, base[in->a], base[in->b], std::multiplies<long long>(), std::multiplies<double>(),
-                        [](const Value &x, const Value &y) { return opMul(x, y); });
+            arithTo<MulOp>(*sp, base[in->a], base[in->b]);
+            ++sp;
             QX_NEXT;
         QX_CASE(LocalAdd)
-            localLeftArith(sp, base[in->a], std::plus<long long>(), std::plus<double>(),
-                           [](const Value &x, const Value &y) { return opAdd(x, y); });
+            arithTo<AddOp>(sp[-1], base[in->a], sp[-1]);
             QX_NEXT;
         QX_CASE(LocalSub)
-            localLeftArith(sp, base[in->a], std::minus<long long>(), std::minus<double>(),
-                           [](const Value &x, const Value &y) { return opSub(x, y); });
+            arithTo<SubOp>(sp[-1], base[in->a], sp[-1]);
             QX_NEXT;
         QX_CASE(LocalMul)
-            localLeftArith(sp, base[in->a], std::multiplies<long long>(), std::multiplies<double>(),
-                           [](const Value &x, const Value &y) { return opMul(x, y); });
+            arithTo<MulOp>(sp[-1], base[in->a], sp[-1]);
             QX_NEXT;
         QX_CASE(AddToLocal)
-            binaryArith(sp, std::plus<long long>(), std::plus<double>(), [](const Value &x, const Value &y) { return opAdd(x, y); });
+            binaryArith<AddOp>(sp);
             base[in->a] = std::move(*--sp);
             QX_NEXT;
         QX_CASE(SubToLocal)
-            binaryArith(sp, std::minus<long long>(), std::minus<double>(), [](const Value &x, const Value &y) { return opSub(x, y); });
+            binaryArith<SubOp>(sp);
             base[in->a] = std::move(*--sp);
             QX_NEXT;
         QX_CASE(MulToLocal)
-            binaryArith(sp, std::multiplies<long long>(), std::multiplies<double>(), [](const Value &x, const Value &y) { return opMul(x, y); });
+            binaryArith<MulOp>(sp);
             base[in->a] = std::move(*--sp);
             QX_NEXT;
         QX_CASE(StoreLocal) base[in->a] = std::move(*--sp); QX_NEXT;
@@ -482,12 +529,8 @@ Value Runtime::run(Frame &entry, Instr *start)
             const Global &g = m_globals[size_t(in->a)];
             if (!g.declared && m_optionExplicit)
                 raiseUndefined(g.name);
-            if (g.kind == GlobalKind::Proc || g.kind == GlobalKind::HostMember) {
-                Value r = callGlobal(in->a, sp, 0);
-                *sp++ = std::move(r);
-            } else {
-                *sp++ = g.value;
-            }
+            Value r = globalValue(*this, in->a, sp);
+            *sp++ = std::move(r);
             break;
         }
         QX_CASE(StoreGlobal) m_globals[size_t(in->a)].value = std::move(*--sp); break;
@@ -522,12 +565,8 @@ Value Runtime::run(Frame &entry, Instr *start)
                     break;
                 }
                 if (in->op == Op::LoadName) {
-                    if (gl.kind == GlobalKind::Proc || gl.kind == GlobalKind::HostMember) {
-                        Value r = callGlobal(g, sp, 0);
-                        *sp++ = std::move(r);
-                    } else {
-                        *sp++ = gl.value;
-                    }
+                    Value r = globalValue(*this, g, sp);
+                    *sp++ = std::move(r);
                 } else if (in->op == Op::StoreName) {
                     if (gl.kind != GlobalKind::Variable)
                         raiseError(ErrIllegalAssign);
@@ -580,15 +619,11 @@ Value Runtime::run(Frame &entry, Instr *start)
                 ++arr->m_locks;
                 m_pins.push_back(Value::array(arr));
                 m_pins.push_back(Value::ref(args - 1)); // the slot the reference takes
-                for (Value *v = args; v < sp; ++v)
-                    v->clear();
-                sp = args;
+                clearDownTo(sp, args);
                 args[-1] = Value::ref(e);
             } else {
                 Value r = indexValue(*this, holder, args, n);
-                for (Value *v = args; v < sp; ++v)
-                    v->clear();
-                sp = args;
+                clearDownTo(sp, args);
                 args[-1] = std::move(r);
             }
             break;
@@ -604,15 +639,15 @@ Value Runtime::run(Frame &entry, Instr *start)
                 raiseError(ErrObjectRequired);
             break;
         QX_CASE(Add) {
-            binaryArith(sp, std::plus<long long>(), std::plus<double>(), [](const Value &x, const Value &y) { return opAdd(x, y); });
+            binaryArith<AddOp>(sp);
             QX_NEXT;
         }
         QX_CASE(Sub) {
-            binaryArith(sp, std::minus<long long>(), std::minus<double>(), [](const Value &x, const Value &y) { return opSub(x, y); });
+            binaryArith<SubOp>(sp);
             QX_NEXT;
         }
         QX_CASE(Mul) {
-            binaryArith(sp, std::multiplies<long long>(), std::multiplies<double>(), [](const Value &x, const Value &y) { return opMul(x, y); });
+            binaryArith<MulOp>(sp);
             QX_NEXT;
         }
         QX_CASE(Div) {
@@ -764,27 +799,11 @@ Value Runtime::run(Frame &entry, Instr *start)
             QX_NEXT;
         }
         QX_CASE(AddLocal)
-        QX_CASE(SubLocal) {
-            Value &v = base[in->a];
-            Value &x = sp[-1];
-            if (isIntLike(v.type()) && isIntLike(x.type())) {
-                const long long r = in->op == Op::AddLocal ? intOf(v) + intOf(x) : intOf(v) - intOf(x);
-                setWhole(v, r, v.type(), x.type());
-                (--sp)->overwriteEmpty();
-                QX_NEXT;
-            }
-            if (inlineNumbers(v.type(), x.type())) {
-                const double r = in->op == Op::AddLocal ? dblOf(v) + dblOf(x) : dblOf(v) - dblOf(x);
-                if (inRange(r)) [[likely]] {
-                    v.overwriteDouble(r);
-                    (--sp)->overwriteEmpty();
-                    QX_NEXT;
-                }
-            }
-            v = in->op == Op::AddLocal ? opAdd(v, x) : opSub(v, x);
-            *--sp = Value();
+            arithPop<AddOp>(base[in->a], base[in->a], sp);
             QX_NEXT;
-        }
+        QX_CASE(SubLocal)
+            arithPop<SubOp>(base[in->a], base[in->a], sp);
+            QX_NEXT;
         // The two most frequent on whole numbers without the group's choice of operator.
         QX_CASE(AddK)
             if (isIntLike(sp[-1].type())) {
@@ -846,13 +865,17 @@ Value Runtime::run(Frame &entry, Instr *start)
             x = opDiv(x, Value::integer(std::int16_t(in->a)));
             QX_NEXT;
         }
+// The jump to in->a; one backwards (a loop's) counts towards the next poll of a stop.
+#define QX_JUMP                                                                                  \
+    do {                                                                                         \
+        if (in->a <= in - code && --m_budget <= 0)                                               \
+            pollInterrupt();                                                                     \
+        ip = code + in->a;                                                                       \
+    } while (0)
 #define QX_JUMP_UNLESS(name, rel)                                                                \
     QX_CASE(name)                                                                                \
-        if (!compareAndPop(sp, rel, in->b)) {                                                    \
-            if (in->a <= in - code && --m_budget <= 0)                                           \
-                pollInterrupt();                                                                 \
-            ip = code + in->a;                                                                   \
-        }                                                                                        \
+        if (!compareAndPop(sp, rel, in->b))                                                      \
+            QX_JUMP;                                                                             \
         QX_NEXT;
         QX_JUMP_UNLESS(JumpUnlessEq, std::equal_to<>())
         QX_JUMP_UNLESS(JumpUnlessNe, std::not_equal_to<>())
@@ -862,42 +885,17 @@ Value Runtime::run(Frame &entry, Instr *start)
         QX_JUMP_UNLESS(JumpUnlessGe, std::greater_equal<>())
 #undef QX_JUMP_UNLESS
         QX_CASE(Jump)
-            if (in->a <= in - code && --m_budget <= 0)
-                pollInterrupt();
-            ip = code + in->a;
+            QX_JUMP;
             QX_NEXT;
-        QX_CASE(JumpIfFalse) {
-            bool t;
-            if (sp[-1].type() == Type::Boolean) {
-                t = sp[-1].rawBool();
-                (--sp)->overwriteEmpty();
-            } else {
-                t = truth(sp[-1]);
-                *--sp = Value();
-            }
-            if (!t) {
-                if (in->a <= in - code && --m_budget <= 0)
-                    pollInterrupt();
-                ip = code + in->a;
-            }
+        QX_CASE(JumpIfFalse)
+            if (!popTruth(sp))
+                QX_JUMP;
             QX_NEXT;
-        }
-        QX_CASE(JumpIfTrue) {
-            bool t;
-            if (sp[-1].type() == Type::Boolean) {
-                t = sp[-1].rawBool();
-                (--sp)->overwriteEmpty();
-            } else {
-                t = truth(sp[-1]);
-                *--sp = Value();
-            }
-            if (t) {
-                if (in->a <= in - code && --m_budget <= 0)
-                    pollInterrupt();
-                ip = code + in->a;
-            }
+        QX_CASE(JumpIfTrue)
+            if (popTruth(sp))
+                QX_JUMP;
             QX_NEXT;
-        }
+#undef QX_JUMP
         QX_CASE(ForPrep) {
             const int h = ip[0].a;
             const int exitPc = ip[1].a;
@@ -1114,25 +1112,16 @@ Value Runtime::run(Frame &entry, Instr *start)
                 result = invokeMember(fp->me, in->a, args, argc);
                 break;
             default: { // CallMember
-                Value objv = args[-1].deref();
-                if (!objv.isObject())
-                    raiseError(ErrObjectRequired);
-                Object *o = objv.rawObject();
-                if (!o)
-                    raiseError(ErrObjectNotSet);
-                const int m = o->findMember(p->names[size_t(in->a)]);
-                if (m == Object::kNoMember)
-                    raiseError(ErrNoSuchMember, errorDescription(ErrNoSuchMember) + QStringLiteral(": '")
-                                   + p->names[size_t(in->a)] + QLatin1Char('\''));
+                const Value objv = args[-1].deref(); // keeps the object alive through the call
+                int m;
+                Object *o = memberOf(objv, p->names[size_t(in->a)], &m);
                 ArgPtrs ap(args, argc);
                 result = o->invoke(m, CallArgs{ap.ptrs, argc});
                 --args;
                 break;
             }
             }
-            for (Value *v = args; v < sp; ++v)
-                v->clear();
-            sp = args;
+            clearDownTo(sp, args);
             if (m_pins.size() > fp->pinBase)
                 unpinFrom(*fp, args);
             if (!(in->b & kDiscard))
@@ -1143,9 +1132,7 @@ Value Runtime::run(Frame &entry, Instr *start)
             const int n = in->b;
             Value *args = sp - n;
             Value r = indexValue(*this, args[-1], args, n);
-            for (Value *v = args; v < sp; ++v)
-                v->clear();
-            sp = args;
+            clearDownTo(sp, args);
             args[-1] = std::move(r);
             break;
         }
@@ -1156,18 +1143,13 @@ Value Runtime::run(Frame &entry, Instr *start)
             Value *args = sp - n;
             if (h.isArray()) {
                 if (const Value *e = wholeElement(h.rawArray(), args, n)) {
-                    for (Value *v = args + 1; v < sp; ++v)
-                        v->overwriteEmpty();
-                    args->initFrom(*e);
-                    sp = args + 1;
+                    replaceIndices(sp, args, *e);
                     QX_NEXT;
                 }
             }
             {
                 Value r = indexValue(*this, h, args, n);
-                for (Value *v = args; v < sp; ++v)
-                    v->clear();
-                sp = args;
+                clearDownTo(sp, args);
                 *sp++ = std::move(r);
             }
             QX_NEXT;
@@ -1178,10 +1160,7 @@ Value Runtime::run(Frame &entry, Instr *start)
             Global &g = m_globals[size_t(in->a)];
             if (g.kind == GlobalKind::Variable && g.value.isArray()) {
                 if (const Value *e = wholeElement(g.value.rawArray(), args, n)) {
-                    for (Value *v = args + 1; v < sp; ++v)
-                        v->overwriteEmpty();
-                    args->initFrom(*e);
-                    sp = args + 1;
+                    replaceIndices(sp, args, *e);
                     QX_NEXT;
                 }
             }
@@ -1189,9 +1168,7 @@ Value Runtime::run(Frame &entry, Instr *start)
                 Value r = g.kind == GlobalKind::Variable || g.kind == GlobalKind::HostObject
                     ? indexValue(*this, g.value, args, n)
                     : callGlobal(in->a, args, n);
-                for (Value *v = args; v < sp; ++v)
-                    v->clear();
-                sp = args;
+                clearDownTo(sp, args);
                 *sp++ = std::move(r);
             }
             QX_NEXT;
@@ -1206,9 +1183,7 @@ Value Runtime::run(Frame &entry, Instr *start)
             } else {
                 storeIndexed(holder, idx, n, idx[-2]);
             }
-            for (Value *v = idx - 2; v < sp; ++v)
-                v->clear();
-            sp = idx - 2;
+            clearDownTo(sp, idx - 2);
             QX_NEXT;
         }
         QX_CASE(StoreIndexLocal) {
@@ -1225,30 +1200,19 @@ Value Runtime::run(Frame &entry, Instr *start)
                 QX_NEXT;
             }
             storeIndexed(holder, idx, n, idx[-1]);
-            for (Value *v = idx - 1; v < sp; ++v)
-                v->clear();
-            sp = idx - 1;
+            clearDownTo(sp, idx - 1);
             QX_NEXT;
         }
         QX_CASE(StoreMember) {
             const int n = in->b & kCountMask;
             const bool isSet = in->b & kSetFlag;
             Value *args = sp - n;
-            Value objv = args[-1].deref();
-            if (!objv.isObject())
-                raiseError(ErrObjectRequired);
-            Object *o = objv.rawObject();
-            if (!o)
-                raiseError(ErrObjectNotSet);
-            const int m = o->findMember(p->names[size_t(in->a)]);
-            if (m == Object::kNoMember)
-                raiseError(ErrNoSuchMember, errorDescription(ErrNoSuchMember) + QStringLiteral(": '")
-                               + p->names[size_t(in->a)] + QLatin1Char('\''));
+            const Value objv = args[-1].deref();
+            int m;
+            Object *o = memberOf(objv, p->names[size_t(in->a)], &m);
             ArgPtrs ap(args, n);
             o->assign(m, CallArgs{ap.ptrs, n}, args[-2].deref(), isSet);
-            for (Value *v = args - 2; v < sp; ++v)
-                v->clear();
-            sp = args - 2;
+            clearDownTo(sp, args - 2);
             break;
         }
         QX_CASE(StoreNameIndex) {
@@ -1267,9 +1231,7 @@ Value Runtime::run(Frame &entry, Instr *start)
                 }
                 storeIndexed(m_globals[size_t(g)].value, idx, n, idx[-1]);
             }
-            for (Value *v = idx - 1; v < sp; ++v)
-                v->clear();
-            sp = idx - 1;
+            clearDownTo(sp, idx - 1);
             break;
         }
         QX_CASE(NewObject) {
@@ -1299,9 +1261,7 @@ Value Runtime::run(Frame &entry, Instr *start)
             for (int i = 0; i < n; ++i)
                 uppers.push_back(toLong(bounds[i].deref()));
             redimArray(bounds[-1].deref(), uppers, preserve);
-            for (Value *v = bounds - 1; v < sp; ++v)
-                v->clear();
-            sp = bounds - 1;
+            clearDownTo(sp, bounds - 1);
             break;
         }
         QX_CASE(Erase) {
@@ -1391,13 +1351,8 @@ bool Runtime::recover(Frame &f, ScriptError &e, Instr *&resume)
     for (Value *v = stackBase; v < top; ++v)
         v->clear();
     Value *sp = stackBase;
-    while (m_pins.size() > f.pinBase) {
-        m_pins.pop_back();
-        Value &arr = m_pins.back();
-        if (arr.isArray())
-            --arr.rawArray()->m_locks;
-        m_pins.pop_back();
-    }
+    while (m_pins.size() > f.pinBase)
+        dropPin(m_pins);
     if (e.line < 0 && errPc >= 0 && size_t(errPc) < p->lines.size()) {
         e.line = p->lines[size_t(errPc)];
         e.chunk = p->chunk;

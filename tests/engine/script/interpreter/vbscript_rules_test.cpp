@@ -363,4 +363,80 @@ TEST(QuillexVbRules, OptionExplicitAlsoCoversLoopCounters)
     });
 }
 
+TEST(QuillexVbRules, ALoopInsideASingleLineIfKeepsItsElseOut)
+{
+    checkRun({
+        {"Sub Main()\nIf True Then For i = 1 To 2: Scrivi i Else Scrivi \"no\": Next\nEnd Sub", "ERR 1025@2"},
+        {"Sub Main()\nIf True Then For i = 1 To 2: Scrivi i: Next Else Scrivi \"no\"\nEnd Sub", "1|2"},
+        {"Sub Main()\nIf False Then Do: Exit Do: Loop Else Scrivi \"altro\"\nEnd Sub", "altro"},
+    });
+}
+
+TEST(QuillexVbRules, OnlyANameAMemberOrACallTakesSetOrCall)
+{
+    checkRun({
+        {"Set 5 = Nothing", "ERR 1010@1"},
+        {"Set (x) = Nothing", "ERR 1010@1"},
+        {"Call 5", "ERR 1010@1"},
+        {"Let x = 5: Scrivi x", "5"},
+    });
+}
+
+TEST(QuillexVbRules, ConstantsFoldFromOtherConstantsAndFailAtTheirLine)
+{
+    checkRun({
+        {"Const A = 2, B = A * 3 + 1\nScrivi B & TypeName(B)", "7Integer"},
+        {"Const A = \"x\"\nConst B = A & \"y\"\nScrivi B", "xy"},
+        {"Sub Main()\nConst L = 4, M = L / 2\nScrivi M & -L\nEnd Sub", "2-4"},
+        {"x = 1\nConst A = 1 / 0", "ERR 11@2"},
+        {"Sub Main()\nx = 1\nConst A = 1 / 0\nEnd Sub", "ERR 11@3"},
+        {"Const A = Len(\"x\")", "ERR 1045@1"},
+    });
+}
+
+TEST(QuillexVbRules, OptionExplicitRefusesAnUndeclaredModuleName)
+{
+    checkRun({
+        {"Option Explicit\nx = 1", "ERR 500@2"},
+        {"Option Explicit\nScrivi y + 1", "ERR 500@2"},
+        {"Dim k\nx = 1\nScrivi x", "1"},
+    });
+}
+
+TEST(QuillexVbRules, SelectCaseComparesWithTheCaseAsWritten)
+{
+    checkRun({
+        {"Sub Main()\nv = \"1\"\nSelect Case v\nCase 1: Scrivi \"uno\"\nCase Else: Scrivi \"altro\"\n"
+         "End Select\nEnd Sub",
+         "uno"},
+        {"Sub Main()\nv = 5\nSelect Case v\nCase \"5\": Scrivi \"testo\"\nCase 1 To 9: Scrivi \"numero\"\n"
+         "End Select\nEnd Sub",
+         "testo"},
+        {"Sub Main()\nv = \"7\"\nSelect Case v\nCase Is > 5: Scrivi \"piu\"\nCase Else: Scrivi \"meno\"\n"
+         "End Select\nEnd Sub",
+         "piu"},
+    });
+}
+
+TEST(QuillexVbRules, AMissingMemberIsNamedInTheErrorText)
+{
+    checkRun({
+        {"Sub Main()\nSet p = New Persona\nOn Error Resume Next\np.Nessuno 1\n"
+         "Scrivi Err.Number & \" \" & Err.Description\nEnd Sub",
+         "438 Proprietà o metodo non supportati dall'oggetto: 'nessuno'"},
+        {"Sub Main()\nSet p = New Persona\nOn Error Resume Next\np.Nessuno = 1\nScrivi Err.Description\nEnd Sub",
+         "Proprietà o metodo non supportati dall'oggetto: 'nessuno'"},
+    },
+             QString::fromUtf8(kPersona));
+}
+
+TEST(QuillexVbRules, AnArrayElementPassedByReferenceFreesTheArrayAfterTheCall)
+{
+    checkRun({
+        {"Sub Main()\nDim a()\nReDim a(2)\nInc a(1)\nReDim Preserve a(3)\nScrivi a(1) & UBound(a)\nEnd Sub", "13"},
+        {"Sub Main()\nDim a()\nReDim a(2)\nInc a(1): Inc a(1)\nErase a\nScrivi \"svuotato\"\nEnd Sub", "svuotato"},
+    },
+             QStringLiteral("Sub Inc(v)\nv = v + 1\nEnd Sub\n"));
+}
+
 } // namespace vbscript_rules_test
