@@ -464,11 +464,11 @@ void Compiler::refVariable(const Binding &b, const QString &name, int line)
     case Binding::Global:
         if (m_rt.m_globals[b.index].kind != GlobalKind::Variable)
             compileError(ErrIllegalAssign, line);
-        put(Op::RefGlobal, b.index, 0, 1);
+        put(m_rt.m_globals[b.index].declared ? Op::RefGlobal : Op::RefGlobalChecked, b.index, 0, 1);
         return;
     case Binding::Unknown:
         if (m_module) {
-            put(Op::RefGlobal, undeclaredGlobal(name), 0, 1);
+            put(Op::RefGlobalChecked, undeclaredGlobal(name), 0, 1);
         } else {
             put(Op::RefName, nameConst(name), implicitLocal(name), 1);
         }

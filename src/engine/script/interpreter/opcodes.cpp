@@ -13,7 +13,7 @@ const char *const kOpNames[] = {
     "AddToLocal", "SubToLocal", "MulToLocal",
     "StoreLocal", "LoadParam", "StoreParam", "LoadGlobal", "LoadGlobalChecked", "StoreGlobal",
     "StoreGlobalChecked", "LoadField", "StoreField", "LoadUp", "StoreUp", "LoadName", "StoreName",
-    "RefLocal", "RefGlobal", "RefField", "RefUp", "RefName", "RefElem", "Deref", "CheckObject",
+    "RefLocal", "RefGlobal", "RefGlobalChecked", "RefField", "RefUp", "RefName", "RefElem", "Deref", "CheckObject",
     "Add", "Sub", "Mul", "Div", "IntDiv", "Mod", "Pow", "Concat", "Neg", "Not", "And", "Or", "Xor",
     "Eqv", "Imp", "Eq", "Ne", "Lt", "Gt", "Le", "Ge", "Is", "ConcatLocal", "AddLocalInt", "AddLocal", "SubLocal", "AddK", "SubK", "MulK", "ModK", "IntDivK", "DivK",
     "Jump",

@@ -40,6 +40,7 @@ enum class Op : std::uint16_t {
     StoreName,
     RefLocal,     // push a reference to a variable
     RefGlobal,
+    RefGlobalChecked, // a: global declared implicitly (Option Explicit check)
     RefField,
     RefUp,
     RefName,

@@ -452,7 +452,7 @@ Value Runtime::run(Frame &entry, Instr *start)
         &&L_LocalAdd, &&L_LocalSub, &&L_LocalMul, &&L_AddToLocal, &&L_SubToLocal, &&L_MulToLocal, &&L_StoreLocal, &&L_LoadParam, &&L_StoreParam,
         &&L_LoadGlobal, &&L_LoadGlobalChecked, &&L_StoreGlobal, &&L_StoreGlobalChecked, &&L_LoadField,
         &&L_StoreField, &&L_LoadUp, &&L_StoreUp, &&L_LoadName, &&L_StoreName, &&L_RefLocal,
-        &&L_RefGlobal, &&L_RefField, &&L_RefUp, &&L_RefName, &&L_RefElem, &&L_Deref,
+        &&L_RefGlobal, &&L_RefGlobalChecked, &&L_RefField, &&L_RefUp, &&L_RefName, &&L_RefElem, &&L_Deref,
         &&L_CheckObject, &&L_Add, &&L_Sub, &&L_Mul, &&L_Div, &&L_IntDiv, &&L_Mod, &&L_Pow,
         &&L_Concat, &&L_Neg, &&L_Not, &&L_And, &&L_Or, &&L_Xor, &&L_Eqv, &&L_Imp, &&L_Eq, &&L_Ne,
         &&L_Lt, &&L_Gt, &&L_Le, &&L_Ge, &&L_Is, &&L_ConcatLocal, &&L_AddLocalInt, &&L_AddLocal,
@@ -604,6 +604,13 @@ Value Runtime::run(Frame &entry, Instr *start)
             break;
         }
         QX_CASE(RefGlobal) *sp++ = Value::ref(&m_globals[size_t(in->a)].value); break;
+        QX_CASE(RefGlobalChecked) {
+            Global &g = m_globals[size_t(in->a)];
+            if (!g.declared && m_optionExplicit)
+                raiseUndefined(g.name);
+            *sp++ = Value::ref(&g.value);
+            break;
+        }
         QX_CASE(RefField) *sp++ = Value::ref(&fp->me->m_fields[size_t(in->a)]); break;
         QX_CASE(RefUp) *sp++ = Value::ref(&fp->upBase[in->a].deref()); break;
         QX_CASE(RefElem) {

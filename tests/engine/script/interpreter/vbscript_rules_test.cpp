@@ -400,6 +400,11 @@ TEST(QuillexVbRules, OptionExplicitRefusesAnUndeclaredModuleName)
         {"Option Explicit\nx = 1", "ERR 500@2"},
         {"Option Explicit\nScrivi y + 1", "ERR 500@2"},
         {"Dim k\nx = 1\nScrivi x", "1"},
+        // Passed by reference, an undeclared name is refused as when it is read.
+        {"Option Explicit\nSub G(a)\nEnd Sub\nG z", "ERR 500@4"},
+        {"Option Explicit\nSub G(a)\nEnd Sub\nCall G(z)", "ERR 500@4"},
+        {"Option Explicit\nSub G(a)\na = 5\nEnd Sub\nG z\nDim z\nScrivi z", "5"},
+        {"Sub G(a)\na = 7\nEnd Sub\nG z\nScrivi z", "7"},
     });
 }
 
