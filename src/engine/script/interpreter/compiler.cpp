@@ -295,13 +295,14 @@ private:
 Binding Compiler::resolve(const QString &name)
 {
     Binding b{Binding::Unknown, 0, Value()};
+    // Constants of the procedure, or those an Execute run inside one declared.
+    const auto c = m_localConsts.constFind(name);
+    if (c != m_localConsts.constEnd()) {
+        b.kind = Binding::Constant;
+        b.value = *c;
+        return b;
+    }
     if (!m_module) {
-        const auto c = m_localConsts.constFind(name);
-        if (c != m_localConsts.constEnd()) {
-            b.kind = Binding::Constant;
-            b.value = *c;
-            return b;
-        }
         if ((m_p->kind == ProcKindRt::Function || m_p->kind == ProcKindRt::PropertyGet)
             && name == m_p->name) {
             b.kind = Binding::Result;
@@ -1503,7 +1504,12 @@ Proto *compileChunk(Runtime &rt, Program &prog, Frame *scope)
 
     Compiler top(rt, body, nullptr, scope);
     // Module-level constants and variables (or locals of the frame Execute runs in).
-    auto moduleConstant = [&rt](const QString &name, Value *out) {
+    auto moduleConstant = [&rt, &top](const QString &name, Value *out) {
+        const auto c = top.m_localConsts.constFind(name);
+        if (c != top.m_localConsts.constEnd()) {
+            *out = *c;
+            return true;
+        }
         const int g = rt.findGlobal(name);
         if (g >= 0 && rt.m_globals[g].kind == GlobalKind::Const) {
             *out = rt.m_globals[g].value;

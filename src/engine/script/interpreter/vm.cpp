@@ -557,6 +557,8 @@ Value Runtime::run(Frame &entry, Instr *start)
             const int g = findLateGlobal(p, size_t(in - code), name);
             if (g >= 0 && m_globals[size_t(g)].kind != GlobalKind::Const) {
                 Global &gl = m_globals[size_t(g)];
+                if (!gl.declared && m_optionExplicit)
+                    raiseUndefined(name);
                 if (gl.kind == GlobalKind::Variable && !m_optionExplicit) {
                     in->op = in->op == Op::LoadName ? Op::LoadGlobal
                         : in->op == Op::StoreName ? Op::StoreGlobal : Op::RefGlobal;
@@ -1236,6 +1238,8 @@ Value Runtime::run(Frame &entry, Instr *start)
                         raiseUndefined(name);
                     raiseError(ErrTypeMismatch);
                 }
+                if (!m_globals[size_t(g)].declared && m_optionExplicit)
+                    raiseUndefined(name);
                 storeIndexed(m_globals[size_t(g)].value, idx, n, idx[-1]);
             }
             clearDownTo(sp, idx - 1);

@@ -391,6 +391,9 @@ TEST(QuillexVbRules, ConstantsFoldFromOtherConstantsAndFailAtTheirLine)
         {"x = 1\nConst A = 1 / 0", "ERR 11@2"},
         {"Sub Main()\nx = 1\nConst A = 1 / 0\nEnd Sub", "ERR 11@3"},
         {"Const A = Len(\"x\")", "ERR 1045@1"},
+        // Declared by an Execute run inside a procedure.
+        {"Sub Main()\nExecute \"Const K = 5: Scrivi K\"\nEnd Sub", "5"},
+        {"Sub Main()\nExecute \"Const A = 1, B = A + 1: Scrivi B\"\nEnd Sub", "2"},
     });
 }
 
@@ -405,6 +408,10 @@ TEST(QuillexVbRules, OptionExplicitRefusesAnUndeclaredModuleName)
         {"Option Explicit\nSub G(a)\nEnd Sub\nCall G(z)", "ERR 500@4"},
         {"Option Explicit\nSub G(a)\na = 5\nEnd Sub\nG z\nDim z\nScrivi z", "5"},
         {"Sub G(a)\na = 7\nEnd Sub\nG z\nScrivi z", "7"},
+        // A procedure compiled before the module made the name a variable.
+        {"Option Explicit\nSub P()\nScrivi z\nEnd Sub\nP\nIf False Then z = 1", "ERR 500@3"},
+        {"Option Explicit\nSub P()\nz = 2\nEnd Sub\nP\nIf False Then z = 1", "ERR 500@3"},
+        {"Option Explicit\nSub P()\nz(0) = 2\nEnd Sub\nP\nIf False Then z = 1", "ERR 500@3"},
     });
 }
 
