@@ -64,12 +64,8 @@ frmStatAna::frmStatAna(QWidget *parent) : FinestraFiglia(parent)
     Check1->setObjectName(QStringLiteral("Check1"));
     f->addWidget(Check1);
     f->addStretch(1);
-    CmdElabora = new vqButtons_H(QStringLiteral("Elabora"), frame);
-    CmdElabora->setObjectName(QStringLiteral("CmdElabora"));
-    CmdElabora->setPictureId(2412);
-    CmdTabella = new vqButtons_H(QStringLiteral("Tabella"), frame);
-    CmdTabella->setObjectName(QStringLiteral("CmdTabella"));
-    CmdTabella->setPictureId(2413);
+    CmdElabora = StrumentiTabelle::PulsanteElabora(frame);
+    CmdTabella = StrumentiTabelle::PulsanteTabella(frame);
     CmdEvidenzia = new vqButtons_H(QStringLiteral("Evidenzia"), frame);
     CmdEvidenzia->setObjectName(QStringLiteral("CmdEvidenzia"));
     CmdEvidenzia->setPictureId(2422);
@@ -77,7 +73,6 @@ frmStatAna::frmStatAna(QWidget *parent) : FinestraFiglia(parent)
         b->setFixedSize(130, 40);
         f->addWidget(b);
     }
-    CmdTabella->setEnabled(false);
     CmdEvidenzia->setEnabled(false);
     connect(CmdElabora, &vqButtons_H::Click, this, [this] {
         grid->setVisible(false);

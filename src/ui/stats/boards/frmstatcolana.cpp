@@ -52,9 +52,7 @@ frmStatColAna::frmStatColAna(QWidget *parent) : FinestraFiglia(parent)
         l->setFrameStyle(QFrame::Panel | QFrame::Raised);
     grid = new FlexGrid(this);
     grid->setObjectName(QStringLiteral("grid"));
-    StatusBar1 = new QStatusBar(this);
-    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
-    StatusBar1->setSizeGripEnabled(false);
+    StatusBar1 = StrumentiTabelle::BarraStato(this);
     StatusBar1->addWidget(new QLabel(QStringLiteral("Lotto Italiano"), StatusBar1));
     pannelloIntervallo = new QLabel(StatusBar1);
     pannelloIntervallo->setObjectName(QStringLiteral("pannelloIntervallo"));

@@ -108,14 +108,9 @@ frmTabAmbi::frmTabAmbi(QWidget *parent) : FinestraFiglia(parent)
     grid->setColWidth(1, 1000);
     connect(grid, &FlexGrid::MouseDown, this, &frmTabAmbi::gridMouseDown);
 
-    StatusBar1 = new QStatusBar(this);
-    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
-    StatusBar1->setSizeGripEnabled(false);
-    for (std::size_t i = 0; i < m_pannelli.size(); ++i) {
-        m_pannelli[i] = new QLabel(this);
-        m_pannelli[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        StatusBar1->addWidget(m_pannelli[i], i == 0 ? 3 : 2);
-    }
+    StatusBar1 = StrumentiTabelle::BarraStato(this);
+    for (std::size_t i = 0; i < m_pannelli.size(); ++i)
+        m_pannelli[i] = StrumentiTabelle::PannelloStato(*StatusBar1, i == 0 ? 3 : 2);
 
     BarraIntera::mantieni(*Toolbar1);
     auto *barra = new QHBoxLayout;

@@ -179,9 +179,7 @@ geometrica::geometrica(QWidget *parent) : FinestraFiglia(parent)
     SSTab1->addTab(esiti, QStringLiteral("Risultati Ricerca"));
     SSTab1->setTabEnabled(1, false);
 
-    CmdElabora = new vqButtons_H(QStringLiteral("Elabora"), this);
-    CmdElabora->setObjectName(QStringLiteral("CmdElabora"));
-    CmdElabora->setPictureId(2412);
+    CmdElabora = StrumentiTabelle::PulsanteElabora(this);
     cmdStampa = new vqButtons_H(QStringLiteral("Stampa"), this);
     cmdStampa->setObjectName(QStringLiteral("cmdStampa"));
     cmdStampa->setPictureId(2400);
@@ -199,8 +197,7 @@ geometrica::geometrica(QWidget *parent) : FinestraFiglia(parent)
         }
     });
     connect(cmdStampa, &vqButtons_H::Click, this, &geometrica::stampa);
-    StatusBar1 = new QStatusBar(this);
-    StatusBar1->setSizeGripEnabled(false);
+    StatusBar1 = StrumentiTabelle::BarraStato(this);
     m_pannello = new QLabel(this);
     StatusBar1->addWidget(m_pannello, 1);
 

@@ -74,9 +74,7 @@ frmFreddi::frmFreddi(QWidget *parent) : FinestraFiglia(parent)
                                                 modLanguage::TestoLingua("esitoU1", "singlewords", "Esito")});
     grid->setRows(1);
 
-    StatusBar1 = new QStatusBar(this);
-    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
-    StatusBar1->setSizeGripEnabled(false);
+    StatusBar1 = StrumentiTabelle::BarraStato(this);
     for (int i = 1; i <= 3; ++i) {
         pannelli[std::size_t(i)] = new QLabel(this);
         pannelli[std::size_t(i)]->setObjectName(QStringLiteral("Panel%1").arg(i));
