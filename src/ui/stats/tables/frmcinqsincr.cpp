@@ -150,7 +150,7 @@ frmCinqSincr::~frmCinqSincr() = default;
 
 QAction *frmCinqSincr::pulsante(const QString &chiave) const
 {
-    return StrumentiTabelle::Azione(*Toolbar1, chiave);
+    return Toolbar1->findChild<QAction *>(chiave);
 }
 
 QString frmCinqSincr::pannello(int i) const

@@ -97,7 +97,7 @@ frmNRuote::~frmNRuote() = default;
 
 QAction *frmNRuote::pulsante(const QString &chiave) const
 {
-    return StrumentiTabelle::Azione(*Toolbar1, chiave);
+    return Toolbar1->findChild<QAction *>(chiave);
 }
 
 QString frmNRuote::pannello() const

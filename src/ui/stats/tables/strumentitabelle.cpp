@@ -196,11 +196,6 @@ QToolBar *BarraTabellaElabora(QWidget *padre)
     return barra;
 }
 
-QAction *Azione(const QToolBar &barra, const QString &nome)
-{
-    return barra.findChild<QAction *>(nome);
-}
-
 QStatusBar *BarraStato(QWidget *padre)
 {
     auto *barra = new QStatusBar(padre);

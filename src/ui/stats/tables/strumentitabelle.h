@@ -13,7 +13,6 @@
 #include <functional>
 
 class FlexGrid;
-class QAction;
 class QLabel;
 class QStatusBar;
 class QToolBar;
@@ -68,8 +67,6 @@ void MostraInizio(FlexGrid &grid);
 // The text-only toolbar (named Toolbar1) with the actions "tabella" ("Tabella", disabled)
 // and "elabora" ("Elabora"), in this order; the window adds its own controls after them.
 [[nodiscard]] QToolBar *BarraTabellaElabora(QWidget *padre);
-// The action of a toolbar by its name, or null.
-[[nodiscard]] QAction *Azione(const QToolBar &barra, const QString &nome);
 // The status bar (named StatusBar1) without a size grip, and a sunken panel added to it
 // taking `allunga` shares of its width.
 [[nodiscard]] QStatusBar *BarraStato(QWidget *padre);
