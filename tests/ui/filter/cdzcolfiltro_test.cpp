@@ -1,11 +1,15 @@
 // The Colonna Filtro editor driven through its controls: a new condition with its messages
-// in order, an edit of a stored one in weights mode, cancel and the close box.
+// in order, an edit of a stored one in weights mode, cancel and the close box, and stored
+// numbers loaded one after another into the same dialog.
 #include "condizioniprove.h"
 #include "support/allamodale.h"
 
 #include <filter/condizioni/cdzcolfiltro.h>
 
 #include <QGroupBox>
+
+#include <algorithm>
+#include <vector>
 
 namespace cdzcolfiltro_test {
 
@@ -211,6 +215,34 @@ TEST(cdzColFiltro, CancelAndTheCloseBoxChangeNothing)
     }
     // The stored table allows 7 above the length 6: the edit warns even when cancelled.
     EXPECT_EQ(amb.messaggi.size(), 2);
+}
+
+TEST(cdzColFiltro, LoadedNumbersShowTheirBoxesWithoutASignalEach)
+{
+    Prove::Ambiente amb;
+    cdzColFiltro d;
+    int segnali = 0;
+    QObject::connect(d.ctlNumSel1, &ctlNumSel::selezione, &d, [&segnali] { ++segnali; });
+    // Loaded in this order into the same dialog: boxes shown, then some hidden again.
+    const std::vector<std::vector<int>> casi = {
+        {3, 30, 60}, {}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 90},
+        {90}, {44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63}, {7, 8}};
+    for (const std::vector<int> &numeri : casi) {
+        Filtri::StatoEditore s;
+        s.tipo = 1;
+        for (int n : numeri)
+            s.numeri[std::size_t(n)] = true;
+        d.carica(s);
+        const int scelti = int(numeri.size());
+        EXPECT_EQ(d.numNumeriSel(), scelti);
+        for (int i = 1; i <= 20; ++i) {
+            EXPECT_EQ(d.pres[std::size_t(i)]->isHidden(), i > scelti) << scelti << " " << i;
+            EXPECT_EQ(d.cons[std::size_t(i)]->isHidden(), i > scelti) << scelti << " " << i;
+        }
+        for (int n = 1; n <= 90; ++n)
+            EXPECT_EQ(d.ctlNumSel1->getNumero(n), std::count(numeri.begin(), numeri.end(), n) == 1) << n;
+    }
+    EXPECT_EQ(segnali, 0);
 }
 
 } // namespace cdzcolfiltro_test

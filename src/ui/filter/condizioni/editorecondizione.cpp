@@ -124,17 +124,15 @@ QGroupBox *EditoreCondizione::creaNumeri(const QString &titolo)
     ctlNumSel1 = new ctlNumSel(frame);
     ctlNumSel1->setObjectName(QStringLiteral("ctlNumSel1"));
     (new QVBoxLayout(frame))->addWidget(ctlNumSel1);
-    connect(ctlNumSel1, &ctlNumSel::selezione, this, [this] {
-        m_numNumeriSel = ctlNumSel1->contaSel();
-        clickNumeri();
-    });
+    connect(ctlNumSel1, &ctlNumSel::selezione, this, [this] { clickNumeri(); });
     return frame;
 }
 
 void EditoreCondizione::caricaNumeri(const Filtri::StatoEditore &s)
 {
     for (int i = 1; i <= 90; ++i)
-        ctlNumSel1->setNumero(i, s.numeri[std::size_t(i)]);
+        ctlNumSel1->setNumero(i, s.numeri[std::size_t(i)], true);
+    clickNumeri();
 }
 
 void EditoreCondizione::leggiNumeri(Filtri::StatoEditore &s) const
@@ -214,6 +212,11 @@ void EditoreCondizione::riservaSpazio(QWidget *w)
     sp.setVerticalPolicy(w->sizePolicy().verticalPolicy());
     sp.setRetainSizeWhenHidden(true);
     w->setSizePolicy(sp);
+}
+
+int EditoreCondizione::numNumeriSel() const
+{
+    return ctlNumSel1 ? ctlNumSel1->contaSel() : 0;
 }
 
 int EditoreCondizione::numPosAttive() const

@@ -48,7 +48,7 @@ public:
     // Number of ticked position boxes.
     [[nodiscard]] int numPosAttive() const;
     // Number of the numbers ticked in ctlNumSel1 (0 without it).
-    [[nodiscard]] int numNumeriSel() const { return m_numNumeriSel; }
+    [[nodiscard]] int numNumeriSel() const;
 
 protected:
     // Builders of the shared controls; each returns its frame or row.
@@ -65,10 +65,11 @@ protected:
     // An interval editor tall enough for its ten intervals (the dialog keeps the size it
     // opens at).
     MultiInt *creaIntervalli(const QString &nome, QWidget *padre);
-    // The frame "Frame1(0)" holding the numbers selector ctlNumSel1, whose count
-    // numNumeriSel follows.
+    // The frame "Frame1(0)" holding the numbers selector ctlNumSel1, whose ticked numbers
+    // numNumeriSel counts.
     QGroupBox *creaNumeri(const QString &titolo);
-    // The numbers 1..90 of ctlNumSel1, written from the content or read into it.
+    // The numbers 1..90 of ctlNumSel1, written from the content (clickNumeri runs once
+    // after them) or read into it.
     void caricaNumeri(const Filtri::StatoEditore &s);
     void leggiNumeri(Filtri::StatoEditore &s) const;
     // The widget keeps its room in the layout while hidden.
@@ -112,6 +113,4 @@ protected:
 
 private:
     void cmdInser();
-
-    int m_numNumeriSel = 0;
 };
