@@ -39,15 +39,6 @@ inline void selezionaRuote(cl_archivio &a, int fino = 11)
         a.setRuotaSel(w, w <= fino);
 }
 
-// The search range back to the whole archive, every number and wheel selected again.
-inline void rimettiTutto(cl_archivio &a)
-{
-    a.iniric = 1;
-    a.finric = a.NumeroEstrazioni;
-    selezionaRuote(a);
-    selezionaNumeri(a);
-}
-
 template <typename Finestra>
 class Prova : public ::testing::Test
 {

@@ -88,8 +88,7 @@ protected:
         ProvaDueGiochi::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        Principale::ImpostaArchivio(0, s->lotto.get());
-        Principale::ImpostaArchivio(1, s->superena.get());
+        ArchiviReali::installati();
     }
     void TearDown() override
     {

@@ -161,6 +161,16 @@ inline void impostaRicerca(cl_archivio &a, int ini = 0, int fin = 0, int ogni = 
                 a.setEstrProc(e, false);
 }
 
+// The whole archive as the range, every draw active, every number and wheel selected.
+inline void ripristinaSelezioni(cl_archivio &a)
+{
+    impostaRicerca(a);
+    for (int n = 1; n <= a.getNN(); ++n)
+        a.setNumero(n, true);
+    for (int w = 1; w <= 11 && a.gioco() == 0; ++w)
+        a.setRuotaSel(w, true);
+}
+
 // The archives read from the data folder now set (Principale::CartellaDati); the whole
 // archive as the active range, every draw active.
 template <typename T>
@@ -169,9 +179,7 @@ std::unique_ptr<T> leggi()
     auto a = std::make_unique<T>();
     if (!a->LeggiArchivio())
         return nullptr;
-    a->iniric = 1;
-    a->finric = a->NumeroEstrazioni;
-    a->attivaTutte();
+    impostaRicerca(*a);
     return a;
 }
 
@@ -304,9 +312,7 @@ inline AltriGiochi &altriGiochi()
         s.mid = leggiSemplice<cl_07_mid>(7, "millionday.txt", "archivio_mid.db", 5, 2);
         if (c.lotto) {
             s.dieci = std::make_unique<cl_02_10elotto>(c.lotto.get());
-            s.dieci->iniric = 1;
-            s.dieci->finric = s.dieci->NumeroEstrazioni;
-            s.dieci->attivaTutte();
+            impostaRicerca(*s.dieci);
         }
     }
     return s;
@@ -343,11 +349,8 @@ inline Caricati &installati()
     if (s.lotto && s.superena) {
         Principale::ImpostaArchivio(0, s.lotto.get());
         Principale::ImpostaArchivio(1, s.superena.get());
-        for (cl_archivio *x : {static_cast<cl_archivio *>(s.lotto.get()), static_cast<cl_archivio *>(s.superena.get())}) {
-            x->attivaTutte();
-            x->iniric = 1;
-            x->finric = x->NumeroEstrazioni;
-        }
+        impostaRicerca(*s.lotto);
+        impostaRicerca(*s.superena);
     }
     return s;
 }

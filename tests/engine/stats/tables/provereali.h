@@ -10,18 +10,6 @@
 
 namespace ArchiviReali {
 
-// The whole archive as the range, every draw active, every number and wheel selected.
-inline void ripristinaSelezioni(cl_archivio &a)
-{
-    a.attivaTutte();
-    a.iniric = 1;
-    a.finric = a.NumeroEstrazioni;
-    for (int n = 1; n <= a.getNN(); ++n)
-        a.setNumero(n, true);
-    for (int w = 1; w <= 11 && a.gioco() == 0; ++w)
-        a.setRuotaSel(w, true);
-}
-
 template <typename Caso, void (*Ripristina)(cl_archivio &) = ripristinaSelezioni>
 class ProvaReale : public ::testing::TestWithParam<Caso>
 {
@@ -35,10 +23,10 @@ protected:
     }
     void TearDown() override
     {
-        if (s && s->lotto) {
+        if (s && s->lotto)
             Ripristina(*s->lotto);
+        if (s && s->superena)
             Ripristina(*s->superena);
-        }
         if (altro)
             Ripristina(*altro);
     }
@@ -93,10 +81,10 @@ protected:
     }
     void TearDown() override
     {
-        if (s && s->lotto) {
+        if (s && s->lotto)
             ripristina(*s->lotto);
+        if (s && s->superena)
             ripristina(*s->superena);
-        }
     }
     // What the test may have changed in one archive, put back; a test that changes more puts
     // back more.

@@ -33,9 +33,8 @@ protected:
     FinestraStatAnaReale() : Prova(FinestreReali::Archivi::Lotto, QStringLiteral("statana_")) {}
     frmStatAna *apri() override { return ApriStatisticheTabellone(nullptr); }
 };
-using FinestraStatAna = FinestraStatAnaReale;
 
-TEST_F(FinestraStatAna, RunShowsTheCoreGridAndTheHighlightRefusesANonNumber)
+TEST_F(FinestraStatAnaReale, RunShowsTheCoreGridAndTheHighlightRefusesANonNumber)
 {
     EXPECT_FALSE(f->CmdEvidenzia->isEnabled());
     f->Combo1->setCurrentIndex(2);

@@ -36,9 +36,8 @@ protected:
     void ripristina() override
     {
         QLocale::setDefault(QLocale::c());
-        FinestreReali::selezionaNumeri(*s->lotto);
-        FinestreReali::selezionaRuote(*s->lotto);
-        FinestreReali::selezionaNumeri(*s->superena);
+        ArchiviReali::ripristinaSelezioni(*s->lotto);
+        ArchiviReali::ripristinaSelezioni(*s->superena);
     }
 };
 

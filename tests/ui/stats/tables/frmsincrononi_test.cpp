@@ -69,7 +69,7 @@ class FinestreSincronismo : public FinestreReali::Prova<QWidget>
 {
 protected:
     FinestreSincronismo() : Prova(FinestreReali::Archivi::Lotto, {}, QSize(1000, 520)) {}
-    void ripristina() override { FinestreReali::rimettiTutto(*a); }
+    void ripristina() override { ArchiviReali::ripristinaSelezioni(*a); }
 };
 
 TEST_F(FinestreSincronismo, SincrononiFillOneRowPerWheelAndTheMaxRow)

@@ -45,7 +45,7 @@ protected:
         FinestreReali::selezionaNumeri(*a);
         FinestreReali::selezionaRuote(*a);
     }
-    void ripristina() override { FinestreReali::rimettiTutto(*a); }
+    void ripristina() override { ArchiviReali::ripristinaSelezioni(*a); }
 };
 
 TEST_F(FinestraTerni, PerPairListsTheTriplesWithTheirStatistics)
