@@ -19,27 +19,17 @@ struct Esito
     QString errori; // the debug pane
 };
 
-// A run as the script window makes it: the include lines first, then the code and Main.
+// A run as the script window makes it.
 Esito corri(const QString &cartella, const QString &sorgente)
 {
     Ambiente a;
     a.q.impostaCartellaScript(cartella);
-    const EsecuzioneQuillex::Sorgente s = EsecuzioneQuillex::separaInclusioni(sorgente);
-    bool ok = true;
-    int rigaInclusione = 0;
-    for (qsizetype i = 0; ok && i < s.inclusioni.size(); ++i) {
-        ok = a.engine.executeStatement(s.inclusioni[i]);
-        if (!ok)
-            rigaInclusione = s.righe[i];
-    }
-    const int chunkScript = a.engine.chunks() + 1;
-    ok = ok && a.engine.addCode(s.codice) && a.engine.run(QStringLiteral("main"));
+    const EsecuzioneQuillex::Esito esito =
+        EsecuzioneQuillex::esegui(a.engine, a.q.inclusioni, EsecuzioneQuillex::separaInclusioni(sorgente));
     Esito e;
     e.errori = a.registro.errori;
-    if (!ok) {
-        e.numero = a.engine.error().number;
-        e.luogo = a.q.inclusioni.luogo(a.engine.error(), chunkScript, rigaInclusione);
-    }
+    e.numero = esito.ok ? 0 : a.engine.error().number;
+    e.luogo = esito.luogo;
     return e;
 }
 
