@@ -49,6 +49,8 @@ TEST(InclusioniQuillex, AnErrorOfIncludedCodeNamesItsFileAndMarksOnlyTheScriptsL
     scrivi(d, "libreria.qx", "' libreria\r\nSub Bar()\r\n  y = 1 / 0\r\nEnd Sub\r\n"); // Bar fails on line 3
     scrivi(d, "esterno.qx", "' esterno\r\nIncludi \"sintassi.qx\"\r\n");         // includes a broken file
     scrivi(d, "usa.qx", "' usa\r\n\r\nBar\r\n");                               // calls Bar as it loads
+    // Traps the failure of carica.qx, then fails on line 4 with the same error.
+    scrivi(d, "intrappola.qx", "On Error Resume Next\r\nIncludi \"carica.qx\"\r\nOn Error GoTo 0\r\ny = 1 / 0\r\n");
     const QString main = QStringLiteral("Sub Main()\r\n  Scrivi 1\r\nEnd Sub\r\n");
     const struct
     {
@@ -74,6 +76,12 @@ TEST(InclusioniQuillex, AnErrorOfIncludedCodeNamesItsFileAndMarksOnlyTheScriptsL
         {"the script's own syntax error", "Includi \"libreria.qx\"\r\nSub Main()\r\n  If\r\nEnd Sub\r\n", "", 3, 3},
         {"a missing file leaves the script's own error", "Includi \"manca.qx\"\r\nSub Main()\r\n  Bar\r\nEnd Sub\r\n",
          "", 3, 3},
+        {"the script's own error after a failed Includi that was trapped",
+         "Sub Main()\r\n  On Error Resume Next\r\n  x = 1 : Includi \"carica.qx\"\r\n  On Error GoTo 0\r\n"
+         "  z = 1 / 0\r\nEnd Sub\r\n",
+         "", 5, 5},
+        {"an included file that trapped the failure of another fails itself",
+         "' a\r\nIncludi \"intrappola.qx\"\r\n" + main, "intrappola.qx", 4, 2},
         {"an include statement that is not one", "' a\r\nIncludi \"libreria.qx\" +\r\n" + main, "", 2, 2},
     };
     for (const auto &c : casi) {
