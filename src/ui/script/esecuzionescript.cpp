@@ -73,7 +73,7 @@ void EsecuzioneScript::chiudi()
     delete m_thread;
     m_thread = nullptr;
     esecuzioneInCorso.store(false);
-    emit terminata(m_numero, m_descrizione, m_riga, m_fileIncluso, m_rigaSegnata);
+    emit terminata(m_numero, m_descrizione, m_luogo.riga, m_luogo.fileIncluso, m_luogo.rigaSegnata);
 }
 
 void EsecuzioneScript::esegui(const QString &sorgente, int tempoLimiteMs)
@@ -102,25 +102,10 @@ void EsecuzioneScript::esegui(const QString &sorgente, int tempoLimiteMs)
     m_motore->aggiungiA(engine);
     if (m_ferma.load())
         m_motore->richiediArresto();
-    bool ok = true;
-    // An include statement that fails is marked on its line: the error's own line counts
-    // within the one-line statement, or within the included file.
-    int rigaInclusione = 0;
-    for (qsizetype i = 0; ok && i < s.inclusioni.size(); ++i) {
-        ok = engine.executeStatement(s.inclusioni[i]);
-        if (!ok)
-            rigaInclusione = s.righe[i];
-    }
-    // The script's own code is the next chunk the engine compiles: an error whose line counts
-    // in another one (a Sub of an included file) marks no line of this script.
-    const int chunkScript = engine.chunks() + 1;
-    ok = ok && engine.addCode(s.codice) && engine.run(QStringLiteral("main"));
+    const EsecuzioneQuillex::Esito esito = EsecuzioneQuillex::esegui(engine, m_motore->inclusioni, s);
     const Quillex::ScriptErrorInfo &e = engine.error();
-    const LuogoErrore luogo = ok ? LuogoErrore{} : m_motore->inclusioni.luogo(e, chunkScript, rigaInclusione);
-    m_numero = ok ? 0 : (e.number == 0 ? -1 : e.number);
-    m_descrizione = ok ? QString() : e.description;
-    m_riga = luogo.riga;
-    m_fileIncluso = luogo.fileIncluso;
-    m_rigaSegnata = luogo.rigaSegnata;
+    m_numero = esito.ok ? 0 : (e.number == 0 ? -1 : e.number);
+    m_descrizione = esito.ok ? QString() : e.description;
+    m_luogo = esito.luogo;
     engine.reset();
 }

@@ -4,6 +4,8 @@
 // boxes open on the window thread while the run waits.
 #pragma once
 
+#include <script/library/inclusioniquillex.h>
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -46,7 +48,5 @@ private:
     std::atomic_bool m_ferma{false};
     int m_numero = 0;
     QString m_descrizione;
-    int m_riga = 0;
-    QString m_fileIncluso;
-    int m_rigaSegnata = 0;
+    LuogoErrore m_luogo;
 };

@@ -150,9 +150,7 @@ TEST(FrmQuillex, AnErrorInAnIncludedFileNamesItAndMarksNoLineOfItOnTheScript)
         const char *testo;
     } inclusi[] = {
         {"sintassi.qx", "' non compila\r\nSub Bar(\r\nEnd Sub\r\n"},
-        {"carica.qx", "x = 1\r\ny = x / 0\r\n"},
         {"libreria.qx", "Sub Bar()\r\n  y = 1 / 0\r\nEnd Sub\r\n"},
-        {"esterno.qx", "' esterno\r\nIncludi \"sintassi.qx\"\r\n"},
     };
     for (const auto &i : inclusi)
         ASSERT_TRUE(SafeFile::save(dati.file(QString::fromUtf8(i.file)), QByteArray(i.testo)));
@@ -166,22 +164,9 @@ TEST(FrmQuillex, AnErrorInAnIncludedFileNamesItAndMarksNoLineOfItOnTheScript)
         // A file that does not compile: the include statement that failed is marked.
         {"Includi \"sintassi.qx\"\r\nSub Main()\r\n  Scrivi 1\r\nEnd Sub\r\n",
          "Errore 1010:  Previsto identificatore nel file incluso \"sintassi.qx\" ( riga 2 )", "Includi \"sintassi.qx\""},
-        // A file whose own code fails as it loads.
-        {"Includi \"carica.qx\"\r\nSub Main()\r\n  Scrivi 1\r\nEnd Sub\r\n",
-         "Errore 11:  Divisione per zero nel file incluso \"carica.qx\" ( riga 2 )", "Includi \"carica.qx\""},
-        // A file that includes one that does not compile names the innermost.
-        {"Includi \"esterno.qx\"\r\nSub Main()\r\n  Scrivi 1\r\nEnd Sub\r\n",
-         "Errore 1010:  Previsto identificatore nel file incluso \"sintassi.qx\" ( riga 2 )", "Includi \"esterno.qx\""},
-        // A Sub of an included file fails, reached from Main or through a Sub of the script.
+        // A Sub of an included file fails: no line of the script is marked.
         {"Includi \"libreria.qx\"\r\nSub Main()\r\n  Bar\r\nEnd Sub\r\n",
          "Errore 11:  Divisione per zero nel file incluso \"libreria.qx\" ( riga 2 )", nullptr},
-        {"Includi \"libreria.qx\"\r\nSub Main()\r\n  Locale\r\nEnd Sub\r\nSub Locale()\r\n  Bar\r\nEnd Sub\r\n",
-         "Errore 11:  Divisione per zero nel file incluso \"libreria.qx\" ( riga 2 )", nullptr},
-        // The script's own errors, with an included file or a missing one, as ever.
-        {"Includi \"libreria.qx\"\r\nSub Main()\r\n  z = 1 / 0\r\n  Bar\r\nEnd Sub\r\n",
-         "Errore 11:  Divisione per zero ( riga 5 )", "  z = 1 / 0"},
-        {"Includi \"manca.qx\"\r\nSub Main()\r\n  Bar\r\nEnd Sub\r\n",
-         "Errore 13:  Tipo non corrispondente: 'bar' ( riga 5 )", "  Bar"},
     };
     for (const auto &c : casi) {
         frmQuillex f;

@@ -39,6 +39,26 @@ Sorgente separaInclusioni(const QString &sorgente)
     return s;
 }
 
+Esito esegui(Quillex::Engine &engine, const InclusioniQuillex &inclusioni, const Sorgente &s)
+{
+    bool ok = true;
+    // An include statement that fails is marked on its line: the error's own line counts
+    // within the one-line statement, or within the included file.
+    int rigaInclusione = 0;
+    for (qsizetype i = 0; ok && i < s.inclusioni.size(); ++i) {
+        ok = engine.executeStatement(s.inclusioni[i]);
+        if (!ok)
+            rigaInclusione = s.righe.value(i);
+    }
+    // The script's own code is the next chunk the engine compiles: an error whose line counts
+    // in another one (a Sub of an included file) marks no line of this script.
+    const int chunkScript = engine.chunks() + 1;
+    ok = ok && engine.addCode(s.codice) && engine.run(QStringLiteral("main"));
+    if (ok)
+        return {};
+    return {false, inclusioni.luogo(engine.error(), chunkScript, rigaInclusione)};
+}
+
 bool haMain(const QString &sorgente)
 {
     return sorgente.contains(QLatin1String("sub main"), Qt::CaseInsensitive);

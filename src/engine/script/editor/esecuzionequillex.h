@@ -1,7 +1,9 @@
 // What a script run writes and prepares around the engine: the include lines taken out of
-// the source (their line breaks kept, so error lines still match), the debug log's header
-// and footer, and the error message of a run.
+// the source (their line breaks kept, so error lines still match), the run of the prepared
+// source, the debug log's header and footer, and the error message of a run.
 #pragma once
+
+#include <script/library/inclusioniquillex.h>
 
 #include <QDateTime>
 #include <QList>
@@ -20,6 +22,18 @@ struct Sorgente
 // Splits the include statements from a source: a line whose first statement is "Includi"
 // (any case) outside strings and comments.
 [[nodiscard]] Sorgente separaInclusioni(const QString &sorgente);
+
+// How a run of a prepared source ended: on error, engine.error() tells which one.
+struct Esito
+{
+    bool ok = true;
+    LuogoErrore luogo; // where the error lies; empty when the run went well
+};
+
+// Runs a prepared source on an engine that has the library added, whose include statements
+// note their files in `inclusioni`: the include statements in order, then the code and its
+// "main", each only while the steps before it went well.
+[[nodiscard]] Esito esegui(Quillex::Engine &engine, const InclusioniQuillex &inclusioni, const Sorgente &s);
 
 // True when the source holds "sub main" in any case.
 [[nodiscard]] bool haMain(const QString &sorgente);

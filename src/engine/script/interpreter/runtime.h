@@ -266,6 +266,7 @@ public:
     std::vector<HostBinding> m_hosts;
     bool m_optionExplicit = false;
     int m_chunkCount = 0;
+    int m_trappedCount = 0; // errors caught by On Error Resume Next, never reset
 
     ValueStack m_stack;
     // The stack top of calls made from outside the instruction loop (objects' members, host

@@ -188,6 +188,8 @@ bool guarded(Runtime &rt, F &&f)
         rt.m_lastError.chunk = 0;
         ok = false;
     }
+    if (!ok)
+        rt.m_lastError.trappedBefore = rt.m_trappedCount;
     --rt.m_runLevel;
     return ok;
 }

@@ -112,6 +112,9 @@ struct ScriptErrorInfo {
     // The code the line counts in: chunks are numbered from 1 as the engine compiles them
     // (see Engine::chunks); 0 when not known (an error found as the code is read).
     int chunk = 0;
+    // How many errors On Error Resume Next had caught in this engine when this one reached
+    // the entry point: between two errors with the same count none was caught.
+    int trappedBefore = 0;
 };
 
 enum MsgBoxResult { MsgOk = 1, MsgCancel = 2, MsgAbort = 3, MsgRetry = 4, MsgIgnore = 5,

@@ -1369,6 +1369,7 @@ bool Runtime::recover(Frame &f, ScriptError &e, Instr *&resume)
         e.chunk = p->chunk;
     }
     if (f.resumeNext && !e.fatal) {
+        ++m_trappedCount;
         m_err.number = e.number;
         m_err.description = e.description;
         m_err.source = e.source.isEmpty() ? QStringLiteral("Errore di run-time di Quillex") : e.source;

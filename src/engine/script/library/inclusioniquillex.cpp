@@ -1,5 +1,10 @@
 #include "inclusioniquillex.h"
 
+bool InclusioniQuillex::Fallimento::stessoErrore(const Quillex::ScriptErrorInfo &errore) const
+{
+    return numero == errore.number && descrizione == errore.description && intercettatiPrima == errore.trappedBefore;
+}
+
 void InclusioniQuillex::svuota()
 {
     m_file.clear();
@@ -15,15 +20,14 @@ void InclusioniQuillex::aggiungi(int chunk, const QString &file)
 void InclusioniQuillex::caricamentoFallito(const QString &file, const Quillex::ScriptErrorInfo &errore,
                                            int notatiPrima)
 {
-    const bool giaNotato = m_fallimenti > notatiPrima && m_fallimento && m_fallimento->numero == errore.number
-        && m_fallimento->descrizione == errore.description;
+    const bool giaNotato = m_fallimenti > notatiPrima && m_fallimento && m_fallimento->stessoErrore(errore);
     ++m_fallimenti;
     if (giaNotato)
         return;
     // A line found as the file was read counts in that file; a line met while its code ran
     // counts in the chunk it names, which may be a file included before.
     const QString origine = m_file.value(errore.chunk, file);
-    m_fallimento = Fallimento{origine, errore.line, errore.number, errore.description};
+    m_fallimento = Fallimento{origine, errore.line, errore.number, errore.description, errore.trappedBefore};
 }
 
 LuogoErrore InclusioniQuillex::luogo(const Quillex::ScriptErrorInfo &errore, int chunkScript,
@@ -33,7 +37,7 @@ LuogoErrore InclusioniQuillex::luogo(const Quillex::ScriptErrorInfo &errore, int
     // line of its own code; none when the error came up in other code.
     const bool delloScript = errore.chunk == 0 || errore.chunk == chunkScript;
     const int segnata = rigaInclusione > 0 ? rigaInclusione : (delloScript ? errore.line : 0);
-    if (m_fallimento && m_fallimento->numero == errore.number && m_fallimento->descrizione == errore.description)
+    if (m_fallimento && m_fallimento->stessoErrore(errore))
         return {m_fallimento->file, m_fallimento->riga, segnata};
     const QString file = delloScript ? QString() : m_file.value(errore.chunk);
     if (!file.isEmpty())

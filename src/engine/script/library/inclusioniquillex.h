@@ -43,6 +43,10 @@ private:
         int riga = 0;
         int numero = 0;
         QString descrizione;
+        int intercettatiPrima = 0; // Quillex::ScriptErrorInfo::trappedBefore
+        // True when `errore` is this failure on its way out: the same error, and none was
+        // caught by On Error Resume Next since (this one included).
+        [[nodiscard]] bool stessoErrore(const Quillex::ScriptErrorInfo &errore) const;
     };
     QHash<int, QString> m_file;
     std::optional<Fallimento> m_fallimento;

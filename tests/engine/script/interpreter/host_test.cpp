@@ -210,6 +210,32 @@ TEST(QuillexHost, RunTimeErrorsNameTheCodeChunkTheirLineCountsIn)
     }
 }
 
+TEST(QuillexHost, AnErrorCountsTheErrorsCaughtBeforeItInTheWholeEngine)
+{
+    // A fails; the error that ends each run comes after `presi` errors caught by On Error
+    // Resume Next. Each case runs twice on one engine: the count goes on across runs.
+    const struct
+    {
+        const char *main;
+        int presi;
+    } casi[] = {
+        {"Sub Main()\nx = 1 / 0\nEnd Sub", 0},
+        {"Sub Main()\nB\nEnd Sub\nSub B()\nA\nEnd Sub", 0}, // through two procedures, caught by none
+        {"Sub Main()\nOn Error Resume Next\nA\ny = 1 / 0\nOn Error GoTo 0\nA\nEnd Sub", 2},
+        {"Sub Main()\nB\nA\nEnd Sub\nSub B()\nOn Error Resume Next\nA\nEnd Sub", 1}, // caught in B
+    };
+    for (const auto &c : casi) {
+        Quillex::Engine engine;
+        ASSERT_TRUE(engine.addCode(QStringLiteral("Sub A()\nx = 1 / 0\nEnd Sub")));
+        ASSERT_TRUE(engine.addCode(QString::fromLatin1(c.main)));
+        for (int volta = 1; volta <= 2; ++volta) {
+            EXPECT_FALSE(engine.run(QStringLiteral("main")));
+            EXPECT_EQ(engine.error().number, 11) << c.main;
+            EXPECT_EQ(engine.error().trappedBefore, c.presi * volta) << c.main;
+        }
+    }
+}
+
 TEST(QuillexHost, UnclosedAndMisclosedBlocksReportTheirOwnErrors)
 {
     const struct {

@@ -19,27 +19,17 @@ struct Esito
     QString errori; // the debug pane
 };
 
-// A run as the script window makes it: the include lines first, then the code and Main.
+// A run as the script window makes it.
 Esito corri(const QString &cartella, const QString &sorgente)
 {
     Ambiente a;
     a.q.impostaCartellaScript(cartella);
-    const EsecuzioneQuillex::Sorgente s = EsecuzioneQuillex::separaInclusioni(sorgente);
-    bool ok = true;
-    int rigaInclusione = 0;
-    for (qsizetype i = 0; ok && i < s.inclusioni.size(); ++i) {
-        ok = a.engine.executeStatement(s.inclusioni[i]);
-        if (!ok)
-            rigaInclusione = s.righe[i];
-    }
-    const int chunkScript = a.engine.chunks() + 1;
-    ok = ok && a.engine.addCode(s.codice) && a.engine.run(QStringLiteral("main"));
+    const EsecuzioneQuillex::Esito esito =
+        EsecuzioneQuillex::esegui(a.engine, a.q.inclusioni, EsecuzioneQuillex::separaInclusioni(sorgente));
     Esito e;
     e.errori = a.registro.errori;
-    if (!ok) {
-        e.numero = a.engine.error().number;
-        e.luogo = a.q.inclusioni.luogo(a.engine.error(), chunkScript, rigaInclusione);
-    }
+    e.numero = esito.ok ? 0 : a.engine.error().number;
+    e.luogo = esito.luogo;
     return e;
 }
 
@@ -59,6 +49,8 @@ TEST(InclusioniQuillex, AnErrorOfIncludedCodeNamesItsFileAndMarksOnlyTheScriptsL
     scrivi(d, "libreria.qx", "' libreria\r\nSub Bar()\r\n  y = 1 / 0\r\nEnd Sub\r\n"); // Bar fails on line 3
     scrivi(d, "esterno.qx", "' esterno\r\nIncludi \"sintassi.qx\"\r\n");         // includes a broken file
     scrivi(d, "usa.qx", "' usa\r\n\r\nBar\r\n");                               // calls Bar as it loads
+    // Traps the failure of carica.qx, then fails on line 4 with the same error.
+    scrivi(d, "intrappola.qx", "On Error Resume Next\r\nIncludi \"carica.qx\"\r\nOn Error GoTo 0\r\ny = 1 / 0\r\n");
     const QString main = QStringLiteral("Sub Main()\r\n  Scrivi 1\r\nEnd Sub\r\n");
     const struct
     {
@@ -84,6 +76,12 @@ TEST(InclusioniQuillex, AnErrorOfIncludedCodeNamesItsFileAndMarksOnlyTheScriptsL
         {"the script's own syntax error", "Includi \"libreria.qx\"\r\nSub Main()\r\n  If\r\nEnd Sub\r\n", "", 3, 3},
         {"a missing file leaves the script's own error", "Includi \"manca.qx\"\r\nSub Main()\r\n  Bar\r\nEnd Sub\r\n",
          "", 3, 3},
+        {"the script's own error after a failed Includi that was trapped",
+         "Sub Main()\r\n  On Error Resume Next\r\n  x = 1 : Includi \"carica.qx\"\r\n  On Error GoTo 0\r\n"
+         "  z = 1 / 0\r\nEnd Sub\r\n",
+         "", 5, 5},
+        {"an included file that trapped the failure of another fails itself",
+         "' a\r\nIncludi \"intrappola.qx\"\r\n" + main, "intrappola.qx", 4, 2},
         {"an include statement that is not one", "' a\r\nIncludi \"libreria.qx\" +\r\n" + main, "", 2, 2},
     };
     for (const auto &c : casi) {
