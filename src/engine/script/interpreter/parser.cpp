@@ -391,15 +391,16 @@ void Parser::argsUntil(std::vector<ExprPtr> &args, Stop stop)
     if (stop())
         return;
     for (;;) {
-        if (at(Tok::Comma) || stop()) {
+        if (at(Tok::Comma))
             args.push_back(make(ExprKind::Missing, cur().line));
-        } else {
+        else
             args.push_back(expr());
-        }
         if (!accept(Tok::Comma))
             break;
-        if (stop())
+        if (stop()) { // a comma before the end leaves out the last argument
             args.push_back(make(ExprKind::Missing, cur().line));
+            break;
+        }
     }
 }
 

@@ -451,4 +451,22 @@ TEST(QuillexVbRules, AnArrayElementPassedByReferenceFreesTheArrayAfterTheCall)
              QStringLiteral("Sub Inc(v)\nv = v + 1\nEnd Sub\n"));
 }
 
+// A comma before the end of a call leaves out one last argument, whatever ends the call.
+TEST(QuillexVbRules, ATrailingCommaLeavesOutOneArgument)
+{
+    const QString g = QStringLiteral("Sub G(a, b)\nScrivi a & TypeName(b)\nEnd Sub\n"
+                                     "Function F(a, b)\nF = a & TypeName(b)\nEnd Function\n");
+    checkRun(
+        {
+            {"G 1,", "1Error"},
+            {"G 1,: G 2,", "1Error|2Error"},
+            {"If True Then G 3, Else G 4,", "3Error"},
+            {"G (1) + 1,", "2Error"},
+            {"Scrivi F(5,)", "5Error"},
+            {"Call G(6,)", "6Error"},
+            {"G 1, , 3", "ERR 450@7"},
+        },
+        g);
+}
+
 } // namespace vbscript_rules_test
