@@ -655,7 +655,7 @@ StmtPtr Parser::simpleStatement()
             if (atStatementEnd())
                 call->args.push_back(make(ExprKind::Missing, cur().line));
             else
-                argList(call->args, Tok::Newline);
+                argsUntil(call->args, [&] { return atStatementEnd(); });
         }
     } else {
         call->a = std::move(head);

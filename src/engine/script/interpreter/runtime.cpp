@@ -382,8 +382,7 @@ Value Runtime::callGlobal(int g, Value *args, int argc)
     case GlobalKind::HostMember: return callHostMember(gl.host, gl.member, args, argc);
     case GlobalKind::Class: raiseError(ErrTypeMismatch);
     default:
-        if (!gl.declared && m_optionExplicit)
-            raiseUndefined(gl.name);
+        checkDeclared(gl);
         return indexValue(*this, gl.value, args, argc);
     }
 }

@@ -256,6 +256,12 @@ public:
     // no longer linked to this engine.
     void freeListed(bool unlist);
     [[noreturn]] void raiseUndefined(const QString &name);
+    // Under Option Explicit a module variable made by a use, not by Dim, is an error.
+    void checkDeclared(const Global &g)
+    {
+        if (!g.declared && m_optionExplicit)
+            raiseUndefined(g.name);
+    }
 
     Engine *m_engine;
     std::deque<Global> m_globals;

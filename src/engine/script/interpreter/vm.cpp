@@ -527,8 +527,7 @@ Value Runtime::run(Frame &entry, Instr *start)
         QX_CASE(LoadGlobal) sp->initFrom(m_globals[size_t(in->a)].value); ++sp; QX_NEXT;
         QX_CASE(LoadGlobalChecked) {
             const Global &g = m_globals[size_t(in->a)];
-            if (!g.declared && m_optionExplicit)
-                raiseUndefined(g.name);
+            checkDeclared(g);
             Value r = globalValue(*this, in->a, sp);
             *sp++ = std::move(r);
             break;
@@ -536,8 +535,7 @@ Value Runtime::run(Frame &entry, Instr *start)
         QX_CASE(StoreGlobal) m_globals[size_t(in->a)].value = std::move(*--sp); break;
         QX_CASE(StoreGlobalChecked) {
             Global &g = m_globals[size_t(in->a)];
-            if (!g.declared && m_optionExplicit)
-                raiseUndefined(g.name);
+            checkDeclared(g);
             if (g.kind != GlobalKind::Variable)
                 raiseError(ErrIllegalAssign);
             g.value = std::move(*--sp);
@@ -557,8 +555,7 @@ Value Runtime::run(Frame &entry, Instr *start)
             const int g = findLateGlobal(p, size_t(in - code), name);
             if (g >= 0 && m_globals[size_t(g)].kind != GlobalKind::Const) {
                 Global &gl = m_globals[size_t(g)];
-                if (!gl.declared && m_optionExplicit)
-                    raiseUndefined(name);
+                checkDeclared(gl);
                 if (gl.kind == GlobalKind::Variable && !m_optionExplicit) {
                     in->op = in->op == Op::LoadName ? Op::LoadGlobal
                         : in->op == Op::StoreName ? Op::StoreGlobal : Op::RefGlobal;
@@ -608,8 +605,7 @@ Value Runtime::run(Frame &entry, Instr *start)
         QX_CASE(RefGlobal) *sp++ = Value::ref(&m_globals[size_t(in->a)].value); break;
         QX_CASE(RefGlobalChecked) {
             Global &g = m_globals[size_t(in->a)];
-            if (!g.declared && m_optionExplicit)
-                raiseUndefined(g.name);
+            checkDeclared(g);
             *sp++ = Value::ref(&g.value);
             break;
         }
@@ -1238,8 +1234,7 @@ Value Runtime::run(Frame &entry, Instr *start)
                         raiseUndefined(name);
                     raiseError(ErrTypeMismatch);
                 }
-                if (!m_globals[size_t(g)].declared && m_optionExplicit)
-                    raiseUndefined(name);
+                checkDeclared(m_globals[size_t(g)]);
                 storeIndexed(m_globals[size_t(g)].value, idx, n, idx[-1]);
             }
             clearDownTo(sp, idx - 1);

@@ -462,6 +462,8 @@ TEST(QuillexVbRules, ATrailingCommaLeavesOutOneArgument)
             {"G 1,: G 2,", "1Error|2Error"},
             {"If True Then G 3, Else G 4,", "3Error"},
             {"G (1) + 1,", "2Error"},
+            {"G (1) + 1,: Scrivi 9", "2Error|9"},
+            {"If True Then G (1), Else G 4,", "1Error"},
             {"Scrivi F(5,)", "5Error"},
             {"Call G(6,)", "6Error"},
             {"G 1, , 3", "ERR 450@7"},
