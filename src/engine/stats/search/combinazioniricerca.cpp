@@ -433,8 +433,9 @@ GrigliaRisultato GrigliaAbbinamenti(const cl_archivio &a, const Risultato &r, Pr
                    1000);
     g.larghezze[0] = g.larghezze[1] = 3000;
     std::vector<StatCombinazione> righe;
-    for (int f = 0; f < int(r.formazioni.size()); ++f) {
-        const bool completo = Abbina(a, r, f, righe, progresso);
+    bool completo = true;
+    for (int f = 0; f < int(r.formazioni.size()) && completo; ++f) {
+        completo = Abbina(a, r, f, righe, progresso);
         QList<bool> flags(91, false);
         for (int n = 1; n <= 90; ++n)
             flags[n] = r.formazioni[std::size_t(f)].numeri.contiene(n);
@@ -453,14 +454,12 @@ GrigliaRisultato GrigliaAbbinamenti(const cl_archivio &a, const Risultato &r, Pr
                                    QString::number(s.ritardo), QString::number(s.storico), QString::number(s.frequenza)}
                            .join(kTab));
         }
-        if (!completo) {
-            rigaInterrotta(g);
-            break;
-        }
     }
     g.coloraColonna(2, Principale::ColoreEvidenza1, 1);
     g.coloraColonna(3, Principale::ColoreEvidenza2, 1);
     g.coloraColonna(4, Principale::ColoreEvidenza3, 1);
+    if (!completo)
+        rigaInterrotta(g); // after the colours: the stop row is one plain text across
     return g;
 }
 

@@ -289,6 +289,13 @@ TEST_F(RicercaContata, EscStopsTheCombinationsAndPairingsAndSaysSo)
         for (int r = 1; r < g->Rows(); ++r)
             EXPECT_NE(g->TextMatrix(r, 0), QStringLiteral("Tot"));
     }
+    {
+        // The pairings' stop row is one plain text across, not painted in the column colours.
+        const FlexGrid *g = f->gridris[6];
+        const int ultima = g->Rows() - 1;
+        for (int c = 2; c <= 4; ++c)
+            EXPECT_EQ(g->snapshot().backColor(ultima, c), g->snapshot().backColor(ultima, 0)) << c;
+    }
     f->Option1[5]->setChecked(true);
     fotografa(2, QStringLiteral("esc"));
     // The same run without Esc lists every pair of the formation and its total.
