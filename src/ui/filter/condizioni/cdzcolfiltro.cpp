@@ -51,8 +51,9 @@ cdzColFiltro::cdzColFiltro(QWidget *parent) : EditoreCondizione(parent)
 void cdzColFiltro::mostraCaselle()
 {
     const bool pesi = ComboPeso && ComboPeso->currentIndex() > 0;
+    const int scelti = numNumeriSel();
     for (int i = 1; i <= 20; ++i) {
-        const bool visibile = pesi || i <= numNumeriSel();
+        const bool visibile = pesi || i <= scelti;
         pres[std::size_t(i)]->setVisible(visibile);
         cons[std::size_t(i)]->setVisible(visibile);
     }
