@@ -913,18 +913,26 @@ TEST_F(ShellReale, TheAnalyticBoardItemOpensTheLottoBoardAndFollowsTheGame)
     EXPECT_EQ(altro->windowTitle(), QStringLiteral("Tabellone Analitico - ") + Principale::NomeGioco(4));
 }
 
+// Shows the main window with game g current and opens the window of a menu item: the window,
+// or null when the item opened none or more than one.
+template <typename F>
+F *apriDalMenu(kvmain &w, int gioco, const QString &voce)
+{
+    w.resize(1200, 700);
+    w.show();
+    w.mostraBarra(gioco);
+    w.voce(voce)->trigger();
+    const QList<QMdiSubWindow *> finestre = w.area()->subWindowList();
+    return finestre.size() == 1 ? qobject_cast<F *>(finestre.first()->widget()) : nullptr;
+}
+
 // The board of another game follows its draws changed while it is open, as the Lotto boards
 // do: a board on the last draw moves to a draw appended, and back to the archive's last draw
 // once that draw is deleted again.
 TEST_F(ShellReale, TheOtherGamesBoardFollowsTheDrawsAddedAndDeleted)
 {
     kvmain w;
-    w.resize(1200, 700);
-    w.show();
-    w.mostraBarra(4);
-    w.voce(QStringLiteral("mnustat_tab(0)"))->trigger();
-    ASSERT_EQ(w.area()->subWindowList().size(), 1);
-    auto *f = qobject_cast<irlanalitico *>(w.area()->subWindowList().first()->widget());
+    auto *f = apriDalMenu<irlanalitico>(w, 4, QStringLiteral("mnustat_tab(0)"));
     ASSERT_TRUE(f);
     cl_archivio *a = Principale::ArchivioGioco(4);
     ASSERT_TRUE(a);
@@ -1151,12 +1159,7 @@ std::vector<CambioEstrazioni> cambiEstrazioni(Archivi::ArchivioBase &a, std::fun
 TEST_F(ShellReale, TheDelayBandsWindowFollowsTheDrawsAddedAndDeleted)
 {
     kvmain w;
-    w.resize(1200, 700);
-    w.show();
-    w.mostraBarra(0);
-    w.voce(QStringLiteral("mnustat_tab(10)"))->trigger();
-    ASSERT_EQ(w.area()->subWindowList().size(), 1);
-    auto *f = qobject_cast<frmfasce *>(w.area()->subWindowList().first()->widget());
+    auto *f = apriDalMenu<frmfasce>(w, 0, QStringLiteral("mnustat_tab(10)"));
     ASSERT_TRUE(f);
     auto *a = dynamic_cast<Archivi::ArchivioBase *>(Principale::ArchivioGioco(0));
     ASSERT_TRUE(a);

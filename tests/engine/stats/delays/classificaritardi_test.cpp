@@ -55,13 +55,8 @@ struct Caso
 // real archive is absent).
 void prepara(cl_archivio &a, const Caso &k)
 {
-    a.attivaTutte();
-    a.iniric = k.filtrato ? a.NumeroEstrazioni / 3 : 1;
-    a.finric = k.filtrato ? a.NumeroEstrazioni - 400 : a.NumeroEstrazioni;
-    if (k.filtrato)
-        for (int e = 1; e <= a.NumeroEstrazioni; ++e)
-            if (e % 3 == 0)
-                a.setEstrProc(e, false);
+    ArchiviReali::impostaRicerca(a, k.filtrato ? a.NumeroEstrazioni / 3 : 0, k.filtrato ? a.NumeroEstrazioni - 400 : 0,
+                                 k.filtrato ? 3 : 0);
     for (int n = 1; n <= a.getNN(); ++n)
         a.setNumero(n, std::count(kNumeri.begin(), kNumeri.end(), n) > 0);
     for (int n : numeriDi(a))

@@ -45,18 +45,6 @@ void prepara(cl_archivio &a, const Caso &k)
             a.setRuotaSel(w, kRuote.count(w) > 0);
 }
 
-void ripristina(cl_archivio &a)
-{
-    a.attivaTutte();
-    a.iniric = 1;
-    a.finric = a.NumeroEstrazioni;
-    for (int n = 1; n <= a.getNN(); ++n)
-        a.setNumero(n, true);
-    if (a.gioco() == 0)
-        for (int w = 1; w <= 11; ++w)
-            a.setRuotaSel(w, true);
-}
-
 // The numbers one scope holds in draw e: a Lotto wheel's five, or the searched positions.
 std::vector<int> numeriDi(const cl_archivio &a, int e, int ruota, int posizioni)
 {
@@ -188,7 +176,7 @@ std::vector<Freddo> riferimento(const cl_archivio &a, const Caso &k)
     return v;
 }
 
-using NumeriFreddiReali = ArchiviReali::ProvaReale<Caso, ripristina>;
+using NumeriFreddiReali = ArchiviReali::ProvaReale<Caso>;
 
 TEST_P(NumeriFreddiReali, AgreesWithThePlainReference)
 {

@@ -199,13 +199,7 @@ TEST(AmbiParticolari, AgreesWithThePlainRulesOnTheRealLotto)
     }
     for (const Caso &c : casi) {
         SCOPED_TRACE(testing::Message() << "caso " << (&c - casi.data()) << " relazione " << c.p.relazione);
-        a.attivaTutte();
-        a.iniric = c.ini ? c.ini : 1;
-        a.finric = c.fin ? std::min(c.fin, a.NumeroEstrazioni) : a.NumeroEstrazioni;
-        if (c.filtro)
-            for (int e = 1; e <= a.NumeroEstrazioni; ++e)
-                if (e % c.filtro == 0)
-                    a.setEstrProc(e, false);
+        ArchiviReali::impostaRicerca(a, c.ini, c.fin ? std::min(c.fin, a.NumeroEstrazioni) : 0, c.filtro);
         RisultatoAmbi r;
         ASSERT_TRUE(CercaAmbi(a, c.p, r).ok);
         const Rif R = riferimento(a, c.p);

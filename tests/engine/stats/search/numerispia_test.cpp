@@ -286,17 +286,13 @@ TEST(NumeriSpia, AgreesOnTheSuperEnalottoAndTheDiecieLotto)
     ArchiviReali::Caricati &s = ArchiviReali::caricati();
     ASSERT_TRUE(s.lotto && s.superena);
     cl_01SuperEnalotto &se = *s.superena;
-    se.attivaTutte();
-    se.iniric = 1;
-    se.finric = se.NumeroEstrazioni;
+    ArchiviReali::impostaRicerca(se);
     seleziona(se, 1, 90);
     ParametriSpia p = parametri(QStringLiteral("5.15.25"), 1, 2, 6);
     p.durata = 5;
     confronta(se, p, {5, 15, 25});
 
-    s.lotto->attivaTutte();
-    s.lotto->iniric = 1;
-    s.lotto->finric = s.lotto->NumeroEstrazioni;
+    ArchiviReali::impostaRicerca(*s.lotto);
     cl_02_10elotto d(s.lotto.get());
     d.calcola(NullProgress::instance());
     ASSERT_GT(d.NumeroEstrazioni, 100);
