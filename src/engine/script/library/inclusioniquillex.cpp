@@ -2,7 +2,8 @@
 
 bool InclusioniQuillex::Fallimento::stessoErrore(const Quillex::ScriptErrorInfo &errore) const
 {
-    return numero == errore.number && descrizione == errore.description && intercettatiPrima == errore.trappedBefore;
+    return this->errore.number == errore.number && this->errore.description == errore.description
+        && this->errore.trappedBefore == errore.trappedBefore;
 }
 
 void InclusioniQuillex::svuota()
@@ -27,7 +28,7 @@ void InclusioniQuillex::caricamentoFallito(const QString &file, const Quillex::S
     // A line found as the file was read counts in that file; a line met while its code ran
     // counts in the chunk it names, which may be a file included before.
     const QString origine = m_file.value(errore.chunk, file);
-    m_fallimento = Fallimento{origine, errore.line, errore.number, errore.description, errore.trappedBefore};
+    m_fallimento = Fallimento{origine, errore};
 }
 
 LuogoErrore InclusioniQuillex::luogo(const Quillex::ScriptErrorInfo &errore, int chunkScript,
@@ -38,7 +39,7 @@ LuogoErrore InclusioniQuillex::luogo(const Quillex::ScriptErrorInfo &errore, int
     const bool delloScript = errore.chunk == 0 || errore.chunk == chunkScript;
     const int segnata = rigaInclusione > 0 ? rigaInclusione : (delloScript ? errore.line : 0);
     if (m_fallimento && m_fallimento->stessoErrore(errore))
-        return {m_fallimento->file, m_fallimento->riga, segnata};
+        return {m_fallimento->file, m_fallimento->errore.line, segnata};
     const QString file = delloScript ? QString() : m_file.value(errore.chunk);
     if (!file.isEmpty())
         return {file, errore.line, segnata};

@@ -39,11 +39,8 @@ public:
 private:
     struct Fallimento
     {
-        QString file;
-        int riga = 0;
-        int numero = 0;
-        QString descrizione;
-        int intercettatiPrima = 0; // Quillex::ScriptErrorInfo::trappedBefore
+        QString file;                  // the file the line counts in
+        Quillex::ScriptErrorInfo errore; // as it came up while the file was loading
         // True when `errore` is this failure on its way out: the same error, and none was
         // caught by On Error Resume Next since (this one included).
         [[nodiscard]] bool stessoErrore(const Quillex::ScriptErrorInfo &errore) const;
