@@ -1,7 +1,7 @@
 // The special-pairs search against plain loops written here from its rules, on the real
 // Lotto archive (whole range and a filtered sub-range), the examples of its rules on small
 // archives, the refusals and a stopped scan.
-#include "../tables/archivireali.h"
+#include "../tables/provereali.h"
 #include "lottopiccolo.h"
 
 #include <stats/search/ambiparticolari.h>
@@ -155,16 +155,17 @@ public:
     int passi = 0;
 };
 
+// The tests on the real Lotto change its range and active draws: the whole archive as the range
+// and every draw active again after each, whatever its outcome.
+using AmbiParticolariReali = ArchiviReali::ProvaLotto;
+
 } // namespace ambiparticolari_test
 
 namespace ambiparticolari_test {
 
-TEST(AmbiParticolari, AgreesWithThePlainRulesOnTheRealLotto)
+TEST_F(AmbiParticolariReali, AgreesWithThePlainRulesOnTheRealLotto)
 {
-    REQUIRE_SHARED_DATA("lotto-storico.txt");
-    ArchiviReali::Caricati &s = ArchiviReali::caricati();
-    ASSERT_TRUE(s.lotto);
-    cl_00_archivioita &a = *s.lotto;
+    cl_00_archivioita &a = *this->a;
     struct Caso
     {
         ParametriAmbi p;
@@ -223,7 +224,6 @@ TEST(AmbiParticolari, AgreesWithThePlainRulesOnTheRealLotto)
         for (std::size_t i = 0; i < v.size(); ++i)
             ASSERT_EQ(v[i][10], (long long)(i + 1));
     }
-    ArchiviReali::impostaRicerca(a);
 }
 
 // Examples of the rules on small archives: Bari (1) and the Nazionale (11).
@@ -313,12 +313,9 @@ TEST(AmbiParticolari, RefusalsAndTheRelationsWithoutDirection)
 }
 
 // A scan stopped with Esc keeps the matches found before the stop.
-TEST(AmbiParticolari, AStoppedScanKeepsItsMatches)
+TEST_F(AmbiParticolariReali, AStoppedScanKeepsItsMatches)
 {
-    REQUIRE_SHARED_DATA("lotto-storico.txt");
-    cl_00_archivioita *lotto = ArchiviReali::lottoIntero();
-    ASSERT_TRUE(lotto);
-    cl_00_archivioita &a = *lotto;
+    cl_00_archivioita &a = *this->a;
     const ParametriAmbi p = parametri(0, {true, true, true}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
     FermaSubito ferma;
     RisultatoAmbi r;

@@ -1,7 +1,7 @@
 // Spy numbers and spy draws against plain loops written here from their rules, on the real
 // Lotto archive (whole range and a filtered sub-range), the SuperEnalotto and the 10eLotto
 // derived from the Lotto; the checks of the settings and a stopped scan.
-#include "../tables/archivireali.h"
+#include "../tables/provereali.h"
 
 #include <archives/cl_02_10elotto.h>
 #include <stats/search/numerispia.h>
@@ -200,16 +200,28 @@ void confronta(const cl_archivio &a, const ParametriSpia &p, const std::set<int>
     EXPECT_GT(fuori, 0);
 }
 
+// The tests change the selected numbers, the range and the active draws of the real archives
+// the program shares: each puts back every number and wheel selected, the whole archive as
+// the range and every draw active, whatever its outcome.
+class NumeriSpiaLotto : public ArchiviReali::ProvaLotto
+{
+protected:
+    void ripristina() override { ArchiviReali::ripristinaSelezioni(*a); }
+};
+
+class NumeriSpiaDueGiochi : public ArchiviReali::ProvaDueGiochi
+{
+protected:
+    void ripristina(cl_archivio &a) override { ArchiviReali::ripristinaSelezioni(a); }
+};
+
 } // namespace numerispia_test
 
 namespace numerispia_test {
 
-TEST(NumeriSpia, AgreesWithThePlainRulesOnTheRealLotto)
+TEST_F(NumeriSpiaLotto, AgreesWithThePlainRulesOnTheRealLotto)
 {
-    REQUIRE_SHARED_DATA("lotto-storico.txt");
-    cl_00_archivioita *lotto = ArchiviReali::lottoIntero();
-    ASSERT_TRUE(lotto);
-    cl_00_archivioita &a = *lotto;
+    cl_00_archivioita &a = *this->a;
     seleziona(a, 1, 90);
     // Spy number 1 at Ambata, each wheel verified on itself, numbers and pairs.
     for (int tipo : {1, 2}) {
@@ -273,27 +285,21 @@ TEST(NumeriSpia, AgreesWithThePlainRulesOnTheRealLotto)
                 p.ruote[std::size_t(i)][std::size_t(j)] = (i == 1 || i == 11) && (j == 0 || j == i);
         confronta(a, p, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18});
     }
-    a.iniric = 1;
-    a.finric = a.NumeroEstrazioni;
 }
 
 // Games without wheels: the SuperEnalotto, and the 10eLotto whose twentieth position is
 // read (only position 20 ticked for detection still finds events); its sorte 0.
-TEST(NumeriSpia, AgreesOnTheSuperEnalottoAndTheDiecieLotto)
+TEST_F(NumeriSpiaDueGiochi, AgreesOnTheSuperEnalottoAndTheDiecieLotto)
 {
-    REQUIRE_SHARED_DATA("lotto-storico.txt");
-    REQUIRE_SHARED_DATA("superenalotto.txt");
-    ArchiviReali::Caricati &s = ArchiviReali::caricati();
-    ASSERT_TRUE(s.lotto && s.superena);
-    cl_01SuperEnalotto &se = *s.superena;
+    cl_01SuperEnalotto &se = *s->superena;
     ArchiviReali::impostaRicerca(se);
     seleziona(se, 1, 90);
     ParametriSpia p = parametri(QStringLiteral("5.15.25"), 1, 2, 6);
     p.durata = 5;
     confronta(se, p, {5, 15, 25});
 
-    ArchiviReali::impostaRicerca(*s.lotto);
-    cl_02_10elotto d(s.lotto.get());
+    ArchiviReali::impostaRicerca(*s->lotto);
+    cl_02_10elotto d(s->lotto.get());
     d.calcola(NullProgress::instance());
     ASSERT_GT(d.NumeroEstrazioni, 100);
     ASSERT_EQ(d.getNE(), 20);
@@ -345,12 +351,9 @@ TEST(NumeriSpia, AgreesOnTheOtherGamesOverAFilteredRange)
     }
 }
 
-TEST(NumeriSpia, TheChecksOfTheSettings)
+TEST_F(NumeriSpiaLotto, TheChecksOfTheSettings)
 {
-    REQUIRE_SHARED_DATA("lotto-storico.txt");
-    ArchiviReali::Caricati &s = ArchiviReali::caricati();
-    ASSERT_TRUE(s.lotto);
-    cl_00_archivioita &a = *s.lotto;
+    cl_00_archivioita &a = *this->a;
     seleziona(a, 1, 90);
     struct Caso
     {
@@ -409,12 +412,9 @@ public:
 
 // A stopped scan gives the counts of the draws examined, marked as partial, and its grid
 // lists them under its own header.
-TEST(NumeriSpia, AStoppedScanShowsItsPartialCounts)
+TEST_F(NumeriSpiaLotto, AStoppedScanShowsItsPartialCounts)
 {
-    REQUIRE_SHARED_DATA("lotto-storico.txt");
-    cl_00_archivioita *lotto = ArchiviReali::lottoIntero();
-    ASSERT_TRUE(lotto);
-    cl_00_archivioita &a = *lotto;
+    cl_00_archivioita &a = *this->a;
     seleziona(a, 1, 90);
     const ParametriSpia p = parametri(QStringLiteral("1"), 1, 2, 5);
     FermaSpia ferma;
@@ -454,13 +454,9 @@ TEST(NumeriSpia, AStoppedScanShowsItsPartialCounts)
 
 // The results grid: the columns of a candidate, the 50 triples with most presences, and the
 // forecast of "Estrazioni Spia" against plain loops.
-TEST(NumeriSpia, GridsAndTheSpyDraws)
+TEST_F(NumeriSpiaDueGiochi, GridsAndTheSpyDraws)
 {
-    REQUIRE_SHARED_DATA("lotto-storico.txt");
-    REQUIRE_SHARED_DATA("superenalotto.txt");
-    ArchiviReali::Caricati &s = ArchiviReali::caricati();
-    ASSERT_TRUE(s.lotto);
-    cl_00_archivioita &a = *s.lotto;
+    cl_00_archivioita &a = *s->lotto;
     ArchiviReali::impostaRicerca(a);
     seleziona(a, 1, 20);
     ParametriSpia p = parametri(QStringLiteral("1.2"), 1, 3, 5);
@@ -484,7 +480,7 @@ TEST(NumeriSpia, GridsAndTheSpyDraws)
     EXPECT_EQ(g.celle.text(0, 0), QStringLiteral("Terzina"));
 
     // "Estrazioni Spia" with h = 3 on Bari, and on the SuperEnalotto with the Jolly.
-    for (cl_archivio *arch : {static_cast<cl_archivio *>(&a), static_cast<cl_archivio *>(s.superena.get())}) {
+    for (cl_archivio *arch : {static_cast<cl_archivio *>(&a), static_cast<cl_archivio *>(s->superena.get())}) {
         const bool lotto = arch->gioco() == 0;
         SCOPED_TRACE(lotto ? "lotto" : "superenalotto");
         arch->attivaTutte();
@@ -523,7 +519,6 @@ TEST(NumeriSpia, GridsAndTheSpyDraws)
             EXPECT_EQ(f.celle.text(0, 7), QStringLiteral("Jolly 1"));
         }
         EXPECT_EQ(f.celle.rows(), 91);
-        arch->finric = arch->NumeroEstrazioni;
     }
 }
 
