@@ -11,13 +11,14 @@
 
 namespace TestArchivi {
 
-// Draw `modello` of a Lotto archive again, dated `data` (wheels not drawn stay zeros).
-inline Archivi::EstrazioneNuova copiaLotto(const cl_archivio &a, int modello, double data)
+// Draw `modello` of an archive of any game again, dated `data`: its row of the game's draw
+// matrix, laid out as a new draw is given (the Lotto's wheels not drawn stay zeros).
+inline Archivi::EstrazioneNuova copiaEstrazione(const cl_archivio &a, int modello, double data)
 {
+    const Archivi::MatriceEstrazioni &m = a.matriceEstr();
     Archivi::EstrazioneNuova copia;
-    for (int w = 1; w <= 11; ++w)
-        for (int p = 1; p <= 5; ++p)
-            copia.numeri.push_back(std::uint8_t(a.getEstratto(modello, w, p)));
+    if (const std::uint8_t *riga = m.riga(modello))
+        copia.numeri.assign(riga, riga + m.larghezza());
     copia.data = data;
     return copia;
 }

@@ -938,10 +938,8 @@ TEST_F(ShellReale, TheOtherGamesBoardFollowsTheDrawsAddedAndDeleted)
     ASSERT_TRUE(a);
     const int n = a->NumeroEstrazioni;
     ASSERT_EQ(f->Slider1->value(), n);
-    Archivi::EstrazioneNuova copia; // an older draw again, two days after the last
-    for (int p = a->matriceEstr().primaPosizione(); p <= a->matriceEstr().ultimaPosizione(); ++p)
-        copia.numeri.push_back(std::uint8_t(a->getEstratto(n - 3, p)));
-    copia.data = a->getData(n) + 2;
+    // An older draw again, two days after the last.
+    const Archivi::EstrazioneNuova copia = TestArchivi::copiaEstrazione(*a, n - 3, a->getData(n) + 2);
     {
         TestArchivi::EstrazioneInserita nuova(*a, n, copia);
         ASSERT_TRUE(nuova.ok()) << nuova.errore();
@@ -1140,7 +1138,7 @@ std::vector<CambioEstrazioni> cambiEstrazioni(Archivi::ArchivioBase &a, std::fun
 {
     using M = Archivi::ModificheEstrazioni;
     const int n = a.NumeroEstrazioni;
-    const Archivi::EstrazioneNuova copia = TestArchivi::copiaLotto(a, n, a.getData(n) + 3);
+    const Archivi::EstrazioneNuova copia = TestArchivi::copiaEstrazione(a, n, a.getData(n) + 3);
     return {
         {"appended on the last draw", [&a, n, copia] { return M::inserisci(a, n, copia); }, n + 1, n + 1},
         {"last two deleted on the last draw", [&a, n] { return M::elimina(a, n + 1) && M::elimina(a, n); }, n - 1, n - 1},

@@ -201,7 +201,7 @@ TEST_F(TabelloniAMano, SynchronismLevelsFollowTheRangeAndANewDrawOnlyWhenRunAgai
     f->CmdElabora->Click();
     confrontaLivelli(*f, *a);
     {
-        TestArchivi::EstrazioneInserita nuova(*a, ultima, TestArchivi::copiaLotto(*a, ultima - 5, a->getData(ultima) + 2));
+        TestArchivi::EstrazioneInserita nuova(*a, ultima, TestArchivi::copiaEstrazione(*a, ultima - 5, a->getData(ultima) + 2));
         ASSERT_TRUE(nuova.ok()) << nuova.errore();
         a->finric = a->NumeroEstrazioni;
         f->CmdElabora->Click();
@@ -575,10 +575,7 @@ TEST_F(TabelloniAMano, OtherGamesBoardAgainstTheDrawsAsTheSliderMoves)
     // once the window hears of it, going to its date, or to the slider's end, shows it; once
     // it is gone again the board is at the archive's last draw.
     const int n = se.NumeroEstrazioni;
-    Archivi::EstrazioneNuova copia;
-    for (int p = 1; p <= 8; ++p)
-        copia.numeri.push_back(std::uint8_t(se.getEstratto(n - 3, p)));
-    copia.data = se.getData(n) + 2;
+    const Archivi::EstrazioneNuova copia = TestArchivi::copiaEstrazione(se, n - 3, se.getData(n) + 2);
     {
         TestArchivi::EstrazioneInserita nuova(*s->superena, n, copia);
         ASSERT_TRUE(nuova.ok()) << nuova.errore();

@@ -319,7 +319,7 @@ TEST_F(FinestraSpia, TheResultsAgreeWithTheDrawsAsTheRangeMoves)
         prova(k);
     // A draw added by the archive window (the last one again, three days later) reaches the
     // next run: the range now ends on it.
-    TestArchivi::EstrazioneInserita aggiunta(a, N, TestArchivi::copiaLotto(a, N, a.getData(N) + 3));
+    TestArchivi::EstrazioneInserita aggiunta(a, N, TestArchivi::copiaEstrazione(a, N, a.getData(N) + 3));
     ASSERT_TRUE(aggiunta.ok()) << aggiunta.errore();
     ASSERT_EQ(a.finric, N + 1);
     Caso finoAllAggiunta = casi[2];

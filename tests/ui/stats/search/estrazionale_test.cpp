@@ -386,7 +386,7 @@ TEST_F(FinestraEstrazionale, TheMatchesAgreeWithTheDrawsAsTheRangeMoves)
         prova(k);
     // A draw added by the archive window (the last one again, three days later): the next
     // search reaches it.
-    TestArchivi::EstrazioneInserita aggiunta(a, N, TestArchivi::copiaLotto(a, N, a.getData(N) + 3));
+    TestArchivi::EstrazioneInserita aggiunta(a, N, TestArchivi::copiaEstrazione(a, N, a.getData(N) + 3));
     ASSERT_TRUE(aggiunta.ok()) << aggiunta.errore();
     Caso finoAllAggiunta = casi[1];
     finoAllAggiunta.nome = "an even Bari number anywhere, up to the draw added";
@@ -454,7 +454,7 @@ TEST_F(FinestraEstrazionale, AMatchWhoseDrawsMovedShowsNoOtherDraws)
     // A draw corrected in place keeps its date: once its Bari number is odd, the first match
     // no longer fits the mask and shows no draws.
     const int primo = f->risultato().trovate[0];
-    const Archivi::EstrazioneNuova originale = TestArchivi::copiaLotto(a, primo, a.getData(primo));
+    const Archivi::EstrazioneNuova originale = TestArchivi::copiaEstrazione(a, primo, a.getData(primo));
     Archivi::EstrazioneNuova corretta = originale;
     for (int n = 1; n <= 89; n += 2)
         if (std::find(corretta.numeri.begin(), corretta.numeri.begin() + 5, std::uint8_t(n)) == corretta.numeri.begin() + 5) {

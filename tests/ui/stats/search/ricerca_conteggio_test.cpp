@@ -213,7 +213,7 @@ TEST_F(RicercaContata, ADrawAddedCountsAtTheNextRunOnly)
     const QString frequenza = valore(QStringLiteral("Frequenza:"));
     // The last draw with a hit again, a week after the last one.
     const int ultima = f->gridLista->TextMatrix(f->gridLista->Rows() - 1, 1).toInt();
-    TestArchivi::EstrazioneInserita aggiunta(*a, N, TestArchivi::copiaLotto(*a, ultima, a->getData(N) + 7));
+    TestArchivi::EstrazioneInserita aggiunta(*a, N, TestArchivi::copiaEstrazione(*a, ultima, a->getData(N) + 7));
     ASSERT_TRUE(aggiunta.ok()) << aggiunta.errore();
     EXPECT_EQ(valore(QStringLiteral("Frequenza:")), frequenza);
     EXPECT_TRUE(valore(QStringLiteral("Estrazione finale:")).endsWith(QStringLiteral("[%1]").arg(N)));
@@ -251,7 +251,7 @@ TEST_F(RicercaContata, TheDetailOfAHitWhoseDrawMovedShowsNoOtherDraw)
     while (dopo > prima && a->getData(dopo + 1) - a->getData(dopo) < 2)
         --dopo;
     ASSERT_GT(dopo, prima);
-    TestArchivi::EstrazioneInserita inserita(*a, dopo, TestArchivi::copiaLotto(*a, 100, a->getData(dopo) + 1));
+    TestArchivi::EstrazioneInserita inserita(*a, dopo, TestArchivi::copiaEstrazione(*a, 100, a->getData(dopo) + 1));
     ASSERT_TRUE(inserita.ok()) << inserita.errore();
     EXPECT_EQ(mostra(righe - 1), QStringLiteral("L'archivio è cambiato dopo la ricerca:"));
     EXPECT_EQ(f->dettaglio->TextMatrix(1, 0), QStringLiteral("premere \"Elabora\" per aggiornare i risultati."));

@@ -473,7 +473,7 @@ TEST_F(FinestraAmbi, ADrawAppendedWithTheTableOpenCountsFromTheNextRun)
     const QString tag = f->grid->Tag();
 
     // Draw N - 500 again, three days after the last.
-    TestArchivi::EstrazioneInserita aggiunta(*a, N, TestArchivi::copiaLotto(*a, N - 500, a->getData(N) + 3));
+    TestArchivi::EstrazioneInserita aggiunta(*a, N, TestArchivi::copiaEstrazione(*a, N - 500, a->getData(N) + 3));
     ASSERT_TRUE(aggiunta.ok()) << aggiunta.errore();
     ASSERT_EQ(a->NumeroEstrazioni, N + 1);
     ASSERT_EQ(a->finric, N + 1);

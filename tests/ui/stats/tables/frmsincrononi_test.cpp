@@ -571,7 +571,7 @@ TEST_F(FinestreSincronismo, ADrawAppendedWithTheWindowsOpenCountsFromTheNextRun)
         const QStringList figure = f.figure();
         ASSERT_TRUE(estremi.contains(ultima)) << estremi.toStdString();
         // Draw N - 200 again, three days after the last.
-        TestArchivi::EstrazioneInserita aggiunta(*a, N, TestArchivi::copiaLotto(*a, N - 200, a->getData(N) + 3));
+        TestArchivi::EstrazioneInserita aggiunta(*a, N, TestArchivi::copiaEstrazione(*a, N - 200, a->getData(N) + 3));
         ASSERT_TRUE(aggiunta.ok()) << aggiunta.errore();
         ASSERT_EQ(a->finric, N + 1);
         EXPECT_EQ(f.estremi(), estremi);
