@@ -258,16 +258,6 @@ inline Caricati &caricati()
     return s;
 }
 
-// The real Lotto archive of caricati(), the whole archive as the range and every draw active;
-// null when it could not be read.
-inline cl_00_archivioita *lottoIntero()
-{
-    cl_00_archivioita *a = caricati().lotto.get();
-    if (a)
-        impostaRicerca(*a);
-    return a;
-}
-
 // The real archives of the other games, laid beside those of caricati() once per test program:
 // SiVinceTutto, VinciCasa, MillionDay (its five numbers), WinForLife (its latest draws: ten
 // numbers and the Numerone), and the 10eLotto drawn from the real Lotto. Each with the whole
