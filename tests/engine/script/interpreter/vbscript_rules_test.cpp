@@ -4,8 +4,8 @@
 // dimensions, Execute inside a procedure, the random number generator's sequence, undeclared
 // variables of a procedure, Double overflow, the end of objects held by locals, where On Error
 // Resume Next goes on, Exit Do inside While...Wend, undeclared loop counters under Option
-// Explicit, indices below an array's bounds and values given to an object an expression
-// gives, through its default member.
+// Explicit, indices below an array's bounds, values given to an object an expression gives,
+// through its default member, and elements of one array passed by reference together.
 #include "qxtest.h"
 
 #include "support/qtprinters.h"
@@ -450,6 +450,31 @@ TEST(QuillexVbRules, AnArrayElementPassedByReferenceFreesTheArrayAfterTheCall)
         {"Sub Main()\nDim a()\nReDim a(2)\nInc a(1): Inc a(1)\nErase a\nScrivi \"svuotato\"\nEnd Sub", "svuotato"},
     },
              QStringLiteral("Sub Inc(v)\nv = v + 1\nEnd Sub\n"));
+}
+
+// Swap a(j), a(j + 1) as sorts do: both references reach the caller's own array, which keeps
+// what was written through each.
+TEST(QuillexVbRules, TwoElementsOfOneArrayPassedByReferenceStayTheCallersElements)
+{
+    checkRun(
+        {
+            {"Sub Main()\na = Array(1, 2)\nScambia a(0), a(1)\nScrivi Join(a, \"\")\nEnd Sub", "21"},
+            {"Sub Main()\nDim a(2)\na(0) = 1: a(2) = 3\nCall Scambia(a(0), a(2))\nScrivi a(0) & a(2)\nEnd Sub",
+             "31"},
+            {"Dim g\ng = Array(1, 2, 3)\nSub Main()\nScambia g(2), g(0)\nScrivi Join(g, \"\")\nEnd Sub", "321"},
+            {"Sub Main()\nDim m(1, 1)\nm(0, 1) = 5: m(1, 0) = 6\nScambia m(0, 1), m(1, 0)\nScrivi m(0, 1) & m(1, 0)\n"
+             "End Sub",
+             "65"},
+            {"Sub Main()\na = Array(1, 2)\nScrivi Unisci(a(0), a(1)) & Join(a, \"\")\nEnd Sub", "2121"},
+            {"Sub Passa(x, y)\nScambia x, y\nEnd Sub\nSub Main()\na = Array(1, 2)\nPassa a(0), a(1)\n"
+             "Scrivi Join(a, \"\")\nEnd Sub",
+             "21"},
+            // A copy taken before the call keeps its own values.
+            {"Sub Main()\na = Array(1, 2)\nb = a\nScambia a(0), a(1)\nScrivi Join(a, \"\") & Join(b, \"\")\nEnd Sub",
+             "2112"},
+        },
+        QStringLiteral("Sub Scambia(p, q)\nDim t: t = p: p = q: q = t\nEnd Sub\n"
+                       "Function Unisci(p, q)\nScambia p, q\nUnisci = p & q\nEnd Function\n"));
 }
 
 // A comma before the end of a call leaves out one last argument, whatever ends the call.
