@@ -849,6 +849,11 @@ void Compiler::storeTo(Expr &target, bool isSet, int line)
                  -2 - argc);
             return;
         }
+        // d("x")("y") = v: the object the expression before the brackets gives.
+        expr(callee);
+        values(target.args);
+        put(Op::StoreDefault, 0, argc, -2 - argc);
+        return;
     }
     compileError(ErrIllegalAssign, line);
 }

@@ -20,7 +20,8 @@ const char *const kOpNames[] = {
     "JumpIfFalse", "JumpIfTrue", "JumpUnlessEq", "JumpUnlessNe", "JumpUnlessLt", "JumpUnlessGt",
     "JumpUnlessLe", "JumpUnlessGe", "ForPrep", "ForNext", "ForEachPrep", "ForEachNext", "SelectCase",
     "CallProc", "CallHost", "CallBuiltin", "CallName", "CallMethod", "CallMember", "Index",
-    "IndexLocal", "IndexGlobal", "StoreIndex", "StoreIndexLocal", "StoreMember", "StoreNameIndex", "NewObject",
+    "IndexLocal", "IndexGlobal", "StoreIndex", "StoreIndexLocal", "StoreMember", "StoreNameIndex", "StoreDefault",
+    "NewObject",
     "NewArray", "ReDim", "Erase", "OnErrorResumeNext", "OnErrorGoto0", "Return",
 };
 static_assert(sizeof(kOpNames) / sizeof(kOpNames[0]) == std::size_t(Op::Count), "ORDER OP");

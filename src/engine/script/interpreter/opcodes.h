@@ -87,6 +87,7 @@ enum class Op : std::uint16_t {
     StoreIndexLocal, // a: slot of a local, b: index count; [value idx..]
     StoreMember,  // a: name constant, b: args | kSetFlag; [obj args.. value]
     StoreNameIndex, // a: name constant, b: args; [idx.. value] late-bound array/default
+    StoreDefault, // b: args; [value obj args..]: the object's default member takes the value
     NewObject,    // a: global holding a class
     NewArray,     // b: bound count; [bounds..] -> fixed array
     ReDim,        // b: bound count | kPreserve; [ref bounds..]

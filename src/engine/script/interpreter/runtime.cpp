@@ -120,6 +120,8 @@ void redimArray(Value &target, const std::vector<std::int32_t> &uppers, bool pre
     target = Value::array(newArray(uppers));
 }
 
+void assignDefault(const Value &holder, const CallArgs &args, const Value &value); // vm.cpp
+
 // --- class instances ----------------------------------------------------------------------
 
 void Runtime::freeListed(bool unlist)
@@ -201,6 +203,11 @@ void ClassInstance::assign(int member, const CallArgs &args, const Value &value,
             if (isSet && !value.isObject())
                 raiseError(ErrObjectRequired);
             field = value.isObject() && !isSet ? dereference(value) : value;
+            return;
+        }
+        if (field.isObject()) {
+            const Value keep = field; // the field may change during the call
+            assignDefault(keep, args, value);
             return;
         }
         if (!field.isArray())

@@ -161,7 +161,10 @@ void Value::destroy() noexcept
 ArrayObj *Value::arrayForWrite()
 {
     ArrayObj *a = rawArray();
-    if (a->m_refs > 1) {
+    // The pins of references into its elements (one lock each) are no copies of it: the
+    // array stays where those references reach, so that two elements passed by reference
+    // to one call are both elements of the caller's array.
+    if (a->m_refs - a->m_locks > 1) {
         auto *copy = new ArrayObj;
         copy->m_dims = a->m_dims;
         copy->m_data = a->m_data;

@@ -340,6 +340,18 @@ Value indexValue(Runtime &rt, const Value &holderIn, Value *args, int argc)
     raiseError(ErrTypeMismatch);
 }
 
+// o(args) = value on the object holder holds: its default member takes the value.
+void assignDefault(const Value &holder, const CallArgs &args, const Value &value)
+{
+    Object *o = holder.rawObject();
+    if (!o)
+        raiseError(ErrObjectNotSet);
+    const int m = o->defaultMember();
+    if (m == Object::kNoMember)
+        raiseError(ErrNoSuchMember);
+    o->assign(m, args, value, false);
+}
+
 static void storeIndexed(Value &holderIn, Value *args, int argc, const Value &value)
 {
     Value &holder = holderIn.deref();
@@ -352,14 +364,8 @@ static void storeIndexed(Value &holderIn, Value *args, int argc, const Value &va
         return;
     }
     if (holder.isObject()) {
-        Object *o = holder.rawObject();
-        if (!o)
-            raiseError(ErrObjectNotSet);
-        const int m = o->defaultMember();
-        if (m == Object::kNoMember)
-            raiseError(ErrNoSuchMember);
         ArgPtrs ap(args, argc);
-        o->assign(m, CallArgs{ap.ptrs, argc}, value, false);
+        assignDefault(holder, CallArgs{ap.ptrs, argc}, value);
         return;
     }
     raiseError(ErrTypeMismatch);
@@ -461,7 +467,7 @@ Value Runtime::run(Frame &entry, Instr *start)
         &&L_JumpUnlessGt, &&L_JumpUnlessLe, &&L_JumpUnlessGe, &&L_ForPrep, &&L_ForNext, &&L_ForEachPrep, &&L_ForEachNext,
         &&L_SelectCase, &&L_CallProc, &&L_CallHost, &&L_CallBuiltin, &&L_CallName, &&L_CallMethod,
         &&L_CallMember, &&L_Index, &&L_IndexLocal, &&L_IndexGlobal, &&L_StoreIndex,
-        &&L_StoreIndexLocal, &&L_StoreMember, &&L_StoreNameIndex, &&L_NewObject, &&L_NewArray,
+        &&L_StoreIndexLocal, &&L_StoreMember, &&L_StoreNameIndex, &&L_StoreDefault, &&L_NewObject, &&L_NewArray,
         &&L_ReDim, &&L_Erase,
         &&L_OnErrorResumeNext, &&L_OnErrorGoto0, &&L_Return, &&L_Count,
     };
@@ -1238,6 +1244,19 @@ Value Runtime::run(Frame &entry, Instr *start)
                 storeIndexed(m_globals[size_t(g)].value, idx, n, idx[-1]);
             }
             clearDownTo(sp, idx - 1);
+            break;
+        }
+        QX_CASE(StoreDefault) {
+            // Only an object takes the value: an array here is a copy, and what it took
+            // would be lost.
+            const int n = in->b;
+            Value *args = sp - n;
+            const Value &holder = args[-1].deref();
+            if (!holder.isObject())
+                raiseError(ErrIllegalAssign);
+            ArgPtrs ap(args, n);
+            assignDefault(holder, CallArgs{ap.ptrs, n}, args[-2]);
+            clearDownTo(sp, args - 2);
             break;
         }
         QX_CASE(NewObject) {

@@ -4,7 +4,8 @@
 // dimensions, Execute inside a procedure, the random number generator's sequence, undeclared
 // variables of a procedure, Double overflow, the end of objects held by locals, where On Error
 // Resume Next goes on, Exit Do inside While...Wend, undeclared loop counters under Option
-// Explicit and indices below an array's bounds.
+// Explicit, indices below an array's bounds, values given to an object an expression gives,
+// through its default member, and elements of one array passed by reference together.
 #include "qxtest.h"
 
 #include "support/qtprinters.h"
@@ -451,6 +452,31 @@ TEST(QuillexVbRules, AnArrayElementPassedByReferenceFreesTheArrayAfterTheCall)
              QStringLiteral("Sub Inc(v)\nv = v + 1\nEnd Sub\n"));
 }
 
+// Swap a(j), a(j + 1) as sorts do: both references reach the caller's own array, which keeps
+// what was written through each.
+TEST(QuillexVbRules, TwoElementsOfOneArrayPassedByReferenceStayTheCallersElements)
+{
+    checkRun(
+        {
+            {"Sub Main()\na = Array(1, 2)\nScambia a(0), a(1)\nScrivi Join(a, \"\")\nEnd Sub", "21"},
+            {"Sub Main()\nDim a(2)\na(0) = 1: a(2) = 3\nCall Scambia(a(0), a(2))\nScrivi a(0) & a(2)\nEnd Sub",
+             "31"},
+            {"Dim g\ng = Array(1, 2, 3)\nSub Main()\nScambia g(2), g(0)\nScrivi Join(g, \"\")\nEnd Sub", "321"},
+            {"Sub Main()\nDim m(1, 1)\nm(0, 1) = 5: m(1, 0) = 6\nScambia m(0, 1), m(1, 0)\nScrivi m(0, 1) & m(1, 0)\n"
+             "End Sub",
+             "65"},
+            {"Sub Main()\na = Array(1, 2)\nScrivi Unisci(a(0), a(1)) & Join(a, \"\")\nEnd Sub", "2121"},
+            {"Sub Passa(x, y)\nScambia x, y\nEnd Sub\nSub Main()\na = Array(1, 2)\nPassa a(0), a(1)\n"
+             "Scrivi Join(a, \"\")\nEnd Sub",
+             "21"},
+            // A copy taken before the call keeps its own values.
+            {"Sub Main()\na = Array(1, 2)\nb = a\nScambia a(0), a(1)\nScrivi Join(a, \"\") & Join(b, \"\")\nEnd Sub",
+             "2112"},
+        },
+        QStringLiteral("Sub Scambia(p, q)\nDim t: t = p: p = q: q = t\nEnd Sub\n"
+                       "Function Unisci(p, q)\nScambia p, q\nUnisci = p & q\nEnd Function\n"));
+}
+
 // A comma before the end of a call leaves out one last argument, whatever ends the call.
 TEST(QuillexVbRules, ATrailingCommaLeavesOutOneArgument)
 {
@@ -469,6 +495,37 @@ TEST(QuillexVbRules, ATrailingCommaLeavesOutOneArgument)
             {"G 1, , 3", "ERR 450@7"},
         },
         g);
+}
+
+// d("x")("y") = v: the object the expression before the last brackets gives (an element, a
+// dictionary's item, a field of a class) takes the value through its default member.
+TEST(QuillexVbRules, AnObjectAnExpressionGivesTakesAValueThroughItsDefaultMember)
+{
+    const QString prelude = QStringLiteral(
+        "Class Estrazione\nPrivate m(4)\nPublic Default Property Get Numero(i)\nNumero = m(i - 1)\n"
+        "End Property\nPublic Property Let Numero(i, v)\nm(i - 1) = CInt(v)\nEnd Property\nEnd Class\n"
+        "Class Statistica\nPublic Conteggi\nPrivate Sub Class_Initialize()\n"
+        "Set Conteggi = CreateObject(\"Scripting.Dictionary\")\nEnd Sub\nEnd Class\n"
+        "Function Diz()\nSet Diz = CreateObject(\"Scripting.Dictionary\")\nEnd Function\n");
+    checkRun(
+        {
+            {"Sub Main()\nSet d = Diz()\nSet d(\"x\") = Diz()\nd(\"x\")(\"y\") = 4\nScrivi d(\"x\")(\"y\")\n"
+             "End Sub",
+             "4"},
+            {"Sub Main()\nSet d = Diz()\nSet d(1) = Diz()\nSet d(1)(2) = Diz()\nd(1)(2)(3) = \"z\"\n"
+             "d(1)(2)(3) = d(1)(2)(3) & \"w\"\nScrivi d(1)(2)(3) & d(1).Count\nEnd Sub",
+             "zw1"},
+            {"Dim a(1)\nSub Main()\nSet a(1) = New Estrazione\na(1)(2) = \"89\"\nScrivi a(1)(2) + 1\nEnd Sub", "90"},
+            {"Sub Main()\nDim a(1)\nSet a(0) = Diz()\na(0)(\"k\") = 7\nScrivi a(0)(\"k\") & a(0).Count\nEnd Sub",
+             "71"},
+            {"Sub Main()\nSet s = New Statistica\ns.Conteggi(3) = 7\ns.Conteggi(3) = s.Conteggi(3) + 1\n"
+             "Scrivi s.Conteggi(3) & s.Conteggi.Count\nEnd Sub",
+             "81"},
+            {"Sub Main()\nSet s = New Statistica\nWith s\n.Conteggi(\"a\") = 2\nEnd With\nScrivi s.Conteggi(\"a\")\n"
+             "End Sub",
+             "2"},
+        },
+        prelude);
 }
 
 } // namespace vbscript_rules_test
