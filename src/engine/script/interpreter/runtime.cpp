@@ -120,8 +120,6 @@ void redimArray(Value &target, const std::vector<std::int32_t> &uppers, bool pre
     target = Value::array(newArray(uppers));
 }
 
-void assignDefault(const Value &holder, const CallArgs &args, const Value &value); // vm.cpp
-
 // --- class instances ----------------------------------------------------------------------
 
 void Runtime::freeListed(bool unlist)

@@ -340,7 +340,6 @@ Value indexValue(Runtime &rt, const Value &holderIn, Value *args, int argc)
     raiseError(ErrTypeMismatch);
 }
 
-// o(args) = value on the object holder holds: its default member takes the value.
 void assignDefault(const Value &holder, const CallArgs &args, const Value &value)
 {
     Object *o = holder.rawObject();
