@@ -323,11 +323,11 @@ Value indexValue(Runtime &rt, const Value &holderIn, Value *args, int argc)
         return *e;
     }
     if (holder.isObject()) {
+        if (argc == 0)
+            return holder; // Nothing too: a field holding it is read as it is
         Object *o = holder.rawObject();
         if (!o)
             raiseError(ErrObjectNotSet);
-        if (argc == 0)
-            return holder;
         const int m = o->defaultMember();
         if (m == Object::kNoMember)
             raiseError(ErrNoSuchMember);

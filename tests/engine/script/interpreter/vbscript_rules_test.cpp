@@ -5,7 +5,8 @@
 // variables of a procedure, Double overflow, the end of objects held by locals, where On Error
 // Resume Next goes on, Exit Do inside While...Wend, undeclared loop counters under Option
 // Explicit, indices below an array's bounds, values given to an object an expression gives,
-// through its default member, and elements of one array passed by reference together.
+// through its default member, elements of one array passed by reference together, and
+// fields of a class holding Nothing.
 #include "qxtest.h"
 
 #include "support/qtprinters.h"
@@ -526,6 +527,25 @@ TEST(QuillexVbRules, AnObjectAnExpressionGivesTakesAValueThroughItsDefaultMember
              "2"},
         },
         prelude);
+}
+
+// The end of a linked list: a field set to Nothing reads as Nothing, whoever reads it.
+TEST(QuillexVbRules, AFieldHoldingNothingIsReadAsNothing)
+{
+    checkRun(
+        {
+            {"Sub Main()\nSet n = New Nodo\nSet m = n.Prossimo\nScrivi TypeName(m)\nEnd Sub", "Nothing"},
+            {"Sub Main()\nSet n = New Nodo\nScrivi n.Prossimo Is Nothing\nEnd Sub", "True"},
+            {"Sub Main()\nSet n = New Nodo\nScrivi IsObject(n.Prossimo) & TypeName(n.Prossimo)\nEnd Sub",
+             "TrueNothing"},
+            {"Sub Main()\nSet n = New Nodo\nSet n.Prossimo = New Nodo\nn.Prossimo.Valore = 2\nk = 0\n"
+             "Do Until n Is Nothing\nk = k + 1\nSet n = n.Prossimo\nLoop\nScrivi k\nEnd Sub",
+             "2"},
+            {"Sub Main()\nSet n = New Nodo\nWith n\nScrivi .Prossimo Is Nothing\nEnd With\nEnd Sub", "True"},
+            {"Sub Main()\nSet n = New Nodo\nScrivi n.Prossimo(1)\nEnd Sub", "ERR 91@9"},
+        },
+        QStringLiteral("Class Nodo\nPublic Valore, Prossimo\nSub Class_Initialize()\nSet Prossimo = Nothing\n"
+                       "End Sub\nEnd Class\n"));
 }
 
 } // namespace vbscript_rules_test
