@@ -278,6 +278,7 @@ private:
             stmt(*s);
     }
     void varKindOf(const Binding &b, VarKind *kind, int *index, const QString &name);
+    FixedBounds fixedBounds(const Binding &b) const;
 
     Runtime &m_rt;
     Proto *m_p;
@@ -451,6 +452,27 @@ void Compiler::loadName(Expr &e, const Binding &b)
             put(Op::LoadName, nameConst(e.name), implicitLocal(e.name), 1);
         }
         return;
+    }
+}
+
+// Whether the variable b names was declared with bounds, for ReDim and Erase.
+FixedBounds Compiler::fixedBounds(const Binding &b) const
+{
+    const auto declaredWithBounds = [&b](const std::vector<ArrayInit> &inits, VarKind kind) {
+        return std::any_of(inits.begin(), inits.end(), [&](const ArrayInit &ai) {
+            return ai.kind == kind && ai.index == b.index && !ai.uppers.empty();
+        });
+    };
+    switch (b.kind) {
+    case Binding::Local:
+        return declaredWithBounds(m_p->arrayInits, VarKind::Local) ? kBoundsFixed : kBoundsDynamic;
+    case Binding::Field:
+        return m_cls && declaredWithBounds(m_cls->fieldArrays, VarKind::Field) ? kBoundsFixed : kBoundsDynamic;
+    case Binding::Global:
+        return m_rt.m_globals[size_t(b.index)].fixedArray ? kBoundsFixed : kBoundsDynamic;
+    case Binding::Param:
+    case Binding::Up: return kBoundsOfItsArray;
+    default: return kBoundsDynamic;
     }
 }
 
@@ -978,7 +1000,7 @@ void Compiler::stmt(Stmt &s)
             const int n = int(t->args.size());
             if (n > 60)
                 compileError(ErrSubscript, s.line);
-            put(Op::ReDim, 0, n | (s.preserve ? kPreserve : 0), -1 - n);
+            put(Op::ReDim, fixedBounds(b), n | (s.preserve ? kPreserve : 0), -1 - n);
         }
         return;
     case StmtKind::Erase:
@@ -989,7 +1011,7 @@ void Compiler::stmt(Stmt &s)
             if (!isVariable(b) && b.kind != Binding::Unknown) // undeclared: checked when it runs
                 compileError(ErrTypeMismatch, s.line);
             refVariable(b, t->name, s.line);
-            put(Op::Erase, 0, 0, -1);
+            put(Op::Erase, fixedBounds(b), 0, -1);
         }
         return;
     case StmtKind::If: {
@@ -1550,8 +1572,10 @@ Proto *compileChunk(Runtime &rt, Program &prog, Frame *scope)
                     compileError(ErrNameRedefined, v.line);
                 gl.kind = GlobalKind::Variable;
                 gl.declared = true;
-                if (v.isArray)
+                if (v.isArray) {
                     body->arrayInits.push_back(arrayInit(rt, v, VarKind::Global, g, {}));
+                    gl.fixedArray = !v.bounds.empty();
+                }
             }
         });
     } else {

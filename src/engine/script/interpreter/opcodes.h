@@ -90,8 +90,8 @@ enum class Op : std::uint16_t {
     StoreDefault, // b: args; [value obj args..]: the object's default member takes the value
     NewObject,    // a: global holding a class
     NewArray,     // b: bound count; [bounds..] -> fixed array
-    ReDim,        // b: bound count | kPreserve; [ref bounds..]
-    Erase,        // [ref]
+    ReDim,        // a: FixedBounds, b: bound count | kPreserve; [ref bounds..]
+    Erase,        // a: FixedBounds; [ref]
     OnErrorResumeNext,
     OnErrorGoto0,
     Return,
@@ -102,6 +102,15 @@ constexpr std::uint16_t kDiscard = 0x8000;  // call result not wanted
 constexpr std::uint16_t kSetFlag = 0x8000;  // StoreMember through Set
 constexpr std::uint16_t kPreserve = 0x8000; // ReDim Preserve
 constexpr std::uint16_t kCountMask = 0x7FFF;
+
+// Whether the variable a ReDim or Erase works on was declared with bounds (Dim a(5)): such an
+// array keeps its bounds. The bounds belong to the declared variable, not to copies of its
+// array (b = a, a function's result); a parameter may reach the caller's declared array.
+enum FixedBounds : std::int32_t {
+    kBoundsDynamic = 0,   // declared without bounds, or not declared
+    kBoundsFixed = 1,     // declared with bounds
+    kBoundsOfItsArray = 2 // a parameter or an outer local: as the array it reaches was made
+};
 
 // Variable kinds of ForPrep / ForNext.
 enum class VarKind : std::uint16_t { Local, Param, Global, Field, Up };

@@ -92,11 +92,11 @@ ArrayObj *newArray(const std::vector<std::int32_t> &uppers)
     return a;
 }
 
-void redimArray(Value &target, const std::vector<std::int32_t> &uppers, bool preserve)
+void redimArray(Value &target, const std::vector<std::int32_t> &uppers, bool preserve, bool fixed)
 {
     if (target.isArray()) {
         ArrayObj *old = target.rawArray();
-        if (old->m_fixed || old->m_locks > 0)
+        if (fixed || old->m_locks > 0)
             raiseError(ErrArrayLocked);
         if (preserve && !old->m_dims.empty()) {
             if (old->m_dims.size() != uppers.size())
@@ -138,6 +138,7 @@ ClassInstance::ClassInstance(Runtime *rt, ClassInfo *cls) : m_rt(rt), m_cls(cls)
     m_fields.resize(size_t(cls->fieldCount));
     for (const ArrayInit &ai : cls->fieldArrays) {
         ArrayObj *a = newArray(ai.uppers);
+        a->m_fixed = !ai.uppers.empty();
         m_fields[size_t(ai.index)] = Value::array(a);
     }
 }

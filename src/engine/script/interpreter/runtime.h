@@ -69,6 +69,7 @@ struct Global {
     int host = -1;
     int member = -1;
     bool declared = true;
+    bool fixedArray = false; // declared with bounds (Dim a(5))
 };
 
 struct ClassInfo {
@@ -359,7 +360,8 @@ Value opCompare(Op op, const Value &a, const Value &b, int hard);
 
 // Arrays (runtime.cpp)
 ArrayObj *newArray(const std::vector<std::int32_t> &uppers);
-void redimArray(Value &target, const std::vector<std::int32_t> &uppers, bool preserve);
+// fixed: the variable keeps its bounds (error 10 on an array).
+void redimArray(Value &target, const std::vector<std::int32_t> &uppers, bool preserve, bool fixed);
 
 // o(args) = value on the object holder holds: its default member takes the value (vm.cpp).
 void assignDefault(const Value &holder, const CallArgs &args, const Value &value);

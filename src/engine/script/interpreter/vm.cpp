@@ -351,6 +351,14 @@ void assignDefault(const Value &holder, const CallArgs &args, const Value &value
     o->assign(m, args, value, false);
 }
 
+// Whether the variable of a ReDim or Erase keeps its bounds (how, in the instruction's a).
+static bool keepsBounds(std::int32_t how, const Value &target)
+{
+    if (how == kBoundsOfItsArray)
+        return target.isArray() && target.rawArray()->m_fixed;
+    return how == kBoundsFixed;
+}
+
 static void storeIndexed(Value &holderIn, Value *args, int argc, const Value &value)
 {
     Value &holder = holderIn.deref();
@@ -1284,7 +1292,8 @@ Value Runtime::run(Frame &entry, Instr *start)
             std::vector<std::int32_t> uppers;
             for (int i = 0; i < n; ++i)
                 uppers.push_back(toLong(bounds[i].deref()));
-            redimArray(bounds[-1].deref(), uppers, preserve);
+            Value &target = bounds[-1].deref();
+            redimArray(target, uppers, preserve, keepsBounds(in->a, target));
             clearDownTo(sp, bounds - 1);
             break;
         }
@@ -1292,10 +1301,11 @@ Value Runtime::run(Frame &entry, Instr *start)
             Value &target = sp[-1].deref();
             if (!target.isArray())
                 raiseError(ErrTypeMismatch);
+            const bool fixed = keepsBounds(in->a, target);
             ArrayObj *arr = target.arrayForWrite();
             if (arr->m_locks > 0)
                 raiseError(ErrArrayLocked);
-            if (arr->m_fixed) {
+            if (fixed) {
                 for (Value &e : arr->m_data)
                     e = Value();
             } else {

@@ -5,8 +5,9 @@
 // variables of a procedure, Double overflow, the end of objects held by locals, where On Error
 // Resume Next goes on, Exit Do inside While...Wend, undeclared loop counters under Option
 // Explicit, indices below an array's bounds, values given to an object an expression gives,
-// through its default member, elements of one array passed by reference together, and
-// fields of a class holding Nothing.
+// through its default member, elements of one array passed by reference together, fields of
+// a class holding Nothing, and the bounds of an array declared with them, which belong to its
+// variable and not to copies of its array.
 #include "qxtest.h"
 
 #include "support/qtprinters.h"
@@ -546,6 +547,33 @@ TEST(QuillexVbRules, AFieldHoldingNothingIsReadAsNothing)
         },
         QStringLiteral("Class Nodo\nPublic Valore, Prossimo\nSub Class_Initialize()\nSet Prossimo = Nothing\n"
                        "End Sub\nEnd Class\n"));
+}
+
+TEST(QuillexVbRules, TheBoundsOfADeclaredArrayBelongToItsVariable)
+{
+    // Dim a(3) keeps its bounds: ReDim fails with error 10 and Erase empties its elements. A
+    // copy of its array (b = a, a function's result built in one, a Property Get of a field)
+    // is a dynamic array; a parameter reaching the declared array keeps it fixed.
+    const char *const kGet = "Class K\nPrivate m(3)\nProperty Get V\nV = m\nEnd Property\n"
+                             "Function Svuota()\nm(2) = 1\nErase m\nSvuota = UBound(m) & IsEmpty(m(2))\nEnd Function\n"
+                             "Sub Cresci()\nReDim m(8)\nEnd Sub\nEnd Class\n";
+    checkRun({
+        {"Dim a(3)\na(1) = 5\nb = a\nReDim Preserve b(5)\nScrivi UBound(b) & b(1) & UBound(a)", "553"},
+        {"Sub Main()\nDim a(3)\nb = a\nReDim b(1)\nScrivi UBound(b) & UBound(a)\nEnd Sub", "13"},
+        {"Function F()\nDim r(2)\nr(0) = 7\nF = r\nEnd Function\nc = F()\nReDim Preserve c(4)\nScrivi UBound(c) & c(0)",
+         "47"},
+        {"Dim a(3)\nb = a\nReDim a(6)", "ERR 10@3"},
+        {"Sub Main()\nDim a(3)\nReDim Preserve a(6)\nEnd Sub", "ERR 10@3"},
+        {"Dim a(3)\nSub P()\nReDim a(6)\nEnd Sub\nP", "ERR 10@3"},
+        {"Sub P(x)\nReDim x(9)\nEnd Sub\nDim e(2)\nP e", "ERR 10@2"},
+        {"Dim a(3)\na(1) = 5\nb = a\nErase a\nScrivi UBound(a) & IsEmpty(a(1)) & b(1)", "3True5"},
+        {"Dim a(3)\nb = a\nErase b\nOn Error Resume Next\nn = UBound(b)\nScrivi UBound(a) & Err.Number", "39"},
+    });
+    checkRun({
+        {"Set o = New K\nScrivi o.Svuota()", "3True"},
+        {"Set o = New K\no.Cresci", "ERR 10@12"},
+        {"Set o = New K\nv = o.V\nReDim v(7)\nScrivi UBound(v)", "7"},
+    }, QString::fromUtf8(kGet));
 }
 
 } // namespace vbscript_rules_test
