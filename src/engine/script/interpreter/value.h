@@ -183,11 +183,8 @@ public:
     int varTypeCode() const;
 
 private:
-    void retain() const noexcept
-    {
-        if (m_type >= Type::String && m_type <= Type::Array && m_u.p)
-            ++m_u.p->m_refs;
-    }
+    inline void retain() noexcept; // below ArrayObj
+    void takeOwnArray() noexcept;
     void release() noexcept
     {
         if (m_type >= Type::String && m_type <= Type::Array && m_u.p) {
@@ -232,5 +229,17 @@ public:
     // a(0,1) ...), the order For Each visits them; m_data keeps the last index fastest.
     std::vector<Value> inStorageOrder() const;
 };
+
+// A copy shares the cell it holds; a copy of an array with elements passed by reference takes
+// its own elements at once, since writes through those references bypass copy-on-write and
+// belong to the variable the array was pinned in, not to a later copy of it.
+inline void Value::retain() noexcept
+{
+    if (m_type >= Type::String && m_type <= Type::Array && m_u.p) {
+        ++m_u.p->m_refs;
+        if (m_type == Type::Array && rawArray()->m_locks > 0) [[unlikely]]
+            takeOwnArray();
+    }
+}
 
 } // namespace Quillex

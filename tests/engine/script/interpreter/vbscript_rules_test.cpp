@@ -472,6 +472,31 @@ TEST(QuillexVbRules, TwoElementsOfOneArrayPassedByReferenceStayTheCallersElement
             // A copy taken before the call keeps its own values.
             {"Sub Main()\na = Array(1, 2)\nb = a\nScambia a(0), a(1)\nScrivi Join(a, \"\") & Join(b, \"\")\nEnd Sub",
              "2112"},
+            // So does a copy taken during the call, however it is taken, and what is written
+            // through the references after it goes to the caller's array alone.
+            {"Dim g\ng = Array(1, 2)\nSub Copia(p)\nb = g\np = 9\nScrivi Join(b, \"\") & Join(g, \"\")\nEnd Sub\n"
+             "Sub Main()\nCopia g(0)\nEnd Sub",
+             "1292"},
+            {"Sub Copia(v, p)\nDim b\nb = v\np = 9\nScrivi Join(b, \"\")\nEnd Sub\nSub Main()\na = Array(1, 2)\n"
+             "Copia a, a(0)\nScrivi Join(a, \"\")\nEnd Sub",
+             "12|92"},
+            {"Dim g\ng = Array(1, 2, 3)\nSub Copia(p, q)\nb = g\np = 7: q = 8\nScrivi Join(b, \"\")\nEnd Sub\n"
+             "Sub Passa(p)\nCopia p, g(1)\nEnd Sub\nSub Main()\nPassa g(0)\nScrivi Join(g, \"\")\nEnd Sub",
+             "123|783"},
+            {"Dim g\ng = Array(1, 2)\nFunction Tutta()\nTutta = g\nEnd Function\nSub Copia(p)\nb = Tutta()\np = 9\n"
+             "Scrivi Join(b, \"\")\nEnd Sub\nSub Main()\nCopia g(0)\nScrivi Join(g, \"\")\nEnd Sub",
+             "12|92"},
+            // The caller's array, written after the copy, is still the one the reference reaches.
+            {"Dim g\ng = Array(1, 2)\nSub Copia(p)\nb = g\ng(1) = 7\np = 9\nScrivi Join(b, \"\")\nEnd Sub\n"
+             "Sub Main()\nCopia g(0)\nScrivi Join(g, \"\")\nEnd Sub",
+             "12|97"},
+            {"Dim g\ng = Array(1, 2, 3)\nSub Conta(p)\nFor Each x In g\ng(2) = 7\np = p + 10\nNext\nEnd Sub\n"
+             "Sub Main()\nConta g(0)\nScrivi Join(g, \" \")\nEnd Sub",
+             "31 2 7"},
+            // ... and stays locked: a copy of it does not let Erase through.
+            {"Dim g\ng = Array(1, 2)\nSub Copia(p)\nb = g\nOn Error Resume Next\nErase g\nScrivi Err.Number\np = 9\n"
+             "End Sub\nSub Main()\nCopia g(0)\nScrivi Join(g, \"\")\nEnd Sub",
+             "10|92"},
         },
         QStringLiteral("Sub Scambia(p, q)\nDim t: t = p: p = q: q = t\nEnd Sub\n"
                        "Function Unisci(p, q)\nScambia p, q\nUnisci = p & q\nEnd Function\n"));
