@@ -361,7 +361,8 @@ Value opCompare(Op op, const Value &a, const Value &b, int hard);
 ArrayObj *newArray(const std::vector<std::int32_t> &uppers);
 void redimArray(Value &target, const std::vector<std::int32_t> &uppers, bool preserve);
 
-// o(args) = value on the object holder holds: its default member takes the value (vm.cpp).
-void assignDefault(const Value &holder, const CallArgs &args, const Value &value);
+// o(args) = value (Set o(args) = value when isSet) on the object holder holds: its default
+// member takes the value (vm.cpp).
+void assignDefault(const Value &holder, const CallArgs &args, const Value &value, bool isSet);
 
 } // namespace Quillex

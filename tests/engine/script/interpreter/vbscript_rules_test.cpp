@@ -5,7 +5,8 @@
 // variables of a procedure, Double overflow, the end of objects held by locals, where On Error
 // Resume Next goes on, Exit Do inside While...Wend, undeclared loop counters under Option
 // Explicit, indices below an array's bounds, values given to an object an expression gives,
-// through its default member, and elements of one array passed by reference together.
+// through its default member (by Set too), and elements of one array passed by reference
+// together.
 #include "qxtest.h"
 
 #include "support/qtprinters.h"
@@ -500,6 +501,31 @@ TEST(QuillexVbRules, TwoElementsOfOneArrayPassedByReferenceStayTheCallersElement
         },
         QStringLiteral("Sub Scambia(p, q)\nDim t: t = p: p = q: q = t\nEnd Sub\n"
                        "Function Unisci(p, q)\nScambia p, q\nUnisci = p & q\nEnd Function\n"));
+}
+
+// Set o(k) = v gives the value to the default member's Property Set, and o(k) = v to its
+// Property Let, wherever the object o comes from.
+TEST(QuillexVbRules, SetThroughADefaultMemberCallsItsPropertySet)
+{
+    const QString prelude = QStringLiteral(
+        "Class Cella\nPublic Via\nPublic Default Property Get Valore(i)\nValore = Via & i\nEnd Property\n"
+        "Public Property Let Valore(i, v)\nVia = \"let\"\nEnd Property\n"
+        "Public Property Set Valore(i, v)\nVia = \"set\"\nEnd Property\nEnd Class\n"
+        "Class Scatola\nPublic Dentro\nEnd Class\n");
+    checkRun(
+        {
+            {"Sub Main()\nSet c = New Cella\nSet c(1) = New Scatola\nScrivi c(1)\nc(2) = 3\nScrivi c(2)\nEnd Sub",
+             "set1|let2"},
+            {"Dim g\nSet g = New Cella\nSub Main()\nSet g(1) = New Scatola\nScrivi g(1)\nEnd Sub", "set1"},
+            {"Set c = New Cella\nSet c(1) = New Scatola\nScrivi c(1)", "set1"},
+            {"Sub Main()\nSet d = CreateObject(\"Scripting.Dictionary\")\nSet d(\"k\") = New Cella\n"
+             "Set d(\"k\")(1) = New Scatola\nScrivi d(\"k\")(1)\nd(\"k\")(2) = 3\nScrivi d(\"k\")(2)\nEnd Sub",
+             "set1|let2"},
+            {"Sub Main()\nSet s = New Scatola\nSet s.Dentro = New Cella\nSet s.Dentro(1) = New Scatola\n"
+             "Scrivi s.Dentro(1)\nEnd Sub",
+             "set1"},
+        },
+        prelude);
 }
 
 // A comma before the end of a call leaves out one last argument, whatever ends the call.
