@@ -818,9 +818,9 @@ void Compiler::storeTo(Expr &target, bool isSet, int line)
         const int setFlag = isSet ? kSetFlag : 0; // Set o(k) = v: the Property Set of o's default
         if (callee.kind == ExprKind::Name) {
             const Binding b = resolve(callee.name);
-            if (b.kind == Binding::Local) {
+            if (b.kind == Binding::Local && !isSet) {
                 indexArgs(target.args);
-                put(Op::StoreIndexLocal, b.index, setFlag | argc, -1 - argc);
+                put(Op::StoreIndexLocal, b.index, argc, -1 - argc);
                 return;
             }
             if (isVariable(b) && b.kind != Binding::Result) {

@@ -84,7 +84,7 @@ enum class Op : std::uint16_t {
     IndexLocal,   // a: slot
     IndexGlobal,  // a: global
     StoreIndex,   // b: index count | kSetFlag; [value ref idx..]
-    StoreIndexLocal, // a: slot of a local, b: index count | kSetFlag; [value idx..]
+    StoreIndexLocal, // a: slot of a local, b: index count; [value idx..] (Set goes by StoreIndex)
     StoreMember,  // a: name constant, b: args | kSetFlag; [obj args.. value]
     StoreNameIndex, // a: name constant, b: args | kSetFlag; [idx.. value] late-bound array/default
     StoreDefault, // b: args | kSetFlag; [value obj args..]: the object's default member takes it

@@ -1198,7 +1198,7 @@ Value Runtime::run(Frame &entry, Instr *start)
         }
         QX_CASE(StoreIndexLocal) {
             // a(i) = value on a local: [value idx..], no reference pushed.
-            const int n = in->b & kCountMask;
+            const int n = in->b;
             Value *idx = sp - n;
             Value &holder = base[in->a].deref();
             Value *e = holder.isArray() ? wholeElement(writableArray(holder), idx, n) : nullptr;
@@ -1209,7 +1209,7 @@ Value Runtime::run(Frame &entry, Instr *start)
                 sp = idx - 1;
                 QX_NEXT;
             }
-            storeIndexed(holder, idx, n, idx[-1], in->b & kSetFlag);
+            storeIndexed(holder, idx, n, idx[-1], false);
             clearDownTo(sp, idx - 1);
             QX_NEXT;
         }
