@@ -514,7 +514,7 @@ TEST(QuillexVbRules, SetThroughADefaultMemberCallsItsPropertySet)
         "Class Scatola\nPublic Dentro\nEnd Class\n");
     checkRun(
         {
-            {"Sub Main()\nSet c = New Cella\nSet c(1) = New Scatola\nScrivi c(1)\nc(2) = 3\nScrivi c(2)\nEnd Sub",
+            {"Sub Main()\nDim c\nSet c = New Cella\nSet c(1) = New Scatola\nScrivi c(1)\nc(2) = 3\nScrivi c(2)\nEnd Sub",
              "set1|let2"},
             {"Dim g\nSet g = New Cella\nSub Main()\nSet g(1) = New Scatola\nScrivi g(1)\nEnd Sub", "set1"},
             {"Set c = New Cella\nSet c(1) = New Scatola\nScrivi c(1)", "set1"},
