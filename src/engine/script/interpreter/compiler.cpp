@@ -837,9 +837,10 @@ void Compiler::storeTo(Expr &target, bool isSet, int line)
     if (target.kind == ExprKind::Call) {
         Expr &callee = *target.a;
         const int argc = int(target.args.size());
+        const int setFlag = isSet ? kSetFlag : 0; // Set o(k) = v: the Property Set of o's default
         if (callee.kind == ExprKind::Name) {
             const Binding b = resolve(callee.name);
-            if (b.kind == Binding::Local) {
+            if (b.kind == Binding::Local && !isSet) {
                 indexArgs(target.args);
                 put(Op::StoreIndexLocal, b.index, argc, -1 - argc);
                 return;
@@ -847,7 +848,7 @@ void Compiler::storeTo(Expr &target, bool isSet, int line)
             if (isVariable(b) && b.kind != Binding::Result) {
                 refVariable(b, callee.name, line);
                 values(target.args);
-                put(Op::StoreIndex, 0, argc, -2 - argc);
+                put(Op::StoreIndex, 0, setFlag | argc, -2 - argc);
                 return;
             }
             if (b.kind == Binding::Method) {
@@ -859,7 +860,7 @@ void Compiler::storeTo(Expr &target, bool isSet, int line)
             }
             if (b.kind == Binding::Unknown) {
                 values(target.args);
-                put(Op::StoreNameIndex, nameConst(callee.name), argc, -1 - argc);
+                put(Op::StoreNameIndex, nameConst(callee.name), setFlag | argc, -1 - argc);
                 return;
             }
             compileError(ErrIllegalAssign, line);
@@ -874,7 +875,7 @@ void Compiler::storeTo(Expr &target, bool isSet, int line)
         // d("x")("y") = v: the object the expression before the brackets gives.
         expr(callee);
         values(target.args);
-        put(Op::StoreDefault, 0, argc, -2 - argc);
+        put(Op::StoreDefault, 0, setFlag | argc, -2 - argc);
         return;
     }
     compileError(ErrIllegalAssign, line);

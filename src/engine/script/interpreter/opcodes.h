@@ -83,11 +83,11 @@ enum class Op : std::uint16_t {
     Index,        // [value args..]: array element, default member, or a call
     IndexLocal,   // a: slot
     IndexGlobal,  // a: global
-    StoreIndex,   // b: index count; [value ref idx..]
-    StoreIndexLocal, // a: slot of a local, b: index count; [value idx..]
+    StoreIndex,   // b: index count | kSetFlag; [value ref idx..]
+    StoreIndexLocal, // a: slot of a local, b: index count; [value idx..] (Set goes by StoreIndex)
     StoreMember,  // a: name constant, b: args | kSetFlag; [obj args.. value]
-    StoreNameIndex, // a: name constant, b: args; [idx.. value] late-bound array/default
-    StoreDefault, // b: args; [value obj args..]: the object's default member takes the value
+    StoreNameIndex, // a: name constant, b: args | kSetFlag; [idx.. value] late-bound array/default
+    StoreDefault, // b: args | kSetFlag; [value obj args..]: the object's default member takes it
     NewObject,    // a: global holding a class
     NewArray,     // b: bound count; [bounds..] -> fixed array
     ReDim,        // a: FixedBounds, b: bound count | kPreserve; [ref bounds..]
@@ -99,7 +99,7 @@ enum class Op : std::uint16_t {
 };
 
 constexpr std::uint16_t kDiscard = 0x8000;  // call result not wanted
-constexpr std::uint16_t kSetFlag = 0x8000;  // StoreMember through Set
+constexpr std::uint16_t kSetFlag = 0x8000;  // StoreMember, StoreIndex.. through Set
 constexpr std::uint16_t kPreserve = 0x8000; // ReDim Preserve
 constexpr std::uint16_t kCountMask = 0x7FFF;
 

@@ -206,7 +206,7 @@ void ClassInstance::assign(int member, const CallArgs &args, const Value &value,
         }
         if (field.isObject()) {
             const Value keep = field; // the field may change during the call
-            assignDefault(keep, args, value);
+            assignDefault(keep, args, value, isSet);
             return;
         }
         if (!field.isArray())

@@ -363,7 +363,8 @@ ArrayObj *newArray(const std::vector<std::int32_t> &uppers);
 // fixed: the variable keeps its bounds (error 10 on an array).
 void redimArray(Value &target, const std::vector<std::int32_t> &uppers, bool preserve, bool fixed);
 
-// o(args) = value on the object holder holds: its default member takes the value (vm.cpp).
-void assignDefault(const Value &holder, const CallArgs &args, const Value &value);
+// o(args) = value (Set o(args) = value when isSet) on the object holder holds: its default
+// member takes the value (vm.cpp).
+void assignDefault(const Value &holder, const CallArgs &args, const Value &value, bool isSet);
 
 } // namespace Quillex

@@ -8,6 +8,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <memory>
+#include <new>
 
 namespace Quillex {
 
@@ -158,22 +160,36 @@ void Value::destroy() noexcept
         freeCell(cell);
 }
 
+// An unshared copy of a, which this value holds instead (dropping its share of a).
+static ArrayObj *ownCopy(ArrayObj *a, RefCounted *&held)
+{
+    auto copy = std::make_unique<ArrayObj>();
+    copy->m_dims = a->m_dims;
+    copy->m_data = a->m_data;
+    copy->m_refs = 1;
+    --a->m_refs;
+    held = copy.get();
+    return copy.release();
+}
+
 ArrayObj *Value::arrayForWrite()
 {
     ArrayObj *a = rawArray();
     // The pins of references into its elements (one lock each) are no copies of it: the
     // array stays where those references reach, so that two elements passed by reference
     // to one call are both elements of the caller's array.
-    if (a->m_refs - a->m_locks > 1) {
-        auto *copy = new ArrayObj;
-        copy->m_dims = a->m_dims;
-        copy->m_data = a->m_data;
-        copy->m_refs = 1;
-        --a->m_refs;
-        m_u.p = copy;
-        return copy;
-    }
+    if (a->m_refs - a->m_locks > 1)
+        return ownCopy(a, m_u.p);
     return a;
+}
+
+void Value::takeOwnArray() noexcept
+{
+    try {
+        ownCopy(rawArray(), m_u.p);
+    } catch (const std::bad_alloc &) {
+        // Out of memory: the copy shares the array, as one of an array without pins does.
+    }
 }
 
 int Value::varTypeCode() const

@@ -183,11 +183,8 @@ public:
     int varTypeCode() const;
 
 private:
-    void retain() const noexcept
-    {
-        if (m_type >= Type::String && m_type <= Type::Array && m_u.p)
-            ++m_u.p->m_refs;
-    }
+    inline void retain() noexcept; // below ArrayObj
+    void takeOwnArray() noexcept;
     void release() noexcept
     {
         if (m_type >= Type::String && m_type <= Type::Array && m_u.p) {
@@ -223,7 +220,8 @@ public:
     std::vector<Dim> m_dims;
     std::vector<Value> m_data;
     int m_locks = 0;    // For Each in progress or an element passed by reference
-    bool m_fixed = false; // declared with bounds (Dim a(5)): ReDim refused
+    bool m_fixed = false; // made by a declaration with bounds (Dim a(5)): a parameter reaching it
+                          // keeps them on ReDim and Erase
 
     std::int32_t upper(int dim) const { return m_dims[dim].lower + m_dims[dim].count - 1; }
     // Flat index of the given indices, or -1 when one is out of range.
@@ -232,5 +230,17 @@ public:
     // a(0,1) ...), the order For Each visits them; m_data keeps the last index fastest.
     std::vector<Value> inStorageOrder() const;
 };
+
+// A copy shares the cell it holds; a copy of an array with elements passed by reference takes
+// its own elements at once, since writes through those references bypass copy-on-write and
+// belong to the variable the array was pinned in, not to a later copy of it.
+inline void Value::retain() noexcept
+{
+    if (m_type >= Type::String && m_type <= Type::Array && m_u.p) {
+        ++m_u.p->m_refs;
+        if (m_type == Type::Array && rawArray()->m_locks > 0) [[unlikely]]
+            takeOwnArray();
+    }
+}
 
 } // namespace Quillex

@@ -340,7 +340,7 @@ Value indexValue(Runtime &rt, const Value &holderIn, Value *args, int argc)
     raiseError(ErrTypeMismatch);
 }
 
-void assignDefault(const Value &holder, const CallArgs &args, const Value &value)
+void assignDefault(const Value &holder, const CallArgs &args, const Value &value, bool isSet)
 {
     Object *o = holder.rawObject();
     if (!o)
@@ -348,7 +348,7 @@ void assignDefault(const Value &holder, const CallArgs &args, const Value &value
     const int m = o->defaultMember();
     if (m == Object::kNoMember)
         raiseError(ErrNoSuchMember);
-    o->assign(m, args, value, false);
+    o->assign(m, args, value, isSet);
 }
 
 // Whether the variable of a ReDim or Erase keeps its bounds (how, in the instruction's a).
@@ -359,7 +359,7 @@ static bool keepsBounds(std::int32_t how, const Value &target)
     return how == kBoundsFixed;
 }
 
-static void storeIndexed(Value &holderIn, Value *args, int argc, const Value &value)
+static void storeIndexed(Value &holderIn, Value *args, int argc, const Value &value, bool isSet)
 {
     Value &holder = holderIn.deref();
     if (holder.isArray()) {
@@ -372,7 +372,7 @@ static void storeIndexed(Value &holderIn, Value *args, int argc, const Value &va
     }
     if (holder.isObject()) {
         ArgPtrs ap(args, argc);
-        assignDefault(holder, CallArgs{ap.ptrs, argc}, value);
+        assignDefault(holder, CallArgs{ap.ptrs, argc}, value, isSet);
         return;
     }
     raiseError(ErrTypeMismatch);
@@ -1199,7 +1199,7 @@ Value Runtime::run(Frame &entry, Instr *start)
             if (e) {
                 *e = std::move(idx[-2]);
             } else {
-                storeIndexed(holder, idx, n, idx[-2]);
+                storeIndexed(holder, idx, n, idx[-2], in->b & kSetFlag);
             }
             clearDownTo(sp, idx - 2);
             QX_NEXT;
@@ -1217,7 +1217,7 @@ Value Runtime::run(Frame &entry, Instr *start)
                 sp = idx - 1;
                 QX_NEXT;
             }
-            storeIndexed(holder, idx, n, idx[-1]);
+            storeIndexed(holder, idx, n, idx[-1], false);
             clearDownTo(sp, idx - 1);
             QX_NEXT;
         }
@@ -1240,7 +1240,7 @@ Value Runtime::run(Frame &entry, Instr *start)
             const int g = findLateGlobal(p, size_t(in - code), name);
             const int slot = g < 0 ? implicitSlot(p, name) : -1;
             if (slot >= 0) {
-                storeIndexed(base[slot], idx, n, idx[-1]);
+                storeIndexed(base[slot], idx, n, idx[-1], in->b & kSetFlag);
             } else {
                 if (g < 0 || m_globals[size_t(g)].kind != GlobalKind::Variable) {
                     if (m_optionExplicit && g < 0)
@@ -1248,7 +1248,7 @@ Value Runtime::run(Frame &entry, Instr *start)
                     raiseError(ErrTypeMismatch);
                 }
                 checkDeclared(m_globals[size_t(g)]);
-                storeIndexed(m_globals[size_t(g)].value, idx, n, idx[-1]);
+                storeIndexed(m_globals[size_t(g)].value, idx, n, idx[-1], in->b & kSetFlag);
             }
             clearDownTo(sp, idx - 1);
             break;
@@ -1256,13 +1256,13 @@ Value Runtime::run(Frame &entry, Instr *start)
         QX_CASE(StoreDefault) {
             // Only an object takes the value: an array here is a copy, and what it took
             // would be lost.
-            const int n = in->b;
+            const int n = in->b & kCountMask;
             Value *args = sp - n;
             const Value &holder = args[-1].deref();
             if (!holder.isObject())
                 raiseError(ErrIllegalAssign);
             ArgPtrs ap(args, n);
-            assignDefault(holder, CallArgs{ap.ptrs, n}, args[-2]);
+            assignDefault(holder, CallArgs{ap.ptrs, n}, args[-2], in->b & kSetFlag);
             clearDownTo(sp, args - 2);
             break;
         }

@@ -5,9 +5,9 @@
 // variables of a procedure, Double overflow, the end of objects held by locals, where On Error
 // Resume Next goes on, Exit Do inside While...Wend, undeclared loop counters under Option
 // Explicit, indices below an array's bounds, values given to an object an expression gives,
-// through its default member, elements of one array passed by reference together, fields of
-// a class holding Nothing, and the bounds of an array declared with them, which belong to its
-// variable and not to copies of its array.
+// through its default member (by Set too), elements of one array passed by reference
+// together, fields of a class holding Nothing, and the bounds of an array declared with them,
+// which belong to its variable and not to copies of its array.
 #include "qxtest.h"
 
 #include "support/qtprinters.h"
@@ -474,9 +474,59 @@ TEST(QuillexVbRules, TwoElementsOfOneArrayPassedByReferenceStayTheCallersElement
             // A copy taken before the call keeps its own values.
             {"Sub Main()\na = Array(1, 2)\nb = a\nScambia a(0), a(1)\nScrivi Join(a, \"\") & Join(b, \"\")\nEnd Sub",
              "2112"},
+            // So does a copy taken during the call, however it is taken, and what is written
+            // through the references after it goes to the caller's array alone.
+            {"Dim g\ng = Array(1, 2)\nSub Copia(p)\nb = g\np = 9\nScrivi Join(b, \"\") & Join(g, \"\")\nEnd Sub\n"
+             "Sub Main()\nCopia g(0)\nEnd Sub",
+             "1292"},
+            {"Sub Copia(v, p)\nDim b\nb = v\np = 9\nScrivi Join(b, \"\")\nEnd Sub\nSub Main()\na = Array(1, 2)\n"
+             "Copia a, a(0)\nScrivi Join(a, \"\")\nEnd Sub",
+             "12|92"},
+            {"Dim g\ng = Array(1, 2, 3)\nSub Copia(p, q)\nb = g\np = 7: q = 8\nScrivi Join(b, \"\")\nEnd Sub\n"
+             "Sub Passa(p)\nCopia p, g(1)\nEnd Sub\nSub Main()\nPassa g(0)\nScrivi Join(g, \"\")\nEnd Sub",
+             "123|783"},
+            {"Dim g\ng = Array(1, 2)\nFunction Tutta()\nTutta = g\nEnd Function\nSub Copia(p)\nb = Tutta()\np = 9\n"
+             "Scrivi Join(b, \"\")\nEnd Sub\nSub Main()\nCopia g(0)\nScrivi Join(g, \"\")\nEnd Sub",
+             "12|92"},
+            // The caller's array, written after the copy, is still the one the reference reaches.
+            {"Dim g\ng = Array(1, 2)\nSub Copia(p)\nb = g\ng(1) = 7\np = 9\nScrivi Join(b, \"\")\nEnd Sub\n"
+             "Sub Main()\nCopia g(0)\nScrivi Join(g, \"\")\nEnd Sub",
+             "12|97"},
+            {"Dim g\ng = Array(1, 2, 3)\nSub Conta(p)\nFor Each x In g\ng(2) = 7\np = p + 10\nNext\nEnd Sub\n"
+             "Sub Main()\nConta g(0)\nScrivi Join(g, \" \")\nEnd Sub",
+             "31 2 7"},
+            // ... and stays locked: a copy of it does not let Erase through.
+            {"Dim g\ng = Array(1, 2)\nSub Copia(p)\nb = g\nOn Error Resume Next\nErase g\nScrivi Err.Number\np = 9\n"
+             "End Sub\nSub Main()\nCopia g(0)\nScrivi Join(g, \"\")\nEnd Sub",
+             "10|92"},
         },
         QStringLiteral("Sub Scambia(p, q)\nDim t: t = p: p = q: q = t\nEnd Sub\n"
                        "Function Unisci(p, q)\nScambia p, q\nUnisci = p & q\nEnd Function\n"));
+}
+
+// Set o(k) = v gives the value to the default member's Property Set, and o(k) = v to its
+// Property Let, wherever the object o comes from.
+TEST(QuillexVbRules, SetThroughADefaultMemberCallsItsPropertySet)
+{
+    const QString prelude = QStringLiteral(
+        "Class Cella\nPublic Via\nPublic Default Property Get Valore(i)\nValore = Via & i\nEnd Property\n"
+        "Public Property Let Valore(i, v)\nVia = \"let\"\nEnd Property\n"
+        "Public Property Set Valore(i, v)\nVia = \"set\"\nEnd Property\nEnd Class\n"
+        "Class Scatola\nPublic Dentro\nEnd Class\n");
+    checkRun(
+        {
+            {"Sub Main()\nDim c\nSet c = New Cella\nSet c(1) = New Scatola\nScrivi c(1)\nc(2) = 3\nScrivi c(2)\nEnd Sub",
+             "set1|let2"},
+            {"Dim g\nSet g = New Cella\nSub Main()\nSet g(1) = New Scatola\nScrivi g(1)\nEnd Sub", "set1"},
+            {"Set c = New Cella\nSet c(1) = New Scatola\nScrivi c(1)", "set1"},
+            {"Sub Main()\nSet d = CreateObject(\"Scripting.Dictionary\")\nSet d(\"k\") = New Cella\n"
+             "Set d(\"k\")(1) = New Scatola\nScrivi d(\"k\")(1)\nd(\"k\")(2) = 3\nScrivi d(\"k\")(2)\nEnd Sub",
+             "set1|let2"},
+            {"Sub Main()\nSet s = New Scatola\nSet s.Dentro = New Cella\nSet s.Dentro(1) = New Scatola\n"
+             "Scrivi s.Dentro(1)\nEnd Sub",
+             "set1"},
+        },
+        prelude);
 }
 
 // A comma before the end of a call leaves out one last argument, whatever ends the call.
