@@ -311,6 +311,18 @@ struct ArgPtrs {
 
 } // namespace
 
+// The object holder holds and its default member: error 91 for Nothing, 438 without one.
+static int defaultMemberOf(const Value &holder, Object *&o)
+{
+    o = holder.rawObject();
+    if (!o)
+        raiseError(ErrObjectNotSet);
+    const int m = o->defaultMember();
+    if (m == Object::kNoMember)
+        raiseError(ErrNoSuchMember);
+    return m;
+}
+
 Value indexValue(Runtime &rt, const Value &holderIn, Value *args, int argc)
 {
     const Value &holder = holderIn.deref();
@@ -325,12 +337,8 @@ Value indexValue(Runtime &rt, const Value &holderIn, Value *args, int argc)
     if (holder.isObject()) {
         if (argc == 0)
             return holder; // Nothing too: a field holding it is read as it is
-        Object *o = holder.rawObject();
-        if (!o)
-            raiseError(ErrObjectNotSet);
-        const int m = o->defaultMember();
-        if (m == Object::kNoMember)
-            raiseError(ErrNoSuchMember);
+        Object *o = nullptr;
+        const int m = defaultMemberOf(holder, o);
         ArgPtrs ap(args, argc);
         return o->invoke(m, CallArgs{ap.ptrs, argc});
     }
@@ -342,12 +350,8 @@ Value indexValue(Runtime &rt, const Value &holderIn, Value *args, int argc)
 
 void assignDefault(const Value &holder, const CallArgs &args, const Value &value, bool isSet)
 {
-    Object *o = holder.rawObject();
-    if (!o)
-        raiseError(ErrObjectNotSet);
-    const int m = o->defaultMember();
-    if (m == Object::kNoMember)
-        raiseError(ErrNoSuchMember);
+    Object *o = nullptr;
+    const int m = defaultMemberOf(holder, o);
     o->assign(m, args, value, isSet);
 }
 
