@@ -219,7 +219,7 @@ public:
     };
     std::vector<Dim> m_dims;
     std::vector<Value> m_data;
-    int m_locks = 0;    // For Each in progress or an element passed by reference
+    int m_locks = 0;    // references to its elements alive (an element passed by reference)
     bool m_fixed = false; // made by a declaration with bounds (Dim a(5)): a parameter reaching it
                           // keeps them on ReDim and Erase
 
