@@ -483,9 +483,7 @@ TEST_F(NumeriSpiaDueGiochi, GridsAndTheSpyDraws)
     for (cl_archivio *arch : {static_cast<cl_archivio *>(&a), static_cast<cl_archivio *>(s->superena.get())}) {
         const bool lotto = arch->gioco() == 0;
         SCOPED_TRACE(lotto ? "lotto" : "superenalotto");
-        arch->attivaTutte();
-        arch->iniric = 1;
-        arch->finric = arch->NumeroEstrazioni - 7;
+        ArchiviReali::impostaRicerca(*arch, 0, arch->NumeroEstrazioni - 7);
         seleziona(*arch, 1, 90);
         const int h = 3, w = 1, fin = arch->finric;
         const int posizioni = lotto ? 5 : arch->getNE() + arch->getNB();

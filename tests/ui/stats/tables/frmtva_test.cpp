@@ -158,11 +158,16 @@ TEST_F(FinestraTerni, ARunRefusedForTooManyTriplesLeavesNothingOfTheRunBeforeToE
     // What the listing run left in each tab: its title and the texts of its data rows.
     std::array<QString, 3> titoli;
     std::array<QStringList, 3> righe;
+    const auto testiRighe = [](const FlexGrid &g) {
+        QStringList t;
+        for (int r = 1; r < g.Rows(); ++r)
+            t << g.TextMatrix(r, 1);
+        return t;
+    };
     for (std::size_t i = 0; i < schede.size(); ++i) {
         titoli[i] = schede[i]->Tag();
         ASSERT_FALSE(titoli[i].isEmpty());
-        for (int r = 1; r < schede[i]->Rows(); ++r)
-            righe[i] << schede[i]->TextMatrix(r, 1);
+        righe[i] = testiRighe(*schede[i]);
         ASSERT_FALSE(righe[i].isEmpty());
     }
 
@@ -188,6 +193,7 @@ TEST_F(FinestraTerni, ARunRefusedForTooManyTriplesLeavesNothingOfTheRunBeforeToE
         for (int r = 1; r < g.Rows(); ++r)
             for (int c = 0; c < g.Cols(); ++c)
                 ASSERT_TRUE(g.TextMatrix(r, c).isEmpty()) << r << "," << c << ": " << g.TextMatrix(r, c).toStdString();
+        // Bare headers: no row of the listing is left, at most the eleven rows of the wheels' tab.
         EXPECT_LE(g.Rows(), 12);
     }
     ServiziUi::ImpostaControlloMenu(nullptr);
@@ -201,10 +207,7 @@ TEST_F(FinestraTerni, ARunRefusedForTooManyTriplesLeavesNothingOfTheRunBeforeToE
         SCOPED_TRACE(i);
         EXPECT_TRUE(schede[i]->isVisibleTo(f.get()));
         EXPECT_EQ(schede[i]->Tag(), titoli[i]);
-        QStringList ora;
-        for (int r = 1; r < schede[i]->Rows(); ++r)
-            ora << schede[i]->TextMatrix(r, 1);
-        EXPECT_EQ(ora, righe[i]);
+        EXPECT_EQ(testiRighe(*schede[i]), righe[i]);
     }
 }
 
