@@ -92,6 +92,13 @@ ArrayObj *newArray(const std::vector<std::int32_t> &uppers)
     return a;
 }
 
+ArrayObj *declaredArray(const ArrayInit &ai)
+{
+    ArrayObj *a = newArray(ai.uppers);
+    a->m_fixed = !ai.uppers.empty();
+    return a;
+}
+
 void redimArray(Value &target, const std::vector<std::int32_t> &uppers, bool preserve, bool fixed)
 {
     if (target.isArray()) {
@@ -137,9 +144,7 @@ ClassInstance::ClassInstance(Runtime *rt, ClassInfo *cls) : m_rt(rt), m_cls(cls)
     listIn(rt->m_listed);
     m_fields.resize(size_t(cls->fieldCount));
     for (const ArrayInit &ai : cls->fieldArrays) {
-        ArrayObj *a = newArray(ai.uppers);
-        a->m_fixed = !ai.uppers.empty();
-        m_fields[size_t(ai.index)] = Value::array(a);
+        m_fields[size_t(ai.index)] = Value::array(declaredArray(ai));
     }
 }
 
@@ -365,9 +370,7 @@ Value Runtime::callProcedure(Proto *p, ClassInstance *me, Value *args, int argc)
     Value r;
     try {
         for (const ArrayInit &ai : p->arrayInits) {
-            ArrayObj *a = newArray(ai.uppers);
-            a->m_fixed = !ai.uppers.empty();
-            args[ai.index] = Value::array(a);
+            args[ai.index] = Value::array(declaredArray(ai));
         }
         r = execute(fr);
     } catch (...) {
@@ -445,8 +448,7 @@ Value Runtime::runCompiled(Proto *body, Frame *scope)
     Value r;
     try {
         for (const ArrayInit &ai : body->arrayInits) {
-            ArrayObj *a = newArray(ai.uppers);
-            a->m_fixed = !ai.uppers.empty();
+            ArrayObj *a = declaredArray(ai);
             if (ai.kind == VarKind::Global)
                 m_globals[size_t(ai.index)].value = Value::array(a);
             else

@@ -360,6 +360,8 @@ Value opCompare(Op op, const Value &a, const Value &b, int hard);
 
 // Arrays (runtime.cpp)
 ArrayObj *newArray(const std::vector<std::int32_t> &uppers);
+// The array of a declaration (Dim a(5), Dim a()), fixed when it gives bounds.
+ArrayObj *declaredArray(const ArrayInit &ai);
 // fixed: the variable keeps its bounds (error 10 on an array).
 void redimArray(Value &target, const std::vector<std::int32_t> &uppers, bool preserve, bool fixed);
 
