@@ -626,4 +626,29 @@ TEST(QuillexVbRules, TheBoundsOfADeclaredArrayBelongToItsVariable)
     }, QString::fromUtf8(kGet));
 }
 
+// VarType of an object is the subtype of its default member's value when that member needs no
+// arguments; otherwise (a Dictionary's Item, a default taking an index, no default) vbObject.
+TEST(QuillexVbRules, VarTypeOfAnObjectIsThatOfItsDefaultValue)
+{
+    checkRun(
+        {
+            {"Scrivi VarType(New Numero)", "2"},
+            {"Scrivi VarType(New Testo) & TypeName(New Testo)", "8Testo"},
+            {"Set o = New Numero\nScrivi VarType(o) & IsObject(o)", "2True"},
+            {"Scrivi VarType(New Indice)", "9"},
+            {"Scrivi VarType(New Scatola)", "9"},
+            {"Scrivi VarType(New Involucro)", "9"},
+            {"Set d = CreateObject(\"Scripting.Dictionary\")\nScrivi VarType(d) & d.Count", "90"},
+            {"Scrivi VarType(Nothing)", "9"},
+            {"Scrivi VarType(Err)", "3"},
+            {"Scrivi VarType(New Guasto)", "ERR 11@26"},
+        },
+        QStringLiteral("Class Numero\nPublic Default Property Get V\nV = 5\nEnd Property\nEnd Class\n"
+                       "Class Testo\nPublic Default Function V()\nV = \"a\"\nEnd Function\nEnd Class\n"
+                       "Class Indice\nPublic Default Property Get V(i)\nV = i\nEnd Property\nEnd Class\n"
+                       "Class Scatola\nPublic X\nEnd Class\n"
+                       "Class Involucro\nPublic Default Property Get V\nSet V = New Scatola\nEnd Property\nEnd Class\n"
+                       "Class Guasto\nPublic Default Property Get V\nV = 1 / 0\nEnd Property\nEnd Class\n"));
+}
+
 } // namespace vbscript_rules_test
