@@ -651,4 +651,32 @@ TEST(QuillexVbRules, VarTypeOfAnObjectIsThatOfItsDefaultValue)
                        "Class Guasto\nPublic Default Property Get V\nV = 1 / 0\nEnd Property\nEnd Class\n"));
 }
 
+// Texts are UTF-16, two bytes a character, low byte first: LeftB, RightB, MidB, InStrB and
+// AscB count in those bytes ("abc" is 61 00 62 00 63 00), as LenB does.
+TEST(QuillexVbRules, TheByteFormsOfTheTextFunctionsCountInBytes)
+{
+    checkEval({
+        {"LeftB(\"abc\", 2)", "String:a"},
+        {"LeftB(\"abc\", 4) & LeftB(\"abc\", 0) & LeftB(\"abc\", 10)", "String:ababc"},
+        {"RightB(\"abc\", 2)", "String:c"},
+        {"MidB(\"abc\", 3, 2)", "String:b"},
+        {"MidB(\"abc\", 3)", "String:bc"},
+        {"MidB(\"abc\", 7)", "String:"},
+        // Bytes taken from an odd position pair across two characters: 00 62.
+        {"AscW(MidB(\"abc\", 2, 2))", "Integer:25088"},
+        {"InStrB(\"abc\", \"b\")", "Long:3"},
+        {"InStrB(4, \"abcb\", \"b\")", "Long:7"},
+        {"InStrB(1, \"aBc\", \"b\", 1)", "Long:3"},
+        // A match may start on a character's second byte: 42 41 43 00 holds 41 43 at byte 2.
+        {"InStrB(ChrW(&H4142) & \"C\", ChrW(&H4341))", "Long:2"},
+        {"AscB(\"A\")", "Integer:65"},
+        {"AscB(ChrW(8364))", "Integer:172"},
+        {"Asc(ChrW(8364))", "Integer:128"},
+        {"LeftB(\"abc\", -1)", "ERR 5"},
+        {"MidB(\"abc\", 0)", "ERR 5"},
+        {"AscB(\"\")", "ERR 5"},
+        {"IsNull(LeftB(Null, 1)) And IsNull(InStrB(Null, \"a\"))", "Boolean:True"},
+    });
+}
+
 } // namespace vbscript_rules_test
