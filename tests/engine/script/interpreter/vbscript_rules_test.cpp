@@ -677,6 +677,40 @@ TEST(QuillexVbRules, TheByteFormsOfTheTextFunctionsCountInBytes)
         {"AscB(\"\")", "ERR 5"},
         {"IsNull(LeftB(Null, 1)) And IsNull(InStrB(Null, \"a\"))", "Boolean:True"},
     });
+    // Every start and length against the bytes listed here: "aé€", a character whose second
+    // byte is the first of "b" (0x6261) and "b", so that some matches straddle two characters.
+    const std::vector<int> bytes = {0x61, 0x00, 0xE9, 0x00, 0xAC, 0x20, 0x61, 0x62, 0x62, 0x00};
+    const QString text = QStringLiteral("\"a\" & ChrW(233) & ChrW(8364) & ChrW(&H6261) & \"b\"");
+    auto codes = [](const std::vector<int> &b, size_t from, size_t count) {
+        QStringList units; // the characters the bytes make two by two; an odd last one is left out
+        for (size_t i = from; i + 1 < from + count; i += 2)
+            units << QString::number(b[i] | b[i + 1] << 8);
+        return units.join(QLatin1Char(' '));
+    };
+    QxFixture f;
+    const QString joinCodes = QStringLiteral("Function Codici(t)\nCodici = \"\"\nFor i = 1 To Len(t)\n"
+                                             "If i > 1 Then Codici = Codici & \" \"\n"
+                                             "Codici = Codici & (AscW(Mid(t, i, 1)) And &HFFFF&)\nNext\nEnd Function");
+    ASSERT_EQ(f.run(joinCodes), QString());
+    for (int start = 1; start <= int(bytes.size()) + 1; ++start)
+        for (int len = 0; len <= int(bytes.size()) + 1 - start + 1; ++len) {
+            const size_t from = size_t(start - 1);
+            const size_t count = std::min(size_t(len), bytes.size() - std::min(from, bytes.size()));
+            EXPECT_EQ(f.eval(QStringLiteral("Codici(MidB(%1, %2, %3))").arg(text).arg(start).arg(len)),
+                      QStringLiteral("String:") + codes(bytes, from, count))
+                << start << " " << len;
+        }
+    for (int start = 1; start <= int(bytes.size()) + 1; ++start)
+        for (int first : {0x00, 0x61, 0x62, 0xE9}) {
+            // Looks for the two bytes (first, 0x62) from start on.
+            int expected = 0;
+            for (size_t i = size_t(start - 1); expected == 0 && i + 1 < bytes.size(); ++i)
+                if (bytes[i] == first && bytes[i + 1] == 0x62)
+                    expected = int(i) + 1;
+            EXPECT_EQ(f.eval(QStringLiteral("InStrB(%1, %2, ChrW(%3))").arg(start).arg(text).arg(first | 0x62 << 8)),
+                      QStringLiteral("Long:%1").arg(expected))
+                << start << " " << first;
+        }
 }
 
 } // namespace vbscript_rules_test
