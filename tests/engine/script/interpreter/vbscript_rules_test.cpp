@@ -6,8 +6,10 @@
 // Resume Next goes on, Exit Do inside While...Wend, undeclared loop counters under Option
 // Explicit, indices below an array's bounds, values given to an object an expression gives,
 // through its default member (by Set too), elements of one array passed by reference
-// together, fields of a class holding Nothing, and the bounds of an array declared with them,
-// which belong to its variable and not to copies of its array.
+// together, fields of a class holding Nothing, the bounds of an array declared with them,
+// which belong to its variable and not to copies of its array, VarType of an object with a
+// default member, the byte forms of the text functions, and DateAdd by a number of intervals
+// that is not whole.
 #include "qxtest.h"
 
 #include "support/qtprinters.h"
@@ -711,6 +713,24 @@ TEST(QuillexVbRules, TheByteFormsOfTheTextFunctionsCountInBytes)
                       QStringLiteral("Long:%1").arg(expected))
                 << start << " " << first;
         }
+}
+
+// DateAdd rounds a number of intervals that is not whole to the nearest one, halves to even.
+TEST(QuillexVbRules, DateAddRoundsANumberOfIntervalsThatIsNotWhole)
+{
+    checkEval({
+        {"DateAdd(\"d\", 1.6, \"15/01/2021\")", "Date:17/01/2021"},
+        {"DateAdd(\"d\", 1.5, \"15/01/2021\")", "Date:17/01/2021"},
+        {"DateAdd(\"d\", 2.5, \"15/01/2021\")", "Date:17/01/2021"},
+        {"DateAdd(\"d\", 0.4, \"15/01/2021\")", "Date:15/01/2021"},
+        {"DateAdd(\"d\", -1.6, \"15/01/2021\")", "Date:13/01/2021"},
+        {"DateAdd(\"d\", \"1,5\", \"15/01/2021\")", "Date:17/01/2021"},
+        {"DateAdd(\"m\", 1.6, \"31/01/2021\")", "Date:31/03/2021"},
+        {"DateAdd(\"yyyy\", 0.5, \"29/02/2020\")", "Date:29/02/2020"},
+        {"DateAdd(\"h\", 1.5, \"15/01/2021\")", "Date:15/01/2021 02:00:00"},
+        // 2^30 years are 3 * 2^32 months: no date, not the same one.
+        {"DateAdd(\"yyyy\", 1073741824, \"15/01/2021\")", "ERR 5"},
+    });
 }
 
 } // namespace vbscript_rules_test
