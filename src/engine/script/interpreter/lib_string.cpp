@@ -240,7 +240,7 @@ Value fnSpace(Runtime &, Value *a, int)
 
 Value fnString(Runtime &, Value *a, int)
 {
-    if (a[1].isNull())
+    if (a[0].isNull() || a[1].isNull())
         return Value::null();
     const std::int32_t k = toLong(a[0]);
     if (k < 0 || k > Runtime::s_maxStringLength)

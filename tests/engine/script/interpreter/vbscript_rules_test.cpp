@@ -8,8 +8,8 @@
 // through its default member (by Set too), elements of one array passed by reference
 // together, fields of a class holding Nothing, the bounds of an array declared with them,
 // which belong to its variable and not to copies of its array, VarType of an object with a
-// default member, the byte forms of the text functions, and DateAdd by a number of intervals
-// that is not whole.
+// default member, the byte forms of the text functions, DateAdd by a number of intervals that
+// is not whole, and String of Null.
 #include "qxtest.h"
 
 #include "support/qtprinters.h"
@@ -730,6 +730,19 @@ TEST(QuillexVbRules, DateAddRoundsANumberOfIntervalsThatIsNotWhole)
         {"DateAdd(\"h\", 1.5, \"15/01/2021\")", "Date:15/01/2021 02:00:00"},
         // 2^30 years are 3 * 2^32 months: no date, not the same one.
         {"DateAdd(\"yyyy\", 1073741824, \"15/01/2021\")", "ERR 5"},
+    });
+}
+
+// A Null number or character makes String's result Null, whatever the other argument holds.
+TEST(QuillexVbRules, StringOfANullIsNull)
+{
+    checkEval({
+        {"IsNull(String(Null, \"a\"))", "Boolean:True"},
+        {"IsNull(String(3, Null))", "Boolean:True"},
+        {"IsNull(String(Null, \"\"))", "Boolean:True"},
+        {"IsNull(String(-1, Null))", "Boolean:True"},
+        {"String(-1, \"a\")", "ERR 5"},
+        {"String(2, \"\")", "ERR 5"},
     });
 }
 
