@@ -332,13 +332,22 @@ Value fnAscW(Runtime &, Value *a, int)
     return Value::integer(std::int16_t(s[0].unicode()));
 }
 
-Value fnChr(Runtime &, Value *a, int)
+std::int32_t byteCode(const Value &v)
 {
-    const std::int32_t c = toLong(a[0]);
+    const std::int32_t c = toLong(v);
     if (c < 0 || c > 255)
         raiseError(ErrInvalidCall);
-    return Value::string(Ansi::decode(QByteArray(1, char(c))));
+    return c;
 }
+
+Value fnChr(Runtime &, Value *a, int)
+{
+    return Value::string(Ansi::decode(QByteArray(1, char(byteCode(a[0])))));
+}
+
+// The byte itself, not the character it stands for in the system's code page: the character
+// whose first byte it is (texts hold no lone byte), so that AscB(ChrB(n)) is n.
+Value fnChrB(Runtime &, Value *a, int) { return Value::string(QString(QChar(char16_t(byteCode(a[0]))))); }
 
 Value fnChrW(Runtime &, Value *a, int)
 {
@@ -432,7 +441,7 @@ const BuiltinDef kStringLib[] = {
     {"ascb", 1, 1, fnAscB},
     {"ascw", 1, 1, fnAscW},
     {"chr", 1, 1, fnChr},
-    {"chrb", 1, 1, fnChr},
+    {"chrb", 1, 1, fnChrB},
     {"chrw", 1, 1, fnChrW},
     {"escape", 1, 1, fnEscape},
     {"unescape", 1, 1, fnUnescape},

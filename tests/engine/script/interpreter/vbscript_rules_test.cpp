@@ -654,7 +654,7 @@ TEST(QuillexVbRules, VarTypeOfAnObjectIsThatOfItsDefaultValue)
 }
 
 // Texts are UTF-16, two bytes a character, low byte first: LeftB, RightB, MidB, InStrB and
-// AscB count in those bytes ("abc" is 61 00 62 00 63 00), as LenB does.
+// AscB count in those bytes ("abc" is 61 00 62 00 63 00), as LenB does, and ChrB makes one.
 TEST(QuillexVbRules, TheByteFormsOfTheTextFunctionsCountInBytes)
 {
     checkEval({
@@ -677,6 +677,9 @@ TEST(QuillexVbRules, TheByteFormsOfTheTextFunctionsCountInBytes)
         {"LeftB(\"abc\", -1)", "ERR 5"},
         {"MidB(\"abc\", 0)", "ERR 5"},
         {"AscB(\"\")", "ERR 5"},
+        // ChrB makes the byte itself, not the character it stands for in the code page.
+        {"AscB(ChrB(128)) & \" \" & AscB(ChrB(255)) & \" \" & AscW(ChrB(150))", "String:128 255 150"},
+        {"ChrB(256)", "ERR 5"},
         {"IsNull(LeftB(Null, 1)) And IsNull(InStrB(Null, \"a\"))", "Boolean:True"},
     });
     // Every start and length against the bytes listed here: "aé€", a character whose second
