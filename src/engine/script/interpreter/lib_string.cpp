@@ -182,6 +182,7 @@ QString caseMapped(const QString &s, bool upper)
     return r;
 }
 
+// InStr over the bytes of the texts; a text comparison looks in both texts put in lower case.
 Value fnInStrB(Runtime &, Value *a, int n)
 {
     const Search q = searchArgs(a, n);
