@@ -6,6 +6,7 @@
 #include <QDateTime>
 
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 
 namespace Quillex {
@@ -196,12 +197,18 @@ double addInterval(const QString &iv, double number, double d)
     const double day = std::trunc(d);
     const QDate date = dateOf(d);
     auto withMonths = [&](long long months) {
+        if (std::llabs(months) > 12 * 10000) // past every year a date may have
+            raiseError(ErrInvalidCall);
         QDate first(date.year(), date.month(), 1);
         first = first.addMonths(int(months));
         const int dd = std::min(date.day(), first.daysInMonth());
         return makeSerial(Vb::fromDate(QDate(first.year(), first.month(), dd)), t);
     };
-    const long long k = (long long)std::trunc(number);
+    // A number of intervals that is not whole is rounded to the nearest one, halves to even.
+    const double rounded = Vb::roundHalfEven(number);
+    if (!(std::fabs(rounded) <= 1e12)) // more seconds than the whole range of dates holds
+        raiseError(ErrInvalidCall);
+    const long long k = (long long)rounded;
     if (iv == QLatin1String("yyyy"))
         return withMonths(k * 12);
     if (iv == QLatin1String("q"))

@@ -120,7 +120,26 @@ Value fnIsDate(Runtime &, Value *a, int)
 }
 
 Value fnTypeName(Runtime &, Value *a, int) { return Value::string(typeNameOf(a[0])); }
-Value fnVarType(Runtime &, Value *a, int) { return Value::integer(std::int16_t(a[0].varTypeCode())); }
+// An object with a default member that gives a value without arguments has the subtype of
+// that value; Nothing, and objects whose default needs arguments (a Dictionary's Item), are
+// vbObject.
+int varTypeOf(const Value &arg)
+{
+    const Value &v = arg.deref();
+    Object *o = v.isObject() ? v.rawObject() : nullptr;
+    if (!o || o->defaultMember() == Object::kNoMember)
+        return v.varTypeCode();
+    const Value keep = v; // the object stays alive while its member runs
+    try {
+        return o->invoke(o->defaultMember(), CallArgs{}).varTypeCode();
+    } catch (const ScriptError &e) {
+        if (e.number != ErrWrongArgCount)
+            throw;
+        return 9;
+    }
+}
+
+Value fnVarType(Runtime &, Value *a, int) { return Value::integer(std::int16_t(varTypeOf(a[0]))); }
 
 Value fnScriptEngine(Runtime &, Value *, int) { return Value::string(QStringLiteral("VBScript")); }
 Value fnMajor(Runtime &, Value *, int) { return Value::lng(5); }

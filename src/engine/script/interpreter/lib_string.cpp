@@ -23,66 +23,128 @@ Value fnLen(Runtime &, Value *a, int)
     return Value::lng(std::int32_t(str(a[0]).size()));
 }
 
-Value fnLeft(Runtime &, Value *a, int)
+// The language's texts are sequences of UTF-16 units, two bytes each, low byte first: the
+// byte forms of Left, Mid, InStr and Asc (LeftB ...) count in those bytes. A text made of an
+// odd number of bytes cannot be held here; its last, lone byte is left out.
+QByteArray bytesOf(const QString &s)
 {
-    if (a[0].isNull())
-        return Value::null();
-    const std::int32_t k = toLong(a[1]);
-    if (k < 0)
-        raiseError(ErrInvalidCall);
-    return Value::string(str(a[0]).left(k));
+    QByteArray b(s.size() * 2, Qt::Uninitialized);
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        b[2 * i] = char(s[i].unicode() & 0xFF);
+        b[2 * i + 1] = char(s[i].unicode() >> 8);
+    }
+    return b;
 }
 
-Value fnRight(Runtime &, Value *a, int)
+QString textOfBytes(const QByteArray &b)
 {
-    if (a[0].isNull())
-        return Value::null();
-    const std::int32_t k = toLong(a[1]);
-    if (k < 0)
-        raiseError(ErrInvalidCall);
-    return Value::string(str(a[0]).right(k));
+    QString s(b.size() / 2, Qt::Uninitialized);
+    for (qsizetype i = 0; i < s.size(); ++i)
+        s[i] = QChar(char16_t(std::uint8_t(b[2 * i]) | std::uint8_t(b[2 * i + 1]) << 8));
+    return s;
 }
 
-Value fnMid(Runtime &, Value *a, int n)
+enum class Cut { Left, Right, Mid };
+
+// The part (first position from 0, count) of a sequence of size units that Left(s, k),
+// Right(s, k) or Mid(s, start[, length]) asks for; negative counts and a start below 1 are
+// error 5.
+std::pair<qsizetype, qsizetype> cutOf(Cut cut, qsizetype size, Value *a, int n)
 {
-    if (a[0].isNull())
-        return Value::null();
-    const std::int32_t start = toLong(a[1]);
-    if (start < 1)
-        raiseError(ErrInvalidCall);
-    const QString s = str(a[0]);
-    if (given(a, n, 2)) {
+    if (cut == Cut::Mid) {
+        const std::int32_t start = toLong(a[1]);
+        if (start < 1)
+            raiseError(ErrInvalidCall);
+        const qsizetype from = std::min<qsizetype>(start - 1, size);
+        if (!given(a, n, 2))
+            return {from, size - from};
         const std::int32_t len = toLong(a[2]);
         if (len < 0)
             raiseError(ErrInvalidCall);
-        return Value::string(s.mid(start - 1, len));
+        return {from, std::min<qsizetype>(len, size - from)};
     }
-    return Value::string(s.mid(start - 1));
+    const std::int32_t k = toLong(a[1]);
+    if (k < 0)
+        raiseError(ErrInvalidCall);
+    const qsizetype count = std::min<qsizetype>(k, size);
+    return {cut == Cut::Left ? 0 : size - count, count};
 }
 
-Value fnInStr(Runtime &, Value *a, int n)
+Value cutText(Value *a, int n, Cut cut)
 {
-    // InStr([start, ]string1, string2[, compare])
-    int start = 1;
+    if (a[0].isNull())
+        return Value::null();
+    const QString s = str(a[0]);
+    const auto [from, count] = cutOf(cut, s.size(), a, n);
+    return Value::string(s.mid(from, count));
+}
+
+Value cutBytes(Value *a, int n, Cut cut)
+{
+    if (a[0].isNull())
+        return Value::null();
+    const QByteArray b = bytesOf(str(a[0]));
+    const auto [from, count] = cutOf(cut, b.size(), a, n);
+    return Value::string(textOfBytes(b.mid(from, count)));
+}
+
+Value fnLeft(Runtime &, Value *a, int n) { return cutText(a, n, Cut::Left); }
+Value fnRight(Runtime &, Value *a, int n) { return cutText(a, n, Cut::Right); }
+Value fnMid(Runtime &, Value *a, int n) { return cutText(a, n, Cut::Mid); }
+Value fnLeftB(Runtime &, Value *a, int n) { return cutBytes(a, n, Cut::Left); }
+Value fnRightB(Runtime &, Value *a, int n) { return cutBytes(a, n, Cut::Right); }
+Value fnMidB(Runtime &, Value *a, int n) { return cutBytes(a, n, Cut::Mid); }
+
+// The arguments of InStr([start, ]string1, string2[, compare]); null when either text is Null.
+struct Search {
+    bool null = false;
+    std::int32_t start = 1;
+    QString s1, s2;
+    Qt::CaseSensitivity cs = Qt::CaseSensitive;
+};
+
+Search searchArgs(Value *a, int n)
+{
+    Search r;
     int i = 0;
     if (n >= 3) {
         if (a[0].isNull())
             raiseError(ErrInvalidNull);
-        start = toLong(a[0]);
+        r.start = toLong(a[0]);
         i = 1;
     }
-    if (start < 1)
+    if (r.start < 1)
         raiseError(ErrInvalidCall);
-    if (a[i].isNull() || a[i + 1].isNull())
+    if (a[i].isNull() || a[i + 1].isNull()) {
+        r.null = true;
+        return r;
+    }
+    r.s1 = str(a[i]);
+    r.s2 = str(a[i + 1]);
+    r.cs = compareMode(a, n, i + 2);
+    return r;
+}
+
+// The 1-based position of what in where from start on, as InStr gives it: 0 when start is
+// past the end, start itself for an empty what.
+template <typename Seq, typename Find>
+std::int32_t positionOf(const Seq &where, const Seq &what, std::int32_t start, Find find)
+{
+    if (start > where.size())
+        return 0;
+    if (what.isEmpty())
+        return start;
+    return std::int32_t(find(where, what, start - 1) + 1);
+}
+
+Value fnInStr(Runtime &, Value *a, int n)
+{
+    const Search q = searchArgs(a, n);
+    if (q.null)
         return Value::null();
-    const QString s1 = str(a[i]);
-    const QString s2 = str(a[i + 1]);
-    const Qt::CaseSensitivity cs = compareMode(a, n, i + 2);
-    if (start > s1.size())
-        return Value::lng(s2.isEmpty() && start == s1.size() + 1 ? 0 : 0);
-    if (s2.isEmpty())
-        return Value::lng(start);
-    return Value::lng(std::int32_t(s1.indexOf(s2, start - 1, cs) + 1));
+    return Value::lng(positionOf(q.s1, q.s2, q.start, [&q](const QString &w, const QString &f, qsizetype from) {
+        return w.indexOf(f, from, q.cs);
+    }));
 }
 
 Value fnInStrRev(Runtime &, Value *a, int n)
@@ -118,6 +180,20 @@ QString caseMapped(const QString &s, bool upper)
     for (QChar &c : r)
         c = upper ? c.toUpper() : c.toLower();
     return r;
+}
+
+// InStr over the bytes of the texts; a text comparison looks in both texts put in lower case.
+Value fnInStrB(Runtime &, Value *a, int n)
+{
+    const Search q = searchArgs(a, n);
+    if (q.null)
+        return Value::null();
+    const bool text = q.cs == Qt::CaseInsensitive;
+    const QByteArray where = bytesOf(text ? caseMapped(q.s1, false) : q.s1);
+    const QByteArray what = bytesOf(text ? caseMapped(q.s2, false) : q.s2);
+    return Value::lng(positionOf(where, what, q.start, [](const QByteArray &w, const QByteArray &f, qsizetype from) {
+        return w.indexOf(f, from);
+    }));
 }
 
 Value fnLCase(Runtime &, Value *a, int)
@@ -165,7 +241,7 @@ Value fnSpace(Runtime &, Value *a, int)
 
 Value fnString(Runtime &, Value *a, int)
 {
-    if (a[1].isNull())
+    if (a[0].isNull() || a[1].isNull())
         return Value::null();
     const std::int32_t k = toLong(a[0]);
     if (k < 0 || k > Runtime::s_maxStringLength)
@@ -241,6 +317,14 @@ Value fnAsc(Runtime &, Value *a, int)
     return Value::integer(std::int16_t(b < 0 ? '?' : b));
 }
 
+Value fnAscB(Runtime &, Value *a, int)
+{
+    const QString s = str(a[0]);
+    if (s.isEmpty())
+        raiseError(ErrInvalidCall);
+    return Value::integer(std::int16_t(s[0].unicode() & 0xFF));
+}
+
 Value fnAscW(Runtime &, Value *a, int)
 {
     const QString s = str(a[0]);
@@ -249,13 +333,22 @@ Value fnAscW(Runtime &, Value *a, int)
     return Value::integer(std::int16_t(s[0].unicode()));
 }
 
-Value fnChr(Runtime &, Value *a, int)
+std::int32_t byteCode(const Value &v)
 {
-    const std::int32_t c = toLong(a[0]);
+    const std::int32_t c = toLong(v);
     if (c < 0 || c > 255)
         raiseError(ErrInvalidCall);
-    return Value::string(Ansi::decode(QByteArray(1, char(c))));
+    return c;
 }
+
+Value fnChr(Runtime &, Value *a, int)
+{
+    return Value::string(Ansi::decode(QByteArray(1, char(byteCode(a[0])))));
+}
+
+// The byte itself, not the character it stands for in the system's code page: the character
+// whose first byte it is (texts hold no lone byte), so that AscB(ChrB(n)) is n.
+Value fnChrB(Runtime &, Value *a, int) { return Value::string(QString(QChar(char16_t(byteCode(a[0]))))); }
 
 Value fnChrW(Runtime &, Value *a, int)
 {
@@ -327,13 +420,13 @@ const BuiltinDef kStringLib[] = {
     {"len", 1, 1, fnLen},
     {"lenb", 1, 1, fnLenB},
     {"left", 2, 2, fnLeft},
-    {"leftb", 2, 2, fnLeft},
+    {"leftb", 2, 2, fnLeftB},
     {"right", 2, 2, fnRight},
-    {"rightb", 2, 2, fnRight},
+    {"rightb", 2, 2, fnRightB},
     {"mid", 2, 3, fnMid},
-    {"midb", 2, 3, fnMid},
+    {"midb", 2, 3, fnMidB},
     {"instr", 2, 4, fnInStr},
-    {"instrb", 2, 4, fnInStr},
+    {"instrb", 2, 4, fnInStrB},
     {"instrrev", 2, 4, fnInStrRev},
     {"lcase", 1, 1, fnLCase},
     {"ucase", 1, 1, fnUCase},
@@ -346,10 +439,10 @@ const BuiltinDef kStringLib[] = {
     {"strcomp", 2, 3, fnStrComp},
     {"replace", 3, 6, fnReplace},
     {"asc", 1, 1, fnAsc},
-    {"ascb", 1, 1, fnAsc},
+    {"ascb", 1, 1, fnAscB},
     {"ascw", 1, 1, fnAscW},
     {"chr", 1, 1, fnChr},
-    {"chrb", 1, 1, fnChr},
+    {"chrb", 1, 1, fnChrB},
     {"chrw", 1, 1, fnChrW},
     {"escape", 1, 1, fnEscape},
     {"unescape", 1, 1, fnUnescape},

@@ -6,8 +6,10 @@
 // Resume Next goes on, Exit Do inside While...Wend, undeclared loop counters under Option
 // Explicit, indices below an array's bounds, values given to an object an expression gives,
 // through its default member (by Set too), elements of one array passed by reference
-// together, fields of a class holding Nothing, and the bounds of an array declared with them,
-// which belong to its variable and not to copies of its array.
+// together, fields of a class holding Nothing, the bounds of an array declared with them,
+// which belong to its variable and not to copies of its array, VarType of an object with a
+// default member, the byte forms of the text functions, DateAdd by a number of intervals that
+// is not whole, and String of Null.
 #include "qxtest.h"
 
 #include "support/qtprinters.h"
@@ -624,6 +626,127 @@ TEST(QuillexVbRules, TheBoundsOfADeclaredArrayBelongToItsVariable)
         {"Set o = New K\no.Cresci", "ERR 10@12"},
         {"Set o = New K\nv = o.V\nReDim v(7)\nScrivi UBound(v)", "7"},
     }, QString::fromUtf8(kGet));
+}
+
+// VarType of an object is the subtype of its default member's value when that member needs no
+// arguments; otherwise (a Dictionary's Item, a default taking an index, no default) vbObject.
+TEST(QuillexVbRules, VarTypeOfAnObjectIsThatOfItsDefaultValue)
+{
+    checkRun(
+        {
+            {"Scrivi VarType(New Numero)", "2"},
+            {"Scrivi VarType(New Testo) & TypeName(New Testo)", "8Testo"},
+            {"Set o = New Numero\nScrivi VarType(o) & IsObject(o)", "2True"},
+            {"Scrivi VarType(New Indice)", "9"},
+            {"Scrivi VarType(New Scatola)", "9"},
+            {"Scrivi VarType(New Involucro)", "9"},
+            {"Set d = CreateObject(\"Scripting.Dictionary\")\nScrivi VarType(d) & d.Count", "90"},
+            {"Scrivi VarType(Nothing)", "9"},
+            {"Scrivi VarType(Err)", "3"},
+            {"Scrivi VarType(New Guasto)", "ERR 11@26"},
+        },
+        QStringLiteral("Class Numero\nPublic Default Property Get V\nV = 5\nEnd Property\nEnd Class\n"
+                       "Class Testo\nPublic Default Function V()\nV = \"a\"\nEnd Function\nEnd Class\n"
+                       "Class Indice\nPublic Default Property Get V(i)\nV = i\nEnd Property\nEnd Class\n"
+                       "Class Scatola\nPublic X\nEnd Class\n"
+                       "Class Involucro\nPublic Default Property Get V\nSet V = New Scatola\nEnd Property\nEnd Class\n"
+                       "Class Guasto\nPublic Default Property Get V\nV = 1 / 0\nEnd Property\nEnd Class\n"));
+}
+
+// Texts are UTF-16, two bytes a character, low byte first: LeftB, RightB, MidB, InStrB and
+// AscB count in those bytes ("abc" is 61 00 62 00 63 00), as LenB does, and ChrB makes one.
+TEST(QuillexVbRules, TheByteFormsOfTheTextFunctionsCountInBytes)
+{
+    checkEval({
+        {"LeftB(\"abc\", 2)", "String:a"},
+        {"LeftB(\"abc\", 4) & LeftB(\"abc\", 0) & LeftB(\"abc\", 10)", "String:ababc"},
+        {"RightB(\"abc\", 2)", "String:c"},
+        {"MidB(\"abc\", 3, 2)", "String:b"},
+        {"MidB(\"abc\", 3)", "String:bc"},
+        {"MidB(\"abc\", 7)", "String:"},
+        // Bytes taken from an odd position pair across two characters: 00 62.
+        {"AscW(MidB(\"abc\", 2, 2))", "Integer:25088"},
+        {"InStrB(\"abc\", \"b\")", "Long:3"},
+        {"InStrB(4, \"abcb\", \"b\")", "Long:7"},
+        {"InStrB(1, \"aBc\", \"b\", 1)", "Long:3"},
+        // A match may start on a character's second byte: 42 41 43 00 holds 41 43 at byte 2.
+        {"InStrB(ChrW(&H4142) & \"C\", ChrW(&H4341))", "Long:2"},
+        {"AscB(\"A\")", "Integer:65"},
+        {"AscB(ChrW(8364))", "Integer:172"},
+        {"Asc(ChrW(8364))", "Integer:128"},
+        {"LeftB(\"abc\", -1)", "ERR 5"},
+        {"MidB(\"abc\", 0)", "ERR 5"},
+        {"AscB(\"\")", "ERR 5"},
+        // ChrB makes the byte itself, not the character it stands for in the code page.
+        {"AscB(ChrB(128)) & \" \" & AscB(ChrB(255)) & \" \" & AscW(ChrB(150))", "String:128 255 150"},
+        {"ChrB(256)", "ERR 5"},
+        {"IsNull(LeftB(Null, 1)) And IsNull(InStrB(Null, \"a\"))", "Boolean:True"},
+    });
+    // Every start and length against the bytes listed here: "aé€", a character whose second
+    // byte is the first of "b" (0x6261) and "b", so that some matches straddle two characters.
+    const std::vector<int> bytes = {0x61, 0x00, 0xE9, 0x00, 0xAC, 0x20, 0x61, 0x62, 0x62, 0x00};
+    const QString text = QStringLiteral("\"a\" & ChrW(233) & ChrW(8364) & ChrW(&H6261) & \"b\"");
+    auto codes = [](const std::vector<int> &b, size_t from, size_t count) {
+        QStringList units; // the characters the bytes make two by two; an odd last one is left out
+        for (size_t i = from; i + 1 < from + count; i += 2)
+            units << QString::number(b[i] | b[i + 1] << 8);
+        return units.join(QLatin1Char(' '));
+    };
+    QxFixture f;
+    const QString joinCodes = QStringLiteral("Function Codici(t)\nCodici = \"\"\nFor i = 1 To Len(t)\n"
+                                             "If i > 1 Then Codici = Codici & \" \"\n"
+                                             "Codici = Codici & (AscW(Mid(t, i, 1)) And &HFFFF&)\nNext\nEnd Function");
+    ASSERT_EQ(f.run(joinCodes), QString());
+    for (int start = 1; start <= int(bytes.size()) + 1; ++start)
+        for (int len = 0; len <= int(bytes.size()) + 1 - start + 1; ++len) {
+            const size_t from = size_t(start - 1);
+            const size_t count = std::min(size_t(len), bytes.size() - std::min(from, bytes.size()));
+            EXPECT_EQ(f.eval(QStringLiteral("Codici(MidB(%1, %2, %3))").arg(text).arg(start).arg(len)),
+                      QStringLiteral("String:") + codes(bytes, from, count))
+                << start << " " << len;
+        }
+    for (int start = 1; start <= int(bytes.size()) + 1; ++start)
+        for (int first : {0x00, 0x61, 0x62, 0xE9}) {
+            // Looks for the two bytes (first, 0x62) from start on.
+            int expected = 0;
+            for (size_t i = size_t(start - 1); expected == 0 && i + 1 < bytes.size(); ++i)
+                if (bytes[i] == first && bytes[i + 1] == 0x62)
+                    expected = int(i) + 1;
+            EXPECT_EQ(f.eval(QStringLiteral("InStrB(%1, %2, ChrW(%3))").arg(start).arg(text).arg(first | 0x62 << 8)),
+                      QStringLiteral("Long:%1").arg(expected))
+                << start << " " << first;
+        }
+}
+
+// DateAdd rounds a number of intervals that is not whole to the nearest one, halves to even.
+TEST(QuillexVbRules, DateAddRoundsANumberOfIntervalsThatIsNotWhole)
+{
+    checkEval({
+        {"DateAdd(\"d\", 1.6, \"15/01/2021\")", "Date:17/01/2021"},
+        {"DateAdd(\"d\", 1.5, \"15/01/2021\")", "Date:17/01/2021"},
+        {"DateAdd(\"d\", 2.5, \"15/01/2021\")", "Date:17/01/2021"},
+        {"DateAdd(\"d\", 0.4, \"15/01/2021\")", "Date:15/01/2021"},
+        {"DateAdd(\"d\", -1.6, \"15/01/2021\")", "Date:13/01/2021"},
+        {"DateAdd(\"d\", \"1,5\", \"15/01/2021\")", "Date:17/01/2021"},
+        {"DateAdd(\"m\", 1.6, \"31/01/2021\")", "Date:31/03/2021"},
+        {"DateAdd(\"yyyy\", 0.5, \"29/02/2020\")", "Date:29/02/2020"},
+        {"DateAdd(\"h\", 1.5, \"15/01/2021\")", "Date:15/01/2021 02:00:00"},
+        // 2^30 years are 3 * 2^32 months: no date, not the same one.
+        {"DateAdd(\"yyyy\", 1073741824, \"15/01/2021\")", "ERR 5"},
+    });
+}
+
+// A Null number or character makes String's result Null, whatever the other argument holds.
+TEST(QuillexVbRules, StringOfANullIsNull)
+{
+    checkEval({
+        {"IsNull(String(Null, \"a\"))", "Boolean:True"},
+        {"IsNull(String(3, Null))", "Boolean:True"},
+        {"IsNull(String(Null, \"\"))", "Boolean:True"},
+        {"IsNull(String(-1, Null))", "Boolean:True"},
+        {"String(-1, \"a\")", "ERR 5"},
+        {"String(2, \"\")", "ERR 5"},
+    });
 }
 
 } // namespace vbscript_rules_test
