@@ -105,11 +105,11 @@ constexpr std::uint16_t kCountMask = 0x7FFF;
 
 // Whether the variable a ReDim or Erase works on was declared with bounds (Dim a(5)): such an
 // array keeps its bounds. The bounds belong to the declared variable, not to copies of its
-// array (b = a, a function's result); a parameter may reach the caller's declared array.
+// array (b = a, a function's result); a parameter may reach the caller's declared variable.
 enum FixedBounds : std::int32_t {
     kBoundsDynamic = 0,   // declared without bounds, or not declared
     kBoundsFixed = 1,     // declared with bounds
-    kBoundsOfItsArray = 2 // a parameter or an outer local: as the array it reaches was made
+    kBoundsOfItsTarget = 2 // a parameter or an outer local: as the variable it reaches was declared
 };
 
 // Variable kinds of ForPrep / ForNext.
