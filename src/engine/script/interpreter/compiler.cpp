@@ -626,6 +626,7 @@ void Compiler::call(Expr &e, bool discard)
                 put(Op::CallName, nameConst(callee.name), argc | disc, pushed - argc);
             return;
         case Binding::Local:
+        case Binding::Param: // in place: loaded first, an array locked by a reference is copied
             indexArgs(e.args);
             put(Op::IndexLocal, b.index, argc, 1 - argc);
             popIf(discard);

@@ -81,7 +81,7 @@ enum class Op : std::uint16_t {
     CallMethod,   // a: method index in Me's class (name constant in Extra a)
     CallMember,   // a: name constant; [obj args..]
     Index,        // [value args..]: array element, default member, or a call
-    IndexLocal,   // a: slot
+    IndexLocal,   // a: slot of a local or a parameter (follows a reference)
     IndexGlobal,  // a: global
     StoreIndex,   // b: index count | kSetFlag; [value ref idx..]
     StoreIndexLocal, // a: slot of a local, b: index count; [value idx..] (Set goes by StoreIndex)

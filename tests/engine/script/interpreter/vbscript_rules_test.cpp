@@ -471,6 +471,11 @@ TEST(QuillexVbRules, TwoElementsOfOneArrayPassedByReferenceStayTheCallersElement
             {"Sub Passa(x, y)\nScambia x, y\nEnd Sub\nSub Main()\na = Array(1, 2)\nPassa a(0), a(1)\n"
              "Scrivi Join(a, \"\")\nEnd Sub",
              "21"},
+            // The whole array passed with one of its elements: its elements, read and written
+            // through the parameter, are the caller's, the one the element's reference reaches too.
+            {"Sub Somma(p, v)\nFor k = 0 To 2\nv(k) = v(k) + p\nNext\np = p * 10\nScrivi v(1) & \" \" & p\n"
+             "End Sub\nSub Main()\na = Array(1, 2, 3)\nSomma a(1), a\nScrivi Join(a, \" \")\nEnd Sub",
+             "40 40|3 40 7"},
             // A copy taken before the call keeps its own values.
             {"Sub Main()\na = Array(1, 2)\nb = a\nScambia a(0), a(1)\nScrivi Join(a, \"\") & Join(b, \"\")\nEnd Sub",
              "2112"},
