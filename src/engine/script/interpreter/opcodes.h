@@ -107,8 +107,8 @@ constexpr std::uint16_t kCountMask = 0x7FFF;
 // array keeps its bounds. The bounds belong to the declared variable, not to copies of its
 // array (b = a, a function's result); a parameter may reach the caller's declared variable.
 enum FixedBounds : std::int32_t {
-    kBoundsDynamic = 0,   // declared without bounds, or not declared
-    kBoundsFixed = 1,     // declared with bounds
+    kBoundsDynamic = 0,    // declared without bounds, or not declared
+    kBoundsFixed = 1,      // declared with bounds
     kBoundsOfItsTarget = 2 // a parameter or an outer local: as the variable it reaches was declared
 };
 

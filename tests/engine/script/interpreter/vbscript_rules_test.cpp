@@ -664,7 +664,8 @@ TEST(QuillexVbRules, AParameterKeepsTheBoundsOfTheVariableItReaches)
          "Scrivi Err.Number & UBound(t)\nEnd Sub",
          "103"},
         {"Dim a(3)\nb = a\na(1) = 5\nSvuota a\nScrivi UBound(a) & IsEmpty(a(1)) & UBound(b)", "3True3"},
-        {"Dim a(3)\na(1) = 5\nb = a\nSvuota b\nOn Error Resume Next\nn = UBound(b)\nScrivi Err.Number & UBound(a) & a(1)",
+        {"Dim a(3)\na(1) = 5\nb = a\nSvuota b\nOn Error Resume Next\nn = UBound(b)\n"
+         "Scrivi Err.Number & UBound(a) & a(1)",
          "935"},
         // A procedure's declared array ends with it: the next call in the same place of the
         // stack holds a dynamic array there.
