@@ -458,20 +458,16 @@ void Compiler::loadName(Expr &e, const Binding &b)
 // Whether the variable b names was declared with bounds, for ReDim and Erase.
 FixedBounds Compiler::fixedBounds(const Binding &b) const
 {
-    const auto declaredWithBounds = [&b](const std::vector<ArrayInit> &inits, VarKind kind) {
-        return std::any_of(inits.begin(), inits.end(), [&](const ArrayInit &ai) {
-            return ai.kind == kind && ai.index == b.index && !ai.uppers.empty();
-        });
-    };
     switch (b.kind) {
     case Binding::Local:
-        return declaredWithBounds(m_p->arrayInits, VarKind::Local) ? kBoundsFixed : kBoundsDynamic;
+        return declaredWithBounds(m_p->arrayInits, VarKind::Local, b.index) ? kBoundsFixed : kBoundsDynamic;
     case Binding::Field:
-        return m_cls && declaredWithBounds(m_cls->fieldArrays, VarKind::Field) ? kBoundsFixed : kBoundsDynamic;
+        return m_cls && declaredWithBounds(m_cls->fieldArrays, VarKind::Field, b.index) ? kBoundsFixed
+                                                                                       : kBoundsDynamic;
     case Binding::Global:
         return m_rt.m_globals[size_t(b.index)].fixedArray ? kBoundsFixed : kBoundsDynamic;
     case Binding::Param:
-    case Binding::Up: return kBoundsOfItsArray;
+    case Binding::Up: return kBoundsOfItsTarget;
     default: return kBoundsDynamic;
     }
 }
@@ -630,6 +626,7 @@ void Compiler::call(Expr &e, bool discard)
                 put(Op::CallName, nameConst(callee.name), argc | disc, pushed - argc);
             return;
         case Binding::Local:
+        case Binding::Param: // in place: loaded first, an array locked by a reference is copied
             indexArgs(e.args);
             put(Op::IndexLocal, b.index, argc, 1 - argc);
             popIf(discard);

@@ -81,7 +81,7 @@ enum class Op : std::uint16_t {
     CallMethod,   // a: method index in Me's class (name constant in Extra a)
     CallMember,   // a: name constant; [obj args..]
     Index,        // [value args..]: array element, default member, or a call
-    IndexLocal,   // a: slot
+    IndexLocal,   // a: slot of a local or a parameter (follows a reference)
     IndexGlobal,  // a: global
     StoreIndex,   // b: index count | kSetFlag; [value ref idx..]
     StoreIndexLocal, // a: slot of a local, b: index count; [value idx..] (Set goes by StoreIndex)
@@ -105,11 +105,11 @@ constexpr std::uint16_t kCountMask = 0x7FFF;
 
 // Whether the variable a ReDim or Erase works on was declared with bounds (Dim a(5)): such an
 // array keeps its bounds. The bounds belong to the declared variable, not to copies of its
-// array (b = a, a function's result); a parameter may reach the caller's declared array.
+// array (b = a, a function's result); a parameter may reach the caller's declared variable.
 enum FixedBounds : std::int32_t {
-    kBoundsDynamic = 0,   // declared without bounds, or not declared
-    kBoundsFixed = 1,     // declared with bounds
-    kBoundsOfItsArray = 2 // a parameter or an outer local: as the array it reaches was made
+    kBoundsDynamic = 0,    // declared without bounds, or not declared
+    kBoundsFixed = 1,      // declared with bounds
+    kBoundsOfItsTarget = 2 // a parameter or an outer local: as the variable it reaches was declared
 };
 
 // Variable kinds of ForPrep / ForNext.

@@ -94,9 +94,41 @@ ArrayObj *newArray(const std::vector<std::int32_t> &uppers)
 
 ArrayObj *declaredArray(const ArrayInit &ai)
 {
-    ArrayObj *a = newArray(ai.uppers);
-    a->m_fixed = !ai.uppers.empty();
-    return a;
+    return newArray(ai.uppers);
+}
+
+bool declaredWithBounds(const std::vector<ArrayInit> &inits, VarKind kind, int index)
+{
+    return std::any_of(inits.begin(), inits.end(), [&](const ArrayInit &ai) {
+        return ai.kind == kind && ai.index == index && !ai.uppers.empty();
+    });
+}
+
+// Whether var lies among the count values from first (pointers of unrelated storage compared
+// by address).
+static bool among(const Value *var, const Value *first, std::size_t count)
+{
+    const auto at = reinterpret_cast<std::uintptr_t>(var);
+    const auto from = reinterpret_cast<std::uintptr_t>(first);
+    return at >= from && at < from + count * sizeof(Value);
+}
+
+bool Runtime::variableKeepsBounds(const Value *var) const
+{
+    // A reference reaches a variable of a frame still running (the one that made it or one
+    // of its callers): its locals, or the fields of the instance it works on.
+    for (const Frame *f = m_frame; f; f = f->parent) {
+        if (among(var, f->base, size_t(f->proto->nlocals)))
+            return declaredWithBounds(f->proto->arrayInits, VarKind::Local, int(var - f->base));
+        if (f->me && among(var, f->me->m_fields.data(), f->me->m_fields.size()))
+            return declaredWithBounds(f->me->m_cls->fieldArrays, VarKind::Field,
+                                       int(var - f->me->m_fields.data()));
+    }
+    for (const Global &g : m_globals) {
+        if (&g.value == var)
+            return g.fixedArray;
+    }
+    return false;
 }
 
 void redimArray(Value &target, const std::vector<std::int32_t> &uppers, bool preserve, bool fixed)

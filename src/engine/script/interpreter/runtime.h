@@ -221,6 +221,9 @@ public:
     Value execute(Frame &f);
     Value run(Frame &f, Instr *start);
     void unpinFrom(Frame &f, Value *from);
+    // Whether the variable at var (a local or a field a running frame reaches, or a module
+    // variable) was declared with bounds; false for anything else (an element, a value).
+    bool variableKeepsBounds(const Value *var) const;
     bool recover(Frame &f, ScriptError &e, Instr *&resume);
     // After an error in m_frame: the innermost frame from there down to f that recovers
     // (frames called inline that do not are dropped as a failed call is); nullptr if none.
@@ -360,8 +363,10 @@ Value opCompare(Op op, const Value &a, const Value &b, int hard);
 
 // Arrays (runtime.cpp)
 ArrayObj *newArray(const std::vector<std::int32_t> &uppers);
-// The array of a declaration (Dim a(5), Dim a()), fixed when it gives bounds.
+// The array of a declaration (Dim a(5), Dim a()).
 ArrayObj *declaredArray(const ArrayInit &ai);
+// Whether inits declare the variable kind, index with bounds (Dim a(5)): it keeps them.
+bool declaredWithBounds(const std::vector<ArrayInit> &inits, VarKind kind, int index);
 // fixed: the variable keeps its bounds (error 10 on an array).
 void redimArray(Value &target, const std::vector<std::int32_t> &uppers, bool preserve, bool fixed);
 

@@ -220,8 +220,6 @@ public:
     std::vector<Dim> m_dims;
     std::vector<Value> m_data;
     int m_locks = 0;    // references to its elements alive (an element passed by reference)
-    bool m_fixed = false; // made by a declaration with bounds (Dim a(5)): a parameter reaching it
-                          // keeps them on ReDim and Erase
 
     std::int32_t upper(int dim) const { return m_dims[dim].lower + m_dims[dim].count - 1; }
     // Flat index of the given indices, or -1 when one is out of range.

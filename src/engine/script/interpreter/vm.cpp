@@ -356,10 +356,10 @@ void assignDefault(const Value &holder, const CallArgs &args, const Value &value
 }
 
 // Whether the variable of a ReDim or Erase keeps its bounds (how, in the instruction's a).
-static bool keepsBounds(std::int32_t how, const Value &target)
+static bool keepsBounds(const Runtime &rt, std::int32_t how, const Value &target)
 {
-    if (how == kBoundsOfItsArray)
-        return target.isArray() && target.rawArray()->m_fixed;
+    if (how == kBoundsOfItsTarget)
+        return target.isArray() && rt.variableKeepsBounds(&target);
     return how == kBoundsFixed;
 }
 
@@ -1297,7 +1297,7 @@ Value Runtime::run(Frame &entry, Instr *start)
             for (int i = 0; i < n; ++i)
                 uppers.push_back(toLong(bounds[i].deref()));
             Value &target = bounds[-1].deref();
-            redimArray(target, uppers, preserve, keepsBounds(in->a, target));
+            redimArray(target, uppers, preserve, keepsBounds(*this, in->a, target));
             clearDownTo(sp, bounds - 1);
             break;
         }
@@ -1305,7 +1305,7 @@ Value Runtime::run(Frame &entry, Instr *start)
             Value &target = sp[-1].deref();
             if (!target.isArray())
                 raiseError(ErrTypeMismatch);
-            const bool fixed = keepsBounds(in->a, target);
+            const bool fixed = keepsBounds(*this, in->a, target);
             ArrayObj *arr = target.arrayForWrite();
             if (arr->m_locks > 0)
                 raiseError(ErrArrayLocked);

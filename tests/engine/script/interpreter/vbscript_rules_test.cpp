@@ -7,9 +7,9 @@
 // Explicit, indices below an array's bounds, values given to an object an expression gives,
 // through its default member (by Set too), elements of one array passed by reference
 // together, fields of a class holding Nothing, the bounds of an array declared with them,
-// which belong to its variable and not to copies of its array, VarType of an object with a
-// default member, the byte forms of the text functions, DateAdd by a number of intervals that
-// is not whole, and String of Null.
+// which belong to its variable (a parameter reaching it included) and not to copies of its
+// array, VarType of an object with a default member, the byte forms of the text functions,
+// DateAdd by a number of intervals that is not whole, and String of Null.
 #include "qxtest.h"
 
 #include "support/qtprinters.h"
@@ -473,6 +473,11 @@ TEST(QuillexVbRules, TwoElementsOfOneArrayPassedByReferenceStayTheCallersElement
             {"Sub Passa(x, y)\nScambia x, y\nEnd Sub\nSub Main()\na = Array(1, 2)\nPassa a(0), a(1)\n"
              "Scrivi Join(a, \"\")\nEnd Sub",
              "21"},
+            // The whole array passed with one of its elements: its elements, read and written
+            // through the parameter, are the caller's, the one the element's reference reaches too.
+            {"Sub Somma(p, v)\nFor k = 0 To 2\nv(k) = v(k) + p\nNext\np = p * 10\nScrivi v(1) & \" \" & p\n"
+             "End Sub\nSub Main()\na = Array(1, 2, 3)\nSomma a(1), a\nScrivi Join(a, \" \")\nEnd Sub",
+             "40 40|3 40 7"},
             // A copy taken before the call keeps its own values.
             {"Sub Main()\na = Array(1, 2)\nb = a\nScambia a(0), a(1)\nScrivi Join(a, \"\") & Join(b, \"\")\nEnd Sub",
              "2112"},
@@ -747,6 +752,48 @@ TEST(QuillexVbRules, StringOfANullIsNull)
         {"String(-1, \"a\")", "ERR 5"},
         {"String(2, \"\")", "ERR 5"},
     });
+}
+
+// A parameter reaching a variable declared with bounds (by reference, directly or through
+// another procedure's parameter), or code Execute runs on such a local, keeps them: ReDim fails with error 10, Erase empties the
+// elements. A parameter reaching a copy of such an array, or holding one by value, does not.
+TEST(QuillexVbRules, AParameterKeepsTheBoundsOfTheVariableItReaches)
+{
+    // The ReDim of P is on line 2 of every script.
+    const char *const kProcs = "Sub P(x)\nReDim x(9)\nEnd Sub\n"
+                               "Sub Passa(x)\nP x\nEnd Sub\n"
+                               "Sub Svuota(x)\nErase x\nEnd Sub\n"
+                               "Sub Copia(ByVal x)\nReDim x(9)\nScrivi UBound(x)\nEnd Sub\n"
+                               "Function F()\nDim r(2)\nr(0) = 7\nF = r\nEnd Function\n"
+                               "Class K\nPrivate m(3)\nProperty Get V\nV = m\nEnd Property\n"
+                               "Sub Dai()\nP m\nEnd Sub\n"
+                               "Sub DaiCopia()\nc = m\nP c\nScrivi UBound(c) & UBound(m)\nEnd Sub\nEnd Class\n";
+    checkRun({
+        {"Dim a(3)\nP a", "ERR 10@2"},
+        {"Dim a(3)\nb = a\nP b\nScrivi UBound(b) & UBound(a)", "93"},
+        {"Dim a(3)\nb = a\na(0) = 1\nP a", "ERR 10@2"},
+        {"Dim a(3)\nSub Main()\nb = a\nP a\nEnd Sub", "ERR 10@2"},
+        {"Sub Main()\nDim t(3)\nP t\nEnd Sub", "ERR 10@2"},
+        {"Sub Main()\nDim t(3)\nu = t\nt(0) = 1\nP u\nScrivi UBound(u) & UBound(t)\nEnd Sub", "93"},
+        {"c = F()\nP c\nScrivi UBound(c)", "9"},
+        {"Set o = New K\no.Dai", "ERR 10@2"},
+        {"Set o = New K\no.DaiCopia", "93"},
+        {"Set o = New K\nv = o.V\nP v\nScrivi UBound(v)", "9"},
+        {"Dim a(3)\nCopia a\nScrivi UBound(a)", "9|3"},
+        {"Dim a(3)\nPassa a", "ERR 10@2"},
+        {"Dim a(3)\nb = a\nPassa b\nScrivi UBound(b)", "9"},
+        {"Sub Main()\nDim t(3)\nPassa t\nEnd Sub", "ERR 10@2"},
+        {"Sub Main()\nDim t(3)\nb = t\nt(0) = 1\nOn Error Resume Next\nExecute \"ReDim t(5)\"\n"
+         "Scrivi Err.Number & UBound(t)\nEnd Sub",
+         "103"},
+        {"Dim a(3)\nb = a\na(1) = 5\nSvuota a\nScrivi UBound(a) & IsEmpty(a(1)) & UBound(b)", "3True3"},
+        {"Dim a(3)\na(1) = 5\nb = a\nSvuota b\nOn Error Resume Next\nn = UBound(b)\n"
+         "Scrivi Err.Number & UBound(a) & a(1)",
+         "935"},
+        // A procedure's declared array ends with it: the next call in the same place of the
+        // stack holds a dynamic array there.
+        {"Sub A()\nDim t(3)\nEnd Sub\nSub B()\nDim d\nd = Array(1)\nP d\nScrivi UBound(d)\nEnd Sub\nA\nB", "9"},
+    }, QString::fromUtf8(kProcs));
 }
 
 } // namespace vbscript_rules_test
