@@ -755,8 +755,9 @@ TEST(QuillexVbRules, StringOfANullIsNull)
 }
 
 // A parameter reaching a variable declared with bounds (by reference, directly or through
-// another procedure's parameter), or code Execute runs on such a local, keeps them: ReDim fails with error 10, Erase empties the
-// elements. A parameter reaching a copy of such an array, or holding one by value, does not.
+// another procedure's parameter), or code Execute runs on such a local, keeps them: ReDim
+// fails with error 10, Erase empties the elements. A parameter reaching a copy of such an
+// array, or holding one by value, does not.
 TEST(QuillexVbRules, AParameterKeepsTheBoundsOfTheVariableItReaches)
 {
     // The ReDim of P is on line 2 of every script.
