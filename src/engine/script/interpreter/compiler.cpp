@@ -1099,7 +1099,17 @@ void Compiler::stmt(Stmt &s)
             expr(read);
             put(Op::Pop, 0, 0, -1);
         }
-        varKindOf(counter, &kind, &index, s.name);
+        if (counter.kind == Binding::Unknown && !m_module) {
+            // A counter undeclared in the procedure is found when the loop starts, as any name
+            // unknown when the procedure was compiled: a module variable made since, else an
+            // implicit local. The loop works on it through a reference.
+            index = hidden();
+            kind = VarKind::Param;
+            put(Op::RefName, nameConst(s.name), implicitLocal(s.name), 1);
+            put(Op::StoreLocal, index, 0, -1);
+        } else {
+            varKindOf(counter, &kind, &index, s.name);
+        }
         const int h = hidden();
         hidden(); // step slot
         expr(*s.from);

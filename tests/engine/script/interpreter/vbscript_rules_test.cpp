@@ -1,15 +1,15 @@
-// Quillex against VBScript's own rules where scripts written for it rely on them: calls
-// without parentheses inside With, rounding of exact and near halves, number texts under the
-// Italian setting, names declared twice, the order of For Each over arrays of several
-// dimensions, Execute inside a procedure, the random number generator's sequence, undeclared
-// variables of a procedure, Double overflow, the end of objects held by locals, where On Error
-// Resume Next goes on, Exit Do inside While...Wend, undeclared loop counters under Option
-// Explicit, indices below an array's bounds, values given to an object an expression gives,
-// through its default member (by Set too), elements of one array passed by reference
-// together, fields of a class holding Nothing, the bounds of an array declared with them,
-// which belong to its variable (a parameter reaching it included) and not to copies of its
-// array, VarType of an object with a default member, the byte forms of the text functions,
-// DateAdd by a number of intervals that is not whole, and String of Null.
+// Quillex against VBScript's own rules where scripts written for it rely on them: calls without
+// parentheses inside With, rounding of exact and near halves, number texts under the Italian
+// setting, names declared twice, the order of For Each over arrays of several dimensions, Execute
+// inside a procedure, the random number generator's sequence, undeclared variables of a procedure,
+// Double overflow, the end of objects held by locals, where On Error Resume Next goes on, Exit Do
+// inside While...Wend, undeclared loop counters under Option Explicit and in procedures, indices
+// below an array's bounds, values given to an object an expression gives, through its default
+// member (by Set too), elements of one array passed by reference together, fields of a class
+// holding Nothing, the bounds of an array declared with them, which belong to its variable (a
+// parameter reaching it included) and not to copies of its array, VarType of an object with a
+// default member, the byte forms of the text functions, DateAdd by a number of intervals that is
+// not whole, and String of Null.
 #include "qxtest.h"
 
 #include "support/qtprinters.h"
@@ -365,6 +365,20 @@ TEST(QuillexVbRules, OptionExplicitAlsoCoversLoopCounters)
         {"Option Explicit\nDim i\nSub Main()\nFor i = 1 To 2\nNext\nScrivi i\nEnd Sub", "3"},
         {"Option Explicit\nSub Main()\nDim i\nFor i = 1 To 2\nNext\nScrivi i\nEnd Sub", "3"},
         {"Sub Main()\nFor i = 1 To 2\nNext\nScrivi i\nEnd Sub", "3"},
+    });
+}
+
+// A For counter a procedure does not declare is the module variable of its name when there is
+// one by the time the loop starts (as every other use of the name in the procedure), else an
+// implicit local of the call.
+TEST(QuillexVbRules, AnUndeclaredCounterOfAProcedureIsTheModuleVariableOfItsName)
+{
+    checkRun({
+        {"For i = 0 To 9\nNext\nSub S()\nFor i = 1 To 3\nt = t + i\nNext\nScrivi t & \" \" & i\nEnd Sub\nS\nScrivi i",
+         "6 4|4"},
+        {"For i = 0 To 9\nNext\nSub S()\nFor i = 5 To 1 Step -1\nIf i = 3 Then Exit For\nNext\nEnd Sub\nS\nScrivi i", "3"},
+        {"Sub S()\nFor i = 1 To 2\nNext\nEnd Sub\nExecuteGlobal \"Dim i\"\nS\nScrivi i", "3"},
+        {"Sub S()\nScrivi IsEmpty(k)\nFor k = 1 To 2\nNext\nScrivi k\nEnd Sub\nS\nS", "True|3|True|3"},
     });
 }
 
