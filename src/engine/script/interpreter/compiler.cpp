@@ -1197,6 +1197,7 @@ void Compiler::stmt(Stmt &s)
                     || m_p->kind == ProcKindRt::PropertySet));
         if (!ok)
             compileError(1039, s.line);
+        put(Op::ClearErr); // leaving a procedure by Exit clears Err, as Err.Clear does
         m_procExits.push_back(put(Op::Jump));
         return;
     }

@@ -9,7 +9,7 @@
 // together, fields of a class holding Nothing, the bounds of an array declared with them,
 // which belong to its variable and not to copies of its array, VarType of an object with a
 // default member, the byte forms of the text functions, DateAdd by a number of intervals that
-// is not whole, and String of Null.
+// is not whole, String of Null, and Err after Exit Sub and Exit Function.
 #include "qxtest.h"
 
 #include "support/qtprinters.h"
@@ -746,6 +746,23 @@ TEST(QuillexVbRules, StringOfANullIsNull)
         {"IsNull(String(-1, Null))", "Boolean:True"},
         {"String(-1, \"a\")", "ERR 5"},
         {"String(2, \"\")", "ERR 5"},
+    });
+}
+
+// Exit Sub and Exit Function clear Err as Err.Clear does; leaving a loop by Exit does not.
+TEST(QuillexVbRules, ExitSubAndExitFunctionClearErr)
+{
+    checkRun({
+        {"Sub S()\nExit Sub\nEnd Sub\nSub Main()\nOn Error Resume Next\nx = 1 / 0\nS\nScrivi Err.Number\nEnd Sub", "0"},
+        {"Function F()\nOn Error Resume Next\nx = 1 / 0\nF = Err.Number\nExit Function\nEnd Function\n"
+         "Sub Main()\nScrivi F() & \" \" & Err.Number\nEnd Sub",
+         "11 0"},
+        {"Sub S()\nOn Error Resume Next\nErr.Raise vbObjectError + 7\nScrivi Err.Number\nIf Err Then Exit Sub\n"
+         "Scrivi \"no\"\nEnd Sub\nSub Main()\nS\nScrivi Err.Number\nEnd Sub",
+         "-2147221497|0"},
+        {"Sub Main()\nOn Error Resume Next\nx = 1 / 0\nDo\nExit Do\nLoop\nFor i = 1 To 2\nExit For\nNext\n"
+         "Scrivi Err.Number\nEnd Sub",
+         "11"},
     });
 }
 
