@@ -975,6 +975,7 @@ void Compiler::stmt(Stmt &s)
             put(Op::CheckObject);
         else if (value.kind == ExprKind::Name || value.kind == ExprKind::Call
                  || value.kind == ExprKind::Member || value.kind == ExprKind::Paren
+                 || value.kind == ExprKind::New || value.kind == ExprKind::Me
                  || (value.kind == ExprKind::Literal && value.lit.isObject())) // x = Nothing
             put(Op::Deref);
         storeTo(target, s.isSet, s.line);

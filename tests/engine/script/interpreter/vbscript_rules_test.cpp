@@ -9,7 +9,8 @@
 // together, fields of a class holding Nothing, the bounds of an array declared with them,
 // which belong to its variable and not to copies of its array, VarType of an object with a
 // default member, the byte forms of the text functions, DateAdd by a number of intervals that
-// is not whole, String of Null, and Err after Exit Sub and Exit Function.
+// is not whole, String of Null, Err after Exit Sub and Exit Function, and an object given to a
+// variable without Set.
 #include "qxtest.h"
 
 #include "support/qtprinters.h"
@@ -764,6 +765,26 @@ TEST(QuillexVbRules, ExitSubAndExitFunctionClearErr)
          "Scrivi Err.Number\nEnd Sub",
          "11"},
     });
+}
+
+// x = o takes the value of o's default member, and fails with error 438 when there is none:
+// also when the object is made by New or is Me, and when x is a function's result.
+TEST(QuillexVbRules, AnObjectGivenWithoutSetGivesItsDefaultValue)
+{
+    checkRun(
+        {
+            {"Sub Main()\nx = New C\nEnd Sub", "ERR 438@12"},
+            {"x = New C", "ERR 438@11"},
+            {"Sub Main()\nDim x\nx = New D\nScrivi TypeName(x) & x\nEnd Sub", "Integer42"},
+            {"Dim a(1)\na(0) = New D\nScrivi TypeName(a(0))", "Integer"},
+            {"Function F()\nF = New C\nEnd Function\nSub Main()\nOn Error Resume Next\nSet y = F()\n"
+             "Scrivi Err.Number & TypeName(y)\nEnd Sub",
+             "438Empty"},
+            {"Sub Main()\nSet o = New C\nSet y = o.Io()\nEnd Sub", "ERR 438@3"},
+            {"Sub Main()\nSet o = New C\nSet y = o\nScrivi TypeName(y) & (y Is o)\nEnd Sub", "CTrue"},
+        },
+        QStringLiteral("Class C\nFunction Io()\nIo = Me\nEnd Function\nEnd Class\n"
+                       "Class D\nPublic Default Property Get V\nV = 42\nEnd Property\nEnd Class\n"));
 }
 
 } // namespace vbscript_rules_test
