@@ -1198,7 +1198,9 @@ void Compiler::stmt(Stmt &s)
                     || m_p->kind == ProcKindRt::PropertySet));
         if (!ok)
             compileError(1039, s.line);
-        put(Op::ClearErr); // leaving a procedure by Exit clears Err, as Err.Clear does
+        // Leaving a procedure by Exit calls Err.Clear.
+        put(Op::CallBuiltin, findBuiltin(QStringLiteral("err")), 0, 1);
+        put(Op::CallMember, nameConst(QStringLiteral("clear")), kDiscard, -1);
         m_procExits.push_back(put(Op::Jump));
         return;
     }

@@ -22,7 +22,7 @@ const char *const kOpNames[] = {
     "CallProc", "CallHost", "CallBuiltin", "CallName", "CallMethod", "CallMember", "Index",
     "IndexLocal", "IndexGlobal", "StoreIndex", "StoreIndexLocal", "StoreMember", "StoreNameIndex", "StoreDefault",
     "NewObject",
-    "NewArray", "ReDim", "Erase", "OnErrorResumeNext", "OnErrorGoto0", "ClearErr", "Return",
+    "NewArray", "ReDim", "Erase", "OnErrorResumeNext", "OnErrorGoto0", "Return",
 };
 static_assert(sizeof(kOpNames) / sizeof(kOpNames[0]) == std::size_t(Op::Count), "ORDER OP");
 } // namespace

@@ -94,7 +94,6 @@ enum class Op : std::uint16_t {
     Erase,        // a: FixedBounds; [ref]
     OnErrorResumeNext,
     OnErrorGoto0,
-    ClearErr,     // Exit Sub, Exit Function, Exit Property
     Return,
     Count
 };

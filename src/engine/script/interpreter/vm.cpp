@@ -480,7 +480,7 @@ Value Runtime::run(Frame &entry, Instr *start)
         &&L_CallMember, &&L_Index, &&L_IndexLocal, &&L_IndexGlobal, &&L_StoreIndex,
         &&L_StoreIndexLocal, &&L_StoreMember, &&L_StoreNameIndex, &&L_StoreDefault, &&L_NewObject, &&L_NewArray,
         &&L_ReDim, &&L_Erase,
-        &&L_OnErrorResumeNext, &&L_OnErrorGoto0, &&L_ClearErr, &&L_Return, &&L_Count,
+        &&L_OnErrorResumeNext, &&L_OnErrorGoto0, &&L_Return, &&L_Count,
     };
     static_assert(sizeof kLabels / sizeof kLabels[0] == size_t(Op::Count) + 1);
 #endif
@@ -1326,9 +1326,6 @@ Value Runtime::run(Frame &entry, Instr *start)
             break;
         QX_CASE(OnErrorGoto0)
             fp->resumeNext = false;
-            m_err = ErrState();
-            break;
-        QX_CASE(ClearErr)
             m_err = ErrState();
             break;
         QX_CASE(Return) {
