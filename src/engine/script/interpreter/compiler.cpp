@@ -202,6 +202,21 @@ private:
         if (discard)
             put(Op::Pop, 0, 0, -1);
     }
+    // Err.Clear, as leaving a procedure by Exit does.
+    void clearErr()
+    {
+        put(Op::CallBuiltin, findBuiltin(QStringLiteral("err")), 0, 1);
+        put(Op::CallMember, nameConst(QStringLiteral("clear")), kDiscard, -1);
+    }
+    // Drops the value a statement was to store and raises error `number` when the statement
+    // runs: the script runs up to it, and On Error Resume Next goes on after it.
+    void raiseOnRun(int number)
+    {
+        put(Op::Pop, 0, 0, -1);
+        put(Op::CallBuiltin, findBuiltin(QStringLiteral("err")), 0, 1);
+        put(Op::PushInt, number, 0, 1);
+        put(Op::CallMember, nameConst(QStringLiteral("raise")), 1 | kDiscard, -2);
+    }
 
     // Names
     Binding resolve(const QString &name);
@@ -812,10 +827,12 @@ void Compiler::storeTo(Expr &target, bool isSet, int line)
             return;
         }
         case Binding::Global: {
+            // A constant, a procedure or a class named as the target.
             const Global &g = m_rt.m_globals[b.index];
             if (g.kind != GlobalKind::Variable)
-                compileError(ErrIllegalAssign, line);
-            put(g.declared ? Op::StoreGlobal : Op::StoreGlobalChecked, b.index, 0, -1);
+                raiseOnRun(ErrIllegalAssign);
+            else
+                put(g.declared ? Op::StoreGlobal : Op::StoreGlobalChecked, b.index, 0, -1);
             return;
         }
         case Binding::Unknown:
@@ -825,7 +842,7 @@ void Compiler::storeTo(Expr &target, bool isSet, int line)
                 put(Op::StoreName, nameConst(target.name), implicitLocal(target.name), -1);
             }
             return;
-        default: compileError(ErrIllegalAssign, line);
+        default: raiseOnRun(ErrIllegalAssign); return;
         }
     }
     if (target.kind == ExprKind::Member) {
@@ -1198,9 +1215,7 @@ void Compiler::stmt(Stmt &s)
                     || m_p->kind == ProcKindRt::PropertySet));
         if (!ok)
             compileError(1039, s.line);
-        // Leaving a procedure by Exit calls Err.Clear.
-        put(Op::CallBuiltin, findBuiltin(QStringLiteral("err")), 0, 1);
-        put(Op::CallMember, nameConst(QStringLiteral("clear")), kDiscard, -1);
+        clearErr();
         m_procExits.push_back(put(Op::Jump));
         return;
     }

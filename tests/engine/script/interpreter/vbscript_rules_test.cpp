@@ -9,8 +9,8 @@
 // together, fields of a class holding Nothing, the bounds of an array declared with them,
 // which belong to its variable and not to copies of its array, VarType of an object with a
 // default member, the byte forms of the text functions, DateAdd by a number of intervals that
-// is not whole, String of Null, Err after Exit Sub and Exit Function, and an object given to a
-// variable without Set.
+// is not whole, String of Null, Err after Exit Sub and Exit Function, an object given to a
+// variable without Set, and values given to constants.
 #include "qxtest.h"
 
 #include "support/qtprinters.h"
@@ -785,6 +785,20 @@ TEST(QuillexVbRules, AnObjectGivenWithoutSetGivesItsDefaultValue)
         },
         QStringLiteral("Class C\nFunction Io()\nIo = Me\nEnd Function\nEnd Class\n"
                        "Class D\nPublic Default Property Get V\nV = 42\nEnd Property\nEnd Class\n"));
+}
+
+// A value given to a constant is error 501 when the statement runs, not when the script is
+// read: the statements before it run, and On Error Resume Next goes on after it.
+TEST(QuillexVbRules, AValueGivenToAConstantFailsWhenTheStatementRuns)
+{
+    checkRun({
+        {"Const K = 5\nSub Main()\nScrivi \"prima\"\nK = 6\nEnd Sub", "prima|ERR 501@4"},
+        {"Const K = 5\nSub Main()\nOn Error Resume Next\nK = 6\nScrivi Err.Number & \" \" & K\nEnd Sub", "501 5"},
+        {"Sub Main()\nConst L = 1\nOn Error Resume Next\nL = 2\nScrivi Err.Number & \" \" & L\nEnd Sub", "501 1"},
+        {"Const K = 5\nSub Main()\nSet K = Nothing\nEnd Sub", "ERR 501@3"},
+        {"Sub Main()\nvbCrLf = 1\nEnd Sub", "ERR 501@2"},
+        {"Const K = 5\nIf False Then K = 6\nScrivi K", "5"},
+    });
 }
 
 } // namespace vbscript_rules_test
