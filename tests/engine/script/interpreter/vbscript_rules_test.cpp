@@ -10,7 +10,7 @@
 // which belong to its variable and not to copies of its array, VarType of an object with a
 // default member, the byte forms of the text functions, DateAdd by a number of intervals that
 // is not whole, String of Null, Err after Exit Sub and Exit Function, an object given to a
-// variable without Set, and values given to constants.
+// variable without Set, values given to constants, and the help Err.Raise gives.
 #include "qxtest.h"
 
 #include "support/qtprinters.h"
@@ -764,6 +764,23 @@ TEST(QuillexVbRules, ExitSubAndExitFunctionClearErr)
         {"Sub Main()\nOn Error Resume Next\nx = 1 / 0\nDo\nExit Do\nLoop\nFor i = 1 To 2\nExit For\nNext\n"
          "Scrivi Err.Number\nEnd Sub",
          "11"},
+    });
+}
+
+// Err.Raise sets all five properties; Err.Clear, and On Error Resume Next, clear all five.
+TEST(QuillexVbRules, ErrRaiseGivesItsHelpAndErrClearTakesItAway)
+{
+    checkRun({
+        {"On Error Resume Next\nErr.Raise 1000, \"s\", \"d\", \"aiuto.hlp\", 42\n"
+         "Scrivi Err.Number & Err.Source & Err.Description & Err.HelpFile & Err.HelpContext",
+         "1000sdaiuto.hlp42"},
+        {"On Error Resume Next\nErr.Raise 1000, \"s\", \"d\", \"aiuto.hlp\", 42\nErr.Clear\n"
+         "Scrivi \"[\" & Err.Source & Err.HelpFile & Err.HelpContext & \"]\"",
+         "[0]"},
+        {"Err.HelpFile = \"a.hlp\"\nErr.HelpContext = 3\nScrivi Err.HelpFile & Err.HelpContext\nOn Error Resume Next\n"
+         "Scrivi \"[\" & Err.HelpFile & Err.HelpContext & \"]\"",
+         "a.hlp3|[0]"},
+        {"On Error Resume Next\nErr.Raise 1, \"s\", \"d\", \"h\", 2, 3\nScrivi Err.Number", "450"},
     });
 }
 
