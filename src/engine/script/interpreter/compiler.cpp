@@ -202,6 +202,21 @@ private:
         if (discard)
             put(Op::Pop, 0, 0, -1);
     }
+    // Err.Clear, as leaving a procedure by Exit does.
+    void clearErr()
+    {
+        put(Op::CallBuiltin, findBuiltin(QStringLiteral("err")), 0, 1);
+        put(Op::CallMember, nameConst(QStringLiteral("clear")), kDiscard, -1);
+    }
+    // Drops the value a statement was to store and raises error `number` when the statement
+    // runs: the script runs up to it, and On Error Resume Next goes on after it.
+    void raiseOnRun(int number)
+    {
+        put(Op::Pop, 0, 0, -1);
+        put(Op::CallBuiltin, findBuiltin(QStringLiteral("err")), 0, 1);
+        put(Op::PushInt, number, 0, 1);
+        put(Op::CallMember, nameConst(QStringLiteral("raise")), 1 | kDiscard, -2);
+    }
 
     // Names
     Binding resolve(const QString &name);
@@ -809,10 +824,12 @@ void Compiler::storeTo(Expr &target, bool isSet, int line)
             return;
         }
         case Binding::Global: {
+            // A constant, a procedure or a class named as the target.
             const Global &g = m_rt.m_globals[b.index];
             if (g.kind != GlobalKind::Variable)
-                compileError(ErrIllegalAssign, line);
-            put(g.declared ? Op::StoreGlobal : Op::StoreGlobalChecked, b.index, 0, -1);
+                raiseOnRun(ErrIllegalAssign);
+            else
+                put(g.declared ? Op::StoreGlobal : Op::StoreGlobalChecked, b.index, 0, -1);
             return;
         }
         case Binding::Unknown:
@@ -822,7 +839,7 @@ void Compiler::storeTo(Expr &target, bool isSet, int line)
                 put(Op::StoreName, nameConst(target.name), implicitLocal(target.name), -1);
             }
             return;
-        default: compileError(ErrIllegalAssign, line);
+        default: raiseOnRun(ErrIllegalAssign); return;
         }
     }
     if (target.kind == ExprKind::Member) {
@@ -972,6 +989,7 @@ void Compiler::stmt(Stmt &s)
             put(Op::CheckObject);
         else if (value.kind == ExprKind::Name || value.kind == ExprKind::Call
                  || value.kind == ExprKind::Member || value.kind == ExprKind::Paren
+                 || value.kind == ExprKind::New || value.kind == ExprKind::Me
                  || (value.kind == ExprKind::Literal && value.lit.isObject())) // x = Nothing
             put(Op::Deref);
         storeTo(target, s.isSet, s.line);
@@ -1204,6 +1222,7 @@ void Compiler::stmt(Stmt &s)
                     || m_p->kind == ProcKindRt::PropertySet));
         if (!ok)
             compileError(1039, s.line);
+        clearErr();
         m_procExits.push_back(put(Op::Jump));
         return;
     }

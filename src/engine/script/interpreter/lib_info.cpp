@@ -30,10 +30,10 @@ public:
         case 0: return Value::lng(e.number);
         case 1: return Value::string(e.description);
         case 2: return Value::string(e.source);
-        case 3: return Value::string(m_helpFile);
-        case 4: return Value::lng(m_helpContext);
+        case 3: return Value::string(e.helpFile);
+        case 4: return Value::lng(e.helpContext);
         case 5: {
-            if (args.size() < 1 || args.missing(0))
+            if (args.size() < 1 || args.size() > 5 || args.missing(0))
                 raiseError(ErrWrongArgCount);
             const std::int32_t num = toLong(args[0]);
             if (num == 0 || num > 65535 || num < std::numeric_limits<std::int32_t>::min() + 1)
@@ -42,6 +42,10 @@ public:
             err.number = num;
             err.source = !args.missing(1) ? toString(args[1]) : QStringLiteral("Errore di run-time di Quillex");
             err.description = !args.missing(2) ? toString(args[2]) : errorDescription(num);
+            // The help given, or none: the engine has no help file of its own.
+            const QString helpFile = !args.missing(3) ? toString(args[3]) : QString();
+            e.helpContext = !args.missing(4) ? toLong(args[4]) : 0;
+            e.helpFile = helpFile;
             throw err;
         }
         case 6: e = ErrState(); return Value();
@@ -55,16 +59,14 @@ public:
         case 0: e.number = toLong(value); break;
         case 1: e.description = toString(value); break;
         case 2: e.source = toString(value); break;
-        case 3: m_helpFile = toString(value); break;
-        case 4: m_helpContext = toLong(value); break;
+        case 3: e.helpFile = toString(value); break;
+        case 4: e.helpContext = toLong(value); break;
         default: raiseError(ErrNoSuchMember);
         }
     }
 
 private:
     Runtime &m_rt;
-    QString m_helpFile;
-    std::int32_t m_helpContext = 0;
 };
 
 // A procedure reference from GetRef: calling the object calls the procedure.

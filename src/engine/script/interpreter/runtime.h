@@ -164,6 +164,8 @@ struct ErrState {
     int number = 0;
     QString description;
     QString source;
+    QString helpFile;
+    std::int32_t helpContext = 0;
 };
 
 using BuiltinFn = Value (*)(Runtime &rt, Value *args, int argc);

@@ -9,7 +9,8 @@
 // holding Nothing, the bounds of an array declared with them, which belong to its variable (a
 // parameter reaching it included) and not to copies of its array, VarType of an object with a
 // default member, the byte forms of the text functions, DateAdd by a number of intervals that is
-// not whole, and String of Null.
+// not whole, String of Null, Err after Exit Sub and Exit Function, an object given to a variable
+// without Set, values given to constants, and the help Err.Raise gives.
 #include "qxtest.h"
 
 #include "support/qtprinters.h"
@@ -809,6 +810,74 @@ TEST(QuillexVbRules, AParameterKeepsTheBoundsOfTheVariableItReaches)
         // stack holds a dynamic array there.
         {"Sub A()\nDim t(3)\nEnd Sub\nSub B()\nDim d\nd = Array(1)\nP d\nScrivi UBound(d)\nEnd Sub\nA\nB", "9"},
     }, QString::fromUtf8(kProcs));
+}
+
+// Exit Sub and Exit Function clear Err as Err.Clear does; leaving a loop by Exit does not.
+TEST(QuillexVbRules, ExitSubAndExitFunctionClearErr)
+{
+    checkRun({
+        {"Sub S()\nExit Sub\nEnd Sub\nSub Main()\nOn Error Resume Next\nx = 1 / 0\nS\nScrivi Err.Number\nEnd Sub", "0"},
+        {"Function F()\nOn Error Resume Next\nx = 1 / 0\nF = Err.Number\nExit Function\nEnd Function\n"
+         "Sub Main()\nScrivi F() & \" \" & Err.Number\nEnd Sub",
+         "11 0"},
+        {"Sub S()\nOn Error Resume Next\nErr.Raise vbObjectError + 7\nScrivi Err.Number\nIf Err Then Exit Sub\n"
+         "Scrivi \"no\"\nEnd Sub\nSub Main()\nS\nScrivi Err.Number\nEnd Sub",
+         "-2147221497|0"},
+        {"Sub Main()\nOn Error Resume Next\nx = 1 / 0\nDo\nExit Do\nLoop\nFor i = 1 To 2\nExit For\nNext\n"
+         "Scrivi Err.Number\nEnd Sub",
+         "11"},
+    });
+}
+
+// Err.Raise sets all five properties; Err.Clear, and On Error Resume Next, clear all five.
+TEST(QuillexVbRules, ErrRaiseGivesItsHelpAndErrClearTakesItAway)
+{
+    checkRun({
+        {"On Error Resume Next\nErr.Raise 1000, \"s\", \"d\", \"aiuto.hlp\", 42\n"
+         "Scrivi Err.Number & Err.Source & Err.Description & Err.HelpFile & Err.HelpContext",
+         "1000sdaiuto.hlp42"},
+        {"On Error Resume Next\nErr.Raise 1000, \"s\", \"d\", \"aiuto.hlp\", 42\nErr.Clear\n"
+         "Scrivi \"[\" & Err.Source & Err.HelpFile & Err.HelpContext & \"]\"",
+         "[0]"},
+        {"Err.HelpFile = \"a.hlp\"\nErr.HelpContext = 3\nScrivi Err.HelpFile & Err.HelpContext\nOn Error Resume Next\n"
+         "Scrivi \"[\" & Err.HelpFile & Err.HelpContext & \"]\"",
+         "a.hlp3|[0]"},
+        {"On Error Resume Next\nErr.Raise 1, \"s\", \"d\", \"h\", 2, 3\nScrivi Err.Number", "450"},
+    });
+}
+
+// x = o takes the value of o's default member, and fails with error 438 when there is none:
+// also when the object is made by New or is Me, and when x is a function's result.
+TEST(QuillexVbRules, AnObjectGivenWithoutSetGivesItsDefaultValue)
+{
+    checkRun(
+        {
+            {"Sub Main()\nx = New C\nEnd Sub", "ERR 438@12"},
+            {"x = New C", "ERR 438@11"},
+            {"Sub Main()\nDim x\nx = New D\nScrivi TypeName(x) & x\nEnd Sub", "Integer42"},
+            {"Dim a(1)\na(0) = New D\nScrivi TypeName(a(0))", "Integer"},
+            {"Function F()\nF = New C\nEnd Function\nSub Main()\nOn Error Resume Next\nSet y = F()\n"
+             "Scrivi Err.Number & TypeName(y)\nEnd Sub",
+             "438Empty"},
+            {"Sub Main()\nSet o = New C\nSet y = o.Io()\nEnd Sub", "ERR 438@3"},
+            {"Sub Main()\nSet o = New C\nSet y = o\nScrivi TypeName(y) & (y Is o)\nEnd Sub", "CTrue"},
+        },
+        QStringLiteral("Class C\nFunction Io()\nIo = Me\nEnd Function\nEnd Class\n"
+                       "Class D\nPublic Default Property Get V\nV = 42\nEnd Property\nEnd Class\n"));
+}
+
+// A value given to a constant is error 501 when the statement runs, not when the script is
+// read: the statements before it run, and On Error Resume Next goes on after it.
+TEST(QuillexVbRules, AValueGivenToAConstantFailsWhenTheStatementRuns)
+{
+    checkRun({
+        {"Const K = 5\nSub Main()\nScrivi \"prima\"\nK = 6\nEnd Sub", "prima|ERR 501@4"},
+        {"Const K = 5\nSub Main()\nOn Error Resume Next\nK = 6\nScrivi Err.Number & \" \" & K\nEnd Sub", "501 5"},
+        {"Sub Main()\nConst L = 1\nOn Error Resume Next\nL = 2\nScrivi Err.Number & \" \" & L\nEnd Sub", "501 1"},
+        {"Const K = 5\nSub Main()\nSet K = Nothing\nEnd Sub", "ERR 501@3"},
+        {"Sub Main()\nvbCrLf = 1\nEnd Sub", "ERR 501@2"},
+        {"Const K = 5\nIf False Then K = 6\nScrivi K", "5"},
+    });
 }
 
 } // namespace vbscript_rules_test
