@@ -569,6 +569,8 @@ void Compiler::call(Expr &e, bool discard)
             default: break;
             }
             loadName(e, b);
+            if (discard && isVariable(b)) // a statement of its own: called as v() is
+                put(Op::Index, kIndexCall, 0, 0);
             popIf(discard);
             return;
         }
@@ -586,6 +588,12 @@ void Compiler::call(Expr &e, bool discard)
     Expr &callee = *e.a;
     if (callee.kind == ExprKind::Name) {
         const Binding b = resolve(callee.name);
+        if (argc == 0 && isVariable(b) && b.kind != Binding::Result) {
+            loadName(callee, b);
+            put(Op::Index, kIndexCall, 0, 0);
+            popIf(discard);
+            return;
+        }
         switch (b.kind) {
         case Binding::Method: {
             const ClassInfo::Member &m = m_cls->members[b.index];
@@ -651,7 +659,7 @@ void Compiler::call(Expr &e, bool discard)
     }
     expr(callee);
     args(e.args, false, nullptr);
-    put(Op::Index, 0, argc, -argc);
+    put(Op::Index, kIndexCall, argc, -argc);
     popIf(discard);
 }
 

@@ -9,7 +9,7 @@
 // holding Nothing, the bounds of an array declared with them, which belong to its variable (a
 // parameter reaching it included) and not to copies of its array, VarType of an object with a
 // default member, the byte forms of the text functions, DateAdd by a number of intervals that is
-// not whole, and String of Null.
+// not whole, String of Null, and procedure references called with no arguments.
 #include "qxtest.h"
 
 #include "support/qtprinters.h"
@@ -809,6 +809,26 @@ TEST(QuillexVbRules, AParameterKeepsTheBoundsOfTheVariableItReaches)
         // stack holds a dynamic array there.
         {"Sub A()\nDim t(3)\nEnd Sub\nSub B()\nDim d\nd = Array(1)\nP d\nScrivi UBound(d)\nEnd Sub\nA\nB", "9"},
     }, QString::fromUtf8(kProcs));
+}
+
+// A variable holding a GetRef reference, called with no arguments (r(), Call r(), or r alone
+// as a statement), calls its procedure, wherever the variable lives.
+TEST(QuillexVbRules, AProcedureReferenceCalledWithNoArgumentsRunsItsProcedure)
+{
+    const QString prelude = QStringLiteral(
+        "Dim n\nSub Conta()\nn = n + 1\nEnd Sub\n"
+        "Function Nuova()\nSet Nuova = New Scatola\nEnd Function\n"
+        "Class Scatola\nPrivate r\nSub Tieni(x)\nSet r = x\nEnd Sub\nSub Usa()\nr\nr()\nCall r()\nEnd Sub\nEnd Class\n");
+    checkRun(
+        {
+            {"Set s = GetRef(\"Conta\")\ns\ns()\nCall s\nCall s()\nScrivi n", "4"},
+            {"Sub Main()\nDim s\nSet s = GetRef(\"Conta\")\ns\ns()\nCall s()\nScrivi n\nEnd Sub", "3"},
+            {"Sub Main()\nSet s = GetRef(\"Conta\")\ns\ns()\nScrivi n\nEnd Sub", "2"},
+            {"Sub Main()\nSet b = New Scatola\nb.Tieni GetRef(\"Conta\")\nb.Usa\nScrivi n\nEnd Sub", "3"},
+            {"Sub Main()\nDim s\nSet s = GetRef(\"Conta\")\nExecute \"s()\"\nScrivi n\nEnd Sub", "1"},
+            {"Set f = GetRef(\"Nuova\")\nSet o = f()\nScrivi TypeName(o)", "Scatola"},
+        },
+        prelude);
 }
 
 } // namespace vbscript_rules_test
