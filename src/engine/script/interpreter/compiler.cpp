@@ -588,9 +588,13 @@ void Compiler::call(Expr &e, bool discard)
     Expr &callee = *e.a;
     if (callee.kind == ExprKind::Name) {
         const Binding b = resolve(callee.name);
-        if (argc == 0 && isVariable(b) && b.kind != Binding::Result) {
+        // A variable called: with no arguments its object's default member runs; a statement
+        // (only an object's member can be called there, not an array indexed) passes its
+        // arguments by reference, as to a procedure.
+        if (isVariable(b) && b.kind != Binding::Result && (argc == 0 || discard)) {
             loadName(callee, b);
-            put(Op::Index, kIndexCall, 0, 0);
+            args(e.args, true, nullptr);
+            put(Op::Index, kIndexCall, argc, -argc);
             popIf(discard);
             return;
         }

@@ -1168,6 +1168,8 @@ Value Runtime::run(Frame &entry, Instr *start)
             Value *args = sp - n;
             Value r = in->a == kIndexCall ? callValue(*this, args[-1], args, n) : indexValue(*this, args[-1], args, n);
             clearDownTo(sp, args);
+            if (m_pins.size() > fp->pinBase) // elements passed by reference
+                unpinFrom(*fp, args);
             args[-1] = std::move(r);
             break;
         }
