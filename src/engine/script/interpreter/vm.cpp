@@ -351,7 +351,7 @@ Value indexValue(Runtime &rt, const Value &holderIn, Value *args, int argc)
 // A variable called (v(), or v alone as a statement): as indexValue, but with no arguments an
 // object with a default member runs it (a GetRef reference calls its procedure). Nothing, or
 // an object without a default member, is left as it is.
-static Value callValue(Runtime &rt, const Value &holderIn, Value *args, int argc)
+[[gnu::noinline]] static Value callValue(Runtime &rt, const Value &holderIn, Value *args, int argc)
 {
     const Value &holder = holderIn.deref();
     Object *o = holder.isObject() ? holder.rawObject() : nullptr;
