@@ -584,6 +584,8 @@ void Compiler::call(Expr &e, bool discard)
             default: break;
             }
             loadName(e, b);
+            if (discard && isVariable(b)) // a statement of its own: called as v() is
+                put(Op::Index, kIndexCall, 0, 0);
             popIf(discard);
             return;
         }
@@ -601,6 +603,16 @@ void Compiler::call(Expr &e, bool discard)
     Expr &callee = *e.a;
     if (callee.kind == ExprKind::Name) {
         const Binding b = resolve(callee.name);
+        // A variable called: with no arguments its object's default member runs; a statement
+        // (only an object's member can be called there, not an array indexed) passes its
+        // arguments by reference, as to a procedure.
+        if (isVariable(b) && b.kind != Binding::Result && (argc == 0 || discard)) {
+            loadName(callee, b);
+            args(e.args, true, nullptr);
+            put(Op::Index, kIndexCall, argc, -argc);
+            popIf(discard);
+            return;
+        }
         switch (b.kind) {
         case Binding::Method: {
             const ClassInfo::Member &m = m_cls->members[b.index];
@@ -666,7 +678,7 @@ void Compiler::call(Expr &e, bool discard)
     }
     expr(callee);
     args(e.args, false, nullptr);
-    put(Op::Index, 0, argc, -argc);
+    put(Op::Index, kIndexCall, argc, -argc);
     popIf(discard);
 }
 

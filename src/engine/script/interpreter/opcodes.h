@@ -80,7 +80,7 @@ enum class Op : std::uint16_t {
     CallName,     // a: name constant (late-bound)
     CallMethod,   // a: method index in Me's class (name constant in Extra a)
     CallMember,   // a: name constant; [obj args..]
-    Index,        // [value args..]: array element, default member, or a call
+    Index,        // [value args..]: array element, default member, or a call; a: kIndexCall
     IndexLocal,   // a: slot of a local or a parameter (follows a reference)
     IndexGlobal,  // a: global
     StoreIndex,   // b: index count | kSetFlag; [value ref idx..]
@@ -102,6 +102,9 @@ constexpr std::uint16_t kDiscard = 0x8000;  // call result not wanted
 constexpr std::uint16_t kSetFlag = 0x8000;  // StoreMember, StoreIndex.. through Set
 constexpr std::uint16_t kPreserve = 0x8000; // ReDim Preserve
 constexpr std::uint16_t kCountMask = 0x7FFF;
+// Index on a value written as a call (v(), or v alone as a statement): with no arguments an
+// object runs its default member instead of being read as it is.
+constexpr std::int32_t kIndexCall = 1;
 
 // Whether the variable a ReDim or Erase works on was declared with bounds (Dim a(5)): such an
 // array keeps its bounds. The bounds belong to the declared variable, not to copies of its

@@ -348,6 +348,19 @@ Value indexValue(Runtime &rt, const Value &holderIn, Value *args, int argc)
     raiseError(ErrTypeMismatch);
 }
 
+// A variable called (v(), or v alone as a statement): as indexValue, but with no arguments an
+// object with a default member runs it (a GetRef reference calls its procedure). Nothing, or
+// an object without a default member, is left as it is.
+[[gnu::noinline]] static Value callValue(Runtime &rt, const Value &holderIn, Value *args, int argc)
+{
+    const Value &holder = holderIn.deref();
+    Object *o = holder.isObject() ? holder.rawObject() : nullptr;
+    if (argc != 0 || !o || o->defaultMember() == Object::kNoMember)
+        return indexValue(rt, holder, args, argc);
+    const Value keep = holder; // the call may give the variable another value
+    return o->invoke(o->defaultMember(), CallArgs{});
+}
+
 void assignDefault(const Value &holder, const CallArgs &args, const Value &value, bool isSet)
 {
     Object *o = nullptr;
@@ -1118,7 +1131,7 @@ Value Runtime::run(Frame &entry, Instr *start)
                     const int slot = implicitSlot(p, name);
                     if (slot < 0)
                         raiseUndefinedCall(name);
-                    result = indexValue(*this, base[slot], args, argc);
+                    result = callValue(*this, base[slot], args, argc);
                     break;
                 }
                 // A name keeps its global slot: a procedure found is called through its slot
@@ -1153,8 +1166,10 @@ Value Runtime::run(Frame &entry, Instr *start)
         QX_CASE(Index) {
             const int n = in->b;
             Value *args = sp - n;
-            Value r = indexValue(*this, args[-1], args, n);
+            Value r = in->a == kIndexCall ? callValue(*this, args[-1], args, n) : indexValue(*this, args[-1], args, n);
             clearDownTo(sp, args);
+            if (m_pins.size() > fp->pinBase) // elements passed by reference
+                unpinFrom(*fp, args);
             args[-1] = std::move(r);
             break;
         }

@@ -10,7 +10,8 @@
 // parameter reaching it included) and not to copies of its array, VarType of an object with a
 // default member, the byte forms of the text functions, DateAdd by a number of intervals that is
 // not whole, String of Null, Err after Exit Sub and Exit Function, an object given to a variable
-// without Set, values given to constants, and the help Err.Raise gives.
+// without Set, values given to constants, the help Err.Raise gives, and procedure references
+// called with no arguments or as statements.
 #include "qxtest.h"
 
 #include "support/qtprinters.h"
@@ -878,6 +879,48 @@ TEST(QuillexVbRules, AValueGivenToAConstantFailsWhenTheStatementRuns)
         {"Sub Main()\nvbCrLf = 1\nEnd Sub", "ERR 501@2"},
         {"Const K = 5\nIf False Then K = 6\nScrivi K", "5"},
     });
+}
+
+// A variable holding a GetRef reference, called with no arguments (r(), Call r(), or r alone
+// as a statement), calls its procedure, wherever the variable lives.
+TEST(QuillexVbRules, AProcedureReferenceCalledWithNoArgumentsRunsItsProcedure)
+{
+    const QString prelude = QStringLiteral(
+        "Dim n\nSub Conta()\nn = n + 1\nEnd Sub\n"
+        "Function Nuova()\nSet Nuova = New Scatola\nEnd Function\n"
+        "Class Scatola\nPrivate r\nSub Tieni(x)\nSet r = x\nEnd Sub\nSub Usa()\nr\nr()\nCall r()\nEnd Sub\nEnd Class\n");
+    checkRun(
+        {
+            {"Set s = GetRef(\"Conta\")\ns\ns()\nCall s\nCall s()\nScrivi n", "4"},
+            {"Sub Main()\nDim s\nSet s = GetRef(\"Conta\")\ns\ns()\nCall s()\nScrivi n\nEnd Sub", "3"},
+            {"Sub Main()\nSet s = GetRef(\"Conta\")\ns\ns()\nScrivi n\nEnd Sub", "2"},
+            {"Sub Main()\nSet b = New Scatola\nb.Tieni GetRef(\"Conta\")\nb.Usa\nScrivi n\nEnd Sub", "3"},
+            {"Sub Main()\nDim s\nSet s = GetRef(\"Conta\")\nExecute \"s()\"\nScrivi n\nEnd Sub", "1"},
+            {"Set f = GetRef(\"Nuova\")\nSet o = f()\nScrivi TypeName(o)", "Scatola"},
+        },
+        prelude);
+}
+
+// Called as a statement, a variable holding a GetRef reference or an object with a default
+// method passes variables and elements by reference, as a call of the procedure itself does
+// (one argument in brackets alone goes by value).
+TEST(QuillexVbRules, AReferenceCalledAsAStatementPassesItsArgumentsByReference)
+{
+    const QString prelude = QStringLiteral(
+        "Sub Inc(v)\nv = v + 1\nEnd Sub\n"
+        "Class Doppio\nPublic Default Sub Fai(v)\nv = v * 2\nEnd Sub\nEnd Class\n"
+        "Class Tiene\nPrivate r\nSub Usa(f, x)\nSet r = f\nr x\nEnd Sub\nEnd Class\n");
+    checkRun(
+        {
+            {"Set r = GetRef(\"Inc\")\nx = 1\nr x\nCall r(x)\nr (x)\nScrivi x", "3"},
+            {"Sub Main()\nDim r, x\nSet r = GetRef(\"Inc\")\nx = 1\nr x\nCall r(x)\nScrivi x\nEnd Sub", "3"},
+            {"Sub Main()\nDim r\nSet r = GetRef(\"Inc\")\na = Array(1, 5)\nr a(1)\nReDim Preserve a(2)\n"
+             "Scrivi a(1) & UBound(a)\nEnd Sub",
+             "62"},
+            {"Set o = New Doppio\nx = 2\no x\nScrivi x", "4"},
+            {"Sub Main()\nSet t = New Tiene\nx = 7\nt.Usa GetRef(\"Inc\"), x\nScrivi x\nEnd Sub", "8"},
+        },
+        prelude);
 }
 
 } // namespace vbscript_rules_test
