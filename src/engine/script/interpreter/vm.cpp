@@ -1166,7 +1166,8 @@ Value Runtime::run(Frame &entry, Instr *start)
         QX_CASE(Index) {
             const int n = in->b;
             Value *args = sp - n;
-            Value r = in->a == kIndexCall ? callValue(*this, args[-1], args, n) : indexValue(*this, args[-1], args, n);
+            Value r = in->a == kIndexCall ? callValue(*this, args[-1], args, n)
+                                          : indexValue(*this, args[-1], args, n);
             clearDownTo(sp, args);
             if (m_pins.size() > fp->pinBase) // elements passed by reference
                 unpinFrom(*fp, args);
