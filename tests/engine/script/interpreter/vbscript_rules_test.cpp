@@ -10,8 +10,9 @@
 // parameter reaching it included) and not to copies of its array, VarType of an object with a
 // default member, the byte forms of the text functions, DateAdd by a number of intervals that is
 // not whole, String of Null, Err after Exit Sub and Exit Function, an object given to a variable
-// without Set, values given to constants, the help Err.Raise gives, and procedure references
-// called with no arguments or as statements.
+// without Set, values given to constants, the help Err.Raise gives, procedure references called
+// with no arguments or as statements, Hex and Oct of numbers that are not whole, and numbers
+// taken as texts by the text functions, Join and the padding idioms.
 #include "qxtest.h"
 
 #include "support/qtprinters.h"
@@ -921,6 +922,64 @@ TEST(QuillexVbRules, AReferenceCalledAsAStatementPassesItsArgumentsByReference)
             {"Sub Main()\nSet t = New Tiene\nx = 7\nt.Usa GetRef(\"Inc\"), x\nScrivi x\nEnd Sub", "8"},
         },
         prelude);
+}
+
+
+// Hex and Oct first round a number that is not whole to the nearest whole one, halves to
+// even (as CLng does), then write it.
+TEST(QuillexVbRules, HexAndOctRoundANumberThatIsNotWholeFirst)
+{
+    // The nearest whole number of k / 4, halves to even, and its digits in a base.
+    const auto nearest = [](quint64 k) {
+        const quint64 q = k / 4, r = k % 4;
+        return r < 2 ? q : r > 2 ? q + 1 : q + (q % 2);
+    };
+    const auto digits = [](quint64 v, quint64 base) {
+        const char *const names = "0123456789ABCDEF";
+        QString t;
+        do {
+            t.prepend(QLatin1Char(names[v % base]));
+            v /= base;
+        } while (v);
+        return t;
+    };
+    QxFixture f;
+    std::vector<quint64> quarters;
+    for (quint64 k = 0; k < 160; ++k)
+        quarters.push_back(k);
+    for (quint64 whole : {255ull, 65535ull, 1234567ull, 2147483646ull})
+        for (quint64 r = 0; r < 4; ++r)
+            quarters.push_back(whole * 4 + r);
+    for (quint64 k : quarters) {
+        const QString x = QStringLiteral("%1 / 4").arg(k);
+        EXPECT_EQ(f.eval(QStringLiteral("Hex(%1)").arg(x)), QStringLiteral("String:") + digits(nearest(k), 16)) << x.toStdString();
+        EXPECT_EQ(f.eval(QStringLiteral("Oct(%1)").arg(x)), QStringLiteral("String:") + digits(nearest(k), 8)) << x.toStdString();
+    }
+    checkEval({
+        {"Hex(CSng(2.5)) & Hex(CCur(3.5)) & Oct(\"9,5\")", "String:2412"},
+        {"Hex(2147483647.5)", "ERR 6"},
+    });
+}
+
+// Numbers reach texts with their own digits: a Single with 7 (past them in the exponent
+// form), a Double with 15, whichever function or operator takes them as text; a number given
+// where a count or a code is wanted is rounded, halves to even.
+TEST(QuillexVbRules, NumbersTakenAsTextsKeepTheirOwnDigits)
+{
+    checkEval({
+        {"CStr(CSng(12345678)) & \" \" & CSng(1234567)", "String:1,234568E+07 1234567"},
+        {"CSng(0.1) + 0.1 & \" \" & CSng(0.1) * 3", "String:0,200000001490116 0,3"},
+        {"Sqr(2) & \" \" & 4 * Atn(1) & \" \" & 2 ^ 53", "String:1,4142135623731 3,14159265358979 9,00719925474099E+15"},
+        {"Join(Array(1.5, 0.1 + 0.2, 1E+16, -0.5, CSng(1 / 3), CCur(1.25), True), \";\")",
+         "String:1,5;0,3;1E+16;-0,5;0,3333333;1,25;True"},
+        {"Right(Space(6) & 3.5, 6) & \"|\" & Right(Space(6) & 1 / 3, 6) & \"|\" & Right(\"000\" & 7, 3)",
+         "String:   3,5|333333|007"},
+        {"Replace(1234.5, \",\", \".\") & \" \" & Left(1 / 3, 4) & \" \" & Len(1 / 3) & \" \" & InStr(2.5, \",\")",
+         "String:1234.5 0,33 17 2"},
+        {"Split(CSng(2.5), \",\")(1) & UCase(1E-05) & LCase(CSng(1E+20)) & StrReverse(1.25)", "String:51E-051e+2052,1"},
+        {"Mid(\"abcdef\", 3.5, 1.5) & Left(\"abc\", 1.5) & String(1.5, \"x\") & Chr(65.5) & Space(1.5) & \"|\"",
+         "String:deabxxB  |"},
+    });
 }
 
 } // namespace vbscript_rules_test
