@@ -924,7 +924,6 @@ TEST(QuillexVbRules, AReferenceCalledAsAStatementPassesItsArgumentsByReference)
         prelude);
 }
 
-
 // Hex and Oct first round a number that is not whole to the nearest whole one, halves to
 // even (as CLng does), then write it.
 TEST(QuillexVbRules, HexAndOctRoundANumberThatIsNotWholeFirst)
@@ -952,8 +951,10 @@ TEST(QuillexVbRules, HexAndOctRoundANumberThatIsNotWholeFirst)
             quarters.push_back(whole * 4 + r);
     for (quint64 k : quarters) {
         const QString x = QStringLiteral("%1 / 4").arg(k);
-        EXPECT_EQ(f.eval(QStringLiteral("Hex(%1)").arg(x)), QStringLiteral("String:") + digits(nearest(k), 16)) << x.toStdString();
-        EXPECT_EQ(f.eval(QStringLiteral("Oct(%1)").arg(x)), QStringLiteral("String:") + digits(nearest(k), 8)) << x.toStdString();
+        EXPECT_EQ(f.eval(QStringLiteral("Hex(%1)").arg(x)), QStringLiteral("String:") + digits(nearest(k), 16))
+            << x.toStdString();
+        EXPECT_EQ(f.eval(QStringLiteral("Oct(%1)").arg(x)), QStringLiteral("String:") + digits(nearest(k), 8))
+            << x.toStdString();
     }
     checkEval({
         {"Hex(CSng(2.5)) & Hex(CCur(3.5)) & Oct(\"9,5\")", "String:2412"},
