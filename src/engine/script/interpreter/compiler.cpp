@@ -1120,24 +1120,25 @@ void Compiler::stmt(Stmt &s)
         VarKind kind;
         int index = 0;
         const Binding counter = resolve(s.name);
-        if (counter.kind == Binding::Unknown && m_rt.m_optionExplicit) {
-            // An undeclared counter is an error when the loop starts, as any undeclared name.
-            Expr read;
-            read.kind = ExprKind::Name;
-            read.name = s.name;
-            read.line = s.line;
-            expr(read);
-            put(Op::Pop, 0, 0, -1);
-        }
         if (counter.kind == Binding::Unknown && !m_module) {
             // A counter undeclared in the procedure is found when the loop starts, as any name
             // unknown when the procedure was compiled: a module variable made since, else an
-            // implicit local. The loop works on it through a reference.
+            // implicit local (under Option Explicit, an error). The loop works on it through a
+            // reference.
             index = hidden();
             kind = VarKind::Param;
-            put(Op::RefName, nameConst(s.name), implicitLocal(s.name), 1);
+            refVariable(counter, s.name, s.line);
             put(Op::StoreLocal, index, 0, -1);
         } else {
+            if (counter.kind == Binding::Unknown && m_rt.m_optionExplicit) {
+                // An undeclared counter is an error when the loop starts, as any undeclared name.
+                Expr read;
+                read.kind = ExprKind::Name;
+                read.name = s.name;
+                read.line = s.line;
+                expr(read);
+                put(Op::Pop, 0, 0, -1);
+            }
             varKindOf(counter, &kind, &index, s.name);
         }
         const int h = hidden();

@@ -47,6 +47,8 @@ struct ScriptError {
     int line = -1;      // 1-based within its code chunk; -1 until the VM stamps it
     bool fatal = false; // stop and time-out: On Error Resume Next does not catch them
     int chunk = 0;      // the code chunk the line counts in, stamped with it; 0 unknown
+    QString helpFile{}; // the help Err.Raise gave, none otherwise
+    std::int32_t helpContext = 0;
 };
 
 [[noreturn]] void raiseError(int number);

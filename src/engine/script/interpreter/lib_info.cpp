@@ -43,9 +43,8 @@ public:
             err.source = !args.missing(1) ? toString(args[1]) : QStringLiteral("Errore di run-time di Quillex");
             err.description = !args.missing(2) ? toString(args[2]) : errorDescription(num);
             // The help given, or none: the engine has no help file of its own.
-            const QString helpFile = !args.missing(3) ? toString(args[3]) : QString();
-            e.helpContext = !args.missing(4) ? toLong(args[4]) : 0;
-            e.helpFile = helpFile;
+            err.helpFile = !args.missing(3) ? toString(args[3]) : QString();
+            err.helpContext = !args.missing(4) ? toLong(args[4]) : 0;
             throw err;
         }
         case 6: e = ErrState(); return Value();
@@ -135,7 +134,9 @@ int varTypeOf(const Value &arg)
     try {
         return o->invoke(o->defaultMember(), CallArgs{}).varTypeCode();
     } catch (const ScriptError &e) {
-        if (e.number != ErrWrongArgCount)
+        // Refused for want of arguments before it ran (no line yet); an error of its own
+        // body, 450 included, reaches the script.
+        if (e.number != ErrWrongArgCount || e.line >= 0)
             throw;
         return 9;
     }

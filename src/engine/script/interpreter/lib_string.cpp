@@ -308,30 +308,24 @@ Value fnReplace(Runtime &, Value *a, int n)
     return Value::string(out);
 }
 
-Value fnAsc(Runtime &, Value *a, int)
+// The first character of a text, for the Asc functions: error 5 when there is none.
+QChar firstChar(const Value &v)
 {
-    const QString s = str(a[0]);
+    const QString s = str(v);
     if (s.isEmpty())
         raiseError(ErrInvalidCall);
-    const int b = Ansi::byteOf(s[0]);
+    return s[0];
+}
+
+Value fnAsc(Runtime &, Value *a, int)
+{
+    const int b = Ansi::byteOf(firstChar(a[0]));
     return Value::integer(std::int16_t(b < 0 ? '?' : b));
 }
 
-Value fnAscB(Runtime &, Value *a, int)
-{
-    const QString s = str(a[0]);
-    if (s.isEmpty())
-        raiseError(ErrInvalidCall);
-    return Value::integer(std::int16_t(s[0].unicode() & 0xFF));
-}
+Value fnAscB(Runtime &, Value *a, int) { return Value::integer(std::int16_t(firstChar(a[0]).unicode() & 0xFF)); }
 
-Value fnAscW(Runtime &, Value *a, int)
-{
-    const QString s = str(a[0]);
-    if (s.isEmpty())
-        raiseError(ErrInvalidCall);
-    return Value::integer(std::int16_t(s[0].unicode()));
-}
+Value fnAscW(Runtime &, Value *a, int) { return Value::integer(std::int16_t(firstChar(a[0]).unicode())); }
 
 std::int32_t byteCode(const Value &v)
 {

@@ -166,6 +166,16 @@ struct ErrState {
     QString source;
     QString helpFile;
     std::int32_t helpContext = 0;
+
+    // What Err shows of an error: every field, the source written in full when left empty.
+    void take(const ScriptError &e)
+    {
+        number = e.number;
+        description = e.description;
+        source = e.source.isEmpty() ? QStringLiteral("Errore di run-time di Quillex") : e.source;
+        helpFile = e.helpFile;
+        helpContext = e.helpContext;
+    }
 };
 
 using BuiltinFn = Value (*)(Runtime &rt, Value *args, int argc);

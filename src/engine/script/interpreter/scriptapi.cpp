@@ -177,8 +177,7 @@ bool guarded(Runtime &rt, F &&f)
         rt.m_lastError.chunk = e.chunk;
         if (e.number >= 1001 && e.number <= 1099)
             rt.m_lastError.source = QStringLiteral("Errore di compilazione di Quillex");
-        rt.m_err.number = e.number;
-        rt.m_err.description = e.description;
+        rt.m_err.take(e);
         rt.m_err.source = rt.m_lastError.source;
         ok = false;
     } catch (const std::bad_alloc &) {

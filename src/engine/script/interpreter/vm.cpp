@@ -1413,9 +1413,7 @@ bool Runtime::recover(Frame &f, ScriptError &e, Instr *&resume)
     }
     if (f.resumeNext && !e.fatal) {
         ++m_trappedCount;
-        m_err.number = e.number;
-        m_err.description = e.description;
-        m_err.source = e.source.isEmpty() ? QStringLiteral("Errore di run-time di Quillex") : e.source;
+        m_err.take(e);
         const auto it = std::upper_bound(p->statementStarts.begin(), p->statementStarts.end(), errPc);
         resume = p->code.data() + (it == p->statementStarts.end() ? int(p->code.size()) - 1 : *it);
         m_sp = sp;

@@ -666,13 +666,17 @@ TEST(QuillexVbRules, VarTypeOfAnObjectIsThatOfItsDefaultValue)
             {"Scrivi VarType(Nothing)", "9"},
             {"Scrivi VarType(Err)", "3"},
             {"Scrivi VarType(New Guasto)", "ERR 11@26"},
+            // Error 450 of a call inside the default member is the script's own error.
+            {"Scrivi VarType(New Sbaglia)", "ERR 450@32"},
         },
         QStringLiteral("Class Numero\nPublic Default Property Get V\nV = 5\nEnd Property\nEnd Class\n"
                        "Class Testo\nPublic Default Function V()\nV = \"a\"\nEnd Function\nEnd Class\n"
                        "Class Indice\nPublic Default Property Get V(i)\nV = i\nEnd Property\nEnd Class\n"
                        "Class Scatola\nPublic X\nEnd Class\n"
                        "Class Involucro\nPublic Default Property Get V\nSet V = New Scatola\nEnd Property\nEnd Class\n"
-                       "Class Guasto\nPublic Default Property Get V\nV = 1 / 0\nEnd Property\nEnd Class\n"));
+                       "Class Guasto\nPublic Default Property Get V\nV = 1 / 0\nEnd Property\nEnd Class\n"
+                       "Class Sbaglia\nPublic Default Property Get V\nSet d = CreateObject(\"Scripting.Dictionary\")\n"
+                       "V = d.Item()\nEnd Property\nEnd Class\n"));
 }
 
 // Texts are UTF-16, two bytes a character, low byte first: LeftB, RightB, MidB, InStrB and
@@ -845,6 +849,10 @@ TEST(QuillexVbRules, ErrRaiseGivesItsHelpAndErrClearTakesItAway)
          "Scrivi \"[\" & Err.HelpFile & Err.HelpContext & \"]\"",
          "a.hlp3|[0]"},
         {"On Error Resume Next\nErr.Raise 1, \"s\", \"d\", \"h\", 2, 3\nScrivi Err.Number", "450"},
+        // A later error brings its own help, none.
+        {"On Error Resume Next\nErr.Raise 1000, , , \"aiuto.hlp\", 42\nx = 1 / 0\n"
+         "Scrivi Err.Number & \"[\" & Err.HelpFile & Err.HelpContext & \"]\"",
+         "11[0]"},
     });
 }
 
