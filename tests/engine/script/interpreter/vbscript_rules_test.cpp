@@ -12,7 +12,8 @@
 // not whole, String of Null, Err after Exit Sub and Exit Function, an object given to a variable
 // without Set, values given to constants, the help Err.Raise gives, procedure references called
 // with no arguments or as statements, Hex and Oct of numbers that are not whole, and numbers
-// taken as texts by the text functions, Join and the padding idioms.
+// taken as texts by the text functions, Join and the padding idioms, and syntax corners: With
+// blocks, Case lists, loops, single-line If, continuations, doubled quotes, date and hex literals.
 #include "qxtest.h"
 
 #include "support/qtprinters.h"
@@ -989,6 +990,38 @@ TEST(QuillexVbRules, NumbersTakenAsTextsKeepTheirOwnDigits)
         {"Mid(\"abcdef\", 3.5, 1.5) & Left(\"abc\", 1.5) & String(1.5, \"x\") & Chr(65.5) & Space(1.5) & \"|\"",
          "String:deabxxB  |"},
     });
+}
+
+
+// With holds the object it was given, evaluated once, whatever its variable later holds; an
+// inner With names its own object until it ends; a Case list stops at its first match and
+// the first matching Case wins; Else after a single-line If takes every statement after it.
+TEST(QuillexVbRules, SyntaxCornersReadAsVBScriptReadsThem)
+{
+    const QString classes = QStringLiteral("Class Nodo\nPublic N, Figlio\nEnd Class\n"
+                                           "Dim Conta\nFunction Crea(v)\nConta = Conta + 1\nSet o = New Nodo\n"
+                                           "o.N = v\nSet Crea = o\nEnd Function\n"
+                                           "Function Vede(v)\nScrivi \"v\" & v\nVede = v\nEnd Function\n");
+    checkRun({
+        {"Set a = Crea(1)\nWith a\nSet a = Crea(2)\nScrivi .N & a.N\nEnd With", "12"},
+        {"With Crea(7)\n.N = .N + 1\nScrivi .N\nEnd With\nScrivi Conta", "8|1"},
+        {"Set a = Crea(1)\nSet a.Figlio = Crea(2)\nWith a\nWith .Figlio\n.N = 20\nEnd With\nScrivi .N & .Figlio.N\n"
+         "End With",
+         "120"},
+        {"Select Case 3\nCase Vede(1), Vede(3), Vede(5): Scrivi \"a\"\nCase Vede(3): Scrivi \"b\"\nEnd Select",
+         "v1|v3|a"},
+        {"Select Case \"c\"\nCase \"b\" To \"d\", \"x\": Scrivi 1\nCase \"c\": Scrivi 2\nCase Else: Scrivi 3\n"
+         "End Select",
+         "1"},
+        {"If 0 Then Scrivi 1 : Scrivi 2 Else Scrivi 3 : Scrivi 4 : Rem fine\nScrivi 5", "3|4|5"},
+        {"i = 5\nDo : i = i + 1 : Loop While i < 0\nDo Until i = 0 : i = i - 2 : Loop\nScrivi i", "0"},
+        {"Scrivi \"\"\"a\"\"b\"\"\" & Len(\"\"\"\") & Crea(1 + _\n2).N", "\"a\"b\"13"},
+        {"Scrivi #12/25/2021# - #11/25/2021# & \" \" & (#12/31/2021# + 0.5) & \" \" & CDbl(#12/29/1899 6:00#)",
+         "30 31/12/2021 12:00:00 -1,25"},
+        {"Scrivi &HFFFF & \" \" & -&H8000 & \" \" & TypeName(&H8000 * 2) & \" \" & &H7FFF + 1 & \" \" & &O17",
+         "-1 32768 Long 32768 15"},
+    },
+             classes);
 }
 
 } // namespace vbscript_rules_test
