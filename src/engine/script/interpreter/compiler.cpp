@@ -202,10 +202,11 @@ private:
         if (discard)
             put(Op::Pop, 0, 0, -1);
     }
+    void pushErr() { put(Op::CallBuiltin, findBuiltin(QStringLiteral("err")), 0, 1); }
     // Err.Clear, as leaving a procedure by Exit does.
     void clearErr()
     {
-        put(Op::CallBuiltin, findBuiltin(QStringLiteral("err")), 0, 1);
+        pushErr();
         put(Op::CallMember, nameConst(QStringLiteral("clear")), kDiscard, -1);
     }
     // Drops the value a statement was to store and raises error `number` when the statement
@@ -213,7 +214,7 @@ private:
     void raiseOnRun(int number)
     {
         put(Op::Pop, 0, 0, -1);
-        put(Op::CallBuiltin, findBuiltin(QStringLiteral("err")), 0, 1);
+        pushErr();
         put(Op::PushInt, number, 0, 1);
         put(Op::CallMember, nameConst(QStringLiteral("raise")), 1 | kDiscard, -2);
     }

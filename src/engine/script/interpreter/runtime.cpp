@@ -92,11 +92,6 @@ ArrayObj *newArray(const std::vector<std::int32_t> &uppers)
     return a;
 }
 
-ArrayObj *declaredArray(const ArrayInit &ai)
-{
-    return newArray(ai.uppers);
-}
-
 bool declaredWithBounds(const std::vector<ArrayInit> &inits, VarKind kind, int index)
 {
     return std::any_of(inits.begin(), inits.end(), [&](const ArrayInit &ai) {
@@ -175,9 +170,8 @@ ClassInstance::ClassInstance(Runtime *rt, ClassInfo *cls) : m_rt(rt), m_cls(cls)
 {
     listIn(rt->m_listed);
     m_fields.resize(size_t(cls->fieldCount));
-    for (const ArrayInit &ai : cls->fieldArrays) {
-        m_fields[size_t(ai.index)] = Value::array(declaredArray(ai));
-    }
+    for (const ArrayInit &ai : cls->fieldArrays)
+        m_fields[size_t(ai.index)] = Value::array(newArray(ai.uppers));
 }
 
 ClassInstance::~ClassInstance()
@@ -402,7 +396,7 @@ Value Runtime::callProcedure(Proto *p, ClassInstance *me, Value *args, int argc)
     Value r;
     try {
         for (const ArrayInit &ai : p->arrayInits) {
-            args[ai.index] = Value::array(declaredArray(ai));
+            args[ai.index] = Value::array(newArray(ai.uppers));
         }
         r = execute(fr);
     } catch (...) {
@@ -480,7 +474,7 @@ Value Runtime::runCompiled(Proto *body, Frame *scope)
     Value r;
     try {
         for (const ArrayInit &ai : body->arrayInits) {
-            ArrayObj *a = declaredArray(ai);
+            ArrayObj *a = newArray(ai.uppers);
             if (ai.kind == VarKind::Global)
                 m_globals[size_t(ai.index)].value = Value::array(a);
             else

@@ -375,8 +375,6 @@ Value opCompare(Op op, const Value &a, const Value &b, int hard);
 
 // Arrays (runtime.cpp)
 ArrayObj *newArray(const std::vector<std::int32_t> &uppers);
-// The array of a declaration (Dim a(5), Dim a()).
-ArrayObj *declaredArray(const ArrayInit &ai);
 // Whether inits declare the variable kind, index with bounds (Dim a(5)): it keeps them.
 bool declaredWithBounds(const std::vector<ArrayInit> &inits, VarKind kind, int index);
 // fixed: the variable keeps its bounds (error 10 on an array).

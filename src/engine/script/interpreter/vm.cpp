@@ -355,10 +355,11 @@ Value indexValue(Runtime &rt, const Value &holderIn, Value *args, int argc)
 {
     const Value &holder = holderIn.deref();
     Object *o = holder.isObject() ? holder.rawObject() : nullptr;
-    if (argc != 0 || !o || o->defaultMember() == Object::kNoMember)
+    const int m = o ? o->defaultMember() : Object::kNoMember;
+    if (argc != 0 || m == Object::kNoMember)
         return indexValue(rt, holder, args, argc);
     const Value keep = holder; // the call may give the variable another value
-    return o->invoke(o->defaultMember(), CallArgs{});
+    return o->invoke(m, CallArgs{});
 }
 
 void assignDefault(const Value &holder, const CallArgs &args, const Value &value, bool isSet)
