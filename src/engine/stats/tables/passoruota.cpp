@@ -25,44 +25,93 @@ constexpr int kFinestra = 64;
 
 // A draw with threshold m after one with threshold soglia, at counter c: the groups between
 // the two change. Going down, the groups above m stop running and their running delay is
-// complete; going up, the groups soglia < t <= m, which restarted at the previous draw, run
-// from now on. A stopped group's restart counter is kFermo, so its running delay is
-// negative and the same steps serve both ways. Vectors of B bytes.
+// complete: their restart counter becomes kFermo. Going up, the groups soglia < t <= m, which
+// restarted at the previous draw (kFermo), run from now on. The groups that run and stay
+// running keep their counter, and the stopped ones above both thresholds stay kFermo: their
+// running delay is negative and completes nothing. So one rule serves every group of the
+// window, whichever way the threshold goes (a jump on the direction would be mispredicted
+// half the time, and stall every draw behind the loads of the numbers drawn). Group 0, never
+// hit, holds kFermo - 1: it never starts, and its running delay is never positive.
+// Vectors of B bytes.
+// The rule of spostaSoglia over the vectors from base + da up to base + a (whole vectors).
 template <typename T, int B>
-[[gnu::always_inline]] inline void spostaSoglia(T *__restrict r, T *__restrict g, int soglia, int m, int c)
+[[gnu::always_inline]] inline void spostaVettori(T *__restrict r, T *__restrict g, int base, int da, int a, int m, int c)
 {
     using V = VettoreDi<T, B>;
     constexpr int L = kCorsie<T, B>;
-    const int da = std::min(soglia, m) + 1;
-    const int quante = std::abs(m - soglia);
-    const T nuova = m < soglia ? kFermo<T> : T(c - 1);
     const V prima = V{} + T(c - 1);
-    const V valore = V{} + nuova;
+    const V fermo = V{} + kFermo<T>;
     V corsie{};
     for (int k = 0; k < L; ++k)
         corsie[k] = T(k);
-    // Whole aligned vectors, so that the next draw reads what this one wrote in one piece.
-    const int base = da & ~(L - 1);
-    const V primo = V{} + T(da - base);
-    const V limite = V{} + T(std::min(da - base + quante, kFinestra));
-    for (int k = 0; k < kFinestra; k += L) {
+    const V sopra = V{} + T(m - base);
+    for (int k = da; k < a; k += L) {
         T *pr = r + base + k;
         T *pg = g + base + k;
-        const V corsia = corsie + T(k);
-        const V dentro = (corsia >= primo) & (corsia < limite);
+        const V alto = (corsie + T(k)) > sopra;
         V vr, storp;
         TABELLE_CARICA(vr, pr);
         TABELLE_CARICA(storp, pg);
-        const V corso = (prima - vr) & dentro;
+        const V corso = (prima - vr) & alto;
         const V nuovoStorp = corso > storp ? corso : storp;
-        const V nuovoR = dentro ? valore : vr;
+        const V riparte = vr == fermo ? prima : vr;
+        const V nuovoR = alto ? fermo : riparte;
         TABELLE_SCRIVI(pg, nuovoStorp);
         TABELLE_SCRIVI(pr, nuovoR);
     }
-    for (int t = base + kFinestra; t < da + quante; ++t) {
-        g[t] = std::max<T>(g[t], T(c - 1 - r[t]));
-        r[t] = nuova;
-    }
+}
+
+template <typename T, int B>
+[[gnu::always_inline]] inline void spostaSoglia(T *__restrict r, T *__restrict g, int soglia, int m, int c)
+{
+    constexpr int L = kCorsie<T, B>;
+    // Whole aligned vectors, so that the next draw reads what this one wrote in one piece.
+    const int base = (std::min(soglia, m) + 1) & ~(L - 1);
+    spostaVettori<T, B>(r, g, base, 0, kFinestra, m, c);
+    const int fine = std::max(soglia, m) + 1;
+    // The rare wide moves, past the window.
+    if (fine > base + kFinestra) [[unlikely]]
+        spostaVettori<T, B>(r, g, base, kFinestra, fine - base, m, c);
+}
+
+// A number's fields as the lanes of one vector (rc, ur, the record's draw, the record, storp,
+// a free lane, and fre as one 32-bit lane), so that a hit reads and writes them in one piece.
+using Campi = VettoreDi<std::int16_t, 16>;
+using Campi32 = VettoreDi<std::int32_t, 16>;
+using Campi64 = VettoreDi<std::int64_t, 16>;
+static_assert(sizeof(PassoRuota::Numero) == sizeof(Campi));
+static_assert(Archivi::kMassimoEstrazioni <= PassoRuota::kUltimaEstrazione,
+              "counters and draws fit a signed 16-bit lane");
+
+// The lanes of a hit at counter c in draw e, but for the previous hit t: the counter, the
+// delay it ends (c - 1 - t, in the lanes of ur and of the record) and the draw.
+constexpr std::int64_t kBuco = std::int64_t(1) << 16 | std::int64_t(1) << 48;
+inline std::int64_t corsieColpo(int c, int e)
+{
+    return std::int64_t(c) | std::int64_t(c - 1) * kBuco
+           | std::int64_t(PassoRuota::kUltimaEstrazione - e) << 32;
+}
+
+// Number x hit now: primi holds its first four lanes (corsieColpo minus t times kBuco),
+// storpGruppo the longest position delay of its group. The counter and storp take the larger
+// value, the record and its draw the larger pair; ur the delay ended, unless the number was
+// already hit in this draw (delay -1); fre one more.
+[[gnu::always_inline]] inline void aggiorna(PassoRuota::Numero &x, std::int64_t primi, std::int64_t storpGruppo)
+{
+    constexpr Campi32 kUnaVolta = {0, 0, 0, 1};
+    constexpr Campi kUr = {0, -1, 0, 0, 0, 0, 0, 0};
+    Campi v;
+    TABELLE_CARICA(v, &x);
+    const Campi colpo = Campi(Campi64{primi, storpGruppo});
+    const Campi massimo = colpo > v ? colpo : v;
+    const Campi record = Campi(Campi32(colpo) > Campi32(v) ? Campi32(colpo) : Campi32(v));
+    // rc and storp from massimo, ur from colpo, the record from record, the rest as it was.
+    const Campi nuovo = __builtin_shuffle(__builtin_shuffle(massimo, record, Campi{0, 1, 10, 11, 4, 5, 6, 7}),
+                                          __builtin_shuffle(colpo, v, Campi{0, 1, 2, 3, 4, 13, 14, 15}),
+                                          Campi{0, 9, 2, 3, 4, 13, 14, 15});
+    const Campi ripetuto = (colpo >> 15) & kUr;
+    const Campi32 conFre = Campi32(ripetuto ? v : nuovo) + kUnaVolta;
+    TABELLE_SCRIVI(static_cast<void *>(&x), conFre);
 }
 
 // The group arrays start on a 64-byte boundary, so that the widest vectors never straddle
@@ -93,6 +142,7 @@ void PassoRuota::Gruppi<T>::prepara(int massimo)
     // Group 0 (never hit) never runs: it completes no position delay. The groups ahead are
     // made ready one draw at a time.
     std::fill(ripartenza, ripartenza + kFinestra + 1, kFermo<T>);
+    ripartenza[0] = T(kFermo<T> - 1);
     std::fill(storpGruppo, storpGruppo + kFinestra + 1, T(0));
 }
 
@@ -156,10 +206,14 @@ template <typename T, int N, int B>
     Numero &spare = num[m_nn + 1];
     int c = m_c;
     int soglia = m_soglia;
+    // One multiplication, rather than the shifts and subtractions the compiler makes of it.
+    std::int64_t buco = kBuco;
+    asm("" : "+r"(buco));
     for (int i = da; i < a; ++i) {
         const int e = estrazioni[i];
-        const std::uint8_t *riga = dati + std::size_t(e) * larghezza;
-        if (prova >= 0 && riga[prova] == 0)
+        // A whole wheel is read from its first number, which is 0 when it was not drawn.
+        const std::uint8_t *riga = dati + std::size_t(e) * larghezza + primo;
+        if (N > 0 ? riga[0] == 0 : prova >= 0 && riga[prova] == 0)
             continue;
         ++c;
         estrazioneDi[c] = e;
@@ -170,21 +224,14 @@ template <typename T, int N, int B>
         spare.rc = std::uint16_t(c);
         // With no number hit every group keeps running.
         int m2 = c - 1;
+        const std::int64_t colpo = corsieColpo(c, e);
         for (int j = 0; j < quanti; ++j) {
-            Numero &x = num[slot[riga[N > 0 ? primo + j : posti[j]]]];
+            Numero &x = num[slot[riga[N > 0 ? j : posti[j]]]];
             const int t = x.rc;
-            x.rc = std::uint16_t(c);
-            ++x.fre;
             m2 = std::min(m2, t);
-            // A number repeated in one draw is one hit for its delays.
-            const int buco = c - 1 - t;
-            x.ur = std::uint16_t(buco < 0 ? int(x.ur) : buco);
-            if (buco > x.sto) {
-                x.sto = std::uint16_t(buco);
-                x.estrSto = std::uint16_t(e);
-            }
             // The delays its group completed, and the one it was running.
-            x.storp = std::uint16_t(std::max<int>(x.storp, std::max<int>(g[t], c - 1 - r[t])));
+            const int storpGruppo = std::max<int>(g[t], c - 1 - r[t]);
+            aggiorna(x, colpo - std::int64_t(t) * buco, std::uint32_t(storpGruppo));
         }
         spostaSoglia<T, B>(r, g, soglia, m2, c);
         soglia = m2;
@@ -195,7 +242,7 @@ template <typename T, int N, int B>
 
 void PassoRuota::avanza(const EstrazioniContate &m, int da, int a)
 {
-    const bool cinque = m_posti.size() == 5 && m_posti[4] == m_posti[0] + 4;
+    const bool cinque = m_posti.size() == 5 && m_posti[4] == m_posti[0] + 4 && m_posti[0] == m_prova;
     if (m_usaLunghi)
         cinque ? Copie::avanza<std::int32_t, 5>(*this, m_lunghi, m, da, a)
                : Copie::avanza<std::int32_t, 0>(*this, m_lunghi, m, da, a);
@@ -213,7 +260,7 @@ void PassoRuota::finale(int n, Cella &x) const
     x.Fre = v.fre;
     x.UR = v.ur;
     x.estrazioneUltima = m_estrazioneDi[std::size_t(t)];
-    x.estrazioneStorico = v.estrSto;
+    x.estrazioneStorico = v.estrSto();
     const std::size_t i = std::size_t(t);
     const int storp = m_usaLunghi ? m_lunghi.storpGruppo[i] : m_corti.storpGruppo[i];
     const int rip = m_usaLunghi ? m_lunghi.ripartenza[i] : m_corti.ripartenza[i];

@@ -29,6 +29,7 @@ namespace TabelleEstratti {
 class PassoRuota
 {
 public:
+    static constexpr int kUltimaEstrazione = 32767;
     // Ready for a row of nn numbers over at most massimo counted draws: posti are the
     // offsets of its numbers in a draw row, prova the offset of the byte that is 0 when the
     // row was not drawn (-1: always drawn). The buffers of an earlier pass are reused.
@@ -41,16 +42,21 @@ public:
     // Rc, Sto, Fre, UR, RP, StoRP and the two dates of number n after the last draw.
     void finale(int n, Cella &x) const;
 
-    // Sixteen bytes a number, so that a hit touches one aligned piece of one cache line:
-    // counters, delays and draws stay below 2^16 (an archive holds at most 32767 draws).
+    // Sixteen bytes a number, read and written by a hit as the lanes of one vector: counters,
+    // delays and draws stay below 2^15 (an archive holds at most 32767 draws). The record and
+    // the draw that ended it sit side by side as one 32-bit lane (record high), so that the
+    // larger of two records is one comparison; the draw is kept as kUltimaEstrazione minus
+    // the draw, so that of two equal records the earlier one stays.
     struct alignas(16) Numero
     {
-        std::uint16_t rc = 0;      // counter at the last hit, 0 = none
+        std::uint16_t rc = 0;           // counter at the last hit, 0 = none
         std::uint16_t ur = 0;
+        std::uint16_t estrStoRovescia = kUltimaEstrazione; // kUltimaEstrazione - the record's draw
         std::uint16_t sto = 0;
-        std::uint16_t estrSto = 0; // draw that ended the longest delay
-        std::uint16_t storp = 0;   // longest position delay completed before the last hit
+        std::uint16_t storp = 0;        // longest position delay completed before the last hit
+        std::uint16_t libero = 0;
         std::int32_t fre = 0;
+        [[nodiscard]] int estrSto() const { return kUltimaEstrazione - estrStoRovescia; }
     };
     static_assert(sizeof(Numero) == 16);
 
