@@ -96,6 +96,7 @@ inline std::int64_t corsieColpo(int c, int e)
 // storpGruppo the longest position delay of its group. The counter and storp take the larger
 // value, the record and its draw the larger pair; ur the delay ended, unless the number was
 // already hit in this draw (delay -1); fre one more.
+template <int B>
 [[gnu::always_inline]] inline void aggiorna(PassoRuota::Numero &x, std::int64_t primi, std::int64_t storpGruppo)
 {
     constexpr Campi32 kUnaVolta = {0, 0, 0, 1};
@@ -105,10 +106,20 @@ inline std::int64_t corsieColpo(int c, int e)
     const Campi colpo = Campi(Campi64{primi, storpGruppo});
     const Campi massimo = colpo > v ? colpo : v;
     const Campi record = Campi(Campi32(colpo) > Campi32(v) ? Campi32(colpo) : Campi32(v));
-    // rc and storp from massimo, ur from colpo, the record from record, the rest as it was.
-    const Campi nuovo = __builtin_shuffle(__builtin_shuffle(massimo, record, Campi{0, 1, 10, 11, 4, 5, 6, 7}),
-                                          __builtin_shuffle(colpo, v, Campi{0, 1, 2, 3, 4, 13, 14, 15}),
-                                          Campi{0, 9, 2, 3, 4, 13, 14, 15});
+    // rc and storp from massimo, ur from colpo, the record from record, the rest as it was:
+    // lane blends where the copy has them (AVX2), masks where it has not (SSE2).
+    Campi nuovo;
+    if constexpr (B >= 32) {
+        nuovo = __builtin_shuffle(__builtin_shuffle(massimo, record, Campi{0, 1, 10, 11, 4, 5, 6, 7}),
+                                  __builtin_shuffle(colpo, v, Campi{0, 1, 2, 3, 4, 13, 14, 15}),
+                                  Campi{0, 9, 2, 3, 4, 13, 14, 15});
+    } else {
+        constexpr Campi kDaMassimo = {-1, 0, 0, 0, -1, 0, 0, 0};
+        constexpr Campi kDaRecord = {0, 0, -1, -1, 0, 0, 0, 0};
+        constexpr Campi kDaColpo = {0, -1, 0, 0, 0, 0, 0, 0};
+        constexpr Campi kDaPrima = {0, 0, 0, 0, 0, -1, -1, -1};
+        nuovo = (massimo & kDaMassimo) | (record & kDaRecord) | (colpo & kDaColpo) | (v & kDaPrima);
+    }
     const Campi ripetuto = (colpo >> 15) & kUr;
     const Campi32 conFre = Campi32(ripetuto ? v : nuovo) + kUnaVolta;
     TABELLE_SCRIVI(static_cast<void *>(&x), conFre);
@@ -231,7 +242,7 @@ template <typename T, int N, int B>
             m2 = std::min(m2, t);
             // The delays its group completed, and the one it was running.
             const int storpGruppo = std::max<int>(g[t], c - 1 - r[t]);
-            aggiorna(x, colpo - std::int64_t(t) * buco, std::uint32_t(storpGruppo));
+            aggiorna<B>(x, colpo - std::int64_t(t) * buco, std::uint32_t(storpGruppo));
         }
         spostaSoglia<T, B>(r, g, soglia, m2, c);
         soglia = m2;
