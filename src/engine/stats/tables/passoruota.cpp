@@ -20,20 +20,18 @@ template <typename T>
 constexpr T kFermo = std::numeric_limits<T>::max();
 
 // Groups updated at every draw without a test: the groups from the threshold up, and from the
-// previous threshold up. Wider moves of the threshold are rare and finished one by one.
+// previous threshold up. Wider moves of the threshold are rare and go on past the window.
 constexpr int kFinestra = 64;
 
-// A draw with threshold m after one with threshold soglia, at counter c: the groups between
-// the two change. Going down, the groups above m stop running and their running delay is
-// complete: their restart counter becomes kFermo. Going up, the groups soglia < t <= m, which
-// restarted at the previous draw (kFermo), run from now on. The groups that run and stay
-// running keep their counter, and the stopped ones above both thresholds stay kFermo: their
-// running delay is negative and completes nothing. So one rule serves every group of the
-// window, whichever way the threshold goes (a jump on the direction would be mispredicted
-// half the time, and stall every draw behind the loads of the numbers drawn). Group 0, never
-// hit, holds kFermo - 1: it never starts, and its running delay is never positive.
-// Vectors of B bytes.
-// The rule of spostaSoglia over the vectors from base + da up to base + a (whole vectors).
+// A draw with threshold m at counter c, on the groups base + da .. base + a - 1 (whole
+// vectors of B bytes). The groups above m stop running: their running delay is complete, and
+// their restart counter becomes kFermo. The groups up to m run: those that restarted at the
+// previous draw (kFermo) start now, the running ones keep their counter. The groups above
+// both thresholds were stopped and stay so: their running delay is negative and completes
+// nothing. So one rule serves every group, whichever way the threshold went (a jump on the
+// direction would be mispredicted half the time, and stall every draw behind the loads of
+// the numbers drawn). Group 0, never hit, holds kFermo - 1: it never starts, and its running
+// delay is never positive.
 template <typename T, int B>
 [[gnu::always_inline]] inline void spostaVettori(T *__restrict r, T *__restrict g, int base, int da, int a, int m, int c)
 {
@@ -61,6 +59,8 @@ template <typename T, int B>
     }
 }
 
+// A draw with threshold m after one with threshold soglia, at counter c: the groups between
+// the two change, and the window covers them but in the rare wide moves.
 template <typename T, int B>
 [[gnu::always_inline]] inline void spostaSoglia(T *__restrict r, T *__restrict g, int soglia, int m, int c)
 {
@@ -150,8 +150,9 @@ void PassoRuota::Gruppi<T>::prepara(int massimo)
         ripartenza = allineato(spazioRipartenza, quanti);
         storpGruppo = allineato(spazioStorp, quanti);
     }
-    // Group 0 (never hit) never runs: it completes no position delay. The groups ahead are
-    // made ready one draw at a time.
+    // Group 0 (never hit) never runs: it completes no position delay (its restart counter is
+    // not kFermo, so that no window starts it). The groups ahead are made ready one draw at a
+    // time.
     std::fill(ripartenza, ripartenza + kFinestra + 1, kFermo<T>);
     ripartenza[0] = T(kFermo<T> - 1);
     std::fill(storpGruppo, storpGruppo + kFinestra + 1, T(0));

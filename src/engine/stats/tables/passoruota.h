@@ -13,8 +13,9 @@
 // longest position delay completed since t. The groups running after a draw are exactly
 // those with 0 < t <= soglia; a draw with a lower threshold closes the running delays of the
 // groups in between, one with a higher threshold opens theirs. The work per draw is the
-// numbers drawn and one fixed window of vectors over the groups between the two thresholds
-// (the rare wider moves finish one group at a time), with no branch on the direction.
+// numbers drawn, each read and written as one vector, and one fixed window of vectors over
+// the groups between the two thresholds (the rare wider moves go on past it), with no branch
+// on the direction.
 #pragma once
 
 #include "estrazionicontate.h"
