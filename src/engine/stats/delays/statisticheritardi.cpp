@@ -121,6 +121,7 @@ Risultato Calcola(const cl_archivio &a, const Opzioni &o, Progress &p)
     std::array<bool, 12> ruote{};
     for (int w = 1; w <= 11; ++w)
         ruote[std::size_t(w)] = lotto && a.getRuotaSel(w);
+    const TabelleEstratti::RuoteScelte scelte(m, ruote);
     const int posizioni = lotto ? 5 : a.getNE() + (o.jolly ? a.getNB() : 0);
     const int passo = std::max(1, o.perFasce ? 80 : Principale::PassoAvanzamento(a.gioco()));
     ProgressRun corsa(p, QString());
@@ -136,7 +137,7 @@ Risultato Calcola(const cl_archivio &a, const Opzioni &o, Progress &p)
         const std::uint8_t *riga = m.riga(e);
         const bool conta = e >= a.iniric;
         if (lotto) {
-            if (!TabelleEstratti::qualcheRuotaEstratta(m, riga, ruote))
+            if (!scelte.qualcunaEstratta(riga))
                 continue;
             for (int w = 1; w <= 11; ++w) {
                 const std::uint8_t *celle = riga + TabelleEstratti::offset(m, w, 1);

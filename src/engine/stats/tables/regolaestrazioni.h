@@ -44,15 +44,31 @@ inline int offset(const Archivi::MatriceEstrazioni &m, int ruota, int posizione)
     return (m.ruote() > 0 ? (ruota - 1) * posizioni : 0) + posizione - m.primaPosizione();
 }
 
-// True when at least one selected wheel was drawn in this Lotto draw row.
-[[gnu::always_inline]] inline bool qualcheRuotaEstratta(const Archivi::MatriceEstrazioni &m, const std::uint8_t *riga,
-                                 const std::array<bool, 12> &ruoteSel)
+// The selected Lotto wheels, by where their first number sits in a draw row: a draw counts
+// when at least one of them was drawn (0 there when it was not). Made once for a pass; the
+// check stops at the first wheel drawn.
+class RuoteScelte
 {
-    bool estratta = false;
-    for (int w = 1; w <= 11; ++w)
-        estratta |= ruoteSel[std::size_t(w)] && riga[offset(m, w, 1)] != 0;
-    return estratta;
-}
+public:
+    RuoteScelte(const Archivi::MatriceEstrazioni &m, const std::array<bool, 12> &ruoteSel)
+    {
+        for (int w = 1; w <= 11; ++w)
+            if (ruoteSel[std::size_t(w)])
+                m_primi[std::size_t(m_quante++)] = offset(m, w, 1);
+    }
+
+    [[gnu::always_inline]] bool qualcunaEstratta(const std::uint8_t *riga) const
+    {
+        for (int i = 0; i < m_quante; ++i)
+            if (riga[m_primi[std::size_t(i)]] != 0)
+                return true;
+        return false;
+    }
+
+private:
+    std::array<int, 11> m_primi{};
+    int m_quante = 0;
+};
 
 // True when a draw row of a game without wheels holds numbers: the 10eLotto has an empty
 // row where the Lotto of the day lacks a wheel, and such a draw counts for nothing.

@@ -89,11 +89,12 @@ void contaEstrazioni(const cl_archivio &a, const Archivi::MatriceEstrazioni &m, 
     const int ini = std::max(1, a.iniric);
     const int fin = std::min(a.finric, a.NumeroEstrazioni);
     const bool lotto = a.gioco() == kLotto;
+    const RuoteScelte scelte(m, ruoteSel);
     for (int e = ini; e <= fin; ++e) {
         if (!a.getEstrProc(e))
             continue;
         const std::uint8_t *riga = m.riga(e);
-        if (riga == nullptr || (lotto ? !qualcheRuotaEstratta(m, riga, ruoteSel) : !giocoEstratto(m, riga)))
+        if (riga == nullptr || (lotto ? !scelte.qualcunaEstratta(riga) : !giocoEstratto(m, riga)))
             continue;
         c.dati = riga - std::size_t(e) * c.larghezza;
         c.estrazioni.push_back(e);
@@ -297,6 +298,7 @@ void UltimiRitardi(const cl_archivio &a, const Opzioni &opzioni, Statistiche &s)
     };
 
     const Archivi::MatriceEstrazioni &m = a.matriceEstr();
+    const RuoteScelte scelte(m, ruoteSel);
     std::array<int, 12> contatore{};
     for (int e = std::min(a.finric, a.NumeroEstrazioni); e >= 2 && incompleti > 0; --e) {
         if (!a.getEstrProc(e))
@@ -305,7 +307,7 @@ void UltimiRitardi(const cl_archivio &a, const Opzioni &opzioni, Statistiche &s)
         if (riga == nullptr)
             continue;
         if (lotto) {
-            if (!qualcheRuotaEstratta(m, riga, ruoteSel))
+            if (!scelte.qualcunaEstratta(riga))
                 continue;
             ++contatore[0];
             for (int w = 1; w <= 11; ++w) {
@@ -459,6 +461,7 @@ bool CalcolaDeterminati(const cl_archivio &a, Determinati &d, Progress &progress
     std::array<bool, 12> ruoteSel{};
     for (int w = 1; w <= 11; ++w)
         ruoteSel[std::size_t(w)] = a.getRuotaSel(w);
+    const RuoteScelte scelte(m, ruoteSel);
     const int ini = std::max(1, a.iniric);
     const int fin = std::min(a.finric, a.NumeroEstrazioni);
     const int passo = std::max(1, int(std::lround(double(fin - ini) / 80.0)));
@@ -470,7 +473,7 @@ bool CalcolaDeterminati(const cl_archivio &a, Determinati &d, Progress &progress
         const std::uint8_t *riga = m.riga(e);
         if (riga == nullptr)
             continue;
-        if (!qualcheRuotaEstratta(m, riga, ruoteSel))
+        if (!scelte.qualcunaEstratta(riga))
             continue;
         const int c = ++d.contatore;
         for (int w = 1; w <= 11; ++w) {

@@ -100,6 +100,7 @@ Esito CalcolaCombinata(const cl_archivio &a, const Opzioni &o, TabellaCombinata 
     const Archivi::MatriceEstrazioni &m = a.matriceEstr();
     const ColpiAmbi colpi(a, t.nn, posizioniRiga(a, m, posizioni), o.sorte == Ambata);
     const std::array<bool, 12> ruoteSel = ruoteSelezionate(a);
+    const RuoteScelte scelte(m, ruoteSel);
     const bool lotto = a.gioco() == kLotto;
     const int ini = std::max(1, a.iniric);
     const int fin = std::min(a.finric, a.NumeroEstrazioni);
@@ -115,7 +116,7 @@ Esito CalcolaCombinata(const cl_archivio &a, const Opzioni &o, TabellaCombinata 
             continue;
         int k = 0;
         if (lotto) {
-            if (!qualcheRuotaEstratta(m, riga, ruoteSel))
+            if (!scelte.qualcunaEstratta(riga))
                 continue;
             for (int w = 1; w <= 11; ++w)
                 if (ruoteSel[std::size_t(w)] && riga[offset(m, w, 1)] != 0)

@@ -52,9 +52,10 @@ UsciteNumeri usciteSuRuoteScelte(const cl_archivio &a, const Archivi::MatriceEst
                                  const std::array<bool, 12> &sel)
 {
     UsciteNumeri u;
+    const TabelleEstratti::RuoteScelte scelte(m, sel);
     for (int e = ini; e <= fin; ++e) {
         const std::uint8_t *riga = m.riga(e);
-        if (!a.getEstrProc(e) || riga == nullptr || !TabelleEstratti::qualcheRuotaEstratta(m, riga, sel))
+        if (!a.getEstrProc(e) || riga == nullptr || !scelte.qualcunaEstratta(riga))
             continue;
         const int c = ++u.contatore;
         for (int w = 1; w <= 11; ++w) {
