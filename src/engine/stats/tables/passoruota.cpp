@@ -74,14 +74,14 @@ template <typename T, int B>
         spostaVettori<T, B>(r, g, base, kFinestra, fine - base, m, c);
 }
 
-// A number's fields as the lanes of one vector (rc, ur, the record's draw, the record, storp,
-// a free lane, and fre as one 32-bit lane), so that a hit reads and writes them in one piece.
-using Campi = VettoreDi<std::int16_t, 16>;
+// A number's fields as the lanes of one vector, so that a hit reads and writes them in one
+// piece: four 32-bit lanes (rc and ur, the record's draw and the record, storp and a free
+// lane, fre), each compared as a whole.
 using Campi32 = VettoreDi<std::int32_t, 16>;
 using Campi64 = VettoreDi<std::int64_t, 16>;
-static_assert(sizeof(PassoRuota::Numero) == sizeof(Campi));
+static_assert(sizeof(PassoRuota::Numero) == sizeof(Campi32));
 static_assert(Archivi::kMassimoEstrazioni <= PassoRuota::kUltimaEstrazione,
-              "counters and draws fit a signed 16-bit lane");
+              "counters and draws fit the lower half of a 32-bit lane");
 
 // The lanes of a hit at counter c in draw e, but for the previous hit t: the counter, the
 // delay it ends (c - 1 - t, in the lanes of ur and of the record) and the draw.
@@ -92,37 +92,27 @@ inline std::int64_t corsieColpo(int c, int e)
            | std::int64_t(PassoRuota::kUltimaEstrazione - e) << 32;
 }
 
-// Number x hit now: primi holds its first four lanes (corsieColpo minus t times kBuco),
-// storpGruppo the longest position delay of its group. The counter and storp take the larger
-// value, the record and its draw the larger pair; ur the delay ended, unless the number was
-// already hit in this draw (delay -1); fre one more.
+// Number x hit now, at a counter after its last hit: primi holds its first four lanes
+// (corsieColpo minus t times kBuco), storpGruppo the longest position delay of its group. As
+// 32-bit lanes: rc and ur are the hit's; the record and its draw, and storp (with the free
+// lane, always 0), take the larger of the two; fre is one more (colpo holds 0 there).
 template <int B>
 [[gnu::always_inline]] inline void aggiorna(PassoRuota::Numero &x, std::int64_t primi, std::int64_t storpGruppo)
 {
     constexpr Campi32 kUnaVolta = {0, 0, 0, 1};
-    constexpr Campi kUr = {0, -1, 0, 0, 0, 0, 0, 0};
-    Campi v;
+    Campi32 v;
     TABELLE_CARICA(v, &x);
-    const Campi colpo = Campi(Campi64{primi, storpGruppo});
-    const Campi massimo = colpo > v ? colpo : v;
-    const Campi record = Campi(Campi32(colpo) > Campi32(v) ? Campi32(colpo) : Campi32(v));
-    // rc and storp from massimo, ur from colpo, the record from record, the rest as it was:
-    // lane blends where the copy has them (AVX2), masks where it has not (SSE2).
-    Campi nuovo;
+    const Campi32 colpo = Campi32(Campi64{primi, storpGruppo});
+    const Campi32 maggiori = colpo > v ? colpo : v;
+    Campi32 nuovo;
     if constexpr (B >= 32) {
-        nuovo = __builtin_shuffle(__builtin_shuffle(massimo, record, Campi{0, 1, 10, 11, 4, 5, 6, 7}),
-                                  __builtin_shuffle(colpo, v, Campi{0, 1, 2, 3, 4, 13, 14, 15}),
-                                  Campi{0, 9, 2, 3, 4, 13, 14, 15});
+        nuovo = __builtin_shuffle(colpo, maggiori, Campi32{0, 5, 6, 7});
     } else {
-        constexpr Campi kDaMassimo = {-1, 0, 0, 0, -1, 0, 0, 0};
-        constexpr Campi kDaRecord = {0, 0, -1, -1, 0, 0, 0, 0};
-        constexpr Campi kDaColpo = {0, -1, 0, 0, 0, 0, 0, 0};
-        constexpr Campi kDaPrima = {0, 0, 0, 0, 0, -1, -1, -1};
-        nuovo = (massimo & kDaMassimo) | (record & kDaRecord) | (colpo & kDaColpo) | (v & kDaPrima);
+        constexpr Campi32 kPrimi = {-1, 0, 0, 0};
+        nuovo = (colpo & kPrimi) | (maggiori & ~kPrimi);
     }
-    const Campi ripetuto = (colpo >> 15) & kUr;
-    const Campi32 conFre = Campi32(ripetuto ? v : nuovo) + kUnaVolta;
-    TABELLE_SCRIVI(static_cast<void *>(&x), conFre);
+    nuovo += kUnaVolta;
+    TABELLE_SCRIVI(static_cast<void *>(&x), nuovo);
 }
 
 // The group arrays start on a 64-byte boundary, so that the widest vectors never straddle
@@ -240,6 +230,11 @@ template <typename T, int N, int B>
         for (int j = 0; j < quanti; ++j) {
             Numero &x = num[slot[riga[N > 0 ? j : posti[j]]]];
             const int t = x.rc;
+            // A number repeated in one draw (or the spare slot) is one hit for its delays.
+            if (t == c) [[unlikely]] {
+                ++x.fre;
+                continue;
+            }
             m2 = std::min(m2, t);
             // The delays its group completed, and the one it was running.
             const int storpGruppo = std::max<int>(g[t], c - 1 - r[t]);

@@ -55,7 +55,7 @@ public:
         std::uint16_t estrStoRovescia = kUltimaEstrazione; // kUltimaEstrazione - the record's draw
         std::uint16_t sto = 0;
         std::uint16_t storp = 0;        // longest position delay completed before the last hit
-        std::uint16_t libero = 0;
+        std::uint16_t libero = 0;       // always 0: storp compares as a whole 32-bit lane
         std::int32_t fre = 0;
         [[nodiscard]] int estrSto() const { return kUltimaEstrazione - estrStoRovescia; }
     };
