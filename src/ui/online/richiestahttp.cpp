@@ -57,7 +57,7 @@ Risposta get(const QUrl &url, int attesaMs)
         r.errore = QStringLiteral("Il server ha risposto con lo stato %1.").arg(r.stato);
     } else {
         const QByteArray corpo = risposta->readAll();
-        if (RispostaInterrotta::piuCorta(*risposta, corpo.size())) {
+        if (RispostaInterrotta::piuCorta(dichiarata, corpo.size())) {
             r.errore = QStringLiteral("Risposta interrotta: ricevuti %1 byte dei %2 annunciati.")
                            .arg(corpo.size())
                            .arg(dichiarata);

@@ -22,10 +22,14 @@ qint64 lunghezzaDichiarata(const QNetworkReply &risposta)
     return ok && n >= 0 ? n : -1;
 }
 
+bool piuCorta(qint64 dichiarata, qint64 ricevuti)
+{
+    return dichiarata >= 0 && ricevuti < dichiarata;
+}
+
 bool piuCorta(const QNetworkReply &risposta, qint64 ricevuti)
 {
-    const qint64 dichiarata = lunghezzaDichiarata(risposta);
-    return dichiarata >= 0 && ricevuti < dichiarata;
+    return piuCorta(lunghezzaDichiarata(risposta), ricevuti);
 }
 
 } // namespace RispostaInterrotta

@@ -20,5 +20,7 @@ namespace RispostaInterrotta {
 
 // True when the reply gave a length and fewer bytes than that were received.
 [[nodiscard]] bool piuCorta(const QNetworkReply &risposta, qint64 ricevuti);
+// The same, from the length the reply gave (lunghezzaDichiarata).
+[[nodiscard]] bool piuCorta(qint64 dichiarata, qint64 ricevuti);
 
 } // namespace RispostaInterrotta
