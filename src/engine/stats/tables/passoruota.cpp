@@ -8,8 +8,6 @@
 #include <limits>
 #include <memory>
 
-static_assert(Archivi::kMassimoEstrazioni < 65536);
-
 namespace TabelleEstratti {
 
 namespace {
@@ -80,8 +78,6 @@ template <typename T, int B>
 using Campi32 = VettoreDi<std::int32_t, 16>;
 using Campi64 = VettoreDi<std::int64_t, 16>;
 static_assert(sizeof(PassoRuota::Numero) == sizeof(Campi32));
-static_assert(Archivi::kMassimoEstrazioni <= PassoRuota::kUltimaEstrazione,
-              "counters and draws fit the lower half of a 32-bit lane");
 
 // The lanes of a hit at counter c in draw e, but for the previous hit t: the counter, the
 // delay it ends (c - 1 - t, in the lanes of ur and of the record) and the draw.
@@ -130,8 +126,7 @@ T *allineato(std::unique_ptr<T[]> &spazio, int quanti)
 
 } // namespace
 
-template <typename T>
-void PassoRuota::Gruppi<T>::prepara(int massimo)
+void PassoRuota::Gruppi::prepara(int massimo)
 {
     // Room for the windows past the last group.
     const int servono = massimo + 2 + kFinestra;
@@ -143,9 +138,9 @@ void PassoRuota::Gruppi<T>::prepara(int massimo)
     // Group 0 (never hit) never runs: it completes no position delay (its restart counter is
     // not kFermo, so that no window starts it). The groups ahead are made ready one draw at a
     // time.
-    std::fill(ripartenza, ripartenza + kFinestra + 1, kFermo<T>);
-    ripartenza[0] = T(kFermo<T> - 1);
-    std::fill(storpGruppo, storpGruppo + kFinestra + 1, T(0));
+    std::fill(ripartenza, ripartenza + kFinestra + 1, kFermo<Gruppo>);
+    ripartenza[0] = Gruppo(kFermo<Gruppo> - 1);
+    std::fill(storpGruppo, storpGruppo + kFinestra + 1, Gruppo(0));
 }
 
 void PassoRuota::prepara(int nn, int massimo, const std::vector<int> &posti, int prova)
@@ -155,11 +150,7 @@ void PassoRuota::prepara(int nn, int massimo, const std::vector<int> &posti, int
     m_posti = posti;
     m_prova = prova;
     m_larghezza = larghezzaVettori();
-    m_usaLunghi = massimo > std::numeric_limits<std::int16_t>::max();
-    if (m_usaLunghi)
-        m_lunghi.prepara(massimo);
-    else
-        m_corti.prepara(massimo);
+    m_gruppi.prepara(massimo);
     m_estrazioneDi.resize(std::size_t(massimo) + 1);
     m_estrazioneDi[0] = 0;
     m_c = 0;
@@ -169,32 +160,33 @@ void PassoRuota::prepara(int nn, int massimo, const std::vector<int> &posti, int
 // The loop of a row compiled once per vector width, each copy for its own instructions.
 struct PassoRuota::Copie
 {
-    template <typename T, int N>
-    static void v16(PassoRuota &p, Gruppi<T> &g, const EstrazioniContate &m, int da, int a)
+    template <int N>
+    static void v16(PassoRuota &p, const EstrazioniContate &m, int da, int a)
     {
-        p.avanzaCon<T, N, 16>(g, m, da, a);
+        p.avanzaCon<N, 16>(m, da, a);
     }
-    template <typename T, int N>
-    TABELLE_VETTORI_32 static void v32(PassoRuota &p, Gruppi<T> &g, const EstrazioniContate &m, int da, int a)
+    template <int N>
+    TABELLE_VETTORI_32 static void v32(PassoRuota &p, const EstrazioniContate &m, int da, int a)
     {
-        p.avanzaCon<T, N, 32>(g, m, da, a);
+        p.avanzaCon<N, 32>(m, da, a);
     }
-    template <typename T, int N>
-    static void avanza(PassoRuota &p, Gruppi<T> &g, const EstrazioniContate &m, int da, int a)
+    template <int N>
+    static void avanza(PassoRuota &p, const EstrazioniContate &m, int da, int a)
     {
         if (p.m_larghezza == 32)
-            v32<T, N>(p, g, m, da, a);
+            v32<N>(p, m, da, a);
         else
-            v16<T, N>(p, g, m, da, a);
+            v16<N>(p, m, da, a);
     }
 };
 
-template <typename T, int N, int B>
-[[gnu::always_inline]] inline void PassoRuota::avanzaCon(Gruppi<T> &gruppi, const EstrazioniContate &m, int da, int a)
+template <int N, int B>
+[[gnu::always_inline]] inline void PassoRuota::avanzaCon(const EstrazioniContate &m, int da, int a)
 {
+    using T = Gruppo;
     Numero *__restrict num = m_numeri.data();
-    T *__restrict r = gruppi.ripartenza;
-    T *__restrict g = gruppi.storpGruppo;
+    T *__restrict r = m_gruppi.ripartenza;
+    T *__restrict g = m_gruppi.storpGruppo;
     int *__restrict estrazioneDi = m_estrazioneDi.data();
     // N > 0: N positions side by side from the first one (a whole Lotto wheel).
     const int *posti = m_posti.data();
@@ -250,12 +242,7 @@ template <typename T, int N, int B>
 void PassoRuota::avanza(const EstrazioniContate &m, int da, int a)
 {
     const bool cinque = m_posti.size() == 5 && m_posti[4] == m_posti[0] + 4 && m_posti[0] == m_prova;
-    if (m_usaLunghi)
-        cinque ? Copie::avanza<std::int32_t, 5>(*this, m_lunghi, m, da, a)
-               : Copie::avanza<std::int32_t, 0>(*this, m_lunghi, m, da, a);
-    else
-        cinque ? Copie::avanza<std::int16_t, 5>(*this, m_corti, m, da, a)
-               : Copie::avanza<std::int16_t, 0>(*this, m_corti, m, da, a);
+    cinque ? Copie::avanza<5>(*this, m, da, a) : Copie::avanza<0>(*this, m, da, a);
 }
 
 void PassoRuota::finale(int n, Cella &x) const
@@ -269,10 +256,8 @@ void PassoRuota::finale(int n, Cella &x) const
     x.estrazioneUltima = m_estrazioneDi[std::size_t(t)];
     x.estrazioneStorico = v.estrSto();
     const std::size_t i = std::size_t(t);
-    const int storp = m_usaLunghi ? m_lunghi.storpGruppo[i] : m_corti.storpGruppo[i];
-    const int rip = m_usaLunghi ? m_lunghi.ripartenza[i] : m_corti.ripartenza[i];
-    x.StoRP = std::max<int>(v.storp, storp);
-    x.RP = t > 0 && t <= m_soglia ? m_c - rip : 0;
+    x.StoRP = std::max<int>(v.storp, m_gruppi.storpGruppo[i]);
+    x.RP = t > 0 && t <= m_soglia ? m_c - m_gruppi.ripartenza[i] : 0;
 }
 
 } // namespace TabelleEstratti

@@ -21,7 +21,10 @@
 #include "estrazionicontate.h"
 #include "statisticheestratti.h"
 
+#include <archives/cl_archivio.h>
+
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -30,7 +33,10 @@ namespace TabelleEstratti {
 class PassoRuota
 {
 public:
-    static constexpr int kUltimaEstrazione = 32767;
+    // The last draw an archive can hold: every counter, delay and draw of a row fits 16 bits.
+    static constexpr int kUltimaEstrazione = Archivi::kMassimoEstrazioni;
+    using Gruppo = std::int16_t;
+    static_assert(kUltimaEstrazione <= std::numeric_limits<Gruppo>::max());
     // Ready for a row of nn numbers over at most massimo counted draws: posti are the
     // offsets of its numbers in a draw row, prova the offset of the byte that is 0 when the
     // row was not drawn (-1: always drawn). The buffers of an earlier pass are reused.
@@ -44,7 +50,7 @@ public:
     void finale(int n, Cella &x) const;
 
     // Sixteen bytes a number, read and written by a hit as the lanes of one vector: counters,
-    // delays and draws stay below 2^15 (an archive holds at most 32767 draws). The record and
+    // delays and draws stay below 2^15 (kUltimaEstrazione). The record and
     // the draw that ended it sit side by side as one 32-bit lane (record high), so that the
     // larger of two records is one comparison; the draw is kept as kUltimaEstrazione minus
     // the draw, so that of two equal records the earlier one stays.
@@ -61,30 +67,27 @@ public:
     };
     static_assert(sizeof(Numero) == 16);
 
-    // The groups' counters, in T (16 bits when the counted draws fit).
-    template <typename T>
+    // The groups' counters.
     struct Gruppi
     {
-        T *ripartenza = nullptr;  // group t: counter of its last restart, kFermo when not running
-        T *storpGruppo = nullptr; // group t: longest position delay completed since t
-        int quanti = 0;           // groups the buffers hold
-        std::unique_ptr<T[]> spazioRipartenza, spazioStorp;
+        Gruppo *ripartenza = nullptr;  // group t: counter of its last restart, kFermo when not running
+        Gruppo *storpGruppo = nullptr; // group t: longest position delay completed since t
+        int quanti = 0;                // groups the buffers hold
+        std::unique_ptr<Gruppo[]> spazioRipartenza, spazioStorp;
         void prepara(int massimo);
     };
 
 private:
     struct Copie;
     friend struct Copie;
-    template <typename T, int N, int B>
-    void avanzaCon(Gruppi<T> &gruppi, const EstrazioniContate &m, int da, int a);
+    template <int N, int B>
+    void avanzaCon(const EstrazioniContate &m, int da, int a);
 
     std::vector<Numero> m_numeri; // numbers 1..nn and the spare slot nn + 1
     std::vector<int> m_posti;
     int m_prova = -1;
     int m_nn = 0;
-    Gruppi<std::int16_t> m_corti;
-    Gruppi<std::int32_t> m_lunghi;
-    bool m_usaLunghi = false;
+    Gruppi m_gruppi;
     int m_larghezza = 16; // bytes of the vectors
     std::vector<int> m_estrazioneDi; // counter -> draw
     int m_c = 0;                     // counted draws so far
