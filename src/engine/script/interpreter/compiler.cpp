@@ -96,7 +96,7 @@ public:
     void finish();
 
     std::vector<int> m_procExits;
-    QHash<QString, Value> m_localConsts;
+    TextIndex<Value> m_localConsts;
 
 private:
     // Emission
@@ -1286,7 +1286,7 @@ void Compiler::finish()
 
 // --- declarations ----------------------------------------------------------------------
 
-std::int32_t boundValue(Runtime &rt, Expr &e, const QHash<QString, Value> &consts)
+std::int32_t boundValue(Runtime &rt, Expr &e, const TextIndex<Value> &consts)
 {
     Value v;
     bool ok = false;
@@ -1318,7 +1318,7 @@ std::int32_t boundValue(Runtime &rt, Expr &e, const QHash<QString, Value> &const
 }
 
 ArrayInit arrayInit(Runtime &rt, VarDecl &d, VarKind kind, int index,
-                    const QHash<QString, Value> &consts)
+                    const TextIndex<Value> &consts)
 {
     ArrayInit ai;
     ai.kind = kind;
@@ -1462,7 +1462,7 @@ void checkNamesDeclaredOnce(Program &prog)
                 decls.push_back({v.line, v.name, -1});
         });
     std::stable_sort(decls.begin(), decls.end(), [](const Decl &a, const Decl &b) { return a.line < b.line; });
-    QHash<QString, std::vector<int>> seen; // name -> property kinds so far (-1 for others)
+    TextIndex<std::vector<int>> seen; // name -> property kinds so far (-1 for others)
     for (const Decl &d : decls) {
         std::vector<int> &kinds = seen[d.name];
         for (int k : kinds)

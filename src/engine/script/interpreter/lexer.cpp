@@ -3,8 +3,7 @@
 
 #include "convert.h"
 #include "errors.h"
-
-#include <QHash>
+#include "textkey.h"
 
 #include <cmath>
 
@@ -21,10 +20,10 @@ const char *const kKeywords[kKeywordCount] = {
     "Select", "Set", "Stop", "Sub", "Then", "To", "True", "Until", "Wend", "While", "With", "Xor",
 };
 
-const QHash<QString, Tok> &keywordTable()
+const TextIndex<Tok> &keywordTable()
 {
-    static const QHash<QString, Tok> table = [] {
-        QHash<QString, Tok> t;
+    static const TextIndex<Tok> table = [] {
+        TextIndex<Tok> t;
         for (int i = 0; i < kKeywordCount; ++i)
             t.insert(QString::fromLatin1(kKeywords[i]).toLower(), Tok(i));
         return t;

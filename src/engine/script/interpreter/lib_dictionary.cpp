@@ -1,7 +1,6 @@
 // Quillex builtins: CreateObject with the Scripting.Dictionary object; GetObject.
 #include "lib.h"
-
-#include <QHash>
+#include "textkey.h"
 
 namespace Quillex {
 
@@ -168,11 +167,11 @@ private:
         default: return {false, QLatin1Char('d') + QString::number(toDouble(v), 'g', 17)};
         }
     }
-    QHash<QString, int> &indexOf(const IndexKey &k) { return k.isText ? m_texts : m_others; }
+    TextIndex<int> &indexOf(const IndexKey &k) { return k.isText ? m_texts : m_others; }
     // Position of the key, or -1.
     int find(const IndexKey &k)
     {
-        const QHash<QString, int> &index = indexOf(k);
+        const TextIndex<int> &index = indexOf(k);
         const auto it = index.constFind(k.text);
         return it == index.constEnd() ? -1 : *it;
     }
@@ -222,8 +221,8 @@ private:
 
     std::vector<Value> m_keys;
     std::vector<Value> m_items;
-    QHash<QString, int> m_texts;
-    QHash<QString, int> m_others;
+    TextIndex<int> m_texts;
+    TextIndex<int> m_others;
     std::int32_t m_compareMode = 0; // as set: 1 compares keys as text, any other value as binary
     Value m_lastKey;
     int m_lastPos = -1;

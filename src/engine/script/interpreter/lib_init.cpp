@@ -1,7 +1,7 @@
 // Quillex builtins: the table of every builtin group and the language's named constants.
 #include "lib.h"
 
-#include <QHash>
+#include "textkey.h"
 
 namespace Quillex {
 
@@ -13,8 +13,8 @@ const BuiltinDef *const kGroups[] = {
 
 struct Registry {
     std::vector<const BuiltinDef *> defs;
-    QHash<QString, int> index;
-    QHash<QString, Value> constants;
+    TextIndex<int> index;
+    TextIndex<Value> constants;
 };
 
 Value i16(int v) { return Value::integer(std::int16_t(v)); }

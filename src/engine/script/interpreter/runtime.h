@@ -7,6 +7,7 @@
 #include "opcodes.h"
 #include "scriptapi.h"
 #include "scriptstack.h"
+#include "textkey.h"
 #include "value.h"
 #include "valuestack.h"
 
@@ -47,10 +48,10 @@ struct Proto {
     std::vector<Value> consts;
     std::vector<QString> names; // names of late-bound and member instructions
     std::vector<unsigned> lateCache; // per pc: generation at which a late name was absent
-    QHash<QString, int> localIndex;
+    TextIndex<int> localIndex;
     // Names a procedure uses without declaring them, with their slots: late-bound, a global of
     // the name found when they run wins (Execute code sees them as the procedure's locals).
-    QHash<QString, int> implicitIndex;
+    TextIndex<int> implicitIndex;
     std::vector<ArrayInit> arrayInits;
     ClassInfo *cls = nullptr;
     bool isPublic = true;
@@ -85,7 +86,7 @@ struct ClassInfo {
         Proto *set = nullptr;
     };
     std::vector<Member> members;
-    QHash<QString, int> memberIndex;
+    TextIndex<int> memberIndex; // by lower-case name
     std::vector<ArrayInit> fieldArrays;
     int fieldCount = 0;
     int defaultMember = -1;
@@ -281,7 +282,7 @@ public:
 
     Engine *m_engine;
     std::deque<Global> m_globals;
-    QHash<QString, int> m_globalIndex;
+    TextIndex<int> m_globalIndex;
     unsigned m_generation = 1; // grows whenever a global name appears
     std::vector<std::unique_ptr<Proto>> m_protos;
     std::vector<std::unique_ptr<ClassInfo>> m_classes;
