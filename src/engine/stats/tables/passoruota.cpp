@@ -79,13 +79,14 @@ using Campi32 = VettoreDi<std::int32_t, 16>;
 using Campi64 = VettoreDi<std::int64_t, 16>;
 static_assert(sizeof(PassoRuota::Numero) == sizeof(Campi32));
 
-// The lanes of a hit at counter c in draw e, but for the previous hit t: the counter, the
-// delay it ends (c - 1 - t, in the lanes of ur and of the record) and the draw.
+// The lanes of a hit at counter c in the draw at place posto of the list, but for the
+// previous hit t: the counter, the delay it ends (c - 1 - t, in the lanes of ur and of the
+// record) and the place.
 constexpr std::int64_t kBuco = std::int64_t(1) << 16 | std::int64_t(1) << 48;
-inline std::int64_t corsieColpo(int c, int e)
+inline std::int64_t corsieColpo(int c, int posto)
 {
     return std::int64_t(c) | std::int64_t(c - 1) * kBuco
-           | std::int64_t(PassoRuota::kUltimaEstrazione - e) << 32;
+           | std::int64_t(PassoRuota::kUltimaEstrazione - posto) << 32;
 }
 
 // Number x hit now, at a counter after its last hit: primi holds its first four lanes
@@ -135,12 +136,12 @@ void PassoRuota::Gruppi::prepara(int massimo)
         ripartenza = allineato(spazioRipartenza, quanti);
         storpGruppo = allineato(spazioStorp, quanti);
     }
-    // Group 0 (never hit) never runs: it completes no position delay (its restart counter is
-    // not kFermo, so that no window starts it). The groups ahead are made ready one draw at a
-    // time.
-    std::fill(ripartenza, ripartenza + kFinestra + 1, kFermo<Gruppo>);
+    // Every group starts stopped, with no position delay completed. Group 0 (never hit)
+    // never runs: it completes no position delay (its restart counter is not kFermo, so that
+    // no window starts it).
+    std::fill(ripartenza, ripartenza + servono, kFermo<Gruppo>);
     ripartenza[0] = Gruppo(kFermo<Gruppo> - 1);
-    std::fill(storpGruppo, storpGruppo + kFinestra + 1, Gruppo(0));
+    std::fill(storpGruppo, storpGruppo + servono, Gruppo(0));
 }
 
 void PassoRuota::prepara(int nn, int massimo, const std::vector<int> &posti, int prova)
@@ -151,8 +152,8 @@ void PassoRuota::prepara(int nn, int massimo, const std::vector<int> &posti, int
     m_prova = prova;
     m_larghezza = larghezzaVettori();
     m_gruppi.prepara(massimo);
-    m_estrazioneDi.resize(std::size_t(massimo) + 1);
-    m_estrazioneDi[0] = 0;
+    m_postoDi.resize(std::size_t(massimo) + 1);
+    m_postoDi[0] = 0;
     m_c = 0;
     m_soglia = 0;
 }
@@ -187,16 +188,14 @@ template <int N, int B>
     Numero *__restrict num = m_numeri.data();
     T *__restrict r = m_gruppi.ripartenza;
     T *__restrict g = m_gruppi.storpGruppo;
-    int *__restrict estrazioneDi = m_estrazioneDi.data();
+    int *__restrict postoDi = m_postoDi.data();
     // N > 0: N positions side by side from the first one (a whole Lotto wheel).
     const int *posti = m_posti.data();
     const int primo = N > 0 ? m_posti[0] : 0;
     const int quanti = N > 0 ? N : int(m_posti.size());
     const int prova = m_prova;
     const std::uint8_t *__restrict slot = m.slot.data();
-    const int *__restrict estrazioni = m.estrazioni.data();
-    const std::uint8_t *dati = m.dati;
-    const std::size_t larghezza = m.larghezza;
+    const std::uint8_t *const *__restrict righe = m.righe.data();
     Numero &spare = num[m_nn + 1];
     int c = m_c;
     int soglia = m_soglia;
@@ -204,21 +203,19 @@ template <int N, int B>
     std::int64_t buco = kBuco;
     asm("" : "+r"(buco));
     for (int i = da; i < a; ++i) {
-        const int e = estrazioni[i];
         // A whole wheel is read from its first number, which is 0 when it was not drawn.
-        const std::uint8_t *riga = dati + std::size_t(e) * larghezza + primo;
+        const std::uint8_t *riga = righe[i] + primo;
         if (N > 0 ? riga[0] == 0 : prova >= 0 && riga[prova] == 0)
             continue;
         ++c;
-        estrazioneDi[c] = e;
-        // The group the windows reach first now; the spare slot reads as hit now, so that
-        // it changes neither the threshold nor any delay.
-        r[c + kFinestra] = kFermo<T>;
-        g[c + kFinestra] = 0;
+        const int posto = i + 1;
+        postoDi[c] = posto;
+        // The spare slot reads as hit now, so that it changes neither the threshold nor any
+        // delay.
         spare.rc = std::uint16_t(c);
         // With no number hit every group keeps running.
         int m2 = c - 1;
-        const std::int64_t colpo = corsieColpo(c, e);
+        const std::int64_t colpo = corsieColpo(c, posto);
         for (int j = 0; j < quanti; ++j) {
             Numero &x = num[slot[riga[N > 0 ? j : posti[j]]]];
             const int t = x.rc;
@@ -245,16 +242,17 @@ void PassoRuota::avanza(const EstrazioniContate &m, int da, int a)
     cinque ? Copie::avanza<5>(*this, m, da, a) : Copie::avanza<0>(*this, m, da, a);
 }
 
-void PassoRuota::finale(int n, Cella &x) const
+void PassoRuota::finale(const EstrazioniContate &m, int n, Cella &x) const
 {
+    auto estrazione = [&](int posto) { return posto > 0 ? m.estrazioni[std::size_t(posto - 1)] : 0; };
     const Numero &v = m_numeri[std::size_t(n)];
     const int t = v.rc;
     x.Rc = m_c - v.rc;
     x.Sto = v.sto;
     x.Fre = v.fre;
     x.UR = v.ur;
-    x.estrazioneUltima = m_estrazioneDi[std::size_t(t)];
-    x.estrazioneStorico = v.estrSto();
+    x.estrazioneUltima = estrazione(m_postoDi[std::size_t(t)]);
+    x.estrazioneStorico = estrazione(v.postoSto());
     const std::size_t i = std::size_t(t);
     x.StoRP = std::max<int>(v.storp, m_gruppi.storpGruppo[i]);
     x.RP = t > 0 && t <= m_soglia ? m_c - m_gruppi.ripartenza[i] : 0;

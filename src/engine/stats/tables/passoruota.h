@@ -46,24 +46,24 @@ public:
 
     [[nodiscard]] int contatore() const { return m_c; }
     [[nodiscard]] int frequenza(int n) const { return m_numeri[std::size_t(n)].fre; }
-    // Rc, Sto, Fre, UR, RP, StoRP and the two dates of number n after the last draw.
-    void finale(int n, Cella &x) const;
+    // Rc, Sto, Fre, UR, RP, StoRP and the two dates of number n after the last draw of m.
+    void finale(const EstrazioniContate &m, int n, Cella &x) const;
 
     // Sixteen bytes a number, read and written by a hit as the lanes of one vector: counters,
-    // delays and draws stay below 2^15 (kUltimaEstrazione). The record and
-    // the draw that ended it sit side by side as one 32-bit lane (record high), so that the
-    // larger of two records is one comparison; the draw is kept as kUltimaEstrazione minus
-    // the draw, so that of two equal records the earlier one stays.
+    // delays and places of draws in the list (from 1) stay below 2^15 (kUltimaEstrazione). The
+    // record and the place of the draw that ended it sit side by side as one 32-bit lane
+    // (record high), so that the larger of two records is one comparison; the place is kept as
+    // kUltimaEstrazione minus the place, so that of two equal records the earlier one stays.
     struct alignas(16) Numero
     {
         std::uint16_t rc = 0;           // counter at the last hit, 0 = none
         std::uint16_t ur = 0;
-        std::uint16_t estrStoRovescia = kUltimaEstrazione; // kUltimaEstrazione - the record's draw
+        std::uint16_t postoStoRovescia = kUltimaEstrazione; // kUltimaEstrazione - the record's place
         std::uint16_t sto = 0;
         std::uint16_t storp = 0;        // longest position delay completed before the last hit
         std::uint16_t libero = 0;       // always 0: storp compares as a whole 32-bit lane
         std::int32_t fre = 0;
-        [[nodiscard]] int estrSto() const { return kUltimaEstrazione - estrStoRovescia; }
+        [[nodiscard]] int postoSto() const { return kUltimaEstrazione - postoStoRovescia; } // 0: none
     };
     static_assert(sizeof(Numero) == 16);
 
@@ -89,7 +89,7 @@ private:
     int m_nn = 0;
     Gruppi m_gruppi;
     int m_larghezza = 16; // bytes of the vectors
-    std::vector<int> m_estrazioneDi; // counter -> draw
+    std::vector<int> m_postoDi; // counter -> place of its draw in the list (from 1), 0 -> 0
     int m_c = 0;                     // counted draws so far
     int m_soglia = 0;                // the groups 0 < t <= m_soglia are running
 };

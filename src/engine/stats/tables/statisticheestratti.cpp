@@ -84,6 +84,7 @@ void contaEstrazioni(const cl_archivio &a, const Archivi::MatriceEstrazioni &m, 
                      EstrazioniContate &c)
 {
     c.estrazioni.clear();
+    c.righe.clear();
     c.dati = nullptr;
     c.larghezza = std::size_t(m.larghezza());
     const int ini = std::max(1, a.iniric);
@@ -98,6 +99,7 @@ void contaEstrazioni(const cl_archivio &a, const Archivi::MatriceEstrazioni &m, 
             continue;
         c.dati = riga - std::size_t(e) * c.larghezza;
         c.estrazioni.push_back(e);
+        c.righe.push_back(riga);
     }
 }
 
@@ -231,7 +233,7 @@ bool Calcola(const cl_archivio &a, const Opzioni &opzioni, Statistiche &s, Progr
             return false;
         s.contatore[std::size_t(w)] = ruota.contatore();
         for (int n = 1; n <= s.nn; ++n) {
-            ruota.finale(n, s.at(n, w));
+            ruota.finale(contate, n, s.at(n, w));
             s.at(n, 0).Fre += w > 0 ? s.at(n, w).Fre : 0;
         }
     }
