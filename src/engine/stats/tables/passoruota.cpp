@@ -28,8 +28,10 @@ constexpr int kFinestra = 64;
 // both thresholds were stopped and stay so: their running delay is negative and completes
 // nothing. So one rule serves every group, whichever way the threshold went (a jump on the
 // direction would be mispredicted half the time, and stall every draw behind the loads of
-// the numbers drawn). Group 0, never hit, holds kFermo - 1: it never starts, and its running
-// delay is never positive.
+// the numbers drawn). Every counter is below kFermo, so the rule is made of minima and
+// maxima, with no blend: a group starts at c - 1 or keeps its earlier counter, the smaller
+// one, and stops at kFermo, the larger one. The rule would start group 0 (never hit, never
+// running) too: the caller stops it again.
 template <typename T, int B>
 [[gnu::always_inline]] inline void spostaVettori(T *__restrict r, T *__restrict g, int base, int da, int a, int m, int c)
 {
@@ -50,8 +52,9 @@ template <typename T, int B>
         TABELLE_CARICA(storp, pg);
         const V corso = (prima - vr) & alto;
         const V nuovoStorp = corso > storp ? corso : storp;
-        const V riparte = vr == fermo ? prima : vr;
-        const V nuovoR = alto ? fermo : riparte;
+        const V riparte = vr < prima ? vr : prima;
+        const V ferma = alto & fermo;
+        const V nuovoR = riparte > ferma ? riparte : ferma;
         TABELLE_SCRIVI(pg, nuovoStorp);
         TABELLE_SCRIVI(pr, nuovoR);
     }
@@ -70,6 +73,7 @@ template <typename T, int B>
     // The rare wide moves, past the window.
     if (fine > base + kFinestra) [[unlikely]]
         spostaVettori<T, B>(r, g, base, kFinestra, fine - base, m, c);
+    r[0] = kFermo<T>;
 }
 
 // A number's fields as the lanes of one vector, so that a hit reads and writes them in one
@@ -136,11 +140,9 @@ void PassoRuota::Gruppi::prepara(int massimo)
         ripartenza = allineato(spazioRipartenza, quanti);
         storpGruppo = allineato(spazioStorp, quanti);
     }
-    // Every group starts stopped, with no position delay completed. Group 0 (never hit)
-    // never runs: it completes no position delay (its restart counter is not kFermo, so that
-    // no window starts it).
+    // Every group starts stopped, with no position delay completed; group 0 (never hit)
+    // stays so.
     std::fill(ripartenza, ripartenza + servono, kFermo<Gruppo>);
-    ripartenza[0] = Gruppo(kFermo<Gruppo> - 1);
     std::fill(storpGruppo, storpGruppo + servono, Gruppo(0));
 }
 
