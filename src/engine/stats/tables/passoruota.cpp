@@ -146,10 +146,12 @@ void PassoRuota::Gruppi::prepara(int massimo)
     std::fill(storpGruppo, storpGruppo + servono, Gruppo(0));
 }
 
-void PassoRuota::prepara(int nn, int massimo, const std::vector<int> &posti, int prova)
+void PassoRuota::prepara(int nn, int massimo, const std::vector<char> &sel, const std::vector<int> &posti, int prova)
 {
-    m_nn = nn;
-    m_numeri.assign(std::size_t(nn) + 2, Numero{});
+    m_numeri.assign(256, Numero{});
+    for (int b = 0; b < 256; ++b)
+        if (b < 1 || b > nn || b >= int(sel.size()) || !sel[std::size_t(b)])
+            m_numeri[std::size_t(b)].rc = kFuori;
     m_posti = posti;
     m_prova = prova;
     m_larghezza = larghezzaVettori();
@@ -196,9 +198,7 @@ template <int N, int B>
     const int primo = N > 0 ? m_posti[0] : 0;
     const int quanti = N > 0 ? N : int(m_posti.size());
     const int prova = m_prova;
-    const std::uint8_t *__restrict slot = m.slot.data();
     const std::uint8_t *const *__restrict righe = m.righe.data();
-    Numero &spare = num[m_nn + 1];
     int c = m_c;
     int soglia = m_soglia;
     // One multiplication, rather than the shifts and subtractions the compiler makes of it.
@@ -212,17 +212,15 @@ template <int N, int B>
         ++c;
         const int posto = i + 1;
         postoDi[c] = posto;
-        // The spare slot reads as hit now, so that it changes neither the threshold nor any
-        // delay.
-        spare.rc = std::uint16_t(c);
         // With no number hit every group keeps running.
         int m2 = c - 1;
         const std::int64_t colpo = corsieColpo(c, posto);
         for (int j = 0; j < quanti; ++j) {
-            Numero &x = num[slot[riga[N > 0 ? j : posti[j]]]];
+            Numero &x = num[riga[N > 0 ? j : posti[j]]];
             const int t = x.rc;
-            // A number repeated in one draw (or the spare slot) is one hit for its delays.
-            if (t == c) [[unlikely]] {
+            // A number repeated in one draw is one hit for its delays; a byte that is no
+            // selected number reads as hit later than any draw, and changes nothing.
+            if (t >= c) [[unlikely]] {
                 ++x.fre;
                 continue;
             }
@@ -247,7 +245,7 @@ void PassoRuota::avanza(const EstrazioniContate &m, int da, int a)
 void PassoRuota::finale(const EstrazioniContate &m, int n, Cella &x) const
 {
     auto estrazione = [&](int posto) { return posto > 0 ? m.estrazioni[std::size_t(posto - 1)] : 0; };
-    const Numero &v = m_numeri[std::size_t(n)];
+    const Numero v = numero(n);
     const int t = v.rc;
     x.Rc = m_c - v.rc;
     x.Sto = v.sto;

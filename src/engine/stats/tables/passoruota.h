@@ -37,15 +37,16 @@ public:
     static constexpr int kUltimaEstrazione = Archivi::kMassimoEstrazioni;
     using Gruppo = std::int16_t;
     static_assert(kUltimaEstrazione <= std::numeric_limits<Gruppo>::max());
-    // Ready for a row of nn numbers over at most massimo counted draws: posti are the
-    // offsets of its numbers in a draw row, prova the offset of the byte that is 0 when the
-    // row was not drawn (-1: always drawn). The buffers of an earlier pass are reused.
-    void prepara(int nn, int massimo, const std::vector<int> &posti, int prova);
+    // Ready for a row of nn numbers (sel[n] for the selected ones) over at most massimo
+    // counted draws: posti are the offsets of its numbers in a draw row, prova the offset of
+    // the byte that is 0 when the row was not drawn (-1: always drawn). The buffers of an
+    // earlier pass are reused.
+    void prepara(int nn, int massimo, const std::vector<char> &sel, const std::vector<int> &posti, int prova);
     // The counted draws da..a-1 of the list, in order.
     void avanza(const EstrazioniContate &m, int da, int a);
 
     [[nodiscard]] int contatore() const { return m_c; }
-    [[nodiscard]] int frequenza(int n) const { return m_numeri[std::size_t(n)].fre; }
+    [[nodiscard]] int frequenza(int n) const { return numero(n).fre; }
     // Rc, Sto, Fre, UR, RP, StoRP and the two dates of number n after the last draw of m.
     void finale(const EstrazioniContate &m, int n, Cella &x) const;
 
@@ -66,6 +67,9 @@ public:
         [[nodiscard]] int postoSto() const { return kUltimaEstrazione - postoStoRovescia; } // 0: none
     };
     static_assert(sizeof(Numero) == 16);
+    // The last hit of a byte that is no selected number: later than any draw, so that its
+    // hits change nothing but its own frequency, which is not reported.
+    static constexpr std::uint16_t kFuori = 0xffff;
 
     // The groups' counters.
     struct Gruppi
@@ -83,10 +87,16 @@ private:
     template <int N, int B>
     void avanzaCon(const EstrazioniContate &m, int da, int a);
 
-    std::vector<Numero> m_numeri; // numbers 1..nn and the spare slot nn + 1
+    // One per number byte, so that a draw's bytes need no translation: the selected numbers
+    // of 1..nn, and the other bytes marked kFuori.
+    std::vector<Numero> m_numeri;
+    [[nodiscard]] Numero numero(int n) const
+    {
+        const Numero &v = m_numeri[std::size_t(n)];
+        return v.rc == kFuori ? Numero{} : v;
+    }
     std::vector<int> m_posti;
     int m_prova = -1;
-    int m_nn = 0;
     Gruppi m_gruppi;
     int m_larghezza = 16; // bytes of the vectors
     std::vector<int> m_postoDi; // counter -> place of its draw in the list (from 1), 0 -> 0

@@ -49,11 +49,11 @@ template <int B>
 {
     if (da >= a)
         return;
-    segna(m.riga(m.estrazioni[std::size_t(da)]), ruote, posti, 0);
+    segna(m.righe[std::size_t(da)], ruote, posti, 0);
     for (int i = da; i < a; ++i) {
         const int quale = (i - da) & 1;
         if (i + 1 < a)
-            segna(m.riga(m.estrazioni[std::size_t(i + 1)]), ruote, posti, quale ^ 1);
+            segna(m.righe[std::size_t(i + 1)], ruote, posti, quale ^ 1);
         aggiorna<B>(quale, ++c);
     }
 }

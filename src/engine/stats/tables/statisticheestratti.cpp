@@ -85,8 +85,6 @@ void contaEstrazioni(const cl_archivio &a, const Archivi::MatriceEstrazioni &m, 
 {
     c.estrazioni.clear();
     c.righe.clear();
-    c.dati = nullptr;
-    c.larghezza = std::size_t(m.larghezza());
     const int ini = std::max(1, a.iniric);
     const int fin = std::min(a.finric, a.NumeroEstrazioni);
     const bool lotto = a.gioco() == kLotto;
@@ -97,17 +95,9 @@ void contaEstrazioni(const cl_archivio &a, const Archivi::MatriceEstrazioni &m, 
         const std::uint8_t *riga = m.riga(e);
         if (riga == nullptr || (lotto ? !scelte.qualcunaEstratta(riga) : !giocoEstratto(m, riga)))
             continue;
-        c.dati = riga - std::size_t(e) * c.larghezza;
         c.estrazioni.push_back(e);
         c.righe.push_back(riga);
     }
-}
-
-// Number bytes to slots: a selected number of 1..nn to itself, anything else to nn + 1.
-void slotNumeri(const std::vector<char> &sel, int nn, EstrazioniContate &c)
-{
-    for (int b = 0; b < 256; ++b)
-        c.slot[std::size_t(b)] = std::uint8_t(b >= 1 && b <= nn && sel[std::size_t(b)] ? b : nn + 1);
 }
 
 // Runs a row pass over the counted draws in parts, reporting after each; false when stopped.
@@ -192,7 +182,6 @@ bool Calcola(const cl_archivio &a, const Opzioni &opzioni, Statistiche &s, Progr
     Spazio &spazio = *prestito;
     EstrazioniContate &contate = spazio.contate;
     contaEstrazioni(a, m, ruoteSel, contate);
-    slotNumeri(sel, s.nn, contate);
     const int quante = contate.quante();
 
     // The rows: the selected wheels, or the game's one; on the Lotto also the wheels together.
@@ -228,7 +217,7 @@ bool Calcola(const cl_archivio &a, const Opzioni &opzioni, Statistiche &s, Progr
                 p += prova;
             inizio.push_back(prova);
         }
-        ruota.prepara(s.nn, quante, assoluti, prova);
+        ruota.prepara(s.nn, quante, sel, assoluti, prova);
         if (!avanzaAParti(ruota, contate, parti, progresso, fatte, totale))
             return false;
         s.contatore[std::size_t(w)] = ruota.contatore();
