@@ -19,8 +19,9 @@ void PassoRuoteUnite::Campi<T>::prepara(int quante, const std::vector<char> &sel
 }
 
 template <typename T>
-void PassoRuoteUnite::Campi<T>::segna(const std::uint8_t *riga, const std::vector<int> &ruote,
-                                      const std::vector<int> &posti, int quale)
+[[gnu::always_inline]] inline void PassoRuoteUnite::Campi<T>::segna(const std::uint8_t *riga,
+                                                                    const std::vector<int> &ruote,
+                                                                    const std::vector<int> &posti, int quale)
 {
     T *__restrict h = segnati[quale].data();
     std::fill(h, h + corsie, T(0));
@@ -98,10 +99,11 @@ template <int B>
         TABELLE_CARICA(vrp, prp + i);
         TABELLE_CARICA(vstorp, pstorp + i);
         const V buco = (prima - t) & colpito;
-        vur = colpito ? buco : vur;
+        vur = (vur & ~colpito) | buco;
         const V record = buco > vsto;
-        vsto = record ? buco : vsto;
-        vstoC = record ? cc : vstoC;
+        vsto = buco > vsto ? buco : vsto;
+        const V quando = cc & record;
+        vstoC = quando > vstoC ? quando : vstoC;
         const V nuovo = cc & colpito;
         const V ultimo = nuovo > t ? nuovo : t;
         // Restarts: hit now, last hit after the threshold, or never hit.
