@@ -269,15 +269,30 @@ private:
         else
             compileError(1010, line);
     }
-    // The indices of an element of a local array (two locals pushed by one instruction).
-    void indexArgs(std::vector<ExprPtr> &list)
+    // An element of the local array at slot, at one or two indices that are locals: one
+    // instruction (one and two then an Extra) reads the indices in place, with room on the
+    // stack for pushing them when the element is not an array's at whole numbers. delta is the
+    // instruction's effect on the stack. False, with nothing written, for other indices.
+    bool indexInPlace(Op one, Op two, int slot, std::vector<ExprPtr> &list, int delta)
     {
-        const int la = list.size() == 2 ? localSlotOf(*list[0]) : -1;
-        const int lb = la >= 0 ? localSlotOf(*list[1]) : -1;
-        if (lb >= 0 && lb <= 0xFFFF)
-            put(Op::LoadLocal2, la, lb, 2);
-        else
-            args(list, false, nullptr);
+        if (list.empty() || list.size() > 2)
+            return false;
+        int at[2] = {-1, 0};
+        for (size_t i = 0; i < list.size(); ++i) {
+            at[i] = localSlotOf(*list[i]);
+            if (at[i] < 0)
+                return false;
+        }
+        if (at[0] > 0xFFFF)
+            return false;
+        const int n = int(list.size());
+        m_depth += n;
+        m_p->maxStack = std::max(m_p->maxStack, m_depth);
+        m_depth -= n;
+        put(n == 1 ? one : two, slot, at[0], delta);
+        if (n == 2)
+            put(Op::Extra, at[1]);
+        return true;
     }
     void loadName(Expr &e, const Binding &b);
     void refVariable(const Binding &b, const QString &name, int line);
@@ -655,8 +670,10 @@ void Compiler::call(Expr &e, bool discard)
             return;
         case Binding::Local:
         case Binding::Param: // in place: loaded first, an array locked by a reference is copied
-            indexArgs(e.args);
-            put(Op::IndexLocal, b.index, argc, 1 - argc);
+            if (!indexInPlace(Op::IndexLocal1, Op::IndexLocal2, b.index, e.args, 1)) {
+                args(e.args, false, nullptr);
+                put(Op::IndexLocal, b.index, argc, 1 - argc);
+            }
             popIf(discard);
             return;
         case Binding::Unknown:
@@ -868,8 +885,10 @@ void Compiler::storeTo(Expr &target, bool isSet, int line)
         if (callee.kind == ExprKind::Name) {
             const Binding b = resolve(callee.name);
             if (b.kind == Binding::Local && !isSet) {
-                indexArgs(target.args);
-                put(Op::StoreIndexLocal, b.index, argc, -1 - argc);
+                if (!indexInPlace(Op::StoreIndexLocal1, Op::StoreIndexLocal2, b.index, target.args, -1)) {
+                    args(target.args, false, nullptr);
+                    put(Op::StoreIndexLocal, b.index, argc, -1 - argc);
+                }
                 return;
             }
             if (isVariable(b) && b.kind != Binding::Result) {

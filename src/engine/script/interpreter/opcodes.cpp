@@ -20,7 +20,8 @@ const char *const kOpNames[] = {
     "JumpIfFalse", "JumpIfTrue", "JumpUnlessEq", "JumpUnlessNe", "JumpUnlessLt", "JumpUnlessGt",
     "JumpUnlessLe", "JumpUnlessGe", "ForPrep", "ForNext", "ForEachPrep", "ForEachNext", "SelectCase",
     "CallProc", "CallHost", "CallBuiltin", "CallName", "CallMethod", "CallMember", "Index",
-    "IndexLocal", "IndexGlobal", "StoreIndex", "StoreIndexLocal", "StoreMember", "StoreNameIndex", "StoreDefault",
+    "IndexLocal", "IndexLocal1", "IndexLocal2", "IndexGlobal", "StoreIndex", "StoreIndexLocal",
+    "StoreIndexLocal1", "StoreIndexLocal2", "StoreMember", "StoreNameIndex", "StoreDefault",
     "NewObject",
     "NewArray", "ReDim", "Erase", "OnErrorResumeNext", "OnErrorGoto0", "Return",
 };

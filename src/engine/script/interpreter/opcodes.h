@@ -82,9 +82,13 @@ enum class Op : std::uint16_t {
     CallMember,   // a: name constant; [obj args..]
     Index,        // [value args..]: array element, default member, or a call; a: kIndexCall
     IndexLocal,   // a: slot of a local or a parameter (follows a reference)
+    IndexLocal1,  // a: as IndexLocal, b: slot of the local that holds the index; pushes the element
+    IndexLocal2,  // a: as IndexLocal, b and Extra a: slots of the locals that hold the two indices
     IndexGlobal,  // a: global
     StoreIndex,   // b: index count | kSetFlag; [value ref idx..]
     StoreIndexLocal, // a: slot of a local, b: index count; [value idx..] (Set goes by StoreIndex)
+    StoreIndexLocal1, // a: as StoreIndexLocal, b: slot of the index local; [value]
+    StoreIndexLocal2, // a: as StoreIndexLocal, b and Extra a: slots of the index locals; [value]
     StoreMember,  // a: name constant, b: args | kSetFlag; [obj args.. value]
     StoreNameIndex, // a: name constant, b: args | kSetFlag; [idx.. value] late-bound array/default
     StoreDefault, // b: args | kSetFlag; [value obj args..]: the object's default member takes it

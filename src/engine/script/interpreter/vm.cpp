@@ -143,8 +143,9 @@ template <typename Arith>
 
 // The element at whole-number indices (Integer or Long) of an array of as many dimensions,
 // error 9 when one is out of range; nullptr when an index is of another subtype or the count
-// differs, for the general path to decide.
-[[gnu::always_inline]] inline Value *wholeElement(ArrayObj *arr, const Value *idx, int n)
+// differs, for the general path to decide. index(i) is the i-th index.
+template <typename Index>
+[[gnu::always_inline]] inline Value *wholeElementOf(ArrayObj *arr, int n, Index index)
 {
     if (n == 0 || n != int(arr->m_dims.size()))
         return nullptr;
@@ -152,9 +153,10 @@ template <typename Arith>
     long long flat = 0;
     bool inside = true;
     for (int i = 0; i < n; ++i) {
-        if (!isIntLike(idx[i].type()))
+        const Value &x = index(i);
+        if (!isIntLike(x.type()))
             return nullptr;
-        const long long off = intOf(idx[i]) - dim[i].lower;
+        const long long off = intOf(x) - dim[i].lower;
         inside &= std::uint64_t(off) < std::uint64_t(dim[i].count); // 0 <= off < count
         flat = flat * dim[i].count + off;
     }
@@ -162,6 +164,19 @@ template <typename Arith>
         raiseError(ErrSubscript);
     return &arr->m_data[size_t(flat)];
 }
+
+// The same with the indices side by side on the stack.
+[[gnu::always_inline]] inline Value *wholeElement(ArrayObj *arr, const Value *idx, int n)
+{
+    return wholeElementOf(arr, n, [idx](int i) -> const Value & { return idx[i]; });
+}
+
+// The indices of IndexLocal1/2 and StoreIndexLocal1/2: the locals at slots i and j.
+struct IndexLocals {
+    const Value *base;
+    int i, j;
+    const Value &operator()(int k) const { return base[k == 0 ? i : j]; }
+};
 
 // The comparison of the top two stack values for a compare-and-jump (rel applied to the
 // order -1, 0, 1 of the operands; false when a Null takes part); pops both.
@@ -396,6 +411,27 @@ static void storeIndexed(Value &holderIn, Value *args, int argc, const Value &va
     raiseError(ErrTypeMismatch);
 }
 
+// The general read of the IndexLocal instructions: the n indices on top of the stack (up to
+// sp) replaced by what h gives for them; the new top.
+[[gnu::noinline]] static Value *indexOnStack(Runtime &rt, const Value &h, Value *sp, int n)
+{
+    Value *args = sp - n;
+    Value r = indexValue(rt, h, args, n);
+    clearDownTo(sp, args);
+    *sp++ = std::move(r);
+    return sp;
+}
+
+// The general store of the StoreIndexLocal instructions: the value and the n indices on top of
+// the stack (up to sp), all popped; the new top.
+[[gnu::noinline]] static Value *storeOnStack(Value &holder, Value *sp, int n)
+{
+    Value *idx = sp - n;
+    storeIndexed(holder, idx, n, idx[-1], false);
+    clearDownTo(sp, idx - 1);
+    return sp;
+}
+
 void Runtime::unpinFrom(Frame &f, Value *from)
 {
     while (m_pins.size() > f.pinBase && m_pins.back().rawRef() >= from)
@@ -491,8 +527,8 @@ Value Runtime::run(Frame &entry, Instr *start)
         &&L_JumpIfFalse, &&L_JumpIfTrue, &&L_JumpUnlessEq, &&L_JumpUnlessNe, &&L_JumpUnlessLt,
         &&L_JumpUnlessGt, &&L_JumpUnlessLe, &&L_JumpUnlessGe, &&L_ForPrep, &&L_ForNext, &&L_ForEachPrep, &&L_ForEachNext,
         &&L_SelectCase, &&L_CallProc, &&L_CallHost, &&L_CallBuiltin, &&L_CallName, &&L_CallMethod,
-        &&L_CallMember, &&L_Index, &&L_IndexLocal, &&L_IndexGlobal, &&L_StoreIndex,
-        &&L_StoreIndexLocal, &&L_StoreMember, &&L_StoreNameIndex, &&L_StoreDefault, &&L_NewObject, &&L_NewArray,
+        &&L_CallMember, &&L_Index, &&L_IndexLocal, &&L_IndexLocal1, &&L_IndexLocal2, &&L_IndexGlobal,
+        &&L_StoreIndex, &&L_StoreIndexLocal, &&L_StoreIndexLocal1, &&L_StoreIndexLocal2, &&L_StoreMember, &&L_StoreNameIndex, &&L_StoreDefault, &&L_NewObject, &&L_NewArray,
         &&L_ReDim, &&L_Erase,
         &&L_OnErrorResumeNext, &&L_OnErrorGoto0, &&L_Return, &&L_Count,
     };
@@ -1186,11 +1222,40 @@ Value Runtime::run(Frame &entry, Instr *start)
                     QX_NEXT;
                 }
             }
-            {
-                Value r = indexValue(*this, h, args, n);
-                clearDownTo(sp, args);
-                *sp++ = std::move(r);
+            sp = indexOnStack(*this, h, sp, n);
+            QX_NEXT;
+        }
+        QX_CASE(IndexLocal1) {
+            // a(i) with i a local, read in place; any other case with the index pushed.
+            Value &h = base[in->a].deref();
+            const IndexLocals at{base, in->b, 0};
+            if (h.isArray()) {
+                if (const Value *e = wholeElementOf(h.rawArray(), 1, at)) {
+                    sp->initFrom(*e);
+                    ++sp;
+                    QX_NEXT;
+                }
             }
+            (sp++)->initFrom(at(0));
+            sp = indexOnStack(*this, h, sp, 1);
+            QX_NEXT;
+        }
+        QX_CASE(IndexLocal2) {
+            // a(i, j) with i and j locals, as IndexLocal1.
+            Value &h = base[in->a].deref();
+            const IndexLocals at{base, in->b, ip->a};
+            ++ip;
+            if (h.isArray()) {
+                if (const Value *e = wholeElementOf(h.rawArray(), 2, at)) {
+                    sp->initFrom(*e);
+                    ++sp;
+                    QX_NEXT;
+                }
+            }
+            sp[0].initFrom(at(0));
+            sp[1].initFrom(at(1));
+            sp += 2;
+            sp = indexOnStack(*this, h, sp, 2);
             QX_NEXT;
         }
         QX_CASE(IndexGlobal) {
@@ -1240,6 +1305,35 @@ Value Runtime::run(Frame &entry, Instr *start)
             }
             storeIndexed(holder, idx, n, idx[-1], false);
             clearDownTo(sp, idx - 1);
+            QX_NEXT;
+        }
+        QX_CASE(StoreIndexLocal1) {
+            // a(i) = value with i a local, read in place; any other case with the index pushed.
+            Value &holder = base[in->a].deref();
+            const IndexLocals at{base, in->b, 0};
+            Value *e = holder.isArray() ? wholeElementOf(writableArray(holder), 1, at) : nullptr;
+            if (e) {
+                *e = std::move(*--sp);
+                QX_NEXT;
+            }
+            (sp++)->initFrom(at(0));
+            sp = storeOnStack(holder, sp, 1);
+            QX_NEXT;
+        }
+        QX_CASE(StoreIndexLocal2) {
+            // a(i, j) = value with i and j locals, as StoreIndexLocal1.
+            Value &holder = base[in->a].deref();
+            const IndexLocals at{base, in->b, ip->a};
+            ++ip;
+            Value *e = holder.isArray() ? wholeElementOf(writableArray(holder), 2, at) : nullptr;
+            if (e) {
+                *e = std::move(*--sp);
+                QX_NEXT;
+            }
+            sp[0].initFrom(at(0));
+            sp[1].initFrom(at(1));
+            sp += 2;
+            sp = storeOnStack(holder, sp, 2);
             QX_NEXT;
         }
         QX_CASE(StoreMember) {

@@ -1024,4 +1024,98 @@ TEST(QuillexVbRules, SyntaxCornersReadAsVBScriptReadsThem)
              classes);
 }
 
+TEST(QuillexVbRules, AnElementAtIndicesHeldInLocalsIsReachedAsAnyOther)
+{
+    // a(i) and m(i, j) with i and j locals, read and written: indices of every subtype, out of
+    // range or of the wrong count, a local that is no array (an object's default member, a
+    // number), Null, an error resumed from, a parameter's array and a function's own result.
+    QxFixture f;
+    const QString code = QString::fromUtf8(
+        "Dim result\n"
+        "Function G()\n"
+        "  Dim a(3)\n"
+        "  a(2) = \"g\"\n"
+        "  G = 2\n"
+        "  G = a(G) & G\n"
+        "End Function\n"
+        "Sub P(v)\n"
+        "  Dim i\n"
+        "  i = 1\n"
+        "  v(i) = 3\n"
+        "  result = result & \"|p\" & v(i)\n"
+        "End Sub\n"
+        "Sub Main()\n"
+        "  Dim a(3), m(2, 2), i, j, d, x, s, b(3)\n"
+        "  a(2) = \"x\"\n"
+        "  i = 1.6 : result = result & a(i)\n"
+        "  i = \"2\" : result = result & \"|\" & a(i)\n"
+        "  i = 2.5 : a(i) = 7 : result = result & \"|\" & a(2)\n"
+        "  i = Empty : a(0) = 9 : result = result & \"|\" & a(i)\n"
+        "  i = 1 : j = 2 : m(i, j) = \"mij\" : result = result & \"|\" & m(1, 2) & m(i, j)\n"
+        "  i = 1.5 : j = \"1\" : m(i, j) = \"q\" : result = result & \"|\" & m(2, 1)\n"
+        "  Set d = CreateObject(\"Scripting.Dictionary\")\n"
+        "  i = \"k\" : d(i) = 5 : result = result & \"|\" & d(i) & d.Count\n"
+        "  On Error Resume Next\n"
+        "  i = 4 : result = result & \"|\" & a(i) : result = result & \"|e\" & Err.Number : Err.Clear\n"
+        "  i = 4 : a(i) = 1 : result = result & \"|e\" & Err.Number : Err.Clear\n"
+        "  i = 1 : j = 3 : result = result & \"|\" & m(i, j) : result = result & \"|e\" & Err.Number : Err.Clear\n"
+        "  i = 1 : j = 3 : m(i, j) = 1 : result = result & \"|e\" & Err.Number : Err.Clear\n"
+        "  i = 1 : result = result & \"|\" & m(i) : result = result & \"|e\" & Err.Number : Err.Clear\n"
+        "  i = 1 : m(i) = 2 : result = result & \"|e\" & Err.Number : Err.Clear\n"
+        "  x = 5 : i = 1 : result = result & \"|\" & x(i) : result = result & \"|e\" & Err.Number : Err.Clear\n"
+        "  x = 5 : i = 1 : x(i) = 3 : result = result & \"|e\" & Err.Number & x : Err.Clear\n"
+        "  i = Null : result = result & \"|\" & a(i) : result = result & \"|e\" & Err.Number : Err.Clear\n"
+        "  i = Null : a(i) = 3 : result = result & \"|e\" & Err.Number : Err.Clear\n"
+        "  i = \"abc\" : result = result & \"|\" & a(i) : result = result & \"|e\" & Err.Number : Err.Clear\n"
+        "  i = -1 : j = 2 : result = result & \"|\" & m(i, j) : result = result & \"|e\" & Err.Number : Err.Clear\n"
+        "  On Error GoTo 0\n"
+        "  s = 0\n"
+        "  For i = 0 To 2\n"
+        "    For j = 0 To 2\n"
+        "      m(i, j) = i * 10 + j\n"
+        "    Next\n"
+        "  Next\n"
+        "  For i = 0 To 2\n"
+        "    For j = 0 To 2\n"
+        "      s = s + m(i, j)\n"
+        "    Next\n"
+        "  Next\n"
+        "  result = result & \"|s\" & s\n"
+        "  P b\n"
+        "  result = result & \"|b\" & b(1) & \"|\" & G()\n"
+        "  i = 1 : a(i) = a : result = result & \"|\" & TypeName(a(i)) & UBound(a(i))\n"
+        "  Scrivi result\n"
+        "End Sub\n");
+    EXPECT_EQ(f.run(code), QStringLiteral("x|x|7|9|mijmij|q|51|e9|e9|e9|e9|e9|e9|e13|e135|e94|e94|e13|e9|s99|p3|b3|g2|"
+                                          "Variant()3"));
+    // A class's default property reached through a local with a local index runs with the
+    // index in place.
+    QxFixture g;
+    EXPECT_EQ(g.run(QString::fromUtf8(
+        "Dim result\n"
+        "Class C\n"
+        "  Public Default Property Get Item(k)\n"
+        "    Dim x, y, z\n"
+        "    x = k * 2 : y = x + 1 : z = y & \"-\"\n"
+        "    Item = z & k\n"
+        "  End Property\n"
+        "  Public Property Let Item(k, v)\n"
+        "    Dim x, y\n"
+        "    x = k : y = v\n"
+        "    result = result & \"L\" & x & \"=\" & y\n"
+        "  End Property\n"
+        "End Class\n"
+        "Sub Main()\n"
+        "  Dim o, i, j, a(1)\n"
+        "  Set o = New C\n"
+        "  i = 2 : j = 5\n"
+        "  result = o(i) & \"|\" & o(j)\n"
+        "  o(i) = j\n"
+        "  Set a(0) = o\n"
+        "  result = result & \"|\" & a(0)(i)\n"
+        "  Scrivi result\n"
+        "End Sub\n")),
+              QStringLiteral("5-2|11-5L2=5|5-2"));
+}
+
 } // namespace vbscript_rules_test
