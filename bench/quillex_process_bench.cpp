@@ -1,13 +1,15 @@
 // Quillex against Lua 5.4 and Debian's CPython 3 as whole processes: each program of
 // peers/ (NAME.qx, NAME.lua, NAME.py) runs in its own process, Quillex through the qxrun
 // tool, and is timed by the CPU time (user + system) the process used, start-up included;
-// best of three runs each. The three must print the same answer. Each benchmark reports
+// the three take turns, best of three runs each (ten for the empty script). The three must
+// print the same answer. Each benchmark reports
 // the ratios x_lua = Quillex / Lua and x_python = Quillex / CPython beside their goals
 // (goal_lua 2: within twice Lua's time; goal_python 1: faster than CPython). The runner
 // can be swapped through the environment (CERULVANE_QXRUN=path) to compare two builds.
 #include <script/interpreter/scriptapi.h>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 #include <benchmark/benchmark.h>
@@ -19,6 +21,7 @@
 
 #include <limits>
 #include <string>
+#include <tuple>
 
 extern char **environ;
 
@@ -66,20 +69,22 @@ ProcessRun runOnce(const QString &program, const QString &file)
     return r;
 }
 
-// Best of kRuns; -1 when the interpreter is missing or a run fails.
-ProcessRun bestOf(const QString &program, const QString &file)
+// Keeps r in best when it ran and took less time.
+void tieni(ProcessRun &best, const ProcessRun &r)
 {
-    ProcessRun best;
-    if (program.isEmpty())
-        return best;
-    for (int i = 0; i < kRuns; ++i) {
-        const ProcessRun r = runOnce(program, file);
-        if (r.cpuSeconds < 0)
-            return r;
-        if (best.cpuSeconds < 0 || r.cpuSeconds < best.cpuSeconds)
-            best = r;
-    }
-    return best;
+    if (r.cpuSeconds >= 0 && (best.cpuSeconds < 0 || r.cpuSeconds < best.cpuSeconds))
+        best = r;
+}
+
+// One turn of a program: a run, and a second one right after when the first took a few
+// milliseconds, so that a short program is timed with the caches it warmed itself rather than
+// those the other program of the turn left. The better of the two.
+ProcessRun turno(const QString &program, const QString &file)
+{
+    ProcessRun r = runOnce(program, file);
+    if (r.cpuSeconds >= 0 && r.cpuSeconds < 0.05)
+        tieni(r, runOnce(program, file));
+    return r;
 }
 
 QString peerFile(const char *name, const char *ext)
@@ -92,20 +97,30 @@ void BM_QuillexProcess(benchmark::State &state, const char *name)
     // CERULVANE_QXRUN may name another build of the runner (an earlier version, to compare).
     const QString qxrun = qEnvironmentVariableIsSet("CERULVANE_QXRUN") ? qEnvironmentVariable("CERULVANE_QXRUN")
                                                                          : QStringLiteral(CERULVANE_BENCH_QXRUN);
-    ProcessRun quillex;
+    const QString luaExe = QStandardPaths::findExecutable(QStringLiteral("lua5.4"));
+    const QString pyExe = QStringLiteral("/usr/bin/python3");
+    // The three take turns, so that the machine's load weighs on all alike; best of each.
+    ProcessRun quillex, lua, py;
+    bool peerFailed = false;
     for (auto _ : state) {
-        const ProcessRun r = runOnce(qxrun, peerFile(name, ".qx"));
+        const ProcessRun r = turno(qxrun, peerFile(name, ".qx"));
         if (r.cpuSeconds < 0) {
             state.SkipWithError("the Quillex script failed");
             return;
         }
         state.SetIterationTime(r.cpuSeconds);
-        if (quillex.cpuSeconds < 0 || r.cpuSeconds < quillex.cpuSeconds)
-            quillex = r;
+        tieni(quillex, r);
+        for (auto [exe, ext, best] : {std::tuple{&luaExe, ".lua", &lua}, std::tuple{&pyExe, ".py", &py}}) {
+            if (exe->isEmpty() || !QFileInfo::exists(*exe))
+                continue;
+            const ProcessRun p = turno(*exe, peerFile(name, ext));
+            peerFailed |= p.cpuSeconds < 0;
+            tieni(*best, p);
+        }
     }
-    const ProcessRun lua = bestOf(QStandardPaths::findExecutable(QStringLiteral("lua5.4")), peerFile(name, ".lua"));
-    const ProcessRun py = bestOf(QStringLiteral("/usr/bin/python3"), peerFile(name, ".py"));
-    if ((lua.cpuSeconds >= 0 && lua.answer != quillex.answer) || (py.cpuSeconds >= 0 && py.answer != quillex.answer))
+    if (peerFailed)
+        state.SkipWithError("a peer's program failed");
+    else if ((lua.cpuSeconds >= 0 && lua.answer != quillex.answer) || (py.cpuSeconds >= 0 && py.answer != quillex.answer))
         state.SkipWithError("the programs disagree on the answer");
     state.SetLabel("whole process, CPU time");
     state.counters["quillex_s"] = quillex.cpuSeconds;
@@ -121,14 +136,15 @@ void BM_QuillexProcess(benchmark::State &state, const char *name)
     }
 }
 
-#define QX_PROCESS_BENCH(name) \
-    BENCHMARK_CAPTURE(BM_QuillexProcess, name, #name)->UseManualTime()->Iterations(kRuns)->Unit(benchmark::kMillisecond)
-QX_PROCESS_BENCH(fib);
-QX_PROCESS_BENCH(wordcount);
-QX_PROCESS_BENCH(doubles);
-QX_PROCESS_BENCH(grid);
-QX_PROCESS_BENCH(concat);
-QX_PROCESS_BENCH(empty);
+#define QX_PROCESS_BENCH(name, runs) \
+    BENCHMARK_CAPTURE(BM_QuillexProcess, name, #name)->UseManualTime()->Iterations(runs)->Unit(benchmark::kMillisecond)
+QX_PROCESS_BENCH(fib, kRuns);
+QX_PROCESS_BENCH(wordcount, kRuns);
+QX_PROCESS_BENCH(doubles, kRuns);
+QX_PROCESS_BENCH(grid, kRuns);
+QX_PROCESS_BENCH(concat, kRuns);
+// Milliseconds each: more turns, as the machine's noise weighs more.
+QX_PROCESS_BENCH(empty, 10);
 
 // The floor under the empty script: a process that only loads Qt Core, as the runner does,
 // against Lua's empty script. The three processes take turns (best of ten each), so that
@@ -138,21 +154,17 @@ void BM_QuillexProcess_SoloQtCore(benchmark::State &state)
 {
     const QString luaExe = QStandardPaths::findExecutable(QStringLiteral("lua5.4"));
     ProcessRun floor, quillex, lua;
-    auto tieni = [](ProcessRun &best, const ProcessRun &r) {
-        if (r.cpuSeconds >= 0 && (best.cpuSeconds < 0 || r.cpuSeconds < best.cpuSeconds))
-            best = r;
-    };
     for (auto _ : state) {
-        const ProcessRun r = runOnce(QStringLiteral(CERULVANE_BENCH_SOLOQT), peerFile("empty", ".qx"));
+        const ProcessRun r = turno(QStringLiteral(CERULVANE_BENCH_SOLOQT), peerFile("empty", ".qx"));
         if (r.cpuSeconds < 0) {
             state.SkipWithError("the Qt Core process failed");
             return;
         }
         state.SetIterationTime(r.cpuSeconds);
         tieni(floor, r);
-        tieni(quillex, runOnce(QStringLiteral(CERULVANE_BENCH_QXRUN), peerFile("empty", ".qx")));
+        tieni(quillex, turno(QStringLiteral(CERULVANE_BENCH_QXRUN), peerFile("empty", ".qx")));
         if (!luaExe.isEmpty())
-            tieni(lua, runOnce(luaExe, peerFile("empty", ".lua")));
+            tieni(lua, turno(luaExe, peerFile("empty", ".lua")));
     }
     state.SetLabel("Qt Core loaded, nothing run");
     state.counters["qtcore_s"] = floor.cpuSeconds;
