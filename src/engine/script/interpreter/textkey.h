@@ -1,3 +1,4 @@
+// Texts as keys of the hash tables of a running script (names, Dictionary keys).
 #pragma once
 
 #include <QHash>
@@ -5,6 +6,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 namespace Quillex {
 
