@@ -200,11 +200,6 @@ void cl_tabellone::movenext()
 
 // ---- Getters -----------------------------------------------------------------------------
 
-bool cl_tabellone::rigaValida(int ruota, int ritardo) const
-{
-    return ruota >= 1 && ruota <= kRuote && ritardo >= 0 && ritardo <= m_ruote[std::size_t(ruota)].ultima;
-}
-
 int cl_tabellone::getEstratto(int ritardo, int ruota, int posizione) const
 {
     if (!rigaValida(ruota, ritardo) || posizione < 1 || posizione > kPosizioni)
@@ -238,17 +233,14 @@ int cl_tabellone::getFreCol(int ruota, int pos, bool soloselparametri) const
     return conta;
 }
 
-int cl_tabellone::getFreRit(int ruota, int ritardo) const
+int cl_tabellone::freRitTutte(int ritardo) const
 {
-    if (ruota == 0) {
-        if (ritardo < 0 || ritardo > m_passi.ultima)
-            return 0;
-        int somma = 0;
-        for (int w = 1; w <= kRuote; ++w)
-            somma += frePassoRuota(w, m_passi.testa - ritardo);
-        return somma;
-    }
-    return rigaValida(ruota, ritardo) ? m_ruote[std::size_t(ruota)].riga(ritardo).fre : 0;
+    if (ritardo < 0 || ritardo > m_passi.ultima)
+        return 0;
+    int somma = 0;
+    for (int w = 1; w <= kRuote; ++w)
+        somma += frePassoRuota(w, m_passi.testa - ritardo);
+    return somma;
 }
 
 int cl_tabellone::getFreRitRuoteSel(int ritardo) const

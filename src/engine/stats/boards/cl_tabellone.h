@@ -53,7 +53,13 @@ public:
     // selected in the archive's number selection.
     [[nodiscard]] int getFreCol(int ruota, int pos, bool soloselparametri) const;
     // Numbers in row ritardo of wheel ruota; ruota 0 counts step ritardo over every wheel.
-    [[nodiscard]] int getFreRit(int ruota, int ritardo) const;
+    // Inline: the searches ask it for every row of every wheel at every draw.
+    [[nodiscard]] int getFreRit(int ruota, int ritardo) const
+    {
+        if (ruota == 0)
+            return freRitTutte(ritardo);
+        return rigaValida(ruota, ritardo) ? m_ruote[std::size_t(ruota)].riga(ritardo).fre : 0;
+    }
     [[nodiscard]] int getFreRitRuoteSel(int ritardo) const;
     // Last row of wheel ruota, -1 when it has none; ruota 0 gives the walk's last step.
     [[nodiscard]] int getMaxRit(int ruota) const;
@@ -123,7 +129,11 @@ private:
         const int chiave = ruota * (kNumeri + 1) + numero;
         return m_posti[std::size_t(m_estrattoDet ? chiave * (kPosizioni + 1) + posizione : chiave)];
     }
-    [[nodiscard]] bool rigaValida(int ruota, int ritardo) const;
+    [[nodiscard]] bool rigaValida(int ruota, int ritardo) const
+    {
+        return ruota >= 1 && ruota <= kRuote && ritardo >= 0 && ritardo <= m_ruote[std::size_t(ruota)].ultima;
+    }
+    [[nodiscard]] int freRitTutte(int ritardo) const;
     std::int32_t nuovoPasso(std::int32_t d);
     std::int32_t nuovaRiga(int ruota, std::int32_t d, std::int32_t passo);
     void piazza(int ruota, int posizione, int numero, std::int32_t idRiga);

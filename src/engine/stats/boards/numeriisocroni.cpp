@@ -34,13 +34,14 @@ struct Isocroni
             m = std::max(m, std::int32_t(t.getMaxRit(w)));
         return m;
     }
-    // Row d can hold a group: at least k selected wheels pass the count test there.
-    [[nodiscard]] bool rigaUtile(std::int32_t d) const
+    // Per row above limite, up to the largest, the selected wheels that pass the count test
+    // there (quante[d]): a walk down each wheel's own rows.
+    void contaRighe(std::int32_t limite, std::vector<std::int32_t> &quante) const
     {
-        int n = 0;
+        quante.assign(std::size_t(std::max(rigaMassima(), limite) + 1), 0);
         for (int w : ruote)
-            n += rigaValida(w, d);
-        return n >= p.ruote;
+            for (std::int32_t d = limite + 1, ultima = t.getMaxRit(w); d <= ultima; ++d)
+                quante[std::size_t(d)] += rigaValida(w, d);
     }
     // Calls f(wheels) for every group at delay d: w1 < w2 (< w3) over the selected wheels.
     template <typename F>
@@ -141,6 +142,7 @@ bool storico(Isocroni &s, const cl_archivio &a, Progress &progress, Risultato &o
     const std::int32_t ini = a.iniric, fin = std::min(a.finric, a.NumeroEstrazioni);
     const std::int32_t passo = std::max<std::int32_t>(1, std::int32_t(std::lround((fin - ini) / 80.0)));
     const std::vector<std::int32_t> prossima = prossimeAttive(a, fin);
+    std::vector<std::int32_t> quante;
     bool costruito = false;
     for (std::int32_t e = std::max(ini, 1); e <= fin; ++e) {
         if (e % passo == 0 && progress.doPercent(ini, fin, e))
@@ -156,8 +158,9 @@ bool storico(Isocroni &s, const cl_archivio &a, Progress &progress, Risultato &o
         if (n == 0)
             continue;
         const std::int32_t limite = int(out.gruppi.size()) >= s.p.posizioni ? out.gruppi.back().ritardo : 0;
-        for (std::int32_t d = s.rigaMassima(); d > limite; --d) {
-            if (!s.rigaUtile(d))
+        s.contaRighe(limite, quante);
+        for (std::int32_t d = std::int32_t(quante.size()) - 1; d > limite; --d) {
+            if (quante[std::size_t(d)] < s.p.ruote)
                 continue;
             s.visita(d, [&](const std::array<int, 3> &g) {
                 if (!s.sfalda(g, d, n))
