@@ -57,13 +57,6 @@ int ContaAmbetti(const QList<std::int16_t> &numeri, int x)
     return totale;
 }
 
-std::int32_t IndiceAmbo(int a, int b)
-{
-    const std::int32_t M = std::max(a, b);
-    const std::int32_t m = std::min(a, b);
-    return (M - 2) * (M - 1) / 2 + m;
-}
-
 std::int32_t IndiceTerno(int t1, int t2, int t3)
 {
     const std::int64_t c3 = std::int64_t(t3 - 2) * (t3 - 1) / 2 * (t3 - 3) / 3;

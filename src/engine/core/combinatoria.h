@@ -16,8 +16,14 @@ namespace Principale {
 // number; x = 0 counts them all.
 [[nodiscard]] int ContaAmbetti(const QList<std::int16_t> &numeri, int x);
 
-// Index 1..4005 of the unordered pair of two distinct numbers of 1..90.
-[[nodiscard]] std::int32_t IndiceAmbo(int a, int b);
+// Index 1..4005 of the unordered pair of two distinct numbers of 1..90 (inline: the pair
+// passes ask it for every pair of every draw).
+[[nodiscard]] constexpr std::int32_t IndiceAmbo(int a, int b)
+{
+    const std::int32_t M = a > b ? a : b;
+    const std::int32_t m = a > b ? b : a;
+    return (M - 2) * (M - 1) / 2 + m;
+}
 // Index of a sorted triple in elements 1..3 (largest number first numbering).
 [[nodiscard]] std::int32_t IndiceTerno(const QList<std::int16_t> &t);
 [[nodiscard]] std::int32_t IndiceTerno(int t1, int t2, int t3);

@@ -108,30 +108,33 @@ public:
         const int h = m_o.sorte;
         for (int i = 0; i < n; ++i) {
             if (h == 1) {
-                nuovaUnita(t, x[i], {x[i]});
+                nuovaUnita(t, x[i], x[i]);
                 continue;
             }
             for (int j = i + 1; j < n; ++j) {
                 if (h == 2) {
                     if (x[i] != x[j])
-                        nuovaUnita(t, Principale::IndiceAmbo(x[i], x[j]), {x[i], x[j]});
+                        nuovaUnita(t, Principale::IndiceAmbo(x[i], x[j]), x[i], x[j]);
                     continue;
                 }
                 for (int k = j + 1; k < n; ++k)
                     if (const std::int32_t id = Principale::IndiceTerni(x[i], x[j], x[k]); id != 0)
-                        nuovaUnita(t, id, {x[i], x[j], x[k]});
+                        nuovaUnita(t, id, x[i], x[j], x[k]);
             }
         }
     }
 
-    // The unit's numbers in draw order (h of them, the rest 0).
-    void nuovaUnita(std::int32_t *t, std::int32_t id, std::array<int, 3> u)
+    // The unit's numbers in draw order (h of them, the rest 0), gathered only for a delay
+    // above the bar.
+    void nuovaUnita(std::int32_t *t, std::int32_t id, int a, int b = 0, int c = 0)
     {
         const std::int32_t l = t[id];
         t[id] = m_c;
-        if (m_c - l - 1 <= m_soglia || !selezionati(u.data(), m_o.sorte))
+        if (m_c - l - 1 <= m_soglia) [[likely]]
             return;
-        registra(m_c - l - 1, numeriDi(u.data(), m_o.sorte));
+        const std::array<int, 3> u{a, b, c};
+        if (selezionati(u.data(), m_o.sorte))
+            registra(m_c - l - 1, numeriDi(u.data(), m_o.sorte));
     }
 
     // Every one of the h numbers of u is selected.
@@ -168,6 +171,9 @@ public:
         else
             ids.push_back(id);
     }
+
+    // Whether the draw's units take their counters after the draw (scrivi), or each at once.
+    [[nodiscard]] bool scriveDopo() const { return !m_subito; }
 
     // After the draw's units: every unit of the active positions takes the counter.
     void scrivi(int riga, std::int32_t c, int ruota)
@@ -456,7 +462,8 @@ Risultato Calcola(const cl_archivio &a, const Opzioni &o, Progress &p)
             }
         };
         ogni([&](const int *x, int n, int t, std::int32_t c, int w) { corsa.esamina(x, n, t, c, e, w); });
-        ogni([&](const int *, int, int t, std::int32_t c, int w) { corsa.scrivi(t, c, w); });
+        if (corsa.scriveDopo())
+            ogni([&](const int *, int, int t, std::int32_t c, int w) { corsa.scrivi(t, c, w); });
     }
     corsa.chiudi();
     r.completato = true;
