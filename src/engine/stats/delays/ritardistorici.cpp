@@ -101,40 +101,42 @@ public:
     }
 
     // k = h: each unit is its own combination, its last hit read and written at once (one
-    // table row per wheel), and only a delay above the bar looked at further.
+    // table row per wheel), and only a delay above the bar looked at further. The counter and
+    // the bar are held apart from the table they could alias.
     void uniche(const int *x, int n)
     {
         std::int32_t *t = m_scrittura;
+        const std::int32_t c = m_c;
+        std::int32_t bar = c - m_soglia - 1; // a last hit at or above it is within the bar
+        // The unit's numbers in draw order (h of them, the rest 0), gathered only for a delay
+        // above the bar.
+        const auto unita = [&](std::int32_t id, int a, int b = 0, int d = 0) {
+            const std::int32_t l = t[id];
+            t[id] = c;
+            if (l >= bar) [[likely]]
+                return;
+            const std::array<int, 3> u{a, b, d};
+            if (selezionati(u.data(), m_o.sorte))
+                registra(c - l - 1, numeriDi(u.data(), m_o.sorte));
+            bar = c - m_soglia - 1;
+        };
         const int h = m_o.sorte;
         for (int i = 0; i < n; ++i) {
             if (h == 1) {
-                nuovaUnita(t, x[i], x[i]);
+                unita(x[i], x[i]);
                 continue;
             }
             for (int j = i + 1; j < n; ++j) {
                 if (h == 2) {
                     if (x[i] != x[j])
-                        nuovaUnita(t, Principale::IndiceAmbo(x[i], x[j]), x[i], x[j]);
+                        unita(Principale::IndiceAmbo(x[i], x[j]), x[i], x[j]);
                     continue;
                 }
                 for (int k = j + 1; k < n; ++k)
                     if (const std::int32_t id = Principale::IndiceTerni(x[i], x[j], x[k]); id != 0)
-                        nuovaUnita(t, id, x[i], x[j], x[k]);
+                        unita(id, x[i], x[j], x[k]);
             }
         }
-    }
-
-    // The unit's numbers in draw order (h of them, the rest 0), gathered only for a delay
-    // above the bar.
-    void nuovaUnita(std::int32_t *t, std::int32_t id, int a, int b = 0, int c = 0)
-    {
-        const std::int32_t l = t[id];
-        t[id] = m_c;
-        if (m_c - l - 1 <= m_soglia) [[likely]]
-            return;
-        const std::array<int, 3> u{a, b, c};
-        if (selezionati(u.data(), m_o.sorte))
-            registra(m_c - l - 1, numeriDi(u.data(), m_o.sorte));
     }
 
     // Every one of the h numbers of u is selected.
