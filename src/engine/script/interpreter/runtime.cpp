@@ -38,6 +38,12 @@ void Runtime::reset()
     m_shuttingDown = true;
     m_globals.clear();
     m_globalIndex.clear();
+    if (m_hostCalls > 0) {
+        for (HostBinding &h : m_hosts)
+            m_retiredHosts.push_back(std::move(h.object));
+    } else {
+        m_retiredHosts.clear();
+    }
     m_hosts.clear();
     freeListed(false);
     m_shuttingDown = false;
@@ -297,7 +303,14 @@ Value HostObjectRef::invoke(int member, const CallArgs &args)
 
 Value Runtime::callHostMember(int host, int member, Value *args, int argc)
 {
-    std::shared_ptr<HostObject> obj = m_hosts[size_t(host)].object; // alive during the call
+    // The object stays alive during the call without a count of its own (see m_retiredHosts).
+    const HostObject *obj = m_hosts[size_t(host)].object.get();
+    struct InCorso
+    {
+        int &chiamate;
+        explicit InCorso(int &n) : chiamate(n) { ++chiamate; }
+        ~InCorso() { --chiamate; }
+    } inCorso(m_hostCalls);
     const HostMember &m = obj->members()[size_t(member)];
     const int n = int(m.params.size());
     if (argc > n)

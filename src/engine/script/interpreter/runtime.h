@@ -287,6 +287,10 @@ public:
     std::vector<std::unique_ptr<Proto>> m_protos;
     std::vector<std::unique_ptr<ClassInfo>> m_classes;
     std::vector<HostBinding> m_hosts;
+    // Host members running now, and the objects a reset took away while one ran: they stay
+    // alive until no member runs (a member may reset the engine that holds its object).
+    int m_hostCalls = 0;
+    std::vector<std::shared_ptr<HostObject>> m_retiredHosts;
     bool m_optionExplicit = false;
     int m_chunkCount = 0;
     int m_trappedCount = 0; // errors caught by On Error Resume Next, never reset

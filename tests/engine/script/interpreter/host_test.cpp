@@ -373,4 +373,27 @@ TEST(QuillexHost, MessageAndInputBoxesGoThroughTheHost)
     EXPECT_EQ(f.eval("IsEmpty(InputBox(\"p\", \"t\", \"annulla\"))"), "Boolean:True");
 }
 
+TEST(QuillexHost, AMemberThatResetsItsEngineRunsToItsEnd)
+{
+    // The engine alone holds the object: the member, whose text lives in that object, goes on
+    // after the reset took the object away; the engine then works with a new one.
+    Engine engine;
+    auto host = std::make_shared<HostObject>(QStringLiteral("Oggetto"));
+    const QString testo = QStringLiteral("ancora qui");
+    host->addMember(QStringLiteral("Azzera"), {}, [&engine, testo](HostCall &) {
+        engine.reset();
+        return Value::string(testo + QStringLiteral("!"));
+    });
+    engine.addObject(QStringLiteral("Oggetto"), host, true);
+    host.reset();
+    Value r;
+    ASSERT_TRUE(engine.eval(QStringLiteral("Azzera()"), &r));
+    EXPECT_EQ(HostCall::text(r), QStringLiteral("ancora qui!"));
+    auto altro = std::make_shared<HostObject>(QStringLiteral("Altro"));
+    altro->addMember(QStringLiteral("Uno"), {}, [](HostCall &) { return Value::integer(1); });
+    engine.addObject(QStringLiteral("Altro"), altro, true);
+    ASSERT_TRUE(engine.eval(QStringLiteral("Uno() + 1"), &r));
+    EXPECT_EQ(HostCall::text(r), QStringLiteral("2"));
+}
+
 } // namespace host_test
