@@ -5,6 +5,8 @@
 
 #include "support/qtprinters.h"
 
+#include <script/interpreter/object.h>
+
 #include <gtest/gtest.h>
 
 using namespace Quillex;
@@ -375,8 +377,9 @@ TEST(QuillexHost, MessageAndInputBoxesGoThroughTheHost)
 
 TEST(QuillexHost, AMemberThatResetsItsEngineRunsToItsEnd)
 {
-    // The engine alone holds the object: the member, whose text lives in that object, goes on
-    // after the reset took the object away; the engine then works with a new one.
+    // The host calls a member of its object, given back by a script, when no script runs: the
+    // member resets the engine, which alone holds the object, and goes on with its own text
+    // (kept in that object); the engine then works with a new object.
     Engine engine;
     auto host = std::make_shared<HostObject>(QStringLiteral("Oggetto"));
     const QString testo = QStringLiteral("ancora qui");
@@ -386,14 +389,18 @@ TEST(QuillexHost, AMemberThatResetsItsEngineRunsToItsEnd)
     });
     engine.addObject(QStringLiteral("Oggetto"), host, true);
     host.reset();
-    Value r;
-    ASSERT_TRUE(engine.eval(QStringLiteral("Azzera()"), &r));
+    Value oggetto;
+    ASSERT_TRUE(engine.eval(QStringLiteral("Oggetto"), &oggetto));
+    ASSERT_TRUE(oggetto.isObject());
+    Object *o = oggetto.rawObject();
+    const Value r = o->invoke(o->findMember(QStringLiteral("azzera")), CallArgs{});
     EXPECT_EQ(HostCall::text(r), QStringLiteral("ancora qui!"));
     auto altro = std::make_shared<HostObject>(QStringLiteral("Altro"));
     altro->addMember(QStringLiteral("Uno"), {}, [](HostCall &) { return Value::integer(1); });
     engine.addObject(QStringLiteral("Altro"), altro, true);
-    ASSERT_TRUE(engine.eval(QStringLiteral("Uno() + 1"), &r));
-    EXPECT_EQ(HostCall::text(r), QStringLiteral("2"));
+    Value due;
+    ASSERT_TRUE(engine.eval(QStringLiteral("Uno() + 1"), &due));
+    EXPECT_EQ(HostCall::text(due), QStringLiteral("2"));
 }
 
 } // namespace host_test
