@@ -42,8 +42,8 @@ public:
             if (m_sel[std::size_t(n)])
                 m_selezionati.push_back(n);
         m_subito = o.numeri == o.sorte && (!m_lotto || o.separate);
-        if (o.numeri > o.sorte && o.sorte <= 2)
-            preparaRecenti(o.sorte == 1 ? righe() : righe() * 91);
+        if (o.sorte == 2 && o.numeri > 2)
+            m_coppie.assign(std::size_t(righe()) * 91 * 91, 0);
         if (m_lotto)
             m_ruoteTesto = a.StringaRuoteSel();
         else
@@ -67,7 +67,7 @@ public:
         }
         std::vector<std::int32_t> &ids = m_indici[std::size_t(ruota)];
         ids.clear();
-        m_coppie[std::size_t(ruota)].clear();
+        m_paia[std::size_t(ruota)].clear();
         const int h = m_o.sorte;
         for (int i = 0; i < n; ++i) {
             m_u[0] = x[i];
@@ -84,8 +84,8 @@ public:
                     const std::int32_t id = Principale::IndiceAmbo(x[i], x[j]);
                     unita(2, id);
                     segna(ids, id);
-                    if (!m_prec.empty())
-                        m_coppie[std::size_t(ruota)].push_back({x[i], x[j]});
+                    if (!m_coppie.empty())
+                        m_paia[std::size_t(ruota)].push_back({x[i], x[j]});
                     continue;
                 }
                 for (int k = j + 1; k < n; ++k) {
@@ -183,43 +183,19 @@ public:
         std::int32_t *t = m_ultima.data() + std::size_t(riga) * m_dim;
         for (std::int32_t id : m_indici[std::size_t(ruota)])
             t[id] = c;
-        if (m_prec.empty())
-            return;
-        if (m_o.sorte == 1) {
-            for (std::int32_t x : m_indici[std::size_t(ruota)])
-                inTesta(std::size_t(riga) * 91, x);
-            return;
-        }
-        for (const auto &[a, b] : m_coppie[std::size_t(ruota)]) {
-            inTesta((std::size_t(riga) * 91 + std::size_t(a)) * 91, b);
-            inTesta((std::size_t(riga) * 91 + std::size_t(b)) * 91, a);
+        for (const auto &[a, b] : m_paia[std::size_t(ruota)]) {
+            coppie(riga, a)[b] = c;
+            coppie(riga, b)[a] = c;
         }
     }
 
 private:
     [[nodiscard]] int righe() const { return int(m_ultima.size() / m_dim); }
-
-    // Every list holds the numbers 1..nn (for ambo the number itself left out), ascending.
-    void preparaRecenti(int liste)
+    // The last hits of the pairs of number a in table row riga, by partner (k > h = 2).
+    [[nodiscard]] std::int32_t *coppie(int riga, int a)
     {
-        m_succ.assign(std::size_t(liste) * 91, 0);
-        m_prec.assign(std::size_t(liste) * 91, 0);
-        for (int l = 0; l < liste; ++l) {
-            const int escluso = m_o.sorte == 2 ? l % 91 : -1;
-            std::uint8_t *succ = m_succ.data() + std::size_t(l) * 91, *prec = m_prec.data() + std::size_t(l) * 91;
-            int ultimo = 0;
-            for (int x = 1; x <= m_nn; ++x) {
-                if (x == escluso)
-                    continue;
-                succ[ultimo] = std::uint8_t(x);
-                prec[x] = std::uint8_t(ultimo);
-                ultimo = x;
-            }
-            succ[ultimo] = 0;
-            prec[0] = std::uint8_t(ultimo);
-        }
+        return m_coppie.data() + (std::size_t(riga) * 91 + std::size_t(a)) * 91;
     }
-
     [[nodiscard]] std::int32_t ultimaAmbo(int a, int b) const
     {
         return a == b ? 0 : m_riga[Principale::IndiceAmbo(a, b)];
@@ -241,11 +217,13 @@ private:
     }
 
     // The numbers that can join the unit, ascending. Each must have been out of the draws
-    // with every number of the unit since before the bar's draw: for ambata and ambo they are
-    // read from the tail of the recency lists, for terno every selected number is tried.
+    // with every number of the unit since before the bar's draw: for ambata its own last hit,
+    // for ambo its last hits with the unit's two numbers are read side by side from their
+    // rows of pair hits; for terno every selected number is tried.
     void candidati(int h)
     {
         m_dominio.clear();
+        m_ultimaUnita.clear();
         if (h == 3) {
             for (int x : m_selezionati)
                 if (std::find(m_u.begin(), m_u.begin() + 3, x) == m_u.begin() + 3)
@@ -253,16 +231,22 @@ private:
             return;
         }
         const std::int32_t limite = m_c - m_soglia - 1; // a last hit must stay below it
-        const std::size_t lista = h == 1 ? std::size_t(m_rigaIndice) * 91
-                                         : (std::size_t(m_rigaIndice) * 91 + std::size_t(m_u[0])) * 91;
-        for (int x = m_prec[lista]; x != 0; x = m_prec[lista + std::size_t(x)]) {
-            const std::int32_t l = h == 1 ? m_riga[x] : ultimaAmbo(m_u[0], x);
-            if (l >= limite)
-                break;
-            if (m_sel[std::size_t(x)] && x != m_u[0] && (h == 1 || (x != m_u[1] && ultimaAmbo(m_u[1], x) < limite)))
-                m_dominio.push_back(x);
+        const std::int32_t *primo = h == 1 ? m_riga : coppie(m_rigaIndice, m_u[0]);
+        const std::int32_t *secondo = h == 1 ? m_riga : coppie(m_rigaIndice, m_u[1]);
+        const int u0 = m_u[0], u1 = h == 1 ? 0 : m_u[1];
+        // Every number written, the next place taken only by a candidate: no jump that the
+        // last hits would make unforeseeable.
+        m_dominio.resize(std::size_t(m_nn) + 1);
+        m_ultimaUnita.resize(std::size_t(m_nn) + 1);
+        std::size_t quanti = 0;
+        for (int x = 1; x <= m_nn; ++x) {
+            const std::int32_t l = std::max(primo[x], secondo[x]);
+            m_dominio[quanti] = x;
+            m_ultimaUnita[quanti] = l;
+            quanti += std::size_t(l < limite && m_sel[std::size_t(x)] != 0 && x != u0 && x != u1);
         }
-        std::sort(m_dominio.begin(), m_dominio.end());
+        m_dominio.resize(quanti);
+        m_ultimaUnita.resize(quanti);
     }
 
     // Added number j (1..k-h) from the candidates after index dopo, with the last hit
@@ -277,8 +261,10 @@ private:
             if (h == 1) {
                 mj = std::max(mj, m_riga[x]);
             } else if (h == 2) {
-                for (int i = 0; i < dentro && m_c - mj - 1 > m_soglia; ++i)
-                    mj = std::max(mj, ultimaAmbo(x, m_comb[std::size_t(i)]));
+                // With the unit's two numbers, as candidati read it; with the numbers added.
+                mj = std::max(mj, m_ultimaUnita[std::size_t(i0)]);
+                for (int i = 2; i < dentro && m_c - mj - 1 > m_soglia; ++i)
+                    mj = std::max(mj, coppie(m_rigaIndice, m_comb[std::size_t(i)])[x]);
             } else {
                 for (int i = 0; i < dentro && m_c - mj - 1 > m_soglia; ++i)
                     for (int l = i + 1; l < dentro; ++l)
@@ -293,18 +279,6 @@ private:
             else
                 aggiungi(j + 1, i0, mj);
         }
-    }
-
-    // Moves x to the head of a recency list.
-    void inTesta(std::size_t lista, int x)
-    {
-        std::uint8_t *succ = m_succ.data() + lista, *prec = m_prec.data() + lista;
-        succ[prec[x]] = succ[x];
-        prec[succ[x]] = prec[x];
-        succ[x] = succ[0];
-        prec[x] = 0;
-        prec[succ[0]] = std::uint8_t(x);
-        succ[0] = std::uint8_t(x);
     }
 
     // The combination's numbers ascending.
@@ -382,13 +356,14 @@ private:
     std::array<int, 3> m_u{};
     std::array<int, 8> m_comb{};
     std::array<std::vector<std::int32_t>, 12> m_indici;
-    std::array<std::vector<std::pair<int, int>>, 12> m_coppie;
-    // Recency lists (k > h, ambata and ambo): per table row, the numbers (ambata) or per
-    // number its partners (ambo), most recently drawn first; node 0 is the head.
-    std::vector<std::uint8_t> m_succ, m_prec;
+    // k > h = 2: the pairs of the draw per wheel, and the last hit of every pair per table row
+    // and number, by partner (both orders).
+    std::array<std::vector<std::pair<int, int>>, 12> m_paia;
+    std::vector<std::int32_t> m_coppie;
+    int m_rigaIndice = 0;
     std::vector<int> m_selezionati;
     std::vector<int> m_dominio;
-    int m_rigaIndice = 0;
+    std::vector<std::int32_t> m_ultimaUnita; // ambo: a candidate's last hit with the unit's numbers
     std::int32_t *m_scrittura = nullptr;
     bool m_subito = false;
 };
