@@ -106,28 +106,30 @@ void uniteDaEstrazioni(const cl_archivio &a, const Archivi::MatriceEstrazioni &m
     const int nn = a.getNN();
     const int fine = std::min(a.finric, m.estrazioni());
     std::int32_t c = 0;
-    int x[24];
-    const auto segna = [&](const std::uint8_t *celle, int posizioni) {
+    // The units of a draw's cells take the counter, or one more presence. The table, the
+    // counter and the choice are held in registers: the table's writes could otherwise be
+    // taken for writes into them.
+    std::int32_t *const tv = t.v.data();
+    const bool presenze = o.presenze;
+    const bool ambo = o.sorte == 2;
+    const auto segna = [tv, nn, presenze, ambo](const std::uint8_t *celle, int posizioni, std::int32_t contatore) {
+        int x[24];
         int k = 0;
         for (int p = 0; p < posizioni; ++p)
             if (celle[p] >= 1 && celle[p] <= nn)
                 x[k++] = celle[p];
+        const auto tocca = [&](std::int32_t &e) { e = presenze ? e + 1 : contatore; };
         for (int i = 0; i < k; ++i)
             for (int j = i + 1; j < k; ++j) {
                 if (x[i] == x[j])
                     continue;
-                if (o.sorte == 2) {
-                    std::int32_t &e = t.v[std::size_t(Principale::IndiceAmbo(x[i], x[j]))];
-                    e = o.presenze ? e + 1 : c;
+                if (ambo) {
+                    tocca(tv[Principale::IndiceAmbo(x[i], x[j])]);
                     continue;
                 }
-                for (int h = j + 1; h < k; ++h) {
-                    const std::int32_t id = Principale::IndiceTerni(x[i], x[j], x[h]);
-                    if (id == 0)
-                        continue;
-                    std::int32_t &e = t.v[std::size_t(id)];
-                    e = o.presenze ? e + 1 : c;
-                }
+                for (int h = j + 1; h < k; ++h)
+                    if (const std::int32_t id = Principale::IndiceTerni(x[i], x[j], x[h]); id != 0)
+                        tocca(tv[id]);
             }
     };
     for (int e = std::max(1, a.iniric); e <= fine; ++e) {
@@ -139,7 +141,7 @@ void uniteDaEstrazioni(const cl_archivio &a, const Archivi::MatriceEstrazioni &m
             if (celle[0] == 0)
                 continue;
             ++c;
-            segna(celle, std::min(PosizioniGioco(a, o), m.ultimaPosizione()));
+            segna(celle, std::min(PosizioniGioco(a, o), m.ultimaPosizione()), c);
             continue;
         }
         bool qualcuna = false, mancante = false;
@@ -156,7 +158,7 @@ void uniteDaEstrazioni(const cl_archivio &a, const Archivi::MatriceEstrazioni &m
         for (int w = 1; w <= 11; ++w) {
             const std::uint8_t *celle = riga + TabelleEstratti::offset(m, w, 1);
             if (ruote[std::size_t(w)] && celle[0] != 0)
-                segna(celle, 5);
+                segna(celle, 5, c);
         }
     }
     if (o.presenze)
