@@ -315,8 +315,8 @@ Value Runtime::callHostMember(int host, int member, Value *args, int argc)
     const int n = int(m.params.size());
     if (argc > n)
         raiseError(ErrWrongArgCount);
-    // The arguments' slots: on the stack for the usual few parameters, no allocation per
-    // call, and only the slots of the member's parameters constructed.
+    // The values the call makes (defaults, converted arguments): on the stack for the usual
+    // few parameters, no allocation per call, and each made only when a parameter needs it.
     constexpr int kSlotFissi = 12;
     struct SlotFissi
     {
@@ -334,21 +334,23 @@ Value Runtime::callHostMember(int host, int member, Value *args, int argc)
     std::vector<Value> tempsGrandi;
     std::vector<Value *> ptrsGrandi;
     std::unique_ptr<bool[]> omittedGrandi;
-    Value *temps = nullptr;
     Value **ptrs = ptrsFissi;
     bool *omitted = omittedFissi;
-    if (n > kSlotFissi) {
-        tempsGrandi.resize(size_t(n));
+    const bool grande = n > kSlotFissi;
+    if (grande) {
+        tempsGrandi.reserve(size_t(n)); // the pointers to them stay valid
         ptrsGrandi.resize(size_t(n));
         omittedGrandi.reset(new bool[size_t(n)]);
-        temps = tempsGrandi.data();
         ptrs = ptrsGrandi.data();
         omitted = omittedGrandi.get();
-    } else {
-        for (; fissi.costruiti < n; ++fissi.costruiti)
-            new (fissi.at(fissi.costruiti)) Value();
-        temps = fissi.at(0);
     }
+    const auto nuovo = [&](Value v) -> Value * {
+        if (grande)
+            return &tempsGrandi.emplace_back(std::move(v));
+        Value *slot = new (fissi.at(fissi.costruiti)) Value(std::move(v));
+        ++fissi.costruiti;
+        return slot;
+    };
     for (int i = 0; i < n; ++i) {
         const HostParam &prm = m.params[size_t(i)];
         const bool given = i < argc && !args[i].deref().isMissing();
@@ -356,17 +358,11 @@ Value Runtime::callHostMember(int host, int member, Value *args, int argc)
         if (!given) {
             if (!prm.optional)
                 raiseError(ErrWrongArgCount);
-            temps[size_t(i)] = prm.defaultValue;
-            ptrs[size_t(i)] = &temps[size_t(i)];
+            ptrs[size_t(i)] = nuovo(prm.defaultValue);
             continue;
         }
         Value &v = args[i].deref();
-        if (prm.fixedType != Type::Empty) {
-            temps[size_t(i)] = convertTo(v, prm.fixedType);
-            ptrs[size_t(i)] = &temps[size_t(i)];
-        } else {
-            ptrs[size_t(i)] = &v;
-        }
+        ptrs[size_t(i)] = prm.fixedType != Type::Empty ? nuovo(convertTo(v, prm.fixedType)) : &v;
     }
     HostCall call(m_engine, ptrs, omitted, n);
     Value r = m.function ? m.function(call) : Value();
