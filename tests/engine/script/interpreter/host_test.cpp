@@ -403,4 +403,33 @@ TEST(QuillexHost, AMemberThatResetsItsEngineRunsToItsEnd)
     EXPECT_EQ(HostCall::text(due), QStringLiteral("2"));
 }
 
+TEST(QuillexHost, AMemberWithManyParametersTakesDefaultsAndConversions)
+{
+    // Fourteen parameters, more than a call keeps on its stack: the optional ones left out take
+    // their defaults as given, the arguments of a fixed type are converted, the others are the
+    // script's values.
+    QxFixture f;
+    std::vector<HostParam> params;
+    for (int i = 0; i < 14; ++i) {
+        const QByteArray nome = "p" + QByteArray::number(i);
+        if (i < 4)
+            params.push_back(req(nome.constData()));
+        else if (i % 2 == 0)
+            params.push_back(opt(nome.constData(), Value::integer(std::int16_t(100 + i))));
+        else
+            params.push_back(opt(nome.constData(), Value::integer(0), Type::Long));
+    }
+    f.host->addMember(QStringLiteral("Molti"), params, [](HostCall &c) {
+        QStringList parti;
+        for (int i = 0; i < c.count(); ++i)
+            parti << typeNameOf(c.arg(i)) + QLatin1Char(':') + HostCall::text(c.arg(i)) + (c.omitted(i) ? QStringLiteral("*") : QString());
+        return Value::string(parti.join(QLatin1Char(' ')));
+    });
+    f.engine.reset();
+    f.engine.addObject(QStringLiteral("Quillex"), f.host, true);
+    EXPECT_EQ(f.eval(QStringLiteral("Molti(1, \"a\", 2.5, True, , \"7\", 9)")),
+              QStringLiteral("String:Integer:1 String:a Double:2,5 Boolean:True Integer:104* Long:7 Integer:9 Integer:0* "
+                             "Integer:108* Integer:0* Integer:110* Integer:0* Integer:112* Integer:0*"));
+}
+
 } // namespace host_test
