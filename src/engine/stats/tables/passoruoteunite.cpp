@@ -158,17 +158,13 @@ struct PassoRuoteUnite::Copie
     }
 };
 
-void PassoRuoteUnite::prepara(int nn, int massimo, const std::vector<char> &sel, const std::vector<int> &ruote,
+void PassoRuoteUnite::prepara(int nn, const std::vector<char> &sel, const std::vector<int> &ruote,
                               const std::vector<int> &posti)
 {
     // Whole vectors of the widest kind.
     const int corsie = (nn + 1 + 15) / 16 * 16;
     m_larghezza = larghezzaVettori();
-    m_usaLunghi = massimo > std::numeric_limits<std::int16_t>::max();
-    if (m_usaLunghi)
-        m_lunghi.prepara(corsie, sel);
-    else
-        m_corti.prepara(corsie, sel);
+    m_campi.prepara(corsie, sel);
     m_ruote = ruote;
     m_posti = posti;
     m_c = 0;
@@ -176,19 +172,13 @@ void PassoRuoteUnite::prepara(int nn, int massimo, const std::vector<char> &sel,
 
 void PassoRuoteUnite::avanza(const EstrazioniContate &m, int da, int a)
 {
-    if (m_usaLunghi)
-        Copie::avanza(*this, m_lunghi, m, da, a);
-    else
-        Copie::avanza(*this, m_corti, m, da, a);
+    Copie::avanza(*this, m_campi, m, da, a);
     m_c += std::max(0, a - da);
 }
 
 void PassoRuoteUnite::finale(const EstrazioniContate &m, int n, Cella &x) const
 {
-    if (m_usaLunghi)
-        m_lunghi.finale(m, n, m_c, x);
-    else
-        m_corti.finale(m, n, m_c, x);
+    m_campi.finale(m, n, m_c, x);
 }
 
 } // namespace TabelleEstratti

@@ -12,8 +12,11 @@
 #include "statisticheestratti.h"
 #include "vettori.h"
 
+#include <archives/cl_archivio.h>
+
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 namespace TabelleEstratti {
@@ -21,12 +24,10 @@ namespace TabelleEstratti {
 class PassoRuoteUnite
 {
 public:
-    // Ready for nn numbers (sel[n] for n = 1..nn) over at most massimo counted draws. ruote
-    // are the offsets in a draw row of the selected wheels (a wheel whose byte there is 0
-    // was not drawn), posti the offsets of the active positions from a wheel's one. The
-    // buffers of an earlier pass are reused.
-    void prepara(int nn, int massimo, const std::vector<char> &sel, const std::vector<int> &ruote,
-                 const std::vector<int> &posti);
+    // Ready for nn numbers (sel[n] for n = 1..nn). ruote are the offsets in a draw row of the
+    // selected wheels (a wheel whose byte there is 0 was not drawn), posti the offsets of the
+    // active positions from a wheel's one. The buffers of an earlier pass are reused.
+    void prepara(int nn, const std::vector<char> &sel, const std::vector<int> &ruote, const std::vector<int> &posti);
     // The counted draws da..a-1 of the list, in order; every one of them counts.
     void avanza(const EstrazioniContate &m, int da, int a);
 
@@ -56,9 +57,10 @@ private:
     };
     struct Copie;
 
-    Campi<std::int16_t> m_corti; // up to 32767 counted draws
-    Campi<std::int32_t> m_lunghi;
-    bool m_usaLunghi = false;
+    // Every counter of an archive fits 16 bits, as in the pass of one row.
+    using Contatore = std::int16_t;
+    static_assert(Archivi::kMassimoEstrazioni <= std::numeric_limits<Contatore>::max());
+    Campi<Contatore> m_campi;
     int m_larghezza = 16; // bytes of the vectors
     std::vector<int> m_ruote, m_posti;
     int m_c = 0;

@@ -230,7 +230,7 @@ bool Calcola(const cl_archivio &a, const Opzioni &opzioni, Statistiche &s, Progr
         // The wheels together: a number drawn on several wheels is one hit (its frequency is
         // the sum of the wheels' ones).
         PassoRuoteUnite &unite = spazio.unite;
-        unite.prepara(s.nn, quante, sel, inizio, posti);
+        unite.prepara(s.nn, sel, inizio, posti);
         if (!avanzaAParti(unite, contate, parti, progresso, fatte, totale))
             return false;
         s.contatore[0] = unite.contatore();
