@@ -528,7 +528,8 @@ Value Runtime::run(Frame &entry, Instr *start)
         &&L_JumpUnlessGt, &&L_JumpUnlessLe, &&L_JumpUnlessGe, &&L_ForPrep, &&L_ForNext, &&L_ForEachPrep, &&L_ForEachNext,
         &&L_SelectCase, &&L_CallProc, &&L_CallHost, &&L_CallBuiltin, &&L_CallName, &&L_CallMethod,
         &&L_CallMember, &&L_Index, &&L_IndexLocal, &&L_IndexLocal1, &&L_IndexLocal2, &&L_IndexGlobal,
-        &&L_StoreIndex, &&L_StoreIndexLocal, &&L_StoreIndexLocal1, &&L_StoreIndexLocal2, &&L_StoreMember, &&L_StoreNameIndex, &&L_StoreDefault, &&L_NewObject, &&L_NewArray,
+        &&L_StoreIndex, &&L_StoreIndexLocal, &&L_StoreIndexLocal1, &&L_StoreIndexLocal2, &&L_StoreMember,
+        &&L_StoreNameIndex, &&L_StoreDefault, &&L_NewObject, &&L_NewArray,
         &&L_ReDim, &&L_Erase,
         &&L_OnErrorResumeNext, &&L_OnErrorGoto0, &&L_Return, &&L_Count,
     };

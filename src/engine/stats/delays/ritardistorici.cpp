@@ -110,7 +110,7 @@ public:
         std::int32_t bar = c - m_soglia - 1; // a last hit at or above it is within the bar
         // The unit's numbers in draw order (h of them, the rest 0), gathered only for a delay
         // above the bar.
-        const auto unita = [&](std::int32_t id, int a, int b = 0, int d = 0) {
+        const auto leggi = [&](std::int32_t id, int a, int b = 0, int d = 0) {
             const std::int32_t l = t[id];
             t[id] = c;
             if (l >= bar) [[likely]]
@@ -123,18 +123,18 @@ public:
         const int h = m_o.sorte;
         for (int i = 0; i < n; ++i) {
             if (h == 1) {
-                unita(x[i], x[i]);
+                leggi(x[i], x[i]);
                 continue;
             }
             for (int j = i + 1; j < n; ++j) {
                 if (h == 2) {
                     if (x[i] != x[j])
-                        unita(Principale::IndiceAmbo(x[i], x[j]), x[i], x[j]);
+                        leggi(Principale::IndiceAmbo(x[i], x[j]), x[i], x[j]);
                     continue;
                 }
                 for (int k = j + 1; k < n; ++k)
                     if (const std::int32_t id = Principale::IndiceTerni(x[i], x[j], x[k]); id != 0)
-                        unita(id, x[i], x[j], x[k]);
+                        leggi(id, x[i], x[j], x[k]);
             }
         }
     }
@@ -195,10 +195,6 @@ private:
     [[nodiscard]] std::int32_t *coppie(int riga, int a)
     {
         return m_coppie.data() + (std::size_t(riga) * 91 + std::size_t(a)) * 91;
-    }
-    [[nodiscard]] std::int32_t ultimaAmbo(int a, int b) const
-    {
-        return a == b ? 0 : m_riga[Principale::IndiceAmbo(a, b)];
     }
 
     void unita(int h, std::int32_t id)
