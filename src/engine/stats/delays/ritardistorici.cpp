@@ -23,6 +23,7 @@ struct Posto
     std::int32_t estrazione = 0;
     int ruota = 0;
     std::array<std::uint8_t, 8> numeri{};
+    std::uint64_t insieme = 0; // the numbers ascending, one byte each: equal for one combination
 };
 
 // The run: its settings, the counters, the last-hit tables and the list.
@@ -148,11 +149,15 @@ public:
         return true;
     }
 
-    // The numbers ascending: k = h keeps the draw's order, which may differ from wheel to wheel.
-    [[nodiscard]] static std::array<std::uint8_t, 8> ordinati(std::array<std::uint8_t, 8> numeri)
+    // The k numbers ascending, one byte each: k = h keeps the draw's order, which may differ
+    // from wheel to wheel.
+    [[nodiscard]] std::uint64_t insiemeDi(std::array<std::uint8_t, 8> numeri) const
     {
-        Principale::OrdinaPochi(numeri.data(), int(numeri.size()));
-        return numeri;
+        Principale::OrdinaPochi(numeri.data(), m_o.numeri);
+        std::uint64_t v = 0;
+        for (std::uint8_t n : numeri)
+            v = v << 8 | n;
+        return v;
     }
 
     // The first h numbers of u, the rest 0.
@@ -305,13 +310,13 @@ private:
         }
         const auto posto = std::find_if(m_lista.begin(), m_lista.end(), [&](const Posto &v) { return v.ritardo < rit; });
         const bool separate = m_lotto && m_o.separate;
-        const auto insieme = ordinati(numeri);
+        const std::uint64_t insieme = insiemeDi(numeri);
         for (auto sopra = posto; sopra != m_lista.begin() && (sopra - 1)->ritardo == rit; --sopra) {
             const Posto &v = *(sopra - 1);
-            if (v.estrazione == m_e && (!separate || v.ruota == m_ruota) && ordinati(v.numeri) == insieme)
+            if (v.estrazione == m_e && (!separate || v.ruota == m_ruota) && v.insieme == insieme)
                 return;
         }
-        m_lista.insert(posto, Posto{rit, m_e, m_ruota, numeri});
+        m_lista.insert(posto, Posto{rit, m_e, m_ruota, numeri, insieme});
         if (int(m_lista.size()) > kVoci)
             m_lista.pop_back();
         m_soglia = m_lista.back().ritardo;
