@@ -73,7 +73,7 @@ public:
         for (int i = 0; i < n; ++i) {
             m_u[0] = x[i];
             if (h == 1) {
-                unita(1, x[i]);
+                unita(1, m_riga[x[i]]);
                 segna(ids, x[i]);
                 continue;
             }
@@ -82,11 +82,15 @@ public:
                 if (h == 2) {
                     if (x[i] == x[j])
                         continue;
-                    const std::int32_t id = Principale::IndiceAmbo(x[i], x[j]);
-                    unita(2, id);
-                    segna(ids, id);
-                    if (!m_coppie.empty())
+                    if (!m_coppie.empty()) {
+                        // The pair's last hit is kept in the rows of pair hits alone.
+                        unita(2, coppie(riga, x[i])[x[j]]);
                         m_paia[std::size_t(ruota)].push_back({x[i], x[j]});
+                        continue;
+                    }
+                    const std::int32_t id = Principale::IndiceAmbo(x[i], x[j]);
+                    unita(2, m_riga[id]);
+                    segna(ids, id);
                     continue;
                 }
                 for (int k = j + 1; k < n; ++k) {
@@ -94,7 +98,7 @@ public:
                     const std::int32_t id = Principale::IndiceTerni(x[i], x[j], x[k]);
                     if (id == 0)
                         continue;
-                    unita(3, id);
+                    unita(3, m_riga[id]);
                     segna(ids, id);
                 }
             }
@@ -202,9 +206,9 @@ private:
         return m_coppie.data() + (std::size_t(riga) * 91 + std::size_t(a)) * 91;
     }
 
-    void unita(int h, std::int32_t id)
+    // A unit of h numbers (m_u) with its last hit l.
+    void unita(int h, std::int32_t l)
     {
-        const std::int32_t l = m_riga[id];
         if (m_c - l - 1 <= m_soglia || !selezionati(m_u.data(), h))
             return;
         if (m_o.numeri == h) {
