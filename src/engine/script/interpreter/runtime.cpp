@@ -22,8 +22,6 @@ Runtime::Runtime(Engine *engine) : m_engine(engine), m_stack(kStackSize)
 {
     m_sp = m_stack.begin();
     m_clock.start();
-    // The error texts are made now: reporting a lack of memory later must not allocate.
-    (void)errorDescription(ErrOutOfMemory);
 }
 
 Runtime::~Runtime()
