@@ -16,6 +16,7 @@
 #endif
 #endif
 #ifdef QX_ASAN
+#include <sanitizer/asan_interface.h>
 #include <sanitizer/common_interface_defs.h>
 #endif
 
@@ -28,6 +29,18 @@ thread_local const char *t_limit = nullptr;
 
 // The reserve below the deepest call level: an eighth of the stack.
 size_t reserveOf(size_t size) { return size / 8; }
+
+// The frames a stack still holds when it is given back (the entry's own, below the others)
+// stay marked in AddressSanitizer's shadow: the memory, used again as a stack or mapped again
+// for something else, must not carry their marks into code that is not instrumented.
+void forgetFrames(char *memory, size_t size)
+{
+#ifdef QX_ASAN
+    __asan_unpoison_memory_region(memory, size);
+#else
+    (void)memory, (void)size;
+#endif
+}
 
 // The stack of the last engine that ended on this thread, kept for the next one: reserving
 // and giving back 64 MiB costs more than a short evaluation.
@@ -55,6 +68,7 @@ char *reserveStack(size_t size)
 
 void giveBackStack(char *memory, size_t size)
 {
+    forgetFrames(memory, size);
     if (!t_spare.memory) {
         t_spare.memory = memory;
         t_spare.size = size;
