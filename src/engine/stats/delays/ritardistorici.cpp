@@ -402,13 +402,25 @@ Risultato Calcola(const cl_archivio &a, const Opzioni &o, Progress &p)
     const Archivi::MatriceEstrazioni &m = a.matriceEstr();
     const bool lotto = m.ruote() > 0;
     const int nn = a.getNN();
+    // The wheels taking part (the selected ones; the draw, as wheel 0, for other games) with
+    // where each one's first number sits in a draw row, and the active positions.
+    std::array<int, 12> partecipanti{}, primo{};
+    int quantePartecipano = 0;
+    for (int w = lotto ? 1 : 0; w <= (lotto ? 11 : 0); ++w)
+        if (!lotto || a.getRuotaSel(w)) {
+            partecipanti[std::size_t(quantePartecipano++)] = w;
+            primo[std::size_t(w)] = TabelleEstratti::offset(m, w, 1);
+        }
     const int posizioni = lotto ? 5 : std::min({Posizioni(a), 20, m.ultimaPosizione()});
-    std::array<bool, 12> ruote{};
-    for (int w = 1; w <= 11 && lotto; ++w)
-        ruote[std::size_t(w)] = a.getRuotaSel(w);
+    std::array<int, 20> attive{};
+    int quanteAttive = 0;
+    for (int q = 0; q < posizioni; ++q)
+        if (o.posizioni[std::size_t(q + 1)])
+            attive[std::size_t(quanteAttive++)] = q;
     std::array<std::int32_t, 12> contatori{};
     std::array<std::array<int, 20>, 12> numeri{};
     std::array<int, 12> quanti{};
+    std::array<int, 12> estratte{};
     const int fine = std::min(a.finric, m.estrazioni());
     for (int e = std::max(1, a.iniric); e <= fine; ++e) {
         if (e % 50 == 0 && p.doPercent(a.iniric, a.finric, e)) {
@@ -418,27 +430,31 @@ Risultato Calcola(const cl_archivio &a, const Opzioni &o, Progress &p)
         if (!a.getEstrProc(e))
             continue;
         const std::uint8_t *riga = m.riga(e);
-        // The numbers at the active positions of each drawn wheel (or of the draw).
-        bool valida = false;
-        for (int w = lotto ? 1 : 0; w <= (lotto ? 11 : 0); ++w) {
-            quanti[std::size_t(w)] = 0;
-            const std::uint8_t *celle = riga + TabelleEstratti::offset(m, lotto ? w : 0, 1);
-            if ((lotto && !ruote[std::size_t(w)]) || celle[0] == 0)
+        // The numbers at the active positions of each wheel drawn (or of the draw).
+        int quanteEstratte = 0;
+        for (int i = 0; i < quantePartecipano; ++i) {
+            const int w = partecipanti[std::size_t(i)];
+            const std::uint8_t *celle = riga + primo[std::size_t(w)];
+            if (celle[0] == 0)
                 continue;
-            valida = true;
-            for (int q = 0; q < posizioni; ++q)
-                if (o.posizioni[std::size_t(q + 1)] && celle[q] >= 1 && celle[q] <= nn)
-                    numeri[std::size_t(w)][std::size_t(quanti[std::size_t(w)]++)] = celle[q];
+            int *x = numeri[std::size_t(w)].data();
+            int n = 0;
+            for (int j = 0; j < quanteAttive; ++j) {
+                const int v = celle[attive[std::size_t(j)]];
+                x[n] = v;
+                n += int(unsigned(v - 1) < unsigned(nn));
+            }
+            quanti[std::size_t(w)] = n;
+            estratte[std::size_t(quanteEstratte++)] = w;
             if (lotto)
                 ++contatori[std::size_t(w)];
         }
-        if (!valida)
+        if (quanteEstratte == 0)
             continue;
         ++contatori[0];
         const auto ogni = [&](auto &&f) {
-            for (int w = lotto ? 1 : 0; w <= (lotto ? 11 : 0); ++w) {
-                if (lotto && (!ruote[std::size_t(w)] || riga[TabelleEstratti::offset(m, w, 1)] == 0))
-                    continue;
+            for (int i = 0; i < quanteEstratte; ++i) {
+                const int w = estratte[std::size_t(i)];
                 const int t = lotto && o.separate ? w : 0;
                 f(numeri[std::size_t(w)].data(), quanti[std::size_t(w)], t, contatori[std::size_t(t)], w);
             }
