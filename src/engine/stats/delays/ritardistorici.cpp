@@ -6,14 +6,20 @@
 #include <core/ordinapochi.h>
 #include <core/principale.h>
 #include <stats/tables/regolaestrazioni.h>
+#include <stats/tables/vettori.h>
 
 #include <QLocale>
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace RitardiStorici {
 namespace {
+
+// A row of pair hits: numbers 0..90, and one more so that it is read four at a time.
+constexpr std::size_t kRigaCoppie = 92;
+using Quattro = TabelleEstratti::VettoreDi<std::int32_t, 16>;
 
 // An entry of the list while the run goes on: its numbers in the order of its text, which
 // is written only for the entries left at the end.
@@ -44,7 +50,10 @@ public:
                 m_selezionati.push_back(n);
         m_subito = o.numeri == o.sorte && (!m_lotto || o.separate);
         if (o.sorte == 2 && o.numeri > 2)
-            m_coppie.assign(std::size_t(righe()) * 91 * 91, 0);
+            m_coppie.assign(std::size_t(righe()) * 91 * kRigaCoppie, 0);
+        m_ammessi.assign(kRigaCoppie, 0);
+        for (int n = 1; n <= m_nn; ++n)
+            m_ammessi[std::size_t(n)] = m_sel[std::size_t(n)] ? -1 : 0;
         if (m_lotto)
             m_ruoteTesto = a.StringaRuoteSel();
         else
@@ -203,7 +212,7 @@ private:
     // The last hits of the pairs of number a in table row riga, by partner (k > h = 2).
     [[nodiscard]] std::int32_t *coppie(int riga, int a)
     {
-        return m_coppie.data() + (std::size_t(riga) * 91 + std::size_t(a)) * 91;
+        return m_coppie.data() + (std::size_t(riga) * 91 + std::size_t(a)) * kRigaCoppie;
     }
 
     // A unit of h numbers (m_u) with its last hit l.
@@ -236,22 +245,39 @@ private:
             return;
         }
         const std::int32_t limite = m_c - m_soglia - 1; // a last hit must stay below it
-        const std::int32_t *primo = h == 1 ? m_riga : coppie(m_rigaIndice, m_u[0]);
-        const std::int32_t *secondo = h == 1 ? m_riga : coppie(m_rigaIndice, m_u[1]);
-        const int u0 = m_u[0], u1 = h == 1 ? 0 : m_u[1];
-        // Every number written, the next place taken only by a candidate: no jump that the
-        // last hits would make unforeseeable.
-        m_dominio.resize(std::size_t(m_nn) + 1);
-        m_ultimaUnita.resize(std::size_t(m_nn) + 1);
-        std::size_t quanti = 0;
-        for (int x = 1; x <= m_nn; ++x) {
-            const std::int32_t l = std::max(primo[x], secondo[x]);
-            m_dominio[quanti] = x;
-            m_ultimaUnita[quanti] = l;
-            quanti += std::size_t(l < limite && m_sel[std::size_t(x)] != 0 && x != u0 && x != u1);
+        if (h == 1) {
+            for (int x : m_selezionati)
+                if (m_riga[x] < limite && x != m_u[0])
+                    m_dominio.push_back(x);
+            return;
         }
-        m_dominio.resize(quanti);
-        m_ultimaUnita.resize(quanti);
+        // Four numbers at a time, the unit's own two left out: few pass, and a group where
+        // none does is passed over whole.
+        const std::int32_t *primo = coppie(m_rigaIndice, m_u[0]);
+        const std::int32_t *secondo = coppie(m_rigaIndice, m_u[1]);
+        std::int32_t *ammessi = m_ammessi.data();
+        const std::int32_t ammesso0 = std::exchange(ammessi[m_u[0]], 0);
+        const std::int32_t ammesso1 = std::exchange(ammessi[m_u[1]], 0);
+        const Quattro sotto = limite - Quattro{};
+        for (int x0 = 0; x0 <= m_nn; x0 += 4) {
+            Quattro a, b, ammesso;
+            TABELLE_CARICA(a, primo + x0);
+            TABELLE_CARICA(b, secondo + x0);
+            TABELLE_CARICA(ammesso, ammessi + x0);
+            const Quattro l = a > b ? a : b;
+            const Quattro passa = (l < sotto) & ammesso;
+            std::uint64_t meta[2];
+            TABELLE_SCRIVI(meta, passa);
+            if ((meta[0] | meta[1]) == 0) [[likely]]
+                continue;
+            for (int k = 0; k < 4; ++k)
+                if (passa[k]) {
+                    m_dominio.push_back(x0 + k);
+                    m_ultimaUnita.push_back(l[k]);
+                }
+        }
+        ammessi[m_u[0]] = ammesso0;
+        ammessi[m_u[1]] = ammesso1;
     }
 
     // Added number j (1..k-h) from the candidates after index dopo, with the last hit
@@ -365,6 +391,7 @@ private:
     // and number, by partner (both orders).
     std::array<std::vector<std::pair<int, int>>, 12> m_paia;
     std::vector<std::int32_t> m_coppie;
+    std::vector<std::int32_t> m_ammessi; // by number 0..91: all bits set when selected
     int m_rigaIndice = 0;
     std::vector<int> m_selezionati;
     std::vector<int> m_dominio;

@@ -224,6 +224,8 @@ const Caso kCasi[] = {
     {"EuroJackpotTerno3PosizioniSpente", false, 3, 3, false, {1, 6, 12, 17, 23, 28, 34, 39, 45, 50}, {}, {2}, false, 5},
     {"WinForLifeTerno4Filtrato", false, 4, 3, false, {1, 3, 6, 8, 11, 14, 17, 20}, {}, {}, true, 6},
     {"MillionDayAmbo2PosizioniSpente", false, 2, 2, false, {4, 9, 15, 22, 30, 37, 44, 51, 55}, {}, {5}, true, 7},
+    // Combinations at ambo on a game of fewer than 90 numbers, its last number among them.
+    {"MillionDayAmbo4", false, 4, 2, false, {2, 9, 15, 22, 30, 37, 44, 51, 54, 55}, {}, {}, false, 7},
 };
 
 INSTANTIATE_TEST_SUITE_P(Casi, StoriciReali, ::testing::ValuesIn(kCasi),
