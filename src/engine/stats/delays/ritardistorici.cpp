@@ -77,7 +77,6 @@ public:
         }
         std::vector<std::int32_t> &ids = m_indici[std::size_t(ruota)];
         ids.clear();
-        m_paia[std::size_t(ruota)].clear();
         const int h = m_o.sorte;
         for (int i = 0; i < n; ++i) {
             m_u[0] = x[i];
@@ -94,7 +93,6 @@ public:
                     if (!m_coppie.empty()) {
                         // The pair's last hit is kept in the rows of pair hits alone.
                         unita(2, coppie(riga, x[i])[x[j]]);
-                        m_paia[std::size_t(ruota)].push_back({x[i], x[j]});
                         continue;
                     }
                     const std::int32_t id = Principale::IndiceAmbo(x[i], x[j]);
@@ -195,16 +193,21 @@ public:
     // Whether the draw's units take their counters after the draw (scrivi), or each at once.
     [[nodiscard]] bool scriveDopo() const { return !m_subito; }
 
-    // After the draw's units: every unit of the active positions takes the counter.
-    void scrivi(int riga, std::int32_t c, int ruota)
+    // After the draw's units: every unit of the active positions (x, n of them) takes the
+    // counter.
+    void scrivi(int riga, std::int32_t c, int ruota, const int *x, int n)
     {
         std::int32_t *t = m_ultima.data() + std::size_t(riga) * m_dim;
         for (std::int32_t id : m_indici[std::size_t(ruota)])
             t[id] = c;
-        for (const auto &[a, b] : m_paia[std::size_t(ruota)]) {
-            coppie(riga, a)[b] = c;
-            coppie(riga, b)[a] = c;
-        }
+        if (m_coppie.empty())
+            return;
+        for (int i = 0; i < n; ++i)
+            for (int j = i + 1; j < n; ++j)
+                if (x[i] != x[j]) {
+                    coppie(riga, x[i])[x[j]] = c;
+                    coppie(riga, x[j])[x[i]] = c;
+                }
     }
 
 private:
@@ -387,9 +390,7 @@ private:
     std::array<int, 3> m_u{};
     std::array<int, 8> m_comb{};
     std::array<std::vector<std::int32_t>, 12> m_indici;
-    // k > h = 2: the pairs of the draw per wheel, and the last hit of every pair per table row
-    // and number, by partner (both orders).
-    std::array<std::vector<std::pair<int, int>>, 12> m_paia;
+    // k > h = 2: the last hit of every pair per table row and number, by partner (both orders).
     std::vector<std::int32_t> m_coppie;
     std::vector<std::int32_t> m_ammessi; // by number 0..91: all bits set when selected
     int m_rigaIndice = 0;
@@ -488,7 +489,7 @@ Risultato Calcola(const cl_archivio &a, const Opzioni &o, Progress &p)
         };
         ogni([&](const int *x, int n, int t, std::int32_t c, int w) { corsa.esamina(x, n, t, c, e, w); });
         if (corsa.scriveDopo())
-            ogni([&](const int *, int, int t, std::int32_t c, int w) { corsa.scrivi(t, c, w); });
+            ogni([&](const int *x, int n, int t, std::int32_t c, int w) { corsa.scrivi(t, c, w, x, n); });
     }
     corsa.chiudi();
     r.completato = true;
