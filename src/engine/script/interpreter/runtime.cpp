@@ -183,14 +183,17 @@ ClassInstance::~ClassInstance()
     if (m_cls->terminate && m_rt && !m_rt->m_shuttingDown && m_rt->m_frame) {
         m_refs = 1000000; // the object must not be freed again from inside Terminate
         ReleaseScope scope; // what Terminate drops goes at once
-        // Its errors stay inside it, but for running out of stack or memory: they stop the run.
+        // Its errors stay inside it, but for a stop (Esc, the time-out) and for running out of
+        // stack or memory: they end the run.
         // The stack it used is given back, so that objects ending one after another do not
         // pile their frames up.
         Value *const outer = m_rt->m_sp;
         try {
             m_rt->callProcedure(m_cls->terminate, this, m_rt->freeTop(), 0);
         } catch (const ScriptError &e) {
-            if (e.number == ErrStackOverflow || e.number == ErrOutOfMemory)
+            if (e.fatal)
+                m_rt->deferStop(e);
+            else if (e.number == ErrStackOverflow || e.number == ErrOutOfMemory)
                 m_rt->deferError(e.number);
         } catch (const std::bad_alloc &) {
             m_rt->deferError(ErrOutOfMemory);
@@ -514,9 +517,20 @@ void Runtime::deferError(int number) noexcept
     m_budget = 0; // the next loop step or call polls
 }
 
+void Runtime::deferStop(const ScriptError &stop) noexcept
+{
+    m_deferredError = stop.number;
+    m_deferredIsStop = true;
+    m_deferredStopText = stop.description;
+    m_budget = 0;
+}
+
 void Runtime::raiseDeferred()
 {
-    raiseError(std::exchange(m_deferredError, 0));
+    const int number = std::exchange(m_deferredError, 0);
+    if (std::exchange(m_deferredIsStop, false))
+        throw ScriptError{number, std::exchange(m_deferredStopText, QString()), QString(), -1, true};
+    raiseError(number);
 }
 
 void Runtime::pollInterrupt()

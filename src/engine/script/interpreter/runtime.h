@@ -266,8 +266,10 @@ public:
     // nesting allowed or when the script stack is nearly used up. See CallLevel.
     void enterLevel();
     // An error that arose where it could not be thrown (inside Class_Terminate): thrown at
-    // the next call, loop step or at the end of the run.
+    // the next call, loop step or at the end of the run. A stop (Esc, the time-out, the
+    // host's interrupt) is thrown again as a stop, with its text, whatever else was waiting.
     void deferError(int number) noexcept;
+    void deferStop(const ScriptError &stop) noexcept;
     void raiseDeferred();
     // Frees objects that only hold each other; with unlist, objects the host still holds are
     // no longer linked to this engine.
@@ -314,6 +316,8 @@ public:
     int m_runLevel = 0;
     bool m_shuttingDown = false;
     int m_deferredError = 0;
+    bool m_deferredIsStop = false;
+    QString m_deferredStopText;
     Object *m_listed = nullptr; // class instances and dictionaries alive (Object::listIn)
     ScriptStack m_scriptStack;
 

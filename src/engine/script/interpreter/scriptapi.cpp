@@ -155,6 +155,7 @@ bool guarded(Runtime &rt, F &&f)
         rt.m_pins.clear();
         rt.m_sp = rt.m_stack.begin();
         rt.m_deferredError = 0;
+        rt.m_deferredIsStop = false;
     }
     ++rt.m_runLevel;
     bool ok = true;

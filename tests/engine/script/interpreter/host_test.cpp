@@ -355,6 +355,29 @@ TEST(QuillexHost, TimeoutStopFlagAndInterruptEndEndlessLoops)
     }
 }
 
+// A stop that falls while Class_Terminate runs is not one of its own errors: it ends the run,
+// though the Esc that asked for it is reported once only.
+TEST(QuillexHost, AStopFallingInsideClassTerminateEndsTheRun)
+{
+    const char *script = "Class C\nSub Class_Terminate()\nDim j\nFor j = 1 To 200000\nNext\nEnd Sub\nEnd Class\n"
+                         "Dim finito\nSub Main()\nOn Error Resume Next\nDim i, o\nFor i = 1 To 200\n"
+                         "Set o = New C\nNext\nfinito = True\nEnd Sub";
+    {
+        QxFixture f;
+        f.engine.setTimeout(30);
+        EXPECT_TRUE(f.run(script).startsWith(QLatin1String("ERR 18@")));
+        EXPECT_EQ(f.engine.error().description, QStringLiteral("Tempo massimo di esecuzione dello script superato"));
+        EXPECT_EQ(f.eval("IsEmpty(finito)"), "Boolean:True");
+    }
+    {
+        QxFixture f;
+        int polls = 0;
+        f.engine.setInterruptCallback([&polls] { return ++polls == 2; });
+        EXPECT_TRUE(f.run(script).startsWith(QLatin1String("ERR 18@")));
+        EXPECT_EQ(f.eval("IsEmpty(finito)"), "Boolean:True");
+    }
+}
+
 TEST(QuillexHost, MessageAndInputBoxesGoThroughTheHost)
 {
     QxFixture f;
