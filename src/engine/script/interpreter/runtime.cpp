@@ -183,17 +183,15 @@ ClassInstance::~ClassInstance()
     if (m_cls->terminate && m_rt && !m_rt->m_shuttingDown && m_rt->m_frame) {
         m_refs = 1000000; // the object must not be freed again from inside Terminate
         ReleaseScope scope; // what Terminate drops goes at once
-        // Its errors stay inside it, but for a stop (Esc, the time-out) and for running out of
-        // stack or memory: they end the run.
+        // Its errors stay inside it, but for running out of stack or memory: they end the run
+        // (a stop stays set until the run ends, see stopRun).
         // The stack it used is given back, so that objects ending one after another do not
         // pile their frames up.
         Value *const outer = m_rt->m_sp;
         try {
             m_rt->callProcedure(m_cls->terminate, this, m_rt->freeTop(), 0);
         } catch (const ScriptError &e) {
-            if (e.fatal)
-                m_rt->deferStop(e);
-            else if (e.number == ErrStackOverflow || e.number == ErrOutOfMemory)
+            if (e.number == ErrStackOverflow || e.number == ErrOutOfMemory)
                 m_rt->deferError(e.number);
         } catch (const std::bad_alloc &) {
             m_rt->deferError(ErrOutOfMemory);
@@ -517,20 +515,21 @@ void Runtime::deferError(int number) noexcept
     m_budget = 0; // the next loop step or call polls
 }
 
-void Runtime::deferStop(const ScriptError &stop) noexcept
-{
-    m_deferredError = stop.number;
-    m_deferredIsStop = true;
-    m_deferredStopText = stop.description;
-    m_budget = 0;
-}
-
 void Runtime::raiseDeferred()
 {
-    const int number = std::exchange(m_deferredError, 0);
-    if (std::exchange(m_deferredIsStop, false))
-        throw ScriptError{number, std::exchange(m_deferredStopText, QString()), QString(), -1, true};
-    raiseError(number);
+    if (m_deferredIsStop) {
+        m_budget = 0; // the next check throws it again
+        throw ScriptError{m_deferredError, m_deferredStopText, QString(), -1, true};
+    }
+    raiseError(std::exchange(m_deferredError, 0));
+}
+
+void Runtime::stopRun(const QString &text)
+{
+    m_deferredError = ErrInterrupted;
+    m_deferredIsStop = true;
+    m_deferredStopText = text;
+    raiseDeferred();
 }
 
 void Runtime::pollInterrupt()
@@ -539,15 +538,14 @@ void Runtime::pollInterrupt()
     if (m_deferredError)
         raiseDeferred();
     if (m_stopFlag && m_stopFlag->load(std::memory_order_relaxed))
-        throw ScriptError{ErrInterrupted, errorDescription(ErrInterrupted), QString(), -1, true};
+        stopRun(errorDescription(ErrInterrupted));
     const qint64 now = m_clock.elapsed();
     if (m_timeoutMs > 0 && now - m_runStart >= m_timeoutMs)
-        throw ScriptError{ErrInterrupted, QStringLiteral("Tempo massimo di esecuzione dello script superato"),
-                          QString(), -1, true};
+        stopRun(QStringLiteral("Tempo massimo di esecuzione dello script superato"));
     if (m_interrupt && now - m_lastPoll >= 20) {
         m_lastPoll = now;
         if (m_interrupt())
-            throw ScriptError{ErrInterrupted, errorDescription(ErrInterrupted), QString(), -1, true};
+            stopRun(errorDescription(ErrInterrupted));
     }
 }
 

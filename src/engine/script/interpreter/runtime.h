@@ -266,11 +266,14 @@ public:
     // nesting allowed or when the script stack is nearly used up. See CallLevel.
     void enterLevel();
     // An error that arose where it could not be thrown (inside Class_Terminate): thrown at
-    // the next call, loop step or at the end of the run. A stop (Esc, the time-out, the
-    // host's interrupt) is thrown again as a stop, with its text, whatever else was waiting.
+    // the next call, loop step or at the end of the run.
     void deferError(int number) noexcept;
-    void deferStop(const ScriptError &stop) noexcept;
-    void raiseDeferred();
+    [[noreturn]] void raiseDeferred();
+    // Ends the run with error 18 and this text (Esc, the time-out, the host's interrupt). The
+    // stop stays set until the run ends: where errors are kept from the script (inside
+    // Class_Terminate, in a member of the host converting an argument) it is thrown again at
+    // the next call or loop step.
+    [[noreturn]] void stopRun(const QString &text);
     // Frees objects that only hold each other; with unlist, objects the host still holds are
     // no longer linked to this engine.
     void freeListed(bool unlist);

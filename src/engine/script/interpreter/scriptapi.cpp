@@ -190,6 +190,11 @@ bool guarded(Runtime &rt, F &&f)
     }
     if (!ok)
         rt.m_lastError.trappedBefore = rt.m_trappedCount;
+    if (outer) {
+        // A stop ends with its run: code the host calls afterwards runs.
+        rt.m_deferredError = 0;
+        rt.m_deferredIsStop = false;
+    }
     --rt.m_runLevel;
     return ok;
 }

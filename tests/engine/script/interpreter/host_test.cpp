@@ -355,26 +355,33 @@ TEST(QuillexHost, TimeoutStopFlagAndInterruptEndEndlessLoops)
     }
 }
 
-// A stop that falls while Class_Terminate runs is not one of its own errors: it ends the run,
-// though the Esc that asked for it is reported once only.
-TEST(QuillexHost, AStopFallingInsideClassTerminateEndsTheRun)
+// A stop that falls where errors are kept from the script (Class_Terminate, a member of the
+// host turning an object into text through its default property) is not one of those errors:
+// it ends the run, though the Esc that asked for it is reported once only. Nearly all the time
+// of these loops goes there, so that every check for a stop falls there.
+TEST(QuillexHost, AStopFallingWhereErrorsAreKeptEndsTheRun)
 {
-    const char *script = "Class C\nSub Class_Terminate()\nDim j\nFor j = 1 To 200000\nNext\nEnd Sub\nEnd Class\n"
-                         "Dim finito\nSub Main()\nOn Error Resume Next\nDim i, o\nFor i = 1 To 200\n"
-                         "Set o = New C\nNext\nfinito = True\nEnd Sub";
-    {
-        QxFixture f;
-        f.engine.setTimeout(30);
-        EXPECT_TRUE(f.run(script).startsWith(QLatin1String("ERR 18@")));
-        EXPECT_EQ(f.engine.error().description, QStringLiteral("Tempo massimo di esecuzione dello script superato"));
-        EXPECT_EQ(f.eval("IsEmpty(finito)"), "Boolean:True");
-    }
-    {
-        QxFixture f;
-        int polls = 0;
-        f.engine.setInterruptCallback([&polls] { return ++polls == 2; });
-        EXPECT_TRUE(f.run(script).startsWith(QLatin1String("ERR 18@")));
-        EXPECT_EQ(f.eval("IsEmpty(finito)"), "Boolean:True");
+    const char *dentroTerminate = "Class C\nSub Class_Terminate()\nDim j\nFor j = 1 To 200000\nNext\nEnd Sub\n"
+                                  "End Class\nDim finito\nSub Main()\nOn Error Resume Next\nDim i, o\n"
+                                  "For i = 1 To 200\nSet o = New C\nNext\nfinito = True\nEnd Sub";
+    const char *dentroUnMembro = "Class C\nPublic Default Property Get V()\nDim j\nFor j = 1 To 200000\nNext\n"
+                                 "V = \"x\"\nEnd Property\nEnd Class\nDim finito\nSub Main()\nDim i, o\n"
+                                 "Set o = New C\nFor i = 1 To 200\nQuillex.Scrivi o\nNext\nfinito = True\nEnd Sub";
+    for (const char *script : {dentroTerminate, dentroUnMembro}) {
+        {
+            QxFixture f;
+            f.engine.setTimeout(30);
+            EXPECT_TRUE(f.run(script).contains(QLatin1String("ERR 18@"))) << script;
+            EXPECT_EQ(f.engine.error().description, QStringLiteral("Tempo massimo di esecuzione dello script superato"));
+            EXPECT_EQ(f.eval("IsEmpty(finito)"), "Boolean:True");
+        }
+        {
+            QxFixture f;
+            int polls = 0;
+            f.engine.setInterruptCallback([&polls] { return ++polls == 2; });
+            EXPECT_TRUE(f.run(script).contains(QLatin1String("ERR 18@"))) << script;
+            EXPECT_EQ(f.eval("IsEmpty(finito)"), "Boolean:True");
+        }
     }
 }
 
