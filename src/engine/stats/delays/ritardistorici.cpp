@@ -17,7 +17,8 @@
 namespace RitardiStorici {
 namespace {
 
-// A row of pair hits: numbers 0..90, and one more so that it is read four at a time.
+// A row by number (of pair hits, of the selection): 0..90, and one more so that it is read
+// four at a time.
 constexpr std::size_t kRigaCoppie = 92;
 using Quattro = TabelleEstratti::VettoreDi<std::int32_t, 16>;
 
@@ -39,9 +40,9 @@ public:
     Corsa(const cl_archivio &a, const Opzioni &o, Risultato &r) : m_a(a), m_o(o), m_r(r)
     {
         m_nn = std::min(a.getNN(), 90);
-        m_sel.assign(92, 0);
+        m_sel.assign(kRigaCoppie, 0);
         for (int n = 1; n <= m_nn; ++n)
-            m_sel[std::size_t(n)] = a.getNumero(n) ? 1 : 0;
+            m_sel[std::size_t(n)] = a.getNumero(n) ? -1 : 0;
         m_dim = o.sorte == 1 ? 91 : o.sorte == 2 ? 4006 : std::size_t(Principale::kTerni) + 1;
         m_lotto = a.gioco() == 0;
         m_ultima.assign(m_dim * (m_lotto && o.separate ? 12 : 1), 0);
@@ -51,9 +52,6 @@ public:
         m_subito = o.numeri == o.sorte && (!m_lotto || o.separate);
         if (o.sorte == 2 && o.numeri > 2)
             m_coppie.assign(std::size_t(righe()) * 91 * kRigaCoppie, 0);
-        m_ammessi.assign(kRigaCoppie, 0);
-        for (int n = 1; n <= m_nn; ++n)
-            m_ammessi[std::size_t(n)] = m_sel[std::size_t(n)] ? -1 : 0;
         if (m_lotto)
             m_ruoteTesto = a.StringaRuoteSel();
         else
@@ -67,7 +65,6 @@ public:
     {
         m_riga = m_ultima.data() + std::size_t(riga) * m_dim;
         m_rigaIndice = riga;
-        m_scrittura = m_ultima.data() + std::size_t(riga) * m_dim;
         m_c = c;
         m_e = e;
         m_ruota = ruota;
@@ -82,7 +79,7 @@ public:
             m_u[0] = x[i];
             if (h == 1) {
                 unita(1, m_riga[x[i]]);
-                segna(ids, x[i]);
+                ids.push_back(x[i]);
                 continue;
             }
             for (int j = i + 1; j < n; ++j) {
@@ -97,7 +94,7 @@ public:
                     }
                     const std::int32_t id = Principale::IndiceAmbo(x[i], x[j]);
                     unita(2, m_riga[id]);
-                    segna(ids, id);
+                    ids.push_back(id);
                     continue;
                 }
                 for (int k = j + 1; k < n; ++k) {
@@ -106,7 +103,7 @@ public:
                     if (id == 0)
                         continue;
                     unita(3, m_riga[id]);
-                    segna(ids, id);
+                    ids.push_back(id);
                 }
             }
         }
@@ -117,7 +114,7 @@ public:
     // the bar are held apart from the table they could alias.
     void uniche(const int *x, int n)
     {
-        std::int32_t *t = m_scrittura;
+        std::int32_t *t = m_ultima.data() + std::size_t(m_rigaIndice) * m_dim;
         const std::int32_t c = m_c;
         std::int32_t bar = c - m_soglia - 1; // a last hit at or above it is within the bar
         // The unit's numbers in draw order (h of them, the rest 0), gathered only for a delay
@@ -178,16 +175,6 @@ public:
         for (int i = 0; i < h; ++i)
             numeri[std::size_t(i)] = std::uint8_t(u[i]);
         return numeri;
-    }
-
-    // A unit examined: its last hit is written at once when no later unit of the draw reads
-    // it (each combination its own unit, one table row per wheel), otherwise after the draw.
-    void segna(std::vector<std::int32_t> &ids, std::int32_t id)
-    {
-        if (m_subito)
-            m_scrittura[id] = m_c;
-        else
-            ids.push_back(id);
     }
 
     // Whether the draw's units take their counters after the draw (scrivi), or each at once.
@@ -258,7 +245,7 @@ private:
         // none does is passed over whole.
         const std::int32_t *primo = coppie(m_rigaIndice, m_u[0]);
         const std::int32_t *secondo = coppie(m_rigaIndice, m_u[1]);
-        std::int32_t *ammessi = m_ammessi.data();
+        std::int32_t *ammessi = m_sel.data();
         const std::int32_t ammesso0 = std::exchange(ammessi[m_u[0]], 0);
         const std::int32_t ammesso1 = std::exchange(ammessi[m_u[1]], 0);
         const Quattro sotto = limite - Quattro{};
@@ -377,7 +364,7 @@ private:
     Risultato &m_r;
     int m_nn = 90;
     bool m_lotto = false;
-    std::vector<char> m_sel;
+    std::vector<std::int32_t> m_sel; // by number 0..91: all bits set when selected
     std::size_t m_dim = 0;
     std::vector<std::int32_t> m_ultima;
     QString m_ruoteTesto;
@@ -392,12 +379,10 @@ private:
     std::array<std::vector<std::int32_t>, 12> m_indici;
     // k > h = 2: the last hit of every pair per table row and number, by partner (both orders).
     std::vector<std::int32_t> m_coppie;
-    std::vector<std::int32_t> m_ammessi; // by number 0..91: all bits set when selected
     int m_rigaIndice = 0;
     std::vector<int> m_selezionati;
     std::vector<int> m_dominio;
     std::vector<std::int32_t> m_ultimaUnita; // ambo: a candidate's last hit with the unit's numbers
-    std::int32_t *m_scrittura = nullptr;
     bool m_subito = false;
 };
 
