@@ -274,6 +274,12 @@ public:
     // Class_Terminate, in a member of the host converting an argument) it is thrown again at
     // the next call or loop step.
     [[noreturn]] void stopRun(const QString &text);
+    // No error or stop waiting (the start and the end of an outermost run).
+    void forgetDeferred() noexcept
+    {
+        m_deferredError = 0;
+        m_deferredIsStop = false;
+    }
     // Frees objects that only hold each other; with unlist, objects the host still holds are
     // no longer linked to this engine.
     void freeListed(bool unlist);

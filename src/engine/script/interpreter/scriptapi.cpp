@@ -154,8 +154,7 @@ bool guarded(Runtime &rt, F &&f)
                 --pin.rawArray()->m_locks;
         rt.m_pins.clear();
         rt.m_sp = rt.m_stack.begin();
-        rt.m_deferredError = 0;
-        rt.m_deferredIsStop = false;
+        rt.forgetDeferred();
     }
     ++rt.m_runLevel;
     bool ok = true;
@@ -190,11 +189,8 @@ bool guarded(Runtime &rt, F &&f)
     }
     if (!ok)
         rt.m_lastError.trappedBefore = rt.m_trappedCount;
-    if (outer) {
-        // A stop ends with its run: code the host calls afterwards runs.
-        rt.m_deferredError = 0;
-        rt.m_deferredIsStop = false;
-    }
+    if (outer)
+        rt.forgetDeferred(); // a stop ends with its run: code the host calls afterwards runs
     --rt.m_runLevel;
     return ok;
 }
