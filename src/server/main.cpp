@@ -2,11 +2,11 @@
 //                        [--settings <file>] [--truncate-downloads]
 // Serves the program's update requests from a folder of draw texts.
 #include "archiviserver.h"
+#include "ascolto.h"
 #include "serveraggiornamenti.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QHostAddress>
 #include <QTextStream>
 
 int main(int argc, char **argv)
@@ -44,12 +44,11 @@ int main(int argc, char **argv)
     }
     ServerAggiornamenti server(archivi, p.value(pubblica));
     server.impostaTroncamento(p.isSet(tronca));
-    const quint16 n = server.listen(QHostAddress(p.value(host)), quint16(p.value(porta).toUInt()));
-    if (n == 0) {
-        err << "Impossibile ascoltare sulla porta " << p.value(porta) << ".\n";
+    if (!Ascolto::ascolta(server, p.value(host), p.value(porta), &errore)) {
+        err << errore << '\n';
         return 1;
     }
-    out << "In ascolto su http://" << p.value(host) << ':' << n << "/\n";
+    out << "In ascolto su " << Ascolto::indirizzo(server) << '\n';
     out.flush();
     return app.exec();
 }

@@ -1,135 +1,187 @@
 #include "serveraggiornamenti.h"
 
+#include "connessionehttp.h"
+
 #include <online/installazionearchivio.h>
 #include <online/richiesteaggiornamento.h>
 
+#include <QBuffer>
 #include <QDate>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QHttpServerRequest>
-#include <QHttpServerResponder>
-#include <QTcpSocket>
+#include <QRegularExpression>
 #include <QUrlQuery>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
+
+constexpr char kTipoTesto[] = "text/plain; charset=windows-1252";
+constexpr char kPubblicazione[] = "pubblica.ini";
 
 int numero(const QUrlQuery &q, const char *chiave)
 {
     return q.queryItemValue(QLatin1String(chiave)).toInt();
 }
 
+RispostaHttp nonTrovato()
+{
+    return RispostaHttp::dati(404, "<html><body><h1>404 Not Found</h1></body></html>", "text/html");
+}
+
+// A Host field that is a name or an address with an optional port, and nothing more.
+bool hostValido(const QByteArray &host)
+{
+    static const QRegularExpression forma(QStringLiteral(
+        R"(^(?:[A-Za-z0-9](?:[A-Za-z0-9-]{0,62})(?:\.[A-Za-z0-9-]{1,63})*\.?|\[[0-9A-Fa-f:.]+\])(?::[0-9]{1,5})?$)"));
+    return host.size() <= 260 && forma.match(QString::fromLatin1(host)).hasMatch();
+}
+
 } // namespace
 
 ServerAggiornamenti::ServerAggiornamenti(const ArchiviServer &archivi, const QString &pubblica, QObject *parent)
-    : QAbstractHttpServer(parent), m_archivi(archivi), m_pubblica(pubblica)
+    : ServerHttp(parent), m_archivi(archivi), m_pubblica(pubblica)
 {
     if (!pubblica.isEmpty())
         m_pubblicazione = RisposteDelServer::leggiPubblicazione(pubblica);
 }
 
-QString ServerAggiornamenti::base(const QHttpServerRequest &request) const
+QString ServerAggiornamenti::base(const RichiestaHttp &richiesta, const ConnessioneHttp *connessione) const
 {
-    const QByteArray host = request.value("Host");
-    return QStringLiteral("http://") + QString::fromLatin1(host.isEmpty() ? QByteArray("127.0.0.1") : host) + QLatin1Char('/');
+    // The addresses the server names point at itself: the host the client asked for, or the
+    // address it reached when the Host field is missing or not a plain host.
+    const QByteArray host = richiesta.valore("host");
+    return QStringLiteral("http://") + (hostValido(host) ? QString::fromLatin1(host) : connessione->indirizzoLocale())
+        + QLatin1Char('/');
 }
 
-bool ServerAggiornamenti::handleRequest(const QHttpServerRequest &request, QTcpSocket *socket)
+std::unique_ptr<QFile> ServerAggiornamenti::apriPubblicato(const QString &nome) const
+{
+    if (m_pubblica.isEmpty() || !RichiesteAggiornamento::nomeSemplice(nome) || nome == QLatin1String(kPubblicazione))
+        return nullptr;
+    const QString cartella = QFileInfo(m_pubblica).canonicalFilePath();
+    const QString reale = QFileInfo(QDir(m_pubblica).filePath(nome)).canonicalFilePath();
+    if (cartella.isEmpty() || reale.isEmpty() || !reale.startsWith(cartella + QLatin1Char('/'))
+        || reale == QDir(cartella).filePath(QLatin1String(kPubblicazione)))
+        return nullptr;
+    // Opened by its real path, never through a link put there meanwhile, and never waiting on
+    // a pipe: only a regular file is served.
+    const int fd = ::open(QFile::encodeName(reale).constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return nullptr;
+    struct stat st{};
+    auto f = std::make_unique<QFile>();
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || !f->open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return nullptr;
+    }
+    return f;
+}
+
+QString ServerAggiornamenti::controlloProgramma(const RichiestaHttp &richiesta, const ConnessioneHttp *connessione) const
+{
+    // Release notes and news are named only as files this server serves.
+    RisposteDelServer::Pubblicazione p = m_pubblicazione;
+    if (!p.note.isEmpty() && !apriPubblicato(p.note))
+        p.note.clear();
+    if (!p.notizie.isEmpty() && !apriPubblicato(p.notizie))
+        p.notizie.clear();
+    const QUrlQuery q(richiesta.url);
+    return RisposteDelServer::controlloProgramma(p, base(richiesta, connessione), numero(q, "major"),
+                                                 numero(q, "minor"), numero(q, "revision"));
+}
+
+void ServerAggiornamenti::gestisci(const RichiestaHttp &richiesta, ConnessioneHttp *connessione)
 {
     using namespace RichiesteAggiornamento;
-    if (request.method() != QHttpServerRequest::Method::Get && request.method() != QHttpServerRequest::Method::Head) {
-        nonTrovato(request, socket);
-        return true;
+    if (richiesta.metodo != "GET" && !richiesta.testa()) {
+        connessione->rispondi(nonTrovato());
+        return;
     }
-    const QString percorso = request.url().path().mid(1);
-    const QUrlQuery q = request.query();
+    auto testo = [&](const QString &corpo) { connessione->rispondi(RispostaHttp::dati(200, corpo.toLatin1(), kTipoTesto)); };
+    const QString percorso = richiesta.url.path().mid(1);
+    const QUrlQuery q(richiesta.url);
     const int gioco = giocoDaCodice(q.queryItemValue(QStringLiteral("gioco")));
     if (percorso == QLatin1String(kRevisioni)) {
-        testo(request, socket, RisposteDelServer::revisioni(m_archivi));
+        testo(RisposteDelServer::revisioni(m_archivi));
     } else if (percorso == QLatin1String(kControlloProgramma)) {
-        testo(request, socket, RisposteDelServer::controlloProgramma(m_pubblicazione, base(request), numero(q, "major"),
-                                                                    numero(q, "minor"), numero(q, "revision")));
+        testo(controlloProgramma(richiesta, connessione));
     } else if (percorso == QLatin1String(kZipArchivio) && m_archivi.presente(gioco)) {
-        testo(request, socket, base(request) + QLatin1String(RisposteDelServer::kCartellaArchivi) + QLatin1Char('/')
-                                   + InstallazioneArchivio::nomeZip(QLatin1String(ArchiviServer::nomeArchivio(gioco))));
+        testo(base(richiesta, connessione) + QLatin1String(RisposteDelServer::kCartellaArchivi) + QLatin1Char('/')
+              + InstallazioneArchivio::nomeZip(QLatin1String(ArchiviServer::nomeArchivio(gioco))));
     } else if (percorso == QLatin1String(kEstrazioni) && gioco >= 0) {
         const QDate dal = QDate::fromString(q.queryItemValue(QStringLiteral("fromdate")),
                                             QLatin1String(kFormatoDataRichiesta));
-        if (!dal.isValid())
-            nonTrovato(request, socket);
-        else
-            testo(request, socket, RisposteDelServer::estrazioni(m_archivi, gioco, dal));
+        if (!dal.isValid()) {
+            connessione->rispondi(nonTrovato());
+            return;
+        }
+        // A long reply is made on another thread: the other clients are answered meanwhile.
+        lavoraAParte(connessione, kTipoTesto, [this, gioco, dal, prima = m_primaDelCalcolo] {
+            if (prima)
+                prima();
+            return RisposteDelServer::estrazioni(m_archivi, gioco, dal).toLatin1();
+        });
     } else if (percorso.startsWith(QLatin1String(RisposteDelServer::kCartellaArchivi) + QLatin1Char('/'))) {
         const QString nome = percorso.section(QLatin1Char('/'), 1);
         for (int g : kGiochi) {
             if (m_archivi.presente(g) && nome == InstallazioneArchivio::nomeZip(QLatin1String(ArchiviServer::nomeArchivio(g)))) {
-                file(request, socket, m_archivi.zip(g), "application/zip");
-                return true;
+                auto dati = std::make_unique<QBuffer>();
+                dati->setData(m_archivi.zip(g));
+                dati->open(QIODevice::ReadOnly);
+                file(richiesta, connessione, std::move(dati), m_archivi.zip(g).size(), "application/zip");
+                return;
             }
         }
-        nonTrovato(request, socket);
-    } else if (percorso.startsWith(QLatin1String(RisposteDelServer::kCartellaPubblica) + QLatin1Char('/'))
-               && !m_pubblica.isEmpty()) {
+        connessione->rispondi(nonTrovato());
+    } else if (percorso.startsWith(QLatin1String(RisposteDelServer::kCartellaPubblica) + QLatin1Char('/'))) {
         const QString nome = percorso.section(QLatin1Char('/'), 1);
-        const QFileInfo info(QDir(m_pubblica).filePath(nome));
-        QFile f(info.filePath());
-        if (!nomeSemplice(nome) || nome == QLatin1String("pubblica.ini") || !info.isFile() || !f.open(QIODevice::ReadOnly))
-            nonTrovato(request, socket);
-        else
-            file(request, socket, f.readAll(),
-                 nome.endsWith(QLatin1String(".html")) ? "text/html; charset=utf-8" : "application/octet-stream");
+        std::unique_ptr<QFile> f = apriPubblicato(nome);
+        if (!f) {
+            connessione->rispondi(nonTrovato());
+            return;
+        }
+        const qint64 dimensione = f->size();
+        file(richiesta, connessione, std::move(f), dimensione,
+             nome.endsWith(QLatin1String(".html")) ? "text/html; charset=utf-8" : "application/octet-stream");
     } else {
-        nonTrovato(request, socket);
+        connessione->rispondi(nonTrovato());
     }
-    return true;
 }
 
-void ServerAggiornamenti::missingHandler(const QHttpServerRequest &request, QTcpSocket *socket)
+void ServerAggiornamenti::file(const RichiestaHttp &richiesta, ConnessioneHttp *connessione,
+                               std::unique_ptr<QIODevice> dati, qint64 dimensione, const QByteArray &tipo)
 {
-    nonTrovato(request, socket);
-}
-
-void ServerAggiornamenti::testo(const QHttpServerRequest &request, QTcpSocket *socket, const QString &corpo)
-{
-    makeResponder(request, socket).write(corpo.toLatin1(), "text/plain; charset=windows-1252");
-}
-
-void ServerAggiornamenti::nonTrovato(const QHttpServerRequest &request, QTcpSocket *socket)
-{
-    makeResponder(request, socket)
-        .write(QByteArray("<html><body><h1>404 Not Found</h1></body></html>"), "text/html",
-               QHttpServerResponder::StatusCode::NotFound);
-}
-
-void ServerAggiornamenti::file(const QHttpServerRequest &request, QTcpSocket *socket, const QByteArray &dati,
-                               const QByteArray &tipo)
-{
-    // "Range: bytes=N-": the bytes from N on, status 206.
+    // "Range: bytes=N-": the bytes from N on, status 206; from the end on or past it, 416.
     qint64 da = 0;
-    const QByteArray range = request.value("Range").trimmed();
+    const QByteArray range = richiesta.valore("range").trimmed();
     if (range.startsWith("bytes=") && range.endsWith('-')) {
         bool ok = false;
-        da = range.mid(6, range.size() - 7).toLongLong(&ok);
-        if (!ok || da < 0 || da > dati.size())
-            da = 0;
+        const qint64 n = range.mid(6, range.size() - 7).toLongLong(&ok);
+        if (ok && n >= dimensione) {
+            RispostaHttp r = RispostaHttp::dati(416, QByteArray(), QByteArray());
+            r.altre.append({"Content-Range", "bytes */" + QByteArray::number(dimensione)});
+            connessione->rispondi(std::move(r));
+            return;
+        }
+        if (ok && n > 0)
+            da = n;
     }
-    const QByteArray parte = dati.mid(da);
-    QHttpServerResponder r = makeResponder(request, socket);
-    r.writeStatusLine(da > 0 ? QHttpServerResponder::StatusCode::PartialContent : QHttpServerResponder::StatusCode::Ok);
-    r.writeHeader("Content-Type", tipo);
-    r.writeHeader("Content-Length", QByteArray::number(parte.size()));
+    if (da > 0 && !dati->seek(da)) {
+        connessione->rispondi(nonTrovato());
+        return;
+    }
+    RispostaHttp r;
+    r.stato = da > 0 ? 206 : 200;
+    r.tipo = tipo;
+    r.corpo = std::move(dati);
+    r.lunghezza = dimensione - da;
     if (da > 0)
-        r.writeHeader("Content-Range", "bytes " + QByteArray::number(da) + '-' + QByteArray::number(dati.size() - 1)
-                                           + '/' + QByteArray::number(dati.size()));
-    if (request.method() == QHttpServerRequest::Method::Head) {
-        r.writeBody(QByteArray());
-        return;
-    }
-    if (m_tronca) {
-        r.writeBody(parte.left(parte.size() / 2));
-        socket->flush();
-        socket->disconnectFromHost();
-        return;
-    }
-    r.writeBody(parte);
+        r.altre.append({"Content-Range", "bytes " + QByteArray::number(da) + '-' + QByteArray::number(dimensione - 1)
+                                             + '/' + QByteArray::number(dimensione)});
+    if (m_tronca)
+        r.taglio = r.lunghezza / 2;
+    connessione->rispondi(std::move(r));
 }

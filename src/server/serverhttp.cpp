@@ -1,0 +1,106 @@
+#include "serverhttp.h"
+
+#include "connessionehttp.h"
+
+#include <QPointer>
+#include <QTcpSocket>
+#include <QTimer>
+
+#include <sys/resource.h>
+
+namespace {
+
+// Files the process keeps for itself (standard streams, the listening socket, the
+// event loop's own) besides those of its connections.
+constexpr rlim_t kRiservati = 32;
+
+int limiteDeiFile(int richiesto)
+{
+    rlimit r{};
+    if (getrlimit(RLIMIT_NOFILE, &r) != 0 || r.rlim_cur == RLIM_INFINITY)
+        return richiesto;
+    const rlim_t liberi = r.rlim_cur > kRiservati ? (r.rlim_cur - kRiservati) / 2 : 1;
+    return int(std::clamp<rlim_t>(liberi, 1, rlim_t(richiesto)));
+}
+
+} // namespace
+
+ServerHttp::ServerHttp(QObject *parent) : QTcpServer(parent)
+{
+    impostaMassimoConnessioni(kMassimoConnessioni);
+    // Out of descriptors, QTcpServer stops accepting for good: it takes new clients again
+    // as soon as connections have been closed.
+    connect(this, &QTcpServer::acceptError, this, [this] {
+        QTimer::singleShot(100, this, [this] { resumeAccepting(); });
+    });
+}
+
+ServerHttp::~ServerHttp()
+{
+    m_lavori.waitForDone();
+    const QList<ConnessioneHttp *> connessioni = std::exchange(m_connessioni, {});
+    for (ConnessioneHttp *c : connessioni) {
+        c->disconnect(this);
+        delete c;
+    }
+}
+
+void ServerHttp::impostaMassimoConnessioni(int n)
+{
+    m_massimo = limiteDeiFile(std::max(1, n));
+}
+
+void ServerHttp::incomingConnection(qintptr descrittore)
+{
+    auto *socket = new QTcpSocket(this);
+    if (!socket->setSocketDescriptor(descrittore)) {
+        delete socket;
+        return;
+    }
+    if (int(m_connessioni.size()) >= m_massimo && !faiPosto()) {
+        const QByteArray corpo = "503 Service Unavailable";
+        socket->write("HTTP/1.1 503 Service Unavailable\r\nContent-Length: " + QByteArray::number(corpo.size())
+                      + "\r\nContent-Type: text/plain\r\nConnection: close\r\n\r\n" + corpo);
+        connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        socket->disconnectFromHost();
+        // Unsent when the client reads nothing: its descriptor goes anyway.
+        QTimer::singleShot(1000, socket, [socket] {
+            socket->abort();
+            socket->deleteLater();
+        });
+        return;
+    }
+    auto *c = new ConnessioneHttp(socket, this, m_tempoMassimo);
+    m_connessioni.append(c);
+    connect(c, &ConnessioneHttp::chiusa, this, [this](ConnessioneHttp *x) { m_connessioni.removeOne(x); });
+}
+
+bool ServerHttp::faiPosto()
+{
+    ConnessioneHttp *scelta = nullptr;
+    for (ConnessioneHttp *c : std::as_const(m_connessioni)) {
+        if (c->inattesa() && (!scelta || c->inattesaDaMs() > scelta->inattesaDaMs()))
+            scelta = c;
+    }
+    if (!scelta)
+        return false;
+    scelta->chiudi();
+    return true;
+}
+
+void ServerHttp::lavoraAParte(ConnessioneHttp *connessione, const QByteArray &tipo,
+                              std::function<QByteArray()> lavoro)
+{
+    QPointer<ConnessioneHttp> c(connessione);
+    m_lavori.start([this, c, tipo, lavoro = std::move(lavoro)] {
+        QByteArray corpo = lavoro();
+        // Back on the server's thread; the server waits for its work before it goes.
+        QMetaObject::invokeMethod(
+            this,
+            [c, tipo, corpo = std::move(corpo)] {
+                if (c)
+                    c->rispondi(RispostaHttp::dati(200, corpo, tipo));
+            },
+            Qt::QueuedConnection);
+    });
+}

@@ -1,0 +1,51 @@
+// A small HTTP/1.1 server on QTcpServer: keeps at most a set number of connections (fewer
+// when the process may open fewer files: each can hold a socket and a file), makes room for
+// a new client by closing the one idle longest, and answers "503" when every connection is
+// busy. Work that takes long (gestisci hands it to lavoraAParte) runs on other threads, so
+// that the others are answered meanwhile.
+#pragma once
+
+#include "messaggihttp.h"
+
+#include <QList>
+#include <QTcpServer>
+#include <QThreadPool>
+
+#include <functional>
+
+class ConnessioneHttp;
+
+class ServerHttp : public QTcpServer
+{
+    Q_OBJECT
+public:
+    static constexpr int kMassimoConnessioni = 256;
+    static constexpr int kTempoMassimoMs = 15000;
+
+    explicit ServerHttp(QObject *parent = nullptr);
+    ~ServerHttp() override;
+
+    // The most connections kept, at most what the limit of open files allows.
+    void impostaMassimoConnessioni(int n);
+    [[nodiscard]] int massimoConnessioni() const { return m_massimo; }
+    // The time-out of a request head, of an idle connection and of a reply not taken.
+    void impostaTempoMassimo(int ms) { m_tempoMassimo = ms; }
+    [[nodiscard]] int connessioni() const { return int(m_connessioni.size()); }
+
+    // Answers a request through connessione->rispondi, at once or later.
+    virtual void gestisci(const RichiestaHttp &richiesta, ConnessioneHttp *connessione) = 0;
+
+protected:
+    void incomingConnection(qintptr descrittore) override;
+    // Runs lavoro on another thread and sends the body it makes (status 200) on the
+    // connection, unless the client has gone by then.
+    void lavoraAParte(ConnessioneHttp *connessione, const QByteArray &tipo, std::function<QByteArray()> lavoro);
+
+private:
+    bool faiPosto();
+
+    QList<ConnessioneHttp *> m_connessioni;
+    int m_massimo = kMassimoConnessioni;
+    int m_tempoMassimo = kTempoMassimoMs;
+    QThreadPool m_lavori;
+};
