@@ -32,8 +32,9 @@ public:
     void rispondi(RispostaHttp risposta);
     // The address and port the client reached ("127.0.0.1:8080", "[::1]:8080").
     [[nodiscard]] QString indirizzoLocale() const;
-    // No request under way and none being read: the first to go when the server is full.
-    [[nodiscard]] bool inattesa() const { return m_stato == Stato::attesa && m_buffer.isEmpty(); }
+    // No request under way (none, or only part of one, received): the first to go when the
+    // server is full.
+    [[nodiscard]] bool inattesa() const { return m_stato == Stato::attesa; }
     [[nodiscard]] qint64 inattesaDaMs() const { return m_dallUltima.elapsed(); }
     // Ends the connection at once.
     void chiudi();

@@ -119,10 +119,10 @@ void ServerAggiornamenti::gestisci(const RichiestaHttp &richiesta, ConnessioneHt
             return;
         }
         // A long reply is made on another thread: the other clients are answered meanwhile.
-        lavoraAParte(connessione, kTipoTesto, [this, gioco, dal, prima = m_primaDelCalcolo] {
+        lavoraAParte(connessione, kTipoTesto, [&archivi = m_archivi, gioco, dal, prima = m_primaDelCalcolo] {
             if (prima)
                 prima();
-            return RisposteDelServer::estrazioni(m_archivi, gioco, dal).toLatin1();
+            return RisposteDelServer::estrazioni(archivi, gioco, dal).toLatin1();
         });
     } else if (percorso.startsWith(QLatin1String(RisposteDelServer::kCartellaArchivi) + QLatin1Char('/'))) {
         const QString nome = percorso.section(QLatin1Char('/'), 1);
