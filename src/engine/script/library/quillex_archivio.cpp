@@ -356,15 +356,17 @@ Value tabelloneAnalitico(cl_Quillex &q, HostCall &c)
     const std::optional<int> p = intero(c.arg(2));
     if (!rit || !r || !p)
         return i16(0);
-    // The script's wheel codes for both questions: 12 is the Nazionale, 11 (all wheels) has no board.
-    const int w = *r == 12 ? 11 : *r;
-    if (w < 0 || w > 11 || *r == 11)
-        return i16(0);
-    if (*rit == 0 && *p == 0)
+    if (*rit == 0 && *p == 0) {
+        // The largest delay takes the script's wheel codes: 0 all wheels, 12 (NZ_) the
+        // Nazionale; 11 (TU_) names no single board.
+        const int w = *r == 12 ? 11 : *r;
+        if (w < 0 || w > 11 || *r == 11)
+            return i16(0);
         return i16(q.tabellone->getMaxRit(w));
-    if (*p < 1 || *p > 5 || *rit < 0 || *rit > q.tabellone->getMaxRit(w))
-        return i16(0);
-    return i16(q.tabellone->getEstratto(*rit, w, *p));
+    }
+    // A cell takes the board's own wheel index, unchanged: 1..10, 11 the Nazionale. The board
+    // keeps no cells for all wheels (0), so that and any other index give an empty cell.
+    return i16(q.tabellone->getEstratto(*rit, *r, *p));
 }
 
 Value scegliRuota(cl_Quillex &q, HostCall &)

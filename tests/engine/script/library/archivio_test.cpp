@@ -255,7 +255,9 @@ TEST_F(MembriArchivio, TheAnalyticBoardPlacesEachNumberAtItsDelay)
     for (int e : {n, n - 250}) {
         ASSERT_EQ(a.esegui(QStringLiteral("GeneraAnalitico %1\n").arg(e)), 0);
         for (int codice : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12}) {
-            const int w = codice == 12 ? 11 : codice; // NZ_ is the Nazionale's board
+            // The largest delay takes the script's codes (NZ_ the Nazionale), a cell the
+            // board's own wheel index (11 the Nazionale).
+            const int w = codice == 12 ? 11 : codice;
             // the reference: walk back over the draws of the wheel
             std::array<bool, 91> visto{};
             int riga = 0, massimo = 0;
@@ -268,8 +270,8 @@ TEST_F(MembriArchivio, TheAnalyticBoardPlacesEachNumberAtItsDelay)
                     if (!visto[std::size_t(x)]) {
                         visto[std::size_t(x)] = true;
                         nuovo = true;
-                        ASSERT_EQ(a.intero(QStringLiteral("TabelloneAnalitico(%1, %2, %3)").arg(riga).arg(codice).arg(p)), x)
-                            << "draw " << e << " wheel " << codice << " row " << riga;
+                        ASSERT_EQ(a.intero(QStringLiteral("TabelloneAnalitico(%1, %2, %3)").arg(riga).arg(w).arg(p)), x)
+                            << "draw " << e << " wheel " << w << " row " << riga;
                     }
                 }
                 if (nuovo)
@@ -281,8 +283,13 @@ TEST_F(MembriArchivio, TheAnalyticBoardPlacesEachNumberAtItsDelay)
             EXPECT_EQ(a.intero(QStringLiteral("TabelloneAnalitico(0, %1, 0)").arg(codice)), massimo) << codice;
         }
         EXPECT_EQ(a.intero(QStringLiteral("TabelloneAnalitico(0, TU_, 0)")), 0);
-        EXPECT_EQ(a.intero(QStringLiteral("TabelloneAnalitico(0, TU_, 1)")), 0); // all wheels: no single board
-        EXPECT_EQ(a.intero(QStringLiteral("TabelloneAnalitico(0, 13, 1)")), 0);
+        for (int p = 1; p <= 5; ++p) {
+            // cells: 12 (NZ_) and 0 name no board of their own, the Nazionale is 11
+            EXPECT_EQ(a.intero(QStringLiteral("TabelloneAnalitico(0, 12, %1)").arg(p)), 0) << p;
+            EXPECT_EQ(a.intero(QStringLiteral("TabelloneAnalitico(1, 0, %1)").arg(p)), 0) << p;
+            EXPECT_EQ(a.intero(QStringLiteral("TabelloneAnalitico(0, 13, %1)").arg(p)), 0) << p;
+            EXPECT_EQ(a.intero(QStringLiteral("TabelloneAnalitico(0, 11, %1)").arg(p)), num(e, 11, p)) << p;
+        }
         EXPECT_EQ(a.intero(QStringLiteral("TabelloneAnalitico(0, NZ_, 0)")), a.intero(QStringLiteral("TabelloneAnalitico(0, 12, 0)")));
         EXPECT_EQ(a.intero(QStringLiteral("TabelloneAnalitico(99999, 1, 1)")), 0);
         EXPECT_EQ(a.intero(QStringLiteral("TabelloneAnalitico(0, 1, 9)")), 0);

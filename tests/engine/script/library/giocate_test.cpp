@@ -515,3 +515,348 @@ TEST_F(Giocate, ReportOfWinsAtColpiOneAndThree)
 }
 
 } // namespace giocate_test
+
+namespace giocate_test {
+
+// Several plays at once with their own stop rules, interruptions between them and stake
+// progressions, against a walk of the passes written here: colpo by colpo, every play on its
+// wheels, the close requests of the colpo taking effect at its end.
+struct Giocata
+{
+    std::vector<int> numeri; // distinct, above 0 (none: a play that never plays)
+    std::vector<int> ruote;  // script codes 1..12
+    std::array<double, 11> poste{};
+    int durata = 1;
+    int stop = 0; // the play's own stop rule
+    // Stakes by kind and colpo when not empty (colpi past its columns stake nothing).
+    std::vector<std::array<double, 11>> progressione;
+};
+
+struct Somma
+{
+    int esaminati = 0, chiusi = 0, negativi = 0;
+    std::array<long, 13> giocati{}, vincenti{};
+    long pronosticiVincenti = 0, generati = 0, estrazioni = 0;
+    std::array<double, 11> spesa{}, vincita{};
+    std::array<long, 11> combinazioni{};
+    std::array<long, 257> alColpo{};
+};
+
+struct Chiamata
+{
+    std::vector<int> esito;
+    std::vector<std::array<double, 11>> vincite, spese; // kinds 1..10, 0 the total
+};
+
+double posta(const Giocata &g, int k, int c)
+{
+    if (g.progressione.empty())
+        return g.poste[std::size_t(k)];
+    return c <= int(g.progressione.size()) ? g.progressione[std::size_t(c - 1)][std::size_t(k)] : 0;
+}
+
+// Plays 1..n (index 0 unused) from forecast draw e, each waiting attesa draws; interruzioni[q][p]
+// stops play q on a hit of play p.
+Chiamata cammina(const std::vector<Giocata> &g, int e, int attesa, const std::vector<std::vector<int>> &interruzioni,
+                 std::vector<Somma> &somme)
+{
+    const int N = int(lottoTesto().size());
+    const int n = int(g.size()) - 1;
+    Chiamata x;
+    x.esito.assign(g.size(), 0);
+    x.vincite.assign(g.size(), {});
+    x.spese.assign(g.size(), {});
+    std::vector<bool> vincente(g.size()), conclusa(g.size()), negativo(g.size());
+    std::vector<int> chiusa(g.size(), 0);
+    int durataMassima = 0;
+    for (int p = 1; p <= n; ++p) {
+        durataMassima = std::max(durataMassima, g[std::size_t(p)].durata);
+        ++somme[std::size_t(p)].esaminati;
+        somme[std::size_t(p)].generati += long(g[std::size_t(p)].ruote.size());
+    }
+    // A hit of play p (h numbers at the positions in colpite) asks the plays its rules name to stop.
+    const auto regola = [](int v, int h, const std::array<bool, 6> &colpite) {
+        if (v >= 1 && h >= v)
+            return true;
+        for (int pos = 1; pos <= 5; ++pos)
+            if (colpite[std::size_t(pos)] && (v == pos + 5 || v == 11))
+                return true;
+        return false;
+    };
+    int turno = 0, c = 0;
+    do {
+        ++c;
+        std::vector<bool> chiudere(g.size());
+        for (int p = 1; p <= n; ++p) {
+            const Giocata &G = g[std::size_t(p)];
+            Somma &S = somme[std::size_t(p)];
+            const int quanti = int(G.numeri.size());
+            if (quanti == 0 || conclusa[std::size_t(p)] || chiusa[std::size_t(p)] != 0 || c > G.durata)
+                continue;
+            const int d = e + attesa + c;
+            turno = d;
+            if (d > N)
+                continue;
+            ++S.estrazioni;
+            for (int k = 1; k <= 10; ++k)
+                if (k >= 6 || k <= quanti) {
+                    const double s = double(G.ruote.size()) * posta(G, k, c);
+                    S.spesa[std::size_t(k)] += s;
+                    x.spese[std::size_t(p)][std::size_t(k)] += s;
+                }
+            S.giocati[0] += long(G.ruote.size());
+            for (int w : G.ruote)
+                ++S.giocati[std::size_t(w)];
+            // One wheel: its wins paid, the rules its hits fire.
+            const auto ruota = [&](int r, double div) {
+                int h = 0;
+                std::array<bool, 6> colpite{};
+                for (int pos = 1; pos <= 5; ++pos)
+                    if (std::count(G.numeri.begin(), G.numeri.end(), num(d, r, pos))) {
+                        ++h;
+                        colpite[std::size_t(pos)] = true;
+                    }
+                bool vinto = false;
+                const auto paga = [&](int k, double premioUnitario, long combinazioni) {
+                    const double s = posta(G, k, c);
+                    if (s <= 0)
+                        return;
+                    vinto = true;
+                    const double v = centesimi(s * premioUnitario * double(combinazioni) / div);
+                    x.vincite[std::size_t(p)][std::size_t(k)] += v;
+                    S.vincita[std::size_t(k)] += v;
+                    S.combinazioni[std::size_t(k)] += combinazioni;
+                };
+                for (int k = 1; k <= h; ++k)
+                    paga(k, premio(k, quanti), long(comb(h, k)));
+                for (int pos = 1; pos <= 5; ++pos)
+                    if (colpite[std::size_t(pos)])
+                        paga(pos + 5, premio(0, quanti), 1);
+                if (vinto) {
+                    vincente[std::size_t(p)] = true;
+                    if (x.esito[std::size_t(p)] == 0)
+                        x.esito[std::size_t(p)] = c;
+                }
+                if ((G.stop >= 1 && h >= G.stop && c < G.durata) || (G.stop > 5 && regola(G.stop, 0, colpite)))
+                    chiudere[std::size_t(p)] = true;
+                for (int q = 1; q <= n; ++q)
+                    if (regola(interruzioni[std::size_t(q)][std::size_t(p)], h, colpite))
+                        chiudere[std::size_t(q)] = true;
+                return vinto;
+            };
+            bool tutte = false;
+            for (int w : G.ruote) {
+                if (w == 11) {
+                    for (int r = 1; r <= 10; ++r)
+                        tutte = ruota(r, 10) || tutte;
+                    continue;
+                }
+                if (ruota(w == 12 ? 11 : w, 1)) {
+                    ++S.alColpo[std::size_t(c)];
+                    ++S.vincenti[0];
+                    ++S.vincenti[std::size_t(w)];
+                    ++S.pronosticiVincenti;
+                }
+            }
+            if (tutte) {
+                ++S.alColpo[std::size_t(c)];
+                ++S.vincenti[0];
+                ++S.vincenti[11];
+                ++S.pronosticiVincenti;
+            }
+        }
+        for (int p = 1; p <= n; ++p)
+            if (chiusa[std::size_t(p)] == 0 && chiudere[std::size_t(p)])
+                chiusa[std::size_t(p)] = c;
+        for (int p = 1; p <= n; ++p) {
+            const Giocata &G = g[std::size_t(p)];
+            if (G.numeri.empty() || conclusa[std::size_t(p)])
+                continue;
+            if (chiusa[std::size_t(p)] == c || (turno <= N && c == G.durata)) {
+                ++somme[std::size_t(p)].chiusi;
+                conclusa[std::size_t(p)] = true;
+                if (!vincente[std::size_t(p)] && !negativo[std::size_t(p)]) {
+                    ++somme[std::size_t(p)].negativi;
+                    negativo[std::size_t(p)] = true;
+                }
+            }
+        }
+    } while (turno < N && c < durataMassima);
+    for (int p = 1; p <= n; ++p)
+        for (int k = 1; k <= 10; ++k) {
+            x.vincite[std::size_t(p)][0] += x.vincite[std::size_t(p)][std::size_t(k)];
+            x.spese[std::size_t(p)][0] += x.spese[std::size_t(p)][std::size_t(k)];
+        }
+    return x;
+}
+
+// The script of one call: Sub Imposta<e> defining the plays and their progressions.
+QString scriptGiocate(const std::vector<Giocata> &g, int e, int attesa)
+{
+    QString s = QStringLiteral("Sub Imposta%1\nDim x, nn, rr, pp, m\n").arg(e);
+    for (std::size_t p = 1; p < g.size(); ++p) {
+        const Giocata &G = g[p];
+        std::vector<int> numeri = G.numeri.empty() ? std::vector<int>{0} : G.numeri;
+        s += QStringLiteral("ReDim x(%1)\n").arg(numeri.size()) + vettore(numeri) + QStringLiteral("\nnn = x\n");
+        s += QStringLiteral("ReDim x(%1)\n").arg(G.ruote.size()) + vettore(G.ruote) + QStringLiteral("\nrr = x\n");
+        s += QStringLiteral("ReDim pp(10)\n");
+        for (int k = 1; k <= 10; ++k)
+            s += QStringLiteral("pp(%1) = %2\n").arg(k).arg(G.poste[std::size_t(k)]);
+        s += QStringLiteral("ImpostaGiocata %1, nn, rr, pp, %2, %3, %4\n").arg(p).arg(G.durata).arg(G.stop).arg(attesa);
+        if (G.progressione.empty())
+            continue;
+        s += QStringLiteral("ReDim m(10, %1)\n").arg(G.progressione.size());
+        for (std::size_t c = 0; c < G.progressione.size(); ++c)
+            for (int k = 1; k <= 10; ++k)
+                s += QStringLiteral("m(%1, %2) = %3\n").arg(k).arg(c + 1).arg(G.progressione[c][std::size_t(k)]);
+        s += QStringLiteral("ImpostaProgressione %1, m\n").arg(p);
+    }
+    return s + QStringLiteral("End Sub\n");
+}
+
+// Plays on the numbers of a draw that follows the forecast, so that they win and stop often.
+std::vector<Giocata> giocateDi(int d)
+{
+    std::vector<Giocata> g(8);
+    Giocata &a = g[1]; // ambata and ambo on Bari, a progression, stopped by its own ambo
+    a.numeri = {num(d, 1, 1), num(d, 1, 2)};
+    a.ruote = {1};
+    a.poste[1] = 1;
+    a.poste[2] = 1;
+    a.durata = 9;
+    a.stop = 2;
+    for (int c = 1; c <= 6; ++c) {
+        std::array<double, 11> s{};
+        s[1] = 0.5 * c;
+        s[2] = c <= 3 ? 1 << (c - 1) : 0.25;
+        a.progressione.push_back(s);
+    }
+    Giocata &b = g[2]; // ambo and the third position on three wheels, stopped by a third number
+    b.numeri = {num(d + 1, 3, 1), num(d + 1, 3, 3), num(d + 1, 7, 5)};
+    b.ruote = {3, 7, 12};
+    b.poste[2] = 1;
+    b.poste[8] = 0.5;
+    b.durata = 12;
+    b.stop = 8;
+    Giocata &t = g[3]; // all wheels, stopped by any number drawn
+    t.numeri = {num(d + 2, 5, 1), num(d + 2, 5, 2), num(d + 2, 9, 3), 77};
+    t.ruote = {11};
+    t.poste[1] = 1;
+    t.poste[2] = 0.5;
+    t.poste[3] = 0.1;
+    t.durata = 15;
+    t.stop = 11;
+    Giocata &q = g[4]; // stopped only by the hits of the other plays
+    q.numeri = {num(d + 3, 2, 2), num(d + 3, 2, 4), num(d + 1, 1, 1), 45, 60};
+    q.ruote = {1, 2, 12};
+    q.poste[1] = 1;
+    q.poste[2] = 1;
+    q.poste[6] = 1;
+    q.durata = 18;
+    Giocata &u = g[5]; // one number with a long progression on the first position
+    u.numeri = {num(d + 4, 6, 1)};
+    u.ruote = {6, 11};
+    u.poste[1] = 1;
+    u.poste[6] = 1;
+    u.durata = 20;
+    for (int c = 1; c <= 25; ++c) {
+        std::array<double, 11> s{};
+        s[1] = 1 + 0.25 * (c % 4);
+        s[6] = c % 3 == 0 ? 0 : 2;
+        u.progressione.push_back(s);
+    }
+    Giocata &v = g[6]; // no number: examined, never played
+    v.ruote = {4};
+    v.poste[1] = 1;
+    v.durata = 3;
+    Giocata &z = g[7]; // a terno on a wheel, stopped by play 2's stop rule naming it
+    z.numeri = {num(d, 10, 1), num(d, 10, 2), num(d, 10, 3), num(d + 2, 10, 4)};
+    z.ruote = {10};
+    z.poste[3] = 1;
+    z.poste[4] = 1;
+    z.durata = 30;
+    // As the play keeps them: a wheel not drawn yet gives no number, a repeated one counts once.
+    for (Giocata &x : g) {
+        std::vector<int> v;
+        for (int n : x.numeri)
+            if (n > 0 && std::find(v.begin(), v.end(), n) == v.end())
+                v.push_back(n);
+        x.numeri = v;
+    }
+    return g;
+}
+
+TEST_F(Giocate, StopRulesInterruptionsAndProgressionsMatchAWalkOfThePasses)
+{
+    const int N = s->lotto->NumeroEstrazioni;
+    // interruzioni[q][p]: q stops on a hit of p.
+    std::vector<std::vector<int>> interruzioni(8, std::vector<int>(8, 0));
+    interruzioni[4][2] = 2;  // play 4 when play 2 shows two numbers on a wheel
+    interruzioni[4][1] = 6;  // or when play 1 has a number drawn first
+    interruzioni[1][3] = 1;  // play 1 when play 3 shows one number
+    interruzioni[5][5] = 9;  // play 5 when its own number is drawn fourth
+    interruzioni[7][2] = 3;  // play 7 when play 2 shows three numbers
+    interruzioni[7][7] = 14; // refused: a rule that never fires
+    QString regole;
+    for (int q = 1; q < 8; ++q)
+        for (int p = 1; p < 8; ++p)
+            if (interruzioni[std::size_t(q)][std::size_t(p)])
+                regole += QStringLiteral("ImpostaInterruzioni %1, %2, %3\n").arg(q).arg(p).arg(interruzioni[std::size_t(q)][std::size_t(p)]);
+    std::vector<int> previsioni;
+    for (int e = 1; e <= N; e += 97)
+        previsioni.push_back(e);
+    for (int e : {N - 25, N - 12, N - 3, N - 1, N})
+        previsioni.push_back(e);
+    for (int attesa : {0, 2}) {
+        SCOPED_TRACE(attesa);
+        Ambiente a;
+        ASSERT_EQ(a.esegui(regole), 0);
+        std::vector<Somma> somme(8);
+        for (int e : previsioni) {
+            const std::vector<Giocata> g = giocateDi(std::min(e + attesa + 2, N - 4));
+            ASSERT_EQ(a.esegui(scriptGiocate(g, e, attesa)), 0);
+            ASSERT_EQ(a.esegui(QStringLiteral("Imposta%1\nGioca %1\n").arg(e)), 0);
+            const Chiamata x = cammina(g, e, attesa, interruzioni, somme);
+            for (int p = 1; p < 8; ++p) {
+                ASSERT_EQ(a.intero(QStringLiteral("Esito(%1)").arg(p)), x.esito[std::size_t(p)]) << "draw " << e << " play " << p;
+                for (int k = 0; k <= 10; ++k) {
+                    ASSERT_NEAR(a.reale(QStringLiteral("EsitoEconomico(%1, %2, False)").arg(p).arg(k)),
+                                x.vincite[std::size_t(p)][std::size_t(k)], 1e-6)
+                        << "draw " << e << " play " << p << " kind " << k;
+                    ASSERT_NEAR(a.reale(QStringLiteral("EsitoEconomico(%1, %2)").arg(p).arg(k)),
+                                x.vincite[std::size_t(p)][std::size_t(k)] - x.spese[std::size_t(p)][std::size_t(k)], 1e-6)
+                        << "draw " << e << " play " << p << " kind " << k;
+                }
+            }
+        }
+        EXPECT_EQ(a.registro.errori,
+                  QStringLiteral("Istruzione ImpostaInterruzioni: indicata sorte non valida per l'interruzione.\r\n"));
+        for (int p = 1; p < 8; ++p) {
+            SCOPED_TRACE(p);
+            const SimulazioneLotto::ResocontoGiocata &r = a.q.giocate.resoconto(p);
+            const Somma &S = somme[std::size_t(p)];
+            EXPECT_EQ(r.casiEsaminati, S.esaminati);
+            EXPECT_EQ(r.casiChiusi, S.chiusi);
+            EXPECT_EQ(r.casiNegativi, S.negativi);
+            EXPECT_EQ(r.pronosticiGenerati, S.generati);
+            EXPECT_EQ(r.pronosticiVincenti, S.pronosticiVincenti);
+            EXPECT_EQ(r.estrazioniGiocate, S.estrazioni);
+            for (int w = 0; w <= 12; ++w) {
+                EXPECT_EQ(r.scontriniGiocati[std::size_t(w)], S.giocati[std::size_t(w)]) << "wheel " << w;
+                EXPECT_EQ(r.scontriniVincenti[std::size_t(w)], S.vincenti[std::size_t(w)]) << "wheel " << w;
+            }
+            for (int k = 1; k <= 10; ++k) {
+                EXPECT_NEAR(Vb::fromCurrency(r.spesa[std::size_t(k)]), S.spesa[std::size_t(k)], 1e-6) << "kind " << k;
+                EXPECT_NEAR(Vb::fromCurrency(r.vincita[std::size_t(k)]), S.vincita[std::size_t(k)], 1e-6) << "kind " << k;
+                EXPECT_EQ(r.combinazioniVincenti[std::size_t(k)], S.combinazioni[std::size_t(k)]) << "kind " << k;
+            }
+            for (int c = 1; c <= 256; ++c)
+                EXPECT_EQ(r.vinciteAlColpo[std::size_t(c)], S.alColpo[std::size_t(c)]) << "colpo " << c;
+        }
+        // The plays stopped early and the rules fired: the walk is not a plain run to the end.
+        EXPECT_GT(somme[1].chiusi, 0);
+        EXPECT_GT(somme[4].negativi, 0);
+    }
+}
+
+} // namespace giocate_test

@@ -329,6 +329,42 @@ TEST_P(ChiusureInUnaEstrazione, AreListedOncePerCombination)
 INSTANTIATE_TEST_SUITE_P(Casi, ChiusureInUnaEstrazione, ::testing::ValuesIn(kChiusure),
                          [](const auto &info) { return std::string(info.param.nome); });
 
+// Every number on every wheel united, over the whole archive: a combination closing its delay
+// in a draw through several of its numbers (35.73 through 35 and through 73 at draw 252, k = 2
+// at ambata) or through several wheels is one delay, listed once however the entries of equal
+// delay fall between its arrivals.
+class StoriciTutti : public ArchiviReali::ProvaLotto
+{
+protected:
+    void ripristina() override { ArchiviReali::ripristinaSelezioni(*a); }
+};
+
+TEST_F(StoriciTutti, ACombinationClosedInOneDrawIsListedOnce)
+{
+    for (int w = 1; w <= 11; ++w)
+        a->setRuotaSel(w, true);
+    for (int k : {2, 3}) {
+        SCOPED_TRACE(k);
+        Opzioni o;
+        o.posizioni = TuttePosizioni();
+        o.numeri = k;
+        o.sorte = 1;
+        const Risultato r = Calcola(*a, o);
+        ASSERT_EQ(r.classifica.size(), std::size_t(kVoci));
+        std::set<std::pair<std::set<int>, int>> viste;
+        for (const Voce &v : r.classifica)
+            EXPECT_TRUE(viste.insert({numeriDiTesto(v.testo), v.estrazione}).second)
+                << v.testo.toStdString() << " at draw " << v.estrazione;
+        if (k == 2) {
+            QStringList a252;
+            for (const Voce &v : r.classifica)
+                if (v.estrazione == 252)
+                    a252 << QStringLiteral("%1=%2").arg(v.testo).arg(v.ritardo);
+            EXPECT_EQ(a252.join(QLatin1Char(' ')), QStringLiteral("35.73=12 35.81=12 73.81=12"));
+        }
+    }
+}
+
 TEST(RitardiStorici, TheoryColumns)
 {
     QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
