@@ -27,7 +27,7 @@ struct ArchivioReale
 
     ArchivioReale()
     {
-        QFile f(QStringLiteral(CERULVANE_SHARED_DATA_DIR "/lotto-storico.txt"));
+        QFile f(QStringLiteral(CERULVANE_DRAWS_DIR "/lotto-storico.txt"));
         if (!cartella.isValid() || !f.open(QIODevice::ReadOnly | QIODevice::Text))
             return;
         const QStringList sigle = {QString(), "BA", "CA", "FI", "GE", "MI", "NA", "PA", "RM", "TO", "VE", "RN"};
@@ -82,7 +82,7 @@ bool manca(benchmark::State &state)
 {
     if (reale().pronto)
         return false;
-    state.SkipWithError("lotto-storico.txt not found in ../shared/data");
+    state.SkipWithError("lotto-storico.txt missing (the build unpacks data/estrazioni)");
     return true;
 }
 

@@ -81,7 +81,7 @@ void Limite(benchmark::State &state, int n, int k)
 void Filtra(benchmark::State &state, int n, int k, bool ripetizioni, bool semplice = false)
 {
     if (ripetizioni && !reale().lotto) {
-        state.SkipWithError("real Lotto archive not found in ../shared/data");
+        state.SkipWithError("real Lotto archive missing (the build unpacks data/estrazioni)");
         return;
     }
     const cl_filtro f = FiltroBench::filtroProva(ripetizioni);
@@ -107,7 +107,7 @@ void Filtra(benchmark::State &state, int n, int k, bool ripetizioni, bool sempli
 void Sviluppa(benchmark::State &state, int n, int k, bool ripetizioni)
 {
     if (ripetizioni && !reale().lotto) {
-        state.SkipWithError("real Lotto archive not found in ../shared/data");
+        state.SkipWithError("real Lotto archive missing (the build unpacks data/estrazioni)");
         return;
     }
     const cl_filtro f = FiltroBench::filtroProva(ripetizioni);
@@ -131,7 +131,7 @@ void Sviluppa(benchmark::State &state, int n, int k, bool ripetizioni)
 void ValutaPesi(benchmark::State &state)
 {
     if (!reale().lotto) {
-        state.SkipWithError("real Lotto archive not found in ../shared/data");
+        state.SkipWithError("real Lotto archive missing (the build unpacks data/estrazioni)");
         return;
     }
     cl_filtro f;

@@ -28,7 +28,7 @@ struct LottoReale
             return;
         const QString c = cartella.path() + QLatin1Char('/');
         Principale::ImpostaCartellaDati(c);
-        const auto dati = ArchiviReali::datiLotto(QStringLiteral(CERULVANE_SHARED_DATA_DIR "/lotto-storico.txt"));
+        const auto dati = ArchiviReali::datiLotto(QStringLiteral(CERULVANE_DRAWS_DIR "/lotto-storico.txt"));
         if (dati.estrazioni() == 0 || !ArchiviReali::scriviArchivio(c, 0, QStringLiteral("archivio_ita.db"), dati))
             return;
         lotto = ArchiviReali::leggi<cl_00_archivioita>();

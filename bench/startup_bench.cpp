@@ -1,12 +1,11 @@
-// The start-up with the real archives, offscreen: from the application object made through
-// the start-up code (checks, shared tables, splash, main window, archives, user tables,
-// interface) to the main window shown and painted, the splash's minimum showing time left
-// out, in a new process each time; then a start-up repeated in one process and the parts
-// alone. The goal is 0.3 s for the whole.
+// The first start with a new data folder (the template's real archives of every game),
+// offscreen: from the application object made through the start-up code (checks, shared
+// tables, splash, main window, archives, user tables, interface) to the main window shown
+// and painted, the splash's minimum showing time left out, in a new process on a newly laid
+// folder each time; then a start-up repeated in one process and the parts alone. The goal
+// is 0.3 s for the whole.
 #ifdef CERULVANE_BENCH_UI
 #include "applicazionebench.h"
-
-#include "ui/shell/archivireali.h"
 
 #include <archives/avvioarchivi.h>
 #include <core/avvio.h>
@@ -17,6 +16,7 @@
 #include <usertables/cl_tabelle.h>
 
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -28,7 +28,16 @@
 
 namespace {
 
-// A data folder laid from the template, holding the real archives, made the program's.
+// A new data folder: the template, with the real archives of every game, laid in a temporary
+// folder as the program's first start lays it. False when the template has no Lotto draws.
+bool cartellaNuova(const QTemporaryDir &cartella)
+{
+    const QString c = cartella.path() + QLatin1Char('/');
+    return cartella.isValid() && CartellaDatiSetup::copiaCartella(QStringLiteral(CERULVANE_TEMPLATE_DIR), c) &&
+           QFileInfo(c + QLatin1String("Archivi/archivio_ita.db")).size() > 8;
+}
+
+// A new data folder made the program's.
 struct CartellaReale
 {
     QTemporaryDir cartella;
@@ -37,15 +46,12 @@ struct CartellaReale
     CartellaReale()
     {
         applicazioneBench();
-        if (!cartella.isValid())
+        if (!cartellaNuova(cartella))
             return;
         const QString c = cartella.path() + QLatin1Char('/');
         qputenv("CERULVANE_DATA", c.toLocal8Bit());
-        if (!CartellaDatiSetup::copiaCartella(QStringLiteral(CERULVANE_TEMPLATE_DIR), c))
-            return;
         Principale::ImpostaCartellaDati(c);
-        pronta = ArchiviReali::prepara();
-        ArchiviReali::rilascia();
+        pronta = true;
     }
 };
 
@@ -107,7 +113,8 @@ const bool figlioRegistrato = [] {
     return true;
 }();
 
-// The whole start-up, each time in a new process (fonts, styles and pictures made afresh).
+// The whole first start, each time in a new process (fonts, styles and pictures made afresh)
+// on a newly laid data folder.
 void BM_Avvio(benchmark::State &state)
 {
     if (senzaArchivi(state))
@@ -115,10 +122,15 @@ void BM_Avvio(benchmark::State &state)
     double migliore = 1e9;
     double cpu = 0;
     for (auto _ : state) {
+        QTemporaryDir nuova;
+        if (!cartellaNuova(nuova)) {
+            state.SkipWithError("the template could not be laid");
+            return;
+        }
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("CERULVANE_BENCH_AVVIO"), QStringLiteral("1"));
-        env.insert(QStringLiteral("CERULVANE_DATA"), Principale::CartellaDati());
+        env.insert(QStringLiteral("CERULVANE_DATA"), nuova.path() + QLatin1Char('/'));
         p.setProcessEnvironment(env);
         p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--benchmark_filter=^BM_Avvio_Figlio")});

@@ -139,7 +139,7 @@ struct SuperReale
             return;
         const QString c = cartella.path() + QLatin1Char('/');
         Principale::ImpostaCartellaDati(c);
-        const auto dati = ArchiviReali::datiSuperEnalotto(QStringLiteral(CERULVANE_SHARED_DATA_DIR "/superenalotto.txt"));
+        const auto dati = ArchiviReali::datiSuperEnalotto(QStringLiteral(CERULVANE_DRAWS_DIR "/superenalotto.txt"));
         if (dati.estratti.estrazioni() > 0 && ArchiviReali::scriviArchivio(c, 1, QStringLiteral("archivio_sup.db"), dati))
             superena = ArchiviReali::leggi<cl_01SuperEnalotto>();
     }

@@ -22,7 +22,7 @@ namespace {
 
 std::unique_ptr<cl_sistema> sistemaBari100()
 {
-    const auto e = LottoStorico::leggi(QStringLiteral(CERULVANE_SHARED_DATA_DIR "/lotto-storico.txt"));
+    const auto e = LottoStorico::leggi(QStringLiteral(CERULVANE_DRAWS_DIR "/lotto-storico.txt"));
     if (e.size() < 100)
         return nullptr;
     auto s = std::make_unique<cl_sistema>();

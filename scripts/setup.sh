@@ -6,7 +6,7 @@ PACKAGES=(
     build-essential cmake ninja-build ccache pkg-config mold
     qt6-base-dev qt6-charts-dev qt6-speech-dev qt6-declarative-dev
     qt6-speech-speechd-plugin qt6-speech-flite-plugin speech-dispatcher-espeak-ng
-    libzip-dev libgif-dev
+    libzip-dev libgif-dev xz-utils
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-dejavu-core fonts-liberation2 qt6-translations-l10n poppler-utils
     clang libfuzzer-14-dev lua5.4 python3

@@ -7,7 +7,7 @@ namespace TestPaths {
 
 QString sharedData()
 {
-    const QString dir = QStringLiteral(CERULVANE_SHARED_DATA_DIR);
+    const QString dir = QStringLiteral(CERULVANE_DRAWS_DIR);
     return QFileInfo(dir).isDir() ? dir : QString();
 }
 

@@ -1,13 +1,13 @@
-// Where tests find the real draw archives, the data-folder template and their own fixtures.
+// Where tests find the real draw texts, the data-folder template and their own fixtures.
 #pragma once
 
 #include <QString>
 
 namespace TestPaths {
 
-// Folder of the real draw archives kept beside the repository; empty when it is absent.
+// Folder of the real draw texts of data/estrazioni, unpacked by the build; empty when absent.
 QString sharedData();
-// Full path of one real archive file ("lotto-storico.txt"); empty when absent.
+// Full path of one draw text ("lotto-storico.txt"); empty when absent.
 QString sharedDataFile(const QString &name);
 // The data-folder template of the repository.
 QString templateDir();
@@ -16,10 +16,11 @@ QString testSourceDir();
 
 } // namespace TestPaths
 
-// Skips the current test with a clear message when the real archives are not there.
+// Fails the current test with a clear message when a draw text is not there: the build
+// always unpacks them, so a missing one is a fault of the build, never a reason to skip.
 #define REQUIRE_SHARED_DATA(file)                                                          \
     do {                                                                                   \
         if (TestPaths::sharedDataFile(file).isEmpty())                                     \
-            GTEST_SKIP() << "real archive " << (file)                                      \
-                         << " not found in ../shared/data: test skipped";                  \
+            FAIL() << "real archive " << (file)                                            \
+                   << " missing (the build unpacks data/estrazioni)";                      \
     } while (0)

@@ -1122,7 +1122,7 @@ TEST_F(Piccolo, StartUpCreatesEveryArchiveInOrderAndEmptyOnesStayUsable)
 
 namespace archivi_test {
 
-TEST(ArchiviDimostrativi, TheTemplateArchivesAllLoadAtStartUp)
+TEST(ArchiviNuovaCartella, TheTemplateArchivesAllLoadAtStartUp)
 {
     TempDataFolder c;
     Messaggi m;
@@ -1133,21 +1133,16 @@ TEST(ArchiviDimostrativi, TheTemplateArchivesAllLoadAtStartUp)
         ASSERT_NE(a, nullptr);
         EXPECT_GT(a->NumeroEstrazioni, 100) << g;
         EXPECT_EQ(a->finric, a->NumeroEstrazioni) << g;
-        // Every draw is complete and its weekday is one of the game's draw days.
-        for (int e = 1; e <= a->NumeroEstrazioni; ++e) {
-            if (g != 2 && g != 6) {
-                const int settimana = Vb::toDate(a->getData(e)).dayOfWeek() % 7 + 1; // Sunday = 1
-                ASSERT_TRUE(a->getdays().contains(QString::number(settimana))) << g << " " << e;
-            }
-            if (g == 0)
-                ASSERT_NE(a->getEstratto(e, 11, 5), 0);
-            else
-                ASSERT_NE(a->getEstratto(e, a->getNE()), 0) << g;
-        }
+        // Every draw of the games other than the Lotto is complete (the Lotto's early draws
+        // lack the wheels not drawn then, and the Nazionale before 2005).
+        for (int e = 1; e <= a->NumeroEstrazioni && g != 0 && g != 2; ++e)
+            ASSERT_NE(a->getEstratto(e, a->getNE()), 0) << g << " " << e;
     }
+    const cl_archivio *lotto = Principale::ArchivioGioco(0);
+    for (int w = 1; w <= 11; ++w)
+        EXPECT_NE(lotto->getEstratto(lotto->NumeroEstrazioni, w, 5), 0) << w;
     const cl_archivio *wfl = Principale::ArchivioGioco(6);
-    EXPECT_EQ(wfl->getEstratto(17, 0), 17);
-    EXPECT_EQ(wfl->getEstratto(18, 0), 1);
+    EXPECT_EQ(wfl->getEstratto(1, 0), 1);
     AvvioArchivi::RilasciaArchivi();
 }
 

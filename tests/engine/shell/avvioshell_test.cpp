@@ -28,7 +28,7 @@ void tocca(const QString &path)
 
 TEST(AvvioShell, FirstMissingArchiveIsReportedByGameSkippingThe10eLotto)
 {
-    TempDataFolder d(false); // without the template's demonstration archives
+    TempDataFolder d(false); // without the template's archives
     QDir().mkpath(d.file(QStringLiteral("Archivi")));
     EXPECT_EQ(archivioMancante(d.path()), 0);
     for (int g : {0, 1, 4, 5, 6, 7})

@@ -125,7 +125,7 @@ protected:
     void SetUp() override
     {
         if (TestPaths::sharedData().isEmpty())
-            GTEST_SKIP() << "real archives not found in ../shared/data: test skipped";
+            FAIL() << "real archives missing (the build unpacks data/estrazioni)";
         Avvio::PreparaStatoComune(m_dati.path());
         m_avvisi = Avvisi::imposta([this](const Avvisi::Messaggio &m) { messaggi << m.testo; });
     }

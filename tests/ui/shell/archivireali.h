@@ -1,4 +1,4 @@
-// A data folder holding archives made from the real draws of ../shared/data: the Lotto
+// A data folder holding archives made from the real draw texts (data/estrazioni): the Lotto
 // through its update text, SiVinceTutto, VinciCasa and EuroJackpot through the silent
 // insertion, the other games as valid empty archives. The archives stay registered.
 #pragma once

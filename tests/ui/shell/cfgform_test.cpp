@@ -111,7 +111,7 @@ protected:
     {
         Configurazione_::SetUp();
         if (TestPaths::sharedDataFile(QStringLiteral("lotto-storico.txt")).isEmpty())
-            GTEST_SKIP() << "real archive lotto-storico.txt not found in ../shared/data: test skipped";
+            FAIL() << "real archive lotto-storico.txt missing (the build unpacks data/estrazioni)";
         ASSERT_TRUE(ArchiviReali::prepara());
     }
     void TearDown() override

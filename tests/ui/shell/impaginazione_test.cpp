@@ -1,4 +1,4 @@
-// What a new player meets, on the simulated archives of a fresh data folder: at their
+// What a new player meets, on the real archives of a fresh data folder: at their
 // default size no control is cut off by its parent, every toolbar command is on its bar
 // (none in the overflow), child windows open inside the main window's area; a command that
 // cannot run says why.

@@ -179,6 +179,17 @@ TEST_F(PrimoIncontro, EveryDialogOfTheFirstMenusFitsASmallScreenAndClosesWithEsc
     EXPECT_TRUE(messaggi.isEmpty()) << messaggi.join(QLatin1Char('\n')).toStdString();
 }
 
+// A new install opens on the real archives: the draws bar ends on the Lotto's last draw.
+TEST_F(PrimoIncontro, TheDrawsBarEndsOnTheLastRealLottoDraw)
+{
+    avvia();
+    finestra->mostraBarra(0);
+    QApplication::processEvents();
+    Fotografie::aRichiesta(*finestra, QStringLiteral("primo_barra_lotto.png"));
+    const QString fine = finestra->barra()->lblfin->text();
+    EXPECT_EQ(fine, QStringLiteral("7370 - 21.08.2026"));
+}
+
 TEST(Collocazione, APlaceSavedOnAnotherScreenComesBackWholeOnThisOne)
 {
     TempDataFolder dati;

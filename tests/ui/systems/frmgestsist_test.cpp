@@ -408,7 +408,7 @@ TEST_F(GestioneSistemi, SistemaRealeStampatoInPdf)
 {
     const QStringList serie = serieReali(300);
     if (serie.isEmpty())
-        GTEST_SKIP() << "real archive superenalotto.txt not found in ../shared/data: test skipped";
+        FAIL() << "real archive superenalotto.txt missing (the build unpacks data/estrazioni)";
     StampaQt::installa();
     QPrinter &p = modApiCommonDialog::StampanteCorrente();
     p.setOutputFormat(QPrinter::PdfFormat);

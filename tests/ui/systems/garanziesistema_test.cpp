@@ -336,7 +336,7 @@ TEST_F(GaranzieFinestra, MoreThanABillionSetsAsksFirst)
 TEST_F(GaranzieFinestra, RealBariSystemFromTheManager)
 {
     if (TestPaths::sharedDataFile(QStringLiteral("lotto-storico.txt")).isEmpty())
-        GTEST_SKIP() << "real archive lotto-storico.txt not found in ../shared/data: test skipped";
+        FAIL() << "real archive lotto-storico.txt missing (the build unpacks data/estrazioni)";
     const auto e = LottoStorico::leggi(TestPaths::sharedDataFile(QStringLiteral("lotto-storico.txt")));
     ASSERT_GE(e.size(), std::size_t(100));
     QStringList serie;

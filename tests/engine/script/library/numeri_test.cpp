@@ -173,7 +173,7 @@ TEST(MembriNumeri, ScegliNumeriStoresThePickedNumbers)
     if (!TestPaths::sharedDataFile(QStringLiteral("lotto-storico.txt")).isEmpty())
         s = &ArchiviReali::installati();
     if (!s || !s->lotto)
-        GTEST_SKIP() << "real archive lotto-storico.txt not found in ../shared/data: test skipped";
+        FAIL() << "real archive lotto-storico.txt missing (the build unpacks data/estrazioni)";
     ASSERT_EQ(a.esegui(QStringLiteral("Dim v(90), corto(89)\nv(5) = 77\n")), 0);
     a.registro.numeri = QStringLiteral("12.3.45");
     EXPECT_EQ(a.intero(QStringLiteral("ScegliNumeri(v)")), 3);

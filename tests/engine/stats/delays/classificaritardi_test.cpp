@@ -259,7 +259,7 @@ TEST_P(ClassificaReale, HoldsTheBestFormationsWithTheirOwnValuesInOrder)
     const Caso &k = GetParam();
     cl_archivio *g = archivioDelCaso();
     if (g == nullptr)
-        GTEST_SKIP() << "real archive of game " << k.gioco << " not found in ../shared/data: test skipped";
+        FAIL() << "real archive of game " << k.gioco << " missing (the build unpacks data/estrazioni)";
     cl_archivio &a = *g;
     prepara(a, k);
     PreparaArchivio(a, k.sorte);

@@ -167,7 +167,7 @@ TEST_P(StoriciReali, TheListHoldsTheLongestClosedDelaysOfTheCombinations)
     const Caso &k = GetParam();
     cl_archivio *g = archivioDelCaso();
     if (g == nullptr)
-        GTEST_SKIP() << "real archive of game " << k.gioco << " not found in ../shared/data: test skipped";
+        FAIL() << "real archive of game " << k.gioco << " missing (the build unpacks data/estrazioni)";
     cl_archivio &a = *g;
     prepara(a, k);
     const Risultato r = Calcola(a, opzioni(k));

@@ -164,7 +164,7 @@ TEST(StatisticheRitardi, AgreeWithThePlainReferenceOnTheRealArchives)
 {
     auto &s = ArchiviReali::caricati();
     if (!s.lotto || !s.superena)
-        GTEST_SKIP() << "real archives lotto-storico.txt / superenalotto.txt not found in ../shared/data: test skipped";
+        FAIL() << "real archives lotto-storico.txt / superenalotto.txt missing (the build unpacks data/estrazioni)";
     const std::set<int> tutte{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
     const Caso casi[] = {
         {"Lotto, Bari, ambata", true, 0, 0, 0, {1}, 1},
@@ -213,7 +213,7 @@ TEST(StatisticheRitardi, TableRowsAndBandLabels)
 {
     auto &s = ArchiviReali::caricati();
     if (!s.lotto)
-        GTEST_SKIP() << "real archive lotto-storico.txt not found in ../shared/data: test skipped";
+        FAIL() << "real archive lotto-storico.txt missing (the build unpacks data/estrazioni)";
     QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
     cl_archivio &a = *s.lotto;
     prepara(a, {"", true, 0, 0, 0, {1}});
@@ -248,7 +248,7 @@ TEST(StatisticheRitardi, EmptyRangeAndNoWheels)
 {
     auto &s = ArchiviReali::caricati();
     if (!s.lotto)
-        GTEST_SKIP() << "real archive lotto-storico.txt not found in ../shared/data: test skipped";
+        FAIL() << "real archive lotto-storico.txt missing (the build unpacks data/estrazioni)";
     cl_archivio &a = *s.lotto;
     prepara(a, {"", true, 0, 0, 0, {}});
     Opzioni o;
