@@ -374,6 +374,8 @@ Esito altroGioco(cl_archivio &a, const QString &risposta)
 
 } // namespace
 
+QString statoInserite(int n) { return inserite(n); }
+
 QDate ultimoGiornoAmmesso() { return QDate::currentDate().addDays(2); }
 
 bool togliFine(int gioco, const QString &risposta, QString *senzaFine, Fine *fine, QString *motivo)

@@ -35,7 +35,13 @@ struct Esito
     bool archivioIndietro = false;
     // Why the reply was refused (Italian), for the failure message; may be empty.
     QString motivo;
+    // Draws stored by earlier replies of the same update when a later one failed (risultato
+    // -1): the archive changed all the same.
+    int aggiunte = 0;
 };
+
+// The status of a game that got n new draws: "<n> estrazioni inserite".
+[[nodiscard]] QString statoInserite(int n);
 
 // The end of a draws reply: whether the server stopped at its limit with more draws to send.
 struct Fine
