@@ -9,6 +9,7 @@
 #include <common/listaimmagini.h>
 #include <controls/vqbuttons_h.h>
 #include <core/avvisi.h>
+#include <core/modcvdialog.h>
 #include <core/documenti.h>
 #include <core/modlanguage.h>
 #include <core/nomi.h>
@@ -185,7 +186,13 @@ bool agg::VerificaRevisioni()
         const int g = scelti[i];
         m_giocoInDownload = g;
         QString errore;
-        if (AggiornamentoArchivi::scaricaArchivioCompleto(RichiesteAggiornamento::indirizzoBase(), g, *m_if1, &errore)) {
+        const auto conferma = [this, g](const QString &domanda) {
+            return modMsgBox::MsgBoxPulsanti(this, Principale::NomeGioco(g), domanda, 48 + 4, QStringLiteral("Sì"),
+                                             QStringLiteral("No"))
+                == modMsgBox::Primo;
+        };
+        if (AggiornamentoArchivi::scaricaArchivioCompleto(RichiesteAggiornamento::indirizzoBase(), g, *m_if1, &errore,
+                                                          conferma)) {
             ++installati;
             AggiornamentoEstrazioni::archivioInstallato(g);
             impostaStato(g, modLanguage::TestoLingua("agg1", "aggestrazioni"));

@@ -53,7 +53,8 @@ Revisioni verificaRevisioni(const QString &base)
     return r;
 }
 
-bool scaricaArchivioCompleto(const QString &base, int gioco, InternetFile &downloader, QString *errore)
+bool scaricaArchivioCompleto(const QString &base, int gioco, InternetFile &downloader, QString *errore,
+                             const InstallazioneArchivio::Conferma &conferma)
 {
     const cl_archivio *a = Principale::ArchivioGioco(gioco);
     if (!a) {
@@ -100,7 +101,7 @@ bool scaricaArchivioCompleto(const QString &base, int gioco, InternetFile &downl
                                                                                        : motivoDownload(erroreDownload));
         return false;
     }
-    return InstallazioneArchivio::installa(locale, *a, errore);
+    return InstallazioneArchivio::installa(locale, *a, errore, conferma);
 }
 
 namespace {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <online/aggiornamentoestrazioni.h>
+#include <online/installazionearchivio.h>
 
 #include <QString>
 
@@ -29,8 +30,10 @@ struct Revisioni
 [[nodiscard]] Revisioni verificaRevisioni(const QString &base);
 
 // Downloads the game's whole archive with the downloader and installs it; false with
-// *errore (Italian) when anything is refused, the archive in use then unchanged.
-bool scaricaArchivioCompleto(const QString &base, int gioco, InternetFile &downloader, QString *errore);
+// *errore (Italian) when anything is refused, the archive in use then unchanged. An archive
+// shorter than the one in use is installed only when conferma agrees.
+bool scaricaArchivioCompleto(const QString &base, int gioco, InternetFile &downloader, QString *errore,
+                             const InstallazioneArchivio::Conferma &conferma = {});
 
 // One game's draws update (requests and replies); the Lotto's follow-up (10eLotto) is the
 // caller's. A reply that does not give its length, or does not end with its end line, is

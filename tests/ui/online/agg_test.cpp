@@ -29,6 +29,7 @@
 #include <rispostedelserver.h>
 
 #include <QDir>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -545,6 +546,75 @@ TEST_F(Aggiornamenti, EscMentreLaRispostaGocciola)
     EXPECT_TRUE(messaggi.isEmpty()) << messaggi.join(QLatin1Char('|')).toStdString();
     EXPECT_FALSE(w->aggiornamentoInCorso());
     w->Unload();
+}
+
+// On the next message box: its text, then the button of the given caption clicked.
+void allaDomanda(QString &testo, const QString &pulsante)
+{
+    Modali::allaProssima<QMessageBox>([&testo, pulsante](QMessageBox *m) {
+        testo = m->text();
+        for (QAbstractButton *b : m->buttons()) {
+            if (b->text().remove(QLatin1Char('&')) == pulsante) {
+                b->click();
+                return;
+            }
+        }
+        m->reject();
+    });
+}
+
+// A server that offers a corrected SiVinceTutto archive shorter than the one in use: the
+// window asks first; "No" leaves the archive, "Sì" installs it over a backup of the longer
+// one, which a second short archive installed never replaces.
+TEST_F(Aggiornamenti, ArchivioPiuCortoChiestoPrimaDiInstallarlo)
+{
+    ServerFinto finto;
+    prepara({}, finto.base());
+    const ArchiviServer &r = riferimento(QString());
+    const QByteArray lungo = byte(3);
+    const QString backup = m_dati.file(QStringLiteral("Archivi/Backup_archivio_svt.db"));
+    finto.imposta(QStringLiteral("/cerulvane_aggzip.php"), {200, (finto.base() + QStringLiteral("archivi/archivio_svt.zip")).toLatin1(), 0});
+    const struct
+    {
+        const char *caso;
+        int taglio;
+        const char *risposta;
+        bool installato;
+    } casi[] = {
+        {"551 draws lost, no", 5, "No", false},
+        {"551 draws lost, yes", 5, "Sì", true},
+        {"a second shorter one, yes", 8, "Sì", true},
+    };
+    int revisione = 90;
+    for (const auto &c : casi) {
+        // Each offer a revision higher than the archive in use.
+        ++revisione;
+        finto.imposta(QStringLiteral("/cerulvane_aggversarc.php"),
+                      {200, QStringLiteral("0,0,%1,0,0,0,0").arg(revisione).toLatin1(), 0});
+        FormatoArchivi::DatiArchivio corto = taglia(3, r.dati(3), c.taglio);
+        corto.revisione = revisione;
+        const QByteArray archivio = FormatoArchivi::codifica(3, corto);
+        finto.imposta(QStringLiteral("/archivi/archivio_svt.zip"),
+                      {200, ArchiviServer::comprimi(QStringLiteral("archivio_svt.db"), archivio), 0});
+        QStringList elencati;
+        alDialogo(elencati, {QStringLiteral("CmdOk")});
+        QString domanda;
+        allaDomanda(domanda, QString::fromUtf8(c.risposta));
+        messaggi.clear();
+        agg *w = agg::Apri();
+        EXPECT_TRUE(domanda.contains(QStringLiteral("più corto"))) << c.caso << ": " << domanda.toStdString();
+        EXPECT_EQ(byte(3) == archivio, c.installato) << c.caso;
+        if (!c.installato) {
+            EXPECT_TRUE(byte(3) == lungo) << c.caso;
+            EXPECT_EQ(w->stato(3), QStringLiteral("Installazione non riuscita")) << c.caso;
+        } else {
+            EXPECT_EQ(Principale::ArchivioGioco(3)->NumeroEstrazioni, corto.estrazioni()) << c.caso;
+            QByteArray salvato;
+            ASSERT_TRUE(SafeFile::load(backup, &salvato)) << c.caso;
+            EXPECT_TRUE(salvato == lungo) << c.caso << ": the backup is not the longer archive";
+        }
+        w->Unload();
+    }
 }
 
 // The server's draws reply: never more than its limit of lines (a WinForLife request from 1900
