@@ -192,10 +192,12 @@ bool agg::VerificaRevisioni()
                 == modMsgBox::Primo;
         };
         if (AggiornamentoArchivi::scaricaArchivioCompleto(RichiesteAggiornamento::indirizzoBase(), g, *m_if1, &errore,
-                                                          conferma)) {
+                                                          conferma, [this] { return fermare(); })) {
             ++installati;
             AggiornamentoEstrazioni::archivioInstallato(g);
             impostaStato(g, modLanguage::TestoLingua("agg1", "aggestrazioni"));
+        } else if (m_chiudiAllaFine) {
+            // The window is being closed: the archive stays as it was, nothing to tell.
         } else {
             impostaStato(g, modLanguage::TestoLingua("agg2", "aggestrazioni"));
             Avvisi::mostra(modLanguage::TestoLingua("errore", "dialog"),

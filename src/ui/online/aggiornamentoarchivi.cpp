@@ -54,15 +54,21 @@ Revisioni verificaRevisioni(const QString &base)
 }
 
 bool scaricaArchivioCompleto(const QString &base, int gioco, InternetFile &downloader, QString *errore,
-                             const InstallazioneArchivio::Conferma &conferma)
+                             const InstallazioneArchivio::Conferma &conferma, const std::function<bool()> &annulla)
 {
     const cl_archivio *a = Principale::ArchivioGioco(gioco);
     if (!a) {
         *errore = QStringLiteral("archivio non disponibile");
         return false;
     }
-    const QString risposta =
-        RichiestaHttp::testo(RichiesteAggiornamento::zipArchivio(base, gioco, Principale::VersioneProgramma())).trimmed();
+    const RichiestaHttp::Risposta r = RichiestaHttp::get(
+        RichiesteAggiornamento::zipArchivio(base, gioco, Principale::VersioneProgramma()),
+        RichiestaHttp::kAttesaPredefinita, annulla);
+    if (r.annullata) {
+        *errore = QStringLiteral("scaricamento annullato");
+        return false;
+    }
+    const QString risposta = r.ok ? r.testo.trimmed() : QString();
     if (risposta.isEmpty()) {
         *errore = QStringLiteral("il server non ha indicato l'indirizzo dell'archivio");
         return false;

@@ -31,9 +31,12 @@ struct Revisioni
 
 // Downloads the game's whole archive with the downloader and installs it; false with
 // *errore (Italian) when anything is refused, the archive in use then unchanged. An archive
-// shorter than the one in use is installed only when conferma agrees.
+// shorter than the one in use is installed only when conferma agrees. annulla, when given, is
+// asked while the zip's address is asked for (the download is cancelled through the
+// downloader).
 bool scaricaArchivioCompleto(const QString &base, int gioco, InternetFile &downloader, QString *errore,
-                             const InstallazioneArchivio::Conferma &conferma = {});
+                             const InstallazioneArchivio::Conferma &conferma = {},
+                             const std::function<bool()> &annulla = {});
 
 // One game's draws update (requests and replies); the Lotto's follow-up (10eLotto) is the
 // caller's. A reply that does not give its length, or does not end with its end line, is
