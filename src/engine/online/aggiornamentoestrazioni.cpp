@@ -188,7 +188,9 @@ Esito lotto(cl_archivio &a, const QString &risposta)
         return fallito(QStringLiteral("risposta del server non valida"));
     QDate futura;
     if (const int r = recordFuturo(c, &futura))
-        return fallito(QStringLiteral("estrazione %1 della risposta: del %2, più di due giorni dopo oggi").arg(r).arg(giorno(futura)));
+        return fallito(QStringLiteral("estrazione %1 della risposta: del %2, più di due giorni dopo oggi")
+                           .arg(r)
+                           .arg(giorno(futura)));
     const int n = a.aggiornaArchivio(c);
     if (n > 0)
         return Esito{n, inserite(n), false, {}};
@@ -219,7 +221,9 @@ constexpr double kMezzoMinuto = 1.0 / (24 * 60 * 2);
 // A refusal naming the line (1-based among the reply's lines) and its text.
 Esito rifiutaRiga(int i, const QString &linea, const QString &perche)
 {
-    return fallito(QStringLiteral("riga %1 della risposta (\"%2\"): %3").arg(i + 1).arg(linea.trimmed().left(80), perche));
+    return fallito(QStringLiteral("riga %1 della risposta (\"%2\"): %3")
+                       .arg(i + 1)
+                       .arg(linea.trimmed().left(80), perche));
 }
 
 // The numbers of the archive's last draw, as a line holds them.
@@ -263,7 +267,8 @@ bool nuove(const cl_archivio &a, const QStringList &pezzi, std::vector<Riga> *ri
         }
         const QDate g = Vb::toDate(r.data);
         if (g > limite) {
-            *esito = rifiutaRiga(i, linea, QStringLiteral("estrazione del %1, più di due giorni dopo oggi").arg(giorno(g)));
+            *esito = rifiutaRiga(i, linea,
+                                 QStringLiteral("estrazione del %1, più di due giorni dopo oggi").arg(giorno(g)));
             return false;
         }
         if (i == 0 && !orario && !vuoto && g > giornoUltima) {
@@ -282,7 +287,8 @@ bool nuove(const cl_archivio &a, const QStringList &pezzi, std::vector<Riga> *ri
                 return false;
             }
             if (!righe->empty() && r.data <= righe->back().data + kMezzoMinuto) {
-                *esito = rifiutaRiga(i, linea, QStringLiteral("estrazione non successiva a quella della riga precedente"));
+                *esito = rifiutaRiga(i, linea,
+                                     QStringLiteral("estrazione non successiva a quella della riga precedente"));
                 return false;
             }
         } else {
@@ -301,8 +307,10 @@ bool nuove(const cl_archivio &a, const QStringList &pezzi, std::vector<Riga> *ri
             nelGiorno = g == giornoPrecedente ? nelGiorno + 1 : 1;
             giornoPrecedente = g;
             if (nelGiorno > massimo) {
-                *esito = rifiutaRiga(i, linea, massimo == 1 ? QStringLiteral("due estrazioni nello stesso giorno: %1").arg(giorno(g))
-                                                           : QStringLiteral("più di %1 estrazioni nel giorno %2").arg(massimo).arg(giorno(g)));
+                const QString perche = massimo == 1
+                    ? QStringLiteral("due estrazioni nello stesso giorno: %1").arg(giorno(g))
+                    : QStringLiteral("più di %1 estrazioni nel giorno %2").arg(massimo).arg(giorno(g));
+                *esito = rifiutaRiga(i, linea, perche);
                 return false;
             }
             // The draw before it on the same day: the reply's, or the archive's last.
@@ -382,7 +390,8 @@ bool togliFine(int gioco, const QString &risposta, QString *senzaFine, Fine *fin
 {
     const QLatin1String separatore(RichiesteAggiornamento::kSeparatoreRighe);
     const qsizetype i = risposta.lastIndexOf(separatore);
-    const QStringList campi = i < 0 ? QStringList() : risposta.mid(i + separatore.size()).trimmed().split(QLatin1Char(','));
+    const QStringList campi =
+        i < 0 ? QStringList() : risposta.mid(i + separatore.size()).trimmed().split(QLatin1Char(','));
     bool ok = false;
     const int n = campi.size() == 2 ? campi[1].toInt(&ok) : -1;
     const bool fineLetta = campi.size() == 2 && (campi[0] == QLatin1String(RichiesteAggiornamento::kFine)
@@ -403,7 +412,8 @@ bool togliFine(int gioco, const QString &risposta, QString *senzaFine, Fine *fin
             contate += l.trimmed().isEmpty() ? 0 : 1;
     }
     if (contate != n) {
-        *motivo = QStringLiteral("la risposta del server dichiara %1 estrazioni ma ne contiene %2: è arrivata incompleta")
+        *motivo = QStringLiteral("la risposta del server dichiara %1 estrazioni ma ne contiene %2: "
+                                 "è arrivata incompleta")
                       .arg(n)
                       .arg(contate < 0 ? QStringLiteral("una parte") : QString::number(contate));
         return false;

@@ -164,7 +164,8 @@ bool installa(const QString &zip, const cl_archivio &archivio, QString *errore, 
                            "mancanti andranno perse. Installare comunque l'archivio scaricato?")
                 .arg(testoEstensione(nuovo), testoEstensione(inUsoOra));
         if (!conferma || !conferma(domanda))
-            return rifiuta(errore, QStringLiteral("l'archivio scaricato è più corto di quello in uso e non è stato installato"));
+            return rifiuta(errore,
+                           QStringLiteral("l'archivio scaricato è più corto di quello in uso e non è stato installato"));
     }
     const QString cartella = Principale::CartellaDati() + QStringLiteral("Archivi/");
     const QString inUso = cartella + nome;
