@@ -9,8 +9,8 @@
 #include <common/listaimmagini.h>
 #include <controls/vqbuttons_h.h>
 #include <core/avvisi.h>
-#include <core/modcvdialog.h>
 #include <core/documenti.h>
+#include <core/modcvdialog.h>
 #include <core/modlanguage.h>
 #include <core/nomi.h>
 #include <core/notifiche.h>
@@ -37,8 +37,6 @@ void avviso(const QString &titolo, const QString &testo, Avvisi::Icona icona)
 {
     Avvisi::mostra(titolo, testo, icona, QLatin1String(kPagina));
 }
-
-
 
 } // namespace
 
