@@ -11,26 +11,45 @@
 #include <QStringList>
 #include <QVersionNumber>
 
+#include <algorithm>
+#include <cmath>
+
 namespace RisposteDelServer {
 namespace {
+
+// The first draw dated on the day or after it (the dates are oldest first).
+int primaDal(const FormatoArchivi::DatiArchivio &d, const QDate &dal)
+{
+    const double giorno = Vb::fromDate(dal);
+    const auto inizio = d.date.begin() + 1;
+    return int(std::lower_bound(inizio, inizio + d.estrazioni(), giorno,
+                                [](double data, double g) { return std::floor(data) < g; })
+               - d.date.begin());
+}
+
+// "<br />FINE,n", or "<br />SEGUE,n" when draws are left after the reply's last.
+QString fine(int n, bool segue)
+{
+    return QLatin1String(RichiesteAggiornamento::kSeparatoreRighe)
+        + QLatin1String(segue ? RichiesteAggiornamento::kSegue : RichiesteAggiornamento::kFine) + QLatin1Char(',')
+        + QString::number(n);
+}
 
 QString lotto(const FormatoArchivi::DatiArchivio &d, const QDate &dal)
 {
     QStringList voci;
     int contate = 0;
-    for (int e = 1; e <= d.estrazioni() && contate < kMassimoLotto; ++e) {
+    int e = primaDal(d, dal.addDays(1));
+    for (; e <= d.estrazioni() && contate < kMassimoLotto; ++e) {
         const QDate g = Vb::toDate(d.date[std::size_t(e)]);
-        if (g <= dal)
-            continue;
         voci << QString::number(g.day()) << QString::number(g.month()) << QString::number(g.year());
         for (int w = 1; w <= 11; ++w)
             for (int p = 1; p <= 5; ++p)
                 voci << QString::number(d.estratti.at(e, w, p));
         ++contate;
     }
-    if (voci.isEmpty())
-        return QStringLiteral("0.");
-    return QStringLiteral("0.") + voci.join(QLatin1Char(',')) + QLatin1Char(',');
+    const QString testo = voci.isEmpty() ? QString() : voci.join(QLatin1Char(',')) + QLatin1Char(',');
+    return QStringLiteral("0.") + testo + fine(contate, e <= d.estrazioni());
 }
 
 QString riga(int gioco, const FormatoArchivi::DatiArchivio &d, int e)
@@ -62,18 +81,16 @@ QString revisioni(const ArchiviServer &archivi)
 QString estrazioni(const ArchiviServer &archivi, int gioco, const QDate &dal)
 {
     if (!archivi.presente(gioco))
-        return QStringLiteral("0.");
+        return QStringLiteral("0.") + fine(0, false);
     const FormatoArchivi::DatiArchivio &d = archivi.dati(gioco);
     if (gioco == 0)
         return lotto(d, dal);
     QStringList righe;
-    for (int e = 1; e <= d.estrazioni(); ++e) {
-        if (Vb::toDate(d.date[std::size_t(e)]) >= dal)
-            righe << riga(gioco, d, e);
-    }
-    if (righe.isEmpty())
-        return QStringLiteral("0.");
-    return QStringLiteral("0.") + righe.join(QLatin1String("<br />"));
+    int e = primaDal(d, dal);
+    for (; e <= d.estrazioni() && righe.size() < kMassimoRighe; ++e)
+        righe << riga(gioco, d, e);
+    return QStringLiteral("0.") + righe.join(QLatin1String(RichiesteAggiornamento::kSeparatoreRighe))
+        + fine(int(righe.size()), e <= d.estrazioni());
 }
 
 Pubblicazione leggiPubblicazione(const QString &cartella)

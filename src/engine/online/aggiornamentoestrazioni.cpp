@@ -156,13 +156,41 @@ bool corpo(const QString &risposta, int minimo, QString *c)
     return true;
 }
 
+QString giorno(const QDate &g) { return g.toString(QLatin1String(RichiesteAggiornamento::kFormatoDataRiga)); }
+
 QString inserite(int n) { return QString::number(n) + QLatin1Char(' ') + testo("estrinserite", "operazioni", "estrazioni inserite"); }
+
+// The Lotto's records (day, month, year and the 55 numbers): the first dated more than two
+// days after today, or none.
+int recordFuturo(const QString &testo, QDate *quando)
+{
+    constexpr int kCampi = 58;
+    const QStringList campi = testo.split(QLatin1Char(','));
+    const QDate limite = ultimoGiornoAmmesso();
+    for (int base = 0, r = 1; base + 2 < campi.size(); base += kCampi, ++r) {
+        bool ok[3] = {};
+        const int g = campi[base].trimmed().toInt(&ok[0]);
+        const int m = campi[base + 1].trimmed().toInt(&ok[1]);
+        const int y = campi[base + 2].trimmed().toInt(&ok[2]);
+        const QDate d(y, m, g);
+        if (ok[0] && ok[1] && ok[2] && d.isValid() && d > limite) {
+            *quando = d;
+            return r;
+        }
+    }
+    return 0;
+}
 
 Esito lotto(cl_archivio &a, const QString &risposta)
 {
     QString c;
     if (!corpo(risposta, 2, &c) || !c.contains(QLatin1Char(',')))
         return fallito(QStringLiteral("risposta del server non valida"));
+    QDate futura;
+    if (const int r = recordFuturo(c, &futura))
+        return fallito(QStringLiteral("estrazione %1 della risposta: del %2, più di due giorni dopo oggi")
+                           .arg(r)
+                           .arg(giorno(futura)));
     const int n = a.aggiornaArchivio(c);
     if (n > 0)
         return Esito{n, inserite(n), false, {}};
@@ -183,60 +211,114 @@ int nelGiornoUltima(const cl_archivio &a)
     return k;
 }
 
+// Most draws in a day of a game whose dates are the day alone: MillionDay is drawn at 13:00
+// and 20:30, the others once.
+int massimoAlGiorno(const cl_archivio &a) { return a.piuAlGiorno() ? 2 : 1; }
+
+// Half a minute: WinForLife's times are whole minutes.
+constexpr double kMezzoMinuto = 1.0 / (24 * 60 * 2);
+
+// A refusal naming the line (1-based among the reply's lines) and its text.
+Esito rifiutaRiga(int i, const QString &linea, const QString &perche)
+{
+    return fallito(QStringLiteral("riga %1 della risposta (\"%2\"): %3")
+                       .arg(i + 1)
+                       .arg(linea.trimmed().left(80), perche));
+}
+
+// The numbers of the archive's last draw, as a line holds them.
+std::vector<int> numeriUltima(const cl_archivio &a)
+{
+    const int n = a.getNE() + a.getNB() + a.getNX();
+    std::vector<int> v(std::size_t(n) + 1, 0);
+    for (int p = 1; p <= n && a.NumeroEstrazioni > 0; ++p)
+        v[std::size_t(p)] = a.getEstratto(a.NumeroEstrazioni, p);
+    return v;
+}
+
 // The lines of the reply that are new for the archive, in order; false with an Esito to
 // return when the reply is refused or says the archive is behind.
 bool nuove(const cl_archivio &a, const QStringList &pezzi, std::vector<Riga> *righe, Esito *esito)
 {
     const Lettore lettore(a);
     const bool orario = a.dateConOra();
-    const double ultima = a.NumeroEstrazioni > 0 ? a.getData(a.NumeroEstrazioni) : 0;
+    const bool vuoto = a.NumeroEstrazioni == 0;
+    const double ultima = vuoto ? 0 : a.getData(a.NumeroEstrazioni);
     const QDate giornoUltima = Vb::toDate(ultima);
-    int daSaltare = a.NumeroEstrazioni > 0 ? nelGiornoUltima(a) : 0;
-    const bool unoAlGiorno = !orario && !a.piuAlGiorno();
-    bool trovata = !orario || a.NumeroEstrazioni == 0;
+    const QDate limite = ultimoGiornoAmmesso();
+    const int massimo = massimoAlGiorno(a);
+    int daSaltare = vuoto ? 0 : nelGiornoUltima(a);
+    // Date-only games: the day of the last draw kept (the archive's, then the reply's) and
+    // its draws so far.
+    QDate giornoPrecedente = vuoto ? QDate() : giornoUltima;
+    int nelGiorno = daSaltare;
+    const std::vector<int> ultimaNumeri = numeriUltima(a);
+    bool trovata = !orario || vuoto;
     bool dopoUltima = false; // WinForLife: a line later than the archive's last draw
     for (int i = 0; i < pezzi.size(); ++i) {
-        if (pezzi[i].trimmed().isEmpty())
+        const QString &linea = pezzi[i];
+        if (linea.trimmed().isEmpty())
             continue;
         Riga r;
         QString motivo;
-        if (!lettore.leggi(pezzi[i], &r, &motivo)) {
-            *esito = fallito(motivo);
+        if (!lettore.leggi(linea, &r, &motivo)) {
+            *esito = fallito(QStringLiteral("riga %1 della risposta: %2").arg(i + 1).arg(motivo));
             return false;
         }
-        if (i == 0 && !orario && a.NumeroEstrazioni > 0 && Vb::toDate(r.data) > giornoUltima) {
+        const QDate g = Vb::toDate(r.data);
+        if (g > limite) {
+            *esito = rifiutaRiga(i, linea,
+                                 QStringLiteral("estrazione del %1, più di due giorni dopo oggi").arg(giorno(g)));
+            return false;
+        }
+        if (i == 0 && !orario && !vuoto && g > giornoUltima) {
             *esito = Esito{a.gioco() == 1 ? -1 : 0, QString(), true, {}};
             return false;
         }
         if (orario) {
             // WinForLife: new are the lines after the one of the archive's last draw.
             if (!trovata) {
-                trovata = std::abs(r.data - ultima) < 1.0 / (24 * 60 * 2);
+                trovata = std::abs(r.data - ultima) < kMezzoMinuto;
                 dopoUltima = dopoUltima || (!trovata && r.data > ultima);
                 continue;
             }
-            if (a.NumeroEstrazioni > 0 && r.data <= ultima + 1.0 / (24 * 60 * 2))
-                continue;
+            if (!vuoto && r.data <= ultima + kMezzoMinuto) {
+                *esito = rifiutaRiga(i, linea, QStringLiteral("estrazione non successiva all'ultima dell'archivio"));
+                return false;
+            }
+            if (!righe->empty() && r.data <= righe->back().data + kMezzoMinuto) {
+                *esito = rifiutaRiga(i, linea,
+                                     QStringLiteral("estrazione non successiva a quella della riga precedente"));
+                return false;
+            }
         } else {
-            const QDate g = Vb::toDate(r.data);
-            if (a.NumeroEstrazioni > 0 && g < giornoUltima)
-                continue;
-            if (a.NumeroEstrazioni > 0 && g == giornoUltima && daSaltare > 0) {
+            if (!vuoto && g < giornoUltima) {
+                *esito = rifiutaRiga(i, linea, QStringLiteral("estrazione precedente all'ultima dell'archivio"));
+                return false;
+            }
+            if (g == giornoUltima && daSaltare > 0) {
                 --daSaltare; // already in the archive
                 continue;
             }
-            // A game drawn once a day has no second draw of a day: the reply is damaged.
-            const QDate precedente = righe->empty() ? (a.NumeroEstrazioni > 0 ? giornoUltima : QDate())
-                                                    : Vb::toDate(righe->back().data);
-            if (unoAlGiorno && g == precedente) {
-                *esito = fallito(QStringLiteral("due estrazioni nello stesso giorno: %1")
-                                     .arg(g.toString(QLatin1String(RichiesteAggiornamento::kFormatoDataRiga))));
+            if (!righe->empty() && r.data < righe->back().data) {
+                *esito = fallito(QStringLiteral("estrazioni non in ordine di data"));
                 return false;
             }
-        }
-        if (!righe->empty() && r.data < righe->back().data) {
-            *esito = fallito(QStringLiteral("estrazioni non in ordine di data"));
-            return false;
+            nelGiorno = g == giornoPrecedente ? nelGiorno + 1 : 1;
+            giornoPrecedente = g;
+            if (nelGiorno > massimo) {
+                const QString perche = massimo == 1
+                    ? QStringLiteral("due estrazioni nello stesso giorno: %1").arg(giorno(g))
+                    : QStringLiteral("più di %1 estrazioni nel giorno %2").arg(massimo).arg(giorno(g));
+                *esito = rifiutaRiga(i, linea, perche);
+                return false;
+            }
+            // The draw before it on the same day: the reply's, or the archive's last.
+            const std::vector<int> &prima = righe->empty() ? ultimaNumeri : righe->back().numeri;
+            if (nelGiorno > 1 && r.numeri == prima) {
+                *esito = rifiutaRiga(i, linea, QStringLiteral("la stessa estrazione della riga precedente"));
+                return false;
+            }
         }
         righe->push_back(std::move(r));
     }
@@ -258,7 +340,7 @@ Esito altroGioco(cl_archivio &a, const QString &risposta)
         return fallito(QStringLiteral("risposta del server non valida"));
     std::vector<Riga> righe;
     Esito esito;
-    if (!nuove(a, c.split(QLatin1String("<br />")), &righe, &esito))
+    if (!nuove(a, c.split(QLatin1String(RichiesteAggiornamento::kSeparatoreRighe)), &righe, &esito))
         return esito;
     if (righe.empty())
         return nienteDiNuovo();
@@ -299,6 +381,47 @@ Esito altroGioco(cl_archivio &a, const QString &risposta)
 }
 
 } // namespace
+
+QString statoInserite(int n) { return inserite(n); }
+
+QDate ultimoGiornoAmmesso() { return QDate::currentDate().addDays(2); }
+
+bool togliFine(int gioco, const QString &risposta, QString *senzaFine, Fine *fine, QString *motivo)
+{
+    const QLatin1String separatore(RichiesteAggiornamento::kSeparatoreRighe);
+    const qsizetype i = risposta.lastIndexOf(separatore);
+    const QStringList campi =
+        i < 0 ? QStringList() : risposta.mid(i + separatore.size()).trimmed().split(QLatin1Char(','));
+    bool ok = false;
+    const int n = campi.size() == 2 ? campi[1].toInt(&ok) : -1;
+    const bool fineLetta = campi.size() == 2 && (campi[0] == QLatin1String(RichiesteAggiornamento::kFine)
+                                                 || campi[0] == QLatin1String(RichiesteAggiornamento::kSegue));
+    if (!fineLetta || !ok || n < 0 || campi[1] != QString::number(n)) {
+        *motivo = QStringLiteral("la risposta del server non termina con la riga di chiusura: è arrivata incompleta");
+        return false;
+    }
+    *senzaFine = risposta.left(i);
+    const QString c = senzaFine->startsWith(QLatin1String("0.")) ? senzaFine->mid(2).trimmed() : senzaFine->trimmed();
+    int contate = 0;
+    if (gioco == 0) {
+        constexpr int kCampi = 58;
+        const qsizetype virgole = c.count(QLatin1Char(','));
+        contate = virgole % kCampi == 0 ? int(virgole / kCampi) : -1;
+    } else {
+        for (const QString &l : c.split(separatore))
+            contate += l.trimmed().isEmpty() ? 0 : 1;
+    }
+    if (contate != n) {
+        *motivo = QStringLiteral("la risposta del server dichiara %1 estrazioni ma ne contiene %2: "
+                                 "è arrivata incompleta")
+                      .arg(n)
+                      .arg(contate < 0 ? QStringLiteral("una parte") : QString::number(contate));
+        return false;
+    }
+    fine->estrazioni = n;
+    fine->segue = campi[0] == QLatin1String(RichiesteAggiornamento::kSegue);
+    return true;
+}
 
 Esito applica(cl_archivio &archivio, const QString &risposta)
 {

@@ -2,9 +2,13 @@
 // to the game's archive: the Lotto's reply as its update text (aggiornaArchivio), the other
 // games' replies as draws (addEstrazioniSil). The reply is checked whole before anything is
 // stored: a date that cannot be read, a number out of the game's range or repeated in a
-// draw, draws out of order, or two draws of a day for a game drawn once a day refuse the
-// game's update and leave its archive as it was; a draw not later than the archive's last is
-// never added again.
+// draw, draws out of order, a draw not later than the archive's last (beyond the lines of its
+// last day the server sends again) or than the line before it, more draws in a day than the
+// game has (one, MillionDay two), or a draw dated more than two days after today refuse the
+// game's update and leave its archive as it was.
+//
+// Every reply ends with its end line (RichiesteAggiornamento::kFine): a reply without it, or
+// whose draws are not as many as it says, was cut short and is refused before it is read.
 //
 // Reply lines of the games without wheels, separated by "<br />", fields by ",", field 0
 // not read: date (RichiesteAggiornamento::kFormatoDataRiga), then the numbers in position
@@ -13,6 +17,7 @@
 // SuperStar winners (6), SuperStar prizes (6), pool, jackpot carried over, further pool.
 #pragma once
 
+#include <QDate>
 #include <QString>
 
 class cl_archivio;
@@ -30,9 +35,30 @@ struct Esito
     bool archivioIndietro = false;
     // Why the reply was refused (Italian), for the failure message; may be empty.
     QString motivo;
+    // Draws stored by earlier replies of the same update when a later one failed (risultato
+    // -1): the archive changed all the same.
+    int aggiunte = 0;
 };
 
-// Applies one game's reply to its archive.
+// The status of a game that got n new draws: "<n> estrazioni inserite".
+[[nodiscard]] QString statoInserite(int n);
+
+// The end of a draws reply: whether the server stopped at its limit with more draws to send.
+struct Fine
+{
+    int estrazioni = 0;
+    bool segue = false;
+};
+
+// The reply without its end line; false with *motivo (Italian) when the end line is missing,
+// unreadable or counts other draws than the reply holds.
+[[nodiscard]] bool togliFine(int gioco, const QString &risposta, QString *senzaFine, Fine *fine,
+                             QString *motivo);
+
+// The latest day a draw may carry: two days after today.
+[[nodiscard]] QDate ultimoGiornoAmmesso();
+
+// Applies one game's reply, its end line already taken off (togliFine), to its archive.
 [[nodiscard]] Esito applica(cl_archivio &archivio, const QString &risposta);
 
 // After the Lotto changed: its file read again, its pair and triple tables dropped, the

@@ -7,10 +7,13 @@
 #include <archives/formatoarchivi.h>
 #include <core/principale.h>
 #include <platform/safefile.h>
+#include <platform/vbnumerics.h>
 
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
+
+#include <optional>
 
 namespace InstallazioneArchivio {
 namespace {
@@ -23,25 +26,69 @@ bool rifiuta(QString *errore, const QString &testo)
 }
 
 // Whether the bytes are an archive of the object's game that it would read; *motivo says why
-// not, empty when they are no archive of the game at all.
-bool archivioDelGioco(const cl_archivio &archivio, const QByteArray &byte, QString *motivo)
+// not, empty when they are no archive of the game at all. *dati gets its content.
+bool archivioDelGioco(const cl_archivio &archivio, const QByteArray &byte, QString *motivo,
+                      FormatoArchivi::DatiArchivio *dati)
 {
     motivo->clear();
-    FormatoArchivi::DatiArchivio dati;
-    return FormatoArchivi::decodifica(archivio.gioco(), byte, &dati) == FormatoArchivi::Esito::Ok &&
-           ControlloNumeri::archivioValido(archivio, dati, motivo);
+    return FormatoArchivi::decodifica(archivio.gioco(), byte, dati) == FormatoArchivi::Esito::Ok &&
+           ControlloNumeri::archivioValido(archivio, *dati, motivo);
 }
 
-// The file in use becomes the backup only when it is a good archive of the game, and the
-// archive's file was not refused at reading since the last whole read: a damaged file, or one
-// written in its place since, would replace the backup of the last good archive.
+// The extent of an archive: its draws and the date of its last.
+struct Estensione
+{
+    int estrazioni = 0;
+    double ultima = 0;
+    // Fewer draws, or a last draw earlier, than the other.
+    [[nodiscard]] bool piuCortaDi(const Estensione &altra) const
+    {
+        return estrazioni < altra.estrazioni || ultima < altra.ultima;
+    }
+};
+
+Estensione estensione(const FormatoArchivi::DatiArchivio &d)
+{
+    const int n = d.estrazioni();
+    return {n, n > 0 ? d.date[std::size_t(n)] : 0.0};
+}
+
+Estensione estensione(const cl_archivio &a)
+{
+    return {a.NumeroEstrazioni, a.NumeroEstrazioni > 0 ? a.getData(a.NumeroEstrazioni) : 0.0};
+}
+
+// A good archive of the game in the file, or nothing.
+std::optional<Estensione> archivioBuono(const cl_archivio &archivio, const QString &file)
+{
+    QByteArray byte;
+    QString motivo;
+    FormatoArchivi::DatiArchivio dati;
+    if (!QFileInfo(file).isFile() || !SafeFile::load(file, &byte) || !archivioDelGioco(archivio, byte, &motivo, &dati))
+        return std::nullopt;
+    return estensione(dati);
+}
+
+// The file in use becomes the backup only when it is a good archive of the game, the
+// archive's file was not refused at reading since the last whole read (a damaged file, or one
+// written in its place since, would replace the backup of the last good archive), and it is
+// not shorter than a good backup already there (a short archive installed before would).
 QString copiaDiSicurezza(const cl_archivio &archivio, const QString &inUso, const QString &backup)
 {
     if (archivio.fileRifiutato())
         return {};
-    QByteArray byte;
-    QString motivo;
-    return SafeFile::load(inUso, &byte) && archivioDelGioco(archivio, byte, &motivo) ? backup : QString();
+    const auto attuale = archivioBuono(archivio, inUso);
+    if (!attuale)
+        return {};
+    const auto salvato = archivioBuono(archivio, backup);
+    return salvato && attuale->piuCortaDi(*salvato) ? QString() : backup;
+}
+
+QString testoEstensione(const Estensione &e)
+{
+    return QStringLiteral("%1 estrazioni, l'ultima del %2")
+        .arg(e.estrazioni)
+        .arg(Vb::toDate(e.ultima).toString(QStringLiteral("dd/MM/yyyy")));
 }
 
 } // namespace
@@ -93,7 +140,7 @@ bool leggiZip(const QString &zip, const QString &nomeArchivio, QByteArray *conte
     return true;
 }
 
-bool installa(const QString &zip, const cl_archivio &archivio, QString *errore)
+bool installa(const QString &zip, const cl_archivio &archivio, QString *errore, const Conferma &conferma)
 {
     const int gioco = archivio.gioco();
     const QString nome = archivio.getNomeArcFile();
@@ -103,10 +150,23 @@ bool installa(const QString &zip, const cl_archivio &archivio, QString *errore)
     if (!leggiZip(zip, nome, &byte, errore))
         return false;
     QString motivo;
-    if (!archivioDelGioco(archivio, byte, &motivo))
+    FormatoArchivi::DatiArchivio dati;
+    if (!archivioDelGioco(archivio, byte, &motivo, &dati))
         return rifiuta(errore, motivo.isEmpty()
                                    ? QStringLiteral("il file scaricato non è un archivio valido di questo gioco")
                                    : QStringLiteral("l'archivio scaricato non è valido (%1)").arg(motivo));
+    // A shorter archive would drop draws of the one in use: only when the user agrees (an
+    // archive whose file was refused at reading has nothing to lose).
+    const Estensione nuovo = estensione(dati), inUsoOra = estensione(archivio);
+    if (!archivio.fileRifiutato() && nuovo.piuCortaDi(inUsoOra)) {
+        const QString domanda =
+            QStringLiteral("L'archivio scaricato (%1) è più corto di quello in uso (%2): installandolo le estrazioni "
+                           "mancanti andranno perse. Installare comunque l'archivio scaricato?")
+                .arg(testoEstensione(nuovo), testoEstensione(inUsoOra));
+        if (!conferma || !conferma(domanda))
+            return rifiuta(errore,
+                           QStringLiteral("l'archivio scaricato è più corto di quello in uso e non è stato installato"));
+    }
     const QString cartella = Principale::CartellaDati() + QStringLiteral("Archivi/");
     const QString inUso = cartella + nome;
     if (!SafeFile::save(inUso, byte, &motivo,

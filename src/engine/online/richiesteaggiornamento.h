@@ -45,6 +45,15 @@ inline constexpr char kChiave[] = "IndirizzoAggiornamenti";
 // fromdate is the day of the archive's last draw (its time of day is not sent).
 [[nodiscard]] QUrl estrazioni(const QString &base, double ultimaData, int gioco, const QString &versione);
 
+// Draws replies: the lines of the games without wheels are separated by kSeparatoreRighe; the
+// last line of every draws reply, after one more separator, is its end: kFine or kSegue, ","
+// and the number of draws the reply holds (the Lotto's records, the other games' lines, the
+// one of the day asked for included). kSegue ends a reply the server stopped at its limit:
+// the draws after the last one sent are asked for again.
+inline constexpr char kSeparatoreRighe[] = "<br />";
+inline constexpr char kFine[] = "FINE";
+inline constexpr char kSegue[] = "SEGUE";
+
 // A reply that is the server's error page.
 [[nodiscard]] bool paginaErrore(const QString &risposta);
 // An http or https address whose host (and port) are the base address's own: the only

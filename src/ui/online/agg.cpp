@@ -10,6 +10,7 @@
 #include <controls/vqbuttons_h.h>
 #include <core/avvisi.h>
 #include <core/documenti.h>
+#include <core/modcvdialog.h>
 #include <core/modlanguage.h>
 #include <core/nomi.h>
 #include <core/notifiche.h>
@@ -36,14 +37,6 @@ void avviso(const QString &titolo, const QString &testo, Avvisi::Icona icona)
 {
     Avvisi::mostra(titolo, testo, icona, QLatin1String(kPagina));
 }
-
-// Raises a flag for its lifetime.
-struct Occupata
-{
-    explicit Occupata(bool &f) : flag(f) { flag = true; }
-    ~Occupata() { flag = false; }
-    bool &flag;
-};
 
 } // namespace
 
@@ -104,12 +97,10 @@ agg::agg(QWidget *parent) : FinestraFiglia(parent)
             soloMessaggio()(QStringLiteral("Download in corso %1: %2 bytes scaricati...")
                                 .arg(Principale::NomeGioco(m_giocoInDownload))
                                 .arg(letti));
-        // Esc stops the transfer: the archive in use is left as it is.
-        if (esc()) {
-            m_esc = true;
-            m_if1->CancelDownload();
-        }
+        annullaSeRichiesto();
     });
+    // Esc stops the transfer also while no block arrives: the archive in use is left as it is.
+    connect(m_if1, &InternetFile::DownloadTick, this, [this](qint64) { annullaSeRichiesto(); });
     for (int g : RichiesteAggiornamento::kGiochi) {
         auto *item = new QTreeWidgetItem(m_lista, {Principale::NomeGioco(g), QString(), QString(), QString()});
         item->setIcon(0, ImmaginiProgramma::lista().immagine(RichiesteAggiornamento::codiceGioco(g)));
@@ -161,7 +152,7 @@ bool agg::VerificaRevisioni()
 {
     if (m_occupata)
         return false;
-    Occupata occupata(m_occupata);
+    Occupata occupata(*this);
     m_aggiorna->setEnabled(false);
     const AggiornamentoArchivi::Revisioni r = AggiornamentoArchivi::verificaRevisioni(RichiesteAggiornamento::indirizzoBase());
     if (r.erroreConnessione) {
@@ -193,10 +184,18 @@ bool agg::VerificaRevisioni()
         const int g = scelti[i];
         m_giocoInDownload = g;
         QString errore;
-        if (AggiornamentoArchivi::scaricaArchivioCompleto(RichiesteAggiornamento::indirizzoBase(), g, *m_if1, &errore)) {
+        const auto conferma = [this, g](const QString &domanda) {
+            return modMsgBox::MsgBoxPulsanti(this, Principale::NomeGioco(g), domanda, 48 + 4, QStringLiteral("Sì"),
+                                             QStringLiteral("No"))
+                == modMsgBox::Primo;
+        };
+        if (AggiornamentoArchivi::scaricaArchivioCompleto(RichiesteAggiornamento::indirizzoBase(), g, *m_if1, &errore,
+                                                          conferma, [this] { return fermare(); })) {
             ++installati;
             AggiornamentoEstrazioni::archivioInstallato(g);
             impostaStato(g, modLanguage::TestoLingua("agg1", "aggestrazioni"));
+        } else if (m_chiudiAllaFine) {
+            // The window is being closed: the archive stays as it was, nothing to tell.
         } else {
             impostaStato(g, modLanguage::TestoLingua("agg2", "aggestrazioni"));
             Avvisi::mostra(modLanguage::TestoLingua("errore", "dialog"),
@@ -226,7 +225,7 @@ void agg::AggiornaEstrazioni()
                        Avvisi::Icona::Informazione, QLatin1String(kPagina));
         return;
     }
-    Occupata occupata(m_occupata);
+    Occupata occupata(*this);
     m_aggiorna->setEnabled(false);
     Progress &p = Notifiche::progresso();
     p.msgShow(QString());
@@ -242,8 +241,9 @@ void agg::AggiornaEstrazioni()
         if (soloMessaggio())
             soloMessaggio()(modLanguage::TestoLingua("aggestr", "aggestrazioni") + QLatin1Char(' ') + Principale::NomeGioco(g));
         bool senzaRisposta = false;
-        const AggiornamentoEstrazioni::Esito e = AggiornamentoArchivi::aggiornaGioco(base, g, &senzaRisposta);
-        if (e.risultato > 0) {
+        const AggiornamentoEstrazioni::Esito e =
+            AggiornamentoArchivi::aggiornaGioco(base, g, &senzaRisposta, [this] { return fermare(); });
+        if (e.risultato > 0 || e.aggiunte > 0) {
             cambiato = true;
             if (g == 0)
                 AggiornamentoEstrazioni::lottoCambiato();
@@ -252,7 +252,9 @@ void agg::AggiornaEstrazioni()
             Avvisi::mostra(modLanguage::TestoLingua(g == 1 ? "errore" : "agg3", g == 1 ? "dialog" : "conn"),
                            Principale::NomeGioco(g) + QStringLiteral("\r\n") + modLanguage::TestoLingua("agg2", "conn"),
                            Avvisi::Icona::Avvertenza, QLatin1String(kPagina));
-        if (e.risultato < 0) {
+        if (e.risultato < 0 && m_esc) {
+            // Stopped by Esc or by closing the window: nothing to report.
+        } else if (e.risultato < 0) {
             QString testo = modLanguage::TestoLingua("agg7", "conn") + Principale::NomeGioco(g) + QStringLiteral("\r\n")
                 + QStringLiteral("Aggiornamento da internet non riuscito. Per ulteriori informazioni premere il "
                                  "pulsante 'Help' e consultare la guida in linea.");
@@ -279,7 +281,7 @@ void agg::avviaBarra(double passi)
 {
     m_passi = passi;
     m_passo = 1;
-    m_esc = false;
+    m_esc = m_chiudiAllaFine; // a close asked before the bar keeps the run stopped
 }
 
 void agg::avanzaBarra(double passo)
@@ -287,6 +289,19 @@ void agg::avanzaBarra(double passo)
     m_passo = passo;
     if (esc())
         m_esc = true;
+}
+
+bool agg::fermare()
+{
+    if (esc())
+        m_esc = true;
+    return m_esc;
+}
+
+void agg::annullaSeRichiesto()
+{
+    if (fermare())
+        m_if1->CancelDownload();
 }
 
 bool agg::esc()
@@ -304,11 +319,24 @@ void agg::aperturaArchivio(QTreeWidgetItem *item)
 void agg::closeEvent(QCloseEvent *event)
 {
     if (m_occupata && !m_daCodice) {
-        Avvisi::mostra(modLanguage::TestoLingua("agg1", "conn"), modLanguage::TestoLingua("agg9", "conn"), Avvisi::Icona::Informazione);
+        // Closing stops the work under way as Esc does; the window closes once it has stopped.
+        m_esc = true;
+        m_chiudiAllaFine = true;
+        m_if1->CancelDownload();
         event->ignore();
         return;
     }
     FinestraFiglia::closeEvent(event);
+}
+
+void agg::fineLavoro()
+{
+    m_occupata = false;
+    if (!m_chiudiAllaFine)
+        return;
+    m_chiudiAllaFine = false;
+    // After the handler that ran the work has returned.
+    QTimer::singleShot(0, this, [this] { cornice()->close(); });
 }
 
 void agg::Unload()

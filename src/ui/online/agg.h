@@ -2,9 +2,10 @@
 // and draw count; on opening it asks the server for the archives' revisions and offers the
 // corrected ones (frmaggtutto) for a whole download; its command fetches the draws published
 // since each archive's last draw. The 10eLotto follows the Lotto. While it works (revision
-// check, downloads, draws update) the busy flag keeps the command disabled and the close
-// box refuses to close the window; Esc stops the run after the game under way (a download
-// at once), the archives not reached left as they are.
+// check, downloads, draws update) the busy flag keeps the command disabled; Esc, read at
+// least every 100 ms also while a reply or a download trickles in, stops the request or the
+// download under way, the archives not reached left as they are. The close box stops the
+// work as Esc does and the window closes once it has stopped.
 #pragma once
 
 #include <platform/finestrafiglia.h>
@@ -50,6 +51,18 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // Raises the busy flag for its lifetime; at its end a close asked meanwhile is done.
+    struct Occupata
+    {
+        explicit Occupata(agg &w) : w(w) { w.m_occupata = true; }
+        ~Occupata() { w.fineLavoro(); }
+        agg &w;
+    };
+    void fineLavoro();
+    // Whether to stop: Esc pressed (read now) or the window closed since the run began.
+    [[nodiscard]] bool fermare();
+    // Cancels the download when fermare().
+    void annullaSeRichiesto();
     void impostaStato(int gioco, const QString &testo);
     // The progress bar of a run of passi steps (values 1..passi): Esc on the main window's
     // strip, noted at each step or block downloaded, ends the run after the step under way.
@@ -70,4 +83,5 @@ private:
     double m_passi = 1;
     double m_passo = 1;
     bool m_esc = false;
+    bool m_chiudiAllaFine = false;
 };

@@ -53,15 +53,22 @@ Revisioni verificaRevisioni(const QString &base)
     return r;
 }
 
-bool scaricaArchivioCompleto(const QString &base, int gioco, InternetFile &downloader, QString *errore)
+bool scaricaArchivioCompleto(const QString &base, int gioco, InternetFile &downloader, QString *errore,
+                             const InstallazioneArchivio::Conferma &conferma, const std::function<bool()> &annulla)
 {
     const cl_archivio *a = Principale::ArchivioGioco(gioco);
     if (!a) {
         *errore = QStringLiteral("archivio non disponibile");
         return false;
     }
-    const QString risposta =
-        RichiestaHttp::testo(RichiesteAggiornamento::zipArchivio(base, gioco, Principale::VersioneProgramma())).trimmed();
+    const RichiestaHttp::Risposta r = RichiestaHttp::get(
+        RichiesteAggiornamento::zipArchivio(base, gioco, Principale::VersioneProgramma()),
+        RichiestaHttp::kAttesaPredefinita, annulla);
+    if (r.annullata) {
+        *errore = QStringLiteral("scaricamento annullato");
+        return false;
+    }
+    const QString risposta = r.ok ? r.testo.trimmed() : QString();
     if (risposta.isEmpty()) {
         *errore = QStringLiteral("il server non ha indicato l'indirizzo dell'archivio");
         return false;
@@ -88,7 +95,9 @@ bool scaricaArchivioCompleto(const QString &base, int gioco, InternetFile &downl
     downloader.Url = zip.toString();
     downloader.RequestInformation();
     downloader.LocalFile = locale;
-    const bool partito = downloader.StartDownload();
+    // A cancel while the server was asked for the size starts no transfer.
+    annullato = downloader.annullamentoRichiesto();
+    const bool partito = annullato || downloader.StartDownload();
     QObject::disconnect(c);
     QObject::disconnect(d);
     if (!partito || annullato || !erroreDownload.isEmpty()) {
@@ -98,30 +107,67 @@ bool scaricaArchivioCompleto(const QString &base, int gioco, InternetFile &downl
                                                                                        : motivoDownload(erroreDownload));
         return false;
     }
-    return InstallazioneArchivio::installa(locale, *a, errore);
+    return InstallazioneArchivio::installa(locale, *a, errore, conferma);
 }
 
-AggiornamentoEstrazioni::Esito aggiornaGioco(const QString &base, int gioco, bool *senzaRisposta)
+namespace {
+
+// One request of the game's draws from its archive's last day, applied to the archive.
+AggiornamentoEstrazioni::Esito richiestaEstrazioni(const QString &base, cl_archivio &a, bool *senzaRisposta,
+                                                   const std::function<bool()> &annulla, bool *segue)
+{
+    *segue = false;
+    const double ultima = a.NumeroEstrazioni > 0 ? a.getData(a.NumeroEstrazioni) : 0;
+    const RichiestaHttp::Risposta r = RichiestaHttp::get(
+        RichiesteAggiornamento::estrazioni(base, ultima, a.gioco(), Principale::VersioneProgramma()),
+        RichiestaHttp::kAttesaPredefinita, annulla);
+    if (!r.ok) {
+        if (senzaRisposta)
+            *senzaRisposta = r.stato == 0 && !r.errore.isEmpty() && !r.annullata;
+        return {-1, QString(), false, r.errore};
+    }
+    // A draw line cut inside its last number still reads as a draw: only a reply that gave
+    // its length and ends with its end line is known to be whole.
+    if (!r.fineDichiarata)
+        return {-1, QString(), false,
+                QStringLiteral("la risposta del server non indica la sua lunghezza: non si può sapere se è arrivata intera")};
+    QString corpo, motivo;
+    AggiornamentoEstrazioni::Fine fine;
+    if (!AggiornamentoEstrazioni::togliFine(a.gioco(), r.testo, &corpo, &fine, &motivo))
+        return {-1, QString(), false, motivo};
+    *segue = fine.segue;
+    return AggiornamentoEstrazioni::applica(a, corpo);
+}
+
+} // namespace
+
+AggiornamentoEstrazioni::Esito aggiornaGioco(const QString &base, int gioco, bool *senzaRisposta,
+                                             const std::function<bool()> &annulla)
 {
     if (senzaRisposta)
         *senzaRisposta = false;
     cl_archivio *a = Principale::ArchivioGioco(gioco);
     if (!a)
         return {-1, QString(), false, QStringLiteral("archivio non disponibile")};
-    const double ultima = a->NumeroEstrazioni > 0 ? a->getData(a->NumeroEstrazioni) : 0;
-    const RichiestaHttp::Risposta r = RichiestaHttp::get(
-        RichiesteAggiornamento::estrazioni(base, ultima, gioco, Principale::VersioneProgramma()));
-    if (!r.ok) {
-        if (senzaRisposta)
-            *senzaRisposta = r.stato == 0 && !r.errore.isEmpty();
-        return {-1, QString(), false, r.errore};
+    int aggiunte = 0;
+    AggiornamentoEstrazioni::Esito e;
+    for (int i = 0; i < kMassimoRichieste; ++i) {
+        bool segue = false;
+        e = richiestaEstrazioni(base, *a, senzaRisposta, annulla, &segue);
+        if (e.risultato < 0) {
+            e.aggiunte = aggiunte;
+            if (aggiunte > 0)
+                e.stato = AggiornamentoEstrazioni::statoInserite(aggiunte);
+            return e;
+        }
+        aggiunte += e.risultato;
+        // A reply that adds nothing ends the update even when the server says more follow.
+        if (e.risultato == 0 || !segue || (annulla && annulla()))
+            break;
     }
-    // A draw line cut inside its last number still reads as a draw: only a reply that gave
-    // its length is known to be whole.
-    if (!r.fineDichiarata)
-        return {-1, QString(), false,
-                QStringLiteral("la risposta del server non indica la sua lunghezza: non si può sapere se è arrivata intera")};
-    return AggiornamentoEstrazioni::applica(*a, r.testo);
+    if (aggiunte == 0)
+        return e;
+    return {aggiunte, AggiornamentoEstrazioni::statoInserite(aggiunte), e.archivioIndietro, {}};
 }
 
 } // namespace AggiornamentoArchivi

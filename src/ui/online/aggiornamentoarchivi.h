@@ -6,6 +6,7 @@
 #pragma once
 
 #include <online/aggiornamentoestrazioni.h>
+#include <online/installazionearchivio.h>
 
 #include <QString>
 
@@ -29,14 +30,25 @@ struct Revisioni
 [[nodiscard]] Revisioni verificaRevisioni(const QString &base);
 
 // Downloads the game's whole archive with the downloader and installs it; false with
-// *errore (Italian) when anything is refused, the archive in use then unchanged.
-bool scaricaArchivioCompleto(const QString &base, int gioco, InternetFile &downloader, QString *errore);
+// *errore (Italian) when anything is refused, the archive in use then unchanged. An archive
+// shorter than the one in use is installed only when conferma agrees. annulla, when given, is
+// asked while the zip's address is asked for (the download is cancelled through the
+// downloader).
+bool scaricaArchivioCompleto(const QString &base, int gioco, InternetFile &downloader, QString *errore,
+                             const InstallazioneArchivio::Conferma &conferma = {},
+                             const std::function<bool()> &annulla = {});
 
-// One game's draws update (request and reply); the Lotto's follow-up (10eLotto) is the
-// caller's. A reply that does not give its length is refused: cut short, it would still read
-// as draws. *senzaRisposta: the request got no reply at all (the server could not be
-// reached or did not answer in time).
+// One game's draws update (requests and replies); the Lotto's follow-up (10eLotto) is the
+// caller's. A reply that does not give its length, or does not end with its end line, is
+// refused: cut short, it would still read as draws. While the server says more draws follow
+// (it stops every reply at its limit), the draws after the last one stored are asked for
+// again, at most kMassimoRichieste times. *senzaRisposta: the request got no reply at all (the
+// server could not be reached or did not answer in time). annulla, when given, is asked
+// while a request waits and between requests: true stops the game's update (the draws
+// already stored stay).
+inline constexpr int kMassimoRichieste = 100;
 [[nodiscard]] AggiornamentoEstrazioni::Esito aggiornaGioco(const QString &base, int gioco,
-                                                         bool *senzaRisposta = nullptr);
+                                                         bool *senzaRisposta = nullptr,
+                                                         const std::function<bool()> &annulla = {});
 
 } // namespace AggiornamentoArchivi

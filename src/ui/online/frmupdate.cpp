@@ -199,8 +199,12 @@ void frmUpdate::keyPressEvent(QKeyEvent *event)
 
 void frmUpdate::closeEvent(QCloseEvent *event)
 {
-    if (m_inCorso)
+    if (m_inCorso) {
+        // Closing stops the download as Esc does; the window closes once it has stopped.
+        m_annullato = true;
+        m_if1->CancelDownload();
         event->ignore();
-    else
+    } else {
         QDialog::closeEvent(event);
+    }
 }

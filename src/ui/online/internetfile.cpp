@@ -5,6 +5,7 @@
 #include <platform/oserror.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
@@ -59,12 +60,22 @@ void InternetFile::RequestInformation()
         conUtente.setUserName(SiteUser);
         conUtente.setPassword(SitePassword);
     }
+    m_annulla = false;
     std::unique_ptr<QNetworkReply> r(m_rete->head(RispostaInterrotta::richiesta(conUtente)));
     QEventLoop attesa;
     QTimer::singleShot(Attesa, &attesa, [&] { r->abort(); });
     connect(r.get(), &QNetworkReply::finished, &attesa, &QEventLoop::quit);
+    // A handler may cancel the request as it cancels a transfer.
+    QTimer controllo;
+    connect(&controllo, &QTimer::timeout, &attesa, [&] {
+        emit DownloadTick(0);
+        if (m_annulla)
+            r->abort();
+    });
+    controllo.start(kControllo);
     if (!r->isFinished())
         attesa.exec();
+    controllo.stop();
     const int stato = r->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (stato == 0)
         return; // no reply: the values stay as they were
@@ -104,15 +115,39 @@ bool InternetFile::scarica(qint64 inizio)
         req.setRawHeader("Range", "bytes=" + QByteArray::number(inizio) + '-');
     std::unique_ptr<QNetworkReply> r(m_rete->get(req));
     QEventLoop attesa;
-    QTimer silenzio;
-    silenzio.setSingleShot(true);
-    connect(&silenzio, &QTimer::timeout, r.get(), &QNetworkReply::abort);
     connect(r.get(), &QNetworkReply::readyRead, &attesa, &QEventLoop::quit);
     connect(r.get(), &QNetworkReply::finished, &attesa, &QEventLoop::quit);
 
     QFile file(LocalFile);
     bool aperto = false;
     qint64 conta = inizio;
+    // The deadline, the rate floor and the cancel, checked every kControllo ms.
+    QString lento;
+    qint64 ricevuti = 0, ricevutiInizioTratto = 0;
+    connect(r.get(), &QNetworkReply::downloadProgress, &attesa, [&](qint64 n, qint64) { ricevuti = n; });
+    QElapsedTimer durata, tratto;
+    durata.start();
+    tratto.start();
+    QTimer controllo;
+    connect(&controllo, &QTimer::timeout, &attesa, [&] {
+        emit DownloadTick(conta);
+        if (m_annulla) {
+            attesa.quit();
+            return;
+        }
+        if (durata.elapsed() > Scadenza) {
+            lento = QStringLiteral("il trasferimento ha superato il tempo massimo di %1 secondi").arg(Scadenza / 1000);
+        } else if (tratto.elapsed() >= Attesa) {
+            if (ricevuti - ricevutiInizioTratto < VelocitaMinima * Attesa / 1000)
+                lento = QStringLiteral("il server invia il file troppo lentamente (meno di %1 byte al secondo)")
+                            .arg(VelocitaMinima);
+            ricevutiInizioTratto = ricevuti;
+            tratto.restart();
+        }
+        if (!lento.isEmpty())
+            r->abort();
+    });
+    controllo.start(kControllo);
     qint64 primoByte = 0; // where the reply's body starts in the file
     auto chiudi = [&] {
         r->abort();
@@ -125,10 +160,18 @@ bool InternetFile::scarica(qint64 inizio)
         emit DownloadError(errore);
         return true;
     };
+    auto annullato = [&] {
+        emit DownloadCancelled(conta);
+        chiudi();
+        return true;
+    };
     for (;;) {
-        silenzio.start(Attesa);
         if (!r->isFinished() && r->bytesAvailable() < kBlocco)
             attesa.exec();
+        if (!lento.isEmpty())
+            return fallisce(lento);
+        if (m_annulla)
+            return annullato();
         const int stato = r->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         if (!aperto && stato != 0) {
             // The file is touched only once the server has answered with the file itself.
@@ -157,11 +200,8 @@ bool InternetFile::scarica(qint64 inizio)
                 return fallisce(erroreLocale(LocalFile, errno));
             conta += blocco.size();
             emit DownloadProgress(conta);
-            if (m_annulla) {
-                emit DownloadCancelled(conta);
-                chiudi();
-                return true;
-            }
+            if (m_annulla)
+                return annullato();
         }
         if (finita)
             break;
@@ -170,11 +210,8 @@ bool InternetFile::scarica(qint64 inizio)
         return fallisce(QStringLiteral("Could not read Url"));
     // The last, empty read.
     emit DownloadProgress(conta);
-    if (m_annulla) {
-        emit DownloadCancelled(conta);
-        chiudi();
-        return true;
-    }
+    if (m_annulla)
+        return annullato();
     // The bytes still buffered reach the disk here: a disk that fills up now fails the
     // transfer instead of leaving a short file reported complete.
     if (!file.flush())

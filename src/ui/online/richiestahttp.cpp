@@ -12,7 +12,7 @@
 
 namespace RichiestaHttp {
 
-Risposta get(const QUrl &url, int attesaMs)
+Risposta get(const QUrl &url, int attesaMs, const std::function<bool()> &annulla)
 {
     Risposta r;
     const QString schema = url.scheme().toLower();
@@ -37,14 +37,27 @@ Risposta get(const QUrl &url, int attesaMs)
         }
     });
     QObject::connect(risposta, &QNetworkReply::finished, &attesa, &QEventLoop::quit);
+    QTimer controllo;
+    if (annulla) {
+        QObject::connect(&controllo, &QTimer::timeout, &attesa, [&] {
+            if (!r.annullata && annulla()) {
+                r.annullata = true;
+                risposta->abort();
+            }
+        });
+        controllo.start(kControlloAnnulla);
+    }
     timer.start(attesaMs);
     if (!risposta->isFinished())
         attesa.exec();
     timer.stop();
+    controllo.stop();
     r.stato = risposta->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const qint64 dichiarata = RispostaInterrotta::lunghezzaDichiarata(*risposta);
     r.fineDichiarata = dichiarata >= 0 || risposta->attribute(QNetworkRequest::Http2WasUsedAttribute).toBool();
-    if (r.scaduta) {
+    if (r.annullata) {
+        r.errore = QStringLiteral("Richiesta annullata.");
+    } else if (r.scaduta) {
         r.errore = QStringLiteral("Il server non ha risposto in tempo.");
     } else if (troppo) {
         r.errore = QStringLiteral("La risposta del server è troppo lunga.");

@@ -1,5 +1,7 @@
 // The draws reply of every game applied to small archives: new draws appended, known ones
-// never again, and a reply that cannot be read whole leaving the archive file as it was.
+// never again, and a reply that cannot be read whole leaving the archive file as it was; a
+// draw repeated, not later than the one before it or dated far ahead refused; a reply's end
+// line read and a reply cut short anywhere refused.
 #include "support/archiviprova.h"
 
 #include <archives/avvioarchivi.h>
@@ -349,6 +351,134 @@ TEST_F(Estrazioni, LottoRifiutatoNonENessunDato)
         EXPECT_EQ(messaggi.size(), c.nessunDato ? 0 : 1) << c.caso;
         EXPECT_TRUE(byte(0) == prima) << c.caso;
         EXPECT_EQ(arc(0).NumeroEstrazioni, 6) << c.caso;
+    }
+}
+
+// The numbers of an archive's draw as a reply line writes them.
+std::vector<int> numeriDi(const cl_archivio &a, int e)
+{
+    std::vector<int> v;
+    for (int p = 1; p <= a.getNE() + a.getNB() + a.getNX(); ++p)
+        v.push_back(a.getEstratto(e, p));
+    return v;
+}
+
+// A draw given again, in the reply or from the archive, is never stored twice: WinForLife
+// by date and time, MillionDay (dates without the hour) by its two draws a day.
+TEST_F(Estrazioni, EstrazioniRipetuteRifiutate)
+{
+    const std::vector<int> wfl = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 20};
+    const QDate giornoWfl(2024, 1, 5); // the archive ends at 13:00
+    auto ora = [&](const char *h, const std::vector<int> &n = {}) {
+        return linea(giornoWfl, n.empty() ? wfl : n, QString::fromLatin1(h));
+    };
+    const QString ultimaWfl = linea(giornoWfl, numeriDi(arc(6), 6), QStringLiteral("13:00"));
+    // MillionDay: the archive's last day holds one draw (rewritten below with two for some).
+    const QDate giornoMid = ultimaData(6);
+    const QString notaMid = linea(giornoMid, numeriDi(arc(7), 6));
+    const std::vector<int> altra = {9, 8, 7, 6, 5};
+    const struct
+    {
+        const char *caso;
+        int gioco;
+        QStringList linee;
+    } casi[] = {
+        {"la stessa ora quattro volte", 6, {ultimaWfl, ora("14:00"), ora("14:00"), ora("14:00"), ora("14:00")}},
+        {"un'ora prima della precedente", 6, {ultimaWfl, ora("15:00"), ora("14:00")}},
+        {"l'ultima dell'archivio ripetuta", 6, {ultimaWfl, ora("13:00", numeriDi(arc(6), 6))}},
+        {"prima dell'ultima dopo di essa", 6, {ultimaWfl, ora("12:00")}},
+        {"MillionDay: l'ultima ripetuta come seconda del giorno", 7, {notaMid, notaMid}},
+        {"MillionDay: tre estrazioni nell'ultimo giorno", 7, {notaMid, linea(giornoMid, altra), linea(giornoMid, {1, 2, 3, 4, 5})}},
+        {"MillionDay: la stessa quattro volte in un giorno nuovo", 7,
+         {notaMid, linea(giornoMid.addDays(1), altra), linea(giornoMid.addDays(1), altra), linea(giornoMid.addDays(1), altra),
+          linea(giornoMid.addDays(1), altra)}},
+        {"MillionDay: un giorno prima dell'ultimo", 7, {notaMid, linea(giornoMid.addDays(-1), altra)}},
+        {"VinciCasa: un giorno prima dell'ultimo", 4, {linea(ultimaData(6), numeriDi(arc(4), 6)), linea(ultimaData(5), {1, 2, 3, 4, 5})}},
+    };
+    for (const auto &c : casi) {
+        const QByteArray prima = byte(c.gioco);
+        const auto e = applica(arc(c.gioco), risposta(c.linee));
+        EXPECT_EQ(e.risultato, -1) << c.caso;
+        EXPECT_TRUE(e.motivo.contains(QStringLiteral("riga "))) << c.caso << ": " << e.motivo.toStdString();
+        EXPECT_EQ(arc(c.gioco).NumeroEstrazioni, 6) << c.caso;
+        EXPECT_TRUE(byte(c.gioco) == prima) << c.caso;
+    }
+    // The same draws once each are taken: WinForLife's next hours, MillionDay's second draw
+    // of the day and both of the next.
+    EXPECT_EQ(applica(arc(6), risposta({ultimaWfl, ora("14:00"), ora("15:00")})).risultato, 2);
+    const auto mid = applica(arc(7), risposta({notaMid, linea(giornoMid, altra), linea(giornoMid.addDays(1), altra),
+                                               linea(giornoMid.addDays(1), {1, 2, 3, 4, 5})}));
+    EXPECT_EQ(mid.risultato, 3) << mid.motivo.toStdString();
+    EXPECT_EQ(fresco(7)->NumeroEstrazioni, 9);
+}
+
+// A draw dated more than two days after today is refused, naming its line; one two days
+// ahead is not (a draw may be published in another time zone).
+TEST_F(Estrazioni, DateFutureRifiutate)
+{
+    const QDate oggi = QDate::currentDate();
+    const QString nota = linea(ultimaData(6), numeriDi(arc(4), 6));
+    const std::vector<int> wfl = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 20};
+    const QString ultimaWfl = linea(QDate(2024, 1, 5), numeriDi(arc(6), 6), QStringLiteral("13:00"));
+    const struct
+    {
+        const char *caso;
+        int gioco;
+        QString r;
+        QString data; // the date the message names
+    } casi[] = {
+        {"anno 9999", 4, risposta({nota, linea(QDate(9999, 12, 31), {1, 2, 3, 4, 5})}), QStringLiteral("31/12/9999")},
+        {"tre giorni dopo oggi", 4, risposta({nota, linea(oggi.addDays(3), {1, 2, 3, 4, 5})}), oggi.addDays(3).toString(QStringLiteral("dd/MM/yyyy"))},
+        {"WinForLife nel 2163", 6, risposta({ultimaWfl, linea(QDate(2163, 3, 1), wfl, QStringLiteral("07:00"))}), QStringLiteral("01/03/2163")},
+        {"Lotto nel 9999", 0, QStringLiteral("0.") + lottoTesto(ultimaData(7), 0) + lottoTesto(QDate(9999, 1, 1), 1), QStringLiteral("01/01/9999")},
+    };
+    for (const auto &c : casi) {
+        const QByteArray prima = byte(c.gioco);
+        const auto e = applica(arc(c.gioco), c.r);
+        EXPECT_EQ(e.risultato, -1) << c.caso;
+        EXPECT_TRUE(e.motivo.contains(c.data)) << c.caso << ": " << e.motivo.toStdString();
+        EXPECT_TRUE(e.motivo.contains(QStringLiteral("2"))) << c.caso;
+        EXPECT_TRUE(byte(c.gioco) == prima) << c.caso;
+    }
+    EXPECT_TRUE(applica(arc(4), risposta({nota, linea(oggi.addDays(3), {1, 2, 3, 4, 5})})).motivo.contains(QStringLiteral("riga 2")));
+    const auto e = applica(arc(4), risposta({nota, linea(oggi.addDays(2), {1, 2, 3, 4, 5})}));
+    EXPECT_EQ(e.risultato, 1) << e.motivo.toStdString();
+}
+
+// The end line: a reply whole with it is read; cut short anywhere (inside its last number,
+// inside the end line, before it), or counting other draws than it holds, it is refused.
+TEST(FineRisposta, RispostaTagliataOvunqueRifiutata)
+{
+    using AggiornamentoEstrazioni::togliFine;
+    const QString righe = risposta({QStringLiteral("0,01/02/2024,1,2,3,4,85"), QStringLiteral("1,02/02/2024,5,6,7,8,85")});
+    const QString lotto = QStringLiteral("0.") + lottoTesto(QDate(2024, 2, 1), 0) + lottoTesto(QDate(2024, 2, 3), 5);
+    const struct
+    {
+        int gioco;
+        QString corpo;
+        int estrazioni;
+    } intere[] = {{4, righe, 2}, {0, lotto, 2}, {4, QStringLiteral("0."), 0}, {0, QStringLiteral("0."), 0}};
+    for (const auto &c : intere) {
+        for (const char *fine : {"FINE", "SEGUE"}) {
+            const QString whole = c.corpo + QStringLiteral("<br />%1,%2").arg(QLatin1String(fine)).arg(c.estrazioni);
+            QString senza, motivo;
+            AggiornamentoEstrazioni::Fine f;
+            ASSERT_TRUE(togliFine(c.gioco, whole, &senza, &f, &motivo)) << whole.toStdString() << motivo.toStdString();
+            EXPECT_EQ(senza, c.corpo);
+            EXPECT_EQ(f.estrazioni, c.estrazioni);
+            EXPECT_EQ(f.segue, QLatin1String(fine) == QLatin1String("SEGUE"));
+            // Every cut of one byte or more, down to "0.".
+            for (qsizetype n = 1; n + 2 <= whole.size(); ++n) {
+                EXPECT_FALSE(togliFine(c.gioco, whole.chopped(n), &senza, &f, &motivo)) << c.gioco << " cut " << n;
+                EXPECT_FALSE(motivo.isEmpty());
+            }
+        }
+        // A count other than the draws held.
+        QString senza, motivo;
+        AggiornamentoEstrazioni::Fine f;
+        EXPECT_FALSE(togliFine(c.gioco, c.corpo + QStringLiteral("<br />FINE,%1").arg(c.estrazioni + 1), &senza, &f, &motivo));
+        EXPECT_FALSE(togliFine(c.gioco, c.corpo + QStringLiteral("<br />FINE,+%1").arg(c.estrazioni), &senza, &f, &motivo));
+        EXPECT_FALSE(togliFine(c.gioco, c.corpo + QStringLiteral("<br />ALTRO,%1").arg(c.estrazioni), &senza, &f, &motivo));
     }
 }
 

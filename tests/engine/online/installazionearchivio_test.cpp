@@ -1,6 +1,8 @@
 // A downloaded archive zip is installed only when it holds exactly the game's own archive
 // file, whole and valid; every refusal leaves the archive in use byte for byte as it was, and
-// a zip that a full disk keeps from unpacking is refused for the disk, not as damaged.
+// a zip that a full disk keeps from unpacking is refused for the disk, not as damaged; an
+// archive shorter than the one in use only when the user agrees, and never over the backup of
+// a longer one.
 #include "support/archiviprova.h"
 #include "support/discopieno.h"
 #include "support/zipprova.h"
@@ -43,9 +45,9 @@ protected:
         f.write(byte);
         return p;
     }
-    bool installa(int g, const QByteArray &byte, QString *errore)
+    bool installa(int g, const QByteArray &byte, QString *errore, const InstallazioneArchivio::Conferma &conferma = {})
     {
-        return InstallazioneArchivio::installa(zip(byte), *Principale::ArchivioGioco(g), errore);
+        return InstallazioneArchivio::installa(zip(byte), *Principale::ArchivioGioco(g), errore, conferma);
     }
     QStringList messaggi;
     Avvisi::Gestore m_avvisi;
@@ -165,6 +167,66 @@ TEST_F(Installazione, UnDiscoPienoNonRendeDanneggiatoLoZip)
     ASSERT_TRUE(InstallazioneArchivio::leggiZip(percorso, QStringLiteral("archivio_ita.db"), &contenuto, &errore))
         << errore.toStdString();
     EXPECT_EQ(contenuto, grande);
+}
+
+// An archive with fewer draws, or ending earlier, than the one in use: asked first, refused
+// without a yes; a second short install leaves the backup of the longer archive in place.
+TEST_F(Installazione, ArchivioPiuCortoSoloSeConfermato)
+{
+    for (int g : kGiochi) {
+        const QString salvata = m_dati.file(QStringLiteral("Archivi/Backup_") + QLatin1String(kFile[g]));
+        const QByteArray lungo = byte(g); // 6 draws
+        FormatoArchivi::DatiArchivio prima = archivio(g, 6);
+        for (std::size_t e = 1; e < prima.date.size(); ++e)
+            prima.date[e] -= 1; // the same draws, each a day earlier
+        const struct
+        {
+            const char *caso;
+            QByteArray archivio;
+        } corti[] = {
+            {"meno estrazioni", FormatoArchivi::codifica(g, archivio(g, 4))},
+            {"finisce prima", FormatoArchivi::codifica(g, prima)},
+        };
+        for (const auto &c : corti) {
+            QStringList domande;
+            QString errore;
+            EXPECT_FALSE(installa(g, zipDi({{QByteArray(kFile[g]), c.archivio}}), &errore, [&](const QString &d) {
+                domande << d;
+                return false;
+            })) << g << c.caso;
+            EXPECT_EQ(byte(g), lungo) << g << c.caso;
+            EXPECT_FALSE(errore.isEmpty());
+            ASSERT_EQ(domande.size(), 1) << g << c.caso;
+            EXPECT_TRUE(domande[0].contains(QStringLiteral("6 estrazioni"))) << domande[0].toStdString();
+            // No one to ask: refused too.
+            EXPECT_FALSE(installa(g, zipDi({{QByteArray(kFile[g]), c.archivio}}), &errore)) << g << c.caso;
+            EXPECT_EQ(byte(g), lungo) << g << c.caso;
+        }
+        EXPECT_FALSE(QFile::exists(salvata)) << g;
+        // Agreed: installed, the long archive backed up; a second shorter one agreed too leaves
+        // that backup as it is.
+        auto si = [](const QString &) { return true; };
+        QString errore;
+        ASSERT_TRUE(installa(g, zipDi({{QByteArray(kFile[g]), FormatoArchivi::codifica(g, archivio(g, 5))}}), &errore, si))
+            << g << errore.toStdString();
+        ASSERT_TRUE(Principale::ArchivioGioco(g)->LeggiArchivio());
+        ASSERT_TRUE(installa(g, zipDi({{QByteArray(kFile[g]), FormatoArchivi::codifica(g, archivio(g, 4))}}), &errore, si))
+            << g << errore.toStdString();
+        EXPECT_EQ(byte(g), FormatoArchivi::codifica(g, archivio(g, 4))) << g;
+        QByteArray backup;
+        ASSERT_TRUE(SafeFile::load(salvata, &backup));
+        EXPECT_EQ(backup, lungo) << g;
+        // A longer archive than the backup is asked nothing and becomes the backup's source again.
+        ASSERT_TRUE(Principale::ArchivioGioco(g)->LeggiArchivio());
+        bool chiesto = false;
+        ASSERT_TRUE(installa(g, zipDi({{QByteArray(kFile[g]), FormatoArchivi::codifica(g, archivio(g, 9))}}), &errore,
+                             [&](const QString &) { return chiesto = true; }));
+        EXPECT_FALSE(chiesto) << g;
+        ASSERT_TRUE(Principale::ArchivioGioco(g)->LeggiArchivio());
+        ASSERT_TRUE(installa(g, zipDi({{QByteArray(kFile[g]), FormatoArchivi::codifica(g, archivio(g, 10))}}), &errore));
+        ASSERT_TRUE(SafeFile::load(salvata, &backup));
+        EXPECT_EQ(backup, FormatoArchivi::codifica(g, archivio(g, 9))) << g;
+    }
 }
 
 TEST_F(Installazione, NomeDelloZip)

@@ -29,6 +29,8 @@
 #include <rispostedelserver.h>
 
 #include <QDir>
+#include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -236,20 +238,15 @@ TEST_F(Aggiornamenti, OgniGiocoRaggiungeLeEstrazioniDelServer)
 {
     ServerProva *s = server(0);
     ASSERT_TRUE(s);
-    // The Lotto 1,200 draws behind (steps of 500); MillionDay cut between the two draws of a day.
-    const std::map<int, int> taglio = {{0, 1200}, {1, 20}, {3, 10}, {4, 15}, {5, 12}, {6, 40}, {7, 7}};
+    // The Lotto 1,200 draws behind (replies of 500), WinForLife 4,500 (replies of 2,000 lines):
+    // one update asks again until it has them all. MillionDay cut between the two draws of a day.
+    const std::map<int, int> taglio = {{0, 1200}, {1, 20}, {3, 10}, {4, 15}, {5, 12}, {6, 4500}, {7, 7}};
     prepara(taglio, s->base());
     GuardiaModali guardia;
     agg *w = agg::Apri();
     w->AggiornaEstrazioni();
-    EXPECT_EQ(w->stato(0), QStringLiteral("500 estrazioni inserite"));
-    for (int g : {1, 3, 4, 5, 6, 7})
+    for (int g : kGiochi)
         EXPECT_EQ(w->stato(g), QStringLiteral("%1 estrazioni inserite").arg(taglio.at(g))) << g;
-    w->AggiornaEstrazioni();
-    EXPECT_EQ(w->stato(0), QStringLiteral("500 estrazioni inserite"));
-    EXPECT_EQ(w->stato(1), QStringLiteral("Nessun dato"));
-    w->AggiornaEstrazioni();
-    EXPECT_EQ(w->stato(0), QStringLiteral("200 estrazioni inserite"));
     w->AggiornaEstrazioni();
     const ArchiviServer &r = riferimento(QString());
     for (int g : kGiochi) {
@@ -307,8 +304,9 @@ TEST_F(Aggiornamenti, EscFermaIGiochiSeguenti)
 }
 
 // A draws reply cut inside its last number still reads as draws: unless the reply gave its
-// length it is refused (also when it came in chunks, whose broken-off end the transfer does not
-// always notice) and the archive stays as it was; the same reply whole, with its length, is taken.
+// length and ends with its end line it is refused (also when it came in chunks, whose
+// broken-off end the transfer does not always notice, or when the length given is the cut
+// body's own) and the archive stays as it was; the same reply whole, with its length, is taken.
 TEST_F(Aggiornamenti, EstrazioniSenzaLunghezzaRifiutate)
 {
     using Fine = ServerFinto::Fine;
@@ -320,7 +318,8 @@ TEST_F(Aggiornamenti, EstrazioniSenzaLunghezzaRifiutate)
         const cl_archivio &a = *Principale::ArchivioGioco(g);
         const QByteArray intera =
             RisposteDelServer::estrazioni(riferimento(QString()), g, Vb::toDate(a.getData(a.NumeroEstrazioni))).toLatin1();
-        const QByteArray tagliata = intera.chopped(1);
+        // Cut inside its last number, before the end line.
+        const QByteArray tagliata = intera.left(intera.lastIndexOf("<br />FINE,")).chopped(1);
         if (tagliata.endsWith(',')) // a one-digit last number: the cut leaves an empty field
             continue;
         ++provati;
@@ -333,6 +332,9 @@ TEST_F(Aggiornamenti, EstrazioniSenzaLunghezzaRifiutate)
             {"finita alla chiusura", {200, tagliata, 0, Fine::chiusura}, -1},
             {"a pezzi interrotti", {200, tagliata, 0, Fine::pezziInterrotti}, -1},
             {"più corta della sua lunghezza", {200, tagliata, 0, Fine::lunghezzaInterrotta}, -1},
+            // The length given is the cut body's own: only the missing end line shows the cut.
+            {"tagliata, con la sua lunghezza", {200, tagliata, 0, Fine::lunghezza}, -1},
+            {"l'ultima riga di chiusura tagliata", {200, intera.chopped(1), 0, Fine::lunghezza}, -1},
             {"intera, con la sua lunghezza", {200, intera, 0, Fine::lunghezza}, 2},
         };
         for (const auto &c : casi) {
@@ -486,30 +488,166 @@ TEST_F(Aggiornamenti, DownloadGuastiRifiutatiSenzaToccareLArchivio)
 
 namespace agg_test {
 
-TEST_F(Aggiornamenti, ChiusuraRifiutataDuranteLAggiornamento)
+// Closing the window while it works stops the work as Esc does (the games after the one under
+// way are not asked for) and the window closes once it has stopped.
+TEST_F(Aggiornamenti, ChiusuraDuranteLAggiornamentoLoFerma)
 {
-    ServerFinto finto; // every draws request fails: one message per game
+    ServerFinto finto; // every draws request fails: a message per game
     prepara({}, finto.base());
     GuardiaModali guardia;
-    agg *w = agg::Apri();
+    QPointer<agg> w = agg::Apri();
     bool occupata = false;
-    bool rifiutata = false;
-    int chiusure = 0;
+    bool chiusa = true;
     Avvisi::imposta([&](const Avvisi::Messaggio &m) {
         messaggi << m.testo;
-        if (chiusure++ == 0) {
+        if (messaggi.size() == 1) {
             occupata = w->aggiornamentoInCorso();
-            rifiutata = !w->cornice()->close();
+            chiusa = w->cornice()->close();
         }
     });
+    const qsizetype prima = finto.richieste.size();
     w->AggiornaEstrazioni();
     EXPECT_TRUE(occupata);
-    EXPECT_TRUE(rifiutata);
-    EXPECT_TRUE(messaggi.contains(QStringLiteral("Aggiornamento in corso: attendere la fine prima di chiudere la finestra.")));
+    EXPECT_FALSE(chiusa) << "the window closed under the running update";
+    EXPECT_EQ(messaggi.size(), 1) << messaggi.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(finto.richieste.size() - prima, 1) << finto.richieste.join(QLatin1Char('|')).toStdString();
+    ASSERT_TRUE(w);
     EXPECT_FALSE(w->aggiornamentoInCorso());
-    for (int g : kGiochi)
-        EXPECT_TRUE(w->stato(g).isEmpty()) << g;
+    for (int i = 0; i < 20 && w; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+    EXPECT_FALSE(w) << "the window did not close after the update stopped";
+    if (w)
+        w->Unload();
+}
+
+// Esc is read while a draws reply trickles in (one byte every 20 ms, minutes for the whole):
+// the request stops at once, the archive as it was, no failure message, no other game asked.
+TEST_F(Aggiornamenti, EscMentreLaRispostaGocciola)
+{
+    ServerFinto finto;
+    prepara({{0, 3}}, finto.base());
+    const QByteArray lotto = byte(0);
+    const QByteArray intera = RisposteDelServer::estrazioni(
+        riferimento(QString()), 0, Vb::toDate(Principale::ArchivioGioco(0)->getData(Principale::ArchivioGioco(0)->NumeroEstrazioni))).toLatin1();
+    finto.imposta(QStringLiteral("/cerulvane_aggdb.php"), {200, intera, 0, ServerFinto::Fine::lunghezza, 20});
+    GuardiaModali guardia;
+    agg *w = agg::Apri();
+    const qsizetype prima = finto.richieste.size();
+    {
+        // Esc at the third reading of the strip: 300 ms into the Lotto's request.
+        EscAlPasso esc(3);
+        w->AggiornaEstrazioni();
+    }
+    EXPECT_EQ(finto.richieste.size() - prima, 1) << finto.richieste.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(byte(0) == lotto);
+    EXPECT_TRUE(w->stato(0).isEmpty()) << w->stato(0).toStdString();
+    EXPECT_TRUE(messaggi.isEmpty()) << messaggi.join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(w->aggiornamentoInCorso());
     w->Unload();
+}
+
+// On the next message box: its text, then the button of the given caption clicked.
+void allaDomanda(QString &testo, const QString &pulsante)
+{
+    Modali::allaProssima<QMessageBox>([&testo, pulsante](QMessageBox *m) {
+        testo = m->text();
+        for (QAbstractButton *b : m->buttons()) {
+            if (b->text().remove(QLatin1Char('&')) == pulsante) {
+                b->click();
+                return;
+            }
+        }
+        m->reject();
+    });
+}
+
+// A server that offers a corrected SiVinceTutto archive shorter than the one in use: the
+// window asks first; "No" leaves the archive, "Sì" installs it over a backup of the longer
+// one, which a second short archive installed never replaces.
+TEST_F(Aggiornamenti, ArchivioPiuCortoChiestoPrimaDiInstallarlo)
+{
+    ServerFinto finto;
+    prepara({}, finto.base());
+    const ArchiviServer &r = riferimento(QString());
+    const QByteArray lungo = byte(3);
+    const QString backup = m_dati.file(QStringLiteral("Archivi/Backup_archivio_svt.db"));
+    finto.imposta(QStringLiteral("/cerulvane_aggzip.php"), {200, (finto.base() + QStringLiteral("archivi/archivio_svt.zip")).toLatin1(), 0});
+    const struct
+    {
+        const char *caso;
+        int taglio;
+        const char *risposta;
+        bool installato;
+    } casi[] = {
+        {"551 draws lost, no", 5, "No", false},
+        {"551 draws lost, yes", 5, "Sì", true},
+        {"a second shorter one, yes", 8, "Sì", true},
+    };
+    int revisione = 90;
+    for (const auto &c : casi) {
+        // Each offer a revision higher than the archive in use.
+        ++revisione;
+        finto.imposta(QStringLiteral("/cerulvane_aggversarc.php"),
+                      {200, QStringLiteral("0,0,%1,0,0,0,0").arg(revisione).toLatin1(), 0});
+        FormatoArchivi::DatiArchivio corto = taglia(3, r.dati(3), c.taglio);
+        corto.revisione = revisione;
+        const QByteArray archivio = FormatoArchivi::codifica(3, corto);
+        finto.imposta(QStringLiteral("/archivi/archivio_svt.zip"),
+                      {200, ArchiviServer::comprimi(QStringLiteral("archivio_svt.db"), archivio), 0});
+        QStringList elencati;
+        alDialogo(elencati, {QStringLiteral("CmdOk")});
+        QString domanda;
+        allaDomanda(domanda, QString::fromUtf8(c.risposta));
+        messaggi.clear();
+        agg *w = agg::Apri();
+        EXPECT_TRUE(domanda.contains(QStringLiteral("più corto"))) << c.caso << ": " << domanda.toStdString();
+        EXPECT_EQ(byte(3) == archivio, c.installato) << c.caso;
+        if (!c.installato) {
+            EXPECT_TRUE(byte(3) == lungo) << c.caso;
+            EXPECT_EQ(w->stato(3), QStringLiteral("Installazione non riuscita")) << c.caso;
+        } else {
+            EXPECT_EQ(Principale::ArchivioGioco(3)->NumeroEstrazioni, corto.estrazioni()) << c.caso;
+            QByteArray salvato;
+            ASSERT_TRUE(SafeFile::load(backup, &salvato)) << c.caso;
+            EXPECT_TRUE(salvato == lungo) << c.caso << ": the backup is not the longer archive";
+        }
+        w->Unload();
+    }
+}
+
+// The server's draws reply: never more than its limit of lines (a WinForLife request from 1900
+// held the whole archive), ended by its end line with the count of draws; the last part ends
+// with FINE.
+TEST(RisposteDelServer, EstrazioniAlPiuIlLimiteConLaRigaDiChiusura)
+{
+    if (TestPaths::sharedData().isEmpty())
+        GTEST_SKIP() << "real archives not found in ../shared/data: test skipped";
+    const ArchiviServer &r = riferimento(QString());
+    // WinForLife's draws on its last day.
+    const QDate ultimoWfl = Vb::toDate(r.dati(6).date.back());
+    const int nellUltimo = int(std::count_if(r.dati(6).date.begin() + 1, r.dati(6).date.end(),
+                                             [&](double d) { return Vb::toDate(d) == ultimoWfl; }));
+    const struct
+    {
+        int gioco;
+        QDate dal;
+        int righe;
+        const char *fine;
+    } casi[] = {
+        {6, QDate(1900, 1, 1), RisposteDelServer::kMassimoRighe, "SEGUE"},
+        {0, QDate(1900, 1, 1), RisposteDelServer::kMassimoLotto, "SEGUE"},
+        {6, ultimoWfl, nellUltimo, "FINE"},
+        {0, Vb::toDate(r.dati(0).date.back()), 0, "FINE"},
+        {4, QDate(2100, 1, 1), 0, "FINE"},
+    };
+    for (const auto &c : casi) {
+        const QString risposta = RisposteDelServer::estrazioni(r, c.gioco, c.dal);
+        EXPECT_TRUE(risposta.endsWith(QStringLiteral("<br />%1,%2").arg(QLatin1String(c.fine)).arg(c.righe)))
+            << c.gioco << ": " << risposta.right(40).toStdString();
+        EXPECT_LT(risposta.size(), 200 * 1024) << c.gioco;
+    }
 }
 
 } // namespace agg_test

@@ -20,6 +20,7 @@
 #include <QCryptographicHash>
 #include <QFile>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTextBrowser>
@@ -153,6 +154,27 @@ TEST_F(Programma, EscFermaIlDownloadSenzaLasciareFile)
     EXPECT_TRUE(cartelleAperte.isEmpty());
     ASSERT_EQ(messaggi.size(), 1);
     EXPECT_TRUE(messaggi[0].contains(QStringLiteral("annullato"))) << messaggi[0].toStdString();
+}
+
+// Closing the window while the package arrives stops the download, and the window closes.
+TEST_F(Programma, ChiusuraFermaIlDownload)
+{
+    risposta(offerta());
+    QPointer<frmUpdate> finestra;
+    Modali::allaProssima<frmUpdate>([&finestra](frmUpdate *w) {
+        finestra = w;
+        auto *f = w->findChild<InternetFile *>(QStringLiteral("if1"));
+        QObject::connect(f, &InternetFile::DownloadProgress, w, [w](qint64) { w->close(); });
+        w->findChild<QPushButton *>(QStringLiteral("cmdOk"))->click();
+    });
+    AggiornamentoProgramma::CercaAggiornamenti(nullptr);
+    const QString p = m_dati.file(QStringLiteral("cerulvaneupdate-9.0.0.sh"));
+    EXPECT_FALSE(QFile::exists(p));
+    EXPECT_FALSE(finto.richieste.contains(QStringLiteral("GET /pubblica/cerulvaneupdate-9.0.0.sh.sha256")))
+        << finto.richieste.join(QLatin1Char('|')).toStdString();
+    ASSERT_EQ(messaggi.size(), 1);
+    EXPECT_TRUE(messaggi[0].contains(QStringLiteral("annullato"))) << messaggi[0].toStdString();
+    EXPECT_TRUE(!finestra || !finestra->isVisible());
 }
 
 TEST_F(Programma, RisposteSenzaFinestra)

@@ -1,6 +1,7 @@
 // The downloader: blocks of 2,048 bytes with their events, HEAD, cancel, resume by a byte
-// range, the file left alone when the server does not send the file, and a transfer broken
-// off short of its length never complete.
+// range, the file left alone when the server does not send the file, a transfer broken
+// off short of its length never complete, and one dripped a byte at a time ended by its rate
+// floor or its deadline, or cancelled while no block arrives.
 #include "serverprova.h"
 #include "support/discopieno.h"
 
@@ -201,6 +202,73 @@ TEST_F(Scaricamento, InterrottoPrimaDellaSuaLunghezzaMaiCompleto)
         EXPECT_EQ(e.errori, QStringList{QStringLiteral("Could not read Url")}) << i;
         QObject::disconnect(&f, nullptr, &f, nullptr);
     }
+}
+
+// A server that drips the file one byte every 20 ms (12 s for 600 bytes) is dropped once a
+// span of the rate's measure has gone by below the floor, or at the transfer's deadline; the
+// silence of no byte at all never comes, so it alone would never end the transfer.
+TEST_F(Scaricamento, UnByteAllaVoltaNonDuraPerSempre)
+{
+    finto.imposta(QStringLiteral("/goccia"), {200, dati(600), 0, ServerFinto::Fine::lunghezza, 20});
+    const struct
+    {
+        const char *caso;
+        int attesa;
+        qint64 velocita;
+        qint64 scadenza;
+        const char *errore;
+    } casi[] = {
+        {"sotto la velocità minima", 300, 1000, 60000, "troppo lentamente"},
+        {"oltre il tempo massimo", 300, 0, 600, "tempo massimo"},
+    };
+    for (const auto &c : casi) {
+        Eventi e(f);
+        f.Attesa = c.attesa;
+        f.VelocitaMinima = c.velocita;
+        f.Scadenza = c.scadenza;
+        url(QStringLiteral("/goccia"));
+        f.StartDownload();
+        EXPECT_EQ(e.completi, 0) << c.caso;
+        ASSERT_EQ(e.errori.size(), 1) << c.caso;
+        EXPECT_TRUE(e.errori[0].contains(QLatin1String(c.errore))) << c.caso << ": " << e.errori[0].toStdString();
+        QObject::disconnect(&f, nullptr, &f, nullptr);
+    }
+}
+
+// The cancel is read while the server keeps the transfer waiting, not only after a block:
+// asked at the first tick, it stops the transfer before the server's first byte, and also
+// the size request before its reply.
+TEST_F(Scaricamento, AnnullaMentreNessunBloccoArriva)
+{
+    finto.imposta(QStringLiteral("/lento"), {200, dati(5000), 3000});
+    finto.imposta(QStringLiteral("/goccia"), {200, dati(5000), 0, ServerFinto::Fine::lunghezza, 20});
+    for (const char *percorso : {"/lento", "/goccia"}) {
+        Eventi e(f);
+        int tick = 0;
+        QObject::connect(&f, &InternetFile::DownloadTick, &f, [&] {
+            ++tick;
+            f.CancelDownload();
+        });
+        url(QLatin1String(percorso));
+        f.StartDownload();
+        EXPECT_EQ(tick, 1) << percorso;
+        EXPECT_TRUE(e.progressi.empty()) << percorso;
+        ASSERT_EQ(e.annullati.size(), 1u) << percorso;
+        EXPECT_EQ(e.completi, 0) << percorso;
+        EXPECT_TRUE(e.errori.isEmpty()) << percorso;
+        QObject::disconnect(&f, nullptr, &f, nullptr);
+    }
+    // The size request of a server that waits 3 s.
+    int tick = 0;
+    QObject::connect(&f, &InternetFile::DownloadTick, &f, [&] {
+        ++tick;
+        f.CancelDownload();
+    });
+    url(QStringLiteral("/lento"));
+    f.RequestInformation();
+    EXPECT_EQ(tick, 1);
+    EXPECT_TRUE(f.annullamentoRichiesto());
+    EXPECT_FALSE(f.FileExists());
 }
 
 } // namespace internetfile_test

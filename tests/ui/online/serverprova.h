@@ -66,10 +66,11 @@ private:
     QString m_base;
 };
 
-// Fixed replies by path (query ignored): status, body, a delay before the reply, and how the
+// Fixed replies by path (query ignored): status, body, a delay before the reply, how the
 // body's end is told: its length, the connection's close alone (a body cut short on the way
 // then looks whole), chunks broken off before the last empty one, or a length longer than the
-// body sent before the close.
+// body sent before the close; and a body sent one byte at a time, as a hostile server drips
+// it (for as long as the client stays connected, at most the body's length).
 class ServerFinto : public QTcpServer
 {
 public:
@@ -80,6 +81,7 @@ public:
         QByteArray corpo;
         int ritardoMs = 0;
         Fine fine = Fine::lunghezza;
+        int gocciaMs = 0; // > 0: one byte of the body every gocciaMs ms
     };
     ServerFinto()
     {
@@ -136,6 +138,9 @@ private:
                 const qsizetype meta = corpo.size() / 2;
                 for (const QByteArray &p : {corpo.left(meta), corpo.mid(meta)})
                     s->write(QByteArray::number(p.size(), 16) + "\r\n" + p + "\r\n");
+            } else if (metodo != "HEAD" && r.gocciaMs > 0) {
+                goccia(s, corpo, 0, r.gocciaMs);
+                return;
             } else if (metodo != "HEAD") {
                 s->write(corpo);
             }
@@ -150,6 +155,18 @@ private:
             QTimer::singleShot(r.ritardoMs, s, rispondi);
         else
             rispondi();
+    }
+    static void goccia(QTcpSocket *s, const QByteArray &corpo, qsizetype i, int ms)
+    {
+        if (s->state() != QAbstractSocket::ConnectedState)
+            return;
+        if (i >= corpo.size()) {
+            s->disconnectFromHost();
+            return;
+        }
+        s->write(corpo.mid(i, 1));
+        s->flush();
+        QTimer::singleShot(ms, s, [s, corpo, i, ms] { goccia(s, corpo, i + 1, ms); });
     }
     QHash<QString, Risposta> m_risposte;
     QHash<QTcpSocket *, QByteArray> m_buffer;
