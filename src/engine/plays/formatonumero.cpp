@@ -53,6 +53,22 @@ QString componi(const char *cifre, int lunghezza, int d, bool negativo, bool rag
 
 } // namespace
 
+TestiNumeri::TestiNumeri(int d) : m_d(d < 0 ? 0 : (d > 8 ? 8 : d)) {}
+
+const QString &TestiNumeri::testo(double v)
+{
+    constexpr std::uint64_t kMassimo = 200000;
+    std::uint64_t unita = 0;
+    if (!(v >= 0) || !unitaDirette(v, m_d, unita) || unita >= kMassimo)
+        return m_altro = FormatoNumero(v, m_d);
+    if (m_testi.size() <= unita)
+        m_testi.resize(std::size_t(unita) + 1);
+    QString &t = m_testi[std::size_t(unita)];
+    if (t.isNull())
+        t = FormatoNumero(v, m_d);
+    return t;
+}
+
 QString FormatoNumero(double v, int d, bool raggruppa)
 {
     d = d < 0 ? 0 : (d > 8 ? 8 : d);

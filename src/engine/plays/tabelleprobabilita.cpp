@@ -121,9 +121,9 @@ Tabella ProbabilitaSuccesso(const Opzioni &o)
     g.setText(0, 0, QStringLiteral("Colpi/Numeri giocati"));
     const QString trattino = QStringLiteral("-");
     const QString certo = QStringLiteral("ev.certo");
+    Giocate::TestiNumeri testi(d);
     int limite = ambetto ? 30 : N;
     int righe = 1;
-    int colonneGriglia = colonne;
     for (int c = 1; c <= kColpi; ++c) {
         righe = c + 1;
         g.setText(c, 0, QString::number(c));
@@ -142,18 +142,18 @@ Tabella ProbabilitaSuccesso(const Opzioni &o)
                 certoInUno = n == 1;
                 break;
             }
-            g.setText(c, n, FormatoNumero(f * x, d));
+            g.setText(c, n, testi.testo(f * x));
         }
         // The grid's columns are those of row 1: later rows only end earlier.
         if (c == 1) {
             for (int j = 1; j <= limite; ++j)
                 g.setText(0, j, QString::number(j) + QStringLiteral(" num"));
-            colonneGriglia = ambetto ? std::min(31, limite + 1) : limite + 1;
+            g.resize(kColpi + 1, ambetto ? std::min(31, limite + 1) : limite + 1);
         }
         if (certoInUno)
             break;
     }
-    g.resize(righe, colonneGriglia);
+    g.resize(righe, g.cols());
 
     const int larghezza = std::max(85 * d + 340, 800);
     t.larghezze = QList<int>(g.cols(), larghezza);
