@@ -132,7 +132,12 @@ frmVinciteCalc::frmVinciteCalc(QWidget *parent) : FinestraFiglia(parent)
         connect(c, &QCheckBox::toggled, this, &frmVinciteCalc::calcolaVincite);
     connect(cmdReset, &vqButtons_H::Click, this, &frmVinciteCalc::azzeraPoste);
     connect(CmdPrint, &vqButtons_H::Click, this, [this] { StrumentiTabelle::MenuTabellaSotto(*gridcalc, CmdPrint); });
-    connect(gridcalc, &FlexGrid::Click, this, [this] { modificaPosta(gridcalc->Row(), gridcalc->Col()); });
+    // Entering a stake cell, by a click or from the keyboard, lays the amount box over it.
+    for (auto segnale : {&FlexGrid::Click, &FlexGrid::EnterCell})
+        connect(gridcalc, segnale, this, [this] {
+            if (!m_inCalcolo)
+                modificaPosta(gridcalc->Row(), gridcalc->Col());
+        });
     connect(gridcalc, &FlexGrid::MouseDown, this, [](int button, int, double, double) {
         if (button == 2)
             StrumentiTabelle::MenuTabellaAlMouse();
@@ -226,8 +231,6 @@ bool frmVinciteCalc::modificaPosta(int riga, int colonna)
     leggiControlli();
     if (!gridcalc->isVisible() || !CellaInGioco(m_dati, riga, colonna))
         return false;
-    gridcalc->setRow(riga);
-    gridcalc->setCol(colonna);
     m_rigaPosta = riga;
     const QRect r = gridcalc->visualRect(gridcalc->model()->index(riga, colonna));
     txtEuro2->setGeometry(r);
