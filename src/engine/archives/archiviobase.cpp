@@ -358,15 +358,22 @@ QString ArchivioBase::due(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLa
 
 QString ArchivioBase::testoData(int e, bool lungo) const
 {
-    const QDateTime t = Vb::toDateTime(m_date[std::size_t(e)]);
-    const QDate q = t.date();
+    // The day and the time of the serial as they are written (a local date-time would ask the
+    // time zone's rules, and the file behind them, on every draw).
+    const double serial = m_date[std::size_t(e)];
+    QDate q = Vb::toDate(serial);
+    qint64 ms = qint64(Vb::roundHalfEven(std::fabs(serial - std::trunc(serial)) * 86400000.0));
+    if (ms >= 86400000) {
+        ms -= 86400000;
+        q = q.addDays(serial < 0 ? -1 : 1);
+    }
     QString s;
     if (lungo)
         s = QLocale().dayName(q.dayOfWeek(), QLocale::ShortFormat) + QLatin1Char(' ');
     if (m_g.orario) {
         const QChar sep = lungo ? QLatin1Char('.') : QLatin1Char('/');
         s += due(q.day()) + sep + due(q.month()) + sep + due(q.year() % 100) + QLatin1Char(' ') +
-             due(t.time().hour()) + QLatin1Char(':') + due(t.time().minute());
+             due(int(ms / 3600000)) + QLatin1Char(':') + due(int(ms / 60000 % 60));
     } else {
         s += due(q.day()) + QLatin1Char('.') + due(q.month()) + QLatin1Char('.') +
              QStringLiteral("%1").arg(q.year(), 4, 10, QLatin1Char('0'));

@@ -117,35 +117,40 @@ std::int32_t IndiceTerniCalcolato(int a, int b, int c)
     return std::int32_t(v);
 }
 
-double ProbabilitaSorte(int n, int k, int t1, int t2, int m, int N, bool esatto)
+double MancataSorte(int n, int k, int m, int N, bool esatto)
 {
     if (N <= 0 || m <= 0 || m > N || n < 0 || n > N)
-        return 0.0;
-    double q;
-    if (k <= 0) {
-        q = 1.0 - double(n) / double(N);
-    } else {
-        const int u = esatto ? k : std::min(m, n);
-        double s = 0.0;
-        for (int d = k; d <= u; ++d)
-            s += Combinazioni(n, d) * Combinazioni(N - n, m - d);
-        q = 1.0 - s / Combinazioni(N, m);
-    }
-    return 1.0 - std::pow(q, double(t1) * double(t2));
+        return 1.0;
+    if (k <= 0)
+        return 1.0 - double(n) / double(N);
+    const int u = esatto ? k : std::min(m, n);
+    double s = 0.0;
+    for (int d = k; d <= u; ++d)
+        s += Combinazioni(n, d) * Combinazioni(N - n, m - d);
+    return 1.0 - s / Combinazioni(N, m);
 }
 
-double ProbabilitaAmbetto(int n, int t1, int t2, int m)
+double ProbabilitaSorte(int n, int k, int t1, int t2, int m, int N, bool esatto)
+{
+    return ProbabilitaProve(MancataSorte(n, k, m, N, esatto), t1, t2);
+}
+
+double MancatoAmbetto(int n, int m)
 {
     if (m <= 0 || m > 90 || n <= 0 || 3 * n > 90)
-        return 0.0;
+        return 1.0;
     double s = 0.0;
     for (int i = 2; i <= std::min(m, 3 * n); ++i) {
         const int w = i == 2 ? 2 * n - 2 : 2 * n;
         for (int b = 1; b <= std::min(2 * n, i - 1); ++b)
             s += Combinazioni(n, i - b) * Combinazioni(w, b) * Combinazioni(90 - 3 * n, m - i);
     }
-    const double q = 1.0 - s / Combinazioni(90, m);
-    return 1.0 - std::pow(q, double(t1) * double(t2));
+    return 1.0 - s / Combinazioni(90, m);
+}
+
+double ProbabilitaAmbetto(int n, int t1, int t2, int m)
+{
+    return ProbabilitaProve(MancatoAmbetto(n, m), t1, t2);
 }
 
 double RitardoNaturale(int n, int k)

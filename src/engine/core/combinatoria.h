@@ -4,6 +4,8 @@
 
 #include <QList>
 
+#include <cmath>
+
 #include <cstdint>
 
 namespace Principale {
@@ -59,6 +61,16 @@ constexpr int SottoinsiemeSuccessivo(T *sel, int k, int fine)
 // t1 * t2 trials of m numbers drawn out of N; k <= 0 is a bet on one position.
 // Impossible arguments (m > N, m or N not positive) give 0.
 [[nodiscard]] double ProbabilitaSorte(int n, int k, int t1, int t2, int m, int N, bool esatto);
+// The probability of missing that bet in one trial: ProbabilitaSorte is 1 - q^(t1 * t2) of it,
+// so a table over many trial counts raises the same q and gets the same values bit for bit.
+[[nodiscard]] double MancataSorte(int n, int k, int m, int N, bool esatto);
+// The same for the ambetto: ProbabilitaAmbetto is 1 - q^(t1 * t2) of it.
+[[nodiscard]] double MancatoAmbetto(int n, int m);
+// 1 - q^(t1 * t2), the exponent taken as the exact product of the two counts.
+[[nodiscard]] inline double ProbabilitaProve(double q, int t1, int t2)
+{
+    return 1.0 - std::pow(q, double(t1) * double(t2));
+}
 // Probability of at least one ambetto hit of n numbers in t1 * t2 trials of m of 90.
 [[nodiscard]] double ProbabilitaAmbetto(int n, int t1, int t2, int m);
 // Mean number of draws between wins of bet kind k with n numbers on one Lotto wheel.

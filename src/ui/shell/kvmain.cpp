@@ -48,6 +48,7 @@
 #include <archivewin/esportasistema.h>
 #include <archivewin/mini.h>
 #include <archivewin/utilitaarchivi.h>
+#include <plays/aprigiocate.h>
 #include <print/stampantecorrente.h>
 #include <script/frmcfgquillex.h>
 #include <script/frmquillex.h>
@@ -353,6 +354,7 @@ void kvmain::creaMenu()
     QMenu *fz = sottomenu(nullptr, QStringLiteral("fzmenu"), StringTable::testo(2003, "&Funzioni"));
     array(fz, "mnufunzioni", {{0, "&Test rapido giocata", ""}, {1, "S&imulazione Estrazioni", ""}});
     attiva(QStringLiteral("mnufunzioni(1)"), [this] { ApriSimulazione(m_area, giocobarra); });
+    attiva(QStringLiteral("mnufunzioni(0)"), [this] { ApriTestGiocata(m_area, giocobarra); });
     QMenu *spazio = sottomenu(fz, QStringLiteral("mnufunzioni(3)"), QStringLiteral("S&paziometria"));
     array(spazio, "mnuspazio", {{1, "Tabella &Grafica", "Ctrl+Q"}, {2, "Tabella &Testuale", ""}});
     array(fz, "mnufunzioni", {{4, "&Cerchio Ciclometrico", ""}, {5, "-", ""}});
@@ -504,6 +506,9 @@ void kvmain::creaMenu()
     QMenu *vin = sottomenu(uti, QStringLiteral("mnuutility(3)"), QStringLiteral("&Vincite"));
     aggiungi(vin, QStringLiteral("tabvinmenu"), QStringLiteral("&Tabella Vincite"), QStringLiteral("Ctrl+W"));
     aggiungi(vin, QStringLiteral("calcvincmenu"), QStringLiteral("&Calcolo Vincite"));
+    attiva(QStringLiteral("mnuutility(2)"), [this] { ApriCalcoloProbabilita(m_area, giocobarra); });
+    attiva(QStringLiteral("tabvinmenu"), [this] { ApriTabellaVincite(m_area); });
+    attiva(QStringLiteral("calcvincmenu"), [this] { ApriCalcoloVincite(m_area); });
     array(uti, "mnuutility", {{4, "-", ""}, {5, "&Blocco note", ""}, {6, "&Calcolatrice", ""},
                               {7, "Crea &Nota sul desktop", ""}, {8, "&Lente", "Ctrl+L"}, {9, "-", ""}});
     QMenu *cat = sottomenu(uti, QStringLiteral("mnuutility(10)"), QStringLiteral("Cattura &Immagine"));

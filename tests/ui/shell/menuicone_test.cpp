@@ -304,9 +304,9 @@ TEST_F(MenuIcone, HighlightAndBackgroundFollowTheSettings)
 TEST_F(MenuIcone, UtilityItemsAreEnabledOnlyForWhatThereIs)
 {
     kvmain w;
-    // Windows the program does not have stay disabled.
+    // The probability calculator, the prize table and the winnings calculator are there.
     for (const char *v : {"mnuutility(2)", "tabvinmenu", "calcvincmenu"})
-        EXPECT_FALSE(w.voce(QLatin1String(v))->isEnabled()) << v;
+        EXPECT_TRUE(w.voce(QLatin1String(v))->isEnabled()) << v;
     EXPECT_TRUE(w.voce(QStringLiteral("mnuutility(5)"))->isEnabled());
     EXPECT_TRUE(w.voce(QStringLiteral("mnuutility(13)"))->isEnabled());
     EXPECT_TRUE(w.voce(QStringLiteral("mnusisutil(3)"))->isEnabled());
