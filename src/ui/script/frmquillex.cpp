@@ -760,6 +760,14 @@ void frmQuillex::EseguiScript()
     if (Toolbar1->findChild<QToolButton *>(QStringLiteral("cancella"))->isChecked())
         text2->clear();
     Notifiche::progresso().msgShow(QStringLiteral("Esecuzione in corso..."));
+    // The run goes on while the windows take their events: Esc in the strip stops it, and
+    // closing this window stops it and closes the window when it has ended.
+    Notifiche::progresso().seguiArresto(this, [this](bool chiusura) {
+        if (chiusura)
+            close();
+        else
+            m_esecuzione->ferma();
+    });
     abilitaComandi(false);
     m_righeEseguite.clear();
     if (FileQuillex::tipo(m_nomeFile) != FileQuillex::Tipo::Criptato) {
