@@ -801,7 +801,7 @@ void frmQuillex::esecuzioneTerminata(int numero, const QString &descrizione, int
         EvidenziaErrore(rigaSegnata);
     }
     m_righeEseguite.clear();
-    FinestraPronostici::mostra(motoreScript->pronostici);
+    FinestraPronostici::mostra(motoreScript->pronostici, this, m_nomeFile);
     abilitaComandi(true);
     QTextCursor c(text3->document());
     c.movePosition(QTextCursor::End);
