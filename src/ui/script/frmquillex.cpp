@@ -198,9 +198,13 @@ frmQuillex *frmQuillex::apri(const QString &percorso)
 
 frmQuillex::~frmQuillex()
 {
-    // The run uses the library object: it ends before the object goes, reporting nothing.
+    // The run uses the library object: it ends before the object goes, reporting nothing,
+    // and the strip it held is let go.
+    const bool inCorso = m_esecuzione->inCorso();
     disconnect(m_esecuzione, nullptr, this, nullptr);
     delete m_esecuzione;
+    if (inCorso)
+        Notifiche::progresso().msgHide();
 }
 
 QToolButton *frmQuillex::pulsante(const QString &chiave, const QString &suggerimento, bool interruttore)
@@ -762,11 +766,13 @@ void frmQuillex::EseguiScript()
     Notifiche::progresso().msgShow(QStringLiteral("Esecuzione in corso..."));
     // The run goes on while the windows take their events: Esc in the strip stops it, and
     // closing this window stops it and closes the window when it has ended.
-    Notifiche::progresso().seguiArresto(this, [this](bool chiusura) {
+    Notifiche::progresso().seguiArresto(this, [finestra = QPointer<frmQuillex>(this)](bool chiusura) {
+        if (!finestra)
+            return;
         if (chiusura)
-            close();
+            finestra->close();
         else
-            m_esecuzione->ferma();
+            finestra->m_esecuzione->ferma();
     });
     abilitaComandi(false);
     m_righeEseguite.clear();

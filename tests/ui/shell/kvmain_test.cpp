@@ -502,6 +502,14 @@ TEST_F(Shell, AnEndlessScriptStopsOnEscAndOnClosingItsWindow)
     ASSERT_TRUE(QTest::qWaitFor([&] { return sola.isNull(); }, 20000));
     EXPECT_EQ(risposte.size(), 1);
     EXPECT_FALSE(w.striscia()->inCorso());
+
+    // A script window destroyed while its script runs lets the strip go; Esc then reaches nothing.
+    auto *distrutta = new frmQuillex;
+    distrutta->Show();
+    avvia(*distrutta);
+    delete distrutta->subWindow();
+    EXPECT_FALSE(w.striscia()->inCorso());
+    QTest::keyClick(&w, Qt::Key_Escape);
 }
 
 TEST_F(Shell, TheScriptSettingsItemOpensTheSettingsDialog)
