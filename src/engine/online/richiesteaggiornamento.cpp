@@ -2,11 +2,13 @@
 
 #include <core/impostazioni.h>
 #include <core/nomi.h>
+#include <platform/inifile.h>
 #include <platform/vbnumerics.h>
 
 #include <QUrlQuery>
 
 #include <algorithm>
+#include <optional>
 
 namespace RichiesteAggiornamento {
 namespace {
@@ -29,9 +31,18 @@ bool schemaWeb(const QUrl &u)
 
 } // namespace
 
+QString indirizzoImpostato()
+{
+    const std::optional<QString> campo = IniFile::read(Principale::FileIni(), QString::fromLatin1(kSezione),
+                                                       QString::fromLatin1(kChiave), Principale::kLunghezzaValoreIni);
+    if (campo)
+        return campo->trimmed();
+    return Principale::LeggiIni(QLatin1String(kSezioneVecchia), QLatin1String(kChiaveVecchia), QString()).trimmed();
+}
+
 QString indirizzoBase()
 {
-    QString s = Principale::LeggiIni(QLatin1String(kSezione), QLatin1String(kChiave), QString()).trimmed();
+    QString s = indirizzoImpostato();
     if (!s.isEmpty() && !s.endsWith(QLatin1Char('/')))
         s += QLatin1Char('/');
     return s;

@@ -26,11 +26,19 @@ inline constexpr char kFormatoDataRichiesta[] = "dd-MM-yyyy";
 inline constexpr char kFormatoDataRiga[] = "dd/MM/yyyy";
 inline constexpr char kFormatoOraRiga[] = "HH:mm";
 
-// The setting that holds the server's base address ([Generale] "IndirizzoAggiornamenti"),
-// and the base address itself, ending with "/". Without the setting there is no server:
-// the program asks nothing of the network.
-inline constexpr char kSezione[] = "Generale";
-inline constexpr char kChiave[] = "IndirizzoAggiornamenti";
+// The setting that holds the server's base address: the settings dialog's field "Sito per
+// l'aggiornamento da Internet:" (kCampo) on its Archivi tab, [Archivio] "URLAgg". A settings
+// file written before the field was read keeps the address in [Generale]
+// "IndirizzoAggiornamenti", which counts while "URLAgg" is missing (a field emptied on purpose
+// writes the key, empty). indirizzoImpostato: the address as set; indirizzoBase: the same
+// ending with "/". Without an address there is no server: the program asks nothing of the
+// network.
+inline constexpr char kSezione[] = "Archivio";
+inline constexpr char kChiave[] = "URLAgg";
+inline constexpr char kSezioneVecchia[] = "Generale";
+inline constexpr char kChiaveVecchia[] = "IndirizzoAggiornamenti";
+inline constexpr char kCampo[] = "Sito per l'aggiornamento da Internet:";
+[[nodiscard]] QString indirizzoImpostato();
 [[nodiscard]] QString indirizzoBase();
 [[nodiscard]] bool serverImpostato();
 

@@ -3,6 +3,10 @@
 
 #include <QString>
 
+#include <functional>
+
+class QObject;
+
 // A long computation reports here instead of to a window. The main window's strip
 // implements it; tests and batch callers use NullProgress.
 class Progress
@@ -15,6 +19,16 @@ public:
     virtual bool doPercent(double minnum, double maxnum, double valnum) = 0;
     // Ends the run, also after a cancelled or failed one.
     virtual void msgHide() = 0;
+    // A run that goes on while the windows take their events (a script on a thread of its
+    // own) and may never call doPercent: ferma is called at once instead, on the windows'
+    // thread, each time the user asks to stop: with chiusura set when the user closes the
+    // run's window `finestra`, unset on Esc or on closing another window (the program's).
+    // It holds until msgHide.
+    virtual void seguiArresto(QObject *finestra, std::function<void(bool chiusura)> ferma)
+    {
+        (void)finestra;
+        (void)ferma;
+    }
 };
 
 // Reports nowhere and never stops.

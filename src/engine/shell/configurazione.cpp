@@ -1,11 +1,10 @@
 #include "configurazione.h"
 
-#include "indirizziweb.h"
-
 #include <archives/cl_archivio.h>
 #include <core/impostazioni.h>
 #include <core/nomi.h>
 #include <core/principale.h>
+#include <online/richiesteaggiornamento.h>
 #include <platform/ansicodec.h>
 #include <platform/safefile.h>
 #include <platform/vbnumerics.h>
@@ -76,7 +75,7 @@ QList<Voce> costruisciVoci()
         voce(QStringLiteral("Archivio"), QStringLiteral("Inizio") + Principale::SiglaGioco(g), Tipo::Intero, uno);
     add("Archivio", "MemInizio", Tipo::Interruttore, zero);
     add("Archivio", "TestAgg", Tipo::Interruttore, uno);
-    add("Archivio", "URLAgg", Tipo::Testo, IndirizziWeb::sitoProdotto());
+    add("Archivio", "URLAgg", Tipo::Testo, QString());
     return v;
 }
 
@@ -124,6 +123,10 @@ Valori Valori::leggi()
     const QString doc = Principale::LeggiIni(QStringLiteral("Generale"), QStringLiteral("CartellaDocumenti"), QString());
     if (doc.trimmed().isEmpty() || !QFileInfo(doc).isDir())
         r.imposta(QStringLiteral("Generale"), QStringLiteral("CartellaDocumenti"), Principale::CartellaDocumenti());
+    // The update server's address, also as a settings file written before the field was read
+    // holds it.
+    r.imposta(QLatin1String(RichiesteAggiornamento::kSezione), QLatin1String(RichiesteAggiornamento::kChiave),
+              RichiesteAggiornamento::indirizzoImpostato());
     const QString sfondo = Principale::LeggiIni(QStringLiteral("Interfaccia"), QStringLiteral("FileSfondoMenu"), QString());
     if (sfondo.trimmed().isEmpty() || !QFileInfo(sfondo).isFile())
         r.imposta(QStringLiteral("Interfaccia"), QStringLiteral("FileSfondoMenu"), QString());

@@ -37,8 +37,8 @@ struct Voce
 };
 
 // Every settings key of the dialog, in the order Ok writes them (the shop-data file goes
-// after "Sovrascrivi"). [Generale] "CartellaDocumenti" and [Interfaccia] "FileSfondoMenu"
-// have their own rules (see Valori::leggi); the "GiochiAttivi" keys are taken from memory.
+// after "Sovrascrivi"). [Generale] "CartellaDocumenti", [Interfaccia] "FileSfondoMenu" and
+// [Archivio] "URLAgg" have their own rules (see Valori::leggi); the "GiochiAttivi" keys are taken from memory.
 [[nodiscard]] const QList<Voce> &voci();
 // The entry of a key; nullptr when the dialog does not edit it.
 [[nodiscard]] const Voce *voce(const QString &sezione, const QString &chiave);
@@ -51,7 +51,8 @@ class Valori
 public:
     // Reads every key: the normalised stored value, or the default when missing. The
     // documents folder shows the stored folder only when it exists, else the program's
-    // documents folder; the menu picture only an existing file, else empty; the active games
+    // documents folder; the menu picture only an existing file, else empty; the update server's
+    // address as the updater reads it (RichiesteAggiornamento::indirizzoImpostato); the active games
     // come from Principale::GiochiAttivi; the shop data from "datiricevitoria.txt".
     [[nodiscard]] static Valori leggi();
 

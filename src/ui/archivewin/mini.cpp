@@ -98,7 +98,9 @@ mini::mini(QWidget *parent) : QWidget(parent)
     l->addWidget(CmdVaiAData, 3, 1);
     l->addWidget(CmdCopy, 3, 2);
     l->addWidget(cmdLeggi, 3, 3, 1, 2);
-    resize(260, 330);
+    // The size its buttons and game selector ask for, so that the default place below
+    // leaves it whole on the screen.
+    resize(QSize(260, 330).expandedTo(sizeHint()));
 
     connect(VScroll1, &QScrollBar::valueChanged, this, [this] { mostra(); });
     connect(tipog1, &tipog::giococambiato, this, [this] { setGioco(tipog1->gioco()); });

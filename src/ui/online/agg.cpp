@@ -219,9 +219,9 @@ void agg::AggiornaEstrazioni()
         return;
     if (!RichiesteAggiornamento::serverImpostato()) {
         Avvisi::mostra(modLanguage::TestoLingua("agg1", "conn"),
-                       QStringLiteral("L'indirizzo del server degli aggiornamenti non è impostato (chiave \"%1\" "
-                                      "della sezione [%2] del file delle impostazioni).")
-                           .arg(QLatin1String(RichiesteAggiornamento::kChiave), QLatin1String(RichiesteAggiornamento::kSezione)),
+                       QStringLiteral("L'indirizzo del server degli aggiornamenti non è impostato: scriverlo nella "
+                                      "casella \"%1\" della scheda Archivi di Opzioni > Configurazione.")
+                           .arg(QString::fromUtf8(RichiesteAggiornamento::kCampo)),
                        Avvisi::Icona::Informazione, QLatin1String(kPagina));
         return;
     }

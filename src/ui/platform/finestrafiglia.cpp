@@ -5,11 +5,17 @@
 #include "twips.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
+#include <QScrollBar>
+#include <QTableView>
+
+#include <algorithm>
+#include <utility>
 
 FinestraFiglia::FinestraFiglia(QWidget *parent) : QWidget(parent)
 {
@@ -110,6 +116,61 @@ void FinestraFiglia::Show()
     } else {
         show();
     }
+    if (std::exchange(m_alContenuto, false))
+        cresciAlContenuto(m_grigliaIntera);
+}
+
+void FinestraFiglia::apriAlContenuto(const QTableView *griglia)
+{
+    m_alContenuto = true;
+    m_grigliaIntera = griglia;
+}
+
+namespace {
+
+// How much a table grows to show every column and row whole, with room for its scroll bars.
+QSize crescitaGriglia(const QTableView &g)
+{
+    const int bordo = 2 * g.frameWidth();
+    const int larghezza = g.horizontalHeader()->length() + (g.verticalHeader()->isVisible() ? g.verticalHeader()->width() : 0)
+        + bordo + g.verticalScrollBar()->sizeHint().width();
+    const int altezza = g.verticalHeader()->length() + (g.horizontalHeader()->isVisible() ? g.horizontalHeader()->height() : 0)
+        + bordo + g.horizontalScrollBar()->sizeHint().height();
+    return QSize(std::max(0, larghezza - g.width()), std::max(0, altezza - g.height()));
+}
+
+} // namespace
+
+void FinestraFiglia::cresciAlContenuto(const QTableView *griglia)
+{
+    if (layout())
+        layout()->activate();
+    QWidget *c = cornice();
+    if (c->isMaximized() || c->isMinimized())
+        return;
+    QSize voluta = size().expandedTo(sizeHint()).expandedTo(minimumSizeHint());
+    if (griglia != nullptr && griglia->isVisibleTo(this))
+        voluta = voluta.expandedTo(size() + crescitaGriglia(*griglia));
+    // The frame (title bar and borders) stays around the grown window, which stays within
+    // the area or the screen.
+    const QSize cornicePiuFinestra = c->frameGeometry().size() - size();
+    QRect spazio;
+    if (m_sub && m_sub->mdiArea())
+        spazio = m_sub->mdiArea()->viewport()->rect();
+    else if (const QScreen *s = c->screen())
+        spazio = s->availableGeometry();
+    if (!spazio.isEmpty())
+        voluta = voluta.boundedTo(spazio.size() - cornicePiuFinestra);
+    voluta = voluta.expandedTo(size());
+    const QSize nuova = c->size() + (voluta - size());
+    if (nuova == c->size())
+        return;
+    c->resize(nuova);
+    if (m_sub)
+        Disposizione::portaDentro(*m_sub);
+    else if (!spazio.isEmpty() && !spazio.contains(c->frameGeometry()))
+        c->move(std::clamp(c->x(), spazio.left(), std::max(spazio.left(), spazio.right() + 1 - c->frameGeometry().width())),
+                std::clamp(c->y(), spazio.top(), std::max(spazio.top(), spazio.bottom() + 1 - c->frameGeometry().height())));
 }
 
 void FinestraFiglia::centra()

@@ -3,10 +3,12 @@
 // paginahelp, Show() puts the window into the MDI area (a top-level window without one).
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 class QMdiArea;
 class QMdiSubWindow;
+class QTableView;
 
 class FinestraFiglia : public QWidget
 {
@@ -41,6 +43,13 @@ public:
     // it: for controls shown after opening, since an MDI child window does not grow by itself
     // (a top-level window does) and squeezes the controls instead.
     void cresciFinoAlMinimo();
+    // Grows the frame, never past the area (or the screen) that holds the window, until the
+    // window has the size its layout asks for and `griglia`, when given, shows every column
+    // and row whole; never shrinks it. For windows whose content is wider or taller than
+    // their opening size.
+    void cresciAlContenuto(const QTableView *griglia = nullptr);
+    // Asks Show() to open the window at the size of its content (cresciAlContenuto).
+    void apriAlContenuto(const QTableView *griglia = nullptr);
     // The widget that carries the frame: the MDI child window or this window.
     [[nodiscard]] QWidget *cornice() const;
     [[nodiscard]] QMdiSubWindow *subWindow() const { return m_sub; }
@@ -55,4 +64,6 @@ protected:
 
 private:
     QMdiSubWindow *m_sub = nullptr;
+    bool m_alContenuto = false;
+    QPointer<const QTableView> m_grigliaIntera;
 };

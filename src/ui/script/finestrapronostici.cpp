@@ -42,9 +42,20 @@ frmMultiTab *nuova(const QStringList &schede, const QString &titolo, const QStri
     return f;
 }
 
+// The plays table's heading and the colour of its grid's empty area.
+const QString kIntestazione = QStringLiteral("Pronostici generati dal metodo ");
+constexpr std::uint32_t kGrigioVuoto = 0x8C8C8C; // RGB(140, 140, 140)
+
+// 800 twips right of and below the calling window.
+void accanto(frmMultiTab &f, const FinestraFiglia &chiamante)
+{
+    f.setTop(chiamante.Top() + 800);
+    f.setLeft(chiamante.Left() + 800);
+}
+
 } // namespace
 
-frmMultiTab *mostra(const TabellaPronostici::Tabella &tabella)
+frmMultiTab *mostra(const TabellaPronostici::Tabella &tabella, FinestraFiglia *script, const QString &nomeFile)
 {
     if (!tabella.creata())
         return nullptr;
@@ -56,8 +67,20 @@ frmMultiTab *mostra(const TabellaPronostici::Tabella &tabella)
     f->setObjectName(QStringLiteral("FinestraPronostici"));
     for (std::size_t i = 0; i < tabella.schede().size(); ++i)
         riempi(*f->grid(int(i)), tabella.schede()[i].griglia, tabella.schede()[i].larghezze);
+    FlexGrid *prima = f->grid(0);
+    prima->setTag(kIntestazione + QStringLiteral("\r\n") + nomeFile);
+    prima->setBackColorBkg(kGrigioVuoto);
     Principale::FinestraPronostici() = f;
+    if (script && script->WindowState() == 2) {
+        script->setWindowState(0);
+        script->setTop(0);
+        script->setLeft(0);
+    }
     f->Show();
+    if (script) {
+        f->setWindowState(0);
+        accanto(*f, *script);
+    }
     return f;
 }
 
@@ -68,10 +91,8 @@ frmMultiTab *mostraResoconto(const ResocontoGiocate::Resoconto &resoconto, QWidg
     for (std::size_t i = 0; i < resoconto.griglie.size() && int(i) < f->gridCount(); ++i)
         riempi(*f->grid(int(i)), resoconto.griglie[i], resoconto.larghezze.size() > i ? resoconto.larghezze[i] : QList<double>{});
     f->Show();
-    if (auto *editor = qobject_cast<FinestraFiglia *>(chiamante)) {
-        f->setTop(editor->Top() + 800);
-        f->setLeft(editor->Left() + 800);
-    }
+    if (auto *editor = qobject_cast<FinestraFiglia *>(chiamante))
+        accanto(*f, *editor);
     return f;
 }
 

@@ -198,9 +198,13 @@ frmQuillex *frmQuillex::apri(const QString &percorso)
 
 frmQuillex::~frmQuillex()
 {
-    // The run uses the library object: it ends before the object goes, reporting nothing.
+    // The run uses the library object: it ends before the object goes, reporting nothing,
+    // and the strip it held is let go.
+    const bool inCorso = m_esecuzione->inCorso();
     disconnect(m_esecuzione, nullptr, this, nullptr);
     delete m_esecuzione;
+    if (inCorso)
+        Notifiche::progresso().msgHide();
 }
 
 QToolButton *frmQuillex::pulsante(const QString &chiave, const QString &suggerimento, bool interruttore)
@@ -760,6 +764,16 @@ void frmQuillex::EseguiScript()
     if (Toolbar1->findChild<QToolButton *>(QStringLiteral("cancella"))->isChecked())
         text2->clear();
     Notifiche::progresso().msgShow(QStringLiteral("Esecuzione in corso..."));
+    // The run goes on while the windows take their events: Esc in the strip stops it, and
+    // closing this window stops it and closes the window when it has ended.
+    Notifiche::progresso().seguiArresto(this, [finestra = QPointer<frmQuillex>(this)](bool chiusura) {
+        if (!finestra)
+            return;
+        if (chiusura)
+            finestra->close();
+        else
+            finestra->m_esecuzione->ferma();
+    });
     abilitaComandi(false);
     m_righeEseguite.clear();
     if (FileQuillex::tipo(m_nomeFile) != FileQuillex::Tipo::Criptato) {
@@ -793,7 +807,7 @@ void frmQuillex::esecuzioneTerminata(int numero, const QString &descrizione, int
         EvidenziaErrore(rigaSegnata);
     }
     m_righeEseguite.clear();
-    FinestraPronostici::mostra(motoreScript->pronostici);
+    FinestraPronostici::mostra(motoreScript->pronostici, this, m_nomeFile);
     abilitaComandi(true);
     QTextCursor c(text3->document());
     c.movePosition(QTextCursor::End);

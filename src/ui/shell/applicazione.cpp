@@ -99,6 +99,7 @@ void avvioProgramma(kvmain &finestra, frmsplashw &splash)
     InstallaFinestreSistemi();
     collegaBarra(&finestra);
     AvvioArchivi::CreaArchivi();
+    finestra.abilitaParametri();
     splash.stato(1506);
     AvvioTabelle::CreaTabelle();
     splash.stato(1507);

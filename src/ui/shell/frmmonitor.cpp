@@ -10,6 +10,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPainter>
+#include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -131,5 +132,17 @@ frmMonitor *ApriMonitorSistema(QWidget *owner)
     f->setAttribute(Qt::WA_DeleteOnClose);
     f->aggiorna();
     f->show();
+    // In the middle of the program's window (or of the screen), clear of its menu bar, and
+    // whole on the screen.
+    const QRect schermo = f->screen() ? f->screen()->availableGeometry() : QRect();
+    const QRect sopra = owner ? owner->frameGeometry() : schermo;
+    const QSize cornice = f->frameGeometry().size();
+    QPoint p = sopra.center() - QPoint(cornice.width() / 2, cornice.height() / 2);
+    if (!schermo.isEmpty()) {
+        p.setX(std::clamp(p.x(), schermo.left(), std::max(schermo.left(), schermo.right() + 1 - cornice.width())));
+        p.setY(std::clamp(p.y(), schermo.top(), std::max(schermo.top(), schermo.bottom() + 1 - cornice.height())));
+    }
+    if (!sopra.isEmpty())
+        f->move(p);
     return f;
 }

@@ -583,15 +583,9 @@ void kvmain::creaMenu()
     for (int g = 0; g < 8; ++g)
         connect(voce(nomeIndice(QStringLiteral("mnupar"), g)), &QAction::triggered, this,
                 [this, g] { comandoParametri(g); });
-    auto aggiornaParametri = [this] {
-        // The search-parameters dialog exists once the archive windows have installed it.
-        const bool ce = bool(Archivi::finestre().mostraParametri);
-        for (int g = 0; g < 8; ++g)
-            voce(nomeIndice(QStringLiteral("mnupar"), g))->setEnabled(ce && Principale::ArchivioGioco(g));
-    };
-    connect(op, &QMenu::aboutToShow, this, aggiornaParametri);
-    connect(par, &QMenu::aboutToShow, this, aggiornaParametri);
-    aggiornaParametri();
+    connect(op, &QMenu::aboutToShow, this, &kvmain::abilitaParametri);
+    connect(par, &QMenu::aboutToShow, this, &kvmain::abilitaParametri);
+    abilitaParametri();
     array(op, "mnuopzioni", {{12, "&Configurazione...", ""}, {13, "Configurazione &Quillex...", ""},
                              {14, "Configurazione Sintesi &Vocale...", ""}});
     attiva(QStringLiteral("mnuopzioni(13)"), [this] { modCvDialog::ConfiguraQuillex(this); });
@@ -989,6 +983,14 @@ void kvmain::comandoPreset(int gioco, int indice)
         aggGrafEstremi();
     }
     activateWindow();
+}
+
+void kvmain::abilitaParametri()
+{
+    // The search-parameters dialog exists once the archive windows have installed it.
+    const bool ce = bool(Archivi::finestre().mostraParametri);
+    for (int g = 0; g < 8; ++g)
+        voce(nomeIndice(QStringLiteral("mnupar"), g))->setEnabled(ce && Principale::ArchivioGioco(g));
 }
 
 void kvmain::comandoParametri(int gioco)

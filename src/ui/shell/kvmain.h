@@ -49,6 +49,10 @@ public:
     void AggiornaFinestre();
     // Appends a new draw to the current game's archive through its insert dialog.
     void InserisciEstrazione();
+    // The items of Opzioni > Parametri di Ricerca (F12 among them) enabled for the games
+    // with an archive once the dialog is installed: at start-up, when the archives are there,
+    // and again whenever the menu opens.
+    void abilitaParametri();
 
     // ---- Message and progress strip ----------------------------------------------------
     void msgShow(QString &mess);

@@ -4,10 +4,27 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMainWindow>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPainter>
 #include <QWindow>
 
 namespace {
+
+bool inputMouse(QEvent::Type t)
+{
+    switch (t) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::ContextMenu:
+        return true;
+    default:
+        return false;
+    }
+}
 
 bool inputUtente(QEvent::Type t)
 {
@@ -191,8 +208,23 @@ bool StrisciaProgresso::doPercent(double minnum, double maxnum, double valnum)
     return esc;
 }
 
+void StrisciaProgresso::seguiArresto(QObject *finestra, std::function<void(bool chiusura)> ferma)
+{
+    m_finestraCorsa = finestra;
+    m_ferma = std::move(ferma);
+}
+
+void StrisciaProgresso::avvisaArresto(bool chiusura)
+{
+    // A copy: the call may end the run and drop the function meanwhile.
+    if (const std::function<void(bool)> ferma = m_ferma)
+        ferma(chiusura);
+}
+
 void StrisciaProgresso::msgHide()
 {
+    m_finestraCorsa = nullptr;
+    m_ferma = nullptr;
     rilasciaDialoghi();
     if (m_cursore) {
         QApplication::restoreOverrideCursor();
@@ -260,21 +292,55 @@ bool StrisciaProgresso::perDialogoDellaCorsa(QObject *watched) const
     return false;
 }
 
+bool StrisciaProgresso::perCorniceDellaCorsa(QObject *watched, QEvent::Type tipo) const
+{
+    auto *finestra = qobject_cast<QWidget *>(m_finestraCorsa.data());
+    auto *cornice = finestra ? qobject_cast<QMdiSubWindow *>(finestra->parentWidget()) : nullptr;
+    QWidget *w = widgetDi(watched);
+    if (cornice == nullptr || w == nullptr)
+        return false;
+    // The system menu takes its keys too (Esc closes it).
+    if (cornice->systemMenu() != nullptr && w == cornice->systemMenu())
+        return true;
+    if (!inputMouse(tipo))
+        return false;
+    if (w == cornice)
+        return true;
+    // Maximised, the frame's buttons and its menu icon sit at the corners of the menu bar.
+    if (!cornice->isMaximized())
+        return false;
+    auto *principale = qobject_cast<QMainWindow *>(cornice->window());
+    auto *barra = principale ? qobject_cast<QMenuBar *>(principale->menuWidget()) : nullptr;
+    if (barra == nullptr)
+        return false;
+    for (Qt::Corner angolo : {Qt::TopLeftCorner, Qt::TopRightCorner}) {
+        const QWidget *c = barra->cornerWidget(angolo);
+        if (c != nullptr && (w == c || c->isAncestorOf(w)))
+            return true;
+    }
+    return false;
+}
+
 bool StrisciaProgresso::eventFilter(QObject *watched, QEvent *event)
 {
     if (m_inCorso && (event->type() == QEvent::Show || event->type() == QEvent::Hide))
         notaDialogo(watched, event->type());
     if (m_inCorso && perDialogoDellaCorsa(watched))
         return QWidget::eventFilter(watched, event);
+    if (m_inCorso && m_ferma && perCorniceDellaCorsa(watched, event->type()))
+        return QWidget::eventFilter(watched, event);
     if (m_inCorso && inputUtente(event->type())) {
         if (event->type() == QEvent::KeyPress
-            && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape)
+            && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
             m_esc = true;
+            avvisaArresto(false);
+        }
         return true;
     }
     if (m_inCorso && event->type() == QEvent::Close && watched->isWidgetType()
         && static_cast<QWidget *>(watched)->isWindow() && event->spontaneous()) {
         event->ignore();
+        avvisaArresto(watched == m_finestraCorsa.data());
         return true;
     }
     return QWidget::eventFilter(watched, event);

@@ -2,7 +2,10 @@
 // recolours the strip's own pixels as a run advances. It is the Progress of every long
 // computation: while a run is on, no user input reaches any window, and Esc stops the run.
 // A modal dialog that opens during the run (a message, a question, a file dialog) takes its
-// input as usual, under the normal pointer: the run waits for it.
+// input as usual, under the normal pointer: the run waits for it. A run that goes on while the
+// windows take their events (a script) hears of Esc and of a close at once (seguiArresto);
+// its window's frame (title bar buttons, system menu) then stays usable, so that it can be
+// closed.
 #pragma once
 
 #include <platform/progress.h>
@@ -14,6 +17,8 @@
 #include <QList>
 #include <QPointer>
 #include <QWidget>
+
+#include <functional>
 
 class StrisciaProgresso : public QWidget, public Progress
 {
@@ -30,6 +35,7 @@ public:
     bool doPercent(double minnum, double maxnum, double valnum) override;
     // kvmain.msgHide: pointer back, strip hidden.
     void msgHide() override;
+    void seguiArresto(QObject *finestra, std::function<void(bool chiusura)> ferma) override;
     // kvmain.SoloMessaggio: a single message, over the last run's bar when mantienibarra.
     void SoloMessaggio(const QString &testo, bool mantienibarra);
 
@@ -56,6 +62,9 @@ private:
     void notaDialogo(QObject *watched, QEvent::Type tipo);
     [[nodiscard]] bool perDialogoDellaCorsa(QObject *watched) const;
     void rilasciaDialoghi();
+    // Input for the frame of the window of a run followed by seguiArresto.
+    [[nodiscard]] bool perCorniceDellaCorsa(QObject *watched, QEvent::Type tipo) const;
+    void avvisaArresto(bool chiusura);
 
     Striscia::Stato m_stato;
     QImage m_img;
@@ -65,4 +74,6 @@ private:
     bool m_bordo = true;
     QElapsedTimer m_ultimoGiro;
     QList<QPointer<QWidget>> m_dialoghi;
+    QPointer<QObject> m_finestraCorsa;
+    std::function<void(bool)> m_ferma;
 };

@@ -24,6 +24,8 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 const QString kPaginaSpoglio = QStringLiteral("guida-in-linea-cerulvane/sistemi/spoglio-di-un-sistema-166");
@@ -221,6 +223,8 @@ void frmSpoglio::riempiPoste()
     }
     Principale::ColoraColonna(g, 0, Vb::RGB(222, 222, 222), 1);
     Principale::ColoraColonna(g, 7, Vb::RGB(255, 255, 222), 1);
+    // Columns as wide as their captions and stakes, the grid as wide as its columns.
+    g.setMinimumWidth(std::max(g.minimumWidth(), Twips::toPixelsX(Principale::AdattaColonneAlTesto(g) + 120)));
     g.setVisible(m_gioco == 0);
 }
 

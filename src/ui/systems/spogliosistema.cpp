@@ -6,8 +6,8 @@
 #include <common/frmgrafico.h>
 #include <common/frmmultitab.h>
 #include <common/selezruote.h>
-#include <core/griglie.h>
 #include <core/avvisi.h>
+#include <core/griglie.h>
 #include <core/modlanguage.h>
 #include <core/poste.h>
 #include <core/principale.h>
@@ -46,6 +46,8 @@ void impostaTabellaSpoglio(FlexGrid &g, const GridSnapshot &contenuto, const QLi
     if (punti > 0)
         f.setPointSize(punti);
     g.setFont(f);
+    // Wider where the text is wider than the column in the font of this screen.
+    Principale::AdattaColonneAlTesto(g);
 }
 
 } // namespace

@@ -75,7 +75,8 @@ TEST_F(ConfigurazioneTest, MissingKeysShowTheDefaultsTheProgramItselfUses)
     };
     for (const Caso &c : casi)
         EXPECT_EQ(v.valore(QLatin1String(c.sezione), QLatin1String(c.chiave)), c.atteso) << c.chiave;
-    EXPECT_EQ(v.valore(QStringLiteral("Archivio"), QStringLiteral("URLAgg")), IndirizziWeb::sitoProdotto());
+    // No update server unless one is given: the program asks nothing of the network.
+    EXPECT_EQ(v.valore(QStringLiteral("Archivio"), QStringLiteral("URLAgg")), QString());
     EXPECT_EQ(v.valore(QStringLiteral("Generale"), QStringLiteral("CartellaDocumenti")), Principale::CartellaDocumenti());
     // The placement reader agrees: no saved place, so the window opens maximised.
     EXPECT_TRUE(AvvioShell::leggiCollocazione().massimizzata);

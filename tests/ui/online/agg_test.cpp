@@ -23,6 +23,7 @@
 #include <online/frmaggtutto.h>
 #include <online/internetfile.h>
 #include <online/richiestahttp.h>
+#include <online/richiesteaggiornamento.h>
 #include <platform/inifile.h>
 #include <platform/safefile.h>
 #include <platform/vbnumerics.h>
@@ -145,7 +146,8 @@ protected:
             ASSERT_TRUE(SafeFile::save(file(g), FormatoArchivi::codifica(g, taglia(g, r.dati(g), t))));
         }
         AvvioArchivi::CreaArchivi();
-        Principale::ScriviIni(QStringLiteral("Generale"), QStringLiteral("IndirizzoAggiornamenti"), base);
+        // The settings dialog's field "Sito per l'aggiornamento da Internet:".
+        Principale::ScriviIni(QStringLiteral("Archivio"), QStringLiteral("URLAgg"), base);
     }
     QString file(int g) const { return m_dati.file(QStringLiteral("Archivi/") + nomeFile(g)); }
     // The bytes of every game's archive file.
@@ -352,6 +354,48 @@ TEST_F(Aggiornamenti, EstrazioniSenzaLunghezzaRifiutate)
 
 // A reply broken off before the length it gave is never taken for whole, whatever the body's
 // size: the network layer alone lets some through.
+// The server's address: the settings dialog's field ([Archivio] "URLAgg") when its key is
+// there, emptied too; else the key of the settings files written before ([Generale]
+// "IndirizzoAggiornamenti"). Without one the update window names the field to fill in.
+TEST(IndirizzoServer, IlCampoDelleImpostazioniPrimaDellaChiaveDiPrima)
+{
+    TempDataFolder dati;
+    Avvio::PreparaStatoComune(dati.path());
+    Avvisi::Gestore vecchio;
+    QStringList messaggi;
+    vecchio = Avvisi::imposta([&](const Avvisi::Messaggio &m) { messaggi << m.testo; });
+    const struct
+    {
+        const char *campo; // nullptr: key missing
+        const char *prima;
+        const char *base;
+    } casi[] = {
+        {nullptr, nullptr, ""},
+        {nullptr, "http://127.0.0.1:8080", "http://127.0.0.1:8080/"},
+        {"https://esempio.it/archivi/", "http://127.0.0.1:8080", "https://esempio.it/archivi/"},
+        {"  http://127.0.0.1:9000  ", nullptr, "http://127.0.0.1:9000/"},
+        {"", "http://127.0.0.1:8080", ""},
+    };
+    const QString ini = Principale::FileIni();
+    for (const auto &c : casi) {
+        ASSERT_TRUE(IniFile::remove(ini, u"Archivio", u"URLAgg"));
+        ASSERT_TRUE(IniFile::remove(ini, u"Generale", u"IndirizzoAggiornamenti"));
+        if (c.campo)
+            ASSERT_TRUE(IniFile::write(ini, u"Archivio", u"URLAgg", QString::fromLatin1(c.campo)));
+        if (c.prima)
+            ASSERT_TRUE(IniFile::write(ini, u"Generale", u"IndirizzoAggiornamenti", QString::fromLatin1(c.prima)));
+        EXPECT_EQ(RichiesteAggiornamento::indirizzoBase(), QLatin1String(c.base)) << c.campo << " " << c.prima;
+        EXPECT_EQ(RichiesteAggiornamento::serverImpostato(), *c.base != 0) << c.campo << " " << c.prima;
+    }
+    agg *w = agg::Apri();
+    w->AggiornaEstrazioni();
+    ASSERT_EQ(messaggi.size(), 1);
+    EXPECT_TRUE(messaggi[0].contains(QStringLiteral("\"Sito per l'aggiornamento da Internet:\""))) << messaggi[0].toStdString();
+    EXPECT_FALSE(w->aggiornamentoInCorso());
+    w->Unload();
+    Avvisi::imposta(vecchio);
+}
+
 TEST(RichiestaHttp, UnaRispostaPiuCortaDellaSuaLunghezzaNonEMaiPresa)
 {
     ServerFinto finto;

@@ -12,6 +12,11 @@
 #include "support/fotografie.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTemporaryDir>
+#include <QVBoxLayout>
 #include <QPlainTextEdit>
 #include <QTabBar>
 #include <QTest>
@@ -120,6 +125,69 @@ TEST(FinestraPronostici, ARunShowsThePlaysTableTheReportAndTheChart)
     EXPECT_EQ(g2->TextMatrix(1, 5), QStringLiteral("negativo"));
     EXPECT_TRUE(finestre<frmMultiTab>("ResocontoGiocate").isEmpty()); // no report asked
     delete Principale::FinestraPronostici().data();
+    ArchiviReali::disinstalla();
+}
+
+// The plays table of a script saved in a file, run from a script window of the main area:
+// its first grid titled with the script's file for printing and exporting, its empty area
+// grey 140, the window at its normal size 800 twips right of and below the script window; a
+// maximised script window is brought back to its normal size at the area's top left first.
+TEST(FinestraPronostici, ThePlaysTableOpensBesideTheScriptWindowTitledWithItsFile)
+{
+    REQUIRE_SHARED_DATA("lotto-storico.txt");
+    ArchiviReali::Caricati &s = ArchiviReali::installati();
+    ASSERT_TRUE(s.lotto);
+    QTemporaryDir cartella;
+    ASSERT_TRUE(cartella.isValid());
+    const QString file = cartella.filePath(QStringLiteral("ambi.qx"));
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(kScript);
+    }
+    QWidget principale;
+    principale.setObjectName(QStringLiteral("kvmain"));
+    auto *area = new QMdiArea(&principale);
+    (new QVBoxLayout(&principale))->addWidget(area);
+    principale.resize(1400, 900);
+    principale.show();
+    auto *f = new frmQuillex;
+    f->Show();
+    ASSERT_NE(f->subWindow(), nullptr);
+    ASSERT_TRUE(f->apriScript(file));
+    for (bool ingrandita : {true, false}) {
+        if (ingrandita) {
+            f->setWindowState(2);
+        } else {
+            f->setTop(1500);
+            f->setLeft(2500);
+        }
+        f->EseguiScript();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return f->findChild<QToolButton *>("avvia")->isEnabled(); }, 60000));
+        frmMultiTab *tabella = Principale::FinestraPronostici();
+        ASSERT_NE(tabella, nullptr) << ingrandita;
+        FlexGrid *g = tabella->grid(0);
+        EXPECT_EQ(g->Tag(), QStringLiteral("Pronostici generati dal metodo \r\n") + file) << ingrandita;
+        EXPECT_EQ(g->BackColorBkg(), 0x8C8C8Cu) << ingrandita;
+        EXPECT_EQ(f->WindowState(), 0) << ingrandita;
+        EXPECT_EQ(tabella->WindowState(), 0) << ingrandita;
+        if (ingrandita) {
+            EXPECT_EQ(f->subWindow()->pos(), QPoint(0, 0));
+        } else {
+            EXPECT_NEAR(f->Top(), 1500, 15);
+            EXPECT_NEAR(f->Left(), 2500, 15);
+        }
+        EXPECT_NEAR(tabella->Left(), f->Left() + 800, 15) << ingrandita; // one pixel
+        EXPECT_NEAR(tabella->Top(), f->Top() + 800, 15) << ingrandita;
+        salvaSchermata(principale, ingrandita ? QStringLiteral("pronostici-da-ingrandita") : QStringLiteral("pronostici-accanto"));
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("ResocontoGiocate"))
+                delete w;
+        for (QMdiSubWindow *sub : area->subWindowList())
+            if (sub->widget() != f)
+                delete sub;
+    }
+    delete f->subWindow();
     ArchiviReali::disinstalla();
 }
 

@@ -1,6 +1,7 @@
 // The start-up of the program on a data folder laid from the template, offscreen: the splash
 // shows while the archives are read and closes before the main window is shown; the end of
 // the session releases the archives.
+#include "support/allamodale.h"
 #include "support/cartelladatiimpostata.h"
 #include "support/tempdatafolder.h"
 
@@ -8,6 +9,10 @@
 #include <core/principale.h>
 #include <shell/applicazione.h>
 #include <shell/kvmain.h>
+#include <archives/frmparametri.h>
+
+#include <QAction>
+#include <QTest>
 
 #include <QApplication>
 #include <QEvent>
@@ -62,6 +67,29 @@ TEST(Avvio, TheSplashShowsWhileTheArchivesAreReadThenTheMainWindowShows)
     EXPECT_GT(Principale::ArchivioGioco(0)->NumeroEstrazioni, 0);
     EXPECT_FALSE(Applicazione::chiudi(std::move(sessione)));
     EXPECT_EQ(Principale::ArchivioGioco(0), nullptr);
+}
+
+// F12 opens the Lotto's search parameters right after the start, before the Opzioni menu
+// has ever been opened, and the keys typed then go to the dialog.
+TEST(Avvio, F12OpensTheSearchParametersAtOnce)
+{
+    TempDataFolder cartella;
+    const CartellaDatiImpostata impostata(cartella.path());
+    auto sessione = Applicazione::avvia(0);
+    ASSERT_TRUE(sessione);
+    kvmain &w = *sessione->finestra;
+    for (int g = 0; g < 8; ++g)
+        EXPECT_EQ(w.voce(QStringLiteral("mnupar(%1)").arg(g))->isEnabled(), Principale::ArchivioGioco(g) != nullptr) << g;
+    QString aperto;
+    Modali::allaProssima<frmParametri>([&](frmParametri *d) {
+        aperto = d->windowTitle();
+        d->reject();
+    });
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    QTest::keyClick(&w, Qt::Key_F12);
+    EXPECT_FALSE(aperto.isEmpty()) << "F12 opened no dialog";
+    EXPECT_FALSE(Applicazione::chiudi(std::move(sessione)));
 }
 
 } // namespace applicazione_test

@@ -23,6 +23,7 @@
 #include <core/impostazioni.h>
 #include <core/modcvdialog.h>
 #include <core/principale.h>
+#include <online/richiesteaggiornamento.h>
 #include <platform/vbnumerics.h>
 #include <shell/configurazione.h>
 
@@ -270,6 +271,40 @@ TEST_F(Configurazione_, EveryControlIsWrittenAndShownAgain)
     // The print engine reads the shop data whole.
     EXPECT_EQ(Configurazione::leggiDatiRicevitoria(),
               QStringLiteral("Ricevitoria \"Il Quadrifoglio\"\r\nPiazza Garibaldi 3, Lecce"));
+}
+
+// The field "Sito per l'aggiornamento da Internet:" is the address the updater reads: empty
+// in a new data folder, showing the address of a settings file written before it was read
+// (left there while untouched), and what is typed in it, emptied too, is the one in use.
+TEST_F(Configurazione_, TheUpdateSiteFieldIsTheAddressTheUpdaterReads)
+{
+    kvmain w;
+    {
+        cfgform f(&w);
+        EXPECT_EQ(f.txtAggUrl->text(), QString());
+        EXPECT_FALSE(RichiesteAggiornamento::serverImpostato());
+    }
+    Principale::ScriviIni(QStringLiteral("Generale"), QStringLiteral("IndirizzoAggiornamenti"),
+                          QStringLiteral("http://127.0.0.1:8080"));
+    const QByteArray prima = contenuto(Principale::FileIni());
+    {
+        cfgform f(&w);
+        EXPECT_EQ(f.txtAggUrl->text(), QStringLiteral("http://127.0.0.1:8080"));
+        rispondiBox(7);
+        f.salva();
+        EXPECT_EQ(contenuto(Principale::FileIni()), prima);
+        EXPECT_EQ(RichiesteAggiornamento::indirizzoBase(), QStringLiteral("http://127.0.0.1:8080/"));
+    }
+    for (const QString &scritto : {QStringLiteral("https://esempio.it/archivi"), QString()}) {
+        cfgform f(&w);
+        f.txtAggUrl->setText(scritto);
+        rispondiBox(7);
+        f.salva();
+        EXPECT_EQ(RichiesteAggiornamento::indirizzoImpostato(), scritto);
+        EXPECT_EQ(RichiesteAggiornamento::serverImpostato(), !scritto.isEmpty());
+        cfgform riaperto(&w);
+        EXPECT_EQ(riaperto.txtAggUrl->text(), scritto);
+    }
 }
 
 TEST_F(Configurazione_, NoActiveGameIsRefusedAndSelectAllChecksEveryGame)

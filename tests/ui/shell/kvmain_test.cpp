@@ -78,6 +78,11 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QSpontaneKeyEvent>
+#include <QStyle>
+#include <QMenuBar>
+#include <QStyleOption>
+#include <QPlainTextEdit>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -379,6 +384,131 @@ TEST_F(Shell, TheOpenScriptItemLeavesAWindowOnlyForAChosenScript)
         }
     }
     rispostaDialogo().clear();
+}
+
+// The point of a frame's close button: on its title bar, or, maximised, among the buttons
+// the frame puts at the menu bar's right corner.
+QPoint puntoChiusura(QMdiSubWindow &cornice, QWidget **bersaglio)
+{
+    if (cornice.isMaximized()) {
+        QWidget *angolo = static_cast<QMainWindow *>(cornice.window())->menuBar()->cornerWidget(Qt::TopRightCorner);
+        *bersaglio = angolo;
+        if (angolo == nullptr)
+            return {};
+        QStyleOptionComplex o;
+        o.initFrom(angolo);
+        o.subControls = QStyle::SC_MdiMinButton | QStyle::SC_MdiNormalButton | QStyle::SC_MdiCloseButton;
+        return angolo->style()->subControlRect(QStyle::CC_MdiControls, &o, QStyle::SC_MdiCloseButton, angolo).center();
+    }
+    *bersaglio = &cornice;
+    QStyleOptionTitleBar o;
+    o.initFrom(&cornice);
+    o.subControls = QStyle::SC_All;
+    o.titleBarFlags = cornice.windowFlags();
+    o.titleBarState = int(cornice.windowState());
+    o.rect = QRect(0, 0, cornice.width(), cornice.style()->pixelMetric(QStyle::PM_TitleBarHeight, &o, &cornice));
+    return cornice.style()->subControlRect(QStyle::CC_TitleBar, &o, QStyle::SC_TitleBarCloseButton, &cornice).center();
+}
+
+void chiusuraSpontanea(QWidget &w)
+{
+    QCloseEvent e;
+    QSpontaneKeyEvent::setSpontaneous(&e);
+    // As the window system's request comes: notify keeps the event spontaneous.
+    QApplication::instance()->notify(&w, &e);
+}
+
+// A script stuck in an endless loop, with no time-out, while the strip holds every input:
+// Esc stops it, closing the program's window stops it and leaves the window, and closing
+// the script's window (by its frame's button, maximised too, or from the window system when
+// it stands alone) stops it and closes the window.
+TEST_F(Shell, AnEndlessScriptStopsOnEscAndOnClosingItsWindow)
+{
+    kvmain w;
+    w.chiediConferma = false;
+    w.resize(1200, 700);
+    w.show();
+    QStringList risposte;
+    Modali::Guardia<QMessageBox> guardia([&](QMessageBox *m) {
+        risposte << m->text();
+        // An interrupted run's report: Ok; the unsaved-changes prompt: drop the changes.
+        QAbstractButton *b = m->button(QMessageBox::No);
+        (b ? b : m->buttons().value(0))->click();
+    });
+    const QString ciclo = QStringLiteral("Sub Main()\n  Do\n    x = x + 1\n  Loop\nEnd Sub\n");
+    auto avvia = [&](frmQuillex &f) {
+        f.findChild<QPlainTextEdit *>(QStringLiteral("text1"))->setPlainText(ciclo);
+        f.EseguiScript();
+        ASSERT_TRUE(w.striscia()->inCorso());
+        QTest::qWait(100);
+        ASSERT_FALSE(f.findChild<QToolButton *>(QStringLiteral("avvia"))->isEnabled());
+    };
+    auto finita = [](frmQuillex &f) {
+        return QTest::qWaitFor([&] { return f.findChild<QToolButton *>(QStringLiteral("avvia"))->isEnabled(); }, 20000);
+    };
+
+    auto *f = new frmQuillex;
+    f->setAttribute(Qt::WA_DeleteOnClose);
+    f->Show();
+    ASSERT_NE(f->subWindow(), nullptr);
+    avvia(*f);
+    QTest::keyClick(f->findChild<QPlainTextEdit *>(QStringLiteral("text1")), Qt::Key_Escape);
+    ASSERT_TRUE(finita(*f)) << "Esc did not stop the script";
+    EXPECT_FALSE(w.striscia()->inCorso());
+    EXPECT_EQ(risposte.size(), 1) << "the stopped run is reported";
+
+    risposte.clear();
+    avvia(*f);
+    chiusuraSpontanea(w);
+    ASSERT_TRUE(finita(*f)) << "closing the program's window did not stop the script";
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_TRUE(f->isVisible());
+
+    for (bool ingrandita : {false, true}) {
+        risposte.clear();
+        QPointer<frmQuillex> finestra = f;
+        QMdiSubWindow *cornice = f->subWindow();
+        if (ingrandita)
+            cornice->showMaximized();
+        avvia(*f);
+        QWidget *bersaglio = nullptr;
+        const QPoint punto = puntoChiusura(*cornice, &bersaglio);
+        ASSERT_NE(bersaglio, nullptr) << ingrandita;
+        Fotografie::aRichiesta(w, ingrandita ? QStringLiteral("script-in-corso-ingrandito.png")
+                                             : QStringLiteral("script-in-corso.png"));
+        // The frame takes the button the pointer is over.
+        QTest::mouseMove(bersaglio, punto);
+        QTest::mouseClick(bersaglio, Qt::LeftButton, {}, punto);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return finestra.isNull(); }, 20000))
+            << "closing the script's window did not stop it (maximised: " << ingrandita << ")";
+        ASSERT_EQ(risposte.size(), 1) << ingrandita; // only the unsaved-changes prompt
+        EXPECT_TRUE(risposte[0].startsWith(QStringLiteral("Lo script è stato modificato")));
+        EXPECT_FALSE(w.striscia()->inCorso());
+        if (!ingrandita) {
+            f = new frmQuillex;
+            f->setAttribute(Qt::WA_DeleteOnClose);
+            f->Show();
+        }
+    }
+
+    risposte.clear();
+    auto *solo = new frmQuillex;
+    solo->setAttribute(Qt::WA_DeleteOnClose);
+    solo->show();
+    QPointer<frmQuillex> sola = solo;
+    avvia(*solo);
+    chiusuraSpontanea(*solo);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sola.isNull(); }, 20000));
+    EXPECT_EQ(risposte.size(), 1);
+    EXPECT_FALSE(w.striscia()->inCorso());
+
+    // A script window destroyed while its script runs lets the strip go; Esc then reaches nothing.
+    auto *distrutta = new frmQuillex;
+    distrutta->Show();
+    avvia(*distrutta);
+    delete distrutta->subWindow();
+    EXPECT_FALSE(w.striscia()->inCorso());
+    QTest::keyClick(&w, Qt::Key_Escape);
 }
 
 TEST_F(Shell, TheScriptSettingsItemOpensTheSettingsDialog)

@@ -4,6 +4,7 @@
 #include <systems/spogliosistema.h>
 
 #include "engine/stats/tables/archivireali.h"
+#include "support/contenutointero.h"
 #include "support/allamodale.h"
 #include "support/finestraaperta.h"
 #include "support/fotografie.h"
@@ -193,6 +194,13 @@ TEST_F(SpoglioFinestra, LottoRunFromTheManagerWithReportAndChart)
     EXPECT_EQ(sorti.TextMatrix(7, 0), QStringLiteral("Estratto Det.2"));
     EXPECT_EQ(sorti.TextMatrix(6, 2), QStringLiteral("-")); // position 1 not ticked: never won
     EXPECT_TRUE(graficoSpoglio());
+    // At its opening size the report shows its results whole, each tab.
+    for (int t = 0; t < 3; ++t) {
+        w->ts1->setCurrentIndex(t);
+        Fotografie::aRichiesta(*w, QStringLiteral("spoglio-rapporto-%1.png").arg(t));
+        const QStringList tagliato = contenutoTagliato(*w);
+        EXPECT_TRUE(tagliato.isEmpty()) << t << ": " << tagliato.join(QStringLiteral("\n")).toStdString();
+    }
     w->resize(1000, 600);
     w->ts1->setCurrentIndex(1);
     Fotografie::salva(w->grab(), QStringLiteral("spoglio-rapporto.png"));

@@ -153,6 +153,8 @@ frmTabAnalitico::frmTabAnalitico(QWidget *parent)
     font(3);
     setWidth(11000);
     setHeight(6500);
+    // Wide enough for the whole toolbar and every wheel of the board, where the area allows.
+    apriAlContenuto(grid);
     FinestreStatistiche::barraAllAttivazione(this, [] { return 0; });
 }
 

@@ -101,6 +101,8 @@ capogioco::capogioco(QWidget *parent) : FinestraFiglia(parent)
     l->addWidget(SSTab1);
     setWidth(11800);
     setHeight(8400);
+    // Tall enough for the grid of the verification wheels above its buttons.
+    apriAlContenuto();
     setGioco(0);
     FinestreStatistiche::barraAllAttivazione(this, [this] { return m_gioco; });
 }

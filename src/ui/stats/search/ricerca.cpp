@@ -146,6 +146,8 @@ ricerca::ricerca(QWidget *parent) : FinestraFiglia(parent)
     FinestreStatistiche::menuRuoteSulFondo(this, fondi);
     setWidth(12500);
     setHeight(8200);
+    // Wide enough for the choices of every result tab.
+    apriAlContenuto();
     setGioco(0);
     FinestreStatistiche::barraAllAttivazione(this, [this] { return m_gioco; });
 }
