@@ -32,6 +32,12 @@ struct ArrayInit {
     std::vector<std::int32_t> uppers;
 };
 
+// The member a member call found by name, and the kind of object it found it on.
+struct MemberHint {
+    const void *space = nullptr;
+    int member = 0;
+};
+
 // A compiled procedure, chunk body or expression.
 struct Proto {
     QString name;
@@ -48,6 +54,7 @@ struct Proto {
     std::vector<Value> consts;
     std::vector<QString> names; // names of late-bound and member instructions
     std::vector<unsigned> lateCache; // per pc: generation at which a late name was absent
+    std::vector<MemberHint> memberHints; // per pc of a member call: the member last found
     TextIndex<int> localIndex;
     // Names a procedure uses without declaring them, with their slots: late-bound, a global of
     // the name found when they run wins (Execute code sees them as the procedure's locals).
