@@ -177,27 +177,26 @@ Value fnGetRef(Runtime &rt, Value *a, int)
     return Value::object(new ProcRef(rt, g));
 }
 
-Value fnGetLocale(Runtime &, Value *, int) { return Value::lng(Locale::current().lcid); }
+Value fnGetLocale(Runtime &rt, Value *, int) { return Value::lng(rt.m_locale->lcid); }
 
-Value fnSetLocale(Runtime &, Value *a, int n)
+// SetLocale(id or name): the settings of the locale from then on in this engine; 0, an empty
+// name or no argument the default (Italian). An id or a name not known is error 5. The
+// previous id comes back.
+Value fnSetLocale(Runtime &rt, Value *a, int n)
 {
-    const int old = Locale::current().lcid;
+    const int old = rt.m_locale->lcid;
     if (given(a, n, 0)) {
         const Value &v = a[0];
-        int id = 0;
-        if (v.isString()) {
-            const QString s = v.rawString().toLower();
-            if (s.startsWith(QLatin1String("it")))
-                id = 1040;
-            else if (s.startsWith(QLatin1String("en")))
-                id = 1033;
-        } else {
-            id = toLong(v);
-        }
-        if (id == 0)
-            id = 1040;
-        if (!Locale::select(id))
+        const bool named = v.isString();
+        const int id = named ? Locale::idOfName(v.rawString()) : toLong(v);
+        const Locale *loc = nullptr;
+        if (id != 0)
+            loc = Locale::byId(id);
+        else if (!named || v.rawString().trimmed().isEmpty())
+            loc = &Locale::standard();
+        if (!loc)
             raiseError(ErrInvalidCall);
+        rt.m_locale = loc;
     }
     return Value::lng(old);
 }

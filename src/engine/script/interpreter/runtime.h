@@ -5,6 +5,7 @@
 #include "errors.h"
 #include "object.h"
 #include "opcodes.h"
+#include "regional.h"
 #include "scriptapi.h"
 #include "scriptstack.h"
 #include "textkey.h"
@@ -359,6 +360,9 @@ public:
 
     std::function<int(const QString &, int, const QString &)> m_msgBox;
     std::function<std::optional<QString>(const QString &, const QString &, const QString &)> m_inputBox;
+
+    // The regional settings of the engine's runs (SetLocale); Locale::current() while it runs.
+    const Locale *m_locale = &Locale::standard();
 
     // Random numbers (Rnd, Randomize)
     std::uint32_t m_rndSeed = 0x50000;
