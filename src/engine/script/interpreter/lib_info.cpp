@@ -177,26 +177,23 @@ Value fnGetRef(Runtime &rt, Value *a, int)
     return Value::object(new ProcRef(rt, g));
 }
 
-Value fnGetLocale(Runtime &rt, Value *, int) { return Value::lng(rt.m_locale->lcid); }
+Value fnGetLocale(Runtime &, Value *, int) { return Value::lng(Locale::current().lcid); }
 
-// SetLocale(id or name): the settings of the locale from then on in this engine; 0, an empty
-// name or no argument the default (Italian). An id or a name not known is error 5. The
-// previous id comes back.
+// SetLocale(id or name): the settings of the locale from then on in this engine; 0 or an
+// empty name the default (Italian). An id or a name not known is error 5. The previous id
+// comes back (alone when no argument is given).
 Value fnSetLocale(Runtime &rt, Value *a, int n)
 {
-    const int old = rt.m_locale->lcid;
+    const int old = Locale::current().lcid;
     if (given(a, n, 0)) {
         const Value &v = a[0];
         const bool named = v.isString();
         const int id = named ? Locale::idOfName(v.rawString()) : toLong(v);
-        const Locale *loc = nullptr;
-        if (id != 0)
-            loc = Locale::byId(id);
-        else if (!named || v.rawString().trimmed().isEmpty())
-            loc = &Locale::standard();
-        if (!loc)
+        const Locale *loc = id != 0 ? Locale::byId(id) : nullptr;
+        const bool asDefault = id == 0 && (!named || v.rawString().trimmed().isEmpty());
+        if (!loc && !asDefault)
             raiseError(ErrInvalidCall);
-        rt.m_locale = loc;
+        rt.m_locale = loc; // nullptr: the default
     }
     return Value::lng(old);
 }

@@ -1,8 +1,6 @@
 // Quillex regional settings from Qt's locale data.
 #include "regional.h"
 
-#include <QRegularExpression>
-
 #include <map>
 #include <memory>
 #include <mutex>
@@ -41,23 +39,59 @@ const LocaleId *entryOf(int lcid)
 
 QChar firstOf(const QString &sign, QChar fallback) { return sign.isEmpty() ? fallback : sign[0]; }
 
-// The short date's pattern with the year in four digits ("M/d/yy" gives "M/d/yyyy").
-QString withFullYear(QString pattern)
+// The length of the quoted text of a pattern starting at i (a quote), both quotes included.
+qsizetype quotedLength(const QString &pattern, qsizetype i)
 {
-    static const QRegularExpression year(QStringLiteral("y+"));
-    pattern.replace(year, QStringLiteral("yyyy"));
-    return pattern;
+    const qsizetype end = pattern.indexOf(QLatin1Char('\''), i + 1);
+    return (end < 0 ? pattern.size() : end + 1) - i;
 }
 
-// The long time's pattern without the time zone ("h:mm:ss AP t" gives "h:mm:ss AP"), its
-// blanks plain spaces.
-QString withoutZone(QString pattern)
+// The short date's pattern with the year in four digits ("M/d/yy" gives "M/d/yyyy").
+QString withFullYear(const QString &pattern)
 {
-    static const QRegularExpression zone(QStringLiteral("\\s*\\(t+\\)|\\s*\\bt+\\b"));
-    pattern.remove(zone);
-    pattern.replace(QChar(0x202F), QLatin1Char(' '));
-    pattern.replace(QChar(0x00A0), QLatin1Char(' '));
-    return pattern.trimmed();
+    QString out;
+    for (qsizetype i = 0; i < pattern.size();) {
+        if (pattern[i] == QLatin1Char('\'')) {
+            const qsizetype n = quotedLength(pattern, i);
+            out += pattern.mid(i, n);
+            i += n;
+        } else if (pattern[i] == QLatin1Char('y')) {
+            while (i < pattern.size() && pattern[i] == QLatin1Char('y'))
+                ++i;
+            out += QLatin1String("yyyy");
+        } else {
+            out += pattern[i++];
+        }
+    }
+    return out;
+}
+
+// The long time's pattern without the time zone ("h:mm:ss AP t" gives "h:mm:ss AP", "H:mm:ss
+// (t)" gives "H:mm:ss"), its blanks plain spaces.
+QString withoutZone(const QString &pattern)
+{
+    QString out;
+    for (qsizetype i = 0; i < pattern.size();) {
+        const QChar c = pattern[i];
+        if (c == QLatin1Char('\'')) {
+            const qsizetype n = quotedLength(pattern, i);
+            out += pattern.mid(i, n);
+            i += n;
+        } else if (c == QLatin1Char('t')) {
+            while (i < pattern.size() && pattern[i] == QLatin1Char('t'))
+                ++i;
+            // The zone's brackets go with it.
+            if (out.endsWith(QLatin1Char('(')) || out.endsWith(QLatin1Char('['))) {
+                out.chop(1);
+                if (i < pattern.size() && (pattern[i] == QLatin1Char(')') || pattern[i] == QLatin1Char(']')))
+                    ++i;
+            }
+        } else {
+            out += c == QChar(0x202F) || c == QChar(0x00A0) ? QChar(QLatin1Char(' ')) : c;
+            ++i;
+        }
+    }
+    return out.trimmed();
 }
 
 Locale makeLocale(int lcid, const QLocale &q)
@@ -111,7 +145,8 @@ thread_local const Locale *const *t_slot = nullptr;
 
 const Locale &Locale::current()
 {
-    return t_slot ? **t_slot : standard();
+    const Locale *chosen = t_slot ? *t_slot : nullptr;
+    return chosen ? *chosen : standard();
 }
 
 const Locale &Locale::standard()

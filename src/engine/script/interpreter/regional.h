@@ -34,7 +34,8 @@ struct Locale {
 };
 
 // While one lives, Locale::current() on this thread answers the settings *slot points at (the
-// engine's own, which SetLocale changes); the ones in force before come back at its end.
+// engine's own, which SetLocale changes; nullptr for the default); the ones in force before
+// come back at its end.
 class LocaleScope
 {
 public:

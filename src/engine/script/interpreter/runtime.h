@@ -361,8 +361,9 @@ public:
     std::function<int(const QString &, int, const QString &)> m_msgBox;
     std::function<std::optional<QString>(const QString &, const QString &, const QString &)> m_inputBox;
 
-    // The regional settings of the engine's runs (SetLocale); Locale::current() while it runs.
-    const Locale *m_locale = &Locale::standard();
+    // The regional settings of the engine's runs (SetLocale), nullptr for the default (made
+    // only when a conversion needs them); Locale::current() while it runs.
+    const Locale *m_locale = nullptr;
 
     // Random numbers (Rnd, Randomize)
     std::uint32_t m_rndSeed = 0x50000;

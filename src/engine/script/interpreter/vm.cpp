@@ -251,7 +251,7 @@ Object *memberOf(const Value &objv, const QString &name, int *member)
 // As memberOf, for the member call at pc of p: the member found there is kept with the kind of
 // object it was found on (Object::memberSpace), so that the next call on an object of that
 // kind skips the lookup by name.
-Object *memberAt(Proto *p, std::size_t pc, const Value &objv, int *member)
+[[gnu::noinline]] Object *memberAt(Proto *p, std::size_t pc, const Value &objv, int *member)
 {
     Object *o = objv.isObject() ? objv.rawObject() : nullptr;
     const void *space = o ? o->memberSpace() : nullptr;
