@@ -140,6 +140,9 @@ void BM_QuillexProcess(benchmark::State &state, const char *name)
     BENCHMARK_CAPTURE(BM_QuillexProcess, name, #name)->UseManualTime()->Iterations(runs)->Unit(benchmark::kMillisecond)
 QX_PROCESS_BENCH(fib, kRuns);
 QX_PROCESS_BENCH(wordcount, kRuns);
+// A word count as scripts write it: words joined from two or three syllables with &, then
+// Exists and the count read and written again, or Add.
+QX_PROCESS_BENCH(sillabe, kRuns);
 QX_PROCESS_BENCH(doubles, kRuns);
 QX_PROCESS_BENCH(grid, kRuns);
 QX_PROCESS_BENCH(concat, kRuns);

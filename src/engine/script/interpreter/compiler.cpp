@@ -28,24 +28,28 @@ struct LoopInfo {
 };
 
 // The value of a constant expression: literals, names whose value nameValue(name, out) gives,
-// and negation, Not, + - * / and & of such; false when it has none.
+// and negation, Not, + - * / and & of such; false when it has none. With readsTexts false a
+// text read as a number is left to the running code, as its value follows the locale the
+// script sets (SetLocale): "2.5" * 2 is 5 under one and 50 under another.
 template <typename NameValue>
-bool foldConstant(Expr &e, Value *out, NameValue &nameValue)
+bool foldConstant(Expr &e, Value *out, NameValue &nameValue, bool readsTexts = true)
 {
     switch (e.kind) {
     case ExprKind::Literal: *out = e.lit; return true;
-    case ExprKind::Paren: return foldConstant(*e.a, out, nameValue);
+    case ExprKind::Paren: return foldConstant(*e.a, out, nameValue, readsTexts);
     case ExprKind::Name: return nameValue(e.name, out);
     case ExprKind::Unary: {
         Value a;
-        if (!foldConstant(*e.a, &a, nameValue))
+        if (!foldConstant(*e.a, &a, nameValue, readsTexts) || (!readsTexts && a.isString()))
             return false;
         *out = e.op == Tok::Minus ? opNeg(a) : opNot(a);
         return true;
     }
     case ExprKind::Binary: {
         Value a, c;
-        if (!foldConstant(*e.a, &a, nameValue) || !foldConstant(*e.b, &c, nameValue))
+        if (!foldConstant(*e.a, &a, nameValue, readsTexts) || !foldConstant(*e.b, &c, nameValue, readsTexts))
+            return false;
+        if (!readsTexts && e.op != Tok::Amp && (a.isString() || c.isString()))
             return false;
         switch (e.op) {
         case Tok::Plus: *out = opAdd(a, c); return true;
@@ -298,7 +302,8 @@ private:
     void refVariable(const Binding &b, const QString &name, int line);
     bool hardTyped(const Expr &e);
     bool isPure(const Expr &e); // no call that could change a local
-    bool constantValue(Expr &e, Value *out);
+    // The value of a constant expression (see foldConstant).
+    bool constantValue(Expr &e, Value *out, bool readsTexts = true);
     void storeTo(Expr &target, bool isSet, int line); // value already on the stack
 
     // Statements
@@ -439,7 +444,7 @@ bool Compiler::hardTyped(const Expr &e)
     return false;
 }
 
-bool Compiler::constantValue(Expr &e, Value *out)
+bool Compiler::constantValue(Expr &e, Value *out, bool readsTexts)
 {
     auto constantNamed = [this](const QString &name, Value *value) {
         const Binding b = resolve(name);
@@ -448,7 +453,7 @@ bool Compiler::constantValue(Expr &e, Value *out)
         *value = b.value;
         return true;
     };
-    return foldConstant(e, out, constantNamed);
+    return foldConstant(e, out, constantNamed, readsTexts);
 }
 
 void Compiler::loadName(Expr &e, const Binding &b)
@@ -752,7 +757,7 @@ void Compiler::expr(Expr &e)
         Value folded;
         bool canFold = false;
         try {
-            canFold = e.op != Tok::Amp && constantValue(e, &folded);
+            canFold = e.op != Tok::Amp && constantValue(e, &folded, false);
         } catch (const ScriptError &) {
             canFold = false; // the error is raised when the code runs
         }

@@ -18,44 +18,6 @@ namespace Quillex {
 
 namespace {
 
-Locale makeItalian()
-{
-    Locale l;
-    l.lcid = 1040;
-    l.decimal = QLatin1Char(',');
-    l.thousands = QLatin1Char('.');
-    l.dayFirst = true;
-    const char *months[] = {"gennaio", "febbraio", "marzo", "aprile", "maggio", "giugno",
-                            "luglio", "agosto", "settembre", "ottobre", "novembre", "dicembre"};
-    const char *days[] = {"domenica", "lunedì", "martedì", "mercoledì", "giovedì", "venerdì",
-                          "sabato"};
-    for (int i = 0; i < 12; ++i)
-        l.monthNames[i] = QString::fromUtf8(months[i]);
-    for (int i = 0; i < 7; ++i)
-        l.dayNames[i] = QString::fromUtf8(days[i]);
-    l.currencySymbol = QString::fromUtf8("€");
-    return l;
-}
-
-Locale makeEnglish()
-{
-    Locale l;
-    l.lcid = 1033;
-    l.decimal = QLatin1Char('.');
-    l.thousands = QLatin1Char(',');
-    l.dayFirst = false;
-    const char *months[] = {"January", "February", "March", "April", "May", "June", "July",
-                            "August", "September", "October", "November", "December"};
-    const char *days[] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday",
-                          "Saturday"};
-    for (int i = 0; i < 12; ++i)
-        l.monthNames[i] = QString::fromLatin1(months[i]);
-    for (int i = 0; i < 7; ++i)
-        l.dayNames[i] = QString::fromLatin1(days[i]);
-    l.currencySymbol = QStringLiteral("$");
-    return l;
-}
-
 QString withDecimal(QString t)
 {
     const QChar dec = Locale::current().decimal;
@@ -64,17 +26,16 @@ QString withDecimal(QString t)
     return t;
 }
 
-int monthFromName(const QString &word)
+int monthFromName(const QString &word, const Locale &loc)
 {
     const QString w = word.toLower();
     if (w.size() < 3)
         return 0;
-    static const Locale it = makeItalian();
-    static const Locale en = makeEnglish();
-    for (const Locale *l : {&it, &en}) {
+    // The setting's own names, and the Italian and English ones whatever the setting.
+    for (const Locale *l : {&loc, &Locale::standard(), Locale::byId(1033)}) {
         for (int i = 0; i < 12; ++i) {
             const QString m = l->monthNames[i].toLower();
-            if (m == w || (w.size() >= 3 && m.startsWith(w)))
+            if (m == w || m.startsWith(w))
                 return i + 1;
         }
     }
@@ -84,25 +45,6 @@ int monthFromName(const QString &word)
 bool validDate(int y, int m, int d) { return QDate::isValid(y, m, d) && y >= 100 && y <= 9999; }
 
 } // namespace
-
-Locale &Locale::current()
-{
-    static Locale loc = makeItalian();
-    return loc;
-}
-
-bool Locale::select(int lcid)
-{
-    if (lcid == 1040 || lcid == 0x0810) {
-        current() = makeItalian();
-        return true;
-    }
-    if (lcid == 1033 || lcid == 2057) {
-        current() = makeEnglish();
-        return true;
-    }
-    return false;
-}
 
 bool parseNumber(const QString &text, double *out)
 {
@@ -188,6 +130,11 @@ bool parseNumber(const QString &text, double *out)
 
 bool parseDate(const QString &text, double *out)
 {
+    return parseDate(text, out, Locale::current());
+}
+
+bool parseDate(const QString &text, double *out, const Locale &loc)
+{
     QString s = text.trimmed();
     if (s.isEmpty())
         return false;
@@ -254,7 +201,7 @@ bool parseDate(const QString &text, double *out)
                 nums.append(v);
                 digitsOf.append(int(p.size()));
             } else {
-                const int m = monthFromName(p);
+                const int m = monthFromName(p, loc);
                 if (!m || monthByName)
                     return false;
                 monthByName = m;
@@ -267,7 +214,6 @@ bool parseDate(const QString &text, double *out)
                 return yy < 30 ? 2000 + yy : 1900 + yy;
             return yy;
         };
-        const Locale &loc = Locale::current();
         if (monthByName) {
             m = monthByName;
             if (nums.size() == 2) {
@@ -388,26 +334,25 @@ QString currencyText(std::int64_t c)
 namespace {
 QString dayText(const QDate &date)
 {
-    if (Locale::current().dayFirst)
-        return QStringLiteral("%1/%2/%3").arg(date.day(), 2, 10, QLatin1Char('0'))
-            .arg(date.month(), 2, 10, QLatin1Char('0')).arg(date.year(), 4, 10, QLatin1Char('0'));
-    return QStringLiteral("%1/%2/%3").arg(date.month()).arg(date.day()).arg(date.year());
+    const Locale &loc = Locale::current();
+    return loc.qt.toString(date, loc.shortDate);
 }
 
 QString clockText(const QTime &t)
 {
-    if (Locale::current().dayFirst)
-        return QStringLiteral("%1:%2:%3").arg(t.hour(), 2, 10, QLatin1Char('0'))
-            .arg(t.minute(), 2, 10, QLatin1Char('0')).arg(t.second(), 2, 10, QLatin1Char('0'));
-    return QStringLiteral("%1:%2:%3 %4").arg(t.hour() % 12 == 0 ? 12 : t.hour() % 12)
-        .arg(t.minute(), 2, 10, QLatin1Char('0')).arg(t.second(), 2, 10, QLatin1Char('0'))
-        .arg(t.hour() < 12 ? QStringLiteral("AM") : QStringLiteral("PM"));
+    const Locale &loc = Locale::current();
+    return loc.qt.toString(t, loc.longTime);
 }
 } // namespace
 
 QString shortDateText(double d)
 {
     return dayText(Vb::toDate(d));
+}
+
+QString longTimeText(double d)
+{
+    return clockText(Vb::toDateTime(d).time());
 }
 
 QString dateText(double d)

@@ -2,6 +2,7 @@
 // a truth value or a date, and for reading numbers and dates from text, under the locale.
 #pragma once
 
+#include "regional.h"
 #include "value.h"
 
 #include <QString>
@@ -10,21 +11,6 @@
 
 namespace Quillex {
 
-// Regional settings the conversions use (SetLocale switches them).
-struct Locale {
-    int lcid = 1040;
-    QChar decimal = QLatin1Char(',');
-    QChar thousands = QLatin1Char('.');
-    bool dayFirst = true; // dd/mm/yyyy
-    QString monthNames[12];
-    QString dayNames[7]; // Sunday first
-    QString currencySymbol;
-
-    static Locale &current();
-    // Known locale ids: 1040 Italian (default), 1033 English (United States).
-    static bool select(int lcid);
-};
-
 // Reads a number from a whole text (blanks around it allowed; the locale's decimal sign, its
 // grouping sign after any digit of the whole part, so "1.500" is 1500 under the Italian
 // setting; exponent; &H and &O). False when the text is no number. Number literals of the
@@ -32,6 +18,8 @@ struct Locale {
 bool parseNumber(const QString &text, double *out);
 // Reads a date and/or time (locale order for numeric dates, month names, ISO order).
 bool parseDate(const QString &text, double *out);
+// The same under the given settings rather than the running script's.
+bool parseDate(const QString &text, double *out, const Locale &loc);
 
 // Conversions; they raise the language's errors (13 type mismatch, 94 Null, 6 overflow).
 double toDouble(const Value &v);
@@ -73,6 +61,8 @@ QString currencyText(std::int64_t c);
 QString dateText(double d);
 // The day of a date alone, as the short date format writes it (FormatDateTime vbShortDate).
 QString shortDateText(double d);
+// The time of a date alone, as the long time format writes it (FormatDateTime vbLongTime).
+QString longTimeText(double d);
 
 // TypeName.
 QString typeNameOf(const Value &v);

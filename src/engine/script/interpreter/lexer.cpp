@@ -173,11 +173,8 @@ std::vector<Token> tokenize(const QString &src)
                 lexError(1032, line);
             const QString body = src.mid(i + 1, j - i - 1);
             // Date literals are read month first, whatever the locale.
-            const Locale saved = Locale::current();
-            Locale::select(1033);
             double d = 0;
-            const bool ok = parseDate(body, &d);
-            Locale::current() = saved;
+            const bool ok = parseDate(body, &d, *Locale::byId(1033));
             if (!ok)
                 lexError(1002, line);
             Token &t = push(Tok::Date);

@@ -87,7 +87,7 @@ Value fnFormatCurrency(Runtime &, Value *a, int n)
     const bool parens = tri(a, n, 3, false);
     const QString body = formatNumberText(std::fabs(x), dec, tri(a, n, 2, true), false, tri(a, n, 4, true));
     const Locale &loc = Locale::current();
-    QString s = loc.lcid == 1040 ? loc.currencySymbol + QLatin1Char(' ') + body : loc.currencySymbol + body;
+    QString s = loc.currencyFirst ? loc.currencySymbol + loc.currencyGap + body : body + loc.currencyGap + loc.currencySymbol;
     bool neg = false;
     (void)Vb::displayUnits(x, dec, &neg);
     if (neg)

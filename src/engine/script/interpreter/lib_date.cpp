@@ -337,9 +337,7 @@ Value fnFormatDateTime(Runtime &, Value *a, int n)
     case 0: return Value::string(dateText(d));
     case 1: return Value::string(longDateText(d));
     case 2: return Value::string(shortDateText(d));
-    case 3:
-        return Value::string(QStringLiteral("%1:%2:%3").arg(t.hour(), 2, 10, QLatin1Char('0'))
-                                 .arg(t.minute(), 2, 10, QLatin1Char('0')).arg(t.second(), 2, 10, QLatin1Char('0')));
+    case 3: return Value::string(longTimeText(d));
     case 4:
         return Value::string(QStringLiteral("%1:%2").arg(t.hour(), 2, 10, QLatin1Char('0'))
                                  .arg(t.minute(), 2, 10, QLatin1Char('0')));
@@ -366,13 +364,7 @@ double dateSerial(int y, int m, int d)
 
 QString longDateText(double d)
 {
-    const QDate q = Vb::toDate(d);
-    const Locale &loc = Locale::current();
-    const QString day = loc.dayNames[q.dayOfWeek() % 7];
-    const QString month = loc.monthNames[q.month() - 1];
-    if (loc.dayFirst)
-        return QStringLiteral("%1 %2 %3 %4").arg(day).arg(q.day()).arg(month).arg(q.year());
-    return QStringLiteral("%1, %2 %3, %4").arg(day, month).arg(q.day()).arg(q.year());
+    return Locale::current().qt.toString(Vb::toDate(d), QLocale::LongFormat);
 }
 
 const BuiltinDef kDateLib[] = {

@@ -179,25 +179,21 @@ Value fnGetRef(Runtime &rt, Value *a, int)
 
 Value fnGetLocale(Runtime &, Value *, int) { return Value::lng(Locale::current().lcid); }
 
-Value fnSetLocale(Runtime &, Value *a, int n)
+// SetLocale(id or name): the settings of the locale from then on in this engine; 0 or an
+// empty name the default (Italian). An id or a name not known is error 5. The previous id
+// comes back (alone when no argument is given).
+Value fnSetLocale(Runtime &rt, Value *a, int n)
 {
     const int old = Locale::current().lcid;
     if (given(a, n, 0)) {
         const Value &v = a[0];
-        int id = 0;
-        if (v.isString()) {
-            const QString s = v.rawString().toLower();
-            if (s.startsWith(QLatin1String("it")))
-                id = 1040;
-            else if (s.startsWith(QLatin1String("en")))
-                id = 1033;
-        } else {
-            id = toLong(v);
-        }
-        if (id == 0)
-            id = 1040;
-        if (!Locale::select(id))
+        const bool named = v.isString();
+        const int id = named ? Locale::idOfName(v.rawString()) : toLong(v);
+        const Locale *loc = id != 0 ? Locale::byId(id) : nullptr;
+        const bool asDefault = id == 0 && (!named || v.rawString().trimmed().isEmpty());
+        if (!loc && !asDefault)
             raiseError(ErrInvalidCall);
+        rt.m_locale = loc; // nullptr: the default
     }
     return Value::lng(old);
 }

@@ -32,6 +32,10 @@ public:
     virtual Value invoke(int member, const CallArgs &args) = 0;
     // Assigns a property (Let, or Set when isSet); the default raises error 438.
     virtual void assign(int member, const CallArgs &args, const Value &value, bool isSet);
+    // Objects that answer every name with the same member id, whoever calls, share a space
+    // (any address of their kind), which lets a member call keep the member it found; nullptr
+    // has each call look its name up.
+    virtual const void *memberSpace() const { return nullptr; }
     // The member used when the object itself is read as a value or indexed (obj(1)).
     virtual int defaultMember() const { return kNoMember; }
     // For Each: the items, or false when the object is no collection.

@@ -54,7 +54,7 @@ void Runtime::reset()
     }
     m_optionExplicit = false;
     m_err = ErrState();
-    Locale::select(1040); // SetLocale of the last script does not outlive it
+    m_locale = nullptr; // SetLocale of the last script does not outlive it
 }
 
 int Runtime::declareGlobal(const QString &lowerName, GlobalKind kind)

@@ -5,6 +5,7 @@
 #include "errors.h"
 #include "object.h"
 #include "opcodes.h"
+#include "regional.h"
 #include "scriptapi.h"
 #include "scriptstack.h"
 #include "textkey.h"
@@ -32,6 +33,12 @@ struct ArrayInit {
     std::vector<std::int32_t> uppers;
 };
 
+// The member a member call found by name, and the kind of object it found it on.
+struct MemberHint {
+    const void *space = nullptr;
+    int member = 0;
+};
+
 // A compiled procedure, chunk body or expression.
 struct Proto {
     QString name;
@@ -48,6 +55,7 @@ struct Proto {
     std::vector<Value> consts;
     std::vector<QString> names; // names of late-bound and member instructions
     std::vector<unsigned> lateCache; // per pc: generation at which a late name was absent
+    std::vector<MemberHint> memberHints; // per pc of a member call: the member last found
     TextIndex<int> localIndex;
     // Names a procedure uses without declaring them, with their slots: late-bound, a global of
     // the name found when they run wins (Execute code sees them as the procedure's locals).
@@ -352,6 +360,10 @@ public:
 
     std::function<int(const QString &, int, const QString &)> m_msgBox;
     std::function<std::optional<QString>(const QString &, const QString &, const QString &)> m_inputBox;
+
+    // The regional settings of the engine's runs (SetLocale), nullptr for the default (made
+    // only when a conversion needs them); Locale::current() while it runs.
+    const Locale *m_locale = nullptr;
 
     // Random numbers (Rnd, Randomize)
     std::uint32_t m_rndSeed = 0x50000;

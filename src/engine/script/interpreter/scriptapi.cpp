@@ -157,6 +157,7 @@ bool guarded(Runtime &rt, F &&f)
         rt.forgetDeferred();
     }
     ++rt.m_runLevel;
+    const LocaleScope locale(&rt.m_locale); // conversions follow this engine's SetLocale
     bool ok = true;
     try {
         // The outermost entry moves to the engine's own stack; the ones it makes stay there.

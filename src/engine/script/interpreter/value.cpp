@@ -13,24 +13,102 @@
 
 namespace Quillex {
 
+// Text cells freed with a short text of their own are kept for the next texts made, with their
+// buffer: a text joined by & from short pieces (a word built from syllables) then costs no
+// allocation. Kept per thread, as the cells are; the list is trivially destructible so that it
+// outlives every static value freed at exit, and a second object, armed when the first cell is
+// kept, frees the cells when the thread ends.
+namespace {
+
+constexpr int kSpareStrings = 32;
+constexpr qsizetype kSpareCapacity = 64; // characters: longer texts give their buffer back
+
+struct SpareStrings {
+    StringObj *cells[kSpareStrings];
+    int count;
+    bool closed; // the thread is ending: cells are freed at once
+    bool armed;
+};
+
+thread_local SpareStrings t_spareStrings{};
+
+struct SpareStringsOwner {
+    bool armed = false;
+    ~SpareStringsOwner()
+    {
+        SpareStrings &s = t_spareStrings;
+        s.closed = true;
+        while (s.count > 0)
+            delete s.cells[--s.count];
+    }
+};
+
+thread_local SpareStringsOwner t_spareStringsOwner;
+
+void releaseString(StringObj *o) noexcept
+{
+    SpareStrings &s = t_spareStrings;
+    const qsizetype capacity = o->m_text.capacity();
+    if (s.count == kSpareStrings || s.closed || capacity == 0 || capacity > kSpareCapacity
+        || !o->m_text.isDetached()) {
+        delete o;
+        return;
+    }
+    if (!s.armed) {
+        t_spareStringsOwner.armed = true; // its destructor runs when the thread ends
+        s.armed = true;
+    }
+    s.cells[s.count++] = o;
+}
+
+// A spare cell, or nullptr.
+StringObj *spareString() noexcept
+{
+    SpareStrings &s = t_spareStrings;
+    return s.count > 0 ? s.cells[--s.count] : nullptr;
+}
+
+Value holding(StringObj *o) noexcept
+{
+    o->m_refs = 1;
+    return Value::fromCell(Type::String, o);
+}
+
+} // namespace
+
 Value Value::string(const QString &s)
 {
-    Value v;
-    v.m_type = Type::String;
-    auto *o = new StringObj(s);
-    o->m_refs = 1;
-    v.m_u.p = o;
-    return v;
+    if (StringObj *o = spareString()) {
+        o->m_text = s; // a text shared with s: the cell's buffer is given back
+        return holding(o);
+    }
+    return holding(new StringObj(s));
 }
 
 Value Value::string(QString &&s)
 {
-    Value v;
-    v.m_type = Type::String;
-    auto *o = new StringObj(std::move(s));
-    o->m_refs = 1;
-    v.m_u.p = o;
-    return v;
+    if (StringObj *o = spareString()) {
+        o->m_text = std::move(s);
+        return holding(o);
+    }
+    return holding(new StringObj(std::move(s)));
+}
+
+Value Value::stringOfLength(qsizetype n, char16_t *&data)
+{
+    StringObj *o = spareString();
+    if (o) {
+        try {
+            o->m_text.resize(n); // within its buffer when n fits
+        } catch (...) {
+            delete o;
+            throw;
+        }
+    } else {
+        o = new StringObj(QString(n, Qt::Uninitialized));
+    }
+    data = reinterpret_cast<char16_t *>(o->m_text.data());
+    return holding(o);
 }
 
 Value Value::array(ArrayObj *a)
@@ -155,7 +233,7 @@ void Value::destroy() noexcept
     RefCounted *cell = m_u.p;
     m_u.p = nullptr;
     if (m_type == Type::String)
-        delete cell; // holds no values
+        releaseString(static_cast<StringObj *>(cell)); // holds no values
     else
         freeCell(cell);
 }

@@ -120,6 +120,17 @@ public:
     static Value date(double d) { Value v; v.m_type = Type::Date; v.m_u.d = d; return v; }
     static Value string(const QString &s);
     static Value string(QString &&s);
+    // A text of n characters for the caller to write at data (a spare cell's buffer when one
+    // is kept and n fits it).
+    static Value stringOfLength(qsizetype n, char16_t *&data);
+    // A value of a heap subtype holding cell, whose count the caller has set.
+    static Value fromCell(Type t, RefCounted *cell) noexcept
+    {
+        Value v;
+        v.m_type = t;
+        v.m_u.p = cell;
+        return v;
+    }
     static Value ref(Value *target) { Value v; v.m_type = Type::Ref; v.m_u.r = target; return v; }
     static Value array(ArrayObj *a);
     static Value object(Object *o); // null pointer gives Nothing

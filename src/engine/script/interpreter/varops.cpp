@@ -244,12 +244,13 @@ Value opConcat(const Value &x, const Value &y)
     const TextOf r(b);
     if (l.view().size() + r.view().size() > Runtime::s_maxStringLength)
         raiseError(14);
-    // Made at its final size and filled by copying: one allocation, no growth checks.
-    QString joined(l.view().size() + r.view().size(), Qt::Uninitialized);
-    QChar *out = joined.data();
-    out = std::copy(l.view().begin(), l.view().end(), out);
-    std::copy(r.view().begin(), r.view().end(), out);
-    return Value::string(std::move(joined));
+    // Made at its final size and filled by copying: at most one allocation, none when a
+    // spare text cell holds a buffer large enough; no growth checks.
+    char16_t *out = nullptr;
+    Value joined = Value::stringOfLength(l.view().size() + r.view().size(), out);
+    out = std::copy(l.view().utf16(), l.view().utf16() + l.view().size(), out);
+    std::copy(r.view().utf16(), r.view().utf16() + r.view().size(), out);
+    return joined;
 }
 
 Value opNeg(const Value &x)

@@ -248,6 +248,26 @@ Object *memberOf(const Value &objv, const QString &name, int *member)
     return o;
 }
 
+// As memberOf, for the member call at pc of p: the member found there is kept with the kind of
+// object it was found on (Object::memberSpace), so that the next call on an object of that
+// kind skips the lookup by name.
+[[gnu::noinline]] Object *memberAt(Proto *p, std::size_t pc, const Value &objv, int *member)
+{
+    Object *o = objv.isObject() ? objv.rawObject() : nullptr;
+    const void *space = o ? o->memberSpace() : nullptr;
+    if (space && pc < p->memberHints.size() && p->memberHints[pc].space == space) {
+        *member = p->memberHints[pc].member;
+        return o;
+    }
+    memberOf(objv, p->names[size_t(p->code[pc].a)], member);
+    if (space) {
+        if (p->memberHints.size() != p->code.size())
+            p->memberHints.assign(p->code.size(), MemberHint{});
+        p->memberHints[pc] = MemberHint{space, *member};
+    }
+    return o;
+}
+
 // The value of a global read as a name: what its procedure or host member gives, called with
 // no arguments (placed from args), or its value.
 Value globalValue(Runtime &rt, int g, Value *args)
@@ -1187,7 +1207,7 @@ Value Runtime::run(Frame &entry, Instr *start)
             default: { // CallMember
                 const Value objv = args[-1].deref(); // keeps the object alive through the call
                 int m;
-                Object *o = memberOf(objv, p->names[size_t(in->a)], &m);
+                Object *o = memberAt(p, size_t(in - code), objv, &m);
                 ArgPtrs ap(args, argc);
                 result = o->invoke(m, CallArgs{ap.ptrs, argc});
                 --args;
@@ -1343,7 +1363,7 @@ Value Runtime::run(Frame &entry, Instr *start)
             Value *args = sp - n;
             const Value objv = args[-1].deref();
             int m;
-            Object *o = memberOf(objv, p->names[size_t(in->a)], &m);
+            Object *o = memberAt(p, size_t(in - code), objv, &m);
             ArgPtrs ap(args, n);
             o->assign(m, CallArgs{ap.ptrs, n}, args[-2].deref(), isSet);
             clearDownTo(sp, args - 2);

@@ -264,13 +264,21 @@ Value resetInterruzioni(cl_Quillex &q, HostCall &)
     return {};
 }
 
-// The stakes of kinds 1..sorti at colpi 1..the array's second bound (at most 255).
+// The colpi of a progression array: the upper bound of its second dimension (0 when it has not
+// two dimensions).
+int colpiProgressione(const Value &m)
+{
+    return Quillex::ArrayAccess::dimensions(m) == 2 ? Quillex::ArrayAccess::upperBound(m, 1) : 0;
+}
+
+// The stakes of kinds 1..sorti at colpi 1..the array's second bound (at most 255, checked
+// before).
 template <typename G>
 void applicaProgressione(G &giocata, const Value &m, int sorti)
 {
-    const int colpi = Quillex::ArrayAccess::dimensions(m) == 2 ? Quillex::ArrayAccess::upperBound(m, 1) : 0;
+    const int colpi = colpiProgressione(m);
     for (int k = 1; k <= sorti; ++k)
-        for (int colpo = 1; colpo <= std::min(colpi, SimulazioneLotto::kMassimoColpi); ++colpo) {
+        for (int colpo = 1; colpo <= colpi; ++colpo) {
             const Value *x = Quillex::ArrayAccess::element(m, {k, colpo});
             if (!x)
                 continue;
@@ -299,18 +307,31 @@ auto *giocataProgressione(cl_Quillex &q, S &stato, int g)
     return &stato.giocata(g);
 }
 
+// The progression of play g of a game from the array m; an array of more colpi than a play
+// holds is refused whole, as a progression file of as many stakes is.
+template <typename S>
+void progressioneDaMatrice(cl_Quillex &q, S &stato, int g, const Value &m, int sorti)
+{
+    auto *giocata = giocataProgressione(q, stato, g);
+    if (!giocata)
+        return;
+    if (colpiProgressione(m) > SimulazioneLotto::kMassimoColpi) {
+        q.addErrore(testoTabella(8007));
+        return;
+    }
+    applicaProgressione(*giocata, m, sorti);
+}
+
 Value impostaProgressione(cl_Quillex &q, HostCall &c)
 {
     const std::optional<int> g = intero(c.arg(0));
     if (!g)
         return {};
     const Value &m = c.arg(1).deref();
-    if (booleano(c.arg(2)).value_or(false)) {
-        if (SimulazioneAltri::GiocataX *x = giocataProgressione(q, q.giocateX, *g))
-            applicaProgressione(*x, m, 5);
-    } else if (SimulazioneLotto::GiocataLotto *x = giocataProgressione(q, q.giocate, *g)) {
-        applicaProgressione(*x, m, 10);
-    }
+    if (booleano(c.arg(2)).value_or(false))
+        progressioneDaMatrice(q, q.giocateX, *g, m, 5);
+    else
+        progressioneDaMatrice(q, q.giocate, *g, m, 10);
     return {};
 }
 

@@ -95,6 +95,24 @@ TEST(QuillexHost, CodeAddedWhileRunningFromInsideAMember)
     EXPECT_EQ(f.run("Sub Main()\nIncludi \"!\"\nScrivi Incluso(21)\nEnd Sub"), "42!");
 }
 
+TEST(QuillexHost, TextsTheHostKeepsOutliveTheScriptsValues)
+{
+    // The host keeps the texts a script gave it (sharing their buffers); the script drops its
+    // values and builds many more short texts of the same lengths, whose cells are reused.
+    QxFixture f;
+    QStringList kept;
+    f.host->addMember(QStringLiteral("Tieni"), {req("testo")}, [&](HostCall &c) {
+        kept << HostCall::text(c.arg(0));
+        return Value();
+    });
+    f.engine.reset();
+    f.engine.addObject(QStringLiteral("Quillex"), f.host, true);
+    EXPECT_EQ(f.run("Sub Main()\nDim i, w, x\nFor i = 1 To 50\nw = \"p\" & (i Mod 10)\nIf i <= 3 Then Tieni w\n"
+                    "x = w & \"q\"\nw = Empty\nx = Empty\nNext\nScrivi \"ok\"\nEnd Sub"),
+              "ok");
+    EXPECT_EQ(kept, QStringList({QStringLiteral("p1"), QStringLiteral("p2"), QStringLiteral("p3")}));
+}
+
 TEST(QuillexHost, CallsIntoTheScriptAmidAnExpressionKeepItsPendingOperands)
 {
     // Each call runs while a procedure's locals and three operands wait on the stack: a

@@ -152,14 +152,82 @@ TEST(QuillexVbRules, NumberTextsFollowTheItalianSetting)
         {"1.5 + 0", "Double:1,5"},
         {"CStr(CDbl(\"1.234,5\") / 2)", "String:617,25"},
     });
-    // The signs swap with the setting; the Italian one is put back for the other tests.
+    // The signs swap with the setting. The values come back to the host after the run, whose
+    // texts are Italian whatever the script set.
     checkEval({
         {"SetLocale(1033)", "Long:1040"},
-        {"CDbl(\"1,500.5\")", "Double:1500.5"},
+        {"CDbl(\"1,500.5\")", "Double:1500,5"},
         {"IsNumeric(\"1.234,50\")", "Boolean:False"},
         {"SetLocale(1040)", "Long:1033"},
         {"CDbl(\"1,500.5\")", "ERR 13"},
     });
+}
+
+TEST(QuillexVbRules, SetLocaleGovernsConversionsAndFormats)
+{
+    // Each script sets a locale, then writes what it converts or formats (the texts made while
+    // it runs). d is 13 December 2026, 13:05:09, a Sunday.
+    const QString prelude = QStringLiteral("Dim d\nd = DateSerial(2026, 12, 13) + TimeSerial(13, 5, 9)\n");
+    checkRun(
+        {
+            // English (United States)
+            {"SetLocale 1033\nScrivi \"2.5\" * 2", "5"},
+            {"SetLocale 1033\nScrivi FormatDateTime(d, vbLongTime)", "1:05:09 PM"},
+            {"SetLocale 1033\nScrivi CStr(d)", "12/13/2026 1:05:09 PM"},
+            {"SetLocale 1033\nScrivi FormatDateTime(d, vbShortDate) & \" \" & FormatDateTime(d, vbShortTime)",
+             "12/13/2026 13:05"},
+            {"SetLocale 1033\nScrivi FormatDateTime(d, vbLongDate)", "Sunday, December 13, 2026"},
+            {"SetLocale 1033\nScrivi CDbl(\"1,500.5\") & \" \" & FormatNumber(1234.5, 2) & \" \" & FormatCurrency(1234.5)",
+             "1500.5 1,234.50 $1,234.50"},
+            {"SetLocale 1033\nScrivi Day(CDate(\"12/1/2026\")) & \" \" & MonthName(1) & \" \" & WeekdayName(1)",
+             "1 January Sunday"},
+            // Italian, the default: as without SetLocale
+            {"SetLocale 1040\nScrivi \"2.5\" * 2", "50"},
+            {"Scrivi \"2,5\" * 2 & \" \" & FormatDateTime(d, vbLongTime)", "5 13:05:09"},
+            {"SetLocale 1040\nScrivi CStr(d)", "13/12/2026 13:05:09"},
+            {"SetLocale 1040\nScrivi FormatDateTime(d, vbLongDate)", "domenica 13 dicembre 2026"},
+            {"SetLocale 1040\nScrivi FormatNumber(1234.5, 2) & \" \" & FormatCurrency(1234.5)", "1.234,50 € 1.234,50"},
+            {"SetLocale 1040\nScrivi Day(CDate(\"12/1/2026\")) & \" \" & MonthName(1) & \" \" & WeekdayName(1)",
+             "12 gennaio domenica"},
+            // Others, from the locale's own data
+            {"SetLocale 1031\nScrivi CStr(d) & \" \" & CDbl(\"1.234,5\") & \" \" & MonthName(3)",
+             "13.12.2026 13:05:09 1234,5 März"},
+            {"SetLocale 2057\nScrivi CStr(d) & \" \" & CStr(2.5)", "13/12/2026 13:05:09 2.5"},
+            {"SetLocale 1036\nScrivi CStr(d) & \" \" & CStr(2.5) & \" \" & WeekdayName(2)",
+             "13/12/2026 13:05:09 2,5 lundi"},
+            // Names, the previous id as the answer, the default again with 0
+            {"SetLocale \"en-us\"\nScrivi GetLocale & \" \" & SetLocale(\"de\") & \" \" & GetLocale", "1033 1033 1031"},
+            {"SetLocale \"IT_it\"\nScrivi GetLocale & \" \" & SetLocale(2057) & \" \" & SetLocale(0) & \" \" & GetLocale",
+             "1040 1040 2057 1040"},
+            {"Scrivi GetLocale", "1040"},
+            // Locales not known: error 5, the setting unchanged
+            {"SetLocale 1033\nOn Error Resume Next\nSetLocale 9999\nScrivi Err.Number & \" \" & GetLocale", "5 1033"},
+            {"SetLocale \"xx-yy\"", "ERR 5@3"},
+            {"SetLocale \"\"\nScrivi GetLocale", "1040"},
+        },
+        prelude);
+}
+
+TEST(QuillexVbRules, SetLocaleHoldsForItsEngineOnly)
+{
+    // Engine a sets English; engine b, run from inside a's run and after it, keeps the default.
+    QxFixture a;
+    QxFixture b;
+    QString inside;
+    a.host->addMember(QStringLiteral("AltroMotore"), {}, [&](Quillex::HostCall &) {
+        inside = b.run(QStringLiteral("Scrivi \"2.5\" * 2 & \" \" & GetLocale"));
+        return Quillex::Value();
+    });
+    a.engine.reset();
+    a.engine.addObject(QStringLiteral("Quillex"), a.host, true);
+    EXPECT_EQ(a.run(QStringLiteral("SetLocale 1033\nAltroMotore\nScrivi \"2.5\" * 2")), QStringLiteral("5"));
+    EXPECT_EQ(inside, QStringLiteral("50 1040"));
+    EXPECT_EQ(b.run(QStringLiteral("Scrivi CStr(1.5)")), QStringLiteral("1,5"));
+    // The setting lasts for a's later runs, until a reset.
+    EXPECT_EQ(a.run(QStringLiteral("Scrivi CStr(1.5) & \" \" & GetLocale")), QStringLiteral("1.5 1033"));
+    a.engine.reset();
+    a.engine.addObject(QStringLiteral("Quillex"), a.host, true);
+    EXPECT_EQ(a.run(QStringLiteral("Scrivi CStr(1.5) & \" \" & GetLocale")), QStringLiteral("1,5 1040"));
 }
 
 TEST(QuillexVbRules, AModuleLevelNameIsDeclaredOncePerScript)

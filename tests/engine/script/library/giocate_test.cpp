@@ -355,6 +355,36 @@ TEST_F(Giocate, ProgressionReplacesStakesColpoByColpo)
     EXPECT_EQ(a.reale(QStringLiteral("EsitoEconomico(1, 0)")), -7.0);
 }
 
+TEST_F(Giocate, ProgressionOfMoreColpiThanAPlayHoldsIsRefusedWhole)
+{
+    // Play 1 (91 and 92, never drawn) first takes 1, 2, 4 at colpi 1..3; then an array of the
+    // given colpi, 5 at every colpo of ambata. Ten colpi are played.
+    struct Caso {
+        int colpi;
+        QString errori;
+        double esito;
+    };
+    const QString rifiuto = QStringLiteral("Istruzione ImpostaProgressioneFile: file di progressione non valido.\r\n");
+    const Caso tabella[] = {
+        {255, QString(), -50.0},
+        {256, rifiuto, -7.0},
+        {1000, rifiuto, -7.0},
+    };
+    for (const Caso &c : tabella) {
+        Ambiente a;
+        ASSERT_EQ(a.esegui(QStringLiteral("Dim nn(2), rr(1), pp(10), m(10, 3), g(10, %1), i\n"
+                                          "nn(1) = 91 : nn(2) = 92 : rr(1) = 1 : pp(1) = 1\n"
+                                          "ImpostaGiocata 1, nn, rr, pp, 10\n"
+                                          "m(1, 1) = 1 : m(1, 2) = 2 : m(1, 3) = 4\nImpostaProgressione 1, m\n"
+                                          "For i = 1 To %1 : g(1, i) = 5 : Next\nImpostaProgressione 1, g\nGioca 10\n")
+                               .arg(c.colpi)),
+                  0)
+            << c.colpi;
+        EXPECT_EQ(a.registro.errori, c.errori) << c.colpi;
+        EXPECT_EQ(a.reale(QStringLiteral("EsitoEconomico(1, 0)")), c.esito) << c.colpi;
+    }
+}
+
 } // namespace giocate_test
 
 namespace giocate_test {
