@@ -15,6 +15,7 @@
 #include <QHash>
 #include <QString>
 
+#include <algorithm>
 #include <deque>
 #include <memory>
 #include <vector>
@@ -262,6 +263,36 @@ public:
 
     void checkInterrupt();
     void pollInterrupt();
+    // Work done in proportion to its data (characters copied or searched by a built-in or
+    // an operator): every kWorkPerStep units count as one loop step towards the next reading
+    // of the clock, so that a loop of a few long operations is timed as often as one of many
+    // short steps.
+    static constexpr qint64 kWorkPerStep = 4096;
+    void chargeWork(qint64 units)
+    {
+        m_work += units;
+        if (m_work < kWorkPerStep)
+            return;
+        m_budget -= int(std::min<qint64>(m_work / kWorkPerStep, 1 << 20));
+        m_work %= kWorkPerStep;
+        if (m_budget <= 0)
+            pollInterrupt();
+    }
+    // The texts a built-in was given and gave back, as work (see chargeWork).
+    void chargeTexts(const Value *args, int argc, const Value &result)
+    {
+        qint64 units = result.isString() ? result.rawString().size() : 0;
+        for (int i = 0; i < argc; ++i)
+            units += args[i].isString() ? args[i].rawString().size() : 0;
+        chargeWork(units);
+    }
+    // A text about to grow to n characters: error 14 beyond the limit of texts, wherever it
+    // grows (the & operator, Replace, Join, Escape).
+    static void checkTextLength(qint64 n)
+    {
+        if (n > s_maxStringLength)
+            raiseError(14);
+    }
     // One more level of calls (a procedure, Execute or Eval): error 28 beyond the deepest
     // nesting allowed or when the script stack is nearly used up. See CallLevel.
     void enterLevel();
@@ -349,6 +380,7 @@ public:
     qint64 m_lastPoll = 0;
     qint64 m_runStart = 0;
     int m_budget = 4096;
+    qint64 m_work = 0; // units of work below one step (chargeWork)
 
     std::function<int(const QString &, int, const QString &)> m_msgBox;
     std::function<std::optional<QString>(const QString &, const QString &, const QString &)> m_inputBox;

@@ -216,4 +216,34 @@ TEST(QuillexLimits, ObjectsHoldingEachOtherAreFreedWhenTheEngineDropsItsVariable
     EXPECT_EQ(f.eval("1 + 1"), "Integer:2");
 }
 
+// Every way a text grows keeps the limit of texts, with error 14 beyond it: Replace, Join
+// and Escape as the & operator does (Replace once grew a text to gigabytes).
+TEST(QuillexLimits, TextsGrowWithinTheirLimitEverywhere)
+{
+    const LimitFor<qsizetype> limit(Runtime::s_maxStringLength, 10000);
+    const struct {
+        const char *expr;
+        const char *expected;
+    } cases[] = {
+        {"Len(Replace(Space(1000), \" \", \"0123456789\"))", "Long:10000"},
+        {"Len(Replace(Space(1000), \" \", \"0123456789a\"))", "ERR 14"},
+        {"Len(Replace(\"a\" & Space(5000), \"a\", Space(5001)))", "ERR 14"},
+        {"Len(Join(Array(Space(5000), Space(4999))))", "Long:10000"},
+        {"Len(Join(Array(Space(5000), Space(5000))))", "ERR 14"},
+        {"Len(Join(Array(Space(5000), Space(4000)), Space(1001)))", "ERR 14"},
+        {"Len(Escape(Space(3333)))", "Long:9999"},
+        {"Len(Escape(Space(3334)))", "ERR 14"},
+        {"Len(Escape(String(1667, ChrW(300))))", "ERR 14"},
+        {"Len(Space(5000) & Space(5001))", "ERR 14"},
+    };
+    for (const auto &c : cases) {
+        QxFixture f;
+        EXPECT_EQ(f.eval(QString::fromLatin1(c.expr)), QString::fromLatin1(c.expected)) << c.expr;
+    }
+    // A loop growing a text through Replace ends in error 14, not in memory running out.
+    QxFixture f;
+    EXPECT_EQ(f.run("Sub Main()\nDim s\ns = \"ab\"\nDo\ns = Replace(s, \"a\", \"aa\")\nLoop\nEnd Sub"), "ERR 14@5");
+    EXPECT_EQ(f.eval("1 + 1"), "Integer:2");
+}
+
 } // namespace limits_test
