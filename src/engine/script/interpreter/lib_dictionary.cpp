@@ -2,6 +2,10 @@
 #include "lib.h"
 #include "textkey.h"
 
+#include <algorithm>
+#include <new>
+#include <vector>
+
 namespace Quillex {
 
 namespace {
@@ -135,12 +139,9 @@ public:
         return true;
     }
 
-    void takeValues(std::vector<Value> &out) override
+    void dropValues() override
     {
         forget();
-        for (std::vector<Value> *list : {&m_keys, &m_items})
-            for (Value &v : *list)
-                out.push_back(std::move(v));
         m_keys.clear();
         m_items.clear();
         m_texts.clear();
@@ -179,10 +180,34 @@ private:
     {
         if ((long long)m_keys.size() >= Runtime::s_maxDictionaryItems)
             raiseError(ErrOutOfMemory);
-        indexOf(k).insert(k.text, int(m_keys.size()));
+        // All the memory first, where running out of it is error 7 and changes nothing.
+        roomForOneMore(m_keys);
+        roomForOneMore(m_items);
+        TextIndex<int> &index = indexOf(k);
+        roomToGrow(index);
+        index.insert(k.text, int(m_keys.size()));
         m_keys.push_back(key);
         m_items.push_back(item);
         remember(key, int(m_keys.size()) - 1);
+    }
+    static void roomForOneMore(std::vector<Value> &list)
+    {
+        if (list.size() == list.capacity())
+            list.reserve(list.size() * 2 + 8);
+    }
+    // Qt grows an index inside an insertion that cannot throw, so that running out of memory
+    // there ends the process (a Dictionary grown without end did): the memory the insertion
+    // may take is asked for, and given back, before it. That is a span's storage (at most
+    // 4 KB) and, when the index is half full, a table of twice the buckets (about 24 bytes
+    // each, counted large).
+    static void roomToGrow(const TextIndex<int> &index)
+    {
+        std::size_t need = 8 * 1024;
+        if (index.size() >= index.capacity())
+            need += std::size_t(std::max<qsizetype>(index.capacity(), 64)) * 4 * 24;
+        void *room = ::operator new(need);
+        asm volatile("" : : "r"(room) : "memory"); // asked for indeed, not optimised away
+        ::operator delete(room);
     }
     // The last text key looked up, by its very text cell (d(w) = d(w) + 1 finds w once). The
     // cell is held, so no other text takes its place and it is not appended to in place.

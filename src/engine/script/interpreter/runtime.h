@@ -105,7 +105,7 @@ public:
     Value invoke(int member, const CallArgs &args) override;
     void assign(int member, const CallArgs &args, const Value &value, bool isSet) override;
     int defaultMember() const override { return m_cls->defaultMember; }
-    void takeValues(std::vector<Value> &out) override;
+    void dropValues() override;
 
     Runtime *m_rt;
     ClassInfo *m_cls;
@@ -311,8 +311,9 @@ public:
         m_deferredError = 0;
         m_deferredIsStop = false;
     }
-    // Frees objects that only hold each other; with unlist, objects the host still holds are
-    // no longer linked to this engine.
+    // Frees objects that only hold each other, asking for no memory (a script that filled it
+    // with such objects ends in error 7, and they are freed then); with unlist, objects the
+    // host still holds are no longer linked to this engine.
     void freeListed(bool unlist);
     [[noreturn]] void raiseUndefined(const QString &name);
     // Under Option Explicit a module variable made by a use, not by Dim, is an error.
