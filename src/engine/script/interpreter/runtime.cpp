@@ -561,6 +561,25 @@ void Runtime::pollInterrupt()
     }
 }
 
+void Runtime::chargeWork(qint64 units)
+{
+    m_work += units;
+    if (m_work < kWorkPerStep)
+        return;
+    m_budget -= int(std::min<qint64>(m_work / kWorkPerStep, 1 << 20));
+    m_work %= kWorkPerStep;
+    if (m_budget <= 0)
+        pollInterrupt();
+}
+
+void Runtime::chargeTexts(const Value *args, int argc, const Value &result)
+{
+    qint64 units = result.isString() ? result.rawString().size() : 0;
+    for (int i = 0; i < argc; ++i)
+        units += args[i].isString() ? args[i].rawString().size() : 0;
+    chargeWork(units);
+}
+
 void Runtime::checkInterrupt()
 {
     if (--m_budget <= 0)

@@ -15,7 +15,6 @@
 #include <QHash>
 #include <QString>
 
-#include <algorithm>
 #include <deque>
 #include <memory>
 #include <vector>
@@ -267,25 +266,12 @@ public:
     // an operator): every kWorkPerStep units count as one loop step towards the next reading
     // of the clock, so that a loop of a few long operations is timed as often as one of many
     // short steps.
+    // (Out of line, as the instruction loop's other slow paths: code added to the loop itself
+    // slows every instruction.)
     static constexpr qint64 kWorkPerStep = 4096;
-    void chargeWork(qint64 units)
-    {
-        m_work += units;
-        if (m_work < kWorkPerStep)
-            return;
-        m_budget -= int(std::min<qint64>(m_work / kWorkPerStep, 1 << 20));
-        m_work %= kWorkPerStep;
-        if (m_budget <= 0)
-            pollInterrupt();
-    }
+    [[gnu::noinline]] void chargeWork(qint64 units);
     // The texts a built-in was given and gave back, as work (see chargeWork).
-    void chargeTexts(const Value *args, int argc, const Value &result)
-    {
-        qint64 units = result.isString() ? result.rawString().size() : 0;
-        for (int i = 0; i < argc; ++i)
-            units += args[i].isString() ? args[i].rawString().size() : 0;
-        chargeWork(units);
-    }
+    [[gnu::noinline]] void chargeTexts(const Value *args, int argc, const Value &result);
     // A text about to grow to n characters: error 14 beyond the limit of texts, wherever it
     // grows (the & operator, Replace, Join, Escape).
     static void checkTextLength(qint64 n)
