@@ -309,8 +309,8 @@ private:
 // Scripts that fill the memory of a machine with little of it end in error 7 with the program
 // alive, whatever allocation fails: the index of a Dictionary of integer keys as it grows,
 // objects holding each other in pairs by the million (and the freeing of those pairs when the
-// engine goes). Under a limit of 1 GB both once aborted the process; the test fills 512 MB,
-// which fails alike in half the time.
+// engine goes). Under a limit of 1 GB both once aborted the process; the test fills 256 MB,
+// which fails alike in a quarter of the time and memory.
 TEST(QuillexLimits, RunningOutOfMemoryUnderALimitEndsInError7)
 {
 #if defined(__SANITIZE_ADDRESS__)
@@ -320,7 +320,7 @@ TEST(QuillexLimits, RunningOutOfMemoryUnderALimitEndsInError7)
     GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit allows";
 #endif
 #endif
-    constexpr rlim_t kLimite = rlim_t(512) << 20;
+    constexpr rlim_t kLimite = rlim_t(256) << 20;
     const struct {
         const char *code;
         const char *expected;
