@@ -36,10 +36,11 @@ if [ "$fuzz_build_status" -ne 0 ]; then
     exit 1
 fi
 # The script parser for FUZZ_TIME seconds and the file readers (archives of every game, user
-# tables, settings) for FUZZ_TIME_LETTURE seconds each, in two processes side by side that take
-# about as long: the parser, then the first readers; the other readers.
+# tables, settings, systems, matrices, filters) for FUZZ_TIME_LETTURE seconds each, in two
+# processes side by side that take about as long: the parser, then the first readers; the
+# other readers.
 FUZZ_TIME=${FUZZ_TIME:-30}
-FUZZ_TIME_LETTURE=${FUZZ_TIME_LETTURE:-6}
+FUZZ_TIME_LETTURE=${FUZZ_TIME_LETTURE:-4}
 echo "Fuzzing the script parser for $FUZZ_TIME s and the file readers for $FUZZ_TIME_LETTURE s each..."
 read -ra readers <<< "$(scripts/fuzzletture.sh --list)"
 after_parser=$(( (${#readers[@]} * FUZZ_TIME_LETTURE - FUZZ_TIME + FUZZ_TIME_LETTURE) / (2 * FUZZ_TIME_LETTURE) ))

@@ -1,6 +1,7 @@
 # libFuzzer targets over the file readers: the archive of each game with the statistics the
-# archive window computes on it, the user tables and the settings file, on the core built
-# with the sanitizers (CMakeLists.txt). Run by scripts/fuzzletture.sh.
+# archive window computes on it, the user tables, the settings file, and the system, matrix
+# and filter files, on the core built with the sanitizers (CMakeLists.txt). Run by
+# scripts/fuzzletture.sh.
 set(ARCHIVI_FUZZ "")
 foreach(pair lotto:0 superenalotto:1 svt:3 vincicasa:4 eurojackpot:5 winforlife:6 millionday:7)
     string(REPLACE ":" ";" parts ${pair})
@@ -12,11 +13,15 @@ foreach(pair lotto:0 superenalotto:1 svt:3 vincicasa:4 eurojackpot:5 winforlife:
 endforeach()
 add_executable(tabelle_fuzz tabelle_fuzz.cpp)
 add_executable(ini_fuzz ini_fuzz.cpp)
-foreach(target ${ARCHIVI_FUZZ} tabelle_fuzz ini_fuzz)
+add_executable(sistema_fuzz sistema_fuzz.cpp)
+add_executable(matrice_fuzz matrice_fuzz.cpp)
+add_executable(filtro_fuzz filtro_fuzz.cpp)
+set(LETTURE_FUZZ tabelle_fuzz ini_fuzz sistema_fuzz matrice_fuzz filtro_fuzz)
+foreach(target ${ARCHIVI_FUZZ} ${LETTURE_FUZZ})
     target_link_libraries(${target} PRIVATE engine_fuzz_objects)
-    target_link_options(${target} PRIVATE -fsanitize=fuzzer,address)
+    target_link_options(${target} PRIVATE -fsanitize=fuzzer,${FUZZ_SANITIZERS})
 endforeach()
 # The one-game archive targets are a line each; the others share the core's precompiled header.
-foreach(target tabelle_fuzz ini_fuzz)
+foreach(target ${LETTURE_FUZZ})
     target_precompile_headers(${target} REUSE_FROM engine_fuzz_objects)
 endforeach()

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the seed inputs of the file-reader fuzz targets into fuzz/corpus/<target>/: small
 archives made here (not copies of real ones), each whole and with one fault a reader must
-refuse or accept by the game's rules, user-tables files and settings files. Run it again
+refuse or accept by the game's rules, user-tables files, settings files, and system, matrix
+and filter files. Run it again
 after changing a layout: python3 fuzz/semi.py"""
 import math
 import os
@@ -19,6 +20,10 @@ def scrivi(target, nome, dati):
 
 def i16(v):
     return struct.pack('<h', v)
+
+
+def i32(v):
+    return struct.pack('<i', v)
 
 
 def data(anno, mese, giorno, ora=0):
@@ -165,6 +170,83 @@ def ini():
     scrivi(t, 'accenti', '[Note]\r\nTesto=città perché\r\n'.encode('cp1252'))
 
 
+def testo16(s):
+    b = s.encode('cp1252')
+    return i16(len(b)) + b
+
+
+def sistemi():
+    t = 'sistema_fuzz'
+    testi = ['01.02.03', '04.05.06.07', '90.1.2']
+    buono = i32(len(testi)) + b''.join(testo16(x) for x in testi) + testo16('Nome') + testo16('Descr') + testo16('Autore')
+    scrivi(t, 'valido', buono)
+    scrivi(t, 'troncato', buono[:-1])
+    scrivi(t, 'conteggio-enorme', i32(0x7fffffff) + buono[4:])
+    scrivi(t, 'testo-negativo', i32(1) + i16(-1))
+
+
+def kvs(v, k, g, i, colonne, autore='Autore', n=None, descrittore=None):
+    n = len(colonne) if n is None else n
+    d = descrittore if descrittore is not None else [n + 1, 0, k + 1, 0]
+    out = i16(2) + i32(n) + bytes([k, v, k, g, i]) + i32(n) + i16(2) + b''.join(i32(x) for x in d)
+    celle = bytearray((len(colonne) + 1) * (k + 1))
+    for s, col in enumerate(colonne, 1):
+        for p, x in enumerate(col, 1):
+            celle[p * (len(colonne) + 1) + s] = x
+    return out + bytes(celle) + autore.encode('cp1252').ljust(30)[:30]
+
+
+def matrici():
+    t = 'matrice_fuzz'
+    fano = [[1, 2, 3], [1, 4, 5], [1, 6, 7], [2, 4, 6], [2, 5, 7], [3, 4, 7], [3, 5, 6]]
+    scrivi(t, 'fano', kvs(7, 3, 2, 2, fano))
+    rov = kvs(7, 3, 2, 2, fano, descrittore=[4, 0, 8, 0])
+    scrivi(t, 'descrittore-rovescio', rov)
+    scrivi(t, 'troncato', kvs(7, 3, 2, 2, fano)[:-1])
+    scrivi(t, 'indice-oltre', kvs(7, 3, 2, 2, [[1, 2, 9]]))
+    scrivi(t, 'colonne-2-alla-31', kvs(7, 3, 2, 2, [], n=0x7fffffff, descrittore=[-0x80000000, 0, 4, 0]))
+
+
+def condizione(nome, tipo, divisore):
+    out = testo16(nome) + i16(tipo) + i16(0) + i16(0) + i16(0)
+    minimi = [divisore] + [-1.0] * 9
+    out += b''.join(struct.pack('<d', x) for x in minimi + [-1.0] * 30)
+    out += i16(0) * 89 + i16(1) * 21 + i16(0) * 21 + i16(-1)
+    out += i16(-1) * 91 + i16(0) + i16(-1) + i16(0) * 179
+    out += i16(0) * 4 + i16(-1) * 20 + i16(0)
+    return out
+
+
+def gruppo(nome, condizioni, padre, sottogruppi):
+    n = len(condizioni)
+    out = i16(n)
+    out += (i16(1) + i32(n) + i32(1) + b''.join(condizioni)) if n else i16(0)
+    out += i16(n) + testo16(nome) + i16(1) + i16(1) + i16(1)
+    if n:
+        conteggi = 2 * n + 1
+        out += i16(2) + i32(conteggi) + i32(0) + i32(26) + i32(1) + i16(0) * (conteggi * 26)
+    else:
+        out += i16(0)
+    return out + i16(padre) + i16(sottogruppi) + i16(-1)
+
+
+def peso(nome):
+    return i16(1) * 91 + testo16(nome) + i16(1) + i16(-1) * 11 + i32(0) + i16(0)
+
+
+def filtri():
+    t = 'filtro_fuzz'
+    proprieta = testo16('Filtro') + testo16('Descrizione') + testo16('Autore')
+    uno = i16(1) + gruppo('Radice', [condizione('Somma', 4, 10.0), condizione('Resti', 5, 7.0)], 0, 0)
+    scrivi(t, 'valido', uno + proprieta + i16(1) + peso('Peso'))
+    scrivi(t, 'albero', i16(3) + gruppo('Radice', [], 0, 2) + gruppo('A', [condizione('Pari', 2, -1.0)], 1, 0)
+           + gruppo('B', [condizione('Resti', 5, 1e300)], 1, 0) + proprieta + i16(0))
+    scrivi(t, 'troncato', (uno + proprieta + i16(0))[:-3])
+
+
 archivi()
 tabelle()
 ini()
+sistemi()
+matrici()
+filtri()

@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
 # Builds the file-reader fuzz targets with clang (libFuzzer + AddressSanitizer) into
-# build-fuzz/ and runs each for a bounded time (FUZZ_TIME_LETTURE seconds each, default 6) on
+# build-fuzz/ and runs each for a bounded time (FUZZ_TIME_LETTURE seconds each, default 4) on
 # its seed corpus fuzz/corpus/<target> (written by fuzz/semi.py). New inputs go to
 # build-fuzz/corpus-<target>, never into the repository. Fails at the first target that
 # finds a crash, a leak or a hang; the input is left in build-fuzz/artifacts/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 FUZZ_DIR=${FUZZ_DIR:-build-fuzz}
-TEMPO=${FUZZ_TIME_LETTURE:-6}
+TEMPO=${FUZZ_TIME_LETTURE:-4}
 TARGETS=(archivio_lotto_fuzz archivio_superenalotto_fuzz archivio_svt_fuzz archivio_vincicasa_fuzz
-         archivio_eurojackpot_fuzz archivio_winforlife_fuzz archivio_millionday_fuzz tabelle_fuzz ini_fuzz)
+         archivio_eurojackpot_fuzz archivio_winforlife_fuzz archivio_millionday_fuzz tabelle_fuzz ini_fuzz
+         sistema_fuzz matrice_fuzz filtro_fuzz)
 # --list prints the targets; target names as arguments run only those (./test.sh shares them
 # out between two processes).
 if [ "${1:-}" = --list ]; then

@@ -229,11 +229,9 @@ bool TestSomma(const Contesto &x, const CondizioneFiltro &c, Contatori &cont)
 
 bool TestResti(const Contesto &x, const CondizioneFiltro &c, Contatori &cont)
 {
-    const double d0 = c.IntervalliMin[1] == std::floor(c.IntervalliMin[1]) ? c.IntervalliMin[1]
-                                                                           : std::nearbyint(c.IntervalliMin[1]);
-    if (!(d0 >= 1) || d0 > 32767)
+    const int d = c.Divisore();
+    if (d == 0)
         return false;
-    const int d = int(d0);
     Valori v;
     valoriAttivi(x, c, v);
     int somma = 0;

@@ -150,12 +150,8 @@ FiltroCompilato::FiltroCompilato(const cl_filtro &f) : m_filtro(&f), m_identita(
                 }
                 if (k.tipo == 11)
                     k.modo = c.ModoUD();
-                if (k.tipo == 5) {
-                    const double d0 = c.IntervalliMin[1] == std::floor(c.IntervalliMin[1])
-                                          ? c.IntervalliMin[1]
-                                          : std::nearbyint(c.IntervalliMin[1]);
-                    k.divisore = !(d0 >= 1) || d0 > 32767 ? 0 : int(d0);
-                }
+                if (k.tipo == 5)
+                    k.divisore = c.Divisore();
                 k.p1 = c.Parametro1;
                 k.p2 = c.Parametro2;
                 k.distanza = c.DistanzaSpecifica();

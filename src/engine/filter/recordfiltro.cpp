@@ -1,5 +1,14 @@
 #include "recordfiltro.h"
 
+#include <cmath>
+
+int CondizioneFiltro::Divisore() const
+{
+    const double d = IntervalliMin[1] == std::floor(IntervalliMin[1]) ? IntervalliMin[1]
+                                                                      : std::nearbyint(IntervalliMin[1]);
+    return !(d >= 1) || d > 32767 ? 0 : int(d);
+}
+
 void TabellaRecuperoGruppo::crea(int maxConteggio, bool valore)
 {
     m_conteggi = maxConteggio < 0 ? 0 : maxConteggio + 1;

@@ -58,6 +58,9 @@ struct CondizioneFiltro
     [[nodiscard]] std::int16_t ClasseUD() const { return ValoriDistanze[11]; }
     [[nodiscard]] std::int16_t ModoUD() const { return ValoriDistanze[12]; }
     [[nodiscard]] std::int16_t DistanzaSpecifica() const { return TabellaPres[20]; }
+    // Kind 5: the divisor in [1] rounded to a whole number, 0 when it is not within 1..32767
+    // (a damaged file may hold any double there).
+    [[nodiscard]] int Divisore() const;
 
     bool operator==(const CondizioneFiltro &) const = default;
 };

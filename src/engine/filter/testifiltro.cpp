@@ -98,8 +98,10 @@ void righeTipo(Filtri::Dettagli &d, const CondizioneFiltro &c)
         break;
     }
     case 5: {
-        const int divisore = int(c.IntervalliMin[1]);
-        aggiungi(d, QStringLiteral("Divisore"), QString::number(divisore));
+        // A divisor out of range (a damaged file) is shown as stored, with no values.
+        const int divisore = c.Divisore();
+        aggiungi(d, QStringLiteral("Divisore"),
+                 divisore != 0 ? QString::number(divisore) : numero(c.IntervalliMin[1]));
         aggiungi(d, QStringLiteral("Valori ammessi"),
                  testoTabella(c.TabellaPres, std::min(divisore - 1, 20)).trimmed());
         righeSlot(d, c.SlotPres);

@@ -279,6 +279,40 @@ bool save(const QString &path, const QByteArray &data, QString *error, const QSt
     return true;
 }
 
+bool append(const QString &path, const QByteArray &data, QString *error)
+{
+    t_lastError = 0;
+    const QString notRegular = QStringLiteral("Impossibile scrivere %1: non è un file ordinario.").arg(path);
+    const QFileInfo info(path);
+    const bool existed = info.exists();
+    if (existed && !info.isFile())
+        return fail(error, notRegular, 0);
+    const QString failed = QStringLiteral("Impossibile scrivere il file %1: %2.");
+    // Without waiting: a FIFO put there since the check above must not hold the writer.
+    Descriptor d(::open(nativeName(path).constData(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666));
+    if (d.fd() < 0)
+        return fail(error, failed.arg(path, cause(errno)), errno);
+    struct stat st{};
+    if (::fstat(d.fd(), &st) != 0)
+        return fail(error, failed.arg(path, cause(errno)), errno);
+    if (!S_ISREG(st.st_mode))
+        return fail(error, notRegular, 0);
+    // On failure the new bytes go (the file made here with them), the old ones stay untouched.
+    const auto undo = [&](int err) {
+        if (!existed) {
+            ::unlink(nativeName(path).constData());
+            return fail(error, failed.arg(path, cause(err)), err);
+        }
+        const int cut = ::truncate(nativeName(path).constData(), st.st_size);
+        Q_UNUSED(cut);
+        return fail(error, failed.arg(path, cause(err)) + untouched(path), err);
+    };
+    int err = 0;
+    if (!writeAll(d.fd(), data, &err) || !d.close(&err))
+        return undo(err);
+    return true;
+}
+
 bool load(const QString &path, QByteArray *data, QString *error)
 {
     t_lastError = 0;

@@ -115,7 +115,7 @@ bool modificaAutore(const QString &percorso, const QString &autore, QString *err
     if (!m)
         return false;
     // Only the 30 bytes of the note change: the rest of the file stays byte for byte.
-    const qsizetype inizio = 33 + qsizetype(m->numerocolonne + 1) * (m->lunghezza + 1);
+    const qsizetype inizio = 33 + (qsizetype(m->numerocolonne) + 1) * (m->lunghezza + 1);
     QByteArray nuovo = dati;
     RecordWriter w;
     w.fixedString(autore, FileSistema::kLunghezzaAutore);

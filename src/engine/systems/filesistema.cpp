@@ -110,12 +110,17 @@ std::optional<MatriceRidotta> leggiKvs(const QByteArray &dati, QString *errore)
         return rifiuta("il file è più corto della sua intestazione");
     if (n < 0 || k < 1 || k > 25 || m.numerocolonne != n || m.lunghezza != k || dimensioni != 2)
         return rifiuta("l'intestazione della matrice non è valida");
+    // The counts in 64 bits: a column count of 2^31 - 1 must not wrap its "n + 1" to a
+    // negative size that the length check below lets through.
+    const qint64 colonne = qint64(n) + 1;
+    const qint64 posizioni = qint64(k) + 1;
     // The two (count, lower bound) pairs may come in either order.
-    const bool diritto = descrittore == std::array<std::int32_t, 4>{n + 1, 0, k + 1, 0};
-    const bool rovescio = descrittore == std::array<std::int32_t, 4>{k + 1, 0, n + 1, 0};
+    const std::array<qint64, 4> letto{descrittore[0], descrittore[1], descrittore[2], descrittore[3]};
+    const bool diritto = letto == std::array<qint64, 4>{colonne, 0, posizioni, 0};
+    const bool rovescio = letto == std::array<qint64, 4>{posizioni, 0, colonne, 0};
     if (!diritto && !rovescio)
         return rifiuta("le dimensioni della matrice non corrispondono all'intestazione");
-    const qint64 celle = qint64(n + 1) * (k + 1);
+    const qint64 celle = colonne * posizioni;
     if (celle + kLunghezzaAutore > r.remaining())
         return rifiuta("il file è più corto della matrice che dichiara");
     const QByteArray corpo = r.bytes(celle);
@@ -124,7 +129,7 @@ std::optional<MatriceRidotta> leggiKvs(const QByteArray &dati, QString *errore)
     for (int s = 1; s <= n; ++s) {
         std::array<bool, 91> visto{};
         for (int p = 1; p <= k; ++p) {
-            const int d = std::uint8_t(corpo[qsizetype(p) * (n + 1) + s]);
+            const int d = std::uint8_t(corpo[qsizetype(p) * colonne + s]);
             if (d > 90 || (d != 0 && visto[std::size_t(d)]))
                 return rifiuta("la matrice contiene numeri non validi");
             if (d != 0)

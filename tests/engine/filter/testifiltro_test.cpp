@@ -1,9 +1,16 @@
 // The filter's texts as tables: node keys, group texts and pictures, condition labels and
 // pictures, the texts of the tri-state tables and the rows of the details.
 #include <filter/cl_filtro.h>
+#include <filter/formatofiltro.h>
 #include <filter/testifiltro.h>
 
+#include "support/qtprinters.h"
+
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
 
 namespace testifiltro_test {
 
@@ -174,6 +181,58 @@ TEST(TestiFiltro, ConditionDetails)
     const QStringList rr = righe(dettagliCondizione(g, pari, QString()));
     EXPECT_TRUE(rr.contains(QStringLiteral("Presenze:|")));
     EXPECT_TRUE(rr.contains(QStringLiteral("Livello di recupero|B")));
+}
+
+// A remainders condition of a damaged file may hold any double as its divisor: the details
+// show a divisor within 1..32767 rounded as the filter applies it, any other as stored, with
+// no allowed values (a huge value once became an int out of range).
+TEST(TestiFiltro, DivisorOfADamagedFileInTheDetails)
+{
+    FormatoFiltro::Contenuto c;
+    c.gruppi.resize(2);
+    GruppoFiltro &g = c.gruppi[1];
+    g = gruppo(QStringLiteral("Base"), 0, 0, 0, LegameAND);
+    CondizioneFiltro resti = vuota(5);
+    resti.IntervalliMin[1] = 7;
+    resti.TabellaPres[3] = 1;
+    g.Condizioni.push_back(resti);
+    g.NumCondizioni = 1;
+    g.TabellaRecupero.crea(2, false);
+    c.pesi.resize(1);
+    QByteArray file;
+    ASSERT_TRUE(FormatoFiltro::codifica(c, file));
+    // The divisor's eight bytes, the first 7.0 of the file.
+    const double sette = 7;
+    QByteArray cercato(sizeof sette, '\0');
+    std::memcpy(cercato.data(), &sette, sizeof sette);
+    const qsizetype dove = file.indexOf(cercato);
+    ASSERT_GE(dove, 0);
+    const struct {
+        double divisore;
+        const char *righe;
+    } casi[] = {
+        {7, "Divisore|7;Valori ammessi|3"},
+        {6.6, "Divisore|7;Valori ammessi|3"},
+        {1e300, "Divisore|1e+300;Valori ammessi|"},
+        {-1e300, "Divisore|-1e+300;Valori ammessi|"},
+        {40000, "Divisore|40000;Valori ammessi|"},
+        {0.2, "Divisore|0.2;Valori ammessi|"},
+        {std::numeric_limits<double>::infinity(), "Divisore|inf;Valori ammessi|"},
+        {std::nan(""), "Divisore|nan;Valori ammessi|"},
+    };
+    for (const auto &caso : casi) {
+        SCOPED_TRACE(caso.divisore);
+        QByteArray danneggiato = file;
+        std::memcpy(danneggiato.data() + dove, &caso.divisore, sizeof caso.divisore);
+        FormatoFiltro::Contenuto letto;
+        ASSERT_TRUE(FormatoFiltro::decodifica(danneggiato, letto));
+        const QStringList r = righe(dettagliCondizione(letto.gruppi[1], letto.gruppi[1].Condizioni[0], QString()));
+        QStringList divisore;
+        for (const QString &riga : r)
+            if (riga.startsWith(QLatin1String("Divisore|")) || riga.startsWith(QLatin1String("Valori ammessi|")))
+                divisore << riga;
+        EXPECT_EQ(divisore.join(QLatin1Char(';')), QString::fromLatin1(caso.righe));
+    }
 }
 
 } // namespace testifiltro_test

@@ -183,6 +183,10 @@ TEST(GeneratoreMatrici, TipiElencoCaricoERifiuti)
     QByteArray corta = matriceKvs(7, 3, 2, 2, kFano);
     corta.chop(20);
     scrivi(QDir(cartella).filePath(QStringLiteral("07030204.kvs")), corta);
+    // 2^31 - 1 columns and no body.
+    scrivi(QDir(cartella).filePath(QStringLiteral("07030205.kvs")),
+           QByteArray::fromHex("0200ffffff7f03070302" "02ffffff7f0200" "00000080000000000400000000000000")
+               + QByteArray(30, ' '));
     const QList<MatriceElencata> elenco = ElencaMatrici(cartella, 7, 3, NullProgress::instance());
     QStringList nomi;
     for (const MatriceElencata &m : elenco)
@@ -197,6 +201,8 @@ TEST(GeneratoreMatrici, TipiElencoCaricoERifiuti)
     EXPECT_FALSE(CaricaMatrice(elenco[1].voce.percorso, m, &errore));
     EXPECT_TRUE(errore.contains(QStringLiteral("1..7"))) << errore.toStdString();
     EXPECT_FALSE(CaricaMatrice(QDir(cartella).filePath(QStringLiteral("07030204.kvs")), m));
+    EXPECT_FALSE(CaricaMatrice(QDir(cartella).filePath(QStringLiteral("07030205.kvs")), m, &errore));
+    EXPECT_FALSE(errore.isEmpty());
     EXPECT_EQ(MinimoDB(cartella, 7, 3, 2, 2), 7);
     EXPECT_FALSE(MinimoDB(cartella, 7, 3, 2, 5).has_value());
 }

@@ -13,6 +13,10 @@
 
 #include <optional>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace safefile_test {
 
 QByteArray bytes(qsizetype n, char seed)
@@ -215,6 +219,46 @@ TEST(SafeFile, ReadingAFolderOrAMissingFileSaysWhy)
     EXPECT_TRUE(error.contains(QStringLiteral("il percorso è una cartella"))) << error.toStdString();
     EXPECT_FALSE(SafeFile::load(dir.filePath(QStringLiteral("manca")), &data, &error));
     EXPECT_TRUE(error.contains(QStringLiteral("non esiste"))) << error.toStdString();
+}
+
+// An addition at the end of a file goes whole or not at all: at every amount of room short of
+// it the file keeps its bytes (a file it would have made is not left behind), and the cause
+// is named. A FIFO is refused at once, whether a reader waits at its other end or not.
+TEST_F(SafeFileFailing, AppendGoesWholeOrLeavesTheFileAsItWas)
+{
+    const QByteArray old = bytes(300, 'a');
+    const QByteArray more = bytes(100, 'k');
+    for (const bool existed : {true, false}) {
+        for (qint64 room = 0; room <= more.size(); room += room < 3 || more.size() - room < 3 ? 1 : 19) {
+            SCOPED_TRACE(room);
+            QFile::remove(live());
+            if (existed)
+                lay(live(), old);
+            QString error;
+            SafeFile::simulateFreeSpace(room);
+            const bool added = SafeFile::append(live(), more, &error);
+            SafeFile::simulateFreeSpace(-1);
+            if (room < more.size()) {
+                EXPECT_FALSE(added);
+                EXPECT_EQ(contents(live()), existed ? std::optional<QByteArray>(old) : std::nullopt);
+                EXPECT_TRUE(error.contains(QStringLiteral("spazio esaurito sul disco"))) << error.toStdString();
+            } else {
+                EXPECT_TRUE(added) << error.toStdString();
+                EXPECT_EQ(contents(live()), existed ? old + more : more);
+            }
+        }
+    }
+    const QString fifo = m_dir.filePath(QStringLiteral("tubo"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const int reader = ::open(QFile::encodeName(fifo).constData(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    QString error;
+    EXPECT_FALSE(SafeFile::append(fifo, more, &error));
+    char got[16];
+    EXPECT_LE(::read(reader, got, sizeof got), 0);
+    ::close(reader);
+    EXPECT_TRUE(error.contains(QStringLiteral("non è un file ordinario"))) << error.toStdString();
+    EXPECT_FALSE(SafeFile::append(fifo, more, &error));
 }
 
 } // namespace safefile_test

@@ -268,6 +268,11 @@ TEST(SistemaFile, FileDanneggiatiRifiutati)
     nDiverso[11] = char(11);
     QByteArray dimensioni = kvs;
     dimensioni[17] = char(99);
+    // 2^31 - 1 columns of 3, the descriptor holding the count plus one as it wraps in 32
+    // bits, and no body: the file is far shorter than what it declares.
+    const QByteArray colonneEnormi = QByteArray::fromHex("0200ffffff7f03070302" "02ffffff7f0200"
+                                                         "00000080000000000400000000000000")
+                                     + QByteArray(30, ' ');
     const std::vector<Caso> casi = {
         {"sis vuoto.sis", QByteArray()},
         {"sis corto.sis", sis.left(3)},
@@ -280,6 +285,7 @@ TEST(SistemaFile, FileDanneggiatiRifiutati)
         {"kvs numero.kvs", numeroGrande},
         {"kvs n.kvs", nDiverso},
         {"kvs dimensioni.kvs", dimensioni},
+        {"kvs colonne enormi.kvs", colonneEnormi},
     };
     for (const Caso &c : casi) {
         const QString percorso = cartella.file(QString::fromLatin1(c.nome));

@@ -466,6 +466,11 @@ TEST(SistemaMatrici, ElencoEAutore)
     scrivi(10, 6, 2, 2, 3, QStringLiteral("Bianchi"));
     scrivi(12, 5, 2, 2, 3, QString());
     ASSERT_TRUE(SafeFile::save(dir + QStringLiteral("/10060204.kvs"), QByteArray("rotto")));
+    // A column count of 2^31 - 1 with no body is left out like any damaged file.
+    ASSERT_TRUE(SafeFile::save(dir + QStringLiteral("/10060205.kvs"),
+                               QByteArray::fromHex("0200ffffff7f060a0602" "02ffffff7f0200"
+                                                   "00000080000000000700000000000000")
+                                   + QByteArray(30, ' ')));
     const auto tutte = DatabaseMatrici::elenca(dir, {0, 0, 0, 0}, NullProgress::instance());
     EXPECT_EQ(tutte.size(), 3);
     const auto sei = DatabaseMatrici::elenca(dir, {0, 6, 0, 0}, NullProgress::instance());
@@ -474,7 +479,7 @@ TEST(SistemaMatrici, ElencoEAutore)
     EXPECT_EQ(sei[1].autore, QStringLiteral("Rossi"));
     EXPECT_EQ(sei[1].n, 2);
     EXPECT_EQ(DatabaseMatrici::elenca(dir, {10, 6, 3, 4}, NullProgress::instance()).size(), 1);
-    EXPECT_EQ(DatabaseMatrici::ContaFileMatrici(dir), 4);
+    EXPECT_EQ(DatabaseMatrici::ContaFileMatrici(dir), 5);
 
     QByteArray prima;
     ASSERT_TRUE(SafeFile::load(a, &prima));

@@ -86,11 +86,13 @@ Value fnJoin(Runtime &, Value *a, int n)
     const QString delim = given(a, n, 1) ? toString(a[1]) : QStringLiteral(" ");
     QString out;
     for (size_t i = 0; i < arr->m_data.size(); ++i) {
+        const Value &v = arr->m_data[i];
+        const QString t = v.isNull() ? QString() : toString(v);
+        // The text grows within the limit of texts.
+        Runtime::checkTextLength(out.size() + (i ? delim.size() : 0) + t.size());
         if (i)
             out += delim;
-        const Value &v = arr->m_data[i];
-        if (!v.isNull())
-            out += toString(v);
+        out += t;
     }
     return Value::string(out);
 }

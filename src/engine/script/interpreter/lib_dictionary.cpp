@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
+#include <vector>
 
 namespace Quillex {
 
@@ -206,12 +208,9 @@ public:
         return true;
     }
 
-    void takeValues(std::vector<Value> &out) override
+    void dropValues() override
     {
         forget();
-        for (std::vector<Value> *list : {&m_keys, &m_items})
-            for (Value &v : *list)
-                out.push_back(std::move(v));
         m_keys.clear();
         m_items.clear();
         reindex();
@@ -267,6 +266,10 @@ private:
         if ((long long)m_keys.size() >= Runtime::s_maxDictionaryItems)
             raiseError(ErrOutOfMemory);
         const int pos = int(m_keys.size());
+        // Qt's hash of the other keys grows inside an insertion that cannot throw: its memory
+        // is asked for first, where running out of it is error 7 and changes nothing.
+        if (!key.isString())
+            roomToGrow(m_others);
         m_keys.push_back(key);
         try {
             m_items.push_back(item);
@@ -278,6 +281,20 @@ private:
             throw;
         }
         remember(key, pos);
+    }
+    // Qt grows an index inside an insertion that cannot throw, so that running out of memory
+    // there ends the process (a Dictionary of numbers grown without end did): the memory the
+    // insertion may take is asked for, and given back, before it. That is a span's storage (at
+    // most 4 KB) and, when the index is half full, a table of twice the buckets (about 24 bytes
+    // each, counted large).
+    static void roomToGrow(const TextIndex<int> &index)
+    {
+        std::size_t need = 8 * 1024;
+        if (index.size() >= index.capacity())
+            need += std::size_t(std::max<qsizetype>(index.capacity(), 64)) * 4 * 24;
+        void *room = ::operator new(need);
+        asm volatile("" : : "r"(room) : "memory"); // asked for indeed, not optimised away
+        ::operator delete(room);
     }
     // Enters the key at pos, the last one entered so far, in the index.
     void index(int pos)

@@ -275,7 +275,7 @@ Value fnStrComp(Runtime &, Value *a, int n)
     return Value::integer(std::int16_t(c < 0 ? -1 : (c > 0 ? 1 : 0)));
 }
 
-Value fnReplace(Runtime &, Value *a, int n)
+Value fnReplace(Runtime &rt, Value *a, int n)
 {
     if (a[0].isNull() || a[1].isNull() || a[2].isNull())
         raiseError(ErrInvalidNull);
@@ -289,21 +289,25 @@ Value fnReplace(Runtime &, Value *a, int n)
     const Qt::CaseSensitivity cs = compareMode(a, n, 5);
     if (start > s.size())
         return Value::string(QString());
-    QString src = s.mid(start - 1);
+    const QStringView src = QStringView(s).mid(start - 1);
     if (find.isEmpty() || count == 0)
-        return Value::string(src);
+        return Value::string(src.toString());
     QString out;
-    int pos = 0;
+    qsizetype pos = 0;
     while (count != 0) {
-        const int k = int(src.indexOf(find, pos, cs));
+        const qsizetype k = src.indexOf(find, pos, cs);
         if (k < 0)
             break;
+        // The text grows within the limit of texts, and a long replacement is timed as it goes.
+        Runtime::checkTextLength(out.size() + (k - pos) + repl.size());
+        rt.chargeWork(k - pos + find.size() + repl.size());
         out += src.mid(pos, k - pos);
         out += repl;
-        pos = k + int(find.size());
+        pos = k + find.size();
         if (count > 0)
             --count;
     }
+    Runtime::checkTextLength(out.size() + (src.size() - pos));
     out += src.mid(pos);
     return Value::string(out);
 }
@@ -359,9 +363,16 @@ Value fnEscape(Runtime &, Value *a, int)
     const QString s = str(a[0]);
     QString out;
     const QString safe = QStringLiteral("@*_+-./");
+    const auto kept = [&safe](QChar c) { return (c.unicode() < 128 && c.isLetterOrNumber()) || safe.contains(c); };
+    // The text it becomes (%XX, %uXXXX) within the limit of texts, before it grows.
+    qint64 length = 0;
+    for (QChar c : s)
+        length += kept(c) ? 1 : c.unicode() < 256 ? 3 : 6;
+    Runtime::checkTextLength(length);
+    out.reserve(qsizetype(length));
     for (QChar c : s) {
         const ushort u = c.unicode();
-        if ((u < 128 && (c.isLetterOrNumber())) || safe.contains(c))
+        if (kept(c))
             out += c;
         else if (u < 256)
             out += QStringLiteral("%%1").arg(u, 2, 16, QLatin1Char('0')).toUpper();

@@ -42,10 +42,11 @@ public:
     virtual bool items(std::vector<Value> &out) { (void)out; return false; }
 
     // Objects that hold values are listed in their engine, so that objects holding each other
-    // (Set a.b = a) are freed when the engine drops its variables: takeValues then moves out
-    // all the values the object holds.
+    // (Set a.b = a) are freed when the engine drops its variables: dropValues then lets go of
+    // all the values the object holds, where they are, asking for no memory (it may have run
+    // out). The engine holds every listed object meanwhile, so that none is freed by it.
     ~Object() override { unlist(); }
-    virtual void takeValues(std::vector<Value> &out) { (void)out; }
+    virtual void dropValues() {}
     void listIn(Object *&head)
     {
         m_head = &head;

@@ -162,10 +162,22 @@ void redimArray(Value &target, const std::vector<std::int32_t> &uppers, bool pre
 
 void Runtime::freeListed(bool unlist)
 {
-    std::vector<Value> held;
+    // Every listed object is held once more while all of them let go of their values, so that
+    // none is freed (and the list changes) meanwhile; then each is let go, holding nothing. Once
+    // every value was moved into one list first: for ten million objects that list could not
+    // be had when a script had filled the memory with them, and the process ended.
+    // (An object already let go, waiting to be freed by a release further out, is left to it.)
     for (Object *o = m_listed; o; o = o->nextListed())
-        o->takeValues(held);
-    held.clear();
+        if (o->m_refs > 0)
+            ++o->m_refs;
+    for (Object *o = m_listed; o; o = o->nextListed())
+        o->dropValues();
+    for (Object *o = m_listed; o;) {
+        Object *next = o->nextListed();
+        if (o->m_refs > 0 && --o->m_refs == 0)
+            delete o;
+        o = next;
+    }
     while (unlist && m_listed)
         m_listed->unlist();
 }
@@ -203,10 +215,10 @@ ClassInstance::~ClassInstance()
 
 QString ClassInstance::typeName() const { return m_cls->raw; }
 
-void ClassInstance::takeValues(std::vector<Value> &out)
+void ClassInstance::dropValues()
 {
     for (Value &v : m_fields)
-        out.push_back(std::move(v));
+        v = Value();
 }
 
 int ClassInstance::findMember(const QString &lowerName)
@@ -547,6 +559,25 @@ void Runtime::pollInterrupt()
         if (m_interrupt())
             stopRun(errorDescription(ErrInterrupted));
     }
+}
+
+void Runtime::chargeWork(qint64 units)
+{
+    m_work += units;
+    if (m_work < kWorkPerStep)
+        return;
+    m_budget -= int(std::min<qint64>(m_work / kWorkPerStep, 1 << 20));
+    m_work %= kWorkPerStep;
+    if (m_budget <= 0)
+        pollInterrupt();
+}
+
+void Runtime::chargeTexts(const Value *args, int argc, const Value &result)
+{
+    qint64 units = result.isString() ? result.rawString().size() : 0;
+    for (int i = 0; i < argc; ++i)
+        units += args[i].isString() ? args[i].rawString().size() : 0;
+    chargeWork(units);
 }
 
 void Runtime::checkInterrupt()

@@ -112,7 +112,7 @@ public:
     Value invoke(int member, const CallArgs &args) override;
     void assign(int member, const CallArgs &args, const Value &value, bool isSet) override;
     int defaultMember() const override { return m_cls->defaultMember; }
-    void takeValues(std::vector<Value> &out) override;
+    void dropValues() override;
 
     Runtime *m_rt;
     ClassInfo *m_cls;
@@ -270,6 +270,23 @@ public:
 
     void checkInterrupt();
     void pollInterrupt();
+    // Work done in proportion to its data (characters copied or searched by a built-in or
+    // an operator): every kWorkPerStep units count as one loop step towards the next reading
+    // of the clock, so that a loop of a few long operations is timed as often as one of many
+    // short steps.
+    // (Out of line, as the instruction loop's other slow paths: code added to the loop itself
+    // slows every instruction.)
+    static constexpr qint64 kWorkPerStep = 4096;
+    [[gnu::noinline]] void chargeWork(qint64 units);
+    // The texts a built-in was given and gave back, as work (see chargeWork).
+    [[gnu::noinline]] void chargeTexts(const Value *args, int argc, const Value &result);
+    // A text about to grow to n characters: error 14 beyond the limit of texts, wherever it
+    // grows (the & operator, Replace, Join, Escape).
+    static void checkTextLength(qint64 n)
+    {
+        if (n > s_maxStringLength)
+            raiseError(14);
+    }
     // One more level of calls (a procedure, Execute or Eval): error 28 beyond the deepest
     // nesting allowed or when the script stack is nearly used up. See CallLevel.
     void enterLevel();
@@ -288,8 +305,9 @@ public:
         m_deferredError = 0;
         m_deferredIsStop = false;
     }
-    // Frees objects that only hold each other; with unlist, objects the host still holds are
-    // no longer linked to this engine.
+    // Frees objects that only hold each other, asking for no memory (a script that filled it
+    // with such objects ends in error 7, and they are freed then); with unlist, objects the
+    // host still holds are no longer linked to this engine.
     void freeListed(bool unlist);
     [[noreturn]] void raiseUndefined(const QString &name);
     // Under Option Explicit a module variable made by a use, not by Dim, is an error.
@@ -357,6 +375,7 @@ public:
     qint64 m_lastPoll = 0;
     qint64 m_runStart = 0;
     int m_budget = 4096;
+    qint64 m_work = 0; // units of work below one step (chargeWork)
 
     std::function<int(const QString &, int, const QString &)> m_msgBox;
     std::function<std::optional<QString>(const QString &, const QString &, const QString &)> m_inputBox;

@@ -783,7 +783,13 @@ Value Runtime::run(Frame &entry, Instr *start)
             QX_NEXT;
         }
         QX_CASE(Pow) sp[-2] = opPow(sp[-2], sp[-1]); *--sp = Value(); break;
-        QX_CASE(Concat) sp[-2] = opConcat(sp[-2], sp[-1]); *--sp = Value(); break;
+        QX_CASE(Concat) {
+            sp[-2] = opConcat(sp[-2], sp[-1]);
+            *--sp = Value();
+            if (sp[-1].isString())
+                chargeWork(sp[-1].rawString().size());
+            break;
+        }
         QX_CASE(Neg) sp[-1] = opNeg(sp[-1]); break;
         QX_CASE(Not)
             if (sp[-1].type() == Type::Boolean)
@@ -870,6 +876,8 @@ Value Runtime::run(Frame &entry, Instr *start)
                 s.stringObj()->m_text.append(t.view());
             } else {
                 s = opConcat(s, x);
+                if (s.isString())
+                    chargeWork(s.rawString().size());
             }
             break;
         }
@@ -1178,6 +1186,7 @@ Value Runtime::run(Frame &entry, Instr *start)
                     }
                 }
                 result = d.fn(*this, args, argc);
+                chargeTexts(args, argc, result);
                 break;
             }
             case Op::CallName: {

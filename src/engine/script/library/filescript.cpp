@@ -1,9 +1,9 @@
 #include "filescript.h"
 
 #include <platform/ansicodec.h>
+#include <platform/safefile.h>
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 namespace FileScript {
@@ -43,16 +43,15 @@ std::optional<QString> percorsoUscita(const QString &cartellaDocumenti, const QS
 
 std::optional<QString> scriviRiga(const QString &percorso, const QString &testo, bool daCapo)
 {
-    QFile f(percorso);
-    const QIODevice::OpenMode modo = daCapo ? (QIODevice::WriteOnly | QIODevice::Truncate)
-                                            : (QIODevice::WriteOnly | QIODevice::Append);
-    if (!f.open(modo))
-        return f.errorString();
+    // Never a FIFO or a device: writing to one could wait past the script's time-out.
+    const QFileInfo fi(percorso);
+    if (fi.exists() && !fi.isFile())
+        return QStringLiteral("Impossibile scrivere %1: non è un file ordinario.").arg(percorso);
     const QByteArray riga = Ansi::encode(testo) + QByteArrayLiteral("\r\n");
-    if (f.write(riga) != riga.size() || !f.flush())
-        return f.errorString();
-    f.close();
-    return std::nullopt;
+    QString errore;
+    if (daCapo ? SafeFile::save(percorso, riga, &errore) : SafeFile::append(percorso, riga, &errore))
+        return std::nullopt;
+    return errore;
 }
 
 QString percorsoIncluso(const QString &cartellaScript, const QString &nome)

@@ -12,8 +12,9 @@ namespace FileScript {
 // documents folder; nullopt for a path that would leave it.
 [[nodiscard]] std::optional<QString> percorsoUscita(const QString &cartellaDocumenti, const QString &nome);
 
-// Appends one line (CR LF ended, Windows-1252) to a file, or writes it anew; the error text
-// on failure.
+// Appends one line (CR LF ended, Windows-1252) to a file, or writes it anew, as every data
+// file is written: on failure (a full disk, say) the file is left as it was and the error
+// text names the cause. Anything but a regular file is refused.
 [[nodiscard]] std::optional<QString> scriviRiga(const QString &percorso, const QString &testo, bool daCapo);
 
 // The path of an included script: relative names are taken from the running script's folder.

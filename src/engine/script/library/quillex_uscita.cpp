@@ -110,7 +110,7 @@ Value scriviFile(cl_Quillex &q, HostCall &c)
     const std::optional<QString> errore = FileScript::scriviRiga(*percorso, HostCall::text(c.arg(1)),
                                                                  c.arg(2).deref().rawBool());
     if (errore)
-        q.addErrore(QStringLiteral("Istruzione ScriviFile: impossibile scrivere il file ( %1 ): %2").arg(nome, *errore));
+        q.addErrore(QStringLiteral("Istruzione ScriviFile: %1").arg(*errore));
     return {};
 }
 

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
+
 using namespace Quillex;
 
 namespace host_test {
@@ -478,6 +480,58 @@ TEST(QuillexHost, AMemberWithManyParametersTakesDefaultsAndConversions)
     EXPECT_EQ(f.eval(QStringLiteral("Molti(1, \"a\", 2.5, True, , \"7\", 9)")),
               QStringLiteral("String:Integer:1 String:a Double:2,5 Boolean:True Integer:104* Long:7 Integer:9 Integer:0* "
                              "Integer:108* Integer:0* Integer:110* Integer:0* Integer:112* Integer:0*"));
+}
+
+// Long operations (a Replace, a copy of a long text, a search through one) count towards the
+// next check for a stop by the work they do: a stop falling in a loop of them ends it within
+// a few of its steps. Before, the check came every 2,048 steps whatever they cost, and such a
+// loop under a time-out of 5 s ran for 81 s.
+TEST(QuillexHost, AStopEndsALoopOfLongOperationsWithinAFewSteps)
+{
+    const char *operations[] = {"t = Replace(s, \" \", \"x\")", "t = s & \"x\"", "t = InStr(s, \"x\")"};
+    for (const char *operation : operations) {
+        SCOPED_TRACE(operation);
+        QxFixture f;
+        std::atomic_bool stop{false};
+        f.engine.setStopFlag(&stop);
+        auto ferma = std::make_shared<HostObject>(QStringLiteral("Ferma"));
+        ferma->addMember(QStringLiteral("Ferma"), {}, [&stop](HostCall &) -> Value {
+            stop = true;
+            return Value();
+        });
+        f.engine.addObject(QStringLiteral("Ferma"), ferma, true);
+        // Each operation handles two million characters: about five hundred steps' worth.
+        EXPECT_EQ(f.run(QStringLiteral("Dim n\nSub Main()\nDim s, t\ns = Space(2000000)\nFerma\nDo\nn = n + 1\n"
+                                       "%1\nLoop\nEnd Sub")
+                            .arg(QLatin1String(operation))),
+                  "ERR 18@8");
+        bool ok = false;
+        const int passi = f.eval("n").section(QLatin1Char(':'), 1).toInt(&ok);
+        ASSERT_TRUE(ok) << f.eval("n").toStdString();
+        EXPECT_LE(passi, 5);
+    }
+}
+
+// The time-out is timed through such loops too: they stop with the time-out error (the
+// bound is only generous).
+TEST(QuillexHost, TheTimeoutStopsLoopsOfLongOperations)
+{
+    const char *loops[] = {
+        "Sub Main()\nDim s, t\ns = String(2000000, \"x\")\nDo\nt = Replace(s, \"x\", \"yy\")\nLoop\nEnd Sub",
+        "Sub Main()\nDim s, t\ns = Space(4000000)\nDo\nt = s & \"x\"\nLoop\nEnd Sub",
+        "Sub Main()\nDim s, i\ns = Space(4000000)\nDo\ni = InStr(s, \"x\")\nLoop\nEnd Sub",
+    };
+    for (const char *code : loops) {
+        SCOPED_TRACE(code);
+        QxFixture f;
+        f.engine.setTimeout(300);
+        QElapsedTimer clock;
+        clock.start();
+        EXPECT_TRUE(f.run(QString::fromLatin1(code)).startsWith(QLatin1String("ERR 18@")));
+        EXPECT_LT(clock.elapsed(), 30000);
+        EXPECT_EQ(f.engine.error().description, QStringLiteral("Tempo massimo di esecuzione dello script superato"));
+        EXPECT_EQ(f.eval("1 + 1"), "Integer:2");
+    }
 }
 
 } // namespace host_test

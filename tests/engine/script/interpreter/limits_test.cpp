@@ -9,7 +9,13 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <new>
+#include <vector>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace Quillex;
 
@@ -214,6 +220,129 @@ TEST(QuillexLimits, ObjectsHoldingEachOtherAreFreedWhenTheEngineDropsItsVariable
     f.engine.reset();
     EXPECT_EQ(f.engine.runtime().m_listed, nullptr);
     EXPECT_EQ(f.eval("1 + 1"), "Integer:2");
+}
+
+// Every way a text grows keeps the limit of texts, with error 14 beyond it: Replace, Join
+// and Escape as the & operator does (Replace once grew a text to gigabytes).
+TEST(QuillexLimits, TextsGrowWithinTheirLimitEverywhere)
+{
+    const LimitFor<qsizetype> limit(Runtime::s_maxStringLength, 10000);
+    const struct {
+        const char *expr;
+        const char *expected;
+    } cases[] = {
+        {"Len(Replace(Space(1000), \" \", \"0123456789\"))", "Long:10000"},
+        {"Len(Replace(Space(1000), \" \", \"0123456789a\"))", "ERR 14"},
+        {"Len(Replace(\"a\" & Space(5000), \"a\", Space(5001)))", "ERR 14"},
+        {"Len(Join(Array(Space(5000), Space(4999))))", "Long:10000"},
+        {"Len(Join(Array(Space(5000), Space(5000))))", "ERR 14"},
+        {"Len(Join(Array(Space(5000), Space(4000)), Space(1001)))", "ERR 14"},
+        {"Len(Escape(Space(3333)))", "Long:9999"},
+        {"Len(Escape(Space(3334)))", "ERR 14"},
+        {"Len(Escape(String(1667, ChrW(300))))", "ERR 14"},
+        {"Len(Space(5000) & Space(5001))", "ERR 14"},
+    };
+    for (const auto &c : cases) {
+        QxFixture f;
+        EXPECT_EQ(f.eval(QString::fromLatin1(c.expr)), QString::fromLatin1(c.expected)) << c.expr;
+    }
+    // A loop growing a text through Replace ends in error 14, not in memory running out.
+    QxFixture f;
+    EXPECT_EQ(f.run("Sub Main()\nDim s\ns = \"ab\"\nDo\ns = Replace(s, \"a\", \"aa\")\nLoop\nEnd Sub"), "ERR 14@5");
+    EXPECT_EQ(f.eval("1 + 1"), "Integer:2");
+}
+
+// A script run in a child process whose memory is limited, as on a machine with little of
+// it: esito() gives what the run gave, then what "1 + 1" evaluates to after it, then "fine"
+// once the engine is gone; or how the child ended when it did not end well. Children run side
+// by side.
+class SottoLimiteDiMemoria
+{
+public:
+    SottoLimiteDiMemoria(const QString &code, rlim_t limite)
+    {
+        int tubo[2];
+        if (::pipe(tubo) != 0)
+            return;
+        m_figlio = ::fork();
+        if (m_figlio == 0) {
+            ::close(tubo[0]);
+            const rlimit r{limite, limite};
+            ::setrlimit(RLIMIT_AS, &r);
+            QByteArray esito;
+            {
+                QxFixture f;
+                esito = (f.run(code) + QLatin1Char('|') + f.eval("1 + 1")).toUtf8();
+            }
+            esito += "|fine";
+            const ssize_t scritti = ::write(tubo[1], esito.constData(), size_t(esito.size()));
+            ::_exit(scritti == esito.size() ? 0 : 1);
+        }
+        ::close(tubo[1]);
+        m_tubo = tubo[0];
+    }
+    SottoLimiteDiMemoria(const SottoLimiteDiMemoria &) = delete;
+    SottoLimiteDiMemoria &operator=(const SottoLimiteDiMemoria &) = delete;
+
+    QString esito()
+    {
+        if (m_figlio <= 0)
+            return QStringLiteral("nessun processo");
+        QByteArray letto;
+        char blocco[256];
+        for (ssize_t n; (n = ::read(m_tubo, blocco, sizeof blocco)) > 0;)
+            letto.append(blocco, n);
+        ::close(m_tubo);
+        int stato = 0;
+        ::waitpid(m_figlio, &stato, 0);
+        m_figlio = 0;
+        if (WIFSIGNALED(stato))
+            return QStringLiteral("segnale %1").arg(WTERMSIG(stato));
+        return QString::fromUtf8(letto);
+    }
+
+private:
+    pid_t m_figlio = -1;
+    int m_tubo = -1;
+};
+
+// Scripts that fill the memory of a machine with little of it end in error 7 with the program
+// alive, whatever allocation fails: the index of a Dictionary of integer keys as it grows,
+// objects holding each other in pairs by the million (and the freeing of those pairs when the
+// engine goes). Under a limit of 1 GB both once aborted the process; the test fills 256 MB,
+// which fails alike in a quarter of the time and memory.
+TEST(QuillexLimits, RunningOutOfMemoryUnderALimitEndsInError7)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit allows";
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit allows";
+#endif
+#endif
+    constexpr rlim_t kLimite = rlim_t(256) << 20;
+    const struct {
+        const char *code;
+        const char *expected;
+    } cases[] = {
+        {"Sub Main()\nDim d, i\nSet d = CreateObject(\"Scripting.Dictionary\")\nDo\nd(i) = i\ni = i + 1\nLoop\n"
+         "End Sub",
+         "ERR 7@5|Integer:2|fine"},
+        {"Sub Main()\nDim d, i\nSet d = CreateObject(\"Scripting.Dictionary\")\nDo\nd.Add i, i\ni = i + 1\nLoop\n"
+         "End Sub",
+         "ERR 7@5|Integer:2|fine"},
+        {"Class N\nPublic Succ\nEnd Class\nSub Main()\nDim a, b, i\nFor i = 1 To 10000000\nSet a = New N\n"
+         "Set b = New N\nSet a.Succ = b\nSet b.Succ = a\nNext\nEnd Sub",
+         "ERR 7@"},
+    };
+    std::vector<std::unique_ptr<SottoLimiteDiMemoria>> figli;
+    for (const auto &c : cases)
+        figli.push_back(std::make_unique<SottoLimiteDiMemoria>(QString::fromLatin1(c.code), kLimite));
+    for (std::size_t i = 0; i < figli.size(); ++i) {
+        const QString esito = figli[i]->esito();
+        EXPECT_TRUE(esito.startsWith(QString::fromLatin1(cases[i].expected))) << cases[i].code << "\n" << esito.toStdString();
+        EXPECT_TRUE(esito.endsWith(QLatin1String("|Integer:2|fine"))) << cases[i].code << "\n" << esito.toStdString();
+    }
 }
 
 } // namespace limits_test

@@ -2,13 +2,22 @@
 // kept in the documents folder, charts, the strip and Esc, keys and included code.
 #include "qxlibreria.h"
 
+#include "support/discopieno.h"
 #include "support/tempdatafolder.h"
 
 #include <core/impostazioni.h>
 #include <core/stringtable.h>
+#include <platform/safefile.h>
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+
+#include <optional>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace uscita_test {
 
@@ -99,6 +108,92 @@ TEST(MembriUscita, ScriviFileStaysInsideTheDocumentsFolder)
     a.registro.errori.clear();
     ASSERT_EQ(a.esegui(QStringLiteral("ScriviFile \"manca/x.txt\", \"no\"\n")), 0);
     EXPECT_TRUE(a.registro.errori.startsWith(QStringLiteral("Istruzione ScriviFile"))) << a.registro.errori.toStdString();
+}
+
+QByteArray contenuto(const QString &percorso)
+{
+    QFile f(percorso);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<assente>");
+}
+
+// A full disk (simulated, and a real limit on the size of files) never spoils the output
+// file: a line that does not fit leaves it as it was, in either mode, a new file is not
+// left behind, and the message names the cause.
+TEST(MembriUscita, ScriviFileOnAFullDiskLeavesTheFileAsItWas)
+{
+    TempDataFolder cartella;
+    ASSERT_TRUE(cartella.isValid());
+    const QString uscita = Principale::CartellaDocumenti() + QStringLiteral("uscita.txt");
+    const QString nuovo = Principale::CartellaDocumenti() + QStringLiteral("nuovo.txt");
+    const QByteArray prima("prima riga\r\n");
+    struct SpazioSimulato
+    {
+        explicit SpazioSimulato(qint64 byte) { SafeFile::simulateFreeSpace(byte); }
+        ~SpazioSimulato() { SafeFile::simulateFreeSpace(-1); }
+    };
+    const struct {
+        const char *come;
+        const char *causa;
+    } casi[] = {{"disco pieno", "spazio esaurito sul disco"}, {"limite dei file", "file troppo grande"}};
+    for (const auto &caso : casi) {
+        SCOPED_TRACE(caso.come);
+        Ambiente a;
+        ASSERT_EQ(a.esegui(QStringLiteral("ScriviFile \"uscita.txt\", \"prima riga\", True\n")), 0);
+        ASSERT_EQ(contenuto(uscita), prima);
+        for (const char *codice : {"ScriviFile \"uscita.txt\", \"una seconda riga che non entra\"\n",
+                                   "ScriviFile \"uscita.txt\", \"una riga nuova che non entra\", True\n",
+                                   "ScriviFile \"nuovo.txt\", \"una riga che non entra\"\n"}) {
+            SCOPED_TRACE(codice);
+            a.registro.errori.clear();
+            {
+                const bool simulato = QByteArray(caso.come) == "disco pieno";
+                std::optional<SpazioSimulato> spazio;
+                std::optional<LimiteDimensioneFile> limite;
+                if (simulato)
+                    spazio.emplace(5);
+                else
+                    limite.emplace(prima.size() + 5);
+                ASSERT_EQ(a.esegui(QString::fromLatin1(codice)), 0);
+            }
+            EXPECT_EQ(contenuto(uscita), prima);
+            EXPECT_FALSE(QFile::exists(nuovo));
+            EXPECT_TRUE(a.registro.errori.startsWith(QStringLiteral("Istruzione ScriviFile"))) << a.registro.errori.toStdString();
+            EXPECT_TRUE(a.registro.errori.contains(QString::fromUtf8(caso.causa))) << a.registro.errori.toStdString();
+        }
+        // With room again the line goes on.
+        a.registro.errori.clear();
+        ASSERT_EQ(a.esegui(QStringLiteral("ScriviFile \"uscita.txt\", \"seconda\"\n")), 0);
+        EXPECT_EQ(contenuto(uscita), prima + "seconda\r\n");
+        EXPECT_EQ(a.registro.errori, QString());
+    }
+}
+
+// A FIFO in the documents folder is refused in either mode, with a reader at its other end
+// (nothing is written into it) and without one (no wait: the open would block for good).
+TEST(MembriUscita, ScriviFileRefusesAnythingButARegularFile)
+{
+    TempDataFolder cartella;
+    ASSERT_TRUE(cartella.isValid());
+    const QString tubo = Principale::CartellaDocumenti() + QStringLiteral("tubo");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(tubo).constData(), 0600), 0);
+    Ambiente a;
+    {
+        const int lettore = ::open(QFile::encodeName(tubo).constData(), O_RDONLY | O_NONBLOCK);
+        ASSERT_GE(lettore, 0);
+        ASSERT_EQ(a.esegui(QStringLiteral("ScriviFile \"tubo\", \"no\"\n")), 0);
+        char letto[16];
+        const ssize_t n = ::read(lettore, letto, sizeof letto);
+        ::close(lettore);
+        EXPECT_LE(n, 0);
+        ASSERT_TRUE(a.registro.errori.contains(QStringLiteral("non è un file ordinario"))) << a.registro.errori.toStdString();
+    }
+    for (const char *codice : {"ScriviFile \"tubo\", \"no\"\n", "ScriviFile \"tubo\", \"no\", True\n"}) {
+        SCOPED_TRACE(codice);
+        a.registro.errori.clear();
+        ASSERT_EQ(a.esegui(QString::fromLatin1(codice)), 0);
+        EXPECT_TRUE(a.registro.errori.contains(QStringLiteral("non è un file ordinario"))) << a.registro.errori.toStdString();
+        EXPECT_TRUE(QFileInfo(tubo).exists() && !QFileInfo(tubo).isFile());
+    }
 }
 
 TEST(MembriUscita, ChartsStripAndKeys)
