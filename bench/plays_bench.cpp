@@ -104,7 +104,7 @@ struct WinForLife
             return;
         const QString c = cartella.path() + QLatin1Char('/');
         Principale::ImpostaCartellaDati(c);
-        auto dati = ArchiviReali::datiSemplici(6, QStringLiteral(CERULVANE_SHARED_DATA_DIR "/winforlife.txt"), 11, 2, 32000);
+        auto dati = ArchiviReali::datiSemplici(6, QStringLiteral(CERULVANE_DRAWS_DIR "/winforlife.txt"), 11, 2, 32000);
         // The hour of each draw in its date, as the archive keeps it: position 0 is the draw's
         // ordinal in the day, hourly from 07:00.
         for (int e = 1; e <= dati.estrazioni(); ++e)

@@ -61,8 +61,10 @@ QString GridSnapshot::text(int r, int c) const
 
 void GridSnapshot::setText(int r, int c, const QString &t)
 {
+    // Copied and moved in: both are inline, where the copy assignment is a call into Qt (a
+    // table writes thousands of cells at once).
     if (isValidCell(r, c))
-        m_text[idx(r, c)] = t;
+        m_text[idx(r, c)] = QString(t);
 }
 
 GridSnapshot::Format *GridSnapshot::formatFor(int r, int c)

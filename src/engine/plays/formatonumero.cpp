@@ -2,10 +2,13 @@
 
 #include <platform/vbnumerics.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <mutex>
 #include <string>
+#include <unordered_map>
 
 namespace Giocate {
 namespace {
@@ -51,13 +54,69 @@ QString componi(const char *cifre, int lunghezza, int d, bool negativo, bool rag
     return QString(reinterpret_cast<const QChar *>(out.data()), k);
 }
 
+// The texts of the tables' small values, kept for the life of the program by decimals and
+// units: appended to blocks never freed, so a QString over one is as safe as a literal and
+// copies no reference count. Bounded: past kCaratteri characters the tables keep their own
+// texts.
+class Serbatoio
+{
+public:
+    static Serbatoio &comune()
+    {
+        // Never destroyed: grids may still show its texts while the program ends.
+        static Serbatoio *s = new Serbatoio;
+        return *s;
+    }
+
+    // The kept text of (d, unita), made by fai() the first time; the made text itself when
+    // there is no more room.
+    template<typename Fai>
+    QString testo(int d, std::uint64_t unita, Fai fai)
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        const std::uint64_t chiave = unita * 16 + std::uint64_t(d);
+        auto it = m_testi.find(chiave);
+        if (it == m_testi.end()) {
+            const QString t = fai();
+            const auto n = std::size_t(t.size());
+            if (n == 0 || n > kBlocco || m_usati + n > kCaratteri)
+                return t;
+            if (m_libero < n) {
+                m_blocco = new char16_t[kBlocco];
+                m_libero = kBlocco;
+            }
+            std::copy_n(reinterpret_cast<const char16_t *>(t.constData()), n, m_blocco);
+            it = m_testi.emplace(chiave, Tenuto{m_blocco, n}).first;
+            m_blocco += n;
+            m_libero -= n;
+            m_usati += n;
+        }
+        return QString::fromRawData(reinterpret_cast<const QChar *>(it->second.dati), qsizetype(it->second.lunghezza));
+    }
+
+private:
+    static constexpr std::size_t kBlocco = 16384;
+    static constexpr std::size_t kCaratteri = std::size_t(1) << 20;
+
+    struct Tenuto
+    {
+        const char16_t *dati;
+        std::size_t lunghezza;
+    };
+
+    std::mutex m_mutex;
+    std::unordered_map<std::uint64_t, Tenuto> m_testi;
+    char16_t *m_blocco = nullptr;
+    std::size_t m_libero = 0;
+    std::size_t m_usati = 0;
+};
+
 } // namespace
 
-TestiNumeri::TestiNumeri(int d) : m_d(d < 0 ? 0 : (d > 8 ? 8 : d)) {}
+TestiNumeri::TestiNumeri(int d) : m_d(d < 0 ? 0 : (d > 8 ? 8 : d)), m_scala(kPotenze[std::size_t(m_d)]) {}
 
-const QString &TestiNumeri::testo(double v)
+const QString &TestiNumeri::nuovo(double v)
 {
-    constexpr std::uint64_t kMassimo = 200000;
     std::uint64_t unita = 0;
     if (!(v >= 0) || !unitaDirette(v, m_d, unita) || unita >= kMassimo)
         return m_altro = FormatoNumero(v, m_d);
@@ -65,7 +124,7 @@ const QString &TestiNumeri::testo(double v)
         m_testi.resize(std::size_t(unita) + 1);
     QString &t = m_testi[std::size_t(unita)];
     if (t.isNull())
-        t = FormatoNumero(v, m_d);
+        t = Serbatoio::comune().testo(m_d, unita, [&] { return FormatoNumero(v, m_d); });
     return t;
 }
 

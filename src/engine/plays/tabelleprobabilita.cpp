@@ -40,6 +40,25 @@ QString ruoteInGioco(int w)
         + QStringLiteral(" in gioco");
 }
 
+// The labels of the probability table's rows, "1" to "500": made once and never freed, so a
+// row takes its label as it takes a literal, without a reference count.
+const QString *etichetteColpi()
+{
+    static const QString *const etichette = [] {
+        auto *testi = new QString[kColpi + 1];
+        auto *caratteri = new char16_t[std::size_t(kColpi) * 3];
+        char16_t *p = caratteri;
+        for (int c = 1; c <= kColpi; ++c) {
+            const QString t = QString::number(c);
+            std::copy_n(reinterpret_cast<const char16_t *>(t.constData()), t.size(), p);
+            testi[c] = QString::fromRawData(reinterpret_cast<const QChar *>(p), t.size());
+            p += t.size();
+        }
+        return testi;
+    }();
+    return etichette;
+}
+
 QString nomeSorte(int s) { return Principale::NomeSorte(s).value_or(QString()); }
 
 void ombreggiaColonna0(GridSnapshot &g, std::uint32_t colore)
@@ -114,24 +133,37 @@ Tabella ProbabilitaSuccesso(const Opzioni &o)
     for (int n = 1; n < colonne; ++n)
         q[std::size_t(n)] = ambetto ? Principale::MancatoAmbetto(n, 5) : Principale::MancataSorte(n, s, m, N, false);
 
+    // Fewer numbers played than the sorte show "-" (the ambetto needs two).
+    const auto trattino = [&](int n) { return n < s && !(ambetto && n >= 2); };
+    // The grid's columns are those of row 1: later rows only end earlier, at their first
+    // certain cell. Sized once, before the cells are written.
+    int limite = colonne - 1;
+    for (int n = 1; n <= limite; ++n) {
+        if (!trattino(n) && Principale::ProbabilitaProve(q[std::size_t(n)], w, 1) >= 1.0) {
+            limite = n;
+            break;
+        }
+    }
     GridSnapshot &g = t.griglia;
-    g.resize(kColpi + 1, colonne);
+    g.resize(kColpi + 1, limite + 1);
     g.setFixedRows(1);
     g.setFixedCols(1);
     g.setText(0, 0, QStringLiteral("Colpi/Numeri giocati"));
-    const QString trattino = QStringLiteral("-");
+    for (int j = 1; j <= limite; ++j)
+        g.setText(0, j, QString::number(j) + QStringLiteral(" num"));
+    const QString meno = QStringLiteral("-");
     const QString certo = QStringLiteral("ev.certo");
     Giocate::TestiNumeri testi(d);
-    int limite = ambetto ? 30 : N;
+    const QString *colpi = etichetteColpi();
     int righe = 1;
     for (int c = 1; c <= kColpi; ++c) {
         righe = c + 1;
-        g.setText(c, 0, QString::number(c));
+        g.setText(c, 0, colpi[c]);
         const int fine = limite;
         bool certoInUno = false;
         for (int n = 1; n <= fine; ++n) {
-            if (n < s && !(ambetto && n >= 2)) {
-                g.setText(c, n, trattino);
+            if (trattino(n)) {
+                g.setText(c, n, meno);
                 continue;
             }
             const double x = Principale::ProbabilitaProve(q[std::size_t(n)], w, c);
@@ -143,12 +175,6 @@ Tabella ProbabilitaSuccesso(const Opzioni &o)
                 break;
             }
             g.setText(c, n, testi.testo(f * x));
-        }
-        // The grid's columns are those of row 1: later rows only end earlier.
-        if (c == 1) {
-            for (int j = 1; j <= limite; ++j)
-                g.setText(0, j, QString::number(j) + QStringLiteral(" num"));
-            g.resize(kColpi + 1, ambetto ? std::min(31, limite + 1) : limite + 1);
         }
         if (certoInUno)
             break;

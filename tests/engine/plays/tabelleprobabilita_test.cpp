@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <thread>
+#include <vector>
 
 namespace tabelleprobabilita_test {
 
@@ -124,6 +126,43 @@ TEST(ProbabilitaDiSuccesso, OptionsChangeWhatTheyShouldAndNothingElse)
     controllaProbabilita(opzioni(2, 10, 1, 3, true));
     controllaProbabilita(opzioni(2, 5, 1, 2));
     controllaProbabilita(opzioni(6, 4, 1, 5, true));
+}
+
+// The texts of the rounded values are kept for the whole program and shared by every table:
+// tables made at the same time on several threads agree cell by cell with the same tables
+// made alone, and a text taken from a table stays whole after the table is gone.
+TEST(ProbabilitaDiSuccesso, TablesMadeAtOnceOnSeveralThreadsAgreeAndTheirTextsOutliveThem)
+{
+    const std::vector<Opzioni> casi = {opzioni(2, 5, 1, 7, true), opzioni(0, 2, 10, 6), opzioni(1, 6, 1, 5, false, true),
+                                       opzioni(0, 7, 10, 1, true), opzioni(6, 3, 1, 4)};
+    std::vector<std::vector<Tabella>> fatte(4);
+    std::vector<std::thread> fili;
+    for (auto &f : fatte)
+        fili.emplace_back([&casi, &f] {
+            for (const Opzioni &o : casi)
+                f.push_back(ProbabilitaSuccesso(o));
+        });
+    for (auto &f : fili)
+        f.join();
+    QString tenuta;
+    for (std::size_t i = 0; i < casi.size(); ++i) {
+        const GridSnapshot sola = ProbabilitaSuccesso(casi[i]).griglia;
+        for (const auto &f : fatte) {
+            const GridSnapshot &g = f[i].griglia;
+            ASSERT_EQ(g.rows(), sola.rows());
+            ASSERT_EQ(g.cols(), sola.cols());
+            for (int r = 0; r < g.rows(); ++r)
+                for (int c = 0; c < g.cols(); ++c)
+                    ASSERT_EQ(g.text(r, c), sola.text(r, c)) << i << " " << r << " " << c;
+        }
+        if (i == 1)
+            tenuta = sola.text(3, 2);
+    }
+    fatte.clear();
+    // The Lotto's ambo of 2 numbers on 10 wheels over 3 draws, with 6 decimals.
+    const double x = Principale::ProbabilitaSorte(2, 2, 10, 3, 5, 90, false);
+    EXPECT_EQ(tenuta, Giocate::FormatoNumero(x, 6));
+    EXPECT_EQ(tenuta, ProbabilitaSuccesso(casi[1]).griglia.text(3, 2));
 }
 
 TEST(ProbabilitaDiSuccesso, TheCalculatorsCases)
