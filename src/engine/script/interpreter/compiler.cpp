@@ -386,7 +386,7 @@ Binding Compiler::resolve(const QString &name)
         return b;
     }
     const int bi = findBuiltin(name);
-    if (bi >= 0) {
+    if (bi >= 0 && name != QLatin1String("randomize")) { // Randomize is only a statement
         b.kind = Binding::Builtin;
         b.index = bi;
         return b;
@@ -1460,7 +1460,8 @@ void compileProcBody(Runtime &rt, Proto *p, ProcDecl &d, ClassInfo *cls)
 
 // A script declares each module-level name once: two Dim of one name, a Dim and a Sub, a
 // Const and a Class ... are refused at the later one (a Property Get and its Let may share
-// a name). Code added later (ExecuteGlobal, more code) may declare the same names again.
+// a name, and a Sub or Function defined again replaces the earlier one, as in VBScript). Code
+// added later (ExecuteGlobal, more code) may declare the same names again.
 void checkNamesDeclaredOnce(Program &prog)
 {
     struct Decl {
@@ -1471,9 +1472,10 @@ void checkNamesDeclaredOnce(Program &prog)
     std::vector<Decl> decls;
     for (auto &cd : prog.classes)
         decls.push_back({cd->line, cd->name, -1});
+    constexpr int kProcedure = -2;
     for (auto &pd : prog.procs) {
         const bool property = pd->kind != ProcKind::Sub && pd->kind != ProcKind::Function;
-        decls.push_back({pd->line, pd->name, property ? int(pd->kind) : -1});
+        decls.push_back({pd->line, pd->name, property ? int(pd->kind) : kProcedure});
     }
     for (StmtKind kind : {StmtKind::Const, StmtKind::Dim})
         forEachOfKind(prog.statements, kind, [&](Stmt &s) {
@@ -1485,7 +1487,7 @@ void checkNamesDeclaredOnce(Program &prog)
     for (const Decl &d : decls) {
         std::vector<int> &kinds = seen[d.name];
         for (int k : kinds)
-            if (k == -1 || d.property == -1 || k == d.property)
+            if (k == d.property ? k != kProcedure : (k < 0 || d.property < 0))
                 compileError(ErrNameRedefined, d.line);
         kinds.push_back(d.property);
     }

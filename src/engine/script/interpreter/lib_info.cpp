@@ -93,10 +93,17 @@ Value fnIsEmpty(Runtime &, Value *a, int) { return Value::boolean(a[0].isEmpty()
 Value fnIsNull(Runtime &, Value *a, int) { return Value::boolean(a[0].isNull()); }
 Value fnIsObject(Runtime &, Value *a, int) { return Value::boolean(a[0].isObject()); }
 
-Value fnIsNumeric(Runtime &, Value *a, int)
+Value fnIsNumeric(Runtime &rt, Value *a, int n)
 {
     const Value &v = a[0];
     switch (v.type()) {
+    case Type::Object: {
+        // An object is numeric when its default member gives a number.
+        if (!v.rawObject() || v.rawObject()->defaultMember() == Object::kNoMember)
+            return Value::boolean(false);
+        Value d = dereference(v);
+        return fnIsNumeric(rt, &d, n);
+    }
     case Type::Empty:
     case Type::Boolean:
     case Type::Byte:
