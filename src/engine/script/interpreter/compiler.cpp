@@ -1188,6 +1188,7 @@ void Compiler::stmt(Stmt &s)
     case StmtKind::ForEach: {
         const int h = hidden();
         hidden();
+        const int fromCollection = hidden(); // ForEachPrep: whether a collection is walked
         expr(*s.value);
         m_line = s.line;
         put(Op::ForEachPrep, h, 0, -1);
@@ -1208,6 +1209,13 @@ void Compiler::stmt(Stmt &s)
         put(Op::Jump, loop);
         patch(exit1, here());
         patch(exit2, here());
+        // A collection walked to its end leaves the variable Empty, as VBScript's enumeration
+        // does; an array leaves its last element.
+        put(Op::LoadLocal, fromCollection, 0, 1);
+        const int keep = put(Op::JumpIfFalse, 0, 0, -1);
+        put(Op::PushEmpty, 0, 0, 1);
+        storeTo(target, true, s.line);
+        patch(keep, here());
         endLoop();
         clearHidden(h);
         return;

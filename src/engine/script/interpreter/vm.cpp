@@ -1036,6 +1036,7 @@ Value Runtime::run(Frame &entry, Instr *start)
             ++ip;
             Value coll = std::move(*--sp);
             Value &src = coll.deref();
+            base[in->a + 2] = Value::boolean(!src.isArray());
             if (src.isArray() && src.rawArray()->m_dims.size() > 1) {
                 auto *arr = new ArrayObj; // visited in storage order, first index fastest
                 arr->m_dims.push_back({0, std::int32_t(src.rawArray()->m_data.size())});
