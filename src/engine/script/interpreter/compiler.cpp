@@ -97,6 +97,7 @@ public:
 
     std::vector<int> m_procExits;
     TextIndex<Value> m_localConsts;
+    bool m_arraysAtTheirDim = false; // module arrays made where their Dim runs
 
 private:
     // Emission
@@ -300,6 +301,7 @@ private:
     bool isPure(const Expr &e); // no call that could change a local
     bool constantValue(Expr &e, Value *out);
     void storeTo(Expr &target, bool isSet, int line); // value already on the stack
+    void dimArrayInPlace(VarDecl &d);
 
     // Statements
     void stmt(Stmt &s);
@@ -963,7 +965,12 @@ void Compiler::stmt(Stmt &s)
     case StmtKind::Nop:
     case StmtKind::OptionExplicit: return;
     case StmtKind::Dim:
-        // Declarations are made before the code runs (see declareLocals / module hoisting).
+        // Declarations are made before the code runs (see declareLocals / module hoisting);
+        // the arrays of the module come to be where their Dim runs, as in VBScript.
+        if (m_arraysAtTheirDim)
+            for (VarDecl &d : s.decls)
+                if (d.isArray)
+                    dimArrayInPlace(d);
         return;
     case StmtKind::Const:
         if (!m_module) {
@@ -1357,6 +1364,24 @@ ArrayInit arrayInit(Runtime &rt, VarDecl &d, VarKind kind, int index,
     return ai;
 }
 
+// The array of a module Dim, made when the Dim first runs (a variable already holding an
+// array keeps it, as when the Dim runs again in a loop).
+void Compiler::dimArrayInPlace(VarDecl &d)
+{
+    m_line = d.line;
+    const Binding b = resolve(d.name);
+    const ArrayInit ai = arrayInit(m_rt, d, VarKind::Global, b.index, {});
+    put(Op::LoadGlobal, b.index, 0, 1);
+    put(Op::CallBuiltin, findBuiltin(QStringLiteral("isarray")), 1, 0);
+    const int made = put(Op::JumpIfTrue, 0, 0, -1);
+    refVariable(b, d.name, d.line);
+    for (std::int32_t u : ai.uppers)
+        put(Op::PushConst, constant(Value::lng(u)), 0, 1);
+    const int n = int(ai.uppers.size());
+    put(Op::ReDim, kBoundsDynamic, n, -1 - n);
+    patch(made, here());
+}
+
 // Walks a block for the statements of one kind (any depth: Dim and Const declarations are
 // procedure-wide).
 template <typename F>
@@ -1600,6 +1625,7 @@ Proto *compileChunk(Runtime &rt, Program &prog, Frame *scope)
     }
 
     Compiler top(rt, body, nullptr, scope);
+    top.m_arraysAtTheirDim = !inProc;
     // Module-level constants and variables (or locals of the frame Execute runs in).
     auto moduleConstant = [&rt, &top](const QString &name, Value *out) {
         const auto c = top.m_localConsts.constFind(name);
@@ -1643,7 +1669,7 @@ Proto *compileChunk(Runtime &rt, Program &prog, Frame *scope)
                 gl.kind = GlobalKind::Variable;
                 gl.declared = true;
                 if (v.isArray) {
-                    body->arrayInits.push_back(arrayInit(rt, v, VarKind::Global, g, {}));
+                    arrayInit(rt, v, VarKind::Global, g, {}); // checks the bounds
                     gl.fixedArray = !v.bounds.empty();
                 }
             }

@@ -226,7 +226,8 @@ TEST(QuillexVbUsage, ErrRaiseAfterAnotherRaise)
 }
 
 // For Each over an array never sized runs no iteration; the variable of a For Each over a
-// collection is Empty once it ends; a sized Dim takes effect where its line runs.
+// collection is Empty once it ends; an array of the module's Dim comes to be where its line
+// runs (once: a Dim run again keeps it), and keeps its bounds.
 TEST(QuillexVbUsage, ForEachAndDimWhereVBScriptPutsThem)
 {
     checkRun({
@@ -236,7 +237,9 @@ TEST(QuillexVbUsage, ForEachAndDimWhereVBScriptPutsThem)
          "True"},
         {"a = Array(1, 2)\nFor Each x In a\nNext\nScrivi x", "2"},
         {"On Error Resume Next\nScrivi IsArray(arr)\nDim arr(3)\nScrivi IsArray(arr) & UBound(arr)", "False|True3"},
-        {"Sub Main()\nOn Error Resume Next\nScrivi IsArray(arr)\nDim arr(3)\nScrivi UBound(arr)\nEnd Sub", "False|3"},
+        {"For i = 1 To 2\nDim arr(3)\narr(i) = arr(i - 1) & i\nNext\nScrivi Join(arr, \",\")", ",1,12,"},
+        {"Dim arr(2)\nOn Error Resume Next\nReDim arr(4)\nScrivi Err.Number & UBound(arr)", "102"},
+        {"Dim arr()\nReDim arr(1)\nScrivi UBound(arr)", "1"},
     });
 }
 
