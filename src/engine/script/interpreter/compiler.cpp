@@ -101,6 +101,7 @@ public:
 
     std::vector<int> m_procExits;
     TextIndex<Value> m_localConsts;
+    bool m_arraysAtTheirDim = false; // module arrays made where their Dim runs
 
 private:
     // Emission
@@ -305,6 +306,7 @@ private:
     // The value of a constant expression (see foldConstant).
     bool constantValue(Expr &e, Value *out, bool readsTexts = true);
     void storeTo(Expr &target, bool isSet, int line); // value already on the stack
+    void dimArrayInPlace(VarDecl &d);
 
     // Statements
     void stmt(Stmt &s);
@@ -391,7 +393,7 @@ Binding Compiler::resolve(const QString &name)
         return b;
     }
     const int bi = findBuiltin(name);
-    if (bi >= 0) {
+    if (bi >= 0 && name != QLatin1String("randomize")) { // Randomize is only a statement
         b.kind = Binding::Builtin;
         b.index = bi;
         return b;
@@ -968,7 +970,12 @@ void Compiler::stmt(Stmt &s)
     case StmtKind::Nop:
     case StmtKind::OptionExplicit: return;
     case StmtKind::Dim:
-        // Declarations are made before the code runs (see declareLocals / module hoisting).
+        // Declarations are made before the code runs (see declareLocals / module hoisting);
+        // the arrays of the module come to be where their Dim runs, as in VBScript.
+        if (m_arraysAtTheirDim)
+            for (VarDecl &d : s.decls)
+                if (d.isArray)
+                    dimArrayInPlace(d);
         return;
     case StmtKind::Const:
         if (!m_module) {
@@ -1193,6 +1200,7 @@ void Compiler::stmt(Stmt &s)
     case StmtKind::ForEach: {
         const int h = hidden();
         hidden();
+        const int fromCollection = hidden(); // ForEachPrep: whether a collection is walked
         expr(*s.value);
         m_line = s.line;
         put(Op::ForEachPrep, h, 0, -1);
@@ -1213,6 +1221,13 @@ void Compiler::stmt(Stmt &s)
         put(Op::Jump, loop);
         patch(exit1, here());
         patch(exit2, here());
+        // A collection walked to its end leaves the variable Empty, as VBScript's enumeration
+        // does; an array leaves its last element.
+        put(Op::LoadLocal, fromCollection, 0, 1);
+        const int keep = put(Op::JumpIfFalse, 0, 0, -1);
+        put(Op::PushEmpty, 0, 0, 1);
+        storeTo(target, true, s.line);
+        patch(keep, here());
         endLoop();
         clearHidden(h);
         return;
@@ -1354,6 +1369,24 @@ ArrayInit arrayInit(Runtime &rt, VarDecl &d, VarKind kind, int index,
     return ai;
 }
 
+// The array of a module Dim, made when the Dim first runs (a variable already holding an
+// array keeps it, as when the Dim runs again in a loop).
+void Compiler::dimArrayInPlace(VarDecl &d)
+{
+    m_line = d.line;
+    const Binding b = resolve(d.name);
+    const ArrayInit ai = arrayInit(m_rt, d, VarKind::Global, b.index, {});
+    put(Op::LoadGlobal, b.index, 0, 1);
+    put(Op::CallBuiltin, findBuiltin(QStringLiteral("isarray")), 1, 0);
+    const int made = put(Op::JumpIfTrue, 0, 0, -1);
+    refVariable(b, d.name, d.line);
+    for (std::int32_t u : ai.uppers)
+        put(Op::PushConst, constant(Value::lng(u)), 0, 1);
+    const int n = int(ai.uppers.size());
+    put(Op::ReDim, kBoundsDynamic, n, -1 - n);
+    patch(made, here());
+}
+
 // Walks a block for the statements of one kind (any depth: Dim and Const declarations are
 // procedure-wide).
 template <typename F>
@@ -1465,7 +1498,8 @@ void compileProcBody(Runtime &rt, Proto *p, ProcDecl &d, ClassInfo *cls)
 
 // A script declares each module-level name once: two Dim of one name, a Dim and a Sub, a
 // Const and a Class ... are refused at the later one (a Property Get and its Let may share
-// a name). Code added later (ExecuteGlobal, more code) may declare the same names again.
+// a name, and a Sub or Function defined again replaces the earlier one, as in VBScript). Code
+// added later (ExecuteGlobal, more code) may declare the same names again.
 void checkNamesDeclaredOnce(Program &prog)
 {
     struct Decl {
@@ -1476,9 +1510,10 @@ void checkNamesDeclaredOnce(Program &prog)
     std::vector<Decl> decls;
     for (auto &cd : prog.classes)
         decls.push_back({cd->line, cd->name, -1});
+    constexpr int kProcedure = -2;
     for (auto &pd : prog.procs) {
         const bool property = pd->kind != ProcKind::Sub && pd->kind != ProcKind::Function;
-        decls.push_back({pd->line, pd->name, property ? int(pd->kind) : -1});
+        decls.push_back({pd->line, pd->name, property ? int(pd->kind) : kProcedure});
     }
     for (StmtKind kind : {StmtKind::Const, StmtKind::Dim})
         forEachOfKind(prog.statements, kind, [&](Stmt &s) {
@@ -1490,7 +1525,7 @@ void checkNamesDeclaredOnce(Program &prog)
     for (const Decl &d : decls) {
         std::vector<int> &kinds = seen[d.name];
         for (int k : kinds)
-            if (k == -1 || d.property == -1 || k == d.property)
+            if (k == d.property ? k != kProcedure : (k < 0 || d.property < 0))
                 compileError(ErrNameRedefined, d.line);
         kinds.push_back(d.property);
     }
@@ -1595,6 +1630,7 @@ Proto *compileChunk(Runtime &rt, Program &prog, Frame *scope)
     }
 
     Compiler top(rt, body, nullptr, scope);
+    top.m_arraysAtTheirDim = !inProc;
     // Module-level constants and variables (or locals of the frame Execute runs in).
     auto moduleConstant = [&rt, &top](const QString &name, Value *out) {
         const auto c = top.m_localConsts.constFind(name);
@@ -1638,7 +1674,7 @@ Proto *compileChunk(Runtime &rt, Program &prog, Frame *scope)
                 gl.kind = GlobalKind::Variable;
                 gl.declared = true;
                 if (v.isArray) {
-                    body->arrayInits.push_back(arrayInit(rt, v, VarKind::Global, g, {}));
+                    arrayInit(rt, v, VarKind::Global, g, {}); // checks the bounds
                     gl.fixedArray = !v.bounds.empty();
                 }
             }

@@ -413,18 +413,29 @@ TextOf::TextOf(const Value &v)
     }
 }
 
+bool parseBoolWord(const QString &text, bool *out, bool italian)
+{
+    const auto is = [&text](const char *word) { return text.compare(QLatin1String(word), Qt::CaseInsensitive) == 0; };
+    if (is("true") || is("#true#") || (italian && is("vero"))) {
+        *out = true;
+        return true;
+    }
+    if (is("false") || is("#false#") || (italian && is("falso"))) {
+        *out = false;
+        return true;
+    }
+    return false;
+}
+
 bool toBool(const Value &v)
 {
     switch (v.type()) {
     case Type::Boolean: return v.rawBool();
     case Type::String: {
         const QString s = v.rawString().trimmed();
-        if (s.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0
-            || s.compare(QLatin1String("vero"), Qt::CaseInsensitive) == 0)
-            return true;
-        if (s.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0
-            || s.compare(QLatin1String("falso"), Qt::CaseInsensitive) == 0)
-            return false;
+        bool b = false;
+        if (parseBoolWord(s, &b, true))
+            return b;
         double d = 0;
         if (parseNumber(s, &d))
             return d != 0.0;
@@ -461,6 +472,8 @@ std::int32_t toLong(const Value &v)
 
 std::uint8_t toByte(const Value &v)
 {
+    if (v.type() == Type::Boolean)
+        return v.rawBool() ? 255 : 0; // True's bits, as VBScript gives CByte(True)
     const double r = Vb::roundHalfEven(toDouble(v));
     if (!(r >= 0 && r <= 255))
         raiseError(ErrOverflow);

@@ -21,6 +21,11 @@ bool parseDate(const QString &text, double *out);
 // The same under the given settings rather than the running script's.
 bool parseDate(const QString &text, double *out, const Locale &loc);
 
+// Reads a text (without blanks around it) that stands for a Boolean: "True" and "False", the
+// "#TRUE#" and "#FALSE#" VBScript writes for them, and the Italian "Vero" and "Falso" when
+// italian is set. False when the text is none of them.
+bool parseBoolWord(const QString &text, bool *out, bool italian);
+
 // Conversions; they raise the language's errors (13 type mismatch, 94 Null, 6 overflow).
 double toDouble(const Value &v);
 QString toString(const Value &v);

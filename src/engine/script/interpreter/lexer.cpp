@@ -39,6 +39,39 @@ const TextIndex<Tok> &keywordTable()
 bool isIdentStart(QChar c) { return c.isLetter(); }
 bool isIdentChar(QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_'); }
 
+bool isHexDigit(QChar c)
+{
+    const char16_t u = QChar::toLower(c.unicode());
+    return (u >= '0' && u <= '9') || (u >= 'a' && u <= 'f');
+}
+
+// Whether "&" at from - 1 opens a hexadecimal or octal literal: "&h" or "&o" before a name
+// that is not all digits of that base ("x" &hi, "x" &hello) is a join with that name.
+bool radixLiteralAt(const QString &src, int from)
+{
+    const QChar c = src[from];
+    if (c.isDigit() && c.unicode() < 128)
+        return true;
+    const QChar k = c.toUpper();
+    if (k != QLatin1Char('H') && k != QLatin1Char('O'))
+        return false;
+    int j = from + 1;
+    for (; j < src.size() && isIdentChar(src[j]); ++j) {
+        const QChar d = src[j];
+        if (k == QLatin1Char('H') ? !isHexDigit(d) : !(d >= QLatin1Char('0') && d <= QLatin1Char('7')))
+            return false;
+    }
+    return j > from + 1;
+}
+
+// Whether a number written with an exponent, which did not read as a Double, is too small for
+// one (a large negative exponent) rather than too large.
+bool underflows(const QString &text)
+{
+    const int e = text.indexOf(QLatin1Char('e'), 0, Qt::CaseInsensitive);
+    return e >= 0 && e + 1 < text.size() && text[e + 1] == QLatin1Char('-');
+}
+
 } // namespace
 
 QString keywordText(Tok t)
@@ -111,16 +144,15 @@ std::vector<Token> tokenize(const QString &src)
             if (word.size() > 255)
                 lexError(1030, line);
             const QString lower = word.toLower();
-            if (lower == QLatin1String("rem") && (j >= n || !isIdentChar(src[j]))
-                && !(prevAllowsMember() && !out.empty() && out.back().type == Tok::Dot)) {
+            const bool memberName = !out.empty() && out.back().type == Tok::Dot && !space;
+            if (lower == QLatin1String("rem") && (j >= n || !isIdentChar(src[j])) && !memberName) {
                 while (j < n && src[j] != QLatin1Char('\r') && src[j] != QLatin1Char('\n'))
                     ++j;
                 i = j;
                 continue;
             }
-            const bool afterDot = !out.empty() && out.back().type == Tok::Dot && !space;
             const auto it = keywordTable().constFind(lower);
-            if (it != keywordTable().constEnd() && !afterDot) {
+            if (it != keywordTable().constEnd() && !memberName) {
                 Token &t = push(*it);
                 t.raw = word;
                 t.text = lower;
@@ -208,7 +240,9 @@ std::vector<Token> tokenize(const QString &src)
             }
             const QString text = src.mid(i, j - i);
             bool ok = false;
-            const double v = text.toDouble(&ok);
+            double v = text.toDouble(&ok);
+            if (!ok && isReal && v == 0.0 && underflows(text))
+                ok = true; // too small for a Double: 0, as VBScript reads it
             if (!ok || !std::isfinite(v))
                 lexError(1031, line);
             Token &t = push(Tok::Number);
@@ -219,9 +253,7 @@ std::vector<Token> tokenize(const QString &src)
             i = j;
             continue;
         }
-        if (c == QLatin1Char('&') && i + 1 < n
-            && (src[i + 1].toUpper() == QLatin1Char('H') || src[i + 1].toUpper() == QLatin1Char('O')
-                || src[i + 1].isDigit())) {
+        if (c == QLatin1Char('&') && i + 1 < n && radixLiteralAt(src, i + 1)) {
             int radix = 8;
             int j = i + 1;
             if (src[j].toUpper() == QLatin1Char('H')) {
@@ -255,6 +287,8 @@ std::vector<Token> tokenize(const QString &src)
             Token &t = push(Tok::Number);
             if (v <= 0xFFFF && !forceLong)
                 t.literal = Value::integer(std::int16_t(std::uint16_t(v)));
+            else if (v <= 0x7FFF) // "&h10&": Integer where the value fits, as VBScript types it
+                t.literal = Value::integer(std::int16_t(v));
             else
                 t.literal = Value::lng(std::int32_t(std::uint32_t(v)));
             i = j;

@@ -53,7 +53,7 @@ Value fnSplit(Runtime &, Value *a, int n)
     const std::int32_t count = longArg(a, n, 2, -1);
     if (count < -1)
         raiseError(ErrInvalidCall);
-    const Qt::CaseSensitivity cs = given(a, n, 3) && toLong(a[3]) == 1 ? Qt::CaseInsensitive : Qt::CaseSensitive;
+    const Qt::CaseSensitivity cs = compareArg(a, n, 3);
     QStringList parts;
     if (!s.isEmpty() && count != 0) {
         if (delim.isEmpty()) {
@@ -80,9 +80,13 @@ Value fnSplit(Runtime &, Value *a, int n)
 
 Value fnJoin(Runtime &, Value *a, int n)
 {
-    const ArrayObj *arr = arrayArg(a[0]);
+    if (a[0].isNull())
+        raiseError(ErrInvalidNull);
+    const ArrayObj *arr = arrayArg(a[0].isObject() ? dereference(a[0]) : a[0]);
     if (arr->m_dims.size() > 1)
-        raiseError(ErrSubscript);
+        raiseError(ErrTypeMismatch);
+    if (given(a, n, 1) && a[1].isNull())
+        raiseError(ErrInvalidNull);
     const QString delim = given(a, n, 1) ? toString(a[1]) : QStringLiteral(" ");
     QString out;
     for (size_t i = 0; i < arr->m_data.size(); ++i) {
@@ -106,7 +110,7 @@ Value fnFilter(Runtime &, Value *a, int n)
         raiseError(ErrInvalidNull);
     const QString match = toString(a[1]);
     const bool include = given(a, n, 2) ? toBool(a[2]) : true;
-    const Qt::CaseSensitivity cs = given(a, n, 3) && toLong(a[3]) == 1 ? Qt::CaseInsensitive : Qt::CaseSensitive;
+    const Qt::CaseSensitivity cs = compareArg(a, n, 3);
     QStringList out;
     for (const Value &v : arr->m_data) {
         const QString s = v.isNull() ? QString() : toString(v);

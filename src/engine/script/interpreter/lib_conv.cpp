@@ -65,7 +65,7 @@ struct FormatArgs
 FormatArgs formatArgs(Value *a, int n)
 {
     if (a[0].isNull())
-        raiseError(ErrInvalidNull);
+        raiseError(ErrTypeMismatch); // VBScript's answer for the Format functions
     const double x = toDouble(a[0]);
     std::int32_t dec = longArg(a, n, 1, -1);
     if (dec == -1)

@@ -148,9 +148,14 @@ Value part(Value *a, int which)
     case 0: return Value::integer(std::int16_t(dateOf(d).year()));
     case 1: return Value::integer(std::int16_t(dateOf(d).month()));
     case 2: return Value::integer(std::int16_t(dateOf(d).day()));
-    case 3: return Value::integer(std::int16_t(timeOf(d).hour()));
-    case 4: return Value::integer(std::int16_t(timeOf(d).minute()));
-    default: return Value::integer(std::int16_t(timeOf(d).second()));
+    default: break;
+    }
+    // Time parts count whole seconds, the fraction of the day rounded to the nearest one.
+    const int seconds = int(std::llround(timePart(d) * 86400.0)) % 86400;
+    switch (which) {
+    case 3: return Value::integer(std::int16_t(seconds / 3600));
+    case 4: return Value::integer(std::int16_t(seconds / 60 % 60));
+    default: return Value::integer(std::int16_t(seconds % 60));
     }
 }
 
@@ -163,9 +168,10 @@ Value fnSecond(Runtime &, Value *a, int) { return part(a, 5); }
 
 Value fnWeekday(Runtime &, Value *a, int n)
 {
+    const int first = firstDow(a, n, 1); // checked before a Null date, as VBScript does
     if (a[0].isNull())
         return Value::null();
-    return Value::integer(std::int16_t(weekdayOf(dateOf(dateArg(a[0])), firstDow(a, n, 1))));
+    return Value::integer(std::int16_t(weekdayOf(dateOf(dateArg(a[0])), first)));
 }
 
 Value fnMonthName(Runtime &, Value *a, int n)
@@ -237,8 +243,10 @@ double addInterval(const QString &iv, double number, double d)
 
 Value fnDateAdd(Runtime &, Value *a, int)
 {
-    if (a[1].isNull() || a[2].isNull())
+    if (a[1].isNull())
         raiseError(ErrInvalidNull);
+    if (a[2].isNull())
+        return Value::null();
     const double r = addInterval(intervalOf(a[0]), toDouble(a[1]), dateArg(a[2]));
     if (r < -657434 || r >= 2958466)
         raiseError(ErrInvalidCall);
@@ -329,7 +337,7 @@ Value fnDatePart(Runtime &, Value *a, int n)
 Value fnFormatDateTime(Runtime &, Value *a, int n)
 {
     if (a[0].isNull())
-        raiseError(ErrInvalidNull);
+        raiseError(ErrTypeMismatch); // as FormatNumber
     const double d = dateArg(a[0]);
     const std::int32_t fmt = longArg(a, n, 1, 0);
     const QTime t = timeOf(d);

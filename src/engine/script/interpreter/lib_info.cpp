@@ -7,6 +7,28 @@ namespace Quillex {
 
 namespace {
 
+// The number Err.Raise raises for n: VBScript's own errors given as HRESULTs (&H800A0000 + n)
+// and the system's HRESULTs VBScript knows stand as its error numbers.
+std::int32_t raisedNumber(std::int32_t n)
+{
+    const std::uint32_t u = std::uint32_t(n);
+    if ((u & 0xFFFF0000u) == 0x800A0000u)
+        return std::int32_t(u & 0xFFFF);
+    static const struct {
+        std::uint32_t hresult;
+        int number;
+    } known[] = {
+        {0x8007000Eu, ErrOutOfMemory},  {0x80070057u, ErrInvalidCall},   {0x80004001u, 445},
+        {0x80004002u, 430},             {0x80020005u, ErrTypeMismatch}, {0x8002000Au, ErrOverflow},
+        {0x80020012u, 11},              {0x8002000Bu, ErrSubscript},    {0x80020006u, ErrNoSuchMember},
+        {0x8002000Eu, ErrWrongArgCount}, {0x8002000Fu, 449},
+    };
+    for (const auto &k : known)
+        if (k.hresult == u)
+            return k.number;
+    return n;
+}
+
 // The Err object: Number (default), Description, Source, HelpFile, HelpContext, Raise, Clear.
 class ErrObject final : public Object
 {
@@ -35,16 +57,24 @@ public:
         case 5: {
             if (args.size() < 1 || args.size() > 5 || args.missing(0))
                 raiseError(ErrWrongArgCount);
-            const std::int32_t num = toLong(args[0]);
+            const std::int32_t num = raisedNumber(toLong(args[0]));
             if (num == 0 || num > 65535 || num < std::numeric_limits<std::int32_t>::min() + 1)
                 raiseError(ErrInvalidCall);
+            // What is left out keeps what the error before gave (Err.Raise Err.Number in a
+            // handler raises it again as it was), but for the description and source the engine
+            // gave it, which become those of the new number.
+            const bool pending = e.number != 0;
+            const QString ownSource = QStringLiteral("Errore di run-time di Quillex");
+            const bool ownDescription = e.description.startsWith(errorDescription(e.number));
             ScriptError err;
             err.number = num;
-            err.source = !args.missing(1) ? toString(args[1]) : QStringLiteral("Errore di run-time di Quillex");
-            err.description = !args.missing(2) ? toString(args[2]) : errorDescription(num);
+            err.source = !args.missing(1) ? toString(args[1]) : (pending && !e.source.isEmpty() ? e.source : ownSource);
+            err.description = !args.missing(2)           ? toString(args[2])
+                : pending && !ownDescription ? e.description
+                                             : errorDescription(num);
             // The help given, or none: the engine has no help file of its own.
-            err.helpFile = !args.missing(3) ? toString(args[3]) : QString();
-            err.helpContext = !args.missing(4) ? toLong(args[4]) : 0;
+            err.helpFile = !args.missing(3) ? toString(args[3]) : (pending ? e.helpFile : QString());
+            err.helpContext = !args.missing(4) ? toLong(args[4]) : (pending ? e.helpContext : 0);
             throw err;
         }
         case 6: e = ErrState(); return Value();
@@ -93,10 +123,17 @@ Value fnIsEmpty(Runtime &, Value *a, int) { return Value::boolean(a[0].isEmpty()
 Value fnIsNull(Runtime &, Value *a, int) { return Value::boolean(a[0].isNull()); }
 Value fnIsObject(Runtime &, Value *a, int) { return Value::boolean(a[0].isObject()); }
 
-Value fnIsNumeric(Runtime &, Value *a, int)
+Value fnIsNumeric(Runtime &rt, Value *a, int n)
 {
     const Value &v = a[0];
     switch (v.type()) {
+    case Type::Object: {
+        // An object is numeric when its default member gives a number.
+        if (!v.rawObject() || v.rawObject()->defaultMember() == Object::kNoMember)
+            return Value::boolean(false);
+        Value d = dereference(v);
+        return fnIsNumeric(rt, &d, n);
+    }
     case Type::Empty:
     case Type::Boolean:
     case Type::Byte:

@@ -84,6 +84,10 @@ const Registry &registry()
         c("vbdefaultbutton4", i16(768));
         c("vbapplicationmodal", i16(0));
         c("vbsystemmodal", i16(4096));
+        c("vbmsgboxhelpbutton", i32(16384));
+        c("vbmsgboxsetforeground", i32(65536));
+        c("vbmsgboxright", i32(524288));
+        c("vbmsgboxrtlreading", i32(1048576));
         c("vbok", i16(1));
         c("vbcancel", i16(2));
         c("vbabort", i16(3));

@@ -82,6 +82,10 @@ std::int64_t roundCurrencyUnits(std::int64_t units, int places)
 
 Value fnRound(Runtime &, Value *a, int n)
 {
+    if (a[0].type() == Type::Boolean) {
+        longArg(a, n, 1, 0);
+        return a[0]; // a Boolean stays one, as in VBScript
+    }
     const Value v = numericValue(a[0]);
     if (v.isNull())
         return v;

@@ -11,7 +11,7 @@ namespace {
 
 Qt::CaseSensitivity compareMode(Value *a, int n, int i)
 {
-    return given(a, n, i) && toLong(a[i]) == 1 ? Qt::CaseInsensitive : Qt::CaseSensitive;
+    return compareArg(a, n, i);
 }
 
 QString str(const Value &v) { return toString(v); }
@@ -70,9 +70,20 @@ std::pair<qsizetype, qsizetype> cutOf(Cut cut, qsizetype size, Value *a, int n)
     return {cut == Cut::Left ? 0 : size - count, count};
 }
 
+// A Null text gives Null once the counts are checked, a Null count first of all.
+bool nullCut(Value *a, int n, Cut cut)
+{
+    if (cut == Cut::Mid && given(a, n, 2) && a[2].isNull())
+        raiseError(ErrInvalidNull);
+    if (!a[0].isNull())
+        return false;
+    cutOf(cut, 0, a, n);
+    return true;
+}
+
 Value cutText(Value *a, int n, Cut cut)
 {
-    if (a[0].isNull())
+    if (nullCut(a, n, cut))
         return Value::null();
     const QString s = str(a[0]);
     const auto [from, count] = cutOf(cut, s.size(), a, n);
@@ -81,7 +92,7 @@ Value cutText(Value *a, int n, Cut cut)
 
 Value cutBytes(Value *a, int n, Cut cut)
 {
-    if (a[0].isNull())
+    if (nullCut(a, n, cut))
         return Value::null();
     const QByteArray b = bytesOf(str(a[0]));
     const auto [from, count] = cutOf(cut, b.size(), a, n);
@@ -149,7 +160,9 @@ Value fnInStr(Runtime &, Value *a, int n)
 
 Value fnInStrRev(Runtime &, Value *a, int n)
 {
-    if (a[0].isNull() || a[1].isNull())
+    if (a[0].isNull())
+        raiseError(ErrInvalidNull); // VBScript's answer, where InStr gives Null
+    if (a[1].isNull())
         return Value::null();
     const QString s1 = str(a[0]);
     const QString s2 = str(a[1]);

@@ -57,7 +57,8 @@ private:
     bool atStatementEnd() const
     {
         const Tok t = cur().type;
-        return t == Tok::Newline || t == Tok::Colon || t == Tok::EndOfText
+        // "End" closes the statement before it on the same line: "x = 1 End Sub".
+        return t == Tok::Newline || t == Tok::Colon || t == Tok::EndOfText || t == Tok::End
             || (m_singleIf > 0 && (t == Tok::Else || t == Tok::ElseIf));
     }
     void endStatement()
@@ -113,6 +114,7 @@ private:
     ExprPtr expr() { return level(0); }
     ExprPtr level(int lv);
     ExprPtr operand();
+    ExprPtr signedOperand();
     ExprPtr postfix(ExprPtr e, bool blankDotOpensArgument = false);
     template <typename Stop>
     void argsUntil(std::vector<ExprPtr> &args, Stop stop);
@@ -158,6 +160,18 @@ private:
         e->name = cur().text;
         e->raw = cur().raw;
         next();
+        return e;
+    }
+    // What a call calls: "(f)(x)" and "Call ((f)) (x)" call f.
+    static ExprPtr calleeOf(ExprPtr e)
+    {
+        const Expr *inner = e.get();
+        while (inner->kind == ExprKind::Paren)
+            inner = inner->a.get();
+        if (inner == e.get() || (inner->kind != ExprKind::Name && inner->kind != ExprKind::Member))
+            return e;
+        while (e->kind == ExprKind::Paren)
+            e = std::move(e->a);
         return e;
     }
     static bool callable(const Expr &e)
@@ -247,33 +261,18 @@ ExprPtr Parser::level(int lv)
         }
         return level(6);
     }
-    if (lv == 12) {
-        if (at(Tok::Minus) || at(Tok::Plus)) {
-            const Tok op = cur().type;
-            const int line = cur().line;
-            next();
-            ExprPtr inner = level(12);
-            return op == Tok::Plus ? std::move(inner) : unary(Tok::Minus, line, std::move(inner));
-        }
+    if (lv == 12)
         return level(13);
-    }
     if (lv == 13) {
-        ExprPtr left = operand();
+        // Unary minus binds tighter than "^", as in VBScript: -3^2 is 9.
+        ExprPtr left = signedOperand();
         int chain = 0;
         while (at(Tok::Caret)) {
             if (++chain > 3000)
                 fail(ErrStackOverflow);
             const int line = cur().line;
             next();
-            ExprPtr right;
-            if (at(Tok::Minus) || at(Tok::Plus)) {
-                const Tok op = cur().type;
-                next();
-                ExprPtr inner = operand();
-                right = op == Tok::Minus ? unary(Tok::Minus, line, std::move(inner)) : std::move(inner);
-            } else {
-                right = operand();
-            }
+            ExprPtr right = signedOperand();
             left = binary(Tok::Caret, line, std::move(left), std::move(right));
         }
         return left;
@@ -290,6 +289,20 @@ ExprPtr Parser::level(int lv)
         left = binary(op, line, std::move(left), std::move(right));
     }
     return left;
+}
+
+// An operand after any unary signs.
+ExprPtr Parser::signedOperand()
+{
+    if (at(Tok::Minus) || at(Tok::Plus)) {
+        Depth guard(*this);
+        const Tok op = cur().type;
+        const int line = cur().line;
+        next();
+        ExprPtr inner = signedOperand();
+        return op == Tok::Plus ? std::move(inner) : unary(Tok::Minus, line, std::move(inner));
+    }
+    return operand();
 }
 
 ExprPtr Parser::operand()
@@ -330,6 +343,10 @@ ExprPtr Parser::operand()
         next();
         e = make(ExprKind::Me, line);
         return postfix(std::move(e));
+    case Tok::Randomize:
+        // A statement, not a value: VBScript compiles "x = Randomize(0)" and fails when it runs,
+        // as with any name that is not a function.
+        return postfix(nameExpr());
     case Tok::Identifier: return postfix(nameExpr());
     case Tok::Dot:
         if (m_withDepth == 0)
@@ -373,7 +390,7 @@ ExprPtr Parser::postfix(ExprPtr e, bool blankDotOpensArgument)
             const int line = cur().line;
             next();
             auto c = make(ExprKind::Call, line);
-            c->a = std::move(e);
+            c->a = calleeOf(std::move(e));
             argList(c->args, Tok::RParen);
             expect(Tok::RParen, 1006);
             e = std::move(c);
@@ -1027,8 +1044,6 @@ std::unique_ptr<ProcDecl> Parser::procedure(bool isPublic, bool isDefault, bool 
     }
     if ((p->kind == ProcKind::PropertyLet || p->kind == ProcKind::PropertySet) && p->params.empty())
         fail(1054);
-    if (!at(Tok::Newline) && !at(Tok::Colon))
-        fail(1025);
     ++m_procDepth;
     outsideSingleIf([&] { blockUntilEnd(p->body, endWhat); });
     --m_procDepth;

@@ -76,7 +76,7 @@ int Runtime::declareGlobal(const QString &lowerName, GlobalKind kind)
 
 ArrayObj *newArray(const std::vector<std::int32_t> &uppers)
 {
-    long long total = 1;
+    long long total = uppers.empty() ? 0 : 1; // Dim a(): no element until ReDim
     for (std::int32_t u : uppers) {
         if (u < -1)
             raiseError(ErrSubscript);

@@ -285,10 +285,9 @@ Value opNot(const Value &x)
     case Type::Byte: return Value::byte(std::uint8_t(~a.rawByte()));
     case Type::Integer: return Value::integer(std::int16_t(~a.rawInt()));
     case Type::String: {
-        const QString s = a.rawString().trimmed();
-        if (!s.compare(QLatin1String("true"), Qt::CaseInsensitive)
-            || !s.compare(QLatin1String("false"), Qt::CaseInsensitive))
-            return Value::boolean(!toBool(a));
+        bool b = false;
+        if (parseBoolWord(a.rawString().trimmed(), &b, false))
+            return Value::boolean(!b);
         return Value::lng(~toLong(a));
     }
     default: return Value::lng(~toLong(a));
@@ -327,13 +326,9 @@ Value opLogic(Op op, const Value &x, const Value &y)
     auto intOf = [](const Value &v) -> std::int32_t {
         if (v.type() == Type::Boolean)
             return v.rawBool() ? -1 : 0;
-        if (v.type() == Type::String) {
-            const QString s = v.rawString().trimmed();
-            if (!s.compare(QLatin1String("true"), Qt::CaseInsensitive))
-                return -1;
-            if (!s.compare(QLatin1String("false"), Qt::CaseInsensitive))
-                return 0;
-        }
+        bool b = false;
+        if (v.type() == Type::String && parseBoolWord(v.rawString().trimmed(), &b, false))
+            return b ? -1 : 0;
         return toLong(v);
     };
     const std::int32_t i = intOf(a), j = intOf(b);
@@ -382,6 +377,9 @@ int compareValues(const Value &x, const Value &y, int hard, bool textCompare)
             return a.rawCurrency() < b.rawCurrency() ? -1 : (a.rawCurrency() > b.rawCurrency() ? 1 : 0);
         if (a.type() == Type::Long && b.type() == Type::Long)
             return a.rawLong() < b.rawLong() ? -1 : (a.rawLong() > b.rawLong() ? 1 : 0);
+        if ((a.type() == Type::Single && b.type() == Type::Double)
+            || (a.type() == Type::Double && b.type() == Type::Single)) // the Double rounded to Single
+            return cmpNum(double(float(toDouble(a))), double(float(toDouble(b))));
         return cmpNum(toDouble(a), toDouble(b));
     }
     // A number against a text: a literal on one side decides the conversion.

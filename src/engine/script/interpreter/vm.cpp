@@ -1064,6 +1064,7 @@ Value Runtime::run(Frame &entry, Instr *start)
             ++ip;
             Value coll = std::move(*--sp);
             Value &src = coll.deref();
+            base[in->a + 2] = Value::boolean(!src.isArray());
             if (src.isArray() && src.rawArray()->m_dims.size() > 1) {
                 auto *arr = new ArrayObj; // visited in storage order, first index fastest
                 arr->m_dims.push_back({0, std::int32_t(src.rawArray()->m_data.size())});
@@ -1434,11 +1435,14 @@ Value Runtime::run(Frame &entry, Instr *start)
             const int n = in->b & kCountMask;
             const bool preserve = in->b & kPreserve;
             Value *bounds = sp - n;
+            Value &target = bounds[-1].deref();
+            const bool fixed = keepsBounds(*this, in->a, target);
+            if (fixed && target.isArray())
+                raiseError(ErrArrayLocked); // before the bounds are read, as VBScript does
             std::vector<std::int32_t> uppers;
             for (int i = 0; i < n; ++i)
                 uppers.push_back(toLong(bounds[i].deref()));
-            Value &target = bounds[-1].deref();
-            redimArray(target, uppers, preserve, keepsBounds(*this, in->a, target));
+            redimArray(target, uppers, preserve, fixed);
             clearDownTo(sp, bounds - 1);
             break;
         }

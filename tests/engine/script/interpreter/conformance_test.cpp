@@ -37,7 +37,7 @@ TEST(QuillexConformance, ArithmeticAndSubtypes)
         {"-7 Mod 3", "Integer:-1"},
         {"7.5 Mod 2", "Long:0"},
         {"2 ^ 10", "Double:1024"},
-        {"-2 ^ 2", "Double:-4"},
+        {"-2 ^ 2", "Double:4"}, // negation binds tighter than ^ in VBScript
         {"2 ^ -1", "Double:0,5"},
         {"2 ^ 3 ^ 2", "Double:64"},
         {"1 + 2 * 3", "Integer:7"},

@@ -238,7 +238,7 @@ TEST(QuillexVbRules, AModuleLevelNameIsDeclaredOncePerScript)
         {"Public a\nPrivate a", "ERR 1041@2"},
         {"Dim a\nSub a()\nEnd Sub", "ERR 1041@2"},
         {"Sub a()\nEnd Sub\nDim a", "ERR 1041@3"},
-        {"Sub a()\nEnd Sub\nFunction a()\nEnd Function", "ERR 1041@3"},
+        {"Sub a()\nEnd Sub\nFunction a()\nEnd Function\nClass a\nEnd Class", "ERR 1041@5"},
         {"Const a = 1\nDim a", "ERR 1041@2"},
         {"Class a\nEnd Class\nDim a", "ERR 1041@3"},
         {"If True Then\nDim a\nEnd If\nDim a", "ERR 1041@4"},
