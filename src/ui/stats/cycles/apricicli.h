@@ -1,0 +1,11 @@
+// Openers of the windows on repetitions, presences and cycles for the main window's menus.
+#pragma once
+
+class QMdiArea;
+class frmRipetizioni;
+
+// "Ripeti&zioni": a new repetitions window (Lotto).
+frmRipetizioni *ApriRipetizioni(QMdiArea *area);
+class frmMultiPre;
+// "Presenze &Multiple": a new multiple presences window (Lotto).
+frmMultiPre *ApriMultiPre(QMdiArea *area);
