@@ -412,6 +412,7 @@ void kvmain::creaMenu()
     attiva(QStringLiteral("mnuestratti(7)"), [this] { ApriFreddi(m_area, giocobarra, false); });
     attiva(QStringLiteral("mnuestratti(5)"), [this] { ApriRipetizioni(m_area); });
     attiva(QStringLiteral("mnuestratti(6)"), [this] { ApriMultiPre(m_area); });
+    attiva(QStringLiteral("mnuestratti(11)"), [this] { ApriFreUltCiclo(m_area, giocobarra); });
     QMenu *amb = sottomenu(st, QStringLiteral("mnustatistica(12)"), QStringLiteral("&Ambi"));
     array(amb, "mnuTabAmbi", {{1, "&Tabelle Ambi", "F7"}, {2, "Ta&bellone Analitico Ambi", ""},
                               {3, "Trian&golo degli Ambi", ""}, {4, "Ambi &Freddi", ""},

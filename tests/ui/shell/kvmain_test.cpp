@@ -852,7 +852,8 @@ TEST_F(ShellReale, StatisticsAndUserTablesItemsOpenTheirWindows)
                           Voce{"mnuestratti(18)", "frmEstrattiBiv"}, Voce{"mnuestratti(7)", "frmFreddi"},
                           Voce{"mnuTabAmbi(4)", "frmFreddi"}, Voce{"mnustat_tab(10)", "frmfasce"},
                           Voce{"mnustatistica(2)", "massimi"}, Voce{"mnustatistica(3)", "frmMaxSto"},
-                          Voce{"mnuestratti(5)", "frmRipetizioni"}, Voce{"mnuestratti(6)", "frmMultiPre"}}) {
+                          Voce{"mnuestratti(5)", "frmRipetizioni"}, Voce{"mnuestratti(6)", "frmMultiPre"},
+                          Voce{"mnuestratti(11)", "frmfreultciclo"}}) {
         QAction *a = w.voce(QLatin1String(v.voce));
         ASSERT_TRUE(a->isEnabled()) << v.voce;
         a->trigger();

@@ -1,5 +1,6 @@
 #include "apricicli.h"
 
+#include "frmfreultciclo.h"
 #include "frmmultipre.h"
 #include "frmripetizioni.h"
 
@@ -15,6 +16,14 @@ frmRipetizioni *ApriRipetizioni(QMdiArea *area)
 frmMultiPre *ApriMultiPre(QMdiArea *area)
 {
     auto *f = new frmMultiPre;
+    FinestreStatistiche::mostraInArea(area, f);
+    return f;
+}
+
+frmfreultciclo *ApriFreUltCiclo(QMdiArea *area, int gioco)
+{
+    auto *f = new frmfreultciclo;
+    f->impostaGioco(gioco);
     FinestreStatistiche::mostraInArea(area, f);
     return f;
 }

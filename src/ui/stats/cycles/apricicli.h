@@ -9,3 +9,6 @@ frmRipetizioni *ApriRipetizioni(QMdiArea *area);
 class frmMultiPre;
 // "Presenze &Multiple": a new multiple presences window (Lotto).
 frmMultiPre *ApriMultiPre(QMdiArea *area);
+class frmfreultciclo;
+// "Frequenze &Ultimo ciclo": a new last-cycle frequencies window on the game.
+frmfreultciclo *ApriFreUltCiclo(QMdiArea *area, int gioco);
