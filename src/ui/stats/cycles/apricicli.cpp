@@ -1,6 +1,7 @@
 #include "apricicli.h"
 
 #include "frmfreultciclo.h"
+#include "frmgrupcicl.h"
 #include "frmmultipre.h"
 #include "frmripetizioni.h"
 
@@ -24,6 +25,13 @@ frmfreultciclo *ApriFreUltCiclo(QMdiArea *area, int gioco)
 {
     auto *f = new frmfreultciclo;
     f->impostaGioco(gioco);
+    FinestreStatistiche::mostraInArea(area, f);
+    return f;
+}
+
+frmGrupCicl *ApriGruppiCiclici(QMdiArea *area)
+{
+    auto *f = new frmGrupCicl;
     FinestreStatistiche::mostraInArea(area, f);
     return f;
 }

@@ -12,3 +12,6 @@ frmMultiPre *ApriMultiPre(QMdiArea *area);
 class frmfreultciclo;
 // "Frequenze &Ultimo ciclo": a new last-cycle frequencies window on the game.
 frmfreultciclo *ApriFreUltCiclo(QMdiArea *area, int gioco);
+class frmGrupCicl;
+// "Gru&ppi Ciclici": a new cyclic groups window (Lotto).
+frmGrupCicl *ApriGruppiCiclici(QMdiArea *area);
