@@ -452,6 +452,7 @@ void kvmain::creaMenu()
     attiva(QStringLiteral("mnustat_tab(5)"), [this] { ApriGeometrica(m_area); });
     attiva(QStringLiteral("mnustat_tab(3)"), [this] { ApriStatisticheTabellone(m_area); });
     attiva(QStringLiteral("mnustat_tab(10)"), [this] { ApriFasce(m_area); });
+    attiva(QStringLiteral("mnustat_tab(6)"), [this] { ApriAnalisiColonne(m_area); });
     array(st, "mnustatistica", {{15, "-", ""}});
     QMenu *tut = sottomenu(st, QStringLiteral("mnustatistica(16)"), QStringLiteral("Tabelle &Utente"));
     array(tut, "mnutabut", {{0, "&Tabelle Utente", "F11"}, {1, "&Ritardi Tabelle", ""}, {2, "Report &Formazione", ""},

@@ -1,5 +1,6 @@
 #include "apricicli.h"
 
+#include "colonne.h"
 #include "frmfreultciclo.h"
 #include "frmgrupcicl.h"
 #include "frmmultipre.h"
@@ -32,6 +33,13 @@ frmfreultciclo *ApriFreUltCiclo(QMdiArea *area, int gioco)
 frmGrupCicl *ApriGruppiCiclici(QMdiArea *area)
 {
     auto *f = new frmGrupCicl;
+    FinestreStatistiche::mostraInArea(area, f);
+    return f;
+}
+
+colonne *ApriAnalisiColonne(QMdiArea *area)
+{
+    auto *f = new colonne;
     FinestreStatistiche::mostraInArea(area, f);
     return f;
 }

@@ -15,3 +15,6 @@ frmfreultciclo *ApriFreUltCiclo(QMdiArea *area, int gioco);
 class frmGrupCicl;
 // "Gru&ppi Ciclici": a new cyclic groups window (Lotto).
 frmGrupCicl *ApriGruppiCiclici(QMdiArea *area);
+class colonne;
+// "Analisi &Colonne" (analytic-board menu): a new column analysis window (Lotto).
+colonne *ApriAnalisiColonne(QMdiArea *area);
