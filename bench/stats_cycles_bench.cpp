@@ -4,6 +4,7 @@
 // ("x_pairs"). Times are the best of the runs in thread time.
 #include "lottoreale.h"
 
+#include <stats/cycles/analisicolonne.h>
 #include <stats/cycles/presenzemultiple.h>
 #include <stats/cycles/ripetizioni.h>
 
@@ -117,5 +118,20 @@ void BM_PresenzeMultipleCoppie(benchmark::State &state)
     state.counters["goal_x"] = 3;
 }
 BENCHMARK(BM_PresenzeMultipleCoppie)->Iterations(20)->Unit(benchmark::kMillisecond);
+
+// Column analysis, "Somma Ritardi Numeri", eleven wheels.
+void BM_AnalisiColonneSommaRitardi(benchmark::State &state)
+{
+    const cl_archivio *a = reale().lotto.get();
+    if (!a) {
+        state.SkipWithError("lotto-storico.txt missing");
+        return;
+    }
+    const double m = migliore(state, [&] {
+        benchmark::DoNotOptimize(AnalisiColonne::Calcola(*a, AnalisiColonne::Tipo::SommaRitardi));
+    });
+    rapportoSingolo(state, *a, m, 15, 3);
+}
+BENCHMARK(BM_AnalisiColonneSommaRitardi)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 } // namespace

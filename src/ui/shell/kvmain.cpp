@@ -414,6 +414,7 @@ void kvmain::creaMenu()
     attiva(QStringLiteral("mnuestratti(6)"), [this] { ApriMultiPre(m_area); });
     attiva(QStringLiteral("mnuestratti(11)"), [this] { ApriFreUltCiclo(m_area, giocobarra); });
     attiva(QStringLiteral("mnuestratti(14)"), [this] { ApriGruppiCiclici(m_area); });
+    attiva(QStringLiteral("mnuestratti(15)"), [this] { ApriAnalisiDinamica(m_area); });
     QMenu *amb = sottomenu(st, QStringLiteral("mnustatistica(12)"), QStringLiteral("&Ambi"));
     array(amb, "mnuTabAmbi", {{1, "&Tabelle Ambi", "F7"}, {2, "Ta&bellone Analitico Ambi", ""},
                               {3, "Trian&golo degli Ambi", ""}, {4, "Ambi &Freddi", ""},

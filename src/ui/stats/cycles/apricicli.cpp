@@ -1,6 +1,7 @@
 #include "apricicli.h"
 
 #include "colonne.h"
+#include "frmdyn.h"
 #include "frmfreultciclo.h"
 #include "frmgrupcicl.h"
 #include "frmmultipre.h"
@@ -40,6 +41,13 @@ frmGrupCicl *ApriGruppiCiclici(QMdiArea *area)
 colonne *ApriAnalisiColonne(QMdiArea *area)
 {
     auto *f = new colonne;
+    FinestreStatistiche::mostraInArea(area, f);
+    return f;
+}
+
+frmdyn *ApriAnalisiDinamica(QMdiArea *area)
+{
+    auto *f = new frmdyn;
     FinestreStatistiche::mostraInArea(area, f);
     return f;
 }

@@ -18,3 +18,6 @@ frmGrupCicl *ApriGruppiCiclici(QMdiArea *area);
 class colonne;
 // "Analisi &Colonne" (analytic-board menu): a new column analysis window (Lotto).
 colonne *ApriAnalisiColonne(QMdiArea *area);
+class frmdyn;
+// "Analisi D&inamica": a new dynamic analysis window (Lotto).
+frmdyn *ApriAnalisiDinamica(QMdiArea *area);
