@@ -2,9 +2,14 @@
 // whole range), each next to its limit in the same run: the plain pass that touches each
 // drawn number once ("x_plain"), or each drawn pair of each wheel once through IndiceAmbo
 // ("x_pairs"). Times are the best of the runs in thread time.
+#include "applicazionebench.h"
 #include "lottoreale.h"
 
 #include <stats/cycles/analisicolonne.h>
+#include <stats/cycles/analisidinamica.h>
+#include <stats/cycles/frmdyn.h>
+
+#include <platform/picturebox.h>
 #include <stats/cycles/presenzemultiple.h>
 #include <stats/cycles/ripetizioni.h>
 
@@ -127,11 +132,55 @@ void BM_AnalisiColonneSommaRitardi(benchmark::State &state)
         state.SkipWithError("lotto-storico.txt missing");
         return;
     }
+    // As a window repeats it: the series of the earlier run reused.
+    AnalisiColonne::Serie s = AnalisiColonne::Calcola(*a, AnalisiColonne::Tipo::SommaRitardi);
     const double m = migliore(state, [&] {
-        benchmark::DoNotOptimize(AnalisiColonne::Calcola(*a, AnalisiColonne::Tipo::SommaRitardi));
+        AnalisiColonne::Calcola(*a, AnalisiColonne::Tipo::SommaRitardi, s);
+        benchmark::DoNotOptimize(s.valori.data());
     });
     rapportoSingolo(state, *a, m, 15, 3);
 }
 BENCHMARK(BM_AnalisiColonneSommaRitardi)->Iterations(20)->Unit(benchmark::kMillisecond);
+
+// Dynamic analysis: the four series over every draw, eleven wheels.
+void BM_AnalisiDinamicaSerie(benchmark::State &state)
+{
+    const cl_archivio *a = reale().lotto.get();
+    if (!a) {
+        state.SkipWithError("lotto-storico.txt missing");
+        return;
+    }
+    // As a window repeats it: the series of the earlier run reused.
+    AnalisiDinamica::Serie s = AnalisiDinamica::Calcola(*a);
+    const double m = migliore(state, [&] {
+        AnalisiDinamica::Calcola(*a, s);
+        benchmark::DoNotOptimize(s.frequenza.data());
+    });
+    rapportoSingolo(state, *a, m, 10, 2);
+}
+BENCHMARK(BM_AnalisiDinamicaSerie)->Iterations(20)->Unit(benchmark::kMillisecond);
+
+// One chart redraw of the dynamic analysis (the delay chart, the heaviest: 180 bars), on a
+// picture of the window's designed size; "x5" steps every 40 ms.
+void BM_AnalisiDinamicaRidisegno(benchmark::State &state)
+{
+    const cl_archivio *a = reale().lotto.get();
+    if (!a) {
+        state.SkipWithError("lotto-storico.txt missing");
+        return;
+    }
+    applicazioneBench();
+    const AnalisiDinamica::Serie s = AnalisiDinamica::Calcola(*a);
+    PictureBox pic;
+    pic.setDimensioni(630, 240);
+    int e = s.n - 400;
+    const double m = migliore(state, [&] {
+        DisegnaDinamica(pic, s, ++e, 0);
+        benchmark::DoNotOptimize(pic.Image().constBits());
+    });
+    state.counters["best_ms"] = m * 1e3;
+    state.counters["goal_ms"] = 5;
+}
+BENCHMARK(BM_AnalisiDinamicaRidisegno)->Iterations(100)->Unit(benchmark::kMillisecond);
 
 } // namespace

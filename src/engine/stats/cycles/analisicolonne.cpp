@@ -13,10 +13,24 @@ namespace AnalisiColonne {
 Serie Calcola(const cl_archivio &a, Tipo tipo, Progress &progresso)
 {
     Serie s;
+    Calcola(a, tipo, s, progresso);
+    return s;
+}
+
+void Calcola(const cl_archivio &a, Tipo tipo, Serie &s, Progress &progresso)
+{
     s.tipo = tipo;
+    s.interrotta = false;
     const int d = a.estrAttive(0, 0);
-    s.estrazioni.assign(std::size_t(std::max(d, 0) + 1), 0);
-    s.valori.assign(std::size_t(std::max(d, 0) + 1) * 72, 0);
+    // The buffers of an earlier run are reused; each row is cleared when its draw comes.
+    s.estrazioni.resize(std::size_t(std::max(d, 0) + 1));
+    s.valori.resize(std::size_t(std::max(d, 0) + 1) * 72);
+    std::fill_n(s.valori.begin(), 72, 0);
+    s.estrazioni[0] = 0;
+    s.ruote = {};
+    s.massimo = {};
+    s.somma = {};
+    s.misurato = {};
     for (auto &r : s.minimo)
         r.fill(std::numeric_limits<std::int32_t>::max());
     std::vector<int> ruote;
@@ -35,8 +49,8 @@ Serie Calcola(const cl_archivio &a, Tipo tipo, Progress &progresso)
     auto misura = [&s](int w, int c, std::int32_t v) {
         s.minimo[std::size_t(w)][std::size_t(c)] = std::min(s.minimo[std::size_t(w)][std::size_t(c)], v);
         s.massimo[std::size_t(w)][std::size_t(c)] = std::max(s.massimo[std::size_t(w)][std::size_t(c)], v);
-        s.misurato[std::size_t(w)][std::size_t(c)] = true;
     };
+    bool unaEstratta = false;
 
     const Archivi::MatriceEstrazioni &m = a.matriceEstr();
     const int passo = Principale::PassoAvanzamento(0);
@@ -47,11 +61,12 @@ Serie Calcola(const cl_archivio &a, Tipo tipo, Progress &progresso)
         if (e % passo == 0 && progresso.doPercent(a.iniric, a.finric, e)) {
             s.interrotta = true;
             s.n = n;
-            return s;
+            return;
         }
         ++n;
         s.estrazioni[std::size_t(n)] = e;
         std::int32_t *v = s.valori.data() + std::size_t(n) * 72;
+        std::fill_n(v, 72, 0);
         bool estratta = false;
         const std::uint8_t *riga = m.riga(e);
         for (int w : ruote) {
@@ -91,13 +106,16 @@ Serie Calcola(const cl_archivio &a, Tipo tipo, Progress &progresso)
         if (estratta)
             for (int c = 0; c <= 5; ++c)
                 misura(0, c, v[c * 12]);
-    }
-    s.n = n;
-    for (int k = 1; k <= n; ++k)
+        unaEstratta = unaEstratta || estratta;
         for (int c = 0; c <= 5; ++c)
             for (int w = 0; w <= 11; ++w)
-                s.somma[std::size_t(w)][std::size_t(c)] += s.valore(k, c, w);
-    return s;
+                s.somma[std::size_t(w)][std::size_t(c)] += v[c * 12 + w];
+    }
+    s.n = n;
+    // A selected wheel takes its extremes at every analysed draw; the wheels together only
+    // at the draws where one of them was drawn.
+    for (int w = 0; w <= 11; ++w)
+        s.misurato[std::size_t(w)].fill(n > 0 && (w == 0 ? unaEstratta : s.ruote[std::size_t(w)]));
 }
 
 std::vector<double> MediaMobile(const Serie &s, int m)

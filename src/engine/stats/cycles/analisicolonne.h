@@ -44,6 +44,8 @@ struct Serie
 // The run over the Lotto archive's range, active draws and selected wheels (the caller has
 // checked that one is). Esc stops it (interrotta set, the series partly filled).
 [[nodiscard]] Serie Calcola(const cl_archivio &lotto, Tipo tipo, Progress &progresso = NullProgress::instance());
+// The same into the series of an earlier run, reusing its buffers.
+void Calcola(const cl_archivio &lotto, Tipo tipo, Serie &s, Progress &progresso = NullProgress::instance());
 
 // The centred moving average over m (3, 5, 7, 9) values of every series, indexed as
 // valori: 0 for the first m / 2 draws, the last m / 2 draws repeating the one before.

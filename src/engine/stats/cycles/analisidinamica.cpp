@@ -8,15 +8,20 @@
 
 namespace AnalisiDinamica {
 
-Serie Calcola(const cl_archivio &a, Progress &progresso)
+void Calcola(const cl_archivio &a, Serie &s, Progress &progresso)
 {
-    Serie s;
     s.n = a.NumeroEstrazioni;
+    // Every row but row 0 is written whole below: the buffers of an earlier run are reused
+    // without clearing them.
     const std::size_t celle = std::size_t(s.n + 1) * 91;
-    s.conta.assign(std::size_t(s.n + 1), 0);
-    s.ritardo.assign(celle, 0);
-    s.ritardoMassimo.assign(celle, 0);
-    s.frequenza.assign(celle, 0);
+    s.conta.resize(std::size_t(s.n + 1));
+    s.ritardo.resize(celle);
+    s.ritardoMassimo.resize(celle);
+    s.frequenza.resize(celle);
+    s.conta[0] = 0;
+    std::fill_n(s.ritardo.begin(), 91, 0);
+    std::fill_n(s.ritardoMassimo.begin(), 91, 0);
+    std::fill_n(s.frequenza.begin(), 91, 0);
     std::vector<int> ruote;
     for (int w = 1; w <= 11; ++w)
         if (a.getRuotaSel(w))
@@ -43,8 +48,9 @@ Serie Calcola(const cl_archivio &a, Progress &progresso)
             std::copy(maxPrima, maxPrima + 91, max);
         } else {
             ++contate;
-            for (int j = 1; j <= 90; ++j)
+            for (int j = 0; j < 91; ++j)
                 rit[j] = ritPrima[j] + 1;
+            rit[0] = 0;
             for (int w : ruote)
                 for (int p = 0; p < 5; ++p) {
                     const int x = riga[(w - 1) * 5 + p];
@@ -53,11 +59,17 @@ Serie Calcola(const cl_archivio &a, Progress &progresso)
                     rit[x] = 0;
                     ++fre[x];
                 }
-            for (int j = 1; j <= 90; ++j)
+            for (int j = 0; j < 91; ++j)
                 max[j] = std::max(maxPrima[j], rit[j]);
         }
         s.conta[std::size_t(e)] = contate;
     }
+}
+
+Serie Calcola(const cl_archivio &a, Progress &progresso)
+{
+    Serie s;
+    Calcola(a, s, progresso);
     return s;
 }
 

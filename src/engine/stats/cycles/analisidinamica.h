@@ -31,6 +31,8 @@ struct Serie
 // Every draw 1..NumeroEstrazioni of the Lotto archive over its selected wheels (the caller has
 // checked that one is). Esc does not stop it.
 [[nodiscard]] Serie Calcola(const cl_archivio &lotto, Progress &progresso = NullProgress::instance());
+// The same into the series of an earlier run, reusing its buffers.
+void Calcola(const cl_archivio &lotto, Serie &s, Progress &progresso = NullProgress::instance());
 
 // The highest value of a series at draw e and its number (the smallest among equals; 0 when
 // every value is 0).

@@ -57,8 +57,21 @@ Risultato Conta(const cl_archivio &a, Tipo tipo, int offset, Progress &progresso
 
     const bool coppie = tipo == Tipo::Coppie;
     const int voci = coppie ? 4005 : 90;
-    r.voci.assign(std::size_t(voci + 1) * 12, Voce{});
-    std::vector<std::int32_t> ultima(std::size_t(voci + 1) * 12);
+    // Per item and multiplicity while counting: draws are kept as ordinals of the active
+    // draws and turned into archive draws at the end.
+    struct Stato
+    {
+        std::int32_t presenze = 0;
+        std::int32_t ultima = 0;
+        std::int32_t storico = 0;
+        std::int32_t ordinaleStorico = 0;
+        std::uint16_t ruote = 0;
+    };
+    // One block per multiplicity, made when first met: the presences of multiplicity 1, by
+    // far the most, lie together, and the high multiplicities rarely need a block at all.
+    const std::size_t righe = std::size_t(voci + 1);
+    std::array<std::vector<Stato>, 12> stato;
+    std::vector<std::int32_t> estrazioni(1, 0);
     Draw d(voci);
     const Archivi::MatriceEstrazioni &m = a.matriceEstr();
     const int ini = a.iniric;
@@ -70,6 +83,7 @@ Risultato Conta(const cl_archivio &a, Tipo tipo, int offset, Progress &progresso
         if (!a.getEstrProc(i))
             continue;
         ++conta;
+        estrazioni.push_back(i);
         const std::uint8_t *riga = m.riga(i);
         for (int w : ruoteScelte) {
             const std::uint8_t *x = riga + (w - 1) * 5;
@@ -89,15 +103,16 @@ Risultato Conta(const cl_archivio &a, Tipo tipo, int offset, Progress &progresso
         }
         for (int chiave : d.toccati) {
             const int k = d.molteplicita[std::size_t(chiave)];
-            const std::size_t c = std::size_t(chiave * 12 + k);
-            Voce &v = r.voci[c];
+            std::vector<Stato> &blocco = stato[std::size_t(k)];
+            if (blocco.empty())
+                blocco.resize(righe);
+            Stato &v = blocco[std::size_t(chiave)];
             ++v.presenze;
-            v.ritardo = conta - ultima[c];
-            ultima[c] = conta;
-            v.estrazioneUltima = i;
-            if (v.storico < v.ritardo + offset) {
-                v.storico = v.ritardo + offset;
-                v.estrazioneStorico = i;
+            const std::int32_t ritardo = conta - v.ultima;
+            v.ultima = conta;
+            if (v.storico < ritardo + offset) {
+                v.storico = ritardo + offset;
+                v.ordinaleStorico = conta;
             }
             r.massimo = std::max(r.massimo, k);
             v.ruote = d.ruote[std::size_t(chiave)];
@@ -124,12 +139,18 @@ Risultato Conta(const cl_archivio &a, Tipo tipo, int offset, Progress &progresso
                 r.chiavi.push_back(Principale::IndiceAmbo(x, y));
             }
     }
-    for (int chiave : r.chiavi)
+    r.voci.resize(r.chiavi.size() * 12);
+    for (std::size_t i = 0; i < r.chiavi.size(); ++i)
         for (int k = 1; k <= 11; ++k) {
-            const std::size_t c = std::size_t(chiave * 12 + k);
-            Voce &v = r.voci[c];
-            v.ritardo = conta - ultima[c];
-            v.storico = std::max(v.storico, v.ritardo + offset);
+            const std::vector<Stato> &blocco = stato[std::size_t(k)];
+            const Stato t = blocco.empty() ? Stato{} : blocco[std::size_t(r.chiavi[i])];
+            Voce &v = r.voci[i * 12 + std::size_t(k)];
+            v.presenze = t.presenze;
+            v.ritardo = conta - t.ultima;
+            v.storico = std::max(t.storico, v.ritardo + offset);
+            v.ruote = t.ruote;
+            v.estrazioneUltima = estrazioni[std::size_t(t.ultima)];
+            v.estrazioneStorico = estrazioni[std::size_t(t.ordinaleStorico)];
         }
     return r;
 }

@@ -38,7 +38,7 @@ struct Risultato
     // The rows: each selected number, or each pair a < b of selected numbers, ascending.
     std::vector<int> primo, secondo; // secondo is 0 for numbers
     std::vector<int> chiavi;         // the row's number, or its pair's IndiceAmbo
-    std::vector<Voce> voci;          // (key * 12 + k), k = 1..11
+    std::vector<Voce> voci;          // (row * 12 + k), k = 1..11
     int massimo = 0;                 // M: the highest multiplicity met
     int attive = 0;                  // active draws counted
     QString ruote;                   // the selected wheels' names
@@ -46,7 +46,7 @@ struct Risultato
     QString estremi;                 // the range with the draw count
 
     [[nodiscard]] int righe() const { return int(primo.size()); }
-    [[nodiscard]] const Voce &at(int riga, int k) const { return voci[std::size_t(chiavi[std::size_t(riga)] * 12 + k)]; }
+    [[nodiscard]] const Voce &at(int riga, int k) const { return voci[std::size_t(riga * 12 + k)]; }
 };
 
 // The count over the Lotto archive's selected numbers and wheels and the active draws of its

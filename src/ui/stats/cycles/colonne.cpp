@@ -214,15 +214,16 @@ void colonne::elabora()
                        AnalisiColonne::MessaggioNessunaEstrazione(), Avvisi::Icona::Informazione, kPaginaColonne);
         return;
     }
-    AnalisiColonne::Serie s;
+    if (!m_serie)
+        m_serie.emplace();
     {
+        // The series of the earlier run lend their buffers.
         ProgressRun corsa(Notifiche::progresso(), QString());
-        s = AnalisiColonne::Calcola(*a, AnalisiColonne::Tipo(Combo3->currentIndex()), Notifiche::progresso());
+        AnalisiColonne::Calcola(*a, AnalisiColonne::Tipo(Combo3->currentIndex()), *m_serie, Notifiche::progresso());
     }
-    if (s.interrotta) {
+    if (m_serie->interrotta) {
         HScroll1->setEnabled(false);
         CmdEsp->setEnabled(false);
-        m_serie.reset();
         Picture1->Cls();
         QPainter p(&Picture1->immagine());
         p.drawText(Picture1->immagine().rect(), Qt::AlignCenter,
@@ -231,7 +232,6 @@ void colonne::elabora()
         Picture1->update();
         return;
     }
-    m_serie = std::move(s);
     if (chkTabella->isChecked())
         apriTabella();
     calcolaMediaMobile();
@@ -364,7 +364,7 @@ void colonne::disegna(const std::vector<int> &X, const std::vector<double> &Y, c
 
 bool colonne::esporta(const QString &file)
 {
-    if (!m_serie)
+    if (!m_serie || m_serie->interrotta)
         return false;
     QString errore;
     if (SafeFile::save(file, AnalisiColonne::Esportazione(*m_serie, colonnaScelta()), &errore))

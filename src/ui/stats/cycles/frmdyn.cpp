@@ -199,7 +199,9 @@ void frmdyn::elabora()
     } else {
         {
             ProgressRun corsa(Notifiche::progresso(), QString());
-            m_serie = AnalisiDinamica::Calcola(*a, Notifiche::progresso());
+            if (!m_serie)
+                m_serie.emplace();
+            AnalisiDinamica::Calcola(*a, *m_serie, Notifiche::progresso());
         }
         // The slider runs over the draws of the series, whatever the archive becomes.
         const QSignalBlocker b(Slider1);
