@@ -55,6 +55,7 @@
 #include <stats/search/apriricerca.h>
 #include <stats/boards/apritabellone.h>
 #include <stats/delays/apriritardi.h>
+#include <stats/cycles/apricicli.h>
 #include <stats/boards/frmstatcolana.h>
 #include <stats/boards/irlanalitico.h>
 #include <stats/boards/apristatistichetabellone.h>
@@ -411,6 +412,11 @@ void kvmain::creaMenu()
     attiva(QStringLiteral("mnustatistica(6)"), [this] { ApriNRuote(m_area); });
     attiva(QStringLiteral("mnuestratti(4)"), [this] { ApriStatRit(m_area, giocobarra); });
     attiva(QStringLiteral("mnuestratti(7)"), [this] { ApriFreddi(m_area, giocobarra, false); });
+    attiva(QStringLiteral("mnuestratti(5)"), [this] { ApriRipetizioni(m_area); });
+    attiva(QStringLiteral("mnuestratti(6)"), [this] { ApriMultiPre(m_area); });
+    attiva(QStringLiteral("mnuestratti(11)"), [this] { ApriFreUltCiclo(m_area, giocobarra); });
+    attiva(QStringLiteral("mnuestratti(14)"), [this] { ApriGruppiCiclici(m_area); });
+    attiva(QStringLiteral("mnuestratti(15)"), [this] { ApriAnalisiDinamica(m_area); });
     QMenu *amb = sottomenu(st, QStringLiteral("mnustatistica(12)"), QStringLiteral("&Ambi"));
     array(amb, "mnuTabAmbi", {{1, "&Tabelle Ambi", "F7"}, {2, "Ta&bellone Analitico Ambi", ""},
                               {3, "Trian&golo degli Ambi", ""}, {4, "Ambi &Freddi", ""},
@@ -449,6 +455,7 @@ void kvmain::creaMenu()
     attiva(QStringLiteral("mnustat_tab(5)"), [this] { ApriGeometrica(m_area); });
     attiva(QStringLiteral("mnustat_tab(3)"), [this] { ApriStatisticheTabellone(m_area); });
     attiva(QStringLiteral("mnustat_tab(10)"), [this] { ApriFasce(m_area); });
+    attiva(QStringLiteral("mnustat_tab(6)"), [this] { ApriAnalisiColonne(m_area); });
     array(st, "mnustatistica", {{15, "-", ""}});
     QMenu *tut = sottomenu(st, QStringLiteral("mnustatistica(16)"), QStringLiteral("Tabelle &Utente"));
     array(tut, "mnutabut", {{0, "&Tabelle Utente", "F11"}, {1, "&Ritardi Tabelle", ""}, {2, "Report &Formazione", ""},

@@ -980,7 +980,10 @@ TEST_F(ShellReale, StatisticsAndUserTablesItemsOpenTheirWindows)
                           Voce{"mnuterni(2)", "frmTVA"}, Voce{"mnuTabAmbi(5)", "frmAmbiBiv"},
                           Voce{"mnuestratti(18)", "frmEstrattiBiv"}, Voce{"mnuestratti(7)", "frmFreddi"},
                           Voce{"mnuTabAmbi(4)", "frmFreddi"}, Voce{"mnustat_tab(10)", "frmfasce"},
-                          Voce{"mnustatistica(2)", "massimi"}, Voce{"mnustatistica(3)", "frmMaxSto"}}) {
+                          Voce{"mnustatistica(2)", "massimi"}, Voce{"mnustatistica(3)", "frmMaxSto"},
+                          Voce{"mnuestratti(5)", "frmRipetizioni"}, Voce{"mnuestratti(6)", "frmMultiPre"},
+                          Voce{"mnuestratti(11)", "frmfreultciclo"}, Voce{"mnuestratti(14)", "frmGrupCicl"},
+                          Voce{"mnustat_tab(6)", "colonne"}, Voce{"mnuestratti(15)", "frmdyn"}}) {
         QAction *a = w.voce(QLatin1String(v.voce));
         ASSERT_TRUE(a->isEnabled()) << v.voce;
         a->trigger();
