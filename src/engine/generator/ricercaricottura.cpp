@@ -26,16 +26,18 @@ namespace ricottura {
 // The cooling: the temperature starts at TemperaturaIniziale and falls by FattoreRaffreddamento
 // every N * k * PassiPerCasella moves (at least PassiMinimi); below TemperaturaMinima it goes
 // back to the start, the chain keeping its state.
-constexpr double TemperaturaIniziale = 0.5;
-constexpr double FattoreRaffreddamento = 0.95;
-constexpr double TemperaturaMinima = 0.08;
-constexpr double PassiPerCasella = 2.0;
+constexpr double TemperaturaIniziale = 0.4;
+constexpr double FattoreRaffreddamento = 0.995;
+constexpr double TemperaturaMinima = 0.2;
+constexpr double PassiPerCasella = 20.0;
 constexpr std::int64_t PassiMinimi = 2000;
 // Work of the largest-coverage start: candidates per column so that one column costs about
 // this many prize visits, between CandidatiMinimi and CandidatiMassimi.
 constexpr std::int64_t VisiteCandidati = 400000;
 constexpr std::int64_t CandidatiMinimi = 4;
 constexpr std::int64_t CandidatiMassimi = 200;
+// Up to this many prize visits per column every k-subset of the positions is a candidate.
+constexpr std::int64_t VisiteTutte = 200000;
 // Above this many prize visits the column to take away is drawn instead of chosen.
 constexpr std::int64_t VisiteScelta = 30000000;
 // Memory all the chains may take together.
@@ -67,6 +69,18 @@ void VisitaTarget(int v, const int *fissi, int nf, const int *base, int nb, int 
         sel[j] = j;
     int fuori[MaxPosizioni + 1];
     int t[MaxTarget + 1];
+    if (resto == 0) {
+        do {
+            int n = 0;
+            for (int j = 0; j < nf; ++j)
+                t[n++] = fissi[j];
+            for (int j = 0; j < scegli; ++j)
+                t[n++] = base[sel[j]];
+            Principale::OrdinaPochi(t, n);
+            f(RangoTarget(t, n));
+        } while (scegli > 0 && Principale::SottoinsiemeSuccessivo(sel, scegli, nb) >= 0);
+        return;
+    }
     do {
         bool preso[MaxPosizioni + 1] = {};
         for (int j = 0; j < nf; ++j)
@@ -322,8 +336,10 @@ public:
         return scelta;
     }
 
-    // Largest coverage: column after column, the candidate (made around a short target or a
-    // missing position, filled at random) that lowers the cost most, until complete.
+    // Largest coverage: column after column, the candidate that lowers the cost most (drawn
+    // among equals), until complete. The candidates are every k-subset of the positions when
+    // they are few enough, else many made around a short target or a missing position and
+    // filled at random.
     template <typename Stop>
     void costruisciAvido(Stop &&fermo)
     {
@@ -332,16 +348,32 @@ public:
         const int candidati = static_cast<int>(std::clamp(VisiteCandidati / visite, CandidatiMinimi, CandidatiMassimi));
         std::vector<int> migliore(static_cast<std::size_t>(m_cx.k));
         std::vector<int> prova(static_cast<std::size_t>(m_cx.k));
+        // Every k-subset of 1..v is a candidate when they are few enough.
+        const bool tutte = Binomiale(m_cx.v, m_cx.k) * visite <= VisiteTutte;
+        int scelte[MaxPosizioni + 1];
         while (!completa() && !fermo()) {
             std::int64_t guadagnoMassimo = -1;
-            for (int n = 0; n < candidati; ++n) {
-                candidata(prova.data());
+            int pari = 0;
+            if (tutte)
+                for (int s = 0; s < m_cx.k; ++s)
+                    scelte[s] = s + 1;
+            for (int n = 0; tutte || n < candidati; ++n) {
+                if (tutte) {
+                    if (n > 0 && Principale::SottoinsiemeSuccessivo(scelte, m_cx.k, m_cx.v + 1) < 0)
+                        break;
+                    std::copy_n(scelte, m_cx.k, prova.begin());
+                } else {
+                    candidata(prova.data());
+                }
                 const std::int64_t prima = costo();
                 premi(prova.data(), true);
                 const std::int64_t guadagno = prima - costo();
                 premi(prova.data(), false);
                 if (guadagno > guadagnoMassimo) {
                     guadagnoMassimo = guadagno;
+                    migliore = prova;
+                    pari = 1;
+                } else if (guadagno == guadagnoMassimo && m_caso.indice(++pari) == 0) {
                     migliore = prova;
                 }
             }
