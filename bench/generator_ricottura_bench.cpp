@@ -87,13 +87,14 @@ void BM_RicotturaCoperture(benchmark::State &state)
         d.tuttiINumeri = true;
         d.inizia();
         d.targetDaCoprire = d.numTarget;
-        d.controllo = [&] { return d.numColonne() <= c.migliore; };
         FonteCasuale caso(12345);
         cl_Riduzione rid(d, caso);
         ParametriRiduzione par;
         par.ottimizzazione = Ottimizzazione::Primato1;
         const auto inizio = std::chrono::steady_clock::now();
         par.ricercaPrimato = [&](Ottimizzazione) {
+            // The search ends at the best-known size (the reduction before it runs whole).
+            d.controllo = [&] { return d.numColonne() <= c.migliore; };
             cl_RicercaRicottura ricerca(d, 2024U + static_cast<std::uint32_t>(state.range(0)));
             ricerca.thread = 4;
             ricerca.secondiMassimi = secondiPerCaso();

@@ -238,16 +238,16 @@ public:
             for (int j = 0; j < m_cx.i; ++j)
                 mt.metti(t[j]);
             const int sopra = std::min(m_cx.i, k);
-            std::int64_t scelta = -1;
-            int viste = 0;
+            m_adatte.clear();
             for (std::int64_t c = 0; c < m_n; ++c) {
-                if (c == escludi)
-                    continue;
                 const int f = Comuni(mt, m_maschere[static_cast<std::size_t>(c)]);
-                if (f >= m_cx.g - 1 && f < sopra && m_caso.indice(++viste) == 0)
-                    scelta = c;
+                if (f >= m_cx.g - 1 && f < sopra && c != escludi)
+                    m_adatte.push_back(c);
             }
-            if (scelta < 0)
+            std::int64_t scelta = -1;
+            if (!m_adatte.empty())
+                scelta = m_adatte[static_cast<std::size_t>(m_caso.indice(static_cast<int>(m_adatte.size())))];
+            else
                 do
                     scelta = m_caso.indice(static_cast<int>(m_n));
                 while (scelta == escludi);
@@ -483,6 +483,7 @@ private:
     std::vector<std::uint32_t> m_cnt;
     std::vector<std::int32_t> m_posCorto;
     std::vector<std::int64_t> m_corti;
+    std::vector<std::int64_t> m_adatte; // the columns a move may change
     int m_freq[MaxPosizioni + 1] = {};
     int m_mancanti = 0;
 };

@@ -225,3 +225,15 @@ TEST(GeneratoreRicercaRicottura, SiFermaETieneIlPrimato)
         EXPECT_LT(e.colonne, e.ridotto);
     }
 }
+
+// A larger pool, where the largest-coverage start draws its candidates.
+TEST(GeneratoreRicercaRicottura, PoolGrandeRispettaLaGaranzia)
+{
+    const CasoRicottura c{30, 6, 3, 3, 1, false, 1.0};
+    cl_DatiGeneratore d;
+    const EsitoRicottura e = cerca(c, 3.0, 4, [](const cl_DatiGeneratore &) { return false; }, d);
+    EXPECT_EQ(targetCorti(d, c), 0);
+    for (std::size_t r = 0; r < e.record.size(); ++r)
+        EXPECT_EQ(e.cortiRecord[r], 0) << e.record[r];
+    EXPECT_LE(e.colonne, e.ridotto);
+}
