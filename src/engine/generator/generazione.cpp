@@ -6,6 +6,7 @@
 #include "generator/ricercagenerale.h"
 #include "generator/ricercaortogonale.h"
 #include "generator/ricercariparazione.h"
+#include "generator/ricercaricottura.h"
 #include "generator/sorgentematrici.h"
 #include "generator/sorgentesistema.h"
 
@@ -394,15 +395,24 @@ void Corsa::riduci()
     etichetta("lblnserie", QString::number(m_d.numColonne()));
 }
 
-// The record search: by neutral swaps over the prizes for a guarantee below the numbers
-// guessed, else the orthogonal search (algorithm 1) or removal and repair (algorithm 2).
+// The record search: simulated annealing on the processor's threads; where its chains do not fit
+// (columns with empty slots, too many targets for their memory), neutral swaps over the prizes
+// for a guarantee below the numbers guessed, else the orthogonal search (algorithm 1) or
+// removal and repair (algorithm 2).
 void Corsa::ricercaPrimato(Ottimizzazione o)
 {
     etichetta("lblstatus", modLanguage::TestoLingua("sistemi17", "sistemi"));
     if (m_ui.inizioRicerca)
         m_ui.inizioRicerca();
     bool simmetrico = false;
-    if (m_e.g < m_e.i) {
+    cl_RicercaRicottura ricottura(m_d, m_p.seme);
+    ricottura.thread = m_p.threadRicerca;
+    ricottura.secondiMassimi = m_p.secondiRicerca;
+    if (o == Ottimizzazione::Primato2)
+        ricottura.dueSostituzioni = m_ui.dueSostituzioni;
+    if (ricottura.RicercaPrimato()) {
+        simmetrico = ricottura.ortogonaleSimmetrico();
+    } else if (m_e.g < m_e.i) {
         cl_RicercaGenerale ricerca(m_d, m_caso);
         ricerca.RicercaPrimatoGenerale();
         simmetrico = ricerca.ortogonaleSimmetrico();

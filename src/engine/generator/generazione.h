@@ -41,6 +41,10 @@ struct ParametriGenerazione
     QString matrice;                     // the chosen matrix file (source 2), empty for none
     QString cartellaSistemi;             // the matrix database
     std::uint32_t seme = 1;
+    // The record search: its threads (0: the processor's) and the seconds after which it keeps
+    // its best system and ends (0: until stopped or at the target count).
+    int threadRicerca = 0;
+    double secondiRicerca = 0;
 };
 
 // The window's side of a run. Keys are language keys of section "sistemi" unless said.

@@ -170,6 +170,14 @@ protected:
         s->ricalcola();
         return s;
     }
+    // Takes the matrices the data folder ships out of its "Sistemi", for the tests of a database
+    // holding only their own.
+    void svuotaDatabase()
+    {
+        const QDir cartella(m_dati.file(QStringLiteral("Sistemi")));
+        for (const QString &n : cartella.entryList({QStringLiteral("*.kvs")}, QDir::Files))
+            QFile::remove(cartella.filePath(n));
+    }
     QAction *azione(frmGestSist &w, const char *chiave)
     {
         return w.Toolbar1->findChild<QAction *>(QLatin1String(chiave));
@@ -346,6 +354,7 @@ TEST_F(GestioneSistemi, ImportaDagliAppuntiEReport)
 
 TEST_F(GestioneSistemi, EsportaMatriceERileggi)
 {
+    svuotaDatabase();
     frmGestSist w;
     w.SistSet(sistema({QStringLiteral("01.02.03"), QStringLiteral("01.02.04"), QStringLiteral("01.03.04"),
                        QStringLiteral("02.03.04")}));
@@ -453,6 +462,7 @@ TEST_F(GestioneSistemi, ChiusuraRifiutataDuranteLImportazione)
 
 TEST_F(GestioneSistemi, DatabaseVuotoLoDice)
 {
+    svuotaDatabase();
     QStringList testi;
     premiNellaProssimaModale(QStringLiteral("Ok"), &testi);
     frmDBSistemi db;
@@ -472,6 +482,22 @@ template <class T> T *nuovaFinestra()
         if (auto *t = qobject_cast<T *>(w); t && t->isVisible())
             return t;
     return nullptr;
+}
+
+// A new data folder lists the matrices it ships, every one of them with any parameters.
+TEST_F(GestioneSistemi, DatabaseSpeditoElencato)
+{
+    const int spedite = int(QDir(m_dati.file(QStringLiteral("Sistemi")))
+                                .entryList({QStringLiteral("*.kvs")}, QDir::Files)
+                                .size());
+    ASSERT_GT(spedite, 0);
+    frmDBSistemi db;
+    for (int c = 1; c <= 3; ++c)
+        db.Combo[std::size_t(c)]->setCurrentIndex(0);
+    EXPECT_TRUE(messaggi.isEmpty()) << messaggi.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(db.ListView1->topLevelItemCount(), spedite);
+    EXPECT_TRUE(db.Label5->text().startsWith(QStringLiteral("%1 sistemi elencati (su %1 presenti)").arg(spedite)))
+        << db.Label5->text().toStdString();
 }
 
 TEST_F(GestioneSistemi, TestFormazioneEGraficoFrequenze)

@@ -1,0 +1,61 @@
+// Record search by simulated annealing over a fixed number of columns: each thread first builds
+// a system by largest coverage (the column that covers most targets still short, among many
+// drawn around short targets), then, from the smallest system known, takes one column away and
+// anneals single swaps of a position in a column with the count of short targets as cost (the
+// counts follow each swap: only the targets through the leaving and the entering position
+// change). When nothing is short the system is a record, checked by a plain count, and the
+// next attempt has one column less. The record searches of both algorithms run it when it fits
+// the case (full columns, working memory at hand).
+#pragma once
+
+#include "generator/datigeneratore.h"
+
+#include <cstdint>
+#include <functional>
+
+namespace generatore {
+
+// The plain count: every required target (i-subset of 1..v) with the prizes of category g of
+// every column summed, a column meeting the target in f >= g positions giving C(f, g). True when
+// at most `ammessi` required targets fall below m prizes and, with `tuttiINumeri`, every position
+// 1..v lies in some column; columns must hold k distinct positions 1..v.
+[[nodiscard]] bool GaranziaRispettata(const cl_DatiGeneratore &d, const cl_DatiGeneratore::Istantanea &sistema,
+                                      std::int64_t ammessi);
+
+class cl_RicercaRicottura
+{
+public:
+    cl_RicercaRicottura(cl_DatiGeneratore &dati, std::uint32_t seme) : m_d(dati), m_seme(seme) {}
+
+    // Threads of the search (0: the processor's); seconds after which it stops keeping its
+    // record (0: until stopped or at the target count).
+    int thread = 0;
+    double secondiMassimi = 0;
+    // Read during the search: true makes every move two swaps in two different columns
+    // ("2 sost"), kept or undone together.
+    std::function<bool()> dueSostituzioni;
+
+    // False, with the store untouched, when the case does not fit (a column with empty slots,
+    // or no memory for one chain); the caller then runs its own search. Otherwise runs until
+    // the target count is reached, the controller of the data asks to stop or the seconds run
+    // out; the store then holds the smallest system met. Leaves `interrotto` false.
+    bool RicercaPrimato();
+
+    // The column count aimed at (0 with conditioning on) and whether the record met the bound.
+    [[nodiscard]] std::int64_t obiettivo() const { return m_obiettivo; }
+    [[nodiscard]] bool ortogonaleSimmetrico() const { return m_simmetrico; }
+    // Threads that ran.
+    [[nodiscard]] int threadUsati() const { return m_threadUsati; }
+
+private:
+    [[nodiscard]] std::int64_t calcolaObiettivo() const;
+    [[nodiscard]] bool adatta() const;
+
+    cl_DatiGeneratore &m_d;
+    std::uint32_t m_seme;
+    std::int64_t m_obiettivo = 0;
+    bool m_simmetrico = false;
+    int m_threadUsati = 0;
+};
+
+} // namespace generatore

@@ -1,0 +1,239 @@
+#include "generator/datigeneratore.h"
+#include "generator/fontecasuale.h"
+#include "generator/ricercaricottura.h"
+#include "generator/riduzione.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <vector>
+
+using namespace generatore;
+
+namespace ricercaricottura_test {
+
+struct CasoRicottura
+{
+    int v, k, g, i, m;
+    bool condizionato;
+    double percentuale;
+};
+
+// The filter of the conditioned cases: the sum of the numbers is even.
+bool sommaPari(std::span<const std::int16_t> n)
+{
+    int s = 0;
+    for (auto x : n)
+        s += x;
+    return s % 2 == 0;
+}
+
+long long binomiale(int n, int k)
+{
+    if (k < 0 || n < k)
+        return 0;
+    long long r = 1;
+    for (int j = 1; j <= k; ++j)
+        r = r * (n - k + j) / j;
+    return r;
+}
+
+// Plain count of the targets short of prizes: every i-subset of 1..v (required: all of them, or
+// those of even sum when conditioned), its prizes summed column by column as C(|T & C|, g).
+long long targetCorti(const cl_DatiGeneratore &d, const CasoRicottura &c)
+{
+    std::vector<int> t(static_cast<std::size_t>(c.i));
+    for (int j = 0; j < c.i; ++j)
+        t[static_cast<std::size_t>(j)] = j + 1;
+    long long corti = 0;
+    while (true) {
+        int somma = 0;
+        for (int p : t)
+            somma += p;
+        if (!c.condizionato || somma % 2 == 0) {
+            long long premi = 0;
+            for (long long col = 1; col <= d.numColonne(); ++col) {
+                int comuni = 0;
+                for (int s = 1; s <= c.k; ++s)
+                    for (int p : t)
+                        comuni += d.cella(col, s) == p ? 1 : 0;
+                premi += binomiale(comuni, c.g);
+            }
+            corti += premi < c.m ? 1 : 0;
+        }
+        int j = c.i - 1;
+        while (j >= 0 && t[static_cast<std::size_t>(j)] == c.v - c.i + j + 1)
+            --j;
+        if (j < 0)
+            return corti;
+        ++t[static_cast<std::size_t>(j)];
+        for (int q = j + 1; q < c.i; ++q)
+            t[static_cast<std::size_t>(q)] = t[static_cast<std::size_t>(q - 1)] + 1;
+    }
+}
+
+long long targetRichiestiProva(const CasoRicottura &c)
+{
+    long long n = 0;
+    std::vector<int> t(static_cast<std::size_t>(c.i));
+    for (int j = 0; j < c.i; ++j)
+        t[static_cast<std::size_t>(j)] = j + 1;
+    while (true) {
+        int somma = 0;
+        for (int p : t)
+            somma += p;
+        n += !c.condizionato || somma % 2 == 0 ? 1 : 0;
+        int j = c.i - 1;
+        while (j >= 0 && t[static_cast<std::size_t>(j)] == c.v - c.i + j + 1)
+            --j;
+        if (j < 0)
+            return n;
+        ++t[static_cast<std::size_t>(j)];
+        for (int q = j + 1; q < c.i; ++q)
+            t[static_cast<std::size_t>(q)] = t[static_cast<std::size_t>(q - 1)] + 1;
+    }
+}
+
+struct EsitoRicottura
+{
+    long long ridotto = 0;          // columns of the greedy reduction
+    long long colonne = 0;          // columns of the result
+    std::vector<long long> record;  // the column counts announced
+    std::vector<long long> cortiRecord; // the plain count of short targets at each announcement
+    double secondi = 0;
+};
+
+// A reduction followed by the annealing search, stopped by `ferma` (asked at the search's
+// control steps) or after `secondi`.
+template <typename Ferma>
+EsitoRicottura cerca(const CasoRicottura &c, double secondi, int thread, Ferma &&ferma, cl_DatiGeneratore &d)
+{
+    d.numNumeri = c.v;
+    d.lunghezzaColonna = c.k;
+    d.sorteGarantita = c.g;
+    d.numeriDaIndovinare = c.i;
+    d.vinciteMultiple = c.m;
+    d.percentualeCopertura = c.percentuale;
+    d.riduzioneAttiva = true;
+    d.condizionamentoAttivo = c.condizionato;
+    d.tuttiINumeri = c.g == c.i;
+    for (int p = 1; p <= c.v; ++p)
+        d.numeriScelti[p] = static_cast<std::int16_t>(p);
+    d.filtro = sommaPari;
+    EXPECT_TRUE(d.inizia());
+    d.targetDaCoprire = c.condizionato ? d.ValutaTarget() : d.numTarget;
+    EsitoRicottura e;
+    FonteCasuale caso(5);
+    cl_Riduzione rid(d, caso);
+    ParametriRiduzione par;
+    par.ottimizzazione = Ottimizzazione::Primato1;
+    par.ricercaPrimato = [&](Ottimizzazione) {
+        e.ridotto = d.numColonne();
+        d.controllo = [&] { return ferma(d); };
+        d.nuovoRecord = [&] {
+            e.record.push_back(d.numColonne());
+            e.cortiRecord.push_back(targetCorti(d, c));
+        };
+        cl_RicercaRicottura ricerca(d, 17);
+        ricerca.thread = thread;
+        ricerca.secondiMassimi = secondi;
+        const auto inizio = std::chrono::steady_clock::now();
+        EXPECT_TRUE(ricerca.RicercaPrimato());
+        e.secondi = std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count();
+        EXPECT_FALSE(d.interrotto);
+    };
+    EXPECT_EQ(rid.Riduci(par), EsitoRiduzione::Completata);
+    e.colonne = d.numColonne();
+    return e;
+}
+
+} // namespace ricercaricottura_test
+
+using ricercaricottura_test::CasoRicottura;
+using ricercaricottura_test::EsitoRicottura;
+using ricercaricottura_test::cerca;
+using ricercaricottura_test::targetCorti;
+using ricercaricottura_test::targetRichiestiProva;
+
+// Each record announced, and the result, keeps the guarantee by the plain count: without and
+// with conditioning, with two prizes per target, with a guarantee below the numbers guessed and
+// with a coverage below 100 %.
+TEST(GeneratoreRicercaRicottura, OgniPrimatoRispettaLaGaranzia)
+{
+    const CasoRicottura casi[] = {
+        {9, 3, 2, 2, 1, false, 1.0},  {10, 4, 3, 3, 1, false, 1.0}, {11, 4, 2, 2, 2, false, 1.0},
+        {10, 4, 2, 3, 1, false, 1.0}, {12, 5, 2, 4, 2, false, 1.0}, {10, 4, 3, 3, 1, true, 1.0},
+        {12, 5, 2, 4, 1, true, 1.0},  {11, 4, 2, 3, 2, true, 1.0},  {12, 4, 3, 3, 1, false, 0.9},
+    };
+    for (const CasoRicottura &c : casi) {
+        cl_DatiGeneratore d;
+        const EsitoRicottura e = cerca(c, 0.6, 2, [](const cl_DatiGeneratore &) { return false; }, d);
+        const long long ammessi = std::llround((1.0 - c.percentuale) * double(targetRichiestiProva(c)));
+        const std::string nome = std::to_string(c.v) + "," + std::to_string(c.k) + "," + std::to_string(c.g) + ","
+            + std::to_string(c.i) + " m=" + std::to_string(c.m) + (c.condizionato ? " cond" : "");
+        EXPECT_LE(targetCorti(d, c), ammessi) << nome;
+        EXPECT_LE(e.colonne, e.ridotto) << nome;
+        for (std::size_t r = 0; r < e.record.size(); ++r) {
+            EXPECT_LE(e.cortiRecord[r], ammessi) << nome << " record " << e.record[r];
+            if (r > 0) {
+                EXPECT_LT(e.record[r], e.record[r - 1]) << nome;
+            }
+        }
+        if (!e.record.empty()) {
+            EXPECT_EQ(e.record.back(), e.colonne) << nome;
+        }
+    }
+}
+
+// Small designs whose best size is known are reached, and the search then ends by itself.
+TEST(GeneratoreRicercaRicottura, RaggiungeIMinimiNoti)
+{
+    struct Noto { CasoRicottura c; long long minimo; };
+    const Noto casi[] = {{{7, 3, 2, 2, 1, false, 1.0}, 7}, {{9, 3, 2, 2, 1, false, 1.0}, 12},
+                         {{13, 4, 2, 2, 1, false, 1.0}, 13}, {{10, 5, 3, 3, 1, false, 1.0}, 17}};
+    for (const Noto &n : casi) {
+        cl_DatiGeneratore d;
+        const EsitoRicottura e = cerca(n.c, 20, 2, [&](const cl_DatiGeneratore &x) { return x.numColonne() <= n.minimo; }, d);
+        EXPECT_EQ(e.colonne, n.minimo) << n.c.v << "," << n.c.k << "," << n.c.i;
+        EXPECT_EQ(targetCorti(d, n.c), 0);
+    }
+}
+
+// A stop (Esc or the run button, through the controller) and the time limit both end the
+// search with its best record in the store.
+TEST(GeneratoreRicercaRicottura, SiFermaETieneIlPrimato)
+{
+    const CasoRicottura c{20, 6, 3, 3, 1, false, 1.0};
+    {
+        cl_DatiGeneratore d;
+        int chiamate = 0;
+        const EsitoRicottura e = cerca(c, 0, 4, [&](const cl_DatiGeneratore &) { return ++chiamate > 15; }, d);
+        EXPECT_LT(e.secondi, 5.0);
+        EXPECT_EQ(targetCorti(d, c), 0);
+        ASSERT_FALSE(e.record.empty());
+        EXPECT_EQ(e.colonne, e.record.back());
+    }
+    {
+        cl_DatiGeneratore d;
+        const EsitoRicottura e = cerca(c, 1.0, 4, [](const cl_DatiGeneratore &) { return false; }, d);
+        EXPECT_GE(e.secondi, 0.9);
+        EXPECT_LT(e.secondi, 5.0);
+        EXPECT_EQ(targetCorti(d, c), 0);
+        ASSERT_FALSE(e.record.empty());
+        EXPECT_EQ(e.colonne, e.record.back());
+        EXPECT_LT(e.colonne, e.ridotto);
+    }
+}
+
+// A larger pool, where the largest-coverage start draws its candidates.
+TEST(GeneratoreRicercaRicottura, PoolGrandeRispettaLaGaranzia)
+{
+    const CasoRicottura c{30, 6, 3, 3, 1, false, 1.0};
+    cl_DatiGeneratore d;
+    const EsitoRicottura e = cerca(c, 3.0, 4, [](const cl_DatiGeneratore &) { return false; }, d);
+    EXPECT_EQ(targetCorti(d, c), 0);
+    for (std::size_t r = 0; r < e.record.size(); ++r)
+        EXPECT_EQ(e.cortiRecord[r], 0) << e.record[r];
+    EXPECT_LE(e.colonne, e.ridotto);
+}
