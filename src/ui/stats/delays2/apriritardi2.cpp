@@ -2,6 +2,7 @@
 
 #include "frmritglob.h"
 #include "frmritrec.h"
+#include "frmserierit.h"
 #include "frmtuttonum.h"
 
 #include <stats/finestrestatistiche.h>
@@ -20,6 +21,14 @@ frmRitGlob *ApriRitGlob(QMdiArea *area)
 {
     auto *f = new frmRitGlob;
     f->impostaGioco(0);
+    FinestreStatistiche::mostraInArea(area, f);
+    return f;
+}
+
+frmSerieRit *ApriSerieRit(QMdiArea *area, int gioco)
+{
+    auto *f = new frmSerieRit;
+    f->impostaGioco(gioco);
     FinestreStatistiche::mostraInArea(area, f);
     return f;
 }

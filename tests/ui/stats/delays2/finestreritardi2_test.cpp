@@ -10,6 +10,7 @@
 #include <common/frmgrid.h>
 #include <common/tipog.h>
 #include <controls/vqbuttons_h.h>
+#include <core/nomi.h>
 #include <core/principale.h>
 #include <platform/chartcontrol.h>
 #include <platform/flexgrid.h>
@@ -18,9 +19,11 @@
 #include <stats/delays2/apriritardi2.h>
 #include <stats/delays2/frmritglob.h>
 #include <stats/delays2/frmritrec.h>
+#include <stats/delays2/frmserierit.h>
 #include <stats/delays2/frmtuttonum.h>
 #include <stats/delays2/ritardirecenti.h>
 #include <stats/delays2/ritardoglobale.h>
+#include <stats/delays2/serieritardi.h>
 #include <stats/delays2/tuttonumero.h>
 
 #include <QAction>
@@ -238,6 +241,45 @@ TEST_F(FinestreRitardi2, EverythingAboutANumberOnTheLottoAndTheOtherGames)
         Principale::ImpostaArchivio(g, nullptr);
 }
 
+TEST_F(FinestreRitardi2, DelaySeriesListTheCoresRowsLongestFirst)
+{
+    for (int w = 1; w <= 11; ++w)
+        a->setRuotaSel(w, w == 3 || w == 11);
+    std::unique_ptr<frmSerieRit> f(ApriSerieRit(nullptr, 0));
+    f->resize(1100, 560);
+    EXPECT_EQ(f->grid->Rows(), 901);
+    EXPECT_FALSE(f->chkjolly->isVisibleTo(f.get()));
+    f->Check1->setChecked(true);
+    ASSERT_TRUE(f->elabora());
+    SerieRitardi::Opzioni o;
+    o.attuale = true;
+    const std::vector<SerieRitardi::Riga> r = SerieRitardi::Calcola(*a, o);
+    ASSERT_EQ(f->grid->Rows(), int(r.size()) + 1);
+    for (std::size_t i = 0; i < r.size(); ++i) {
+        const int riga = int(i) + 1;
+        EXPECT_EQ(f->grid->TextMatrix(riga, 0), QString::number(r[i].numero));
+        EXPECT_EQ(f->grid->TextMatrix(riga, 1), Principale::SiglaRuota(r[i].ruota));
+        EXPECT_EQ(f->grid->TextMatrix(riga, 4), r[i].serie.testo());
+    }
+    EXPECT_EQ(f->lbltitolo->text(), QStringLiteral("Ruote: Fi.Nz"));
+    EXPECT_EQ(f->testoTrascinamento(1, 4), f->grid->TextMatrix(1, 0) + QLatin1Char('\t') + f->grid->TextMatrix(1, 1));
+    fotografa(f.get(), QStringLiteral("serierit"));
+    // Column 4 does not sort; column 0 sorts by value.
+    const QStringList prima = colonna(*f->grid, 0);
+    f->ordina(4);
+    EXPECT_EQ(colonna(*f->grid, 0), prima);
+    f->ordina(0);
+    const QStringList numeri = colonna(*f->grid, 0);
+    for (int i = 1; i < numeri.size(); ++i)
+        EXPECT_GE(numeri[i - 1].toInt(), numeri[i].toInt());
+    // The SuperEnalotto: its Jolly box, its code in the rows; the Lotto's wheels play no part.
+    f->tipog1->setGioco(1);
+    EXPECT_TRUE(f->chkjolly->isVisibleTo(f.get()));
+    ASSERT_TRUE(f->elabora());
+    EXPECT_EQ(f->grid->TextMatrix(1, 1), QStringLiteral("SUP"));
+    EXPECT_EQ(f->lbltitolo->text(), QStringLiteral("SuperEnalotto"));
+}
+
 TEST_F(FinestreRitardi2, TheBoardsNumberCommandOpensTheNumber)
 {
     auto *t = new frmTabAnalitico;
@@ -271,7 +313,8 @@ TEST_F(FinestreRitardi2, TheMenuItemsOpenTheirWindows)
 {
     kvmain k;
     for (const auto &[voce, nome] : {std::pair{"mnustatistica(9)", "frmRitRec"}, std::pair{"mnuestratti(9)", "frmRitGlob"},
-                                     std::pair{"mnuestratti(17)", "frmtuttonum"}}) {
+                                     std::pair{"mnuestratti(17)", "frmtuttonum"},
+                                     std::pair{"mnuestratti(12)", "frmSerieRit"}}) {
         QAction *a = k.voce(QString::fromLatin1(voce));
         ASSERT_NE(a, nullptr);
         EXPECT_TRUE(a->isEnabled()) << voce;
