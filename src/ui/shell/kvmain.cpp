@@ -414,6 +414,7 @@ void kvmain::creaMenu()
     attiva(QStringLiteral("mnuestratti(9)"), [this] { ApriRitGlob(m_area); });
     attiva(QStringLiteral("mnuestratti(17)"), [this] { ApriTuttoNumero(m_area); });
     attiva(QStringLiteral("mnuestratti(12)"), [this] { ApriSerieRit(m_area, giocobarra); });
+    attiva(QStringLiteral("mnuestratti(13)"), [this] { ApriSpaDet(m_area); });
     QMenu *amb = sottomenu(st, QStringLiteral("mnustatistica(12)"), QStringLiteral("&Ambi"));
     array(amb, "mnuTabAmbi", {{1, "&Tabelle Ambi", "F7"}, {2, "Ta&bellone Analitico Ambi", ""},
                               {3, "Trian&golo degli Ambi", ""}, {4, "Ambi &Freddi", ""},

@@ -3,6 +3,7 @@
 #include "frmritglob.h"
 #include "frmritrec.h"
 #include "frmserierit.h"
+#include "frmspadet.h"
 #include "frmtuttonum.h"
 
 #include <stats/finestrestatistiche.h>
@@ -29,6 +30,14 @@ frmSerieRit *ApriSerieRit(QMdiArea *area, int gioco)
 {
     auto *f = new frmSerieRit;
     f->impostaGioco(gioco);
+    FinestreStatistiche::mostraInArea(area, f);
+    return f;
+}
+
+frmSpaDet *ApriSpaDet(QMdiArea *area)
+{
+    auto *f = new frmSpaDet;
+    f->impostaGioco(0);
     FinestreStatistiche::mostraInArea(area, f);
     return f;
 }

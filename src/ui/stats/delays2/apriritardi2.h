@@ -6,6 +6,7 @@ class QMdiArea;
 class frmRitGlob;
 class frmRitRec;
 class frmSerieRit;
+class frmSpaDet;
 class frmtuttonum;
 
 // "Ritar&di Recenti" (and the palette's "ritrec"): a new recent-delays window on the game.
@@ -14,6 +15,8 @@ frmRitRec *ApriRitRec(QMdiArea *area, int gioco);
 frmRitGlob *ApriRitGlob(QMdiArea *area);
 // "Serie &di Ritardi": a new delay-series window on the game.
 frmSerieRit *ApriSerieRit(QMdiArea *area, int gioco);
+// "Spazi &Determinati": a new fixed-spaces window on the Lotto.
+frmSpaDet *ApriSpaDet(QMdiArea *area);
 // "T&utto su un Numero" (number 1) and the analytic board's number command: a new window on
 // the number; a number outside 1..90 opens nothing.
 frmtuttonum *ApriTuttoNumero(QMdiArea *area, int numero = 1);

@@ -17,6 +17,8 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 FinestraStatistica::FinestraStatistica(const QString &nome, const QString &didascalia, const QString &tag,
                                        const QString &pagina, Forma forma, QWidget *parent)
     : FinestraFiglia(parent)
@@ -64,6 +66,7 @@ FinestraStatistica::FinestraStatistica(const QString &nome, const QString &didas
         CmdGrafico->setEnabled(false);
         connect(CmdGrafico, &vqButtons_H::Click, this, [this] { grafico(); });
     }
+    disponiPulsanti();
     if (!forma.pannello) {
         CmdElabora->setVisible(false);
         auto *sotto = new QHBoxLayout;
@@ -107,23 +110,28 @@ void FinestraStatistica::aggiungiOpzione(const QString &etichetta, QWidget *cont
 {
     if (!m_campi)
         return;
-    // The buttons stay below the options.
-    for (QWidget *b : {static_cast<QWidget *>(CmdElabora), static_cast<QWidget *>(CmdTabella),
-                       static_cast<QWidget *>(CmdGrafico)})
-        if (b)
-            m_campi->removeWidget(b);
     if (!etichetta.isEmpty()) {
         m_campi->addWidget(new QLabel(etichetta, Frame1), m_righeCampi, 0);
         m_campi->addWidget(controllo, m_righeCampi++, 1);
     } else {
         m_campi->addWidget(controllo, m_righeCampi++, 0, 1, 2);
     }
+    disponiPulsanti();
+}
+
+// The buttons below the options, the free space under them.
+void FinestraStatistica::disponiPulsanti()
+{
+    if (!m_campi)
+        return;
     int r = m_righeCampi;
     for (QWidget *b : {static_cast<QWidget *>(CmdElabora), static_cast<QWidget *>(CmdTabella),
                        static_cast<QWidget *>(CmdGrafico)})
-        if (b)
+        if (b) {
+            m_campi->removeWidget(b);
             m_campi->addWidget(b, r++, 0, 1, 2);
-    for (int i = 0; i < m_campi->rowCount(); ++i)
+        }
+    for (int i = 0; i <= std::max(r, m_campi->rowCount() - 1); ++i)
         m_campi->setRowStretch(i, i == r ? 1 : 0);
 }
 
@@ -201,7 +209,7 @@ void FinestraStatistica::mouseGriglia(int button)
     if (button != 1)
         return;
     const int r = grid->MouseRow(), c = grid->MouseCol();
-    if (r == 0) {
+    if (r >= 0 && r < std::max(1, grid->FixedRows())) {
         ordina(c);
         return;
     }

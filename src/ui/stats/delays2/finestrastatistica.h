@@ -98,6 +98,7 @@ protected:
 
 private:
     void mouseGriglia(int button);
+    void disponiPulsanti();
 
     int m_gioco = 0;
     cl_archivio *m_archivio = nullptr;

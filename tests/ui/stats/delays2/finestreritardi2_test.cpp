@@ -20,10 +20,12 @@
 #include <stats/delays2/frmritglob.h>
 #include <stats/delays2/frmritrec.h>
 #include <stats/delays2/frmserierit.h>
+#include <stats/delays2/frmspadet.h>
 #include <stats/delays2/frmtuttonum.h>
 #include <stats/delays2/ritardirecenti.h>
 #include <stats/delays2/ritardoglobale.h>
 #include <stats/delays2/serieritardi.h>
+#include <stats/delays2/spazideterminati.h>
 #include <stats/delays2/tuttonumero.h>
 
 #include <QAction>
@@ -31,6 +33,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QRadioButton>
@@ -280,6 +283,39 @@ TEST_F(FinestreRitardi2, DelaySeriesListTheCoresRowsLongestFirst)
     EXPECT_EQ(f->lbltitolo->text(), QStringLiteral("SuperEnalotto"));
 }
 
+TEST_F(FinestreRitardi2, FixedSpacesShowTheCoreAndSortByOneFlag)
+{
+    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+    std::unique_ptr<frmSpaDet> f(ApriSpaDet(nullptr));
+    f->resize(1100, 560);
+    EXPECT_EQ(f->g->FixedRows(), 2);
+    EXPECT_EQ(f->g->TextMatrix(0, 5), QStringLiteral("Spazio S2"));
+    EXPECT_EQ(f->g->TextMatrix(1, 8), QStringLiteral("RS/RC"));
+    ASSERT_TRUE(f->elabora());
+    const SpaziDeterminati::Risultato r = SpaziDeterminati::Calcola(*a);
+    for (int n = 1; n <= 90; ++n)
+        for (int j = 1; j <= 10; ++j) {
+            const SpaziDeterminati::Spazio &x = r.spazi[std::size_t(n)][std::size_t(j - 1)];
+            ASSERT_EQ(f->g->TextMatrix(n + 1, 4 * j - 3), QString::number(x.rs));
+            ASSERT_EQ(f->g->TextMatrix(n + 1, 4 * j - 2), Principale::SiglaRuota(x.ruota));
+            ASSERT_EQ(f->g->TextMatrix(n + 1, 4 * j - 1), QString::number(x.rc));
+            if (x.rc == 0)
+                EXPECT_EQ(f->g->TextMatrix(n + 1, 4 * j), QStringLiteral("-"));
+            else if (x.rs == 10 && x.rc == 4)
+                EXPECT_EQ(f->g->TextMatrix(n + 1, 4 * j), QStringLiteral("2,500"));
+        }
+    EXPECT_TRUE(f->lbltitolo->text().endsWith(QStringLiteral("(7370 estrazioni)")));
+    fotografa(f.get(), QStringLiteral("spadet"));
+    // One flag for every column: descending first, then ascending on another column.
+    f->ordinaTab(1);
+    QStringList rs = colonna(*f->g, 1).mid(1);
+    for (int i = 1; i < rs.size(); ++i)
+        EXPECT_GE(rs[i - 1].toInt(), rs[i].toInt());
+    f->ordinaTab(0);
+    EXPECT_EQ(f->g->TextMatrix(2, 0), QStringLiteral("1"));
+    QLocale::setDefault(QLocale::c());
+}
+
 TEST_F(FinestreRitardi2, TheBoardsNumberCommandOpensTheNumber)
 {
     auto *t = new frmTabAnalitico;
@@ -314,7 +350,8 @@ TEST_F(FinestreRitardi2, TheMenuItemsOpenTheirWindows)
     kvmain k;
     for (const auto &[voce, nome] : {std::pair{"mnustatistica(9)", "frmRitRec"}, std::pair{"mnuestratti(9)", "frmRitGlob"},
                                      std::pair{"mnuestratti(17)", "frmtuttonum"},
-                                     std::pair{"mnuestratti(12)", "frmSerieRit"}}) {
+                                     std::pair{"mnuestratti(12)", "frmSerieRit"},
+                                     std::pair{"mnuestratti(13)", "frmSpaDet"}}) {
         QAction *a = k.voce(QString::fromLatin1(voce));
         ASSERT_NE(a, nullptr);
         EXPECT_TRUE(a->isEnabled()) << voce;
