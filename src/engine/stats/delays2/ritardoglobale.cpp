@@ -3,6 +3,7 @@
 #include <archives/cl_archivio.h>
 
 #include <algorithm>
+#include <bit>
 
 namespace RitardoGlobale {
 
@@ -20,17 +21,17 @@ public:
     {
         int prima = kTesta;
         for (int x : selezionati) {
-            m_succ[std::size_t(prima)] = x;
-            m_prec[std::size_t(x)] = prima;
+            m_nodi[std::size_t(prima)].succ = std::int16_t(x);
+            m_nodi[std::size_t(x)].prec = std::int16_t(prima);
             prima = x;
             if (m_inTesta < m_n) {
-                m_primi[std::size_t(x)] = true;
+                m_nodi[std::size_t(x)].primo = true;
                 m_confine = x;
                 ++m_inTesta;
             }
         }
-        m_succ[std::size_t(prima)] = kCoda;
-        m_prec[kCoda] = prima;
+        m_nodi[std::size_t(prima)].succ = kCoda;
+        m_nodi[kCoda].prec = std::int16_t(prima);
     }
 
     // A counted draw of the slot with its drawn selected numbers, in ascending order.
@@ -47,41 +48,42 @@ public:
     template <typename F>
     void primi(F &&f) const
     {
-        int x = m_succ[kTesta];
-        for (int i = 0; i < m_inTesta; ++i, x = m_succ[std::size_t(x)])
-            f(x, m_contate - m_uscita[std::size_t(x)]);
+        int x = m_nodi[kTesta].succ;
+        for (int i = 0; i < m_inTesta; ++i, x = m_nodi[std::size_t(x)].succ)
+            f(x, m_contate - m_nodi[std::size_t(x)].uscita);
     }
 
 private:
     void togli(int x)
     {
-        if (m_primi[std::size_t(x)]) {
-            m_primi[std::size_t(x)] = false;
-            m_somma -= m_uscita[std::size_t(x)];
-            const int entra = m_succ[std::size_t(m_confine)];
+        if (m_nodi[std::size_t(x)].primo) {
+            m_nodi[std::size_t(x)].primo = false;
+            m_somma -= m_nodi[std::size_t(x)].uscita;
+            const int entra = m_nodi[std::size_t(m_confine)].succ;
             if (entra != kCoda) {
-                m_primi[std::size_t(entra)] = true;
-                m_somma += m_uscita[std::size_t(entra)];
+                m_nodi[std::size_t(entra)].primo = true;
+                m_somma += m_nodi[std::size_t(entra)].uscita;
                 m_confine = entra;
             } else {
                 --m_inTesta;
                 if (m_confine == x)
-                    m_confine = m_prec[std::size_t(x)];
+                    m_confine = m_nodi[std::size_t(x)].prec;
             }
         }
-        m_succ[std::size_t(m_prec[std::size_t(x)])] = m_succ[std::size_t(x)];
-        m_prec[std::size_t(m_succ[std::size_t(x)])] = m_prec[std::size_t(x)];
+        const Nodo &nodo = m_nodi[std::size_t(x)];
+        m_nodi[std::size_t(nodo.prec)].succ = nodo.succ;
+        m_nodi[std::size_t(nodo.succ)].prec = nodo.prec;
     }
     void accoda(int x)
     {
-        m_uscita[std::size_t(x)] = m_contate;
-        const int ultimo = m_prec[kCoda];
-        m_succ[std::size_t(ultimo)] = x;
-        m_prec[std::size_t(x)] = ultimo;
-        m_succ[std::size_t(x)] = kCoda;
-        m_prec[kCoda] = x;
+        m_nodi[std::size_t(x)].uscita = m_contate;
+        const int ultimo = m_nodi[kCoda].prec;
+        m_nodi[std::size_t(ultimo)].succ = std::int16_t(x);
+        m_nodi[std::size_t(x)].prec = std::int16_t(ultimo);
+        m_nodi[std::size_t(x)].succ = kCoda;
+        m_nodi[kCoda].prec = std::int16_t(x);
         if (m_inTesta < m_n) {
-            m_primi[std::size_t(x)] = true;
+            m_nodi[std::size_t(x)].primo = true;
             m_somma += m_contate;
             m_confine = x;
             ++m_inTesta;
@@ -93,9 +95,14 @@ private:
     int m_confine = kTesta;
     std::int32_t m_contate = 0;
     std::int32_t m_somma = 0;
-    std::array<int, 92> m_succ{}, m_prec{};
-    std::array<std::int32_t, 92> m_uscita{};
-    std::array<bool, 92> m_primi{};
+    // One node per number, its links and appearance together.
+    struct Nodo
+    {
+        std::int16_t succ = 0, prec = 0;
+        bool primo = false;
+        std::int32_t uscita = 0;
+    };
+    std::array<Nodo, 92> m_nodi{};
 };
 
 void aggiorna(Slot &s, const Ordine &o, std::int32_t e)
@@ -136,28 +143,32 @@ Risultato Calcola(const cl_archivio &lotto, int n, Progress &progresso)
         if (!lotto.getEstrProc(e))
             continue;
         const std::uint8_t *riga = m.riga(e) + (1 - m.primaPosizione());
-        std::array<bool, 91> uscito{};
+        std::array<std::uint64_t, 2> uscito{}; // the drawn selected numbers, one bit each
         for (int w = 1; w <= 11; ++w) {
             const std::uint8_t *g = riga + (w - 1) * posizioni;
             if (g[0] == 0)
                 continue;
             std::array<int, 5> numeri{};
             int quanti = 0;
-            for (int p = 0; p < 5; ++p)
-                if (sel[g[p]]) {
-                    numeri[std::size_t(quanti++)] = g[p];
-                    uscito[g[p]] = true;
-                }
-            std::sort(numeri.begin(), numeri.begin() + quanti);
+            for (int p = 0; p < 5; ++p) {
+                const int x = g[p];
+                if (!sel[std::size_t(x)])
+                    continue;
+                uscito[std::size_t(x >> 6)] |= std::uint64_t(1) << (x & 63);
+                int i = quanti++;
+                for (; i > 0 && numeri[std::size_t(i - 1)] > x; --i)
+                    numeri[std::size_t(i)] = numeri[std::size_t(i - 1)];
+                numeri[std::size_t(i)] = x;
+            }
             ordini[std::size_t(w)].estrazione(numeri.data(), quanti);
             aggiorna(r.slot[std::size_t(w)], ordini[std::size_t(w)], e);
             calcolato[std::size_t(w)] = true;
         }
         std::array<int, 55> tutti{};
         int quanti = 0;
-        for (int x : selezionati)
-            if (uscito[std::size_t(x)])
-                tutti[std::size_t(quanti++)] = x;
+        for (int parola = 0; parola < 2; ++parola)
+            for (std::uint64_t b = uscito[std::size_t(parola)]; b; b &= b - 1)
+                tutti[std::size_t(quanti++)] = parola * 64 + std::countr_zero(b);
         ordini[0].estrazione(tutti.data(), quanti);
         aggiorna(r.slot[0], ordini[0], e);
         calcolato[0] = true;

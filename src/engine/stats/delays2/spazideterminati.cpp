@@ -14,35 +14,33 @@ constexpr int kRuote = 10;
 class Stato
 {
 public:
-    // An active draw: its wheels' numbers (wheel-major, 0 = not drawn).
+    // An active draw: its wheels' numbers (wheel-major, 0 = not drawn). A space is reset by the
+    // ranking the wheels had before the draw, so the spaces hit are found first, then the
+    // draw is counted in.
     void estrazione(const std::uint8_t *riga, int posizioni)
     {
         ++m_contate;
-        bool tutte = true;
-        std::array<bool, 91> uscito{};
+        std::array<std::uint8_t, 50> numeri{}, ruote{}, spazi{};
+        int quanti = 0;
         for (int d = 1; d <= kRuote; ++d) {
             const std::uint8_t *x = riga + (d - 1) * posizioni;
-            if (x[0] == 0) {
-                tutte = false;
+            if (x[0] == 0)
                 continue;
-            }
-            ++m_estratte[std::size_t(d)];
-            for (int p = 0; p < 5; ++p) {
-                const int n = x[p];
-                if (n < 1 || n > 90)
-                    continue;
-                m_ultima[std::size_t(n)][std::size_t(d)] = m_estratte[std::size_t(d)];
-                const int j = m_spazioDi[std::size_t(n)][std::size_t(d)];
-                if (j > 0)
-                    m_azzerato[std::size_t(n)][std::size_t(j)] = m_contate;
-                uscito[std::size_t(n)] = true;
-            }
+            for (int p = 0; p < 5; ++p)
+                if (x[p] >= 1 && x[p] <= 90) {
+                    numeri[std::size_t(quanti)] = x[p];
+                    ruote[std::size_t(quanti)] = std::uint8_t(d);
+                    spazi[std::size_t(quanti++)] = m_classificato ? std::uint8_t(spazio(x[p], d)) : 0;
+                }
         }
-        // Numbers not drawn keep their order when every wheel was drawn: all their delays grew
-        // by one.
-        for (int n = 1; n <= 90; ++n)
-            if (uscito[std::size_t(n)] || !tutte || !m_classificato)
-                classifica(n);
+        for (int d = 1; d <= kRuote; ++d)
+            m_estratte[std::size_t(d)] += riga[(d - 1) * posizioni] != 0;
+        for (int i = 0; i < quanti; ++i) {
+            const int n = numeri[std::size_t(i)], d = ruote[std::size_t(i)];
+            m_ultima[std::size_t(n)][std::size_t(d)] = m_estratte[std::size_t(d)];
+            if (spazi[std::size_t(i)] > 0)
+                m_azzerato[std::size_t(n)][std::size_t(spazi[std::size_t(i)])] = m_contate;
+        }
         m_classificato = true;
     }
 
@@ -50,11 +48,12 @@ public:
     {
         Risultato r;
         for (int n = 1; n <= 90; ++n)
-            for (int j = 1; j <= kRuote; ++j) {
+            for (int d = 1; d <= kRuote; ++d) {
+                const int j = spazio(n, d);
                 Spazio &s = r.spazi[std::size_t(n)][std::size_t(j - 1)];
                 s.rs = m_contate - m_azzerato[std::size_t(n)][std::size_t(j)];
-                s.ruota = m_classificato ? m_ruota[std::size_t(n)][std::size_t(j)] : 0;
-                s.rc = s.ruota ? ritardo(n, s.ruota) : 0;
+                s.ruota = m_classificato ? d : 0;
+                s.rc = m_classificato ? ritardo(n, d) : 0;
             }
         return r;
     }
@@ -64,25 +63,17 @@ private:
     {
         return m_estratte[std::size_t(d)] - m_ultima[std::size_t(n)][std::size_t(d)];
     }
-    // The wheels of n by current delay, longest first, the lower wheel first on ties.
-    void classifica(int n)
+    // The space 1..10 of wheel d for n: one plus the wheels more delayed, or as delayed and
+    // lower.
+    [[nodiscard]] int spazio(int n, int d) const
     {
-        std::array<int, kRuote> ordine{};
-        std::array<std::int32_t, kRuote + 1> rit{};
-        for (int d = 1; d <= kRuote; ++d) {
-            rit[std::size_t(d)] = ritardo(n, d);
-            int i = d - 1;
-            while (i > 0 && rit[std::size_t(ordine[std::size_t(i - 1)])] < rit[std::size_t(d)]) {
-                ordine[std::size_t(i)] = ordine[std::size_t(i - 1)];
-                --i;
-            }
-            ordine[std::size_t(i)] = d;
+        const std::int32_t r = ritardo(n, d);
+        int piu = 1;
+        for (int k = 1; k <= kRuote; ++k) {
+            const std::int32_t rk = ritardo(n, k);
+            piu += int(rk > r) + int(rk == r && k < d);
         }
-        for (int j = 1; j <= kRuote; ++j) {
-            const int d = ordine[std::size_t(j - 1)];
-            m_ruota[std::size_t(n)][std::size_t(j)] = d;
-            m_spazioDi[std::size_t(n)][std::size_t(d)] = j;
-        }
+        return piu;
     }
 
     std::int32_t m_contate = 0;
@@ -90,8 +81,6 @@ private:
     std::array<std::int32_t, kRuote + 1> m_estratte{};
     std::array<std::array<std::int32_t, kRuote + 1>, 91> m_ultima{};
     std::array<std::array<std::int32_t, kRuote + 1>, 91> m_azzerato{};
-    std::array<std::array<int, kRuote + 1>, 91> m_ruota{};
-    std::array<std::array<int, kRuote + 1>, 91> m_spazioDi{};
 };
 
 } // namespace

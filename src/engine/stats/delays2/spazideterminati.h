@@ -5,8 +5,8 @@
 // before the draw; its space delay counts every active draw, a wheel's current delay only the
 // draws in which that wheel was drawn.
 //
-// A draw moves only the order of its drawn numbers, unless a wheel was not drawn in it (then
-// every number's delays change unevenly and all are ranked again).
+// The ranking is never kept: the space a drawn number's wheel held is its rank among the
+// number's ten delays before the draw, counted where the number comes out.
 #pragma once
 
 #include <platform/progress.h>
