@@ -10,7 +10,11 @@
 
 #include <QTemporaryDir>
 
+#include <core/combinatoria.h>
+
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <chrono>
 #include <ctime>
 #include <vector>
@@ -95,6 +99,44 @@ inline double secondiPassoUnico(const cl_archivio &a, int ini, int fin, bool tem
         const double t0 = adesso();
         passoUnico(a, m, fre, ini, fin);
         migliore = std::min(migliore, adesso() - t0);
+    }
+    return migliore;
+}
+
+// The limit of the pair (triple) statistics, in seconds: one pass over the draws touching each
+// drawn pair (triple) of each wheel once through its index, reading and writing its last-hit
+// entry; the best of a few runs. sorte 2 (pairs) or 3 (triples).
+inline double secondiPassoUnita(const cl_archivio &a, int sorte)
+{
+    const Archivi::MatriceEstrazioni m = a.getMatriceEstr();
+    const std::size_t dim = sorte == 2 ? 4006 : std::size_t(Principale::kTerni) + 1;
+    std::vector<std::int32_t> ultima(12 * dim);
+    double migliore = 1e9;
+    for (int giro = 0; giro < 20; ++giro) {
+        std::fill(ultima.begin(), ultima.end(), 0);
+        std::int64_t somma = 0;
+        std::array<std::int32_t, 12> c{};
+        const auto inizio = std::chrono::steady_clock::now();
+        LottoBench::ruoteEstratte(a, m, [&](int w, const std::uint8_t *x) {
+            const std::int32_t cw = ++c[std::size_t(w)];
+            std::int32_t *t = ultima.data() + std::size_t(w + 1) * dim;
+            for (int i = 0; i < 5; ++i)
+                for (int j = i + 1; j < 5; ++j) {
+                    if (sorte == 2) {
+                        std::int32_t &u = t[Principale::IndiceAmbo(x[i], x[j])];
+                        somma += cw - u;
+                        u = cw;
+                        continue;
+                    }
+                    for (int k = j + 1; k < 5; ++k) {
+                        std::int32_t &u = t[Principale::IndiceTerni(x[i], x[j], x[k])];
+                        somma += cw - u;
+                        u = cw;
+                    }
+                }
+        });
+        benchmark::DoNotOptimize(somma);
+        migliore = std::min(migliore, std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count());
     }
     return migliore;
 }

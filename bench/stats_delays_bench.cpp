@@ -75,42 +75,6 @@ BENCHMARK(BM_SimulazioneLotto10Ruote)->Iterations(3)->Unit(benchmark::kMilliseco
 // each wheel once, reading and writing its last-hit entry.
 namespace {
 
-// The limit for sorte 2 (pairs) or 3 (triples), in seconds: the best of a few runs.
-double secondiPassoUnita(const cl_archivio &a, int sorte)
-{
-    const Archivi::MatriceEstrazioni m = a.getMatriceEstr();
-    const std::size_t dim = sorte == 2 ? 4006 : std::size_t(Principale::kTerni) + 1;
-    std::vector<std::int32_t> ultima(12 * dim);
-    double migliore = 1e9;
-    for (int giro = 0; giro < 20; ++giro) {
-        std::fill(ultima.begin(), ultima.end(), 0);
-        std::int64_t somma = 0;
-        std::array<std::int32_t, 12> c{};
-        const auto inizio = std::chrono::steady_clock::now();
-        LottoBench::ruoteEstratte(a, m, [&](int w, const std::uint8_t *x) {
-            const std::int32_t cw = ++c[std::size_t(w)];
-            std::int32_t *t = ultima.data() + std::size_t(w + 1) * dim;
-            for (int i = 0; i < 5; ++i)
-                for (int j = i + 1; j < 5; ++j) {
-                    if (sorte == 2) {
-                        std::int32_t &u = t[Principale::IndiceAmbo(x[i], x[j])];
-                        somma += cw - u;
-                        u = cw;
-                        continue;
-                    }
-                    for (int k = j + 1; k < 5; ++k) {
-                        std::int32_t &u = t[Principale::IndiceTerni(x[i], x[j], x[k])];
-                        somma += cw - u;
-                        u = cw;
-                    }
-                }
-        });
-        benchmark::DoNotOptimize(somma);
-        migliore = std::min(migliore, secondi(inizio));
-    }
-    return migliore;
-}
-
 void storici(benchmark::State &state, int k, int h, double goalX, double goalS)
 {
     cl_00_archivioita *a = LottoBench::reale().lotto.get();
@@ -133,7 +97,7 @@ void storici(benchmark::State &state, int k, int h, double goalX, double goalS)
     state.counters["best_ms"] = migliore * 1e3;
     if (goalS > 0)
         state.counters["goal_ms"] = goalS * 1e3;
-    state.counters["x_pass"] = migliore / secondiPassoUnita(*a, h);
+    state.counters["x_pass"] = migliore / LottoBench::secondiPassoUnita(*a, h);
     state.counters["goal_x"] = goalX;
 }
 
@@ -168,7 +132,7 @@ void BM_Classifica100Cinquine10RuoteUnite(benchmark::State &state)
         a->setRuotaSel(w, true);
     state.counters["best_ms"] = migliore * 1e3;
     state.counters["goal_ms"] = 10;
-    state.counters["x_pass"] = migliore / secondiPassoUnita(*a, 2);
+    state.counters["x_pass"] = migliore / LottoBench::secondiPassoUnita(*a, 2);
     state.counters["goal_x"] = 3;
 }
 BENCHMARK(BM_Classifica100Cinquine10RuoteUnite)->Iterations(10)->Unit(benchmark::kMillisecond);

@@ -56,6 +56,7 @@
 #include <stats/boards/apritabellone.h>
 #include <stats/delays/apriritardi.h>
 #include <stats/cycles/apricicli.h>
+#include <stats/delays2/apriritardi2.h>
 #include <stats/boards/frmstatcolana.h>
 #include <stats/boards/irlanalitico.h>
 #include <stats/boards/apristatistichetabellone.h>
@@ -394,6 +395,7 @@ void kvmain::creaMenu()
     attiva(QStringLiteral("mnustatistica(4)"), [this] { ApriNumeriSpia(m_area, giocobarra); });
     attiva(QStringLiteral("mnustatistica(2)"), [this] { ApriClassifica(m_area, giocobarra); });
     attiva(QStringLiteral("mnustatistica(3)"), [this] { ApriMaxSto(m_area, giocobarra); });
+    attiva(QStringLiteral("mnustatistica(9)"), [this] { ApriRitRec(m_area, giocobarra); });
     QMenu *sin = sottomenu(st, QStringLiteral("mnustatistica(10)"), QStringLiteral("&Sincronismo"));
     array(sin, "sincromenu", {{1, "&Sincrononi", ""}, {2, "Numeri &Isocroni", ""}, {3, "&Filtro Cinquine Sincrone", ""}});
     attiva(QStringLiteral("sincromenu(1)"), [this] { ApriSincrononi(m_area); });
@@ -417,6 +419,10 @@ void kvmain::creaMenu()
     attiva(QStringLiteral("mnuestratti(11)"), [this] { ApriFreUltCiclo(m_area, giocobarra); });
     attiva(QStringLiteral("mnuestratti(14)"), [this] { ApriGruppiCiclici(m_area); });
     attiva(QStringLiteral("mnuestratti(15)"), [this] { ApriAnalisiDinamica(m_area); });
+    attiva(QStringLiteral("mnuestratti(9)"), [this] { ApriRitGlob(m_area); });
+    attiva(QStringLiteral("mnuestratti(17)"), [this] { ApriTuttoNumero(m_area); });
+    attiva(QStringLiteral("mnuestratti(12)"), [this] { ApriSerieRit(m_area, giocobarra); });
+    attiva(QStringLiteral("mnuestratti(13)"), [this] { ApriSpaDet(m_area); });
     QMenu *amb = sottomenu(st, QStringLiteral("mnustatistica(12)"), QStringLiteral("&Ambi"));
     array(amb, "mnuTabAmbi", {{1, "&Tabelle Ambi", "F7"}, {2, "Ta&bellone Analitico Ambi", ""},
                               {3, "Trian&golo degli Ambi", ""}, {4, "Ambi &Freddi", ""},

@@ -1,6 +1,9 @@
 #include "finestrestatistiche.h"
 
+#include <stats/tables/strumentitabelle.h>
+
 #include <platform/finestrafiglia.h>
+#include <platform/flexgrid.h>
 #include <platform/serviziui.h>
 
 #include <QDrag>
@@ -135,6 +138,19 @@ void barraAllAttivazione(QWidget *finestra, std::function<int()> gioco)
         if (const int g = gioco(); g >= 0)
             mostraBarra(g);
     }));
+}
+
+void OrdinaIntestazione(FlexGrid &grid, int colonna, bool discendente)
+{
+    if (colonna < 0 || colonna >= grid.Cols())
+        return;
+    const QString campione = grid.Rows() > 2 ? grid.TextMatrix(2, colonna) : QString();
+    bool numero = false;
+    (void)campione.toDouble(&numero);
+    numero = numero && !campione.contains(QLatin1Char('.'));
+    using O = GridSnapshot::Ordine;
+    StrumentiTabelle::OrdinaConFreccia(grid, 0, colonna, discendente, numero ? O::NumericoCrescente : O::TestoCrescente,
+                                       numero ? O::NumericoDecrescente : O::TestoDecrescente);
 }
 
 void trascina(QWidget *sorgente, const QString &testo)

@@ -10,6 +10,7 @@
 #include <vector>
 
 class FinestraFiglia;
+class FlexGrid;
 class QMdiArea;
 class QWidget;
 
@@ -23,6 +24,10 @@ void mostraBarra(int gioco);
 // becomes the active one, as a top-level window or inside an MDI child window; a negative
 // game (none chosen yet) changes nothing.
 void barraAllAttivazione(QWidget *finestra, std::function<int()> gioco);
+// The header click of a statistics grid: sorts its data rows by the column, numerically
+// when the column's cell in grid row 2 is a number without ".", otherwise (also when there
+// is no row 2) as text ignoring case, descending or ascending, with the arrow in the header.
+void OrdinaIntestazione(FlexGrid &grid, int colonna, bool discendente);
 // Starts a drag of a text label from a widget; nothing for an empty text.
 void trascina(QWidget *sorgente, const QString &testo);
 // A right click on the bare surface of a window (no control under the pointer) or on one of

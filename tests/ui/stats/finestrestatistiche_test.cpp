@@ -1,5 +1,8 @@
-// Steps every statistics window shares: the main window's game following the active window.
+// Steps every statistics window shares: the main window's game following the active window,
+// and the header sort of a statistics grid.
+#include <core/griglie.h>
 #include <platform/finestrafiglia.h>
+#include <platform/flexgrid.h>
 #include <stats/finestrestatistiche.h>
 
 #include <QApplication>
@@ -82,6 +85,40 @@ TEST(FinestreStatistiche, ActivatingTheMdiChildMakesItsGameTheMainWindowsOne)
     area->setActiveSubWindow(f->subWindow());
     EXPECT_EQ(giochi, (std::vector<int>{9, 7, 9})) << "shown active, then each time it is activated again";
     FinestreStatistiche::gestoreBarra() = prima;
+}
+
+// The kind of sort is read from grid row 2: numbers without "." by value, pairs ("07.12")
+// and anything else as text; a grid without row 2 sorts as text and never fails.
+TEST(FinestreStatistiche, HeaderSortReadsGridRowTwo)
+{
+    struct Caso
+    {
+        QStringList colonna; // rows 1..
+        bool discendente;
+        QStringList atteso;
+    };
+    const Caso casi[] = {
+        {{"9", "10", "100"}, true, {"100", "10", "9"}},
+        {{"9", "10", "100"}, false, {"9", "10", "100"}},
+        {{"07.12", "01.90", "10.11"}, false, {"01.90", "07.12", "10.11"}},
+        {{"9", "10.5", "100"}, false, {"10.5", "100", "9"}},
+        {{"b"}, true, {"b"}},
+        {{}, true, {}},
+    };
+    for (const Caso &k : casi) {
+        FlexGrid g;
+        Principale::ImpostaGriglia(g, true, int(k.colonna.size()) + 1, 2, 1, 0);
+        g.setTextMatrix(0, 0, QStringLiteral("N"));
+        for (int r = 0; r < k.colonna.size(); ++r)
+            g.setTextMatrix(r + 1, 0, k.colonna[r]);
+        FinestreStatistiche::OrdinaIntestazione(g, 0, k.discendente);
+        FinestreStatistiche::OrdinaIntestazione(g, 5, k.discendente); // outside the grid: nothing
+        QStringList letto;
+        for (int r = 1; r < g.Rows(); ++r)
+            letto << g.TextMatrix(r, 0);
+        EXPECT_EQ(letto, k.atteso) << k.colonna.join(QLatin1Char(' ')).toStdString();
+        EXPECT_EQ(g.TextMatrix(0, 0), QStringLiteral("N"));
+    }
 }
 
 } // namespace finestrestatistiche_test

@@ -39,6 +39,7 @@
 #include <stats/tables/strumentitabelle.h>
 #include <stats/tables/statisticheestratti.h>
 #include <stats/finestrestatistiche.h>
+#include <stats/delays2/apriritardi2.h>
 
 #include <QAction>
 #include <QCalendarWidget>
@@ -225,7 +226,6 @@ void frmTabAnalitico::creaToolbar()
 
     pulsante(QStringLiteral("griglia"))->setChecked(true);
     // Windows and statistics not built yet.
-    pulsante(QStringLiteral("tutto"))->setEnabled(false); // the number window is not built
     pulsante(QStringLiteral("grafav"))->setEnabled(false);  // the advanced tab's chart
 }
 
@@ -486,6 +486,8 @@ void frmTabAnalitico::comando(const QString &chiave)
         compila();
         if (SSTab1->currentIndex() == 2)
             SSTab1->setCurrentIndex(0);
+    } else if (chiave == QLatin1String("tutto")) {
+        tuttoSulNumero();
     } else if (chiave == QLatin1String("acc")) {
         accumuloPosizionale();
     } else if (chiave == QLatin1String("storiasinc")) {
@@ -520,6 +522,20 @@ void frmTabAnalitico::comando(const QString &chiave)
     } else if (chiave == QLatin1String("esphtml")) {
         Principale::EsportaHtml(*grid, QStringLiteral("Tabellone Analitico"), QString(), this);
     }
+}
+
+// The number of the current cell of the board's grid (first tab) or of the advanced board
+// (second tab), in a new "Tutto su un numero" window.
+void frmTabAnalitico::tuttoSulNumero()
+{
+    const int scheda = SSTab1->currentIndex();
+    FlexGrid *g = scheda == 0 ? grid : scheda == 1 ? gridav : nullptr;
+    if (!g || g->Row() < 0 || g->Col() < 0)
+        return;
+    bool ok = false;
+    const int n = g->TextMatrix(g->Row(), g->Col()).trimmed().toInt(&ok);
+    if (ok)
+        ApriTuttoNumero(FinestraFiglia::areaMdi(), n);
 }
 
 void frmTabAnalitico::naviga(int verso)

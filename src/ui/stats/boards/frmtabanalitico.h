@@ -114,6 +114,7 @@ private:
     [[nodiscard]] GrigliaTabellone::Opzioni leggiOpzioni() const;
     void disegna(const GrigliaTabellone::Griglia &g);
     void aggiornaTitolo();
+    void tuttoSulNumero();
     void naviga(int verso);
     void vaiaNumero();
     void font(int quale);

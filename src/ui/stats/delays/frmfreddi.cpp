@@ -223,13 +223,7 @@ void frmFreddi::gridMouseDown(int button, int, double, double)
     const int c = grid->MouseCol();
     if (grid->MouseRow() == 0 && c >= 0) {
         m_discendente = !m_discendente;
-        bool numero = false;
-        const QString campione = grid->Rows() > 2 ? grid->TextMatrix(2, c) : QString();
-        campione.toDouble(&numero);
-        numero = numero && !campione.contains(QLatin1Char('.'));
-        using O = GridSnapshot::Ordine;
-        StrumentiTabelle::OrdinaConFreccia(*grid, 0, c, m_discendente, numero ? O::NumericoCrescente : O::TestoCrescente,
-                                           numero ? O::NumericoDecrescente : O::TestoDecrescente);
+        FinestreStatistiche::OrdinaIntestazione(*grid, c, m_discendente);
         return;
     }
     const int r = grid->MouseRow();
