@@ -55,6 +55,7 @@
 #include <stats/search/apriricerca.h>
 #include <stats/boards/apritabellone.h>
 #include <stats/delays/apriritardi.h>
+#include <stats/cycles/apripresenzeciclo.h>
 #include <stats/boards/frmstatcolana.h>
 #include <stats/boards/irlanalitico.h>
 #include <stats/boards/apristatistichetabellone.h>
@@ -411,6 +412,7 @@ void kvmain::creaMenu()
     attiva(QStringLiteral("mnustatistica(6)"), [this] { ApriNRuote(m_area); });
     attiva(QStringLiteral("mnuestratti(4)"), [this] { ApriStatRit(m_area, giocobarra); });
     attiva(QStringLiteral("mnuestratti(7)"), [this] { ApriFreddi(m_area, giocobarra, false); });
+    attiva(QStringLiteral("mnuestratti(2)"), [this] { ApriPresenzeUltimiCicli(m_area, giocobarra); });
     QMenu *amb = sottomenu(st, QStringLiteral("mnustatistica(12)"), QStringLiteral("&Ambi"));
     array(amb, "mnuTabAmbi", {{1, "&Tabelle Ambi", "F7"}, {2, "Ta&bellone Analitico Ambi", ""},
                               {3, "Trian&golo degli Ambi", ""}, {4, "Ambi &Freddi", ""},

@@ -980,7 +980,8 @@ TEST_F(ShellReale, StatisticsAndUserTablesItemsOpenTheirWindows)
                           Voce{"mnuterni(2)", "frmTVA"}, Voce{"mnuTabAmbi(5)", "frmAmbiBiv"},
                           Voce{"mnuestratti(18)", "frmEstrattiBiv"}, Voce{"mnuestratti(7)", "frmFreddi"},
                           Voce{"mnuTabAmbi(4)", "frmFreddi"}, Voce{"mnustat_tab(10)", "frmfasce"},
-                          Voce{"mnustatistica(2)", "massimi"}, Voce{"mnustatistica(3)", "frmMaxSto"}}) {
+                          Voce{"mnustatistica(2)", "massimi"}, Voce{"mnustatistica(3)", "frmMaxSto"},
+                          Voce{"mnuestratti(2)", "frmFreRec"}}) {
         QAction *a = w.voce(QLatin1String(v.voce));
         ASSERT_TRUE(a->isEnabled()) << v.voce;
         a->trigger();
@@ -1005,7 +1006,6 @@ TEST_F(ShellReale, StatisticsAndUserTablesItemsOpenTheirWindows)
     EXPECT_TRUE(aTutte->schedaVisibile(1));
     EXPECT_TRUE(aTutte->schedaVisibile(2));
     EXPECT_TRUE(w.voce(QStringLiteral("mnutabut(0)"))->isEnabled());
-    EXPECT_FALSE(w.voce(QStringLiteral("mnuestratti(2)"))->isEnabled()); // not built yet
     // "&Ricerche su Archivi" (Ctrl+R): a new search window on the current game each time.
     QAction *ricerca = w.voce(QStringLiteral("mnustatistica(0)"));
     ASSERT_TRUE(ricerca->isEnabled());
