@@ -413,6 +413,7 @@ void kvmain::creaMenu()
     attiva(QStringLiteral("mnuestratti(4)"), [this] { ApriStatRit(m_area, giocobarra); });
     attiva(QStringLiteral("mnuestratti(7)"), [this] { ApriFreddi(m_area, giocobarra, false); });
     attiva(QStringLiteral("mnuestratti(2)"), [this] { ApriPresenzeUltimiCicli(m_area, giocobarra); });
+    attiva(QStringLiteral("mnufunzioni(4)"), [this] { ApriCerchio(m_area, giocobarra); });
     QMenu *amb = sottomenu(st, QStringLiteral("mnustatistica(12)"), QStringLiteral("&Ambi"));
     array(amb, "mnuTabAmbi", {{1, "&Tabelle Ambi", "F7"}, {2, "Ta&bellone Analitico Ambi", ""},
                               {3, "Trian&golo degli Ambi", ""}, {4, "Ambi &Freddi", ""},
@@ -778,6 +779,7 @@ void kvmain::creaToolbar()
     m_pulsanti.value(QStringLiteral("inserimento"))->setEnabled(true);
     m_pulsanti.value(QStringLiteral("agg"))->setEnabled(true);
     m_pulsanti.value(QStringLiteral("quillex"))->setEnabled(true);
+    m_pulsanti.value(QStringLiteral("cerchio"))->setEnabled(true);
     m_pulsanti.value(QStringLiteral("mini"))->setEnabled(true);
     // The help button is kept but never shown.
     for (QAction *a : m_toolbar->actions()) {
@@ -802,6 +804,8 @@ void kvmain::comandoPulsante(const QString &chiave)
         InserisciEstrazione();
     } else if (chiave == QLatin1String("agg")) {
         ApriAggiornamentoArchivi();
+    } else if (chiave == QLatin1String("cerchio")) {
+        ApriCerchio(m_area, giocobarra);
     } else if (chiave == QLatin1String("quillex")) {
         frmQuillex::apri();
     } else if (chiave == QLatin1String("mini")) {

@@ -981,7 +981,7 @@ TEST_F(ShellReale, StatisticsAndUserTablesItemsOpenTheirWindows)
                           Voce{"mnuestratti(18)", "frmEstrattiBiv"}, Voce{"mnuestratti(7)", "frmFreddi"},
                           Voce{"mnuTabAmbi(4)", "frmFreddi"}, Voce{"mnustat_tab(10)", "frmfasce"},
                           Voce{"mnustatistica(2)", "massimi"}, Voce{"mnustatistica(3)", "frmMaxSto"},
-                          Voce{"mnuestratti(2)", "frmFreRec"}}) {
+                          Voce{"mnuestratti(2)", "frmFreRec"}, Voce{"mnufunzioni(4)", "ciclo"}}) {
         QAction *a = w.voce(QLatin1String(v.voce));
         ASSERT_TRUE(a->isEnabled()) << v.voce;
         a->trigger();
@@ -989,6 +989,12 @@ TEST_F(ShellReale, StatisticsAndUserTablesItemsOpenTheirWindows)
         EXPECT_EQ(w.area()->subWindowList().last()->widget()->metaObject()->className(), QByteArray(v.finestra));
     }
     EXPECT_EQ(w.voce(QStringLiteral("mnustatistica(2)"))->shortcut(), QKeySequence(QStringLiteral("Ctrl+M")));
+    // The toolbar's "cerchio" opens the cyclometric circle too.
+    auto *cerchio = w.findChild<QToolButton *>(QStringLiteral("cerchio"));
+    ASSERT_NE(cerchio, nullptr);
+    ASSERT_TRUE(cerchio->isEnabled());
+    cerchio->click();
+    EXPECT_EQ(w.area()->subWindowList().last()->widget()->metaObject()->className(), QByteArray("ciclo"));
     // The two triples items give the window its caption and its tabs.
     QList<frmTVA *> terni;
     for (QMdiSubWindow *sub : w.area()->subWindowList())
