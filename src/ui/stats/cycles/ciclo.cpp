@@ -5,10 +5,12 @@
 #include <common/modgdipluslogo.h>
 #include <common/risorse.h>
 #include <common/tipog.h>
+#include <core/avvisi.h>
 #include <core/classinumeri.h>
 #include <core/formazione.h>
 #include <core/impostazioni.h>
 #include <core/liste.h>
+#include <core/modlanguage.h>
 #include <core/modcvdialog.h>
 #include <core/nomi.h>
 #include <core/preparaform.h>
@@ -460,14 +462,22 @@ void ciclo::ridisegna()
         return;
     QString testo = Label2[2]->text();
     QList<std::int16_t> letti;
-    // After a change of game the numbers above its N go, with the formation reader's message.
-    if (Principale::LeggiFormazione(testo, 20, letti, m_nn, false)) {
+    m_numeri.clear();
+    if (Principale::LeggiFormazione(testo, 20, letti, 90, false)) {
+        // After a change of game the numbers above its N go, with the formation reader's message.
         std::vector<int> n;
-        for (qsizetype i = 1; i < letti.size(); ++i)
-            n.push_back(letti[i]);
+        bool oltre = false;
+        for (qsizetype i = 1; i < letti.size(); ++i) {
+            if (letti[i] <= m_nn)
+                n.push_back(letti[i]);
+            else
+                oltre = true;
+        }
+        if (oltre)
+            Avvisi::mostra(modLanguage::TestoLingua(QStringLiteral("erroredigitazione"), QStringLiteral("dialog")),
+                           Principale::MessaggioFormazione(Principale::ErroreFormazione::NumeriMaggioriDi, 20, m_nn),
+                           Avvisi::Icona::Avvertenza);
         m_numeri = OrdinaPerPosizione(n, m_nn, ordine());
-    } else {
-        m_numeri.clear();
     }
     disegnaFigura();
     if (Option1[1]->isChecked())

@@ -129,11 +129,28 @@ TEST_F(FinestraCerchio, TypedNumbersRotationAndTracing)
     }
     const Punto a = c->geometria().punto(23), b = c->geometria().punto(41);
     EXPECT_EQ(pixel(*c, (a.x + b.x) / 2, (a.y + b.y) / 2), ColoreVb(c->colore(0)));
-    // After a change to the VinciCasa the numbers above 40 go, with the reader's message.
-    c->Option1[1]->setChecked(false);
+    // After a change to the SuperEnalotto and back nothing is dropped; numbers above a game's
+    // highest go with the reader's message.
     c->Text1->setText(QStringLiteral("5.23.75"));
     c->doTracciaNumeri();
     messaggi.clear();
+    c->tipog1->setGioco(1);
+    EXPECT_EQ(c->gioco(), 1);
+    EXPECT_EQ(c->numeri(), (std::vector<int>{5, 23, 75}));
+    EXPECT_TRUE(messaggi.isEmpty());
+    c->Check4->click(); // a redraw reads the list back
+    EXPECT_EQ(c->numeri(), (std::vector<int>{5, 23, 75}));
+    cl_archivio *vinciCasa = ArchiviReali::archivioGioco(4);
+    if (!vinciCasa)
+        return;
+    Principale::ImpostaArchivio(4, vinciCasa);
+    c->tipog1->setGioco(4);
+    EXPECT_EQ(c->numeri(), (std::vector<int>{5, 23}));
+    EXPECT_EQ(messaggi.size(), 1);
+    EXPECT_FALSE(c->Option2[3]->isEnabled()); // no hexagon on 40 numbers
+    EXPECT_TRUE(c->Option2[1]->isEnabled());
+    c->tipog1->setGioco(0);
+    Principale::ImpostaArchivio(4, nullptr);
 }
 
 TEST_F(FinestraCerchio, ColoursAreReadInBothFormsAndWrittenBack)
