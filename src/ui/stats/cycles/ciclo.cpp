@@ -460,7 +460,7 @@ void ciclo::ridisegna()
 {
     if (m_caricamento)
         return;
-    QString testo = Label2[2]->text();
+    QString testo = Label2[2]->text().remove(QChar(0x200B));
     QList<std::int16_t> letti;
     m_numeri.clear();
     if (Principale::LeggiFormazione(testo, 20, letti, 90, false)) {
@@ -669,8 +669,10 @@ void ciclo::disegnaFigura()
         scrivi(righe.at(0), w - 100, 0, 100);
         scrivi(righe.at(1), w - 100, 6, 100);
     }
-    Label2[3]->setText(ListaDistanze(v, m_nn));
-    Label2[2]->setText(ListaNumeri(v));
+    // The lists wrap after their dots in the narrow panel.
+    const QString aCapo = QStringLiteral(".") + QChar(0x200B);
+    Label2[3]->setText(ListaDistanze(v, m_nn).replace(QLatin1Char('.'), aCapo));
+    Label2[2]->setText(ListaNumeri(v).replace(QLatin1Char('.'), aCapo));
     Picture1->update();
     m_figuraPresente = true;
 }

@@ -68,8 +68,8 @@ TEST_F(FinestraCerchio, ALottoDrawInCadenceOrderWithItsPentagon)
     ASSERT_EQ(c->numeri().size(), 5u);
     for (std::size_t i = 1; i < c->numeri().size(); ++i)
         EXPECT_LT(PosizioneNumero(c->numeri()[i - 1], 90, Ordine::Cadenze), PosizioneNumero(c->numeri()[i], 90, Ordine::Cadenze));
-    EXPECT_EQ(c->Label2[2]->text(), ListaNumeri(c->numeri()));
-    EXPECT_EQ(c->Label2[3]->text(), ListaDistanze(c->numeri(), 90));
+    EXPECT_EQ(c->Label2[2]->text().remove(QChar(0x200B)), ListaNumeri(c->numeri()));
+    EXPECT_EQ(c->Label2[3]->text().remove(QChar(0x200B)), ListaDistanze(c->numeri(), 90));
     EXPECT_TRUE(c->Label3->text().startsWith(QStringLiteral("%1 - ").arg(estrazione, 4, 10, QLatin1Char('0'))));
     // A vertex of the pentagon that is not a plotted number lies on the blue figure.
     const std::vector<int> vertici = VerticiFigura(partenza, 5, 90);
@@ -107,7 +107,7 @@ TEST_F(FinestraCerchio, TypedNumbersRotationAndTracing)
     c->Text1->setText(QStringLiteral("90.5.23"));
     c->Command1->click();
     EXPECT_EQ(c->numeri(), (std::vector<int>{5, 23, 90}));
-    EXPECT_EQ(c->Label2[3]->text(), QStringLiteral("05.18.23"));
+    EXPECT_EQ(c->Label2[3]->text().remove(QChar(0x200B)), QStringLiteral("05.18.23"));
     c->Command5->click();
     EXPECT_EQ(c->numeri(), (std::vector<int>{6, 24, 1}));
     c->Command4->click();
@@ -188,7 +188,7 @@ TEST_F(FinestraCerchio, ATenELottoDrawOnTwoLines)
         EXPECT_FALSE(c->Combo1->isVisible());
         EXPECT_FALSE(c->Combo2->isEnabled());
         ASSERT_EQ(c->numeri().size(), 20u);
-        EXPECT_EQ(c->Label2[2]->text().split(QLatin1Char('.')).size(), 20);
+        EXPECT_EQ(c->Label2[2]->text().remove(QChar(0x200B)).split(QLatin1Char('.')).size(), 20);
         Fotografie::salva(c->grab(), QStringLiteral("ciclo_10elotto.png"));
         // The redraw after an option change reads all twenty back.
         c->Check1->click();
