@@ -25,6 +25,7 @@
 #include <core/liste.h>
 #include <core/modcvdialog.h>
 #include <core/nomi.h>
+#include <stats/cycles/apripresenzeciclo.h>
 #include <stats/finestrestatistiche.h>
 #include <core/principale.h>
 #include <platform/barraintera.h>
@@ -357,7 +358,11 @@ void archivio2::costruisciTabs()
     Command1 = new QPushButton(QStringLiteral("Evidenzia..."), tRuota);
     Command1->setToolTip(QStringLiteral("Seleziona i numeri da evidenziare"));
     auto *cmdCiclo = new QPushButton(QStringLiteral("Ciclo"), tRuota);
-    cmdCiclo->setVisible(false); // the cyclometric circle window belongs to another part of the program
+    cmdCiclo->setObjectName(QStringLiteral("cmdCiclo"));
+    cmdCiclo->setToolTip(QStringLiteral("Cerchio Ciclometrico"));
+    // The cyclometric circle of the shown draw on the chosen wheel.
+    connect(cmdCiclo, &QPushButton::clicked, this,
+            [this] { ApriCerchioEstrazione(nullptr, EstrazioneCorrente, Combo2->currentIndex() + 1); });
     grruo = new FlexGrid(tRuota);
     ImpostaGriglia(*grruo, true, 21, 9, 1, 0);
     LarghezzeColonne(*grruo, {600, 1460, 380, 380, 380, 380, 380, 400, 600});
@@ -374,6 +379,7 @@ void archivio2::costruisciTabs()
     lr->addWidget(new QLabel(QStringLiteral("Ruota:"), tRuota), 0, 0);
     lr->addWidget(Combo2, 0, 1);
     lr->addWidget(Command1, 0, 2);
+    lr->addWidget(cmdCiclo, 0, 3);
     lr->addWidget(grruo, 1, 0, 1, 4);
     lr->setRowStretch(1, 1);
     connect(Combo2, &QComboBox::currentIndexChanged, this, &archivio2::MostraEstrazione);

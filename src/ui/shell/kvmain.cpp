@@ -57,6 +57,7 @@
 #include <stats/delays/apriritardi.h>
 #include <stats/cycles/apricicli.h>
 #include <stats/delays2/apriritardi2.h>
+#include <stats/cycles/apripresenzeciclo.h>
 #include <stats/boards/frmstatcolana.h>
 #include <stats/boards/irlanalitico.h>
 #include <stats/boards/apristatistichetabellone.h>
@@ -423,6 +424,8 @@ void kvmain::creaMenu()
     attiva(QStringLiteral("mnuestratti(17)"), [this] { ApriTuttoNumero(m_area); });
     attiva(QStringLiteral("mnuestratti(12)"), [this] { ApriSerieRit(m_area, giocobarra); });
     attiva(QStringLiteral("mnuestratti(13)"), [this] { ApriSpaDet(m_area); });
+    attiva(QStringLiteral("mnuestratti(2)"), [this] { ApriPresenzeUltimiCicli(m_area, giocobarra); });
+    attiva(QStringLiteral("mnufunzioni(4)"), [this] { ApriCerchio(m_area, giocobarra); });
     QMenu *amb = sottomenu(st, QStringLiteral("mnustatistica(12)"), QStringLiteral("&Ambi"));
     array(amb, "mnuTabAmbi", {{1, "&Tabelle Ambi", "F7"}, {2, "Ta&bellone Analitico Ambi", ""},
                               {3, "Trian&golo degli Ambi", ""}, {4, "Ambi &Freddi", ""},
@@ -789,6 +792,7 @@ void kvmain::creaToolbar()
     m_pulsanti.value(QStringLiteral("inserimento"))->setEnabled(true);
     m_pulsanti.value(QStringLiteral("agg"))->setEnabled(true);
     m_pulsanti.value(QStringLiteral("quillex"))->setEnabled(true);
+    m_pulsanti.value(QStringLiteral("cerchio"))->setEnabled(true);
     m_pulsanti.value(QStringLiteral("mini"))->setEnabled(true);
     // The help button is kept but never shown.
     for (QAction *a : m_toolbar->actions()) {
@@ -813,6 +817,8 @@ void kvmain::comandoPulsante(const QString &chiave)
         InserisciEstrazione();
     } else if (chiave == QLatin1String("agg")) {
         ApriAggiornamentoArchivi();
+    } else if (chiave == QLatin1String("cerchio")) {
+        ApriCerchio(m_area, giocobarra);
     } else if (chiave == QLatin1String("quillex")) {
         frmQuillex::apri();
     } else if (chiave == QLatin1String("mini")) {

@@ -2,6 +2,7 @@
 // the window of the other games, the highlighter dialog and the user-tables window. Each test
 // grabs its window to a PNG for a look (tests/support/fotografie.h says where).
 #include <archivewin/archivio2.h>
+#include <stats/cycles/ciclo.h>
 #include <archivewin/frmevidenzia.h>
 #include <archivewin/irish.h>
 #include <archivewin/lettoreestrazione.h>
@@ -42,6 +43,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSet>
@@ -206,6 +209,28 @@ TEST_F(Finestre, LottoWindowShowsTheNewestDrawAndEveryTab)
     EXPECT_EQ(w.tabestr->CellForeColor(), 0xFFu);
     w.RipristinaAmbo(1, 1);
     EXPECT_NE(w.tabestr->CellForeColor(), 0xFFu);
+
+    // "Ciclo" opens the cyclometric circle on the shown draw and wheel.
+    w.Combo2->setCurrentIndex(4);
+    auto *cmdCiclo = w.findChild<QPushButton *>(QStringLiteral("cmdCiclo"));
+    ASSERT_NE(cmdCiclo, nullptr);
+    EXPECT_FALSE(cmdCiclo->isHidden());
+    cmdCiclo->click();
+    ciclo *c = nullptr;
+    for (QWidget *t : QApplication::topLevelWidgets())
+        if (auto *x = t->findChild<ciclo *>(); x && !c)
+            c = x;
+        else if (auto *y = qobject_cast<ciclo *>(t); y && !c)
+            c = y;
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->UpDown1->value(), w.EstrazioneCorrente);
+    EXPECT_EQ(c->Combo1->currentIndex(), 4);
+    std::vector<int> milano;
+    for (int p = 1; p <= 5; ++p)
+        milano.push_back(lotto->getEstratto(w.EstrazioneCorrente, 5, p));
+    std::sort(milano.begin(), milano.end());
+    EXPECT_EQ(c->numeri(), milano);
+    delete c;
     EXPECT_TRUE(messaggi.isEmpty()) << messaggi.join(QLatin1Char('\n')).toStdString();
 }
 

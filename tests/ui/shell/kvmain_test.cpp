@@ -983,7 +983,8 @@ TEST_F(ShellReale, StatisticsAndUserTablesItemsOpenTheirWindows)
                           Voce{"mnustatistica(2)", "massimi"}, Voce{"mnustatistica(3)", "frmMaxSto"},
                           Voce{"mnuestratti(5)", "frmRipetizioni"}, Voce{"mnuestratti(6)", "frmMultiPre"},
                           Voce{"mnuestratti(11)", "frmfreultciclo"}, Voce{"mnuestratti(14)", "frmGrupCicl"},
-                          Voce{"mnustat_tab(6)", "colonne"}, Voce{"mnuestratti(15)", "frmdyn"}}) {
+                          Voce{"mnustat_tab(6)", "colonne"}, Voce{"mnuestratti(15)", "frmdyn"},
+                          Voce{"mnuestratti(2)", "frmFreRec"}, Voce{"mnufunzioni(4)", "ciclo"}}) {
         QAction *a = w.voce(QLatin1String(v.voce));
         ASSERT_TRUE(a->isEnabled()) << v.voce;
         a->trigger();
@@ -991,6 +992,12 @@ TEST_F(ShellReale, StatisticsAndUserTablesItemsOpenTheirWindows)
         EXPECT_EQ(w.area()->subWindowList().last()->widget()->metaObject()->className(), QByteArray(v.finestra));
     }
     EXPECT_EQ(w.voce(QStringLiteral("mnustatistica(2)"))->shortcut(), QKeySequence(QStringLiteral("Ctrl+M")));
+    // The toolbar's "cerchio" opens the cyclometric circle too.
+    auto *cerchio = w.findChild<QToolButton *>(QStringLiteral("cerchio"));
+    ASSERT_NE(cerchio, nullptr);
+    ASSERT_TRUE(cerchio->isEnabled());
+    cerchio->click();
+    EXPECT_EQ(w.area()->subWindowList().last()->widget()->metaObject()->className(), QByteArray("ciclo"));
     // The two triples items give the window its caption and its tabs.
     QList<frmTVA *> terni;
     for (QMdiSubWindow *sub : w.area()->subWindowList())
@@ -1008,7 +1015,6 @@ TEST_F(ShellReale, StatisticsAndUserTablesItemsOpenTheirWindows)
     EXPECT_TRUE(aTutte->schedaVisibile(1));
     EXPECT_TRUE(aTutte->schedaVisibile(2));
     EXPECT_TRUE(w.voce(QStringLiteral("mnutabut(0)"))->isEnabled());
-    EXPECT_FALSE(w.voce(QStringLiteral("mnuestratti(2)"))->isEnabled()); // not built yet
     // "&Ricerche su Archivi" (Ctrl+R): a new search window on the current game each time.
     QAction *ricerca = w.voce(QStringLiteral("mnustatistica(0)"));
     ASSERT_TRUE(ricerca->isEnabled());

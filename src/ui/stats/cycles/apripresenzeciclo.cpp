@@ -1,0 +1,38 @@
+#include "apripresenzeciclo.h"
+
+#include "ciclo.h"
+#include "frmfrerec.h"
+
+#include <stats/finestrestatistiche.h>
+
+#include <QComboBox>
+#include <QSpinBox>
+
+#include <algorithm>
+
+frmFreRec *ApriPresenzeUltimiCicli(QMdiArea *area, int gioco)
+{
+    auto *f = new frmFreRec;
+    f->impostaGioco(gioco);
+    FinestreStatistiche::mostraInArea(area, f);
+    f->elabora();
+    return f;
+}
+
+ciclo *ApriCerchio(QMdiArea *area, int gioco)
+{
+    auto *f = new ciclo(gioco);
+    FinestreStatistiche::mostraInArea(area, f);
+    return f;
+}
+
+ciclo *ApriCerchioEstrazione(QMdiArea *area, int estrazione, int ruota)
+{
+    ciclo *f = ApriCerchio(area, 0);
+    f->UpDown1->blockSignals(true);
+    f->UpDown1->setValue(estrazione);
+    f->UpDown1->blockSignals(false);
+    f->Combo1->setCurrentIndex(std::clamp(ruota, 1, 11) - 1);
+    f->tracciaEstr();
+    return f;
+}
