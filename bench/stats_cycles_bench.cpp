@@ -76,35 +76,6 @@ void BM_RipetizioniGenerale(benchmark::State &state)
 }
 BENCHMARK(BM_RipetizioniGenerale)->Iterations(30)->Unit(benchmark::kMillisecond);
 
-// The pair limit: each drawn pair of each drawn wheel touched once through IndiceAmbo,
-// reading and writing its last-hit entry; the best of a few runs in thread time.
-double secondiPassoCoppie(const cl_archivio &a)
-{
-    const Archivi::MatriceEstrazioni &m = a.matriceEstr();
-    std::vector<std::int32_t> ultima(12 * 4006);
-    double migliore = 1e9;
-    for (int giro = 0; giro < 20; ++giro) {
-        std::fill(ultima.begin(), ultima.end(), 0);
-        std::int64_t somma = 0;
-        std::int32_t c = 0;
-        const double t0 = secondiThread();
-        LottoBench::ruoteEstratte(a, m, [&](int w, const std::uint8_t *x) {
-            ++c;
-            std::int32_t *t = ultima.data() + std::size_t(w + 1) * 4006;
-            for (int i = 0; i < 5; ++i)
-                for (int j = i + 1; j < 5; ++j) {
-                    std::int32_t &u = t[Principale::IndiceAmbo(x[i], x[j])];
-                    somma += c - u;
-                    u = c;
-                }
-        });
-        benchmark::DoNotOptimize(somma);
-        migliore = std::min(migliore, secondiThread() - t0);
-    }
-    return migliore;
-}
-
-// Multiple presences of the pairs of all 90 numbers on the eleven wheels.
 void BM_PresenzeMultipleCoppie(benchmark::State &state)
 {
     const cl_archivio *a = reale().lotto.get();
@@ -115,7 +86,7 @@ void BM_PresenzeMultipleCoppie(benchmark::State &state)
     const double m = migliore(state, [&] {
         benchmark::DoNotOptimize(PresenzeMultiple::Conta(*a, PresenzeMultiple::Tipo::Coppie, 0));
     });
-    const double passo = secondiPassoCoppie(*a);
+    const double passo = LottoBench::secondiPassoUnita(*a, 2);
     state.counters["best_ms"] = m * 1e3;
     state.counters["goal_ms"] = 4;
     state.counters["pairs_ms"] = passo * 1e3;

@@ -444,7 +444,9 @@ TEST(SistemaMatrici, LimiteTipoCostoComplementare)
 TEST(SistemaMatrici, ElencoEAutore)
 {
     TempDataFolder cartella;
+    // Only the matrices written here: the ones a new data folder ships are left out.
     const QString dir = cartella.file(QStringLiteral("Sistemi"));
+    QDir(dir).removeRecursively();
     QDir().mkpath(dir);
     const auto scrivi = [&](int v, int k, int g, int i, int n, const QString &autore) {
         MatriceRidotta m;

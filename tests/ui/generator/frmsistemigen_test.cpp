@@ -899,6 +899,8 @@ TEST_F(Generatore, RidottoEsportatoComeMatriceESviluppatoDalDatabase)
 
     frmGestSist *gestore = finestraNuova<frmGestSist>([&] { w.CmdGen[1]->click(); });
     ASSERT_NE(gestore, nullptr);
+    // The database holds only the exported matrix, not the ones a new data folder ships.
+    QDir(m_dati.file(QStringLiteral("Sistemi"))).removeRecursively();
     QDir().mkpath(m_dati.file(QStringLiteral("Sistemi")));
     salvaIn = m_dati.file(QStringLiteral("Sistemi/10050203.kvs"));
     messaggi.clear();
