@@ -52,4 +52,80 @@ Logo logoLotto(double W, double larghezzaPropria, double altezzaPropria)
     return Logo{(W - 90) / 2, larghezzaPropria * 150 / 210, altezzaPropria * 70 / 100};
 }
 
+Top top(double W, double H, ElencoTop elenco, bool escludiNazionale)
+{
+    Top t;
+    t.righe = escludiNazionale ? 10 : 11;
+    t.altezzaRiga = (H - 15 - 50 - 5) / 10;
+    if (t.righe == 11)
+        t.altezzaRiga = t.altezzaRiga * 10 / 11;
+    switch (elenco) {
+    case ElencoTop::Top5: t.larghezzaColonna = (W - 20) / 5; break;
+    case ElencoTop::Top10: t.larghezzaColonna = (W - 20) / 10; break;
+    case ElencoTop::SoloPrimo: t.larghezzaColonna = W - 110; break;
+    }
+    return t;
+}
+
+double barraTop(const Top &t, int valore, int massimo)
+{
+    return massimo > 0 ? valore * t.larghezzaColonna / massimo : 0.0;
+}
+
+Logo logoTop(double W, double larghezzaPropria, double altezzaPropria)
+{
+    return Logo{(W - 56) / 2, larghezzaPropria * 100 / 210, altezzaPropria / 2};
+}
+
+SuperEnalotto superEnalotto()
+{
+    SuperEnalotto s;
+    double y = 135;
+    for (double &r : s.quote)
+        r = y += 6;
+    y += 11;
+    s.titoloSuperstar = y;
+    y += 3;
+    for (double &r : s.superstar)
+        r = y += 6;
+    s.boxMontepremi = y + 15;
+    return s;
+}
+
+AltroGioco altroGioco(int gioco, double altezzaLogo)
+{
+    AltroGioco g;
+    g.y0 = altezzaLogo + 10;
+    double y = g.y0;
+    if (gioco == 6)
+        y += 20; // the hour line
+    y += 20;
+    switch (gioco) {
+    case 2:
+        g.boxCima = y - 5;
+        g.boxAltezza = 65;
+        for (int r = 0; r < 4; ++r)
+            g.righe.push_back(y + 15 * r);
+        y += 45 + 30;
+        g.altre = {y, y + 20};
+        break;
+    case 6:
+        g.boxCima = y - 5;
+        g.boxAltezza = 40;
+        g.righe = {y, y + 20};
+        y += 20 + 30;
+        g.altre = {y, y + 30};
+        break;
+    default:
+        y += 10;
+        g.boxCima = y - 10;
+        g.boxAltezza = 30;
+        g.righe = {y};
+        if (gioco == 5)
+            g.altre = {y + 30, y + 55};
+        break;
+    }
+    return g;
+}
+
 } // namespace ImpaginazioneModuli

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 #include <optional>
 
 namespace ImpaginazioneModuli {
@@ -54,5 +55,43 @@ struct Logo
     double x = 0, larghezza = 0, altezza = 0;
 };
 [[nodiscard]] Logo logoLotto(double W, double larghezzaPropria, double altezzaPropria);
+
+// Layout of the TOP lists poster.
+enum class ElencoTop { Top5, Top10, SoloPrimo };
+struct Top
+{
+    double cima = 50;            // y0, top of the first row
+    double altezzaRiga = 0;      // rowH: the last row ends at H - 20
+    double larghezzaColonna = 0; // colW: (W - 20) / 5 or / 10; W - 110 for the first value only
+    int righe = 11;
+};
+[[nodiscard]] Top top(double W, double H, ElencoTop elenco, bool escludiNazionale);
+// The bar of a first value, scaled so that the largest reaches the right edge; no bar when
+// every value is 0.
+[[nodiscard]] double barraTop(const Top &t, int valore, int massimo);
+// The Lotto logo of the TOP poster: 100/210 of its own width, half its own height, left edge
+// (W - 56) / 2.
+[[nodiscard]] Logo logoTop(double W, double larghezzaPropria, double altezzaPropria);
+
+// Rows of the SuperEnalotto poster's prize quotes (they do not depend on the canvas size).
+struct SuperEnalotto
+{
+    std::array<double, 6> quote{};     // the six categories
+    std::array<double, 6> superstar{}; // the six SuperStar categories
+    double titoloSuperstar = 0;
+    double boxMontepremi = 0;          // its text 1 mm lower
+};
+[[nodiscard]] SuperEnalotto superEnalotto();
+
+// Positions on the poster of the other games, from the logo's height M (y0 = M + 10 is the
+// heading's top): the numbers' box, the rows of numbers, the further lines.
+struct AltroGioco
+{
+    double y0 = 0;
+    double boxCima = 0, boxAltezza = 0;
+    std::vector<double> righe;
+    std::vector<double> altre;
+};
+[[nodiscard]] AltroGioco altroGioco(int gioco, double altezzaLogo);
 
 } // namespace ImpaginazioneModuli

@@ -76,4 +76,69 @@ TEST(ImpaginazioneModuli, LottoPosterValues)
     EXPECT_NEAR(g.x + 45, 175 / 2.0, 1e-9);
 }
 
+TEST(ImpaginazioneModuli, TopPosterValues)
+{
+    struct Caso
+    {
+        double W, H;
+        ElencoTop elenco;
+        bool escludiNaz;
+        double rowH, colW;
+    };
+    for (const Caso &k : {Caso{175, 265, ElencoTop::Top5, true, 19.5, 31},
+                          Caso{175, 265, ElencoTop::Top10, true, 19.5, 15.5},
+                          Caso{175, 265, ElencoTop::SoloPrimo, false, 195.0 / 11, 65},
+                          Caso{262, 178, ElencoTop::Top5, false, 108.0 / 11, 48.4}}) {
+        const Top t = top(k.W, k.H, k.elenco, k.escludiNaz);
+        EXPECT_NEAR(t.altezzaRiga, k.rowH, 1e-9) << k.W;
+        EXPECT_NEAR(t.larghezzaColonna, k.colW, 1e-9) << k.W;
+        EXPECT_NEAR(t.cima + t.righe * t.altezzaRiga, k.H - 20, 1e-9) << k.W;
+    }
+    const Top primo = top(175, 265, ElencoTop::SoloPrimo, true);
+    EXPECT_NEAR(105 + barraTop(primo, 37, 37), 175 - 5, 1e-9);
+    EXPECT_NEAR(barraTop(primo, 10, 40), 16.25, 1e-9);
+    EXPECT_EQ(barraTop(primo, 0, 0), 0.0);
+    const Logo g = logoTop(175, 127.5, 31.5);
+    EXPECT_NEAR(g.larghezza, 60.7, 0.05);
+    EXPECT_NEAR(g.altezza, 15.7, 0.06);
+    EXPECT_DOUBLE_EQ(g.x, 59.5);
+}
+
+TEST(ImpaginazioneModuli, SuperEnalottoQuoteRows)
+{
+    const SuperEnalotto s = superEnalotto();
+    EXPECT_EQ(s.quote, (std::array<double, 6>{141, 147, 153, 159, 165, 171}));
+    EXPECT_EQ(s.superstar, (std::array<double, 6>{191, 197, 203, 209, 215, 221}));
+    EXPECT_EQ(s.titoloSuperstar, 182);
+    EXPECT_EQ(s.boxMontepremi, 236);
+}
+
+TEST(ImpaginazioneModuli, OtherGamesPositionsFromTheHeading)
+{
+    const double M = 25;
+    const double y0 = M + 10;
+    struct Caso
+    {
+        int gioco;
+        double box, altezza;
+        std::vector<double> righe, altre;
+    };
+    const std::vector<Caso> casi{
+        {2, y0 + 15, 65, {y0 + 20, y0 + 35, y0 + 50, y0 + 65}, {y0 + 95, y0 + 115}},
+        {6, y0 + 35, 40, {y0 + 40, y0 + 60}, {y0 + 90, y0 + 120}},
+        {3, y0 + 20, 30, {y0 + 30}, {}},
+        {4, y0 + 20, 30, {y0 + 30}, {}},
+        {7, y0 + 20, 30, {y0 + 30}, {}},
+        {5, y0 + 20, 30, {y0 + 30}, {y0 + 60, y0 + 85}},
+    };
+    for (const Caso &c : casi) {
+        const AltroGioco g = altroGioco(c.gioco, M);
+        EXPECT_EQ(g.y0, y0);
+        EXPECT_EQ(g.boxCima, c.box) << c.gioco;
+        EXPECT_EQ(g.boxAltezza, c.altezza) << c.gioco;
+        EXPECT_EQ(g.righe, c.righe) << c.gioco;
+        EXPECT_EQ(g.altre, c.altre) << c.gioco;
+    }
+}
+
 } // namespace impaginazionemoduli_test
