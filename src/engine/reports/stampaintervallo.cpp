@@ -11,6 +11,7 @@
 
 #include <QLatin1Char>
 
+#include <algorithm>
 #include <cmath>
 
 namespace StampaIntervallo {
@@ -166,6 +167,12 @@ QStringList vociContenuto()
             QStringLiteral("Decine cabalistiche estratti"),
             QStringLiteral("Cadenze estratti"),
             QStringLiteral("Figure estratti")};
+}
+
+Date dateIniziali(const cl_archivio &archivio)
+{
+    const int prima = std::max(archivio.iniric, archivio.finric - 9);
+    return Date{Vb::toDate(archivio.getData(prima)), Vb::toDate(archivio.getData(archivio.finric))};
 }
 
 Limiti calcolaLimiti(const cl_archivio &archivio, const QDate &da, const QDate &a)

@@ -29,6 +29,14 @@ struct Limiti
     int ultima = 0;
     [[nodiscard]] int quante() const { return ultima - prima + 1; }
 };
+// The dates the window opens with: the last ten draws of the active range (draws
+// max(iniric, finric - 9) and finric).
+struct Date
+{
+    QDate da, a;
+};
+[[nodiscard]] Date dateIniziali(const cl_archivio &archivio);
+
 // The first draw dated on or after da and the last draw dated on or before a (by calendar day);
 // NumeroEstrazioni + 1 and 0 when there is none.
 [[nodiscard]] Limiti calcolaLimiti(const cl_archivio &archivio, const QDate &da, const QDate &a);

@@ -360,6 +360,13 @@ TEST_F(Intervallo, DatesGiveTheDrawsOnOrAfterTheStartAndOnOrBeforeTheEnd)
         EXPECT_EQ(l.ultima, c.ultima) << c.a.toString().toStdString();
         EXPECT_EQ(StampaIntervallo::limitiCorretti(*lotto, l), c.prima <= c.ultima && c.prima <= tot && c.ultima >= 1);
     }
+    lotto->iniric = 200;
+    lotto->finric = 300;
+    const StampaIntervallo::Date iniziali = StampaIntervallo::dateIniziali(*lotto);
+    EXPECT_EQ(iniziali.da, giorno(291));
+    EXPECT_EQ(iniziali.a, giorno(300));
+    lotto->finric = 204;
+    EXPECT_EQ(StampaIntervallo::dateIniziali(*lotto).da, giorno(200));
     EXPECT_EQ(StampaIntervallo::messaggioLimiti(), QStringLiteral("Limiti per la stampa non corretti."));
 }
 
