@@ -2,6 +2,7 @@
 // every column compared with a count written here from the draw file, for reference draws
 // across the archive, on the whole range and on a filtered sub-range; the geometry by table.
 #include <reports/elencoritardi.h>
+#include <reports/listetop.h>
 
 #include <archives/avvioarchivi.h>
 #include <archives/cl_archivio.h>
@@ -183,6 +184,89 @@ TEST_F(ListaRitardi, ColumnsGeometryAndTexts)
     EXPECT_EQ(::ElencoRitardi::sottotitolo(*a, 5000),
               QStringLiteral("Ritardi attuali dei numeri ordinati in modo decrescente all'estrazione del ") +
                   e[4999].data.toString(QStringLiteral("dd.MM.yyyy")));
+}
+
+// The TOP lists: values counted here from the draw file, ranks by counting, for every measure.
+TEST_F(ListaRitardi, TopMeasuresAndRanks)
+{
+    const auto &E = reale().estrazioni;
+    const int tot = int(E.size());
+    int primo2000 = 1;
+    while (E[std::size_t(primo2000 - 1)].data.year() < 2000)
+        ++primo2000;
+    a->iniric = 1000;
+    for (int rif : {primo2000, primo2000 + 1, 3000, 6000, tot}) {
+        for (auto misura : {ListeTop::Misura::Ritardo, ListeTop::Misura::AnnoCorrente, ListeTop::Misura::Dal1945, ListeTop::Misura::Mese}) {
+            const int mese = 3;
+            const ListeTop::Valori v = ListeTop::valori(*a, rif, misura, mese);
+            const QDate dr = E[std::size_t(rif - 1)].data;
+            ListeTop::Valori attesi{};
+            for (int w = 1; w <= 11; ++w) {
+                for (int x = 1; x <= 90; ++x) {
+                    if (misura == ListeTop::Misura::Ritardo) {
+                        attesi[std::size_t(w)][std::size_t(x)] = ritardo(x, w, rif);
+                        continue;
+                    }
+                    int conta = 0;
+                    for (int e = 1; e <= rif; ++e) {
+                        const QDate d = E[std::size_t(e - 1)].data;
+                        const bool dentro = misura == ListeTop::Misura::AnnoCorrente ? d.year() == dr.year()
+                                            : misura == ListeTop::Misura::Dal1945   ? d.year() >= 1945
+                                                                                      : d.year() >= 1945 && d.month() == mese;
+                        if (dentro && su(e, w, x))
+                            ++conta;
+                    }
+                    attesi[std::size_t(w)][std::size_t(x)] = conta;
+                }
+            }
+            ASSERT_EQ(v, attesi) << "draw " << rif << " measure " << int(misura);
+            const ListeTop::Classifica c = ListeTop::classifica(v);
+            int massimo = 0;
+            for (int w = 1; w <= 11; ++w) {
+                for (int k = 0; k < 10; ++k) {
+                    const ListeTop::Voce voce = c.top[std::size_t(w)][std::size_t(k)];
+                    int rango = 0;
+                    for (int y = 1; y <= 90; ++y) {
+                        const int vy = attesi[std::size_t(w)][std::size_t(y)], vx = attesi[std::size_t(w)][std::size_t(voce.numero)];
+                        if (vy > vx || (vy == vx && y < voce.numero))
+                            ++rango;
+                    }
+                    ASSERT_EQ(rango, k) << "draw " << rif << " wheel " << w;
+                    ASSERT_EQ(voce.valore, attesi[std::size_t(w)][std::size_t(voce.numero)]);
+                }
+                massimo = std::max(massimo, c.top[std::size_t(w)][0].valore);
+            }
+            EXPECT_EQ(c.massimo, massimo);
+        }
+    }
+    // On the first draw of a year the current year counts that draw alone.
+    const auto anno = ListeTop::valori(*a, primo2000, ListeTop::Misura::AnnoCorrente);
+    int somma = 0;
+    for (int x = 1; x <= 90; ++x)
+        somma += anno[1][std::size_t(x)];
+    EXPECT_EQ(somma, estratta(primo2000, 1) ? 5 : 0);
+}
+
+TEST(ListeTop, RowsByFirstValueSwapEqualKeys)
+{
+    ListeTop::Classifica c;
+    const int chiavi[12] = {0, 5, 5, 7, 1, 1, 1, 1, 1, 1, 1, 9};
+    for (int w = 1; w <= 11; ++w)
+        c.top[std::size_t(w)][0] = ListeTop::Voce{w, chiavi[w]};
+    const auto ordinate = ListeTop::righe(c, true, true);
+    ASSERT_EQ(ordinate.size(), 10u);
+    EXPECT_EQ(ordinate[0], (std::pair<int, int>{3, 7}));
+    EXPECT_EQ(ordinate[1], (std::pair<int, int>{2, 5}));
+    EXPECT_EQ(ordinate[2], (std::pair<int, int>{1, 5}));
+    const auto inOrdine = ListeTop::righe(c, false, false);
+    ASSERT_EQ(inOrdine.size(), 11u);
+    for (int i = 0; i < 11; ++i)
+        EXPECT_EQ(inOrdine[std::size_t(i)].first, i + 1);
+    // Nothing drawn in the span: every row reads 01..10.
+    const auto vuota = ListeTop::classifica(ListeTop::Valori{});
+    EXPECT_EQ(vuota.massimo, 0);
+    for (int k = 0; k < 10; ++k)
+        EXPECT_EQ(vuota.top[4][std::size_t(k)].numero, k + 1);
 }
 
 } // namespace elencoritardi_test
