@@ -101,7 +101,7 @@ public:
 
     std::vector<int> m_procExits;
     TextIndex<Value> m_localConsts;
-    bool m_arraysAtTheirDim = false; // module arrays made where their Dim runs
+    bool m_arraysAtTheirDim = false; // arrays made where their Dim runs
 
 private:
     // Emission
@@ -971,7 +971,8 @@ void Compiler::stmt(Stmt &s)
     case StmtKind::OptionExplicit: return;
     case StmtKind::Dim:
         // Declarations are made before the code runs (see declareLocals / module hoisting);
-        // the arrays of the module come to be where their Dim runs, as in VBScript.
+        // the arrays of the module and of procedures come to be where their Dim runs, as in
+        // VBScript.
         if (m_arraysAtTheirDim)
             for (VarDecl &d : s.decls)
                 if (d.isArray)
@@ -1369,20 +1370,33 @@ ArrayInit arrayInit(Runtime &rt, VarDecl &d, VarKind kind, int index,
     return ai;
 }
 
-// The array of a module Dim, made when the Dim first runs (a variable already holding an
-// array keeps it, as when the Dim runs again in a loop).
+// The array of a Dim, made when the Dim first runs (a variable already holding an array keeps
+// it, as when the Dim runs again in a loop). A procedure's array takes the bounds its
+// declaration checked before the body was compiled.
 void Compiler::dimArrayInPlace(VarDecl &d)
 {
     m_line = d.line;
-    const Binding b = resolve(d.name);
-    const ArrayInit ai = arrayInit(m_rt, d, VarKind::Global, b.index, {});
-    put(Op::LoadGlobal, b.index, 0, 1);
+    std::vector<std::int32_t> uppers;
+    Op load = Op::LoadGlobal;
+    Binding b{Binding::Global, 0, Value()};
+    if (m_module) {
+        b = resolve(d.name);
+        uppers = arrayInit(m_rt, d, VarKind::Global, b.index, {}).uppers;
+    } else {
+        load = Op::LoadLocal;
+        b.kind = Binding::Local;
+        b.index = m_p->localIndex.value(d.name);
+        for (const ArrayInit &ai : m_p->arrayInits)
+            if (ai.index == b.index)
+                uppers = ai.uppers;
+    }
+    put(load, b.index, 0, 1);
     put(Op::CallBuiltin, findBuiltin(QStringLiteral("isarray")), 1, 0);
     const int made = put(Op::JumpIfTrue, 0, 0, -1);
     refVariable(b, d.name, d.line);
-    for (std::int32_t u : ai.uppers)
+    for (std::int32_t u : uppers)
         put(Op::PushConst, constant(Value::lng(u)), 0, 1);
-    const int n = int(ai.uppers.size());
+    const int n = int(uppers.size());
     put(Op::ReDim, kBoundsDynamic, n, -1 - n);
     patch(made, here());
 }
@@ -1492,6 +1506,7 @@ void compileProcBody(Runtime &rt, Proto *p, ProcDecl &d, ClassInfo *cls)
                 p->localIndex.insert(name, p->nlocals++);
         }
     });
+    c.m_arraysAtTheirDim = true;
     c.compileBody(d.body);
     c.finish();
 }

@@ -415,9 +415,6 @@ Value Runtime::callProcedure(Proto *p, ClassInstance *me, Value *args, int argc)
     Value keepMe = me ? Value::object(me) : Value();
     Value r;
     try {
-        for (const ArrayInit &ai : p->arrayInits) {
-            args[ai.index] = Value::array(newArray(ai.uppers));
-        }
         r = execute(fr);
     } catch (...) {
         for (Value *v = args; v < args + p->nlocals; ++v)

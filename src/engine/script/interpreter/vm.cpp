@@ -1115,7 +1115,7 @@ Value Runtime::run(Frame &entry, Instr *start)
             const Global &g = m_globals[size_t(in->a)];
             Proto *q = g.proc;
             const int argc = in->b & kCountMask;
-            if (g.kind == GlobalKind::Proc && argc == q->nparams && q->arrayInits.empty()) {
+            if (g.kind == GlobalKind::Proc && argc == q->nparams) {
                 if (--m_budget <= 0)
                     pollInterrupt();
                 Value *args = sp - argc;

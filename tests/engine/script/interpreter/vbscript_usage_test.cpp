@@ -226,8 +226,9 @@ TEST(QuillexVbUsage, ErrRaiseAfterAnotherRaise)
 }
 
 // For Each over an array never sized runs no iteration; the variable of a For Each over a
-// collection is Empty once it ends; an array of the module's Dim comes to be where its line
-// runs (once: a Dim run again keeps it), and keeps its bounds.
+// collection is Empty once it ends; an array of a Dim, in the module or in a procedure, comes to
+// be where its line runs (once: a Dim run again keeps it; each call of the procedure has its
+// own), and keeps its bounds.
 TEST(QuillexVbUsage, ForEachAndDimWhereVBScriptPutsThem)
 {
     checkRun({
@@ -240,6 +241,22 @@ TEST(QuillexVbUsage, ForEachAndDimWhereVBScriptPutsThem)
         {"For i = 1 To 2\nDim arr(3)\narr(i) = arr(i - 1) & i\nNext\nScrivi Join(arr, \",\")", ",1,12,"},
         {"Dim arr(2)\nOn Error Resume Next\nReDim arr(4)\nScrivi Err.Number & UBound(arr)", "102"},
         {"Dim arr()\nReDim arr(1)\nScrivi UBound(arr)", "1"},
+        {"Sub Main()\nOn Error Resume Next\nScrivi IsArray(arr)\nDim arr(3)\nScrivi UBound(arr)\nEnd Sub", "False|3"},
+        {"Function f()\nf = IsEmpty(arr) & TypeName(arr)\nDim arr(1, 2)\nf = f & UBound(arr, 2)\nEnd Function\n"
+         "Scrivi f()",
+         "TrueEmpty2"},
+        {"Sub f()\nFor i = 1 To 2\nDim arr(3)\narr(i) = arr(i - 1) & i\nNext\nScrivi Join(arr, \",\")\nEnd Sub\nf",
+         ",1,12,"},
+        {"Sub f()\nDim a(1)\nScrivi IsEmpty(a(0))\na(0) = 1\nEnd Sub\nf\nf", "True|True"},
+        {"Function f(n)\nDim a(0)\na(0) = n\nIf n > 0 Then f = f(n - 1)\nf = f & a(0)\nEnd Function\nScrivi f(3)",
+         "0123"},
+        {"Sub f()\nDim arr(2)\nOn Error Resume Next\nReDim arr(4)\nScrivi Err.Number & UBound(arr)\nEnd Sub\nf",
+         "102"},
+        {"Sub f()\nDim arr()\nScrivi IsArray(arr)\nReDim arr(1)\nScrivi UBound(arr)\nEnd Sub\nf", "True|1"},
+        {"Class C\nFunction M()\nM = IsArray(a)\nDim a(2)\nM = M & UBound(a)\nEnd Function\nEnd Class\n"
+         "Set o = New C\nScrivi o.M()",
+         "False2"},
+        {"Sub f(x)\nDim a(1)\nEnd Sub\nOn Error Resume Next\nf\nScrivi Err.Number", "450"},
     });
 }
 
