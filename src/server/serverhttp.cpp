@@ -4,7 +4,10 @@
 
 #include <QPointer>
 #include <QTcpSocket>
+#include <QThread>
 #include <QTimer>
+
+#include <algorithm>
 
 #include <sys/resource.h>
 
@@ -28,6 +31,9 @@ int limiteDeiFile(int richiesto)
 ServerHttp::ServerHttp(QObject *parent) : QTcpServer(parent)
 {
     impostaMassimoConnessioni(kMassimoConnessioni);
+    // Replies of draws are built a few at a time even on a machine of one or two cores, so
+    // that a few long ones do not keep the next from starting.
+    m_lavori.setMaxThreadCount(std::max(4, QThread::idealThreadCount()));
     // Out of descriptors, QTcpServer stops accepting for good: it takes new clients again
     // as soon as connections have been closed.
     connect(this, &QTcpServer::acceptError, this, [this] {
