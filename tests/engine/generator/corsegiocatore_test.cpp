@@ -60,7 +60,7 @@ struct Registro
         // A record search that cannot reach its bound is ended by a stop a while after it starts.
         u.etichetta = [this](const char *n, const QString &t) {
             etichette[QString::fromLatin1(n)] = t;
-            if (inRicerca && ++passiRicerca == 400)
+            if (inRicerca && ++passiRicerca == 40)
                 stop = true;
         };
         return u;

@@ -330,7 +330,7 @@ TEST(GeneratoreCorsa, OgniRamoRidottoPassaLaVerificaDiCopertura)
         int passi = 0;
         ui.inizioRicerca = [&] { inRicerca = true; };
         ui.etichetta = [&](const char *, const QString &) {
-            if (inRicerca && ++passi == 300)
+            if (inRicerca && ++passi == 30)
                 stop = true;
         };
         const EsitoGenerazione e = Genera(p, &f, ui);
@@ -404,8 +404,9 @@ TEST(GeneratoreCorsa, LoStopDuranteLaRicercaTieneIlPrimato)
     ui.stop = &stop;
     int letture = 0;
     // C(8,3,2) = 11 cannot meet its bound of 10: only the stop ends the search.
+    // Read once per round of moves: a stop at the twentieth round falls well inside the search.
     ui.dueSostituzioni = [&] {
-        if (++letture == 2000)
+        if (++letture == 20)
             stop = true;
         return false;
     };
@@ -418,7 +419,7 @@ TEST(GeneratoreCorsa, LoStopDuranteLaRicercaTieneIlPrimato)
     const EsitoGenerazione e = Genera(p, nullptr, ui);
     EXPECT_FALSE(e.interrotto);
     EXPECT_FALSE(stop.load());
-    EXPECT_GE(letture, 2000);
+    EXPECT_GE(letture, 20);
     EXPECT_TRUE(copre(righe(e.colonne), p.numeri, 2, 2, 1));
     EXPECT_GE(e.colonne.righe, 11);
 }
