@@ -97,7 +97,6 @@ Risultato Conta(const cl_archivio &a, Tipo tipo, int offset, Progress &progresso
     const int ini = a.iniric;
     const int fin = a.finric;
     int conta = 0;
-    int massimo = 0;
     for (int i = ini; i <= fin; ++i) {
         if (i > ini && i % 100 == 0)
             progresso.doPercent(ini, fin, i);
@@ -125,9 +124,11 @@ Risultato Conta(const cl_archivio &a, Tipo tipo, int offset, Progress &progresso
                         d.segna(chiave, bit);
             }
         }
-        for (int t = 0; t < d.quanti; ++t) {
+        std::uint32_t *const segni = d.segni.data();
+        const int quanti = d.quanti;
+        for (int t = 0; t < quanti; ++t) {
             const int chiave = d.toccati[std::size_t(t)];
-            std::uint32_t &segno = d.segni[std::size_t(chiave)];
+            std::uint32_t &segno = segni[std::size_t(chiave)];
             const int k = int(segno >> 16);
             if (!blocchi[std::size_t(k)]) {
                 stato[std::size_t(k)].resize(righe);
@@ -143,14 +144,16 @@ Risultato Conta(const cl_archivio &a, Tipo tipo, int offset, Progress &progresso
                 v.storico = ritardo + offset;
                 v.ordinaleStorico = conta;
             }
-            massimo = std::max(massimo, k);
             ruoteBlocchi[std::size_t(k)][std::size_t(chiave)] = std::uint16_t(segno);
             segno = 0;
         }
         d.quanti = 0;
     }
     r.attive = conta;
-    r.massimo = massimo;
+    // The highest multiplicity met is the last that needed a block.
+    for (int k = 1; k <= 11; ++k)
+        if (blocchi[std::size_t(k)])
+            r.massimo = k;
 
     for (int x = 1; x <= 90; ++x) {
         if (!scelti[std::size_t(x)])
