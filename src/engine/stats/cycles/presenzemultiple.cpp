@@ -115,6 +115,16 @@ Risultato Conta(const cl_archivio &a, Tipo tipo, int offset, Progress &progresso
                 continue;
             }
             const std::size_t y[5] = {ridotto[x[0]], ridotto[x[1]], ridotto[x[2]], ridotto[x[3]], ridotto[x[4]]};
+            if (y[0] && y[1] && y[2] && y[3] && y[4]) {
+                // Five selected numbers, the common case: the ten pairs straight.
+                for (int p = 0; p < 4; ++p) {
+                    const std::uint16_t *ambiP = ambi.data() + y[p] * 91;
+                    for (int q = p + 1; q < 5; ++q)
+                        if (const int chiave = ambiP[y[q]])
+                            d.segna(chiave, bit);
+                }
+                continue;
+            }
             for (int p = 0; p < 4 && x[p] != 0; ++p) {
                 if (y[p] == 0)
                     continue;
