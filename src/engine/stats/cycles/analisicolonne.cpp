@@ -51,6 +51,23 @@ void Calcola(const cl_archivio &a, Tipo tipo, Serie &s, Progress &progresso)
         s.massimo[std::size_t(w)][std::size_t(c)] = std::max(s.massimo[std::size_t(w)][std::size_t(c)], v);
     };
     bool unaEstratta = false;
+    // Extremes and sums of the draws where a selected wheel was drawn, indexed as a row of
+    // valori.
+    std::array<std::int32_t, 72> minimi, massimi;
+    minimi.fill(std::numeric_limits<std::int32_t>::max());
+    massimi.fill(std::numeric_limits<std::int32_t>::min());
+    std::array<std::int64_t, 72> somme{};
+    auto raccogli = [&] {
+        for (int c = 0; c <= 5; ++c)
+            for (int w = 0; w <= 11; ++w) {
+                const auto i = std::size_t(c * 12 + w);
+                s.somma[std::size_t(w)][std::size_t(c)] = somme[i];
+                if (unaEstratta && (w == 0 || s.ruote[std::size_t(w)])) {
+                    misura(w, c, minimi[i]);
+                    misura(w, c, massimi[i]);
+                }
+            }
+    };
 
     const Archivi::MatriceEstrazioni &m = a.matriceEstr();
     const int passo = Principale::PassoAvanzamento(0);
@@ -61,6 +78,7 @@ void Calcola(const cl_archivio &a, Tipo tipo, Serie &s, Progress &progresso)
         if (e % passo == 0 && progresso.doPercent(a.iniric, a.finric, e)) {
             s.interrotta = true;
             s.n = n;
+            raccogli();
             return;
         }
         ++n;
@@ -68,6 +86,7 @@ void Calcola(const cl_archivio &a, Tipo tipo, Serie &s, Progress &progresso)
         std::int32_t *v = s.valori.data() + std::size_t(n) * 72;
         std::fill_n(v, 72, 0);
         bool estratta = false;
+        std::array<std::int32_t, 6> insieme{};
         const std::uint8_t *riga = m.riga(e);
         for (int w : ruote) {
             const std::uint8_t *x = riga + (w - 1) * 5;
@@ -88,30 +107,42 @@ void Calcola(const cl_archivio &a, Tipo tipo, Serie &s, Progress &progresso)
                     ++quanti[wi][std::size_t(p)];
                     sommaUltime[wi][std::size_t(p)] += n;
                 }
+                std::int32_t tutte = 0;
                 for (int c = 1; c <= 5; ++c) {
                     const auto ci = std::size_t(c);
                     const std::int32_t q = ritardi ? std::int32_t(std::int64_t(quanti[wi][ci]) * n - sommaUltime[wi][ci])
                                                    : quanti[wi][ci];
-                    v[c * 12 + w] += q;
-                    v[c * 12] += q;
-                    if (ritardi) {
-                        v[w] += q;
-                        v[0] += q;
-                    }
+                    v[c * 12 + w] = q;
+                    insieme[ci] += q;
+                    tutte += q;
+                }
+                if (ritardi) {
+                    v[w] = tutte;
+                    insieme[0] += tutte;
                 }
             }
-            for (int c = 0; c <= 5; ++c)
-                misura(w, c, v[c * 12 + w]);
         }
-        if (estratta)
-            for (int c = 0; c <= 5; ++c)
-                misura(0, c, v[c * 12]);
+        // The wheels together, added apart from the row so that no sum waits on the last.
+        for (int c = ritardi ? 0 : 1; c <= 5; ++c)
+            v[c * 12] = insieme[std::size_t(c)];
+        // The extremes over the whole row at once (the wheels not selected are left out when
+        // they are gathered); a draw without a selected wheel drawn leaves out wheel 0.
+        if (estratta) {
+            for (int i = 0; i < 72; ++i) {
+                minimi[std::size_t(i)] = std::min(minimi[std::size_t(i)], v[i]);
+                massimi[std::size_t(i)] = std::max(massimi[std::size_t(i)], v[i]);
+            }
+        } else {
+            for (int w : ruote)
+                for (int c = 0; c <= 5; ++c)
+                    misura(w, c, v[c * 12 + w]);
+        }
         unaEstratta = unaEstratta || estratta;
-        for (int c = 0; c <= 5; ++c)
-            for (int w = 0; w <= 11; ++w)
-                s.somma[std::size_t(w)][std::size_t(c)] += v[c * 12 + w];
+        for (int i = 0; i < 72; ++i)
+            somme[std::size_t(i)] += v[i];
     }
     s.n = n;
+    raccogli();
     // A selected wheel takes its extremes at every analysed draw; the wheels together only
     // at the draws where one of them was drawn.
     for (int w = 0; w <= 11; ++w)

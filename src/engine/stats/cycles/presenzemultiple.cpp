@@ -13,19 +13,22 @@ namespace PresenzeMultiple {
 
 namespace {
 
-// Each item's multiplicity and wheels in the draw being counted, and the items touched.
+// Each item's multiplicity and wheels in the draw being counted, in one word (the
+// multiplicity above bit 16, the wheels below), and the items touched.
 struct Draw
 {
-    std::vector<std::uint8_t> molteplicita;
-    std::vector<std::uint16_t> ruote;
-    std::vector<int> toccati;
+    std::vector<std::uint32_t> segni;
+    // At most ten pairs on each of eleven wheels, and one slot written past the last.
+    std::array<int, 128> toccati{};
+    int quanti = 0;
 
-    explicit Draw(int voci) : molteplicita(std::size_t(voci + 1)), ruote(std::size_t(voci + 1)) { toccati.reserve(128); }
-    void segna(int chiave, int w)
+    explicit Draw(int voci) : segni(std::size_t(voci + 1)) {}
+    void segna(int chiave, std::uint32_t bitRuota)
     {
-        if (molteplicita[std::size_t(chiave)]++ == 0)
-            toccati.push_back(chiave);
-        ruote[std::size_t(chiave)] |= std::uint16_t(1u << w);
+        std::uint32_t &s = segni[std::size_t(chiave)];
+        toccati[std::size_t(quanti)] = chiave;
+        quanti += s == 0;
+        s = (s + (1u << 16)) | bitRuota;
     }
 };
 
@@ -59,20 +62,37 @@ Risultato Conta(const cl_archivio &a, Tipo tipo, int offset, Progress &progresso
     const int voci = coppie ? 4005 : 90;
     // Per item and multiplicity while counting: draws are kept as ordinals of the active
     // draws and turned into archive draws at the end.
-    struct Stato
+    // An item's wheels lie apart, so that its figures fill one aligned 16 bytes.
+    struct alignas(16) Stato
     {
         std::int32_t presenze = 0;
         std::int32_t ultima = 0;
         std::int32_t storico = 0;
         std::int32_t ordinaleStorico = 0;
-        std::uint16_t ruote = 0;
     };
     // One block per multiplicity, made when first met: the presences of multiplicity 1, by
     // far the most, lie together, and the high multiplicities rarely need a block at all.
     const std::size_t righe = std::size_t(voci + 1);
     std::array<std::vector<Stato>, 12> stato;
+    std::array<std::vector<std::uint16_t>, 12> ruoteStato;
+    std::array<Stato *, 12> blocchi{};
+    std::array<std::uint16_t *, 12> ruoteBlocchi{};
     std::vector<std::int32_t> estrazioni(1, 0);
+    estrazioni.reserve(std::size_t(std::max(a.finric - a.iniric + 2, 1)));
     Draw d(voci);
+    // For pairs: each number, or 0 when it is not selected, and the IndiceAmbo of two selected
+    // numbers, 0 for a number with itself.
+    std::array<std::uint8_t, 256> ridotto{};
+    std::vector<std::uint16_t> ambi;
+    if (coppie) {
+        for (int n = 1; n <= 90; ++n)
+            ridotto[std::size_t(n)] = scelti[std::size_t(n)] ? std::uint8_t(n) : 0;
+        ambi.assign(91 * 91, 0);
+        for (int x = 1; x <= 90; ++x)
+            for (int y = 1; y <= 90; ++y)
+                if (x != y)
+                    ambi[std::size_t(x * 91 + y)] = std::uint16_t(Principale::IndiceAmbo(x, y));
+    }
     const Archivi::MatriceEstrazioni &m = a.matriceEstr();
     const int ini = a.iniric;
     const int fin = a.finric;
@@ -87,26 +107,46 @@ Risultato Conta(const cl_archivio &a, Tipo tipo, int offset, Progress &progresso
         const std::uint8_t *riga = m.riga(i);
         for (int w : ruoteScelte) {
             const std::uint8_t *x = riga + (w - 1) * 5;
+            const std::uint32_t bit = 1u << w;
             if (!coppie) {
                 for (int p = 0; p < 5 && x[p] != 0; ++p)
                     if (scelti[x[p]])
-                        d.segna(x[p], w);
+                        d.segna(x[p], bit);
+                continue;
+            }
+            const std::size_t y[5] = {ridotto[x[0]], ridotto[x[1]], ridotto[x[2]], ridotto[x[3]], ridotto[x[4]]};
+            if (y[0] && y[1] && y[2] && y[3] && y[4]) {
+                // Five selected numbers, the common case: the ten pairs straight.
+                for (int p = 0; p < 4; ++p) {
+                    const std::uint16_t *ambiP = ambi.data() + y[p] * 91;
+                    for (int q = p + 1; q < 5; ++q)
+                        if (const int chiave = ambiP[y[q]])
+                            d.segna(chiave, bit);
+                }
                 continue;
             }
             for (int p = 0; p < 4 && x[p] != 0; ++p) {
-                if (!scelti[x[p]])
+                if (y[p] == 0)
                     continue;
+                const std::uint16_t *ambiP = ambi.data() + y[p] * 91;
                 for (int q = p + 1; q < 5; ++q)
-                    if (scelti[x[q]])
-                        d.segna(Principale::IndiceAmbo(x[p], x[q]), w);
+                    if (const int chiave = ambiP[y[q]])
+                        d.segna(chiave, bit);
             }
         }
-        for (int chiave : d.toccati) {
-            const int k = d.molteplicita[std::size_t(chiave)];
-            std::vector<Stato> &blocco = stato[std::size_t(k)];
-            if (blocco.empty())
-                blocco.resize(righe);
-            Stato &v = blocco[std::size_t(chiave)];
+        std::uint32_t *const segni = d.segni.data();
+        const int quanti = d.quanti;
+        for (int t = 0; t < quanti; ++t) {
+            const int chiave = d.toccati[std::size_t(t)];
+            std::uint32_t &segno = segni[std::size_t(chiave)];
+            const int k = int(segno >> 16);
+            if (!blocchi[std::size_t(k)]) {
+                stato[std::size_t(k)].resize(righe);
+                ruoteStato[std::size_t(k)].resize(righe);
+                blocchi[std::size_t(k)] = stato[std::size_t(k)].data();
+                ruoteBlocchi[std::size_t(k)] = ruoteStato[std::size_t(k)].data();
+            }
+            Stato &v = blocchi[std::size_t(k)][std::size_t(chiave)];
             ++v.presenze;
             const std::int32_t ritardo = conta - v.ultima;
             v.ultima = conta;
@@ -114,14 +154,16 @@ Risultato Conta(const cl_archivio &a, Tipo tipo, int offset, Progress &progresso
                 v.storico = ritardo + offset;
                 v.ordinaleStorico = conta;
             }
-            r.massimo = std::max(r.massimo, k);
-            v.ruote = d.ruote[std::size_t(chiave)];
-            d.molteplicita[std::size_t(chiave)] = 0;
-            d.ruote[std::size_t(chiave)] = 0;
+            ruoteBlocchi[std::size_t(k)][std::size_t(chiave)] = std::uint16_t(segno);
+            segno = 0;
         }
-        d.toccati.clear();
+        d.quanti = 0;
     }
     r.attive = conta;
+    // The highest multiplicity met is the last that needed a block.
+    for (int k = 1; k <= 11; ++k)
+        if (blocchi[std::size_t(k)])
+            r.massimo = k;
 
     for (int x = 1; x <= 90; ++x) {
         if (!scelti[std::size_t(x)])
@@ -143,12 +185,13 @@ Risultato Conta(const cl_archivio &a, Tipo tipo, int offset, Progress &progresso
     for (std::size_t i = 0; i < r.chiavi.size(); ++i)
         for (int k = 1; k <= 11; ++k) {
             const std::vector<Stato> &blocco = stato[std::size_t(k)];
-            const Stato t = blocco.empty() ? Stato{} : blocco[std::size_t(r.chiavi[i])];
+            const bool vuoto = blocco.empty();
+            const Stato t = vuoto ? Stato{} : blocco[std::size_t(r.chiavi[i])];
             Voce &v = r.voci[i * 12 + std::size_t(k)];
             v.presenze = t.presenze;
             v.ritardo = conta - t.ultima;
             v.storico = std::max(t.storico, v.ritardo + offset);
-            v.ruote = t.ruote;
+            v.ruote = vuoto ? 0 : ruoteStato[std::size_t(k)][std::size_t(r.chiavi[i])];
             v.estrazioneUltima = estrazioni[std::size_t(t.ultima)];
             v.estrazioneStorico = estrazioni[std::size_t(t.ordinaleStorico)];
         }
