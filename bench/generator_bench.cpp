@@ -9,6 +9,8 @@
 
 #include "secondithread.h"
 
+#include "coperturaverificata.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -27,44 +29,6 @@ struct Copertura { int v, k, t, migliore, obiettivo; };
 constexpr Copertura coperture[] = {
     {10, 5, 3, 17, 18}, {12, 6, 3, 15, 16}, {14, 5, 3, 43, 47}, {16, 6, 3, 38, 41}, {20, 6, 3, 71, 78},
 };
-
-// Independent checker: every t-subset lies whole in some column.
-bool copre(const cl_DatiGeneratore &d)
-{
-    const int v = d.numNumeri, t = d.numeriDaIndovinare;
-    std::vector<std::vector<bool>> col;
-    for (long long c = 1; c <= d.numColonne(); ++c) {
-        std::vector<bool> in(static_cast<std::size_t>(v) + 1, false);
-        for (int s = 1; s <= d.lunghezzaColonna; ++s)
-            in[static_cast<std::size_t>(d.cella(c, s))] = true;
-        col.push_back(in);
-    }
-    std::vector<int> a(static_cast<std::size_t>(t));
-    for (int j = 0; j < t; ++j)
-        a[static_cast<std::size_t>(j)] = j + 1;
-    while (true) {
-        bool coperto = false;
-        for (const auto &in : col) {
-            bool tutti = true;
-            for (int p : a)
-                tutti = tutti && in[static_cast<std::size_t>(p)];
-            if (tutti) {
-                coperto = true;
-                break;
-            }
-        }
-        if (!coperto)
-            return false;
-        int j = t - 1;
-        while (j >= 0 && a[static_cast<std::size_t>(j)] == v - t + j + 1)
-            --j;
-        if (j < 0)
-            return true;
-        ++a[static_cast<std::size_t>(j)];
-        for (int q = j + 1; q < t; ++q)
-            a[static_cast<std::size_t>(q)] = a[static_cast<std::size_t>(q - 1)] + 1;
-    }
-}
 
 cl_DatiGeneratore dati(int v, int k, int g, int i)
 {
@@ -107,7 +71,7 @@ void BM_CoperturaPrimato(benchmark::State &state)
                 ricerca.RicercaPrimatoRiparazione();
         };
         rid.Riduci(par);
-        if (!copre(d))
+        if (!BenchCopertura::copre(d))
             throw std::runtime_error("sistema non valido");
         colonne = d.numColonne();
     }

@@ -10,6 +10,8 @@
 #include "generator/ricercaricottura.h"
 #include "generator/riduzione.h"
 
+#include "coperturaverificata.h"
+
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -33,44 +35,6 @@ double secondiPerCaso()
 {
     const char *s = std::getenv("CERULVANE_SECONDI_RICOTTURA");
     return s && std::atof(s) > 0 ? std::atof(s) : 20.0;
-}
-
-// Plain check, written here: every t-subset lies whole in some column.
-bool copre(const cl_DatiGeneratore &d)
-{
-    const int v = d.numNumeri, t = d.numeriDaIndovinare, k = d.lunghezzaColonna;
-    std::vector<std::vector<bool>> col;
-    for (long long c = 1; c <= d.numColonne(); ++c) {
-        std::vector<bool> in(static_cast<std::size_t>(v) + 1, false);
-        for (int s = 1; s <= k; ++s)
-            in[static_cast<std::size_t>(d.cella(c, s))] = true;
-        col.push_back(in);
-    }
-    std::vector<int> a(static_cast<std::size_t>(t));
-    for (int j = 0; j < t; ++j)
-        a[static_cast<std::size_t>(j)] = j + 1;
-    while (true) {
-        bool coperto = false;
-        for (const auto &in : col) {
-            bool tutti = true;
-            for (int p : a)
-                tutti = tutti && in[static_cast<std::size_t>(p)];
-            if (tutti) {
-                coperto = true;
-                break;
-            }
-        }
-        if (!coperto)
-            return false;
-        int j = t - 1;
-        while (j >= 0 && a[static_cast<std::size_t>(j)] == v - t + j + 1)
-            --j;
-        if (j < 0)
-            return true;
-        ++a[static_cast<std::size_t>(j)];
-        for (int q = j + 1; q < t; ++q)
-            a[static_cast<std::size_t>(q)] = a[static_cast<std::size_t>(q - 1)] + 1;
-    }
 }
 
 void BM_RicotturaCoperture(benchmark::State &state)
@@ -103,7 +67,7 @@ void BM_RicotturaCoperture(benchmark::State &state)
         };
         rid.Riduci(par);
         secondi = std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count();
-        if (!copre(d))
+        if (!BenchCopertura::copre(d))
             throw std::runtime_error("sistema non valido");
         colonne = d.numColonne();
     }

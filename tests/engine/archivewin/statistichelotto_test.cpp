@@ -9,7 +9,7 @@
 #include <core/nomi.h>
 #include <core/principale.h>
 
-#include "archivireali.h"
+#include "lottorealetest.h"
 #include "support/qtprinters.h"
 #include "support/tempdatafolder.h"
 #include "support/testpaths.h"
@@ -20,63 +20,16 @@
 
 namespace statistichelotto_test {
 
-struct Reale
-{
-    std::unique_ptr<TempDataFolder> cartella;
-    std::vector<ArchiviTest::Lotto> estrazioni;
-};
-
-Reale &reale()
-{
-    static Reale r;
-    if (!r.cartella) {
-        r.cartella = std::make_unique<TempDataFolder>();
-        r.estrazioni = ArchiviTest::leggiLottoStorico(TestPaths::sharedDataFile(QStringLiteral("lotto-storico.txt")));
-        ArchiviTest::scriviLotto(r.cartella->path(), r.estrazioni);
-    }
-    return r;
-}
-
-class LottoReale : public ::testing::Test
+class LottoReale : public ArchiviTest::LottoRealeTest
 {
 protected:
-    static void TearDownTestSuite()
-    {
-        AvvioArchivi::RilasciaArchivi();
-        reale().cartella.reset();
-    }
-    void SetUp() override
-    {
-        REQUIRE_SHARED_DATA("lotto-storico.txt");
-        Reale &r = reale();
-        Principale::ImpostaCartellaDati(r.cartella->path());
-        if (!Principale::ArchivioGioco(0) || Principale::ArchivioGioco(0)->NumeroEstrazioni != int(r.estrazioni.size()))
-            AvvioArchivi::CreaArchivi();
-        a = Principale::ArchivioGioco(0);
-        ASSERT_EQ(a->NumeroEstrazioni, int(r.estrazioni.size()));
-        a->attivaTutte();
-        a->iniric = 1;
-        a->finric = a->NumeroEstrazioni;
-        E = &r.estrazioni;
-    }
-    [[nodiscard]] int n(int e, int w, int p) const { return (*E)[std::size_t(e - 1)].n[std::size_t(w)][std::size_t(p)]; }
-    [[nodiscard]] bool estratta(int e, int w) const { return n(e, w, 1) != 0; }
-    [[nodiscard]] bool su(int e, int w, int x) const
-    {
-        for (int p = 1; p <= 5; ++p)
-            if (n(e, w, p) == x)
-                return true;
-        return false;
-    }
     [[nodiscard]] std::vector<int> campione() const
     {
-        std::vector<int> d{1, 2, 3, 25, 700, 3500, 5000, 5400, int(E->size()) - 1, int(E->size())};
+        std::vector<int> d{1, 2, 3, 25, 700, 3500, 5000, 5400, int(estrazioni().size()) - 1, int(estrazioni().size())};
         for (int i = 1; i <= 20; ++i)
-            d.push_back(1 + (i * 3571) % int(E->size()));
+            d.push_back(1 + (i * 3571) % int(estrazioni().size()));
         return d;
     }
-    cl_archivio *a = nullptr;
-    const std::vector<ArchiviTest::Lotto> *E = nullptr;
 };
 
 TEST_F(LottoReale, AnalysisOfTheDrawAgreesWithTheDelaysCountedFromTheDraws)

@@ -8,7 +8,7 @@
 #include <archives/cl_archivio.h>
 #include <core/principale.h>
 
-#include "../archivewin/archivireali.h"
+#include "../archivewin/lottorealetest.h"
 #include "support/tempdatafolder.h"
 #include "support/testpaths.h"
 
@@ -18,58 +18,13 @@
 
 namespace elencoritardi_test {
 
-struct Reale
-{
-    std::unique_ptr<TempDataFolder> cartella;
-    std::vector<ArchiviTest::Lotto> estrazioni;
-};
-
-Reale &reale()
-{
-    static Reale r;
-    if (!r.cartella) {
-        r.cartella = std::make_unique<TempDataFolder>();
-        r.estrazioni = ArchiviTest::leggiLottoStorico(TestPaths::sharedDataFile(QStringLiteral("lotto-storico.txt")));
-        ArchiviTest::scriviLotto(r.cartella->path(), r.estrazioni);
-    }
-    return r;
-}
-
-class ListaRitardi : public ::testing::Test
+class ListaRitardi : public ArchiviTest::LottoRealeTest
 {
 protected:
-    static void TearDownTestSuite()
-    {
-        AvvioArchivi::RilasciaArchivi();
-        reale().cartella.reset();
-    }
     void SetUp() override
     {
-        REQUIRE_SHARED_DATA("lotto-storico.txt");
-        Reale &r = reale();
-        Principale::ImpostaCartellaDati(r.cartella->path());
-        if (!Principale::ArchivioGioco(0) || Principale::ArchivioGioco(0)->NumeroEstrazioni != int(r.estrazioni.size()))
-            AvvioArchivi::CreaArchivi();
-        a = Principale::ArchivioGioco(0);
-        ASSERT_EQ(a->NumeroEstrazioni, int(r.estrazioni.size()));
-        a->attivaTutte();
-        a->iniric = 1;
-        a->finric = a->NumeroEstrazioni;
-        attive.assign(r.estrazioni.size() + 1, true);
-    }
-    void TearDown() override
-    {
-        if (a)
-            a->attivaTutte();
-    }
-    [[nodiscard]] int n(int e, int w, int p) const { return reale().estrazioni[std::size_t(e - 1)].n[std::size_t(w)][std::size_t(p)]; }
-    [[nodiscard]] bool estratta(int e, int w) const { return n(e, w, 1) != 0; }
-    [[nodiscard]] bool su(int e, int w, int x) const
-    {
-        for (int p = 1; p <= 5; ++p)
-            if (n(e, w, p) == x)
-                return true;
-        return false;
+        LottoRealeTest::SetUp();
+        attive.assign(estrazioni().size() + 1, true);
     }
     // Active draws after the range's first draw, up to the reference draw, in which the wheel
     // (any of wheels 1..10 for 0) was drawn without x, back to the last one holding x.
@@ -128,7 +83,6 @@ protected:
         return {2, 3, 40, 1500, 3001, 4444, 6000, 7000, tot - 1, tot};
     }
 
-    cl_archivio *a = nullptr;
     std::vector<bool> attive;
 };
 
@@ -180,7 +134,7 @@ TEST_F(ListaRitardi, ColumnsGeometryAndTexts)
     EXPECT_EQ(::ElencoRitardi::testoNumero({7, 123}) + ::ElencoRitardi::testoRitardo({7, 123}), QStringLiteral("07  123"));
     EXPECT_EQ(::ElencoRitardi::intestazione(0), QStringLiteral("Tutte*"));
     EXPECT_EQ(::ElencoRitardi::intestazione(11), QStringLiteral("Nazionale"));
-    const auto &e = reale().estrazioni;
+    const auto &e = estrazioni();
     EXPECT_EQ(::ElencoRitardi::sottotitolo(*a, 5000),
               QStringLiteral("Ritardi attuali dei numeri ordinati in modo decrescente all'estrazione del ") +
                   e[4999].data.toString(QStringLiteral("dd.MM.yyyy")));
@@ -189,7 +143,7 @@ TEST_F(ListaRitardi, ColumnsGeometryAndTexts)
 // The TOP lists: values counted here from the draw file, ranks by counting, for every measure.
 TEST_F(ListaRitardi, TopMeasuresAndRanks)
 {
-    const auto &E = reale().estrazioni;
+    const auto &E = estrazioni();
     const int tot = int(E.size());
     int primo2000 = 1;
     while (E[std::size_t(primo2000 - 1)].data.year() < 2000)
