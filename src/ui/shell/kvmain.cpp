@@ -50,6 +50,7 @@
 #include <archivewin/utilitaarchivi.h>
 #include <plays/aprigiocate.h>
 #include <print/stampantecorrente.h>
+#include <reports/stampaint.h>
 #include <script/frmcfgquillex.h>
 #include <script/frmquillex.h>
 #include <stats/search/apriricerca.h>
@@ -329,6 +330,7 @@ void kvmain::creaMenu()
     attiva(QStringLiteral("mnuarccfg(0)"), [this] { ApriConfiguratore(giocobarra); });
     attiva(QStringLiteral("mnuarccfg(1)"), [this] { ElencoEstrazioniAttive(this); });
     attiva(QStringLiteral("mnuarchivio(10)"), [this] { EsportaArchivioSistema(this, giocobarra); });
+    attiva(QStringLiteral("mnuarchivio(11)"), [this] { ApriStampaIntervallo(this, giocobarra); });
     attiva(QStringLiteral("mnuarccfg(3)"), [this] { AttivaTutteEstrazioni(this); });
     // Archive windows: Lotto, then the other games by their menu order.
     const std::pair<int, int> archivi[] = {{0, 0}, {2, 2}, {3, 1}, {4, 7}, {5, 5}, {6, 4}, {7, 3}, {8, 6}};
