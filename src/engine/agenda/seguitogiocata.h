@@ -1,0 +1,32 @@
+// A play of the agenda followed over the archive from its start date: the draws played, what
+// was spent and is still to be spent, the wins draw by draw and the stop condition.
+#pragma once
+
+#include "agenda/giocataagenda.h"
+
+#include <platform/vbnumerics.h>
+
+#include <QString>
+
+class cl_archivio;
+
+namespace SeguitoGiocata {
+
+struct Esito
+{
+    bool iniziata = false;   // a draw of the archive falls on or after the start date
+    int giocati = 0;         // colpi played
+    bool interrotta = false; // the stop condition was met
+    bool incompleta = false; // the archive ended before the play did
+    Vb::Currency lorda = 0;  // gross win ("Tutte": a tenth)
+    Vb::Currency netta = 0;  // net win (x 0.92)
+    Vb::Currency spesa = 0;  // spent on the colpi played
+    Vb::Currency residua = 0; // still to spend (nothing once stopped)
+    QString vincite;         // "3°-1A-Ba, " pieces, in order
+};
+
+// Follows the play on the archive of its game; wins are counted for Lotto plays on the Lotto
+// archive `lotto`. Without an archive the play counts as not started.
+[[nodiscard]] Esito segui(const GiocataAgenda &g, const cl_archivio *archivio, const cl_archivio *lotto);
+
+} // namespace SeguitoGiocata
