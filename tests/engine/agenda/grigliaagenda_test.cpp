@@ -1,0 +1,325 @@
+// The agenda's grid on the real Lotto archive: plays started across the archive on single
+// wheels, two wheels, the Nazionale and "Tutte", with every bet kind, stakes changing draw by
+// draw, multipliers and each stop condition, past the last draw and not started, followed by a
+// reference written here from the draw file; and the small cases by table.
+#include <agenda/grigliaagenda.h>
+#include <agenda/seguitogiocata.h>
+#include <agenda/valutazionegiocata.h>
+
+#include <core/testi.h>
+
+#include "../archivewin/lottorealetest.h"
+#include "support/qtprinters.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+
+namespace grigliaagenda_test {
+
+// Gross prize of one unit staked, by kind: ambata .. cinquina, estratto determinato, ambetto.
+constexpr double kBase[] = {0, 11.232, 250, 4500, 120000, 6000000};
+constexpr double kDeterminato = 55, kAmbetto = 260;
+const char *const kSigle[] = {"", "M", "A", "T", "Q", "C", "D1", "D2", "D3", "D4", "D5", "B"};
+const char *const kRuote[] = {"", "Ba", "Ca", "Fi", "Ge", "Mi", "Na", "Pa", "Ro", "To", "Ve", "Nz"};
+
+double comb(int n, int k)
+{
+    double c = 1;
+    for (int i = 1; i <= k; ++i)
+        c = c * (n - k + i) / i;
+    return c;
+}
+
+long long moneta(double x) { return std::llround(x * 10000); }
+
+class Agenda : public ArchiviTest::LottoRealeTest
+{
+protected:
+    struct Rif
+    {
+        bool iniziata = false, interrotta = false, incompleta = false;
+        int giocati = 0;
+        long long lorda = 0, netta = 0, spesa = 0, residua = 0;
+        QString vincite;
+    };
+
+    static std::vector<int> numeri(const GiocataAgenda &g)
+    {
+        std::vector<int> v;
+        for (int i = 1; i <= 10 && g.numeri[std::size_t(i)] >= 1; ++i)
+            v.push_back(g.numeri[std::size_t(i)]);
+        return v;
+    }
+    static std::vector<int> ruote(const GiocataAgenda &g)
+    {
+        std::vector<int> v;
+        for (int w = 1; w <= 11; ++w)
+            if (g.ruote[std::size_t(w)] != 0 || (g.ruote[0] != 0 && w <= 10))
+                v.push_back(w);
+        return v;
+    }
+    static long long spesaColpi(const GiocataAgenda &g, int da, int a)
+    {
+        long long s = 0;
+        for (int d = da; d <= a; ++d)
+            for (int k = 1; k <= 11; ++k)
+                s += g.posta(k, d) * g.giocateMultiple;
+        const int nr = int(ruote(g).size());
+        return g.ruote[0] != 0 ? s : s * nr;
+    }
+    static int vicino(int y, int d) { return y + d == 0 ? 90 : (y + d == 91 ? 1 : y + d); }
+
+    Rif segui(const GiocataAgenda &g) const
+    {
+        Rif r;
+        const QDate inizio = Vb::toDate(g.dataInizio);
+        int e = 1;
+        const int tot = int(estrazioni().size());
+        while (e <= tot && estrazioni()[std::size_t(e - 1)].data < inizio)
+            ++e;
+        if (e > tot) {
+            r.residua = spesaColpi(g, 1, g.colpi);
+            return r;
+        }
+        r.iniziata = true;
+        const std::vector<int> nums = numeri(g);
+        const int n = int(nums.size());
+        const std::set<int> inGioco(nums.begin(), nums.end());
+        int tuttiAmbetti = 0;
+        for (int i = 0; i < n; ++i)
+            for (int j = 0; j < n; ++j)
+                if (i != j)
+                    for (int d : {-1, 1})
+                        tuttiAmbetti += inGioco.count(vicino(nums[std::size_t(j)], d)) ? 0 : 1;
+        for (; r.giocati < g.colpi && e <= tot; ++e) {
+            const int c = ++r.giocati;
+            int m = 0;
+            bool stop = false;
+            for (int w : ruote(g)) {
+                if (!estratta(e, w))
+                    continue;
+                int h = 0;
+                for (int x : nums)
+                    h += su(e, w, x) ? 1 : 0;
+                m = std::max(m, h);
+                long long vinto = 0;
+                QString testo;
+                const auto pezzo = [&](const QString &corpo) {
+                    testo += QString::number(c) + QStringLiteral("°-") + corpo + QLatin1Char('-') + kRuote[w]
+                             + QStringLiteral(", ");
+                };
+                for (int k = 1; k <= h; ++k)
+                    if (g.posta(k, c) > 0) {
+                        vinto += moneta(kBase[k] / comb(n, k) * (g.posta(k, c) / 10000.0) * g.giocateMultiple * comb(h, k));
+                        pezzo(QString::number(int(comb(h, k))) + kSigle[k]);
+                    }
+                for (int k = 6; k <= 10; ++k)
+                    if (g.posta(k, c) > 0 && inGioco.count(n_(e, w, k - 5))) {
+                        vinto += moneta(kDeterminato / n * (g.posta(k, c) / 10000.0) * g.giocateMultiple);
+                        pezzo(kSigle[k]);
+                        stop = stop || g.interrompi == k;
+                    }
+                if (g.posta(11, c) > 0) {
+                    int a = 0;
+                    for (int x : nums)
+                        if (su(e, w, x))
+                            for (int y : nums)
+                                if (y != x)
+                                    for (int d : {-1, 1})
+                                        a += !inGioco.count(vicino(y, d)) && su(e, w, vicino(y, d)) ? 1 : 0;
+                    if (a > 0) {
+                        vinto += moneta(g.posta(11, c) / 10000.0 * kAmbetto / tuttiAmbetti * g.giocateMultiple * a);
+                        pezzo(kSigle[11]);
+                        stop = stop || g.interrompi == 11;
+                    }
+                }
+                if (vinto > 0) {
+                    r.lorda += vinto;
+                    r.vincite += testo;
+                }
+            }
+            if (stop || (g.interrompi != 0 && m >= g.interrompi)) {
+                r.interrotta = true;
+                break;
+            }
+        }
+        r.incompleta = !r.interrotta && r.giocati < g.colpi;
+        r.spesa = spesaColpi(g, 1, r.giocati);
+        r.residua = r.interrotta ? 0 : spesaColpi(g, r.giocati + 1, g.colpi);
+        if (g.ruote[0] != 0)
+            r.lorda = moneta(r.lorda / 10000.0 / 10);
+        r.netta = moneta(r.lorda / 10000.0 * 0.92);
+        return r;
+    }
+    static int n_(int e, int w, int p) { return n(e, w, p); }
+
+    // Plays across the archive: wheels, kinds, multipliers and stops taken in turn.
+    std::vector<GiocataAgenda> giocate() const
+    {
+        std::vector<GiocataAgenda> v;
+        const int tot = int(estrazioni().size());
+        const int inizi[] = {2, 150, 1000, 2500, 4001, 5555, 6800, 7100, tot - 20, tot - 2};
+        int i = 0;
+        for (int inizio : inizi)
+            for (int variante = 0; variante < 12; ++variante, ++i) {
+                GiocataAgenda g;
+                g.dataInizio = Vb::fromDate(estrazioni()[std::size_t(inizio - 1)].data) - (i % 3 == 0 ? 1 : 0);
+                const int quanti = 2 + i % 5;
+                for (int q = 1; q <= quanti; ++q)
+                    g.numeri[std::size_t(q)] = std::int16_t(1 + (i * 37 + q * 23) % 90);
+                if (variante == 4)
+                    g.numeri[2] = 90; // an ambetto across 90 and 1
+                switch (i % 4) {
+                case 0: g.ruote[0] = -1; break;
+                case 1: g.ruote[std::size_t(1 + i % 10)] = -1; break;
+                case 2: g.ruote[1] = g.ruote[6] = -1; break;
+                default: g.ruote[11] = -1; break;
+                }
+                g.colpi = std::int16_t(1 + (i * 13) % 100);
+                g.giocateMultiple = std::int16_t(1 + i % 3);
+                g.interrompi = std::uint8_t(variante);
+                for (int d = 1; d <= g.colpi; ++d) {
+                    g.setPosta(1 + variante % 5, d, Vb::Currency(10000 + 500 * (d % 4)));
+                    g.setPosta(6 + i % 5, d, Vb::Currency(5000));
+                    g.setPosta(11, d, variante % 2 ? Vb::Currency(10000) : 0);
+                    if (variante == 11)
+                        g.setPosta(2, d, 20000);
+                }
+                v.push_back(g);
+            }
+        return v;
+    }
+
+    void verifica(const std::vector<GiocataAgenda> &tutte)
+    {
+        ::Agenda agenda;
+        for (const GiocataAgenda &g : tutte)
+            agenda.aggiungi(g);
+        const GridSnapshot t = GrigliaAgenda::griglia(agenda, GrigliaAgenda::archiviProgramma(), NullProgress::instance());
+        ASSERT_EQ(t.rows(), int(tutte.size()) + 2);
+        long long spesa = 0;
+        for (int p = 1; p <= int(tutte.size()); ++p) {
+            const GiocataAgenda &g = tutte[std::size_t(p - 1)];
+            const Rif r = segui(g);
+            const SeguitoGiocata::Esito e = SeguitoGiocata::segui(g, a, a);
+            ASSERT_EQ(e.iniziata, r.iniziata) << "play " << p;
+            EXPECT_EQ(e.giocati, r.giocati) << "play " << p;
+            EXPECT_EQ(e.interrotta, r.interrotta) << "play " << p;
+            EXPECT_EQ(e.incompleta, r.incompleta) << "play " << p;
+            EXPECT_EQ(e.spesa, r.spesa) << "play " << p;
+            EXPECT_EQ(e.residua, r.residua) << "play " << p;
+            EXPECT_NEAR(double(e.netta), double(r.netta), 1.0) << "play " << p;
+            EXPECT_EQ(e.vincite, r.vincite) << "play " << p;
+            const QString colpi = QString::number(r.giocati) + QLatin1Char('/') + QString::number(g.colpi)
+                                  + (r.interrotta ? QStringLiteral(" (I)") : QString());
+            EXPECT_EQ(t.text(p, 5), colpi) << "play " << p;
+            if (!r.iniziata)
+                EXPECT_EQ(t.text(p, 9), QStringLiteral("N.I.")) << "play " << p;
+            else if (r.incompleta)
+                EXPECT_TRUE(t.text(p, 9).endsWith(QStringLiteral(" I.C."))) << "play " << p;
+            else if (r.vincite.isEmpty())
+                EXPECT_EQ(t.text(p, 9), QStringLiteral("Negativo")) << "play " << p;
+            spesa += r.spesa;
+        }
+        const int tot = int(tutte.size()) + 1;
+        EXPECT_EQ(t.text(tot, 3), QStringLiteral("Totali"));
+        EXPECT_TRUE(t.text(tot, 8).startsWith(Principale::FormatoValuta(spesa)));
+    }
+};
+
+TEST_F(Agenda, PlaysAcrossTheArchiveAgreeWithTheDraws)
+{
+    const std::vector<GiocataAgenda> tutte = giocate();
+    verifica(tutte);
+    // Some of every outcome is among them.
+    int vinte = 0, interrotte = 0, incomplete = 0;
+    for (const GiocataAgenda &g : tutte) {
+        const Rif r = segui(g);
+        vinte += r.vincite.isEmpty() ? 0 : 1;
+        interrotte += r.interrotta ? 1 : 0;
+        incomplete += r.incompleta ? 1 : 0;
+    }
+    EXPECT_GT(vinte, 10);
+    EXPECT_GT(interrotte, 10);
+    EXPECT_GT(incomplete, 3);
+}
+
+TEST_F(Agenda, NotStartedPlaysAndSmallCases)
+{
+    const int ultima = a->NumeroEstrazioni;
+    // A pair drawn on Bari and on no other of the ten wheels in the play's first draw.
+    int e = ultima - 200, x = 0, y = 0;
+    for (; e > 1 && x == 0; --e) {
+        const int p = n(e, 1, 1), q = n(e, 1, 2);
+        bool altrove = false;
+        for (int w = 2; w <= 10; ++w)
+            altrove = altrove || (su(e, w, p) && su(e, w, q));
+        if (!altrove)
+            x = p, y = q;
+    }
+    ++e;
+    GiocataAgenda tutte;
+    tutte.ruote[0] = -1;
+    tutte.numeri[1] = std::int16_t(x);
+    tutte.numeri[2] = std::int16_t(y);
+    tutte.dataInizio = Vb::fromDate(estrazioni()[std::size_t(e - 1)].data);
+    tutte.giocateMultiple = 1;
+    tutte.colpi = 1;
+    tutte.setPosta(2, 1, Vb::toCurrency(1));
+    const SeguitoGiocata::Esito t = SeguitoGiocata::segui(tutte, a, a);
+    EXPECT_EQ(t.lorda, Vb::toCurrency(25));
+    EXPECT_EQ(t.netta, Vb::toCurrency(23));
+    EXPECT_EQ(t.spesa, Vb::toCurrency(1)); // the whole stake, not by wheel
+    // Ambata 1 on Bari and Napoli costs 2 a draw.
+    GiocataAgenda due = tutte;
+    due.ruote = {};
+    due.ruote[1] = due.ruote[6] = -1;
+    due.setPosta(2, 1, 0);
+    due.setPosta(1, 1, Vb::toCurrency(1));
+    EXPECT_EQ(ValutazioneGiocata::spesaFinoA(due, 1), Vb::toCurrency(2));
+    EXPECT_EQ(GrigliaAgenda::stringaRuote(due), QStringLiteral("Ba.Na"));
+    EXPECT_EQ(GrigliaAgenda::stringaRuote(tutte), QStringLiteral("Tu"));
+    EXPECT_EQ(GrigliaAgenda::stringaPuntate(due), QStringLiteral("M 1,00"));
+    // After the last draw: not started, all of it still to spend.
+    GiocataAgenda dopo = due;
+    dopo.colpi = 3;
+    for (int d = 1; d <= 3; ++d)
+        dopo.setPosta(1, d, Vb::toCurrency(1));
+    dopo.dataInizio = Vb::fromDate(estrazioni().back().data.addDays(2));
+    const SeguitoGiocata::Esito ni = SeguitoGiocata::segui(dopo, a, a);
+    EXPECT_FALSE(ni.iniziata);
+    EXPECT_EQ(ni.residua, Vb::toCurrency(6));
+    ::Agenda ag;
+    ag.aggiungi(dopo);
+    const GridSnapshot g = GrigliaAgenda::griglia(ag, GrigliaAgenda::archiviProgramma(), NullProgress::instance());
+    EXPECT_EQ(g.text(1, 8), QStringLiteral("(6,00)"));
+    EXPECT_EQ(g.text(1, 9), QStringLiteral("N.I."));
+    EXPECT_EQ(g.text(1, 10), QString());
+    EXPECT_EQ(g.text(2, 8), QStringLiteral("0,00 (+6,00)"));
+    // An empty agenda: header and totals.
+    const GridSnapshot vuota = GrigliaAgenda::griglia(::Agenda{}, GrigliaAgenda::archiviProgramma(), NullProgress::instance());
+    ASSERT_EQ(vuota.rows(), 2);
+    EXPECT_EQ(vuota.text(1, 3), QStringLiteral("Totali"));
+    EXPECT_EQ(vuota.text(1, 10), Principale::FormatoValuta(0));
+}
+
+TEST_F(Agenda, ATenELottoPlayCostsByItsDrawsAndWinsNothing)
+{
+    GiocataAgenda g;
+    g.gioco = 2;
+    g.numeri[1] = 5;
+    g.colpi = 4;
+    g.giocateMultiple = 2;
+    for (int d = 1; d <= 4; ++d) {
+        g.setPosta(1, d, Vb::toCurrency(d));
+        g.setPosta(2, d, Vb::toCurrency(100)); // not a 10eLotto cell: not spent
+    }
+    g.dataInizio = 46000;
+    EXPECT_EQ(ValutazioneGiocata::spesaFinoA(g, 4), Vb::toCurrency(20));
+    EXPECT_EQ(ValutazioneGiocata::spesaResidua(g, 1), Vb::toCurrency(18));
+    EXPECT_EQ(GrigliaAgenda::stringaRuote(g), QString());
+}
+
+} // namespace grigliaagenda_test
