@@ -215,12 +215,11 @@ protected:
             const QString colpi = QString::number(r.giocati) + QLatin1Char('/') + QString::number(g.colpi)
                                   + (r.interrotta ? QStringLiteral(" (I)") : QString());
             EXPECT_EQ(t.text(p, 5), colpi) << "play " << p;
-            if (!r.iniziata)
-                EXPECT_EQ(t.text(p, 9), QStringLiteral("N.I.")) << "play " << p;
-            else if (r.incompleta)
-                EXPECT_TRUE(t.text(p, 9).endsWith(QStringLiteral(" I.C."))) << "play " << p;
-            else if (r.vincite.isEmpty())
-                EXPECT_EQ(t.text(p, 9), QStringLiteral("Negativo")) << "play " << p;
+            const QString esito = !r.iniziata        ? QStringLiteral("N.I.")
+                                  : r.incompleta      ? r.vincite + QStringLiteral(" I.C.")
+                                  : r.vincite.isEmpty() ? QStringLiteral("Negativo")
+                                                        : r.vincite.chopped(2) + (r.interrotta ? QStringLiteral(" (I)") : QString());
+            EXPECT_EQ(t.text(p, 9), esito) << "play " << p;
             spesa += r.spesa;
         }
         const int tot = int(tutte.size()) + 1;
