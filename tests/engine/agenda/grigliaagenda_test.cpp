@@ -2,7 +2,9 @@
 // wheels, two wheels, the Nazionale and "Tutte", with every bet kind, stakes changing draw by
 // draw, multipliers and each stop condition, past the last draw and not started, followed by a
 // reference written here from the draw file; and the small cases by table.
+#include <agenda/dettagliogiocata.h>
 #include <agenda/grigliaagenda.h>
+#include <agenda/spogliogiocata.h>
 #include <agenda/seguitogiocata.h>
 #include <agenda/valutazionegiocata.h>
 
@@ -319,6 +321,151 @@ TEST_F(Agenda, ATenELottoPlayCostsByItsDrawsAndWinsNothing)
     EXPECT_EQ(ValutazioneGiocata::spesaFinoA(g, 4), Vb::toCurrency(20));
     EXPECT_EQ(ValutazioneGiocata::spesaResidua(g, 1), Vb::toCurrency(18));
     EXPECT_EQ(GrigliaAgenda::stringaRuote(g), QString());
+}
+
+// The check of every play: a row per colpo and wheel played, the drawn numbers with the hits in
+// brackets, and a total equal to the grid's.
+TEST_F(Agenda, TheCheckOfEachPlayShowsItsDrawsAndTheGridsWin)
+{
+    for (const GiocataAgenda &g : giocate()) {
+        const Rif r = segui(g);
+        const std::optional<GridSnapshot> t = DettaglioGiocata::risultati(g, *a, *a);
+        ASSERT_EQ(t.has_value(), r.iniziata);
+        if (!t)
+            continue;
+        const std::vector<int> rr = ruote(g);
+        ASSERT_EQ(t->rows(), 2 + r.giocati * int(rr.size()));
+        const int totale = t->rows() - 1;
+        EXPECT_EQ(t->text(totale, 5), Principale::FormatoValuta(r.spesa));
+        const QString vinto = t->text(totale, 6);
+        EXPECT_TRUE(vinto == Principale::FormatoValuta(r.netta) || vinto == Principale::FormatoValuta(r.netta - 1)
+                    || vinto == Principale::FormatoValuta(r.netta + 1))
+            << vinto.toStdString() << " against " << r.netta;
+        // The first colpo's rows: wheel, drawn numbers, hits in brackets.
+        const int inizio = ValutazioneGiocata::primaEstrazione(*a, g);
+        const std::set<int> inGioco = [&] {
+            const std::vector<int> v = numeri(g);
+            return std::set<int>(v.begin(), v.end());
+        }();
+        for (std::size_t i = 0; i < rr.size(); ++i) {
+            const int w = rr[i];
+            QString atteso;
+            for (int p = 1; p <= 5 && estratta(inizio, w); ++p) {
+                const QString x = QStringLiteral("%1").arg(n(inizio, w, p), 2, 10, QLatin1Char('0'));
+                atteso += inGioco.count(n(inizio, w, p)) ? QLatin1Char('[') + x + QLatin1Char(']') : QLatin1Char(' ') + x + QLatin1Char(' ');
+            }
+            EXPECT_EQ(t->text(int(i) + 1, 2), QString::fromLatin1(kRuote[w]));
+            EXPECT_EQ(t->text(int(i) + 1, 3), atteso);
+        }
+    }
+}
+
+// The check's small cases: two of three numbers with ambata and ambo staked; an ambetto across
+// 90 and 1; a stop on two numbers.
+TEST_F(Agenda, TheChecksOutcomeTexts)
+{
+    const int tot = a->NumeroEstrazioni;
+    int e = tot - 50;
+    while (n(e, 1, 1) == 0 || n(e, 1, 1) == 90 || n(e, 1, 2) == 90)
+        --e;
+    GiocataAgenda g;
+    g.ruote[1] = -1;
+    g.dataInizio = Vb::fromDate(estrazioni()[std::size_t(e - 1)].data);
+    g.giocateMultiple = 1;
+    g.colpi = 1;
+    g.numeri[1] = std::int16_t(n(e, 1, 1));
+    g.numeri[2] = std::int16_t(n(e, 1, 2));
+    int terzo = 1;
+    while (su(e, 1, terzo))
+        ++terzo;
+    g.numeri[3] = std::int16_t(terzo);
+    g.setPosta(1, 1, Vb::toCurrency(1));
+    g.setPosta(2, 1, Vb::toCurrency(1));
+    g.interrompi = 2;
+    const std::optional<GridSnapshot> t = DettaglioGiocata::risultati(g, *a, *a);
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->text(1, 4), QStringLiteral("2M  1A   (I)"));
+    // 11.232 / 3 x 2 and 250 / 3, each net.
+    EXPECT_EQ(t->text(1, 6), Principale::FormatoValuta(Vb::toCurrency((11.232 / 3 * 2 + 250.0 / 3) * 0.92)));
+    // Played 90 and x, drawn x and 1 (the upper neighbour of 90) without 89 and 90.
+    int f = tot - 10, x = 0;
+    for (; f > 1 && x == 0; --f)
+        for (int p = 1; p <= 5 && x == 0; ++p)
+            if (su(f, 1, 1) && !su(f, 1, 90) && !su(f, 1, 89) && n(f, 1, p) != 1)
+                x = n(f, 1, p);
+    ++f;
+    ASSERT_GT(x, 0);
+    GiocataAgenda b = g;
+    b.numeri = {};
+    b.numeri[1] = 90;
+    b.numeri[2] = std::int16_t(x);
+    b.setPosta(1, 1, 0);
+    b.setPosta(2, 1, 0);
+    b.setPosta(11, 1, Vb::toCurrency(1));
+    b.interrompi = 0;
+    b.dataInizio = Vb::fromDate(estrazioni()[std::size_t(f - 1)].data);
+    const std::optional<GridSnapshot> u = DettaglioGiocata::risultati(b, *a, *a);
+    ASSERT_TRUE(u);
+    EXPECT_EQ(u->text(1, 4), QStringLiteral("1B  (%1.1) ").arg(x));
+    // Not started: no results.
+    GiocataAgenda dopo = g;
+    dopo.dataInizio = Vb::fromDate(estrazioni().back().data.addDays(1));
+    EXPECT_FALSE(DettaglioGiocata::risultati(dopo, *a, *a));
+}
+
+// The scan over the whole range and a sub-range: the rows a walk over the draw file gives.
+TEST_F(Agenda, TheScanListsTheWinningDrawsWithTheirGaps)
+{
+    const std::vector<GiocataAgenda> tutte = giocate();
+    for (std::size_t i = 0; i < tutte.size(); i += 7) {
+        const GiocataAgenda &g = tutte[i];
+        for (const auto &[da, fino] : {std::pair{1, a->NumeroEstrazioni}, std::pair{3000, 3500}}) {
+            a->iniric = da;
+            a->finric = fino;
+            const GridSnapshot t = SpoglioGiocata::risultati(g, *a, NullProgress::instance());
+            const std::vector<int> nums = numeri(g);
+            const std::set<int> inGioco(nums.begin(), nums.end());
+            int riga = 0, rit = 0, sto = 0;
+            for (int e = da; e <= fino; ++e) {
+                for (int w : ruote(g)) {
+                    int h = 0;
+                    for (int x : nums)
+                        h += su(e, w, x) ? 1 : 0;
+                    if (h == 0)
+                        continue;
+                    QString testo = QString::fromLatin1(kRuote[w]) + QStringLiteral("  ");
+                    for (int k = 1; k <= h; ++k)
+                        if (g.posta(k, 1) > 0)
+                            testo += QString::number(int(comb(h, k))) + kSigle[k] + QStringLiteral("  ");
+                    for (int k = 6; k <= 10; ++k)
+                        if (g.posta(k, 1) > 0 && inGioco.count(n(e, w, k - 5)))
+                            testo += QString::fromLatin1(kSigle[k]) + QStringLiteral("  ");
+                    if (g.posta(11, 1) > 0)
+                        for (int x : nums)
+                            if (su(e, w, x))
+                                for (int y : nums)
+                                    if (y != x)
+                                        for (int d : {-1, 1})
+                                            if (!inGioco.count(vicino(y, d)) && su(e, w, vicino(y, d)))
+                                                testo += QStringLiteral("B  ");
+                    if (testo.size() <= 4)
+                        continue;
+                    sto = std::max(sto, rit);
+                    ++riga;
+                    ASSERT_LT(riga, t.rows()) << "play " << i;
+                    EXPECT_EQ(t.text(riga, 1), a->StrData(e));
+                    EXPECT_EQ(t.text(riga, 2), testo) << "play " << i << " draw " << e;
+                    EXPECT_EQ(t.text(riga, 3).toInt(), rit);
+                    EXPECT_EQ(t.text(riga, 4).toInt(), sto);
+                    rit = 0;
+                }
+                ++rit;
+            }
+            EXPECT_EQ(t.rows(), riga + 1) << "play " << i;
+        }
+    }
+    a->iniric = 1;
+    a->finric = a->NumeroEstrazioni;
 }
 
 } // namespace grigliaagenda_test
