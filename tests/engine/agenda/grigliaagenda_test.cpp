@@ -11,7 +11,6 @@
 #include <core/testi.h>
 
 #include "../archivewin/lottorealetest.h"
-#include "support/qtprinters.h"
 
 #include <gtest/gtest.h>
 
