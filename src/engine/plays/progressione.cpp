@@ -70,6 +70,13 @@ public:
 
     [[nodiscard]] bool raggiunto(std::int64_t k) const
     {
+        const int certo = certezza(k);
+        return certo != 0 ? certo > 0 : raggiuntoEsatto(k);
+    }
+
+    // The exact comparisons.
+    [[nodiscard]] bool raggiuntoEsatto(std::int64_t k) const
+    {
         const Candidato c = candidato(k);
         if (conUtile && c.utile < utile)
             return false;
@@ -82,7 +89,7 @@ public:
     // The first candidate meeting the goals; -1 when none does within the capital.
     [[nodiscard]] std::int64_t cerca() const
     {
-        if (m_ultimo < 0 || !raggiunto(m_ultimo))
+        if (m_ultimo < 0)
             return -1;
         std::int64_t k = std::clamp<std::int64_t>(stima(), 0, m_ultimo);
         constexpr int kPassiVicini = 4;
@@ -95,14 +102,44 @@ public:
             return k;
         }
         for (int passo = 0; !raggiunto(k); ++passo) {
+            if (k == m_ultimo)
+                return -1;
             ++k;
             if (passo == kPassiVicini)
-                return primoTra(k, m_ultimo);
+                return raggiunto(m_ultimo) ? primoTra(k, m_ultimo) : -1;
         }
         return k;
     }
 
 private:
+    // Whether a candidate meets the goals (1) or not (-1) whatever the rounding of its net
+    // win, which stays within a unit of the real product; 0 when the rounding may decide.
+    [[nodiscard]] int certezza(std::int64_t k) const
+    {
+        constexpr double kMargine = 2; // units of 0.0001
+        const Currency posta = m_base + k * m_inc;
+        const Currency spesa = m_precedente + posta * m_costo;
+        if (conPerc && spesa == 0)
+            return -1;
+        const double vincita = double(posta) * m_premio * 0.92 / m_divisore;
+        const auto basso = Currency(std::floor(vincita - kMargine)) - spesa;
+        const auto alto = Currency(std::ceil(vincita + kMargine)) - spesa;
+        int esito = 1;
+        if (conUtile) {
+            if (alto < utile)
+                return -1;
+            if (basso < utile)
+                esito = 0;
+        }
+        if (conPerc) {
+            if (perc / 100.0 > double(alto) / double(spesa))
+                return -1;
+            if (perc / 100.0 > double(basso) / double(spesa))
+                esito = 0;
+        }
+        return esito;
+    }
+
     // The candidate the goals' inequalities give in real numbers: s A - (prev + s C) >= G and
     // s A >= (1 + p)(prev + s C), A the net win of a unit stake.
     [[nodiscard]] std::int64_t stima() const
@@ -255,6 +292,10 @@ Esito CalcolaProgressione(const Parametri &p, Progress &progress)
     ProgressRun run(progress, QString());
     Esito esito;
     Risultati &r = esito.risultati;
+    for (auto *v : {&r.posteProg, &r.speseCumulate, &r.vinciteNette, &r.utili})
+        v->reserve(std::size_t(n));
+    r.utiliPerc.reserve(std::size_t(n));
+    r.probabilita.reserve(std::size_t(n));
     Currency spesa = 0;
     for (int i = 1; i <= n; ++i) {
         if (run.step(1, n, i)) {
@@ -269,7 +310,9 @@ Esito CalcolaProgressione(const Parametri &p, Progress &progress)
             ricerca.conUtile = true;
         } else {
             ricerca.conUtile = p.conUtile;
-            ricerca.utile = Vb::toCurrency(Obiettivo(p.modoUtile, Vb::fromCurrency(p.utileMinimo), i, n));
+            ricerca.utile = p.modoUtile == Costante
+                ? p.utileMinimo
+                : Vb::toCurrency(Obiettivo(p.modoUtile, Vb::fromCurrency(p.utileMinimo), i, n));
             ricerca.conPerc = p.conUtilePerc;
             ricerca.perc = Obiettivo(p.modoUtilePerc, p.utileMinimoPerc, i, n);
         }
@@ -280,11 +323,11 @@ Esito CalcolaProgressione(const Parametri &p, Progress &progress)
         registra(r, c);
         spesa = c.spesa;
     }
-    const int kind = SortePremio(p.sorte);
+    // ProbabilitaSorte(numeri, kind, ruote, bollette x i, 5, 90): one miss raised to each power.
+    const double q = Principale::MancataSorte(p.numeriBolletta, SortePremio(p.sorte), 5, 90, false);
     const int ruote = RuoteProbabilita(p);
     for (int i = 1; i <= n; ++i)
-        r.probabilita.push_back(
-            Principale::ProbabilitaSorte(p.numeriBolletta, kind, ruote, p.numeroBollette * i, 5, 90, false));
+        r.probabilita.push_back(Principale::ProbabilitaProve(q, ruote, p.numeroBollette * i));
     return esito;
 }
 
