@@ -1,6 +1,9 @@
 #include "vociscritte.h"
 
 #include "ansicodec.h"
+#include "vbnumerics.h"
+
+#include <QRegularExpression>
 
 namespace VociScritte {
 
@@ -59,6 +62,23 @@ std::optional<long long> intero(const Voce &v)
         if (!(s[i].isDigit() && s[i].unicode() < 128) && !(i == 0 && s[i] == QLatin1Char('-') && s.size() > 1))
             return std::nullopt;
     return s.toLongLong();
+}
+
+std::optional<double> numero(const Voce &v)
+{
+    static const QRegularExpression forma(QStringLiteral("^-?(\\d+\\.?\\d*|\\.\\d+)([Ee][+-]?\\d+)?$"));
+    if (v.virgolette || !forma.match(v.testo).hasMatch())
+        return std::nullopt;
+    return Vb::Val(v.testo);
+}
+
+QByteArray rigaNumero(double x) { return Vb::numberText(x).toLatin1() + "\r\n"; }
+
+QByteArray rigaTesto(const QString &s)
+{
+    QString t = s;
+    t.replace(QLatin1Char('"'), QLatin1Char('\''));
+    return '"' + Ansi::encode(t) + "\"\r\n";
 }
 
 } // namespace VociScritte

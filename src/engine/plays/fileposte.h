@@ -1,0 +1,28 @@
+// The stakes file (".pos"): the 70 default Lotto stakes, one amount a line (CR LF) as a plain
+// decimal number with "." as the decimal point, ticket size outer (1..10), bet kind inner
+// (1..7). The rules a ticket's stakes must keep ("Ok" of the stakes editor).
+#pragma once
+
+#include <core/poste.h>
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+#include <optional>
+
+namespace FilePoste {
+
+// Line k (0..69) holds kind k % 7 + 1 of size k / 7 + 1: the table's own cell order.
+[[nodiscard]] QByteArray scrivi(const Principale::TabellaPoste &poste);
+// The 70 amounts, separated by line ends or commas; nullopt unless all 70 read as numbers
+// (blank lines after them allowed).
+[[nodiscard]] std::optional<Principale::TabellaPoste> leggi(QByteArrayView contenuto);
+
+// The refusal of a ticket of n numbers whose stakes total totale: not a multiple of 0.50
+// euro, or above 200 euro; empty when the ticket may be played.
+[[nodiscard]] QString controllaTotale(int n, Vb::Currency totale);
+
+[[nodiscard]] QString PaginaAiuto();
+
+} // namespace FilePoste
