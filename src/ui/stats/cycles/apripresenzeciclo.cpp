@@ -6,6 +6,8 @@
 #include <stats/finestrestatistiche.h>
 
 #include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QSpinBox>
 
 #include <algorithm>
@@ -34,5 +36,14 @@ ciclo *ApriCerchioEstrazione(QMdiArea *area, int estrazione, int ruota)
     f->UpDown1->blockSignals(false);
     f->Combo1->setCurrentIndex(std::clamp(ruota, 1, 11) - 1);
     f->tracciaEstr();
+    return f;
+}
+
+ciclo *ApriCerchioNumeri(QMdiArea *area, int gioco, const QString &numeri)
+{
+    ciclo *f = ApriCerchio(area, gioco);
+    f->Option1[0]->setChecked(true);
+    f->Text1->setText(numeri);
+    f->doTracciaNumeri();
     return f;
 }

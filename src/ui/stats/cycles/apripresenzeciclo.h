@@ -3,6 +3,7 @@
 #pragma once
 
 class QMdiArea;
+class QString;
 class frmFreRec;
 
 // "&Presenze Ultimi Cicli": a new window on the game, its table computed at once.
@@ -14,3 +15,6 @@ class ciclo;
 ciclo *ApriCerchio(QMdiArea *area, int gioco);
 // The archive window's "Ciclo": a new circle on a Lotto draw and wheel 1..11.
 ciclo *ApriCerchioEstrazione(QMdiArea *area, int estrazione, int ruota);
+// A new circle of the game with the numbers ("05.23.47") drawn on it, as a play's or a
+// forecast's numbers are shown.
+ciclo *ApriCerchioNumeri(QMdiArea *area, int gioco, const QString &numeri);
