@@ -13,12 +13,14 @@
 #include <platform/chartcontrol.h>
 #include <common/frmmultitab.h>
 #include <controls/vqbuttons_h.h>
+#include <core/avvisi.h>
 #include <core/griglie.h>
 #include <core/impostazioni.h>
 #include <core/modcvdialog.h>
 #include <core/modlanguage.h>
 #include <core/notifiche.h>
 #include <core/preparaform.h>
+#include <core/testi.h>
 #include <core/principale.h>
 #include <platform/ansicodec.h>
 #include <platform/flexgrid.h>
@@ -250,7 +252,7 @@ void frmAgenda::AggiornaGriglia()
 
 void frmAgenda::messaggio(const QString &titolo, const QString &testo) const
 {
-    modCvDialog::MsgBoxHelp(const_cast<frmAgenda *>(this), titolo, testo, paginaAiuto(), 64);
+    Avvisi::mostra(titolo, testo, Avvisi::Icona::Informazione, paginaAiuto());
 }
 
 void frmAgenda::ApriFileAg(const QString &nomefile)

@@ -40,6 +40,7 @@
 #include <shell/logicabarra.h>
 #include <shell/vocimenu.h>
 
+#include <agenda/frmagenda.h>
 #include <archivewin/aprifinestrearchivio.h>
 #include <archivewin/archesteso.h>
 #include <archivewin/comandiattive.h>
@@ -374,6 +375,7 @@ void kvmain::creaMenu()
     });
     array(fz, "mnufunzioni", {{7, "-", ""}, {8, "P&rogressioni", ""}, {9, "&Agenda Giocate", ""},
                               {10, "-", ""}, {14, "C&ontenitore Pronostici", ""}});
+    attiva(QStringLiteral("mnufunzioni(9)"), [] { ApriAgenda(); });
 
     // Sistemi
     QMenu *sis = sottomenu(nullptr, QStringLiteral("menusistemi"), StringTable::testo(2004, "&Sistemi"));
