@@ -1,12 +1,15 @@
 #include "agenda/grigliaagenda.h"
 
 #include "agenda/seguitogiocata.h"
+#include "agenda/uscitenumeri.h"
 #include "agenda/valutazionegiocata.h"
 #include "archives/cl_archivio.h"
 #include "core/modlanguage.h"
 #include "core/nomi.h"
 #include "core/principale.h"
 #include "core/testi.h"
+
+#include <optional>
 
 namespace GrigliaAgenda {
 
@@ -42,10 +45,10 @@ QString esito(const SeguitoGiocata::Esito &e)
     return e.vincite.left(e.vincite.size() - 2) + (e.interrotta ? QStringLiteral(" (I)") : QString());
 }
 
-void riga(GridSnapshot &t, int p, const GiocataAgenda &g, const Archivi &archivi, Totali &tot)
+void riga(GridSnapshot &t, int p, const GiocataAgenda &g, const Archivi &archivi, const UsciteNumeri *uscite, Totali &tot)
 {
     colonneGiocata(t, p, g);
-    const SeguitoGiocata::Esito e = SeguitoGiocata::segui(g, archivi(int(g.gioco)), archivi(0));
+    const SeguitoGiocata::Esito e = SeguitoGiocata::segui(g, archivi(int(g.gioco)), archivi(0), uscite);
     if (!e.iniziata) {
         t.setText(p, 8, QLatin1Char('(') + FormatoValuta(e.residua) + QLatin1Char(')'));
         t.setText(p, 9, QStringLiteral("N.I."));
@@ -140,9 +143,13 @@ GridSnapshot griglia(const Agenda &agenda, const Archivi &archivi, Progress &pro
         t.setText(0, c, testa[c]);
     Totali tot;
     ProgressRun run(progress, QString());
+    // The hits of every number, gathered once for all the Lotto plays.
+    std::optional<UsciteNumeri> uscite;
+    if (const cl_archivio *lotto = archivi(0); lotto && n > 0)
+        uscite.emplace(*lotto);
     for (int p = 1; p <= n; ++p) {
         (void)run.step(1, n, p);
-        riga(t, p, agenda.giocata(p), archivi, tot);
+        riga(t, p, agenda.giocata(p), archivi, uscite ? &*uscite : nullptr, tot);
     }
     rigaTotali(t, n + 1, tot);
     return t;

@@ -1,58 +1,103 @@
 #include "agenda/seguitogiocata.h"
 
+#include "agenda/uscitenumeri.h"
 #include "agenda/valutazionegiocata.h"
 #include "archives/cl_archivio.h"
 #include "core/nomi.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace SeguitoGiocata {
 
 namespace {
 
-QString pezzo(int colpo, const QString &corpo, int w)
+// The wheels' abbreviations, read once.
+const QString &sigla(int w)
 {
-    return QString::number(colpo) + QStringLiteral("°-") + corpo + QLatin1Char('-') + Principale::SiglaRuota(w)
-           + QStringLiteral(", ");
+    static const std::array<QString, 12> sigle = [] {
+        std::array<QString, 12> s;
+        for (int r = 1; r <= 11; ++r)
+            s[std::size_t(r)] = Principale::SiglaRuota(r);
+        return s;
+    }();
+    return sigle[std::size_t(w)];
 }
 
-// The wins of one colpo on the played wheels: adds them to the esito; true when the bet named
-// by the stop condition (6..11) won. m gets the best count of numbers hit.
-bool colpo(const GiocataAgenda &g, const cl_archivio &lotto, int e, int c, Esito &esito, int &m)
+void pezzo(QString &t, int colpo, const QString &corpo, int w)
 {
+    t += QString::number(colpo);
+    t += QStringLiteral("°-");
+    t += corpo;
+    t += QLatin1Char('-');
+    t += sigla(w);
+    t += QStringLiteral(", ");
+}
+
+// The wins of one wheel at colpo c; true when the bet named by the stop condition (6..11) won.
+bool ruota(const GiocataAgenda &g, const ValutazioneGiocata::Ruota &r, int c, Esito &esito)
+{
+    const ValutazioneGiocata::Vincita v = ValutazioneGiocata::vincita(g, r, c, false);
+    if (v.importo <= 0)
+        return false;
     bool stop = false;
-    m = 0;
-    for (int w = 1; w <= 11; ++w) {
-        if (!g.giocataSu(w))
-            continue;
-        const ValutazioneGiocata::Ruota r = ValutazioneGiocata::esamina(lotto, g, e, w);
-        if (!r.estratta)
-            continue;
-        m = std::max(m, r.colpiti);
-        const ValutazioneGiocata::Vincita v = ValutazioneGiocata::vincita(g, r, c, false);
-        QString testo;
-        for (const auto &[k, combinazioni] : v.sorti)
-            testo += pezzo(c, QString::number(combinazioni) + Principale::SiglaSorte(k), w);
-        for (int k : v.determinati) {
-            testo += pezzo(c, Principale::SiglaSorte(k), w);
-            stop = stop || g.interrompi == k;
-        }
-        if (v.ambetti > 0) {
-            testo += pezzo(c, Principale::SiglaSorte(11), w);
-            stop = stop || g.interrompi == 11;
-        }
-        if (v.importo > 0) {
-            esito.lorda += v.importo;
-            esito.vincite += testo;
-        }
+    QString &t = esito.vincite;
+    for (const auto &[k, combinazioni] : v.sorti)
+        pezzo(t, c, QString::number(combinazioni) + Principale::SiglaSorte(k), r.ruota);
+    for (int k : v.determinati) {
+        pezzo(t, c, Principale::SiglaSorte(k), r.ruota);
+        stop = stop || g.interrompi == k;
     }
+    if (v.ambetti > 0) {
+        pezzo(t, c, Principale::SiglaSorte(11), r.ruota);
+        stop = stop || g.interrompi == 11;
+    }
+    esito.lorda += v.importo;
     return stop;
+}
+
+// The (draw, wheel) pairs of draws da..a where a number of the play came out on a wheel it is
+// played on, in draw and wheel order: the only places where it can win or reach its stop.
+std::vector<std::pair<int, int>> colpiti(const GiocataAgenda &g, const UsciteNumeri &u, int da, int a)
+{
+    std::vector<std::pair<int, int>> v;
+    for (int i = 1; i <= g.quantiNumeri(); ++i)
+        for (const UsciteNumeri::Uscita &x : u.di(g.numeri[std::size_t(i)], da, a))
+            if (g.giocataSu(x.ruota))
+                v.emplace_back(x.estrazione, x.ruota);
+    std::sort(v.begin(), v.end());
+    v.erase(std::unique(v.begin(), v.end()), v.end());
+    return v;
+}
+
+// Follows the Lotto play over draws inizio..fine: wins and the draw of its stop, if any.
+std::optional<int> vincite(const GiocataAgenda &g, const cl_archivio &lotto, const UsciteNumeri &u, int inizio, int fine,
+                           Esito &esito)
+{
+    const std::vector<std::pair<int, int>> luoghi = colpiti(g, u, inizio, fine);
+    for (std::size_t i = 0; i < luoghi.size();) {
+        const int e = luoghi[i].first;
+        const int c = e - inizio + 1;
+        int m = 0;
+        bool stop = false;
+        for (; i < luoghi.size() && luoghi[i].first == e; ++i) {
+            const ValutazioneGiocata::Ruota r = ValutazioneGiocata::esamina(lotto, g, e, luoghi[i].second);
+            m = std::max(m, r.colpiti);
+            stop = ruota(g, r, c, esito) || stop;
+        }
+        if (stop || (g.interrompi != 0 && m >= g.interrompi))
+            return e;
+    }
+    return std::nullopt;
 }
 
 } // namespace
 
-Esito segui(const GiocataAgenda &g, const cl_archivio *archivio, const cl_archivio *lotto)
+Esito segui(const GiocataAgenda &g, const cl_archivio *archivio, const cl_archivio *lotto, const UsciteNumeri *uscite)
 {
     Esito esito;
     const int inizio = archivio && archivio->NumeroEstrazioni > 0
@@ -64,15 +109,15 @@ Esito segui(const GiocataAgenda &g, const cl_archivio *archivio, const cl_archiv
         return esito;
     }
     esito.iniziata = true;
-    int e = inizio;
-    while (esito.giocati < g.colpi && e <= archivio->NumeroEstrazioni) {
-        int m = 0;
-        const bool stop = g.gioco == 0 && lotto && colpo(g, *lotto, e, esito.giocati + 1, esito, m);
-        ++esito.giocati;
-        ++e;
-        if (stop || (g.interrompi != 0 && m >= g.interrompi)) {
+    const int fine = std::min(inizio + g.colpi - 1, archivio->NumeroEstrazioni);
+    esito.giocati = std::max(0, fine - inizio + 1);
+    if (g.gioco == 0 && lotto && esito.giocati > 0) {
+        std::optional<UsciteNumeri> proprie;
+        if (!uscite)
+            uscite = &proprie.emplace(*lotto);
+        if (const std::optional<int> stop = vincite(g, *lotto, *uscite, inizio, fine, esito)) {
             esito.interrotta = true;
-            break;
+            esito.giocati = *stop - inizio + 1;
         }
     }
     esito.incompleta = !esito.interrotta && esito.giocati < g.colpi;

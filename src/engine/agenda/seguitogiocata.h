@@ -8,6 +8,7 @@
 
 #include <QString>
 
+class UsciteNumeri;
 class cl_archivio;
 
 namespace SeguitoGiocata {
@@ -26,7 +27,9 @@ struct Esito
 };
 
 // Follows the play on the archive of its game; wins are counted for Lotto plays on the Lotto
-// archive `lotto`. Without an archive the play counts as not started.
-[[nodiscard]] Esito segui(const GiocataAgenda &g, const cl_archivio *archivio, const cl_archivio *lotto);
+// archive `lotto`, found from the hits of the play's numbers (`uscite`, gathered once for many
+// plays; made here when not given). Without an archive the play counts as not started.
+[[nodiscard]] Esito segui(const GiocataAgenda &g, const cl_archivio *archivio, const cl_archivio *lotto,
+                          const UsciteNumeri *uscite = nullptr);
 
 } // namespace SeguitoGiocata

@@ -9,6 +9,7 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <array>
 
 namespace SpoglioGiocata {
 
@@ -30,6 +31,19 @@ QString vincite(const GiocataAgenda &g, const ValutazioneGiocata::Ruota &r)
     return t;
 }
 
+// Whether a number of the play came out on wheel w of draw e: the quick test before the reading.
+bool toccata(const cl_archivio &lotto, const std::array<bool, 91> &inGioco, int e, int w)
+{
+    const Archivi::MatriceEstrazioni &m = lotto.matriceEstr();
+    const std::uint8_t *riga = m.riga(e);
+    if (!riga || w > m.ruote() || m.primaPosizione() != 1 || m.ultimaPosizione() != 5)
+        return true;
+    for (int p = 0; p < 5; ++p)
+        if (inGioco[riga[(w - 1) * 5 + p]])
+            return true;
+    return false;
+}
+
 QString estremo(const cl_archivio &lotto, int e)
 {
     return QString::number(e) + QStringLiteral("    ")
@@ -48,11 +62,15 @@ GridSnapshot risultati(const GiocataAgenda &g, const cl_archivio &lotto, Progres
         t.setText(0, c, testa[c]);
     int ritardo = 0, massimo = 0;
     ProgressRun run(progress, QString());
+    std::array<bool, 91> inGioco{};
+    for (int i = 1; i <= GiocataAgenda::kNumeri; ++i)
+        if (const int x = g.numeri[std::size_t(i)]; x >= 1 && x <= 90)
+            inGioco[std::size_t(x)] = true;
     for (int e = lotto.iniric; e <= lotto.finric; ++e) {
         if (e % 100 == 0 && run.step(lotto.iniric, lotto.finric, e))
             break;
         for (int w = 1; w <= 11; ++w) {
-            if (!g.giocataSu(w))
+            if (!g.giocataSu(w) || !toccata(lotto, inGioco, e, w))
                 continue;
             const ValutazioneGiocata::Ruota r = ValutazioneGiocata::esamina(lotto, g, e, w);
             if (r.colpiti == 0)

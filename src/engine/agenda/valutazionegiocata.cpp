@@ -56,8 +56,15 @@ Ruota esamina(const cl_archivio &lotto, const GiocataAgenda &g, int e, int w)
 {
     Ruota r;
     r.ruota = w;
-    for (int p = 1; p <= kPosizioni; ++p)
-        r.estratti[std::size_t(p)] = lotto.getEstratto(e, w, p);
+    // The draw's row read in place when the matrix holds the wheel's five positions.
+    const Archivi::MatriceEstrazioni &m = lotto.matriceEstr();
+    const std::uint8_t *riga = m.riga(e);
+    if (riga && w <= m.ruote() && m.primaPosizione() == 1 && m.ultimaPosizione() == kPosizioni)
+        for (int p = 1; p <= kPosizioni; ++p)
+            r.estratti[std::size_t(p)] = riga[(w - 1) * kPosizioni + p - 1];
+    else
+        for (int p = 1; p <= kPosizioni; ++p)
+            r.estratti[std::size_t(p)] = lotto.getEstratto(e, w, p);
     r.estratta = r.estratti[1] > 0;
     if (!r.estratta)
         return r;

@@ -303,6 +303,13 @@ Currency toCurrency(double x)
     // Read from the digits: past 2^53 ten-thousandths a double no longer holds every unit.
     if (!std::isfinite(x) || x == 0)
         return 0;
+    // Below 10^9 ten-thousandths the product is within 10^-7 of the exact value: away from a
+    // half it rounds as the digits do, without writing them.
+    if (const double y = x * double(kCurrencyScale); std::abs(y) < 1e9) {
+        const double resto = y - std::floor(y);
+        if (std::abs(resto - 0.5) > 1e-6)
+            return Currency(std::llround(y));
+    }
     const DecimalText t = decimalText(x, TextRounding::Exact);
     const std::string units = roundedUnits(t, 4, TextRounding::Exact);
     Currency c = 0;

@@ -3,6 +3,10 @@
 
 #include <platform/vbnumerics.h>
 
+#include <charconv>
+#include <iomanip>
+#include <random>
+#include <string>
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -114,6 +118,36 @@ TEST(VbNumerics, CurrencyIsScaledByTenThousand)
     EXPECT_EQ(Vb::toCurrency(0.00005), 0); // half to even
     EXPECT_EQ(Vb::toCurrency(0.00015), 2);
     EXPECT_DOUBLE_EQ(Vb::fromCurrency(12345), 1.2345);
+}
+
+// Currency from the decimal digits of the double, written here: its shortest digits that read
+// back as the same double, then half to even at the fourth place.
+Vb::Currency valutaDalleCifre(double x)
+{
+    char buf[128];
+    const auto r = std::to_chars(buf, buf + sizeof buf, std::abs(x), std::chars_format::fixed);
+    std::string t(buf, r.ptr);
+    if (t.find('.') == std::string::npos)
+        t += '.';
+    t += "00000";
+    const std::size_t punto = t.find('.');
+    long long unita = std::stoll(t.substr(0, punto)) * 10000 + std::stoll(t.substr(punto + 1, 4));
+    const std::string resto = t.substr(punto + 5);
+    const bool meta = resto[0] == '5' && resto.find_first_not_of('0', 1) == std::string::npos;
+    if (resto[0] > '5' || (resto[0] == '5' && !meta) || (meta && unita % 2 == 1))
+        ++unita;
+    return x < 0 ? -unita : unita;
+}
+
+TEST(VbNumerics, CurrencyAgreesWithTheDigitsOnProductsOfStakesAndPrizes)
+{
+    std::mt19937_64 g(20261216);
+    std::uniform_real_distribution<double> u(-50000, 50000);
+    for (int i = 0; i < 200000; ++i) {
+        const double x = i % 3 == 0 ? u(g) : (i % 3 == 1 ? 11.232 / (1 + i % 45) * (0.05 * (1 + i % 200)) * 0.92
+                                                         : (i % 4096) / 32.0 + 1e-4 * (i % 7));
+        ASSERT_EQ(Vb::toCurrency(x), valutaDalleCifre(x)) << std::setprecision(17) << x;
+    }
 }
 
 TEST(VbNumerics, DatesAreDaysSince1899)
