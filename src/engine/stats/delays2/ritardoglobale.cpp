@@ -28,37 +28,38 @@ public:
 
     // The slot's next counted draw, before its numbers.
     void conta() { ++m_contate; }
-    // A selected number drawn in the slot's current draw; a second time in the same draw changes
-    // nothing.
+    // A selected number drawn in the slot's current draw. The appearances it takes out of the
+    // first N are made up by fine(), after the draw's numbers; meanwhile the boundary stays
+    // behind the draw, so a number met twice in the draw moves nothing the second time.
     void uscita(int x)
     {
         std::int32_t &ultima = m_uscita[std::size_t(x)];
         const std::int32_t u = ultima;
-        if (u == m_contate)
-            return;
         ultima = m_contate;
         std::int16_t *quanti = m_quanti.data();
         ++quanti[m_contate];
-        --quanti[u];
-        std::int32_t soglia = m_soglia;
-        int presi = m_presi;
-        // Not among the first N: nothing else moves.
-        if (u > soglia || (u == soglia && presi <= quanti[u]))
-            return;
-        if (u == soglia)
-            --presi;
-        // One more appearance into the first N: the next one past the boundary.
-        if (presi < quanti[soglia]) {
-            ++presi;
-        } else {
-            do
-                ++soglia;
-            while (quanti[soglia] == 0);
-            presi = 1;
+        const int resta = --quanti[u];
+        const bool soglia = u == m_soglia;
+        const bool dentro = (u < m_soglia) | (soglia & (m_presi > resta));
+        m_somma -= dentro ? u : 0;
+        m_presi -= int(dentro & soglia);
+        m_mancano += int(dentro);
+    }
+    // The end of the slot's draw: the appearances past the boundary that make the first N again.
+    void fine()
+    {
+        const std::int16_t *quanti = m_quanti.data();
+        for (; m_mancano > 0; --m_mancano) {
+            if (m_presi < quanti[m_soglia]) {
+                ++m_presi;
+            } else {
+                do
+                    ++m_soglia;
+                while (quanti[m_soglia] == 0);
+                m_presi = 1;
+            }
+            m_somma += m_soglia;
         }
-        m_somma += soglia - u;
-        m_soglia = soglia;
-        m_presi = presi;
     }
     [[nodiscard]] std::int32_t valore() const { return m_n * m_contate - m_somma; }
     // The first N numbers with their delays, oldest appearance first, lower numbers first.
@@ -78,6 +79,7 @@ private:
     std::int32_t m_somma = 0;  // sum of the first N appearances
     std::int32_t m_soglia = 0; // draw of the newest appearance among them
     int m_presi = 0;           // how many of that draw are among them
+    int m_mancano = 0;         // appearances taken out in the current draw, to make up
     std::array<std::int32_t, 91> m_uscita{};
     std::vector<std::int16_t> m_quanti; // numbers whose last appearance is each counted draw
     const std::vector<int> *m_selezionati;
@@ -135,9 +137,11 @@ Risultato Calcola(const cl_archivio &lotto, int n, Progress &progresso)
                     o.uscita(g[p]);
                     tutte.uscita(g[p]);
                 }
+            o.fine();
             aggiorna(r.slot[std::size_t(w)], o, e);
             calcolato[std::size_t(w)] = true;
         }
+        tutte.fine();
         aggiorna(r.slot[0], tutte, e);
         calcolato[0] = true;
     }
