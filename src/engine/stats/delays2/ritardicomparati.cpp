@@ -9,12 +9,12 @@ namespace RitardiComparati {
 
 namespace {
 
-constexpr int kRuote = 11;
+constexpr int kRuoteComparate = 11;
 // Compared delays start counting past this many active draws.
-constexpr std::int32_t kAvvio = 200;
+constexpr std::int32_t kAvvioComparati = 200;
 
 // One wheel's leaders and delays, moved at each draw of the wheel.
-class Ruota
+class CapiRuota
 {
 public:
     void estrazione(const std::uint8_t *numeri)
@@ -48,10 +48,10 @@ private:
     std::int32_t m_rr = 0, m_rc = 0;
 };
 
-std::int32_t chiave(const Voce &v, Tabella t) { return t == Tabella::Relativo ? v.rr : v.rc; }
-std::int32_t spareggio(const Voce &v, Tabella t) { return t == Tabella::Relativo ? v.rc : v.rr; }
+std::int32_t chiaveClassifica(const Voce &v, Tabella t) { return t == Tabella::Relativo ? v.rr : v.rc; }
+std::int32_t spareggioClassifica(const Voce &v, Tabella t) { return t == Tabella::Relativo ? v.rc : v.rr; }
 
-void massimo(Massimo &m, std::int32_t corsa, std::int32_t divisore, std::int32_t e)
+void alzaMassimo(Massimo &m, std::int32_t corsa, std::int32_t divisore, std::int32_t e)
 {
     if (divisore > 0 && double(corsa) / divisore > m.valore) {
         m.valore = double(corsa) / divisore;
@@ -63,21 +63,22 @@ void massimo(Massimo &m, std::int32_t corsa, std::int32_t divisore, std::int32_t
 
 void Ordina(Classifica &voci, Tabella tabella)
 {
-    for (int j = 0; j < kRuote - 1; ++j)
-        for (int k = j + 1; k < kRuote; ++k)
-            if (chiave(voci[std::size_t(k)], tabella) > chiave(voci[std::size_t(j)], tabella))
+    for (int j = 0; j < kRuoteComparate - 1; ++j)
+        for (int k = j + 1; k < kRuoteComparate; ++k)
+            if (chiaveClassifica(voci[std::size_t(k)], tabella) > chiaveClassifica(voci[std::size_t(j)], tabella))
                 std::swap(voci[std::size_t(j)], voci[std::size_t(k)]);
-    for (int j = 0; j < kRuote - 1; ++j)
-        for (int k = j + 1; k < kRuote; ++k)
-            if (chiave(voci[std::size_t(k)], tabella) == chiave(voci[std::size_t(j)], tabella)
-                && spareggio(voci[std::size_t(k)], tabella) > spareggio(voci[std::size_t(j)], tabella))
+    for (int j = 0; j < kRuoteComparate - 1; ++j)
+        for (int k = j + 1; k < kRuoteComparate; ++k)
+            if (chiaveClassifica(voci[std::size_t(k)], tabella) == chiaveClassifica(voci[std::size_t(j)], tabella)
+                && spareggioClassifica(voci[std::size_t(k)], tabella)
+                       > spareggioClassifica(voci[std::size_t(j)], tabella))
                 std::swap(voci[std::size_t(j)], voci[std::size_t(k)]);
 }
 
 Risultato Calcola(const cl_archivio &lotto, Tabella tabella, Progress &progresso)
 {
     Risultato r;
-    std::array<Ruota, kRuote + 1> ruote{};
+    std::array<CapiRuota, kRuoteComparate + 1> ruote{};
     Classifica prima{}; // the ranking at the draw before (no wheel before the range)
     Classifica ora{};
     std::int32_t attive = 0;
@@ -94,36 +95,36 @@ Risultato Calcola(const cl_archivio &lotto, Tabella tabella, Progress &progresso
         if (lotto.getEstrProc(e)) {
             ++attive;
             const std::uint8_t *riga = m.riga(e) + (1 - m.primaPosizione());
-            for (int w = 1; w <= kRuote; ++w) {
+            for (int w = 1; w <= kRuoteComparate; ++w) {
                 const std::uint8_t *g = riga + (w - 1) * posizioni;
                 if (g[0] != 0)
                     ruote[std::size_t(w)].estrazione(g);
             }
         }
-        for (int w = 1; w <= kRuote; ++w)
+        for (int w = 1; w <= kRuoteComparate; ++w)
             ora[std::size_t(w - 1)] = ruote[std::size_t(w)].voce(w);
         Ordina(ora, tabella);
-        for (int p = 0; p < kRuote; ++p) {
+        for (int p = 0; p < kRuoteComparate; ++p) {
             Posto &posto = r.posti[std::size_t(p)];
             const Voce &v = ora[std::size_t(p)];
-            if (v.ruota != prima[std::size_t(p)].ruota || v.rr == 0 || attive <= kAvvio) {
+            if (v.ruota != prima[std::size_t(p)].ruota || v.rr == 0 || attive <= kAvvioComparati) {
                 posto.corsa = 0;
             } else if (++posto.corsa > posto.record) {
                 posto.record = posto.corsa;
                 posto.estrazioneRecord = e;
             }
         }
-        if (attive > kAvvio) {
-            massimo(r.suRR, r.posti[0].corsa, ora[0].rr, e);
-            massimo(r.suRc, r.posti[0].corsa, ora[0].rc, e);
+        if (attive > kAvvioComparati) {
+            alzaMassimo(r.suRR, r.posti[0].corsa, ora[0].rr, e);
+            alzaMassimo(r.suRc, r.posti[0].corsa, ora[0].rc, e);
         }
         prima = ora;
     }
     // The ranking at the end of the range: wheels in order, none drawn, when the range is empty.
-    for (int w = 1; w <= kRuote; ++w)
+    for (int w = 1; w <= kRuoteComparate; ++w)
         ora[std::size_t(w - 1)] = ruote[std::size_t(w)].voce(w);
     Ordina(ora, tabella);
-    for (int p = 0; p < kRuote; ++p)
+    for (int p = 0; p < kRuoteComparate; ++p)
         r.posti[std::size_t(p)].voce = ora[std::size_t(p)];
     return r;
 }

@@ -14,12 +14,12 @@
 namespace {
 
 const QString kPaginaRitComp = QStringLiteral("guida-in-linea-cerulvane/statistiche/ritardi-comparati-189");
-constexpr std::uint32_t kRuotaNumeri = 0x00C8FFFF;  // RGB(255, 255, 200)
-constexpr std::uint32_t kRelativo = 0x00FFDEC8;     // RGB(200, 222, 255)
-constexpr std::uint32_t kCronologico = 0x00E6DCFA;  // RGB(250, 220, 230)
-const QString kCrLf = QStringLiteral("\r\n");
+constexpr std::uint32_t kColoreRuotaNumeri = 0x00C8FFFF;  // RGB(255, 255, 200)
+constexpr std::uint32_t kColoreRelativo = 0x00FFDEC8;     // RGB(200, 222, 255)
+constexpr std::uint32_t kColoreCronologico = 0x00E6DCFA;  // RGB(250, 220, 230)
+const QString kAcapo = QStringLiteral("\r\n");
 
-QString rapporto(std::int32_t a, std::int32_t b)
+QString rapportoComparato(std::int32_t a, std::int32_t b)
 {
     return b == 0 ? QStringLiteral("-") : TabelleEstratti::Decimali(double(a) / b, 3);
 }
@@ -64,7 +64,8 @@ void frmRitComp::impagina(bool relativo)
     Principale::RiempiRigaGriglia(*g, 0, 0,
                                   {QStringLiteral("Pos."), QStringLiteral("Ruota"), QStringLiteral("Numero/i"),
                                    QStringLiteral("RR"), QStringLiteral("Rc"), QStringLiteral("RR/Rc"), cc,
-                                   QStringLiteral("Sto(%1)").arg(cc), QStringLiteral("DataSto"), cc + QStringLiteral("/RR"),
+                                   QStringLiteral("Sto(%1)").arg(cc), QStringLiteral("DataSto"),
+                                   cc + QStringLiteral("/RR"),
                                    cc + QStringLiteral("/Rc")});
     Principale::CentraColonne(*g);
     Principale::LarghezzaTutteColonne(*g, 860);
@@ -73,9 +74,9 @@ void frmRitComp::impagina(bool relativo)
     g->setColWidth(8, 1100);
     for (int c = 0; c < g->Cols(); ++c)
         Principale::ColoraColonna(*g, c, 0x00FFFFFF, 1);
-    Principale::ColoraColonna(*g, 1, kRuotaNumeri, 1);
-    Principale::ColoraColonna(*g, 2, kRuotaNumeri, 1);
-    const std::uint32_t colore = relativo ? kRelativo : kCronologico;
+    Principale::ColoraColonna(*g, 1, kColoreRuotaNumeri, 1);
+    Principale::ColoraColonna(*g, 2, kColoreRuotaNumeri, 1);
+    const std::uint32_t colore = relativo ? kColoreRelativo : kColoreCronologico;
     Principale::ColoraColonna(*g, relativo ? 3 : 4, colore, 1);
     Principale::ColoraColonna(*g, 6, colore, 1);
 }
@@ -84,7 +85,7 @@ void frmRitComp::impagina(bool relativo)
 void frmRitComp::sommario(const QString &testo)
 {
     QString righe = testo;
-    Text1->setText(righe.replace(kCrLf, QStringLiteral("\n")));
+    Text1->setText(righe.replace(kAcapo, QStringLiteral("\n")));
     g->setTag(testo);
 }
 
@@ -105,9 +106,9 @@ bool frmRitComp::calcola(Progress &progresso)
         Principale::RiempiRigaGriglia(
             *g, p + 1, 1,
             {Principale::SiglaRuota(x.voce.ruota), Numeri(x.voce.codice), QString::number(x.voce.rr),
-             QString::number(x.voce.rc), rapporto(x.voce.rr, x.voce.rc), QString::number(x.corsa),
-             QString::number(x.record), a.StrData(x.estrazioneRecord), rapporto(x.corsa, x.voce.rr),
-             rapporto(x.corsa, x.voce.rc)});
+             QString::number(x.voce.rc), rapportoComparato(x.voce.rr, x.voce.rc), QString::number(x.corsa),
+             QString::number(x.record), a.StrData(x.estrazioneRecord), rapportoComparato(x.corsa, x.voce.rr),
+             rapportoComparato(x.corsa, x.voce.rc)});
     }
     // Highest first on the ranking delay; the sort keeps the ranking among equal values, so
     // that each row's place is the one whose compared delay it shows.
@@ -120,8 +121,9 @@ bool frmRitComp::calcola(Progress &progresso)
                + TabelleEstratti::Decimali(m.valore, 3) + QStringLiteral("  realizzato all'estrazione ")
                + QString::number(m.estrazione) + QStringLiteral(" (") + a.StrData(m.estrazione) + QStringLiteral(")");
     };
-    sommario((relativo ? QStringLiteral("Ritardo Relativo Comparato") : QStringLiteral("Ritardo Cronologico Comparato"))
-             + kCrLf + a.stringaEstremi(0, 0, false) + kCrLf + kCrLf + massimo(QStringLiteral("RR"), r.suRR) + kCrLf
-             + massimo(QStringLiteral("RC"), r.suRc));
+    const QString titolo = relativo ? QStringLiteral("Ritardo Relativo Comparato")
+                                    : QStringLiteral("Ritardo Cronologico Comparato");
+    sommario(titolo + kAcapo + a.stringaEstremi(0, 0, false) + kAcapo + kAcapo + massimo(QStringLiteral("RR"), r.suRR)
+             + kAcapo + massimo(QStringLiteral("RC"), r.suRc));
     return true;
 }

@@ -23,19 +23,19 @@
 namespace {
 
 const QString kPaginaRPD = QStringLiteral("guida-in-linea-cerulvane/statistiche/posti-determinati-208");
-constexpr std::uint32_t kBianco = 0x00FFFFFF;
-constexpr std::uint32_t kNumeri = 0x00FFF0F0;    // RGB(240, 240, 255)
-constexpr std::uint32_t kSommaRecord = 0x00DCDCFA; // RGB(250, 220, 220)
-constexpr std::uint32_t kGiallo = 0x0000FFFF;    // RGB(255, 255, 0)
-constexpr int kColonne = 18;
+constexpr std::uint32_t kBiancoRPD = 0x00FFFFFF;
+constexpr std::uint32_t kColoreNumeriRPD = 0x00FFF0F0;    // RGB(240, 240, 255)
+constexpr std::uint32_t kSommaRecordRPD = 0x00DCDCFA; // RGB(250, 220, 220)
+constexpr std::uint32_t kGialloRPD = 0x0000FFFF;    // RGB(255, 255, 0)
+constexpr int kColonneRPD = 18;
 
 } // namespace
 
 QString frmRPD::paginaAiuto() { return kPaginaRPD; }
 
 frmRPD::frmRPD(QWidget *parent)
-    : FinestraStatistica(QStringLiteral("frmRPD"), QStringLiteral("Ritardi nei Posti Determinati"), QStringLiteral("rpd"),
-                         kPaginaRPD, Forma{false, false, true, true}, parent)
+    : FinestraStatistica(QStringLiteral("frmRPD"), QStringLiteral("Ritardi nei Posti Determinati"),
+                         QStringLiteral("rpd"), kPaginaRPD, Forma{false, false, true, true}, parent)
 {
     Combo1 = new QComboBox(Frame1);
     Combo1->setObjectName(QStringLiteral("Combo1"));
@@ -77,7 +77,7 @@ frmRPD::~frmRPD() = default;
 // The two header rows; 92 rows at load, the header rows alone before a run.
 void frmRPD::impagina()
 {
-    Principale::ImpostaGriglia(*grid, true, 92, kColonne, 2, 0);
+    Principale::ImpostaGriglia(*grid, true, 92, kColonneRPD, 2, 0);
     Principale::LarghezzaTutteColonne(*grid, 480);
     grid->setTextMatrix(1, 0, QStringLiteral("Num."));
     for (int p = 1; p <= 5; ++p) {
@@ -103,7 +103,7 @@ void frmRPD::colori()
         Principale::ColoraColonna(*grid, 3 * p - 1, Principale::ColoreEvidenza2, 2);
         Principale::ColoraColonna(*grid, 3 * p, Principale::ColoreEvidenza3, 2);
     }
-    Principale::ColoraColonna(*grid, 16, kBianco, 2);
+    Principale::ColoraColonna(*grid, 16, kBiancoRPD, 2);
 }
 
 bool frmRPD::controlla() { return !archivio()->ErroreNumeriSel(1); }
@@ -129,11 +129,11 @@ bool frmRPD::calcola(Progress &progresso)
         t << QString::number(x.somma) << QString::number(x.recordSomma);
         Principale::RiempiRigaGriglia(*grid, int(i) + 2, 0, t);
     }
-    Principale::ColoraColonna(*grid, 0, kNumeri, 2);
+    Principale::ColoraColonna(*grid, 0, kColoreNumeriRPD, 2);
     colori();
     for (std::size_t i = 0; i < r.righe.size(); ++i)
         if (r.righe[i].somma >= r.righe[i].recordSomma)
-            Principale::ColoraCella(*grid, int(i) + 2, 16, kSommaRecord, true, true);
+            Principale::ColoraCella(*grid, int(i) + 2, 16, kSommaRecordRPD, true, true);
     grid->setVisible(true);
     setStato(a.stringaEstremi(0, 0, true));
     lbltitolo->setText(QStringLiteral("Ruota ") + (ruota <= 10 ? QStringLiteral("di ") : QString())
@@ -164,7 +164,7 @@ bool frmRPD::evidenzia(const QString &risposta)
             bool numero = false;
             const double x = grid->TextMatrix(r, c).toDouble(&numero);
             if (numero && x >= soglia)
-                Principale::ColoraCella(*grid, r, c, kGiallo, true, true);
+                Principale::ColoraCella(*grid, r, c, kGialloRPD, true, true);
         }
     grid->setVisible(true);
     return true;

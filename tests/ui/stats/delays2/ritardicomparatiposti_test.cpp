@@ -86,14 +86,16 @@ TEST_F(FinestreComparatiPosti, ComparedDelaysShowThePlacesInOrderWithTheirSummar
             };
             EXPECT_EQ(riga(*f->g, p + 1),
                       (QStringList{QString::number(p + 1), Principale::SiglaRuota(x.voce.ruota), Numeri(x.voce.codice),
-                                   QString::number(x.voce.rr), QString::number(x.voce.rc), rapporto(x.voce.rr, x.voce.rc),
+                                   QString::number(x.voce.rr), QString::number(x.voce.rc),
+                                   rapporto(x.voce.rr, x.voce.rc),
                                    QString::number(x.corsa), QString::number(x.record), a->StrData(x.estrazioneRecord),
                                    rapporto(x.corsa, x.voce.rr), rapporto(x.corsa, x.voce.rc)}))
                 << p;
         }
         const QStringList tag = f->g->Tag().split(QStringLiteral("\r\n"));
         ASSERT_EQ(tag.size(), 5);
-        EXPECT_EQ(tag[0], relativo ? QStringLiteral("Ritardo Relativo Comparato") : QStringLiteral("Ritardo Cronologico Comparato"));
+        EXPECT_EQ(tag[0], relativo ? QStringLiteral("Ritardo Relativo Comparato")
+                                   : QStringLiteral("Ritardo Cronologico Comparato"));
         EXPECT_EQ(tag[1], a->stringaEstremi(0, 0, false));
         EXPECT_TRUE(tag[2].isEmpty());
         EXPECT_EQ(tag[3], QStringLiteral("Max rapporto %1/RR rilevato: %2  realizzato all'estrazione %3 (%4)")
@@ -243,7 +245,8 @@ TEST_F(FinestreComparatiPosti, FixedPositionsShowTheCoreHighlightAndSort)
 TEST_F(FinestreComparatiPosti, TheMenuItemsOpenTheirWindows)
 {
     kvmain k;
-    for (const auto &[voce, nome] : {std::pair{"mnuestratti(10)", "frmRitComp"}, std::pair{"mnustat_tab(7)", "frmRPD"}}) {
+    for (const auto &[voce, nome] :
+         {std::pair{"mnuestratti(10)", "frmRitComp"}, std::pair{"mnustat_tab(7)", "frmRPD"}}) {
         QAction *azione = k.voce(QString::fromLatin1(voce));
         ASSERT_NE(azione, nullptr);
         EXPECT_TRUE(azione->isEnabled()) << voce;
