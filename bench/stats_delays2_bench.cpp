@@ -11,12 +11,31 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <functional>
 
 namespace {
 
 double secondi(const std::chrono::steady_clock::time_point &inizio)
 {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count();
+}
+
+// Times each run of corsa (which hands its result to DoNotOptimize) and reports the best one
+// next to its limits: goalMs milliseconds, and goalX times the reference pass (seconds),
+// measured in the same run.
+template <typename Corsa>
+void misura(benchmark::State &state, Corsa &&corsa, double goalMs, double goalX, const std::function<double()> &passo)
+{
+    double migliore = 1e9;
+    for (auto _ : state) {
+        const auto inizio = std::chrono::steady_clock::now();
+        corsa();
+        migliore = std::min(migliore, secondi(inizio));
+    }
+    state.counters["best_ms"] = migliore * 1e3;
+    state.counters["goal_ms"] = goalMs;
+    state.counters["x_pass"] = migliore / passo();
+    state.counters["goal_x"] = goalX;
 }
 
 void BM_RitardiRecentiAmbiUnaRuota30(benchmark::State &state)
@@ -31,19 +50,11 @@ void BM_RitardiRecentiAmbiUnaRuota30(benchmark::State &state)
     RitardiRecenti::Opzioni o;
     o.modo = RitardiRecenti::Modo::CoppieAmbo;
     o.valori = 30;
-    double migliore = 1e9;
-    for (auto _ : state) {
-        const auto inizio = std::chrono::steady_clock::now();
-        const RitardiRecenti::Risultato r = RitardiRecenti::Calcola(*a, o);
-        benchmark::DoNotOptimize(r.righe.data());
-        migliore = std::min(migliore, secondi(inizio));
-    }
+    misura(
+        state, [&] { benchmark::DoNotOptimize(RitardiRecenti::Calcola(*a, o).righe.data()); }, 3, 2,
+        [&] { return LottoBench::secondiPassoUnita(*a, 2); });
     for (int w = 1; w <= 11; ++w)
         a->setRuotaSel(w, true);
-    state.counters["best_ms"] = migliore * 1e3;
-    state.counters["goal_ms"] = 3;
-    state.counters["x_pass"] = migliore / LottoBench::secondiPassoUnita(*a, 2);
-    state.counters["goal_x"] = 2;
 }
 BENCHMARK(BM_RitardiRecentiAmbiUnaRuota30)->Iterations(20)->Unit(benchmark::kMillisecond);
 
@@ -54,17 +65,9 @@ void BM_RitardoGlobale30(benchmark::State &state)
         state.SkipWithError("real Lotto archive missing");
         return;
     }
-    double migliore = 1e9;
-    for (auto _ : state) {
-        const auto inizio = std::chrono::steady_clock::now();
-        const RitardoGlobale::Risultato r = RitardoGlobale::Calcola(*a, 30);
-        benchmark::DoNotOptimize(r.slot.data());
-        migliore = std::min(migliore, secondi(inizio));
-    }
-    state.counters["best_ms"] = migliore * 1e3;
-    state.counters["goal_ms"] = 6;
-    state.counters["x_pass"] = migliore / LottoBench::secondiPassoUnico(*a, a->iniric, a->finric);
-    state.counters["goal_x"] = 35;
+    misura(
+        state, [&] { benchmark::DoNotOptimize(RitardoGlobale::Calcola(*a, 30).slot.data()); }, 6, 35,
+        [&] { return LottoBench::secondiPassoUnico(*a, a->iniric, a->finric); });
 }
 BENCHMARK(BM_RitardoGlobale30)->Iterations(20)->Unit(benchmark::kMillisecond);
 
@@ -75,17 +78,9 @@ void BM_SpaziDeterminati(benchmark::State &state)
         state.SkipWithError("real Lotto archive missing");
         return;
     }
-    double migliore = 1e9;
-    for (auto _ : state) {
-        const auto inizio = std::chrono::steady_clock::now();
-        const SpaziDeterminati::Risultato r = SpaziDeterminati::Calcola(*a);
-        benchmark::DoNotOptimize(r.spazi.data());
-        migliore = std::min(migliore, secondi(inizio));
-    }
-    state.counters["best_ms"] = migliore * 1e3;
-    state.counters["goal_ms"] = 8;
-    state.counters["x_pass"] = migliore / LottoBench::secondiPassoUnico(*a, a->iniric, a->finric);
-    state.counters["goal_x"] = 50;
+    misura(
+        state, [&] { benchmark::DoNotOptimize(SpaziDeterminati::Calcola(*a).spazi.data()); }, 8, 50,
+        [&] { return LottoBench::secondiPassoUnico(*a, a->iniric, a->finric); });
 }
 BENCHMARK(BM_SpaziDeterminati)->Iterations(20)->Unit(benchmark::kMillisecond);
 

@@ -425,6 +425,7 @@ void kvmain::creaMenu()
     attiva(QStringLiteral("mnuestratti(14)"), [this] { ApriGruppiCiclici(m_area); });
     attiva(QStringLiteral("mnuestratti(15)"), [this] { ApriAnalisiDinamica(m_area); });
     attiva(QStringLiteral("mnuestratti(9)"), [this] { ApriRitGlob(m_area); });
+    attiva(QStringLiteral("mnuestratti(10)"), [this] { ApriRitComp(m_area); });
     attiva(QStringLiteral("mnuestratti(17)"), [this] { ApriTuttoNumero(m_area); });
     attiva(QStringLiteral("mnuestratti(12)"), [this] { ApriSerieRit(m_area, giocobarra); });
     attiva(QStringLiteral("mnuestratti(13)"), [this] { ApriSpaDet(m_area); });
@@ -469,6 +470,7 @@ void kvmain::creaMenu()
     attiva(QStringLiteral("mnustat_tab(3)"), [this] { ApriStatisticheTabellone(m_area); });
     attiva(QStringLiteral("mnustat_tab(10)"), [this] { ApriFasce(m_area); });
     attiva(QStringLiteral("mnustat_tab(6)"), [this] { ApriAnalisiColonne(m_area); });
+    attiva(QStringLiteral("mnustat_tab(7)"), [this] { ApriRPD(m_area); });
     array(st, "mnustatistica", {{15, "-", ""}});
     QMenu *tut = sottomenu(st, QStringLiteral("mnustatistica(16)"), QStringLiteral("Tabelle &Utente"));
     array(tut, "mnutabut", {{0, "&Tabelle Utente", "F11"}, {1, "&Ritardi Tabelle", ""}, {2, "Report &Formazione", ""},

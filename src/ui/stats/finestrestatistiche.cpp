@@ -140,7 +140,7 @@ void barraAllAttivazione(QWidget *finestra, std::function<int()> gioco)
     }));
 }
 
-void OrdinaIntestazione(FlexGrid &grid, int colonna, bool discendente)
+void OrdinaIntestazione(FlexGrid &grid, int colonna, bool discendente, int rigaFreccia)
 {
     if (colonna < 0 || colonna >= grid.Cols())
         return;
@@ -149,7 +149,8 @@ void OrdinaIntestazione(FlexGrid &grid, int colonna, bool discendente)
     (void)campione.toDouble(&numero);
     numero = numero && !campione.contains(QLatin1Char('.'));
     using O = GridSnapshot::Ordine;
-    StrumentiTabelle::OrdinaConFreccia(grid, 0, colonna, discendente, numero ? O::NumericoCrescente : O::TestoCrescente,
+    StrumentiTabelle::OrdinaConFreccia(grid, rigaFreccia, colonna, discendente,
+                                       numero ? O::NumericoCrescente : O::TestoCrescente,
                                        numero ? O::NumericoDecrescente : O::TestoDecrescente);
 }
 

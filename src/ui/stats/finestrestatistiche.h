@@ -26,8 +26,9 @@ void mostraBarra(int gioco);
 void barraAllAttivazione(QWidget *finestra, std::function<int()> gioco);
 // The header click of a statistics grid: sorts its data rows by the column, numerically
 // when the column's cell in grid row 2 is a number without ".", otherwise (also when there
-// is no row 2) as text ignoring case, descending or ascending, with the arrow in the header.
-void OrdinaIntestazione(FlexGrid &grid, int colonna, bool discendente);
+// is no row 2) as text ignoring case, descending or ascending, with the arrow in the header
+// (in header row rigaFreccia of a grid with more than one).
+void OrdinaIntestazione(FlexGrid &grid, int colonna, bool discendente, int rigaFreccia = 0);
 // Starts a drag of a text label from a widget; nothing for an empty text.
 void trascina(QWidget *sorgente, const QString &testo);
 // A right click on the bare surface of a window (no control under the pointer) or on one of

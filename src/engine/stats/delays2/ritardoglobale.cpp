@@ -3,106 +3,86 @@
 #include <archives/cl_archivio.h>
 
 #include <algorithm>
-#include <bit>
 
 namespace RitardoGlobale {
 
 namespace {
 
-constexpr int kTesta = 0;
-constexpr int kCoda = 91;
-
-// The selected numbers of one slot in order of last appearance, the first N of them marked,
-// with the sum of their appearances.
+// The sum of the N oldest last appearances among the selected numbers of one slot, moved at
+// each of the slot's counted draws by its drawn numbers alone.
+//
+// The delays summed depend only on how many numbers last appeared at each counted draw: the
+// counts are kept per draw, and the boundary of the first N (the draw of the newest appearance
+// among them and how many of that draw are taken) only moves forward, as a drawn number always
+// goes to the newest draw. Which numbers make up the sum (oldest first, lower numbers first
+// within a draw) is settled once at the end.
 class Ordine
 {
 public:
-    Ordine(const std::vector<int> &selezionati, int n) : m_n(n)
+    Ordine(const std::vector<int> &selezionati, int n, int estrazioni)
+        : m_n(n), m_quanti(std::size_t(estrazioni) + 1, 0), m_selezionati(&selezionati)
     {
-        int prima = kTesta;
-        for (int x : selezionati) {
-            m_nodi[std::size_t(prima)].succ = std::int16_t(x);
-            m_nodi[std::size_t(x)].prec = std::int16_t(prima);
-            prima = x;
-            if (m_inTesta < m_n) {
-                m_nodi[std::size_t(x)].primo = true;
-                m_confine = x;
-                ++m_inTesta;
-            }
-        }
-        m_nodi[std::size_t(prima)].succ = kCoda;
-        m_nodi[kCoda].prec = std::int16_t(prima);
+        m_quanti[0] = std::int16_t(selezionati.size());
+        m_presi = n;
     }
 
-    // A counted draw of the slot with its drawn selected numbers, in ascending order.
-    void estrazione(const int *numeri, int quanti)
+    // The slot's next counted draw, before its numbers.
+    void conta() { ++m_contate; }
+    // A selected number drawn in the slot's current draw. The appearances it takes out of the
+    // first N are made up by fine(), after the draw's numbers; meanwhile the boundary stays
+    // behind the draw, so a number met twice in the draw moves nothing the second time.
+    void uscita(int x)
     {
-        ++m_contate;
-        for (int i = 0; i < quanti; ++i)
-            togli(numeri[i]);
-        for (int i = 0; i < quanti; ++i)
-            accoda(numeri[i]);
+        std::int32_t &ultima = m_uscita[std::size_t(x)];
+        const std::int32_t u = ultima;
+        ultima = m_contate;
+        std::int16_t *quanti = m_quanti.data();
+        ++quanti[m_contate];
+        const int resta = --quanti[u];
+        const bool soglia = u == m_soglia;
+        const bool dentro = (u < m_soglia) | (soglia & (m_presi > resta));
+        m_somma -= dentro ? u : 0;
+        m_presi -= int(dentro & soglia);
+        m_mancano += int(dentro);
     }
-    [[nodiscard]] std::int32_t valore() const { return m_inTesta * m_contate - m_somma; }
-    [[nodiscard]] std::int32_t contate() const { return m_contate; }
+    // The end of the slot's draw: the appearances past the boundary that make the first N again.
+    void fine()
+    {
+        const std::int16_t *quanti = m_quanti.data();
+        for (; m_mancano > 0; --m_mancano) {
+            if (m_presi < quanti[m_soglia]) {
+                ++m_presi;
+            } else {
+                do
+                    ++m_soglia;
+                while (quanti[m_soglia] == 0);
+                m_presi = 1;
+            }
+            m_somma += m_soglia;
+        }
+    }
+    [[nodiscard]] std::int32_t valore() const { return m_n * m_contate - m_somma; }
+    // The first N numbers with their delays, oldest appearance first, lower numbers first.
     template <typename F>
     void primi(F &&f) const
     {
-        int x = m_nodi[kTesta].succ;
-        for (int i = 0; i < m_inTesta; ++i, x = m_nodi[std::size_t(x)].succ)
-            f(x, m_contate - m_nodi[std::size_t(x)].uscita);
+        std::vector<int> ordine = *m_selezionati;
+        std::stable_sort(ordine.begin(), ordine.end(),
+                         [this](int a, int b) { return m_uscita[std::size_t(a)] < m_uscita[std::size_t(b)]; });
+        for (int i = 0; i < m_n; ++i)
+            f(ordine[std::size_t(i)], m_contate - m_uscita[std::size_t(ordine[std::size_t(i)])]);
     }
 
 private:
-    void togli(int x)
-    {
-        if (m_nodi[std::size_t(x)].primo) {
-            m_nodi[std::size_t(x)].primo = false;
-            m_somma -= m_nodi[std::size_t(x)].uscita;
-            const int entra = m_nodi[std::size_t(m_confine)].succ;
-            if (entra != kCoda) {
-                m_nodi[std::size_t(entra)].primo = true;
-                m_somma += m_nodi[std::size_t(entra)].uscita;
-                m_confine = entra;
-            } else {
-                --m_inTesta;
-                if (m_confine == x)
-                    m_confine = m_nodi[std::size_t(x)].prec;
-            }
-        }
-        const Nodo &nodo = m_nodi[std::size_t(x)];
-        m_nodi[std::size_t(nodo.prec)].succ = nodo.succ;
-        m_nodi[std::size_t(nodo.succ)].prec = nodo.prec;
-    }
-    void accoda(int x)
-    {
-        m_nodi[std::size_t(x)].uscita = m_contate;
-        const int ultimo = m_nodi[kCoda].prec;
-        m_nodi[std::size_t(ultimo)].succ = std::int16_t(x);
-        m_nodi[std::size_t(x)].prec = std::int16_t(ultimo);
-        m_nodi[std::size_t(x)].succ = kCoda;
-        m_nodi[kCoda].prec = std::int16_t(x);
-        if (m_inTesta < m_n) {
-            m_nodi[std::size_t(x)].primo = true;
-            m_somma += m_contate;
-            m_confine = x;
-            ++m_inTesta;
-        }
-    }
-
-    int m_n;
-    int m_inTesta = 0;
-    int m_confine = kTesta;
+    std::int32_t m_n;
     std::int32_t m_contate = 0;
-    std::int32_t m_somma = 0;
-    // One node per number, its links and appearance together.
-    struct Nodo
-    {
-        std::int16_t succ = 0, prec = 0;
-        bool primo = false;
-        std::int32_t uscita = 0;
-    };
-    std::array<Nodo, 92> m_nodi{};
+    std::int32_t m_somma = 0;  // sum of the first N appearances
+    std::int32_t m_soglia = 0; // draw of the newest appearance among them
+    int m_presi = 0;           // how many of that draw are among them
+    int m_mancano = 0;         // appearances taken out in the current draw, to make up
+    std::array<std::int32_t, 91> m_uscita{};
+    std::vector<std::int16_t> m_quanti; // numbers whose last appearance is each counted draw
+    const std::vector<int> *m_selezionati;
 };
 
 void aggiorna(Slot &s, const Ordine &o, std::int32_t e)
@@ -128,49 +108,41 @@ Risultato Calcola(const cl_archivio &lotto, int n, Progress &progresso)
         r.pochiNumeri = true;
         return r;
     }
-    std::vector<Ordine> ordini(kSlot, Ordine(selezionati, n));
-    std::array<bool, kSlot> calcolato{};
-    std::array<bool, 91> sel{};
-    for (int x : selezionati)
-        sel[std::size_t(x)] = true;
     const Archivi::MatriceEstrazioni &m = lotto.matriceEstr();
     const int posizioni = m.ultimaPosizione() - m.primaPosizione() + 1;
-    const int fine = std::min(lotto.finric, lotto.NumeroEstrazioni);
-    for (std::int32_t e = std::max(1, lotto.iniric); e <= fine; ++e) {
+    const std::int32_t inizio = std::max(1, lotto.iniric);
+    const std::int32_t fine = std::min(lotto.finric, lotto.NumeroEstrazioni);
+    std::vector<Ordine> ordini(kSlot, Ordine(selezionati, n, std::max(0, fine - inizio + 1)));
+    std::array<bool, kSlot> calcolato{};
+    std::array<bool, 256> sel{};
+    for (int x : selezionati)
+        sel[std::size_t(x)] = true;
+    for (std::int32_t e = inizio; e <= fine; ++e) {
         // Esc is not looked at: the run is short and always completes.
         if (e % 50 == 0)
             (void)progresso.doPercent(lotto.iniric, lotto.finric, e);
         if (!lotto.getEstrProc(e))
             continue;
         const std::uint8_t *riga = m.riga(e) + (1 - m.primaPosizione());
-        std::array<std::uint64_t, 2> uscito{}; // the drawn selected numbers, one bit each
+        Ordine &tutte = ordini[0];
+        tutte.conta();
         for (int w = 1; w <= 11; ++w) {
             const std::uint8_t *g = riga + (w - 1) * posizioni;
             if (g[0] == 0)
                 continue;
-            std::array<int, 5> numeri{};
-            int quanti = 0;
-            for (int p = 0; p < 5; ++p) {
-                const int x = g[p];
-                if (!sel[std::size_t(x)])
-                    continue;
-                uscito[std::size_t(x >> 6)] |= std::uint64_t(1) << (x & 63);
-                int i = quanti++;
-                for (; i > 0 && numeri[std::size_t(i - 1)] > x; --i)
-                    numeri[std::size_t(i)] = numeri[std::size_t(i - 1)];
-                numeri[std::size_t(i)] = x;
-            }
-            ordini[std::size_t(w)].estrazione(numeri.data(), quanti);
-            aggiorna(r.slot[std::size_t(w)], ordini[std::size_t(w)], e);
+            Ordine &o = ordini[std::size_t(w)];
+            o.conta();
+            for (int p = 0; p < 5; ++p)
+                if (sel[g[p]]) {
+                    o.uscita(g[p]);
+                    tutte.uscita(g[p]);
+                }
+            o.fine();
+            aggiorna(r.slot[std::size_t(w)], o, e);
             calcolato[std::size_t(w)] = true;
         }
-        std::array<int, 55> tutti{};
-        int quanti = 0;
-        for (int parola = 0; parola < 2; ++parola)
-            for (std::uint64_t b = uscito[std::size_t(parola)]; b; b &= b - 1)
-                tutti[std::size_t(quanti++)] = parola * 64 + std::countr_zero(b);
-        ordini[0].estrazione(tutti.data(), quanti);
-        aggiorna(r.slot[0], ordini[0], e);
+        tutte.fine();
+        aggiorna(r.slot[0], tutte, e);
         calcolato[0] = true;
     }
     for (int s = 0; s < kSlot; ++s) {

@@ -4,9 +4,9 @@
 // and for the Nazionale.
 //
 // A wheel counts the active draws in which it was drawn, all wheels every active draw. Among
-// equal delays the lower numbers are taken. Each slot keeps its selected numbers in order of
-// last appearance (oldest first, lower numbers first within a draw) and the sum of the first
-// N's appearances, so that a draw moves only its own numbers.
+// equal delays the lower numbers are taken. Each slot keeps its selected numbers by the draw of
+// their last appearance (how many at each draw) and the sum of the N oldest appearances, so
+// that a draw moves only its own numbers; the N numbers themselves are put in order once.
 #pragma once
 
 #include <platform/progress.h>

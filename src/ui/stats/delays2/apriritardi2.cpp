@@ -1,7 +1,9 @@
 #include "apriritardi2.h"
 
+#include "frmritcomp.h"
 #include "frmritglob.h"
 #include "frmritrec.h"
+#include "frmrpd.h"
 #include "frmserierit.h"
 #include "frmspadet.h"
 #include "frmtuttonum.h"
@@ -21,6 +23,22 @@ frmRitRec *ApriRitRec(QMdiArea *area, int gioco)
 frmRitGlob *ApriRitGlob(QMdiArea *area)
 {
     auto *f = new frmRitGlob;
+    f->impostaGioco(0);
+    FinestreStatistiche::mostraInArea(area, f);
+    return f;
+}
+
+frmRitComp *ApriRitComp(QMdiArea *area)
+{
+    auto *f = new frmRitComp;
+    f->impostaGioco(0);
+    FinestreStatistiche::mostraInArea(area, f);
+    return f;
+}
+
+frmRPD *ApriRPD(QMdiArea *area)
+{
+    auto *f = new frmRPD;
     f->impostaGioco(0);
     FinestreStatistiche::mostraInArea(area, f);
     return f;

@@ -3,7 +3,9 @@
 #pragma once
 
 class QMdiArea;
+class frmRitComp;
 class frmRitGlob;
+class frmRPD;
 class frmRitRec;
 class frmSerieRit;
 class frmSpaDet;
@@ -13,6 +15,10 @@ class frmtuttonum;
 frmRitRec *ApriRitRec(QMdiArea *area, int gioco);
 // "Ritardi &Globali": a new global-delay window on the Lotto.
 frmRitGlob *ApriRitGlob(QMdiArea *area);
+// "Ritardi Comp&arati": a new compared-delays window on the Lotto.
+frmRitComp *ApriRitComp(QMdiArea *area);
+// "Posti &Determinati": a new window of delays at fixed positions on the Lotto.
+frmRPD *ApriRPD(QMdiArea *area);
 // "Serie &di Ritardi": a new delay-series window on the game.
 frmSerieRit *ApriSerieRit(QMdiArea *area, int gioco);
 // "Spazi &Determinati": a new fixed-spaces window on the Lotto.
