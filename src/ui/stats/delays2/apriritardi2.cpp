@@ -1,9 +1,11 @@
 #include "apriritardi2.h"
 
+#include "frmritcons.h"
 #include "frmritglob.h"
 #include "frmritrec.h"
 #include "frmserierit.h"
 #include "frmspadet.h"
+#include "frmstatprimirit.h"
 #include "frmtuttonum.h"
 
 #include <stats/finestrestatistiche.h>
@@ -37,6 +39,22 @@ frmSerieRit *ApriSerieRit(QMdiArea *area, int gioco)
 frmSpaDet *ApriSpaDet(QMdiArea *area)
 {
     auto *f = new frmSpaDet;
+    f->impostaGioco(0);
+    FinestreStatistiche::mostraInArea(area, f);
+    return f;
+}
+
+frmRitCons *ApriRitCons(QMdiArea *area, int gioco)
+{
+    auto *f = new frmRitCons;
+    f->impostaGioco(gioco);
+    FinestreStatistiche::mostraInArea(area, f);
+    return f;
+}
+
+frmStatPrimiRit *ApriStatPrimiRit(QMdiArea *area)
+{
+    auto *f = new frmStatPrimiRit;
     f->impostaGioco(0);
     FinestreStatistiche::mostraInArea(area, f);
     return f;

@@ -3,10 +3,12 @@
 #pragma once
 
 class QMdiArea;
+class frmRitCons;
 class frmRitGlob;
 class frmRitRec;
 class frmSerieRit;
 class frmSpaDet;
+class frmStatPrimiRit;
 class frmtuttonum;
 
 // "Ritar&di Recenti" (and the palette's "ritrec"): a new recent-delays window on the game.
@@ -17,6 +19,10 @@ frmRitGlob *ApriRitGlob(QMdiArea *area);
 frmSerieRit *ApriSerieRit(QMdiArea *area, int gioco);
 // "Spazi &Determinati": a new fixed-spaces window on the Lotto.
 frmSpaDet *ApriSpaDet(QMdiArea *area);
+// "Ri&tardi Consecutivi": a new consecutive-delays window on the game.
+frmRitCons *ApriRitCons(QMdiArea *area, int gioco);
+// "&Statistiche Primi Ritardatari": a new first-delayed-numbers window on the Lotto.
+frmStatPrimiRit *ApriStatPrimiRit(QMdiArea *area);
 // "T&utto su un Numero" (number 1) and the analytic board's number command: a new window on
 // the number; a number outside 1..90 opens nothing.
 frmtuttonum *ApriTuttoNumero(QMdiArea *area, int numero = 1);
