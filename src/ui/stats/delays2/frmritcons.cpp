@@ -39,16 +39,14 @@ constexpr std::uint32_t kConsGrigio = 0x00DEDEDE;  // RGB(222, 222, 222)
 constexpr std::uint32_t kConsGiallo = 0x0000FFFF;  // RGB(255, 255, 0)
 const QString kConsRit = QStringLiteral("Rit.");
 
-// The threshold of a typed text: its leading number, rounded to a whole one (halves to even),
-// kept within the range of the counts.
-std::int32_t sogliaTesto(const QString &t)
+} // namespace
+
+std::int32_t frmRitCons::soglia(const QString &testo)
 {
-    const double v = std::clamp(Vb::Val(t), double(std::numeric_limits<std::int32_t>::min()),
+    const double v = std::clamp(Vb::Val(testo), double(std::numeric_limits<std::int32_t>::min()),
                                 double(std::numeric_limits<std::int32_t>::max()));
     return Vb::CLng(v);
 }
-
-} // namespace
 
 QString frmRitCons::paginaAiuto() { return kPaginaRitCons; }
 
@@ -207,7 +205,7 @@ void frmRitCons::chiediSoglia()
                                 QStringLiteral("Indicare il valore di ritardo minimo da evidenziare:"), risposta,
                                 kPaginaRitCons, this))
         return;
-    evidenzia(sogliaTesto(risposta));
+    evidenzia(soglia(risposta));
 }
 
 void frmRitCons::evidenzia(std::int32_t soglia)

@@ -34,6 +34,9 @@ public:
     // A header click: the row of "Rit." and "Sto." sorts, the names above it do not.
     void clicIntestazione(int riga, int colonna) override;
     [[nodiscard]] QString testoTrascinamento(int riga, int colonna) const override;
+    // The threshold of a typed text: its leading number rounded to a whole one (halves to
+    // even), 0 without one, kept within the range of the counts.
+    [[nodiscard]] static std::int32_t soglia(const QString &testo);
     // The "Rit." cells at or above the threshold in yellow, the others in their column's colour.
     void evidenzia(std::int32_t soglia);
     // The stacked chart of the pair of columns headed `testo` (not shown); null, after the

@@ -389,6 +389,10 @@ TEST_F(FinestreRitardi2, ConsecutiveDelaysShowTheCoreHighlightSortAndDetail)
     EXPECT_EQ(colore(*f->g, 5, 5), 0x00FFFFDEu);
     EXPECT_EQ(colore(*f->g, 5, 7), 0x00DEFFFFu);
     EXPECT_EQ(colore(*f->g, 5, 8), 0x00DEFFFFu);
+    // The typed threshold: its leading number, halves to even, any size.
+    for (const auto &[testo, atteso] : {std::pair{"50", 50}, std::pair{"99999", 99999}, std::pair{"abc", 0},
+                                        std::pair{"2.5", 2}, std::pair{"3.5 giorni", 4}, std::pair{"1e12", 2147483647}})
+        EXPECT_EQ(frmRitCons::soglia(QString::fromLatin1(testo)), atteso) << testo;
     f->evidenzia(40);
     for (int x = 1; x <= 30; ++x)
         EXPECT_EQ(colore(*f->g, x + 1, 7) == 0x0000FFFFu, r.storia(0, x).attuale >= 40) << x;
