@@ -428,6 +428,7 @@ TEST_F(FinestreRitardi2, ConsecutiveDelaysShowTheCoreHighlightSortAndDetail)
     ASSERT_TRUE(gr);
     EXPECT_TRUE(gr->MSChart1->Stacking());
     EXPECT_EQ(gr->Caption(), QStringLiteral("Ritardi consecutivi - Napoli"));
+    fotografa(gr.get(), QStringLiteral("ritcons_grafico"), QSize(900, 450));
     EXPECT_EQ(f->graficoColonna(QStringLiteral("Roma")), nullptr);
     ASSERT_EQ(messaggi.size(), 1);
     EXPECT_EQ(messaggi[0], QStringLiteral("Dati non presenti in tabella per la ruota richiesta"));
