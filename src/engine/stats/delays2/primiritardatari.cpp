@@ -10,40 +10,87 @@ namespace PrimiRitardatari {
 
 namespace {
 
-// The first n delayed numbers of wheel w on the board; the result is the spread: the rows
-// between the highest one and that of the last number taken.
+// Where a collection stopped: the row and position of its last number.
+struct Punto
+{
+    int riga = 0;
+    int posizione = 0;
+};
+
+// Adds to the play the numbers of wheel w on the board from row `da.riga`, position
+// `da.posizione` on, going down the rows and along each row's positions, until it holds n;
+// `da` becomes the place of its last number. Numbers with the same delay are so taken in the
+// order of the positions they last came out at.
+void raccogli(const cl_tabellone &t, int w, int n, Giocata &g, Punto &da)
+{
+    for (int riga = da.riga, p = da.posizione; riga >= 0 && g.quanti < n; --riga, p = 1) {
+        if (t.getFreRit(w, riga) == 0)
+            continue;
+        for (; p <= 5 && g.quanti < n; ++p)
+            if (const int x = t.getEstratto(riga, w, p); x > 0) {
+                g.numeri[std::size_t(g.quanti++)] = std::uint8_t(x);
+                da = {riga, p};
+            }
+    }
+}
+
+// The first n delayed numbers of wheel w on the board, from its highest row down; the result
+// is the spread: the rows between the highest one and that of the last number taken.
 std::int32_t raccogli(const cl_tabellone &t, int w, int n, Giocata &g)
 {
     g = Giocata{};
     const int alta = t.getMaxRit(w);
-    int ultimaRiga = alta;
-    for (int riga = alta; riga >= 0 && g.quanti < n; --riga) {
-        if (t.getFreRit(w, riga) == 0)
-            continue;
-        for (int p = 1; p <= 5 && g.quanti < n; ++p)
-            if (const int x = t.getEstratto(riga, w, p); x > 0) {
-                g.numeri[std::size_t(g.quanti++)] = std::uint8_t(x);
-                ultimaRiga = riga;
-            }
-    }
-    return g.quanti == 0 ? 0 : alta - ultimaRiga;
+    Punto da{alta, 1};
+    raccogli(t, w, n, g, da);
+    return g.quanti == 0 ? 0 : alta - da.riga;
 }
 
-// How many numbers of the play wheel w drew in draw e; the drawn ones marked.
-int segna(const cl_tabellone &t, int e, int w, Giocata &g)
+// A set of numbers 1..90, one bit each.
+struct Insieme
 {
-    std::array<bool, 91> uscito{};
-    for (int p = 1; p <= 5; ++p)
-        uscito[std::size_t(t.estrattoCopia(e, w, p))] = true;
-    uscito[0] = false;
-    int presi = 0;
-    g.presi = 0;
-    for (int i = 0; i < g.quanti; ++i)
-        if (uscito[g.numeri[std::size_t(i)]]) {
-            g.presi |= 1u << i;
-            ++presi;
+    std::array<std::uint64_t, 2> bit{};
+    void metti(int x) { bit[std::size_t(x >> 6)] |= std::uint64_t(1) << (x & 63); }
+    [[nodiscard]] bool ha(int x) const { return (bit[std::size_t(x >> 6)] >> (x & 63)) & 1u; }
+};
+
+// The five numbers of each wheel in a draw, read from the archive's matrix.
+class Cinquine
+{
+public:
+    explicit Cinquine(const cl_archivio &a)
+        : m_matrice(a.matriceEstr()), m_primo(1 - m_matrice.primaPosizione()),
+          m_posizioni(m_matrice.ultimaPosizione() - m_matrice.primaPosizione() + 1)
+    {
+    }
+    // Wheel w's five numbers in draw e (the first 0 when the wheel was not drawn).
+    [[nodiscard]] const std::uint8_t *ruota(int e, int w) const
+    {
+        return m_matrice.riga(e) + m_primo + (w - 1) * m_posizioni;
+    }
+
+private:
+    const Archivi::MatriceEstrazioni &m_matrice;
+    int m_primo;
+    int m_posizioni;
+};
+
+// How many numbers of the play the five drew; `segnata` the play with the drawn ones marked.
+int segna(const std::uint8_t *cinque, const Giocata &giocata, Giocata &segnata)
+{
+    std::uint32_t presi = 0;
+    int quanti = 0;
+    for (int i = 0; i < giocata.quanti; ++i) {
+        const std::uint8_t x = giocata.numeri[std::size_t(i)];
+        if (x == cinque[0] || x == cinque[1] || x == cinque[2] || x == cinque[3] || x == cinque[4]) {
+            presi |= 1u << i;
+            ++quanti;
         }
-    return presi;
+    }
+    if (presi != 0) {
+        segnata = giocata;
+        segnata.presi = presi;
+    }
+    return quanti;
 }
 
 // The numbers every wheel holds on the board, kept up to date as it moves: a wheel is
@@ -58,13 +105,14 @@ public:
                 for (int p = 1; p <= 5; ++p)
                     metti(w, t.getEstratto(riga, w, p));
     }
-    void estrazione(const cl_tabellone &t, int e)
+    void estrazione(const Cinquine &c, int e)
     {
         if (m_tutte == 11)
             return;
         for (int w = 1; w <= 11; ++w)
-            for (int p = 1; p <= 5; ++p)
-                metti(w, t.estrattoCopia(e, w, p));
+            if (!completa(w))
+                for (int p = 0; p < 5; ++p)
+                    metti(w, c.ruota(e, w)[p]);
     }
     [[nodiscard]] bool completa(int w) const { return m_quanti[std::size_t(w)] == 90; }
 
@@ -80,6 +128,65 @@ private:
     std::array<std::array<bool, 91>, 12> m_presente{};
     std::array<int, 12> m_quanti{};
     int m_tutte = 0;
+};
+
+// The first delayed numbers of every wheel, kept up to date as the board moves. A draw of
+// the wheel moves every row that it does not empty up by one: the numbers of the collection
+// that it did not bring keep their order, and the places of those it brought are taken by
+// the numbers that followed the last one, in the order a new collection would take them.
+class Primi
+{
+public:
+    Primi(const cl_tabellone &t, int n) : m_t(t), m_n(n) {}
+    // The wheel was drawn in the board's new draw, with these five numbers.
+    void estrazione(const std::uint8_t *cinque, int w)
+    {
+        Stato &s = m_stato[std::size_t(w)];
+        if (!s.valida)
+            return;
+        Insieme usciti;
+        for (int p = 0; p < 5; ++p)
+            usciti.metti(cinque[p]);
+        Giocata &g = s.giocata;
+        int restano = 0;
+        for (int i = 0; i < g.quanti; ++i)
+            if (!usciti.ha(g.numeri[std::size_t(i)]))
+                g.numeri[std::size_t(restano++)] = g.numeri[std::size_t(i)];
+        ++s.fine.riga;
+        if (restano == g.quanti)
+            return;
+        g.quanti = restano;
+        // The row of the last number taken is read on from the position after it, then the
+        // rows below it; a wheel that cannot fill the play is collected anew when asked.
+        Punto da{s.fine.riga, s.fine.posizione + 1};
+        raccogli(m_t, w, m_n, g, da);
+        s.fine = da;
+        s.valida = g.quanti == m_n;
+    }
+    // The collection of wheel w and its spread.
+    const Giocata &di(int w, std::int32_t &distanza)
+    {
+        Stato &s = m_stato[std::size_t(w)];
+        if (!s.valida) {
+            s.giocata = Giocata{};
+            s.fine = {m_t.getMaxRit(w), 1};
+            raccogli(m_t, w, m_n, s.giocata, s.fine);
+            s.valida = true;
+        }
+        distanza = s.giocata.quanti == 0 ? 0 : m_t.getMaxRit(w) - s.fine.riga;
+        return s.giocata;
+    }
+
+private:
+    struct Stato
+    {
+        Giocata giocata;
+        Punto fine; // the place of the last number taken
+        bool valida = false;
+    };
+    const cl_tabellone &m_t;
+    int m_n;
+    std::array<Stato, 12> m_stato{};
 };
 
 } // namespace
@@ -110,8 +217,9 @@ Risultato Calcola(const cl_archivio &lotto, int n, int sorte, Progress &progress
             dopo = e;
     }
     cl_tabellone t(lotto);
+    const Cinquine cinquine(lotto);
     Completezza completezza;
-    Giocata g;
+    Primi primi(t, n);
     for (std::int32_t e = ini; e < fin; ++e) {
         if (e % 30 == 0 && progresso.doPercent(lotto.iniric, lotto.finric, e)) {
             r.interrotto = true;
@@ -123,22 +231,27 @@ Risultato Calcola(const cl_archivio &lotto, int n, int sorte, Progress &progress
             completezza.leggi(t);
         } else if (attiva) {
             t.movenext();
-            completezza.estrazione(t, e);
+            completezza.estrazione(cinquine, e);
+            for (int w = 1; w <= 11; ++w)
+                if (cinquine.ruota(e, w)[0] != 0)
+                    primi.estrazione(cinquine.ruota(e, w), w);
         }
         const std::int32_t dopo = prossima[std::size_t(e - ini)];
         if (!attiva || dopo == 0)
             continue;
         for (int w = 1; w <= 11; ++w) {
-            if (!completezza.completa(w) || t.estrattoCopia(e, w, 1) == 0)
+            if (!completezza.completa(w) || cinquine.ruota(e, w)[0] == 0)
                 continue;
             Ruota &x = r.ruote[std::size_t(w)];
             x.esiti.conta();
-            const std::int32_t d = raccogli(t, w, n, g);
+            std::int32_t d = 0;
+            const Giocata &primo = primi.di(w, d);
             if (d > x.distanzaRecord) {
                 x.distanzaRecord = d;
                 x.estrazioneDistanza = e;
             }
-            if (segna(t, dopo, w, g) < sorte)
+            Giocata g;
+            if (segna(cinquine.ruota(dopo, w), primo, g) < sorte)
                 continue;
             const bool record = x.esiti.contate - x.esiti.contateUscita - 1 > x.esiti.record;
             x.esiti.uscita(dopo);

@@ -36,10 +36,10 @@ Risultato Calcola(const cl_archivio &a, int n, bool jolly, Progress &progresso)
     r.n = std::clamp(n, kMinimo, kMassimo);
     r.nn = a.getNN();
     r.storie.assign(std::size_t(kSlot * (r.nn + 1)), Storia{});
-    std::vector<bool> sel(std::size_t(r.nn + 1), false);
+    std::vector<std::uint8_t> sel(std::size_t(r.nn + 1), 0);
     for (int x = 1; x <= r.nn; ++x)
         if (a.getNumero(x)) {
-            sel[std::size_t(x)] = true;
+            sel[std::size_t(x)] = 1;
             r.numeri.push_back(x);
         }
     const bool lotto = r.gioco == 0;
