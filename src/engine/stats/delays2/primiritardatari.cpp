@@ -45,14 +45,6 @@ std::int32_t raccogli(const cl_tabellone &t, int w, int n, Giocata &g)
     return g.quanti == 0 ? 0 : alta - da.riga;
 }
 
-// A set of numbers 1..90, one bit each.
-struct Insieme
-{
-    std::array<std::uint64_t, 2> bit{};
-    void metti(int x) { bit[std::size_t(x >> 6)] |= std::uint64_t(1) << (x & 63); }
-    [[nodiscard]] bool ha(int x) const { return (bit[std::size_t(x >> 6)] >> (x & 63)) & 1u; }
-};
-
 // The five numbers of each wheel in a draw, read from the archive's matrix.
 class Cinquine
 {
@@ -62,11 +54,14 @@ public:
           m_posizioni(m_matrice.ultimaPosizione() - m_matrice.primaPosizione() + 1)
     {
     }
-    // Wheel w's five numbers in draw e (the first 0 when the wheel was not drawn).
-    [[nodiscard]] const std::uint8_t *ruota(int e, int w) const
+    // The numbers of draw e, wheel by wheel.
+    [[nodiscard]] const std::uint8_t *estrazione(int e) const { return m_matrice.riga(e) + m_primo; }
+    // Wheel w's five numbers among a draw's (the first 0 when the wheel was not drawn).
+    [[nodiscard]] const std::uint8_t *ruota(const std::uint8_t *estrazione, int w) const
     {
-        return m_matrice.riga(e) + m_primo + (w - 1) * m_posizioni;
+        return estrazione + (w - 1) * m_posizioni;
     }
+    [[nodiscard]] const std::uint8_t *ruota(int e, int w) const { return ruota(estrazione(e), w); }
 
 private:
     const Archivi::MatriceEstrazioni &m_matrice;
@@ -138,19 +133,23 @@ class Primi
 {
 public:
     Primi(const cl_tabellone &t, int n) : m_t(t), m_n(n) {}
-    // The wheel was drawn in the board's new draw, with these five numbers.
-    void estrazione(const std::uint8_t *cinque, int w)
+    // The wheel was drawn in the board's new draw e, with these five numbers.
+    void estrazione(std::int32_t e, const std::uint8_t *cinque, int w)
     {
         Stato &s = m_stato[std::size_t(w)];
         if (!s.valida)
             return;
-        Insieme usciti;
-        for (int p = 0; p < 5; ++p)
-            usciti.metti(cinque[p]);
         Giocata &g = s.giocata;
+        // The numbers of the collection that e brought: known when it was played for e.
+        std::uint32_t presi = s.presi;
+        if (s.presiIn != e) {
+            Giocata segnata;
+            (void)segna(cinque, g, segnata);
+            presi = segnata.presi;
+        }
         int restano = 0;
         for (int i = 0; i < g.quanti; ++i)
-            if (!usciti.ha(g.numeri[std::size_t(i)]))
+            if (!((presi >> i) & 1u))
                 g.numeri[std::size_t(restano++)] = g.numeri[std::size_t(i)];
         ++s.fine.riga;
         if (restano == g.quanti)
@@ -176,6 +175,12 @@ public:
         distanza = s.giocata.quanti == 0 ? 0 : m_t.getMaxRit(w) - s.fine.riga;
         return s.giocata;
     }
+    // The collection of wheel w as played for draw e: `presi` the numbers that e brought.
+    void giocata(int w, std::int32_t e, std::uint32_t presi)
+    {
+        m_stato[std::size_t(w)].presiIn = e;
+        m_stato[std::size_t(w)].presi = presi;
+    }
 
 private:
     struct Stato
@@ -183,6 +188,8 @@ private:
         Giocata giocata;
         Punto fine; // the place of the last number taken
         bool valida = false;
+        std::int32_t presiIn = 0; // the draw the collection was last played for
+        std::uint32_t presi = 0;  // the numbers of the collection that draw brought
     };
     const cl_tabellone &m_t;
     int m_n;
@@ -226,22 +233,28 @@ Risultato Calcola(const cl_archivio &lotto, int n, int sorte, Progress &progress
             return r;
         }
         const bool attiva = lotto.getEstrProc(e);
+        const bool mossa = e != ini && attiva;
         if (e == ini) {
             t.generaTab(e, false);
             completezza.leggi(t);
         } else if (attiva) {
             t.movenext();
             completezza.estrazione(cinquine, e);
-            for (int w = 1; w <= 11; ++w)
-                if (cinquine.ruota(e, w)[0] != 0)
-                    primi.estrazione(cinquine.ruota(e, w), w);
         }
-        const std::int32_t dopo = prossima[std::size_t(e - ini)];
-        if (!attiva || dopo == 0)
+        const std::int32_t dopo = attiva ? prossima[std::size_t(e - ini)] : 0;
+        if (!mossa && dopo == 0)
             continue;
+        const std::uint8_t *questa = cinquine.estrazione(e);
+        const std::uint8_t *seguente = dopo ? cinquine.estrazione(dopo) : nullptr;
         for (int w = 1; w <= 11; ++w) {
-            if (!completezza.completa(w) || cinquine.ruota(e, w)[0] == 0)
+            const std::uint8_t *cinque = cinquine.ruota(questa, w);
+            if (cinque[0] == 0)
                 continue;
+            if (mossa)
+                primi.estrazione(e, cinque, w);
+            if (dopo == 0 || !completezza.completa(w))
+                continue;
+            // The evaluation of wheel w at e: its first delayed numbers played for the next draw.
             Ruota &x = r.ruote[std::size_t(w)];
             x.esiti.conta();
             std::int32_t d = 0;
@@ -251,7 +264,9 @@ Risultato Calcola(const cl_archivio &lotto, int n, int sorte, Progress &progress
                 x.estrazioneDistanza = e;
             }
             Giocata g;
-            if (segna(cinquine.ruota(dopo, w), primo, g) < sorte)
+            const int presi = segna(cinquine.ruota(seguente, w), primo, g);
+            primi.giocata(w, dopo, presi > 0 ? g.presi : 0);
+            if (presi < sorte)
                 continue;
             const bool record = x.esiti.contate - x.esiti.contateUscita - 1 > x.esiti.record;
             x.esiti.uscita(dopo);
@@ -260,7 +275,11 @@ Risultato Calcola(const cl_archivio &lotto, int n, int sorte, Progress &progress
                 x.record = g;
         }
     }
-    t.generaTab(fin, false);
+    // The board at the end of the range: moved on to it, or built there for a range of one draw.
+    if (ini >= fin)
+        t.generaTab(fin, false);
+    else if (lotto.getEstrProc(fin))
+        t.movenext();
     for (int w = 1; w <= 11; ++w) {
         Ruota &x = r.ruote[std::size_t(w)];
         x.distanza = raccogli(t, w, n, x.fine);

@@ -7,7 +7,7 @@
 // (the delay counter's rule, a success closing a run), the last success and the record run
 // with their numbers, the spread of the N numbers' delays at their widest and at the end.
 //
-// The board is built once at the start of the range and moved on draw by draw.
+// The board is built once at the start of the range and moved on draw by draw to its end.
 #pragma once
 
 #include "contatoreritardo.h"

@@ -10,17 +10,53 @@ namespace RitardiConsecutivi {
 
 namespace {
 
-// A new entry at the end of a list: the running sum of the last n and the record.
-inline void aggiungi(Storia &s, int n, std::int32_t ritardo, std::int32_t e)
+// The lists while the draws are read: the counts of every list side by side, small enough to
+// stay at hand, apart from the rings of their last entries and of the entries' draws.
+class Liste
 {
-    const std::int32_t k = s.voci++;
-    s.anello[std::size_t(k & 15)] = {ritardo, e};
-    s.somma += ritardo;
-    if (k >= n)
-        s.somma -= s.anello[std::size_t((k - n) & 15)].ritardo;
-    if (k + 1 >= n && s.somma > s.record)
-        s.record = s.somma;
-}
+public:
+    explicit Liste(std::size_t quante) : m_conti(quante), m_ritardi(quante), m_estrazioni(quante) {}
+
+    [[nodiscard]] std::int32_t uscita(std::size_t i) const { return m_conti[i].uscita; }
+    // A new entry at the end of list i: the running sum of the last n and the record.
+    void aggiungi(std::size_t i, int n, std::int32_t ritardo, std::int32_t e, std::int32_t uscita)
+    {
+        Conti &c = m_conti[i];
+        std::array<std::int32_t, 16> &r = m_ritardi[i].v;
+        const std::int32_t k = c.voci++;
+        r[std::size_t(k & 15)] = ritardo;
+        m_estrazioni[i].v[std::size_t(k & 15)] = e;
+        c.somma += ritardo;
+        if (k >= n)
+            c.somma -= r[std::size_t((k - n) & 15)];
+        if (k + 1 >= n && c.somma > c.record)
+            c.record = c.somma;
+        c.uscita = uscita;
+    }
+    // List i as the result holds it.
+    void leggi(std::size_t i, int n, Storia &s) const
+    {
+        const Conti &c = m_conti[i];
+        s.voci = c.voci;
+        s.record = c.record;
+        s.attuale = c.voci >= n ? c.somma : 0;
+        for (std::size_t j = 0; j < 16; ++j)
+            s.anello[j] = {m_ritardi[i].v[j], m_estrazioni[i].v[j]};
+    }
+
+private:
+    struct Conti
+    {
+        std::int32_t uscita = 0, somma = 0, record = 0, voci = 0;
+    };
+    struct alignas(64) Anello
+    {
+        std::array<std::int32_t, 16> v{};
+    };
+    std::vector<Conti> m_conti;
+    std::vector<Anello> m_ritardi;
+    std::vector<Anello> m_estrazioni;
+};
 
 } // namespace
 
@@ -46,7 +82,8 @@ Risultato Calcola(const cl_archivio &a, int n, bool jolly, Progress &progresso)
     const Ritardi2::LetturaEstrazioni lettura(a, jolly && !lotto);
     for (int g = 0; lotto && g < lettura.gruppi(); ++g)
         r.ruote.push_back(lettura.ruota(g));
-    auto storia = [&](int slot, int x) -> Storia & { return r.storie[std::size_t(slot * (r.nn + 1) + x)]; };
+    const std::size_t righe = std::size_t(r.nn + 1);
+    Liste liste(std::size_t(kSlot) * righe);
 
     std::array<std::int32_t, kSlot> contate{};
     const int fine = std::min(a.finric, a.NumeroEstrazioni);
@@ -67,26 +104,20 @@ Risultato Calcola(const cl_archivio &a, int n, bool jolly, Progress &progresso)
                     const int x = numeri[p];
                     if (x == 0 || x > r.nn || !sel[std::size_t(x)])
                         continue;
-                    Storia &s = storia(0, x);
-                    aggiungi(s, k, tutte - s.uscita - 1, e);
-                    s.uscita = tutte;
+                    liste.aggiungi(std::size_t(x), k, tutte - liste.uscita(std::size_t(x)) - 1, e, tutte);
                 }
                 continue;
             }
             const int w = lettura.ruota(g);
             const std::int32_t c = ++contate[std::size_t(w)];
+            const std::size_t ruota = std::size_t(w) * righe;
             for (int p = 0; p < 5; ++p) {
-                const int x = numeri[p];
-                if (!sel[std::size_t(x)])
+                const std::size_t x = numeri[p];
+                if (!sel[x])
                     continue;
-                Storia &s = storia(w, x);
-                aggiungi(s, k, c - s.uscita - 1, e);
-                s.uscita = c;
-                Storia &t = storia(0, x);
-                if (t.uscita != tutte) {
-                    aggiungi(t, k, tutte - t.uscita - 1, e);
-                    t.uscita = tutte;
-                }
+                liste.aggiungi(ruota + x, k, c - liste.uscita(ruota + x) - 1, e, c);
+                if (liste.uscita(x) != tutte)
+                    liste.aggiungi(x, k, tutte - liste.uscita(x) - 1, e, tutte);
             }
         }
     }
@@ -94,9 +125,9 @@ Risultato Calcola(const cl_archivio &a, int n, bool jolly, Progress &progresso)
     slot.insert(slot.end(), r.ruote.begin(), r.ruote.end());
     for (int x : r.numeri)
         for (int w : slot) {
-            Storia &s = storia(w, x);
-            aggiungi(s, k, contate[std::size_t(w)] - s.uscita, 0);
-            s.attuale = s.voci >= k ? s.somma : 0;
+            const std::size_t i = std::size_t(w) * righe + std::size_t(x);
+            liste.aggiungi(i, k, contate[std::size_t(w)] - liste.uscita(i), 0, liste.uscita(i));
+            liste.leggi(i, k, r.storie[i]);
         }
     return r;
 }

@@ -40,8 +40,6 @@ struct Storia
     std::int32_t voci = 0;    // entries in the list
     std::int32_t attuale = 0; // sum of the last n entries
     std::int32_t record = 0;  // largest sum of n consecutive entries
-    std::int32_t uscita = 0;  // counted draws at the last hit (while the list is read)
-    std::int32_t somma = 0;   // running sum of the last n entries (while the list is read)
     std::array<Voce, 16> anello{}; // entry k (from 1) at (k - 1) % 16
 
     // Entry k of the list, 1 <= k <= voci, among the last 16.

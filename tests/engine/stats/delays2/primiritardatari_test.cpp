@@ -180,7 +180,8 @@ INSTANTIATE_TEST_SUITE_P(Lotto, PrimiRitardatariReale,
                          ::testing::Values(Caso{"CinqueAmbo", 5, 2}, Caso{"UnoAmbataFiltrato", 1, 1, 2000, 7000, 3},
                                            Caso{"VentiTerno", 20, 3, 6000, 7370},
                                            Caso{"DieciAmboPrimaDelNazionale", 10, 2, 1, 1500, 4},
-                                           Caso{"TreTernoFine", 3, 3, 7300, 7370}),
+                                           Caso{"TreTernoFine", 3, 3, 7300, 7370},
+                                           Caso{"UnaSolaEstrazione", 5, 2, 7370, 7370}),
                          [](const auto &i) { return std::string(i.param.nome); });
 
 // The text of a play: the drawn numbers in brackets.
