@@ -9,8 +9,8 @@
 // of them was drawn, where a number drawn on two of them in one draw makes one entry. Another
 // game: one list over its active draws, its main numbers, the Jolly when asked.
 //
-// Each list keeps only a ring of its last entries: it serves the running sum, the record and
-// the detail of the current sum, whatever the length of the archive.
+// Each list keeps only a ring of its last hits: it serves the sums, the record and the detail
+// of the current sum, whatever the length of the archive.
 #pragma once
 
 #include <platform/progress.h>
@@ -40,9 +40,9 @@ struct Storia
     std::int32_t voci = 0;    // entries in the list
     std::int32_t attuale = 0; // sum of the last n entries
     std::int32_t record = 0;  // largest sum of n consecutive entries
-    std::array<Voce, 16> anello{}; // entry k (from 1) at (k - 1) % 16
+    std::array<Voce, 16> anello{}; // the last 15 entries: entry k (from 1) at (k - 1) % 16
 
-    // Entry k of the list, 1 <= k <= voci, among the last 16.
+    // Entry k of the list, 1 <= k <= voci, among the last 15.
     [[nodiscard]] const Voce &voce(std::int32_t k) const { return anello[std::size_t((k - 1) & 15)]; }
 };
 
