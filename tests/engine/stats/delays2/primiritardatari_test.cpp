@@ -210,6 +210,16 @@ TEST(PrimiRitardatari, RuotaIncompleta)
     EXPECT_EQ(r.ruote[11].fine.quanti, 0);
     EXPECT_EQ(r.ruote[11].fine.testo(), QString());
     EXPECT_EQ(r.ruote[11].distanza, 0);
+    // Three draws: fifteen numbers on Bari at most, all shown, oldest first.
+    ArchiviReali::impostaRicerca(a, 1, 3);
+    const Risultato tre = Calcola(a, 20, 2);
+    const Giocata &bari = tre.ruote[1].fine;
+    ASSERT_EQ(bari.quanti, 15);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(bari.numeri[std::size_t(i)], a.getEstratto(1, 1, i + 1));
+        EXPECT_EQ(bari.numeri[std::size_t(10 + i)], a.getEstratto(3, 1, i + 1));
+    }
+    EXPECT_EQ(tre.ruote[1].distanza, 2);
     ArchiviReali::impostaRicerca(a);
 }
 
