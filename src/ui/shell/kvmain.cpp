@@ -429,6 +429,7 @@ void kvmain::creaMenu()
     attiva(QStringLiteral("mnuestratti(17)"), [this] { ApriTuttoNumero(m_area); });
     attiva(QStringLiteral("mnuestratti(12)"), [this] { ApriSerieRit(m_area, giocobarra); });
     attiva(QStringLiteral("mnuestratti(13)"), [this] { ApriSpaDet(m_area); });
+    attiva(QStringLiteral("mnuestratti(8)"), [this] { ApriRitCons(m_area, giocobarra); });
     attiva(QStringLiteral("mnuestratti(2)"), [this] { ApriPresenzeUltimiCicli(m_area, giocobarra); });
     attiva(QStringLiteral("mnufunzioni(4)"), [this] { ApriCerchio(m_area, giocobarra); });
     QMenu *amb = sottomenu(st, QStringLiteral("mnustatistica(12)"), QStringLiteral("&Ambi"));
@@ -471,6 +472,7 @@ void kvmain::creaMenu()
     attiva(QStringLiteral("mnustat_tab(10)"), [this] { ApriFasce(m_area); });
     attiva(QStringLiteral("mnustat_tab(6)"), [this] { ApriAnalisiColonne(m_area); });
     attiva(QStringLiteral("mnustat_tab(7)"), [this] { ApriRPD(m_area); });
+    attiva(QStringLiteral("mnustat_tab(11)"), [this] { ApriStatPrimiRit(m_area); });
     array(st, "mnustatistica", {{15, "-", ""}});
     QMenu *tut = sottomenu(st, QStringLiteral("mnustatistica(16)"), QStringLiteral("Tabelle &Utente"));
     array(tut, "mnutabut", {{0, "&Tabelle Utente", "F11"}, {1, "&Ritardi Tabelle", ""}, {2, "Report &Formazione", ""},

@@ -1,11 +1,13 @@
 #include "apriritardi2.h"
 
 #include "frmritcomp.h"
+#include "frmritcons.h"
 #include "frmritglob.h"
 #include "frmritrec.h"
 #include "frmrpd.h"
 #include "frmserierit.h"
 #include "frmspadet.h"
+#include "frmstatprimirit.h"
 #include "frmtuttonum.h"
 
 #include <stats/finestrestatistiche.h>
@@ -55,6 +57,22 @@ frmSerieRit *ApriSerieRit(QMdiArea *area, int gioco)
 frmSpaDet *ApriSpaDet(QMdiArea *area)
 {
     auto *f = new frmSpaDet;
+    f->impostaGioco(0);
+    FinestreStatistiche::mostraInArea(area, f);
+    return f;
+}
+
+frmRitCons *ApriRitCons(QMdiArea *area, int gioco)
+{
+    auto *f = new frmRitCons;
+    f->impostaGioco(gioco);
+    FinestreStatistiche::mostraInArea(area, f);
+    return f;
+}
+
+frmStatPrimiRit *ApriStatPrimiRit(QMdiArea *area)
+{
+    auto *f = new frmStatPrimiRit;
     f->impostaGioco(0);
     FinestreStatistiche::mostraInArea(area, f);
     return f;

@@ -4,11 +4,13 @@
 
 class QMdiArea;
 class frmRitComp;
+class frmRitCons;
 class frmRitGlob;
 class frmRPD;
 class frmRitRec;
 class frmSerieRit;
 class frmSpaDet;
+class frmStatPrimiRit;
 class frmtuttonum;
 
 // "Ritar&di Recenti" (and the palette's "ritrec"): a new recent-delays window on the game.
@@ -23,6 +25,10 @@ frmRPD *ApriRPD(QMdiArea *area);
 frmSerieRit *ApriSerieRit(QMdiArea *area, int gioco);
 // "Spazi &Determinati": a new fixed-spaces window on the Lotto.
 frmSpaDet *ApriSpaDet(QMdiArea *area);
+// "Ri&tardi Consecutivi": a new consecutive-delays window on the game.
+frmRitCons *ApriRitCons(QMdiArea *area, int gioco);
+// "&Statistiche Primi Ritardatari": a new first-delayed-numbers window on the Lotto.
+frmStatPrimiRit *ApriStatPrimiRit(QMdiArea *area);
 // "T&utto su un Numero" (number 1) and the analytic board's number command: a new window on
 // the number; a number outside 1..90 opens nothing.
 frmtuttonum *ApriTuttoNumero(QMdiArea *area, int numero = 1);

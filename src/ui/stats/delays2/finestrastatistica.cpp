@@ -210,7 +210,7 @@ void FinestraStatistica::mouseGriglia(int button)
         return;
     const int r = grid->MouseRow(), c = grid->MouseCol();
     if (r >= 0 && r < std::max(1, grid->FixedRows())) {
-        ordina(c);
+        clicIntestazione(r, c);
         return;
     }
     FinestreStatistiche::trascina(grid, testoTrascinamento(r, c));

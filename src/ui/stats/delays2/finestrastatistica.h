@@ -82,6 +82,12 @@ protected:
     virtual void grafico() {}
     // A double click on the grid.
     virtual void doppioClic() {}
+    // A left click on a header row: the sort by the column.
+    virtual void clicIntestazione(int riga, int colonna)
+    {
+        (void)riga;
+        ordina(colonna);
+    }
 
     // A control in the row above the title (windows without a panel).
     void aggiungiSopra(QWidget *controllo);

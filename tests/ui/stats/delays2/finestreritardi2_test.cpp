@@ -3,8 +3,13 @@
 // drag, the game selector), the global delay (its rows against the core, the Nazionale kept
 // last by the sort, the drag of a number, the board at a record's date, the refusal), and
 // everything about one number (both views, the games listed for 45, the board's number
-// command); the menu items open them; a picture of each.
+// command), the consecutive delays (their sums against the core, the highlight, the sort of
+// the second header row, the detail of a sum, the chart, a refused run that keeps the table)
+// and the first delayed numbers (the rows against the core, the check of N and sorte, Esc);
+// the menu items open them; a picture of each.
 #include "ui/stats/finestrareale.h"
+
+#include "support/escalpasso.h"
 
 #include <common/frmgrafico.h>
 #include <common/frmgrid.h>
@@ -17,11 +22,15 @@
 #include <shell/kvmain.h>
 #include <stats/boards/frmtabanalitico.h>
 #include <stats/delays2/apriritardi2.h>
+#include <stats/delays2/frmritcons.h>
 #include <stats/delays2/frmritglob.h>
 #include <stats/delays2/frmritrec.h>
 #include <stats/delays2/frmserierit.h>
 #include <stats/delays2/frmspadet.h>
+#include <stats/delays2/frmstatprimirit.h>
 #include <stats/delays2/frmtuttonum.h>
+#include <stats/delays2/primiritardatari.h>
+#include <stats/delays2/ritardiconsecutivi.h>
 #include <stats/delays2/ritardirecenti.h>
 #include <stats/delays2/ritardoglobale.h>
 #include <stats/delays2/serieritardi.h>
@@ -316,6 +325,218 @@ TEST_F(FinestreRitardi2, FixedSpacesShowTheCoreAndSortByOneFlag)
     QLocale::setDefault(QLocale::c());
 }
 
+std::uint32_t colore(FlexGrid &g, int r, int c)
+{
+    g.setRow(r);
+    g.setCol(c);
+    return g.CellBackColor();
+}
+
+TEST_F(FinestreRitardi2, ConsecutiveDelaysShowTheCoreHighlightSortAndDetail)
+{
+    for (int n = 1; n <= 90; ++n)
+        a->setNumero(n, n <= 30);
+    for (int w = 1; w <= 11; ++w)
+        a->setRuotaSel(w, w == 1 || w == 6 || w == 11);
+    std::unique_ptr<frmRitCons> f(ApriRitCons(nullptr, 0));
+    f->resize(1100, 560);
+    EXPECT_EQ(f->g->Rows(), 92);
+    EXPECT_EQ(f->g->Cols(), 23);
+    EXPECT_EQ(f->g->FixedRows(), 2);
+    EXPECT_EQ(f->Combo1->currentText(), QStringLiteral("2"));
+    EXPECT_EQ(f->Combo1->count(), 14);
+    EXPECT_FALSE(f->CmdEvidenzia->isEnabled());
+    EXPECT_FALSE(f->chkjolly->isVisibleTo(f.get()));
+    f->Combo1->setCurrentIndex(3); // n = 5
+    {
+        // Esc does not stop the pass: the whole table comes all the same.
+        EscAlPasso esc(1);
+        ASSERT_TRUE(f->elabora());
+    }
+    EXPECT_TRUE(f->CmdTabella->isEnabled());
+    EXPECT_TRUE(f->CmdEvidenzia->isEnabled());
+    EXPECT_TRUE(f->CmdGrafico->isEnabled());
+    const RitardiConsecutivi::Risultato r = RitardiConsecutivi::Calcola(*a, 5, false);
+    ASSERT_EQ(f->g->Rows(), 32);
+    ASSERT_EQ(f->g->Cols(), 9);
+    const int slot[] = {1, 6, 11, 0};
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_EQ(f->g->TextMatrix(0, 2 * k + 1), k < 3 ? Principale::NomeRuota(slot[k]) : QStringLiteral("Totale"));
+        EXPECT_EQ(f->g->TextMatrix(1, 2 * k + 1), QStringLiteral("Rit."));
+        EXPECT_EQ(f->g->TextMatrix(1, 2 * k + 2), QStringLiteral("Sto."));
+        for (int x = 1; x <= 30; ++x) {
+            ASSERT_EQ(f->g->TextMatrix(x + 1, 0), QString::number(x));
+            EXPECT_EQ(f->g->TextMatrix(x + 1, 2 * k + 1), QString::number(r.storia(slot[k], x).attuale));
+            EXPECT_EQ(f->g->TextMatrix(x + 1, 2 * k + 2), QString::number(r.storia(slot[k], x).record));
+        }
+    }
+    const QStringList righe{QStringLiteral("5 ritardi consecutivi"), QStringLiteral("Ruote:  Ba.Na.Nz   [ 3 ruote ]"),
+                            a->stringaEstremi(0, 0, false)};
+    EXPECT_EQ(f->Text1->text(), righe.join(QLatin1Char('\n')));
+    EXPECT_EQ(f->g->Tag(), righe.join(QStringLiteral("\r\n")));
+    EXPECT_EQ(f->testoTrascinamento(8, 0), QStringLiteral("7\tBa.Na.Nz"));
+    EXPECT_TRUE(f->testoTrascinamento(8, 1).isEmpty());
+    fotografa(f.get(), QStringLiteral("ritcons_lotto"));
+
+    // The highlight: yellow at or above the threshold, otherwise the column's own colour (the
+    // wheels alternating, "Totale" its own); the "Sto." columns untouched.
+    f->evidenzia(0);
+    for (int c = 1; c < 9; c += 2)
+        EXPECT_EQ(colore(*f->g, 5, c), 0x0000FFFFu) << c;
+    f->evidenzia(99999);
+    EXPECT_EQ(colore(*f->g, 5, 1), 0x00FFFFDEu);
+    EXPECT_EQ(colore(*f->g, 5, 3), 0x00FFFFFFu);
+    EXPECT_EQ(colore(*f->g, 5, 5), 0x00FFFFDEu);
+    EXPECT_EQ(colore(*f->g, 5, 7), 0x00DEFFFFu);
+    EXPECT_EQ(colore(*f->g, 5, 8), 0x00DEFFFFu);
+    // The typed threshold: its leading number, halves to even, any size.
+    for (const auto &[testo, atteso] : {std::pair{"50", 50}, std::pair{"99999", 99999}, std::pair{"abc", 0},
+                                        std::pair{"2.5", 2}, std::pair{"3.5 giorni", 4}, std::pair{"1e12", 2147483647}})
+        EXPECT_EQ(frmRitCons::soglia(QString::fromLatin1(testo)), atteso) << testo;
+    f->evidenzia(40);
+    for (int x = 1; x <= 30; ++x)
+        EXPECT_EQ(colore(*f->g, x + 1, 7) == 0x0000FFFFu, r.storia(0, x).attuale >= 40) << x;
+    fotografa(f.get(), QStringLiteral("ritcons_evidenzia"));
+
+    // The detail of number 7 on Napoli: its last five delays with their draws.
+    const RitardiConsecutivi::Storia &s7 = r.storia(6, 7);
+    const std::unique_ptr<frmgrid> d(f->dettaglio(8, 3));
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->Caption(), QStringLiteral("Numero 7 su Napoli"));
+    ASSERT_EQ(d->grid->Rows(), 6);
+    EXPECT_EQ(d->grid->TextMatrix(5, 1), QStringLiteral("Attuale"));
+    EXPECT_EQ(d->grid->TextMatrix(5, 3), QString());
+    std::int32_t somma = 0;
+    for (int i = 1; i <= 5; ++i) {
+        const std::int32_t k = s7.voci - 5 + i;
+        EXPECT_EQ(d->grid->TextMatrix(i, 0), QString::number(k));
+        EXPECT_EQ(d->grid->TextMatrix(i, 2), QString::number(s7.voce(k).ritardo));
+        somma += s7.voce(k).ritardo;
+        if (i < 5) {
+            EXPECT_EQ(d->grid->TextMatrix(i, 1), a->StrData(s7.voce(k).estrazione));
+            EXPECT_TRUE(d->grid->TextMatrix(i, 3).contains(QStringLiteral("07"))) << i;
+        }
+    }
+    EXPECT_EQ(QString::number(somma), f->g->TextMatrix(8, 3));
+    EXPECT_EQ(d->grid->Tag(), QStringLiteral("Ritardi Consecutivi"));
+    fotografa(d.get(), QStringLiteral("ritcons_dettaglio"), QSize(560, 300));
+    EXPECT_EQ(f->dettaglio(8, 4), nullptr); // a "Sto." cell
+    EXPECT_EQ(f->dettaglio(8, 7), nullptr); // "Totale"
+
+    // The chart of a pair of columns, stacked; a head that is not there gives the message.
+    const std::unique_ptr<frmGrafico> gr(f->graficoColonna(QStringLiteral("Napoli")));
+    ASSERT_TRUE(gr);
+    EXPECT_TRUE(gr->MSChart1->Stacking());
+    EXPECT_EQ(gr->Caption(), QStringLiteral("Ritardi consecutivi - Napoli"));
+    fotografa(gr.get(), QStringLiteral("ritcons_grafico"), QSize(900, 450));
+    EXPECT_EQ(f->graficoColonna(QStringLiteral("Roma")), nullptr);
+    ASSERT_EQ(messaggi.size(), 1);
+    EXPECT_EQ(messaggi[0], QStringLiteral("Dati non presenti in tabella per la ruota richiesta"));
+
+    // The names' row does not sort; the row below does, descending first, by value.
+    f->clicIntestazione(0, 0);
+    EXPECT_EQ(f->g->TextMatrix(2, 0), QStringLiteral("1"));
+    f->clicIntestazione(1, 0);
+    EXPECT_EQ(f->g->TextMatrix(2, 0), QStringLiteral("30"));
+    f->clicIntestazione(1, 0);
+    EXPECT_EQ(f->g->TextMatrix(10, 0), QStringLiteral("9"));
+    EXPECT_EQ(f->g->TextMatrix(11, 0), QStringLiteral("10"));
+
+    // A refused run (no wheel) leaves the table, its detail and its buttons as they were.
+    for (int w = 1; w <= 11; ++w)
+        a->setRuotaSel(w, false);
+    const QString tag = f->g->Tag();
+    EXPECT_FALSE(f->elabora());
+    EXPECT_EQ(messaggi.size(), 2);
+    EXPECT_EQ(f->g->Tag(), tag);
+    EXPECT_TRUE(f->CmdEvidenzia->isEnabled());
+    const std::unique_ptr<frmgrid> ancora(f->dettaglio(8, 3));
+    ASSERT_TRUE(ancora);
+    EXPECT_EQ(ancora->grid->TextMatrix(5, 2), QString::number(s7.voce(s7.voci).ritardo));
+
+    // The SuperEnalotto with its Jolly: one pair of columns, the game's code as the suffix.
+    f->tipog1->setGioco(1);
+    EXPECT_TRUE(f->chkjolly->isVisibleTo(f.get()));
+    f->chkjolly->setChecked(true);
+    f->Combo1->setCurrentIndex(13); // n = 15
+    ASSERT_TRUE(f->elabora());
+    const RitardiConsecutivi::Risultato j = RitardiConsecutivi::Calcola(*s->superena, 15, true);
+    ASSERT_EQ(f->g->Cols(), 3);
+    EXPECT_EQ(f->g->TextMatrix(0, 1), QStringLiteral("SuperEnalotto"));
+    for (int x = 1; x <= 90; ++x) {
+        EXPECT_EQ(f->g->TextMatrix(x + 1, 1), QString::number(j.storia(0, x).attuale));
+        EXPECT_EQ(f->g->TextMatrix(x + 1, 2), QString::number(j.storia(0, x).record));
+    }
+    EXPECT_EQ(f->testoTrascinamento(2, 0), QStringLiteral("1\tSUP"));
+    EXPECT_TRUE(f->Text1->text().startsWith(QStringLiteral("15 ritardi consecutivi\nSuperEnalotto\n")));
+    const std::unique_ptr<frmgrid> dj(f->dettaglio(46, 1));
+    ASSERT_TRUE(dj);
+    EXPECT_EQ(dj->Caption(), QStringLiteral("Numero 45 su SuperEnalotto"));
+    EXPECT_EQ(dj->grid->Rows(), 16);
+    fotografa(f.get(), QStringLiteral("ritcons_superenalotto"));
+}
+
+TEST_F(FinestreRitardi2, FirstDelayedNumbersShowTheCoreAndCheckTheSorte)
+{
+    std::unique_ptr<frmStatPrimiRit> f(ApriStatPrimiRit(nullptr));
+    f->resize(1100, 420);
+    EXPECT_EQ(f->grid->Rows(), 1);
+    EXPECT_EQ(f->grid->TextMatrix(0, 8), QStringLiteral("Num Attuali"));
+    EXPECT_EQ(f->Combo3->currentText(), QStringLiteral("5"));
+    EXPECT_EQ(f->Combo3->count(), 20);
+    EXPECT_EQ(f->Combo2->count(), 5);
+    f->Combo2->setCurrentIndex(1); // Ambo
+    ASSERT_TRUE(f->elabora());
+    EXPECT_TRUE(f->CmdTabella->isEnabled());
+    const PrimiRitardatari::Risultato r = PrimiRitardatari::Calcola(*a, 5, 2);
+    const int ritStorico = Principale::RitStorico();
+    ASSERT_EQ(f->grid->Rows(), 12);
+    for (int w = 1; w <= 11; ++w) {
+        const PrimiRitardatari::Ruota &x = r.ruote[std::size_t(w)];
+        const QStringList atteso{Principale::NomeRuota(w), QString::number(x.esiti.ritardo()),
+                                 a->StrData(x.esiti.estrazioneUltima), x.ultima.testo(),
+                                 QString::number(x.esiti.record + ritStorico), a->StrData(x.esiti.estrazioneRecord),
+                                 x.record.testo(), QString::number(x.esiti.frequenza), x.fine.testo(),
+                                 QString::number(x.distanza), QString::number(x.distanzaRecord),
+                                 a->StrData(x.estrazioneDistanza)};
+        for (int c = 0; c < 12; ++c)
+            EXPECT_EQ(f->grid->TextMatrix(w, c), atteso[c]) << w << " " << c;
+        EXPECT_EQ(x.fine.quanti, 5);
+    }
+    EXPECT_EQ(f->lbltitolo->text(), a->stringaEstremi(0, 0, false));
+    EXPECT_EQ(f->lblsottotitolo->text(), QStringLiteral("Numero primi ritardatari: 5  Sorte: Ambo"));
+    EXPECT_EQ(f->grid->Tag(), QStringList({QStringLiteral("Statistiche Primi Ritardatari"), f->lbltitolo->text(),
+                                           f->lblsottotitolo->text()})
+                                  .join(QStringLiteral("\r\n")));
+    // No sort and no drag.
+    f->ordina(1);
+    EXPECT_EQ(f->grid->TextMatrix(1, 0), QStringLiteral("Bari"));
+    EXPECT_TRUE(f->testoTrascinamento(1, 8).isEmpty());
+    fotografa(f.get(), QStringLiteral("statprimirit"));
+
+    // Terno with two numbers: the message, "Tabella" disabled; N = sorte is accepted.
+    f->Combo2->setCurrentIndex(2);
+    f->Combo3->setCurrentIndex(1);
+    EXPECT_FALSE(f->elabora());
+    ASSERT_EQ(messaggi.size(), 1);
+    EXPECT_EQ(messaggi[0], QStringLiteral("Selezionare un numero di numeri almeno pari alla sorte."));
+    EXPECT_FALSE(f->CmdTabella->isEnabled());
+    ArchiviReali::impostaRicerca(*a, 7000, 7370);
+    f->Combo3->setCurrentIndex(2);
+    ASSERT_TRUE(f->elabora());
+    EXPECT_TRUE(f->CmdTabella->isEnabled());
+    EXPECT_EQ(f->lblsottotitolo->text(), QStringLiteral("Numero primi ritardatari: 3  Sorte: Terno"));
+    // Esc: the interruption in the title, no table.
+    {
+        EscAlPasso esc(3);
+        ASSERT_TRUE(f->elabora());
+    }
+    EXPECT_EQ(f->lbltitolo->text(), QStringLiteral("Ricerca interrotta dall'utente."));
+    EXPECT_TRUE(f->lblsottotitolo->text().isEmpty());
+    EXPECT_EQ(f->grid->Rows(), 1);
+    EXPECT_FALSE(f->CmdTabella->isEnabled());
+}
+
 TEST_F(FinestreRitardi2, TheBoardsNumberCommandOpensTheNumber)
 {
     auto *t = new frmTabAnalitico;
@@ -351,7 +572,9 @@ TEST_F(FinestreRitardi2, TheMenuItemsOpenTheirWindows)
     for (const auto &[voce, nome] : {std::pair{"mnustatistica(9)", "frmRitRec"}, std::pair{"mnuestratti(9)", "frmRitGlob"},
                                      std::pair{"mnuestratti(17)", "frmtuttonum"},
                                      std::pair{"mnuestratti(12)", "frmSerieRit"},
-                                     std::pair{"mnuestratti(13)", "frmSpaDet"}}) {
+                                     std::pair{"mnuestratti(13)", "frmSpaDet"},
+                                     std::pair{"mnuestratti(8)", "frmRitCons"},
+                                     std::pair{"mnustat_tab(11)", "frmStatPrimiRit"}}) {
         QAction *a = k.voce(QString::fromLatin1(voce));
         ASSERT_NE(a, nullptr);
         EXPECT_TRUE(a->isEnabled()) << voce;
