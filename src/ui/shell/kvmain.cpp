@@ -57,6 +57,7 @@
 #include <stats/delays/apriritardi.h>
 #include <stats/cycles/apricicli.h>
 #include <stats/delays2/apriritardi2.h>
+#include <stats/classes/aprianalisispaziali.h>
 #include <stats/cycles/apripresenzeciclo.h>
 #include <stats/boards/frmstatcolana.h>
 #include <stats/boards/irlanalitico.h>
@@ -465,6 +466,7 @@ void kvmain::creaMenu()
     attiva(QStringLiteral("mnustat_tab(3)"), [this] { ApriStatisticheTabellone(m_area); });
     attiva(QStringLiteral("mnustat_tab(10)"), [this] { ApriFasce(m_area); });
     attiva(QStringLiteral("mnustat_tab(6)"), [this] { ApriAnalisiColonne(m_area); });
+    attiva(QStringLiteral("mnustat_tab(9)"), [this] { ApriTAU(m_area); });
     array(st, "mnustatistica", {{15, "-", ""}});
     QMenu *tut = sottomenu(st, QStringLiteral("mnustatistica(16)"), QStringLiteral("Tabelle &Utente"));
     array(tut, "mnutabut", {{0, "&Tabelle Utente", "F11"}, {1, "&Ritardi Tabelle", ""}, {2, "Report &Formazione", ""},
