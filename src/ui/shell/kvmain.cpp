@@ -207,6 +207,7 @@ kvmain::kvmain(QWidget *parent) : QMainWindow(parent)
         return m && m->isEnabled();
     };
     s.apriAiuto = [](const QString &pagina) { Principale::ApriPaginaAiuto(pagina); };
+    s.soloMessaggio = [this](const QString &testo, bool mantieni) { SoloMessaggio(testo, mantieni); };
     s.apriRicerca = [this](int gioco, const QString &formazione) { ApriRicercaFormazione(m_area, gioco, formazione); };
     s.menuRuote = [this](const QPoint &p) {
         if (QMenu *m = menu(QStringLiteral("mnuopzioni(5)")))
@@ -252,6 +253,7 @@ kvmain::~kvmain()
     s.apriRicerca = nullptr;
     s.menuRuote = nullptr;
     s.menuPrincipale = nullptr;
+    s.soloMessaggio = nullptr;
     ServiziUi::imposta(s);
 }
 
@@ -361,6 +363,7 @@ void kvmain::creaMenu()
     attiva(QStringLiteral("mnufunzioni(0)"), [this] { ApriTestGiocata(m_area, giocobarra); });
     QMenu *spazio = sottomenu(fz, QStringLiteral("mnufunzioni(3)"), QStringLiteral("S&paziometria"));
     array(spazio, "mnuspazio", {{1, "Tabella &Grafica", "Ctrl+Q"}, {2, "Tabella &Testuale", ""}});
+    attiva(QStringLiteral("mnuspazio(1)"), [this] { ApriSpace(m_area, giocobarra); });
     array(fz, "mnufunzioni", {{4, "&Cerchio Ciclometrico", ""}, {5, "-", ""}});
     QMenu *qx = sottomenu(fz, QStringLiteral("mnufunzioni(6)"), QStringLiteral("&Quillex"));
     array(qx, "mnuQX", {{1, "&Nuovo Script", "Shift+F9"}, {2, "&Apri Script...", ""}});

@@ -3,7 +3,10 @@
 #pragma once
 
 class QMdiArea;
+class frmSpace;
 class frmTAU;
 
 // "Tabellone Analitico Universale": a new window on the Lotto.
 frmTAU *ApriTAU(QMdiArea *area);
+// "Tabella &Grafica" of "S&paziometria": a new window on the game, maximised.
+frmSpace *ApriSpace(QMdiArea *area, int gioco);

@@ -9,10 +9,26 @@
 #include <platform/flexgrid.h>
 #include <shell/kvmain.h>
 #include <stats/classes/aprianalisispaziali.h>
+#include <stats/classes/disegnospazio.h>
+#include <stats/classes/frmspace.h>
 #include <stats/classes/frmtau.h>
+#include <stats/classes/spaziometria.h>
+#include <common/tipog.h>
+#include <core/modcvdialog.h>
+#include <platform/serviziui.h>
+#include <platform/twips.h>
+#include "support/tempdatafolder.h"
 #include <stats/classes/tabelloneuniversale.h>
 
 #include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QFile>
+#include <QFontDatabase>
+#include <QImage>
+#include <QScrollBar>
 #include <QComboBox>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -143,7 +159,7 @@ TEST_F(AnalisiSpaziali, TheUniversalTableShowsTheCoresRowsAndDragsAConvergence)
 TEST_F(AnalisiSpaziali, TheMenuItemsOpenTheirWindows)
 {
     kvmain k;
-    for (const auto &[voce, nome] : {std::pair{"mnustat_tab(9)", "frmTAU"}}) {
+    for (const auto &[voce, nome] : {std::pair{"mnustat_tab(9)", "frmTAU"}, std::pair{"mnuspazio(1)", "frmSpace"}}) {
         QAction *v = k.voce(QString::fromLatin1(voce));
         ASSERT_NE(v, nullptr);
         EXPECT_TRUE(v->isEnabled()) << voce;
@@ -153,6 +169,180 @@ TEST_F(AnalisiSpaziali, TheMenuItemsOpenTheirWindows)
             aperte += sub->widget() && sub->widget()->objectName() == QLatin1String(nome);
         EXPECT_EQ(aperte, 1) << voce;
     }
+}
+
+// The strip's messages of a test gathered, the main window's handler put back after it.
+class Striscia
+{
+public:
+    Striscia() : m_prima(ServiziUi::gestori())
+    {
+        ServiziUi::Gestori g = m_prima;
+        g.soloMessaggio = [this](const QString &t, bool) { testi << t; };
+        ServiziUi::imposta(g);
+    }
+    ~Striscia() { ServiziUi::imposta(m_prima); }
+    QStringList testi;
+
+private:
+    ServiziUi::Gestori m_prima;
+};
+
+// A pixel of the picture at a point given in twips.
+QColor pixelTwips(const QImage &img, double x, double y)
+{
+    return img.pixelColor(int(DisegnoSpazio::pixelX(x)), int(DisegnoSpazio::pixelY(y)));
+}
+
+// Whether a colour is met in the box of a mark (a digit's glyph).
+bool coloreNelRiquadro(const QImage &img, double xTw, double yTw, const QColor &c)
+{
+    const int x0 = int(DisegnoSpazio::pixelX(xTw)), y0 = int(DisegnoSpazio::pixelY(yTw));
+    for (int y = y0; y < y0 + 12 && y < img.height(); ++y)
+        for (int x = x0; x < x0 + 8 && x < img.width(); ++x)
+            if (img.pixelColor(x, y) == c)
+                return true;
+    return false;
+}
+
+TEST_F(AnalisiSpaziali, SpaziometriaDrawsTheBandsMeasuresAndMarks)
+{
+    using namespace Spaziometria;
+    Striscia striscia;
+    std::unique_ptr<frmSpace> f(ApriSpace(nullptr, 0));
+    f->showNormal();
+    f->resize(1400, 700);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f->VScroll1->minimum(), 1);
+    EXPECT_EQ(f->VScroll1->maximum(), a->NumeroEstrazioni);
+    EXPECT_EQ(f->VScroll1->value(), a->finric);
+    EXPECT_EQ(f->VScroll1->pageStep(), 100);
+    EXPECT_EQ(f->strumento(), frmSpace::Retta);
+    EXPECT_TRUE(f->strumenti->isExclusive());
+    EXPECT_EQ(f->Caption(), didascalia(0, 1));
+    EXPECT_EQ(f->colorePenna(), QColor(255, 255, 0));
+    const int r = f->righe();
+    EXPECT_EQ(r, righe(Twips::fromPixelsY(f->superficie->height())));
+    ASSERT_GT(r, 10);
+    const QImage &img = f->immagine();
+    EXPECT_EQ(img.size(), f->superficie->size());
+    const double libero = 14500; // right of the lists
+    EXPECT_EQ(pixelTwips(img, libero, yRiga(1) + 75), QColor(245, 245, 245));
+    EXPECT_EQ(pixelTwips(img, libero, yRiga(2) + 75), QColor(255, 255, 255));
+    // The marks of the last draw in their colours, where a font draws them.
+    if (!QFontDatabase::families().isEmpty())
+        for (int p = 1; p <= 5; ++p) {
+            const int n = a->getEstratto(a->finric, 1, p);
+            const QColor c = ((n - 1) / 10) % 2 ? QColor(0, 0, 255) : QColor(0, 0, 0);
+            EXPECT_TRUE(coloreNelRiquadro(img, xNumero(geometria(90), n), yRiga(r) - 30, c)) << n;
+        }
+    // Hovering: the header band clears the strip; the bottom band at the maximum shows the
+    // archive's last draw.
+    f->VScroll1->setValue(f->VScroll1->maximum());
+    f->muovi({3000, 200}, Qt::NoButton);
+    ASSERT_FALSE(striscia.testi.isEmpty());
+    EXPECT_TRUE(striscia.testi.last().isEmpty());
+    f->muovi({3000, yRiga(r) + 75}, Qt::NoButton);
+    EXPECT_EQ(striscia.testi.last(), testoPassaggio(*a, 0, 1, a->NumeroEstrazioni));
+
+    // At draw 1 only the bottom band shows a draw; the bands above stay empty, with the
+    // decade lines.
+    f->VScroll1->setValue(1);
+    const double quota = yRiga(3) + 75;
+    EXPECT_EQ(pixelTwips(img, 1100 + 3 * 1050, quota), QColor(222, 222, 222));
+    EXPECT_EQ(pixelTwips(img, 1100 + 3 * 1050 + 500, quota), QColor(245, 245, 245));
+    // The line tool: the distance in draws, then a line in the pen colour.
+    const int prima = int(striscia.testi.size());
+    f->premi({3700, yRiga(2)}, Qt::LeftButton);
+    f->muovi({3700, yRiga(2) + 225}, Qt::LeftButton);
+    EXPECT_EQ(striscia.testi.last(), QStringLiteral("Distanza (in estrazioni): 2"));
+    EXPECT_TRUE(f->guide().linea);
+    f->muovi({3700, yRiga(2) + 375}, Qt::LeftButton);
+    EXPECT_EQ(striscia.testi.last(), QStringLiteral("Distanza (in estrazioni): 2"));
+    f->muovi({3700, yRiga(2) + 6000}, Qt::LeftButton);
+    EXPECT_EQ(striscia.testi.last(), QStringLiteral("Distanza (in estrazioni): 40"));
+    EXPECT_EQ(int(striscia.testi.size()), prima + 3);
+    f->setColorePenna(QColor(200, 0, 200));
+    f->rilascia({3700, yRiga(2) + 6000}, Qt::LeftButton);
+    EXPECT_FALSE(f->guide().linea);
+    EXPECT_EQ(pixelTwips(img, 3700, yRiga(10)), QColor(200, 0, 200));
+    // Freehand over bands without a draw leaves nothing.
+    f->scegliStrumento(frmSpace::Libera);
+    f->premi({6000, yRiga(3)}, Qt::LeftButton);
+    f->muovi({6000, yRiga(8)}, Qt::LeftButton);
+    EXPECT_EQ(pixelTwips(img, 6000, yRiga(5)), QColor(245, 245, 245));
+    // The rectangle, as last dragged.
+    f->scegliStrumento(frmSpace::Rettangolo);
+    f->premi({5000, yRiga(4)}, Qt::LeftButton);
+    f->muovi({6500, yRiga(9)}, Qt::LeftButton);
+    EXPECT_TRUE(f->guide().rettangolo);
+    f->rilascia({6500, yRiga(9)}, Qt::LeftButton);
+    EXPECT_EQ(pixelTwips(img, 5000, yRiga(6)), QColor(200, 0, 200));
+    EXPECT_EQ(pixelTwips(img, 5700, yRiga(6)), QColor(255, 255, 255));
+    // The circle: centre at the anchor, through the pointer.
+    f->scegliStrumento(frmSpace::Cerchio);
+    f->premi({9000, yRiga(8)}, Qt::LeftButton);
+    f->muovi({9000, yRiga(8) + 900}, Qt::LeftButton);
+    EXPECT_TRUE(f->guide().cerchio);
+    f->rilascia({9000, yRiga(8) + 900}, Qt::LeftButton);
+    EXPECT_EQ(pixelTwips(img, 9000, yRiga(8) - 900), QColor(200, 0, 200));
+    EXPECT_EQ(pixelTwips(img, 9000 - 900, yRiga(8)), QColor(200, 0, 200));
+    EXPECT_NE(pixelTwips(img, 9000 + 300, yRiga(8) + 80), QColor(200, 0, 200));
+    // A redraw removes the marks.
+    f->azionePulisci->trigger();
+    EXPECT_EQ(pixelTwips(img, 3700, yRiga(10)), QColor(255, 255, 255));
+
+    // Marks on the real picture for a look; the picture saved and read back.
+    f->scegliStrumento(frmSpace::Retta);
+    f->VScroll1->setValue(a->finric);
+    f->setColorePenna(QColor(255, 0, 255));
+    f->premi({1100 + 105 * 12, yRiga(5) + 75}, Qt::LeftButton);
+    f->muovi({1100 + 105 * 60, yRiga(r - 2) + 75}, Qt::LeftButton);
+    f->rilascia({1100 + 105 * 60, yRiga(r - 2) + 75}, Qt::LeftButton);
+    f->scegliStrumento(frmSpace::Cerchio);
+    f->premi({1100 + 105 * 40, yRiga(r - 8)}, Qt::LeftButton);
+    f->muovi({1100 + 105 * 40 + 600, yRiga(r - 8)}, Qt::LeftButton);
+    f->rilascia({1100 + 105 * 40 + 600, yRiga(r - 8)}, Qt::LeftButton);
+    fotografa(f.get(), QStringLiteral("spaziometria_lotto"), f->size());
+
+    TempDataFolder cartella;
+    QApplication::clipboard()->setText(QStringLiteral("appunti"));
+    for (const char *nome : {"spazio.bmp", "spazio.JPG", "spazio.jpeg", "spazio.Gif"}) {
+        const QString percorso = cartella.path() + QString::fromLatin1(nome);
+        ASSERT_TRUE(f->salvaFile(percorso)) << nome;
+        QImage letta(percorso);
+        ASSERT_FALSE(letta.isNull()) << nome;
+        EXPECT_EQ(letta.size(), img.size()) << nome;
+        const QPoint punto(int(DisegnoSpazio::pixelX(libero)), int(DisegnoSpazio::pixelY(yRiga(2) + 75)));
+        const QColor atteso = img.pixelColor(punto), avuto = letta.pixelColor(punto);
+        EXPECT_LE(std::abs(atteso.red() - avuto.red()) + std::abs(atteso.green() - avuto.green())
+                      + std::abs(atteso.blue() - avuto.blue()), 24) << nome;
+        if (QString::fromLatin1(nome).endsWith(QLatin1String("bmp"))) {
+            EXPECT_EQ(letta.convertToFormat(QImage::Format_RGB32), img.convertToFormat(QImage::Format_RGB32));
+        }
+    }
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("appunti"));
+    EXPECT_FALSE(f->salvaFile(cartella.path() + QStringLiteral("spazio.png")));
+    EXPECT_FALSE(QFile::exists(cartella.path() + QStringLiteral("spazio.png")));
+    EXPECT_EQ(messaggi.size(), 1);
+
+    // Another game: its range first, then its picture at its finric; the lists follow it.
+    f->tipog1->setGioco(1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f->gioco(), 1);
+    EXPECT_EQ(f->VScroll1->maximum(), s->superena->NumeroEstrazioni);
+    EXPECT_EQ(f->VScroll1->value(), s->superena->finric);
+    EXPECT_EQ(f->Caption(), didascalia(1, 1));
+    EXPECT_FALSE(f->Combo1->isVisibleTo(f.get()));
+    EXPECT_TRUE(f->chkjolly->isVisibleTo(f.get()));
+    EXPECT_EQ(f->chkjolly->text(), QStringLiteral("Jolly/SuperStar"));
+    f->chkjolly->setChecked(true);
+    fotografa(f.get(), QStringLiteral("spaziometria_superenalotto"), f->size());
+    // A resize changes the bands.
+    f->resize(1400, 500);
+    QCoreApplication::processEvents();
+    EXPECT_LT(f->righe(), r);
+    EXPECT_EQ(f->immagine().size(), f->superficie->size());
 }
 
 } // namespace analisispaziali_test
