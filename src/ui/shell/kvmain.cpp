@@ -364,6 +364,7 @@ void kvmain::creaMenu()
     QMenu *spazio = sottomenu(fz, QStringLiteral("mnufunzioni(3)"), QStringLiteral("S&paziometria"));
     array(spazio, "mnuspazio", {{1, "Tabella &Grafica", "Ctrl+Q"}, {2, "Tabella &Testuale", ""}});
     attiva(QStringLiteral("mnuspazio(1)"), [this] { ApriSpace(m_area, giocobarra); });
+    attiva(QStringLiteral("mnuspazio(2)"), [this] { ApriSpaceTxt(m_area); });
     array(fz, "mnufunzioni", {{4, "&Cerchio Ciclometrico", ""}, {5, "-", ""}});
     QMenu *qx = sottomenu(fz, QStringLiteral("mnufunzioni(6)"), QStringLiteral("&Quillex"));
     array(qx, "mnuQX", {{1, "&Nuovo Script", "Shift+F9"}, {2, "&Apri Script...", ""}});

@@ -1,6 +1,7 @@
 #include "aprianalisispaziali.h"
 
 #include "frmspace.h"
+#include "frmspacetxt.h"
 #include "frmtau.h"
 
 #include <stats/finestrestatistiche.h>
@@ -24,5 +25,12 @@ frmSpace *ApriSpace(QMdiArea *area, int gioco)
         f->cornice()->showMaximized();
     else
         f->showMaximized();
+    return f;
+}
+
+frmspacetxt *ApriSpaceTxt(QMdiArea *area)
+{
+    auto *f = new frmspacetxt;
+    FinestreStatistiche::mostraInArea(area, f);
     return f;
 }

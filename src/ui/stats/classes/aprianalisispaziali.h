@@ -5,8 +5,11 @@
 class QMdiArea;
 class frmSpace;
 class frmTAU;
+class frmspacetxt;
 
 // "Tabellone Analitico Universale": a new window on the Lotto.
 frmTAU *ApriTAU(QMdiArea *area);
 // "Tabella &Grafica" of "S&paziometria": a new window on the game, maximised.
 frmSpace *ApriSpace(QMdiArea *area, int gioco);
+// "Tabella &Testuale" of "S&paziometria": a new text table, on the Lotto.
+frmspacetxt *ApriSpaceTxt(QMdiArea *area);

@@ -11,6 +11,13 @@
 #include <stats/classes/aprianalisispaziali.h>
 #include <stats/classes/disegnospazio.h>
 #include <stats/classes/frmspace.h>
+#include <stats/classes/frmspacetxt.h>
+#include <stats/classes/spaziometriatesto.h>
+#include <controls/vqbuttons_h.h>
+#include <QRadioButton>
+#include <QTextEdit>
+#include <QTextCursor>
+#include <QTextBlock>
 #include <stats/classes/frmtau.h>
 #include <stats/classes/spaziometria.h>
 #include <common/tipog.h>
@@ -159,7 +166,8 @@ TEST_F(AnalisiSpaziali, TheUniversalTableShowsTheCoresRowsAndDragsAConvergence)
 TEST_F(AnalisiSpaziali, TheMenuItemsOpenTheirWindows)
 {
     kvmain k;
-    for (const auto &[voce, nome] : {std::pair{"mnustat_tab(9)", "frmTAU"}, std::pair{"mnuspazio(1)", "frmSpace"}}) {
+    for (const auto &[voce, nome] : {std::pair{"mnustat_tab(9)", "frmTAU"}, std::pair{"mnuspazio(1)", "frmSpace"},
+                                     std::pair{"mnuspazio(2)", "frmspacetxt"}}) {
         QAction *v = k.voce(QString::fromLatin1(voce));
         ASSERT_NE(v, nullptr);
         EXPECT_TRUE(v->isEnabled()) << voce;
@@ -343,6 +351,65 @@ TEST_F(AnalisiSpaziali, SpaziometriaDrawsTheBandsMeasuresAndMarks)
     QCoreApplication::processEvents();
     EXPECT_LT(f->righe(), r);
     EXPECT_EQ(f->immagine().size(), f->superficie->size());
+}
+
+TEST_F(AnalisiSpaziali, TheTextTableIsBuiltByElaboraAndSavedByteForByte)
+{
+    // The table starts on the Lotto, first wheel, group 10, empty.
+    std::unique_ptr<frmspacetxt> f(ApriSpaceTxt(nullptr));
+    f->resize(1300, 700);
+    EXPECT_EQ(f->Caption(), QStringLiteral("Spaziometria - Tabella Testuale"));
+    EXPECT_EQ(f->gioco(), 0);
+    EXPECT_EQ(f->tipog1->gioco(), 0);
+    EXPECT_TRUE(f->Combo1->isVisibleTo(f.get()));
+    EXPECT_FALSE(f->chkjolly->isVisibleTo(f.get()));
+    EXPECT_EQ(f->gruppo(), 10);
+    EXPECT_FALSE(f->Option1[3]->isEnabled()); // 11 does not divide 90
+    EXPECT_TRUE(f->text1->toPlainText().isEmpty());
+    EXPECT_TRUE(QFontInfo(f->text1->font()).fixedPitch() || QFontDatabase::families().isEmpty());
+
+    f->Combo1->setCurrentIndex(6); // Roma
+    f->CmdElabora->Click();
+    SpaziometriaTesto::Opzioni o;
+    o.ruota = 7;
+    const std::vector<SpaziometriaTesto::Pezzo> pezzi = SpaziometriaTesto::Tabella(*a, o);
+    const QString testo = SpaziometriaTesto::Testo(pezzi);
+    EXPECT_EQ(f->text1->toPlainText(), testo);
+    EXPECT_EQ(f->text1->textCursor().position(), 0);
+    // Sizes and colours: the title at 12 points, the header blue.
+    const QTextBlock titolo = f->text1->document()->firstBlock();
+    EXPECT_EQ(titolo.begin().fragment().charFormat().font().pointSize(), 12);
+    EXPECT_EQ(titolo.next().begin().fragment().charFormat().foreground().color(), QColor(0, 0, 255));
+    // A change of group leaves the table until the next run.
+    f->Option1[2]->setChecked(true);
+    EXPECT_EQ(f->text1->toPlainText(), testo);
+    f->Option1[1]->setChecked(true);
+    fotografa(f.get(), QStringLiteral("spazio_testo_roma"));
+
+    TempDataFolder cartella;
+    const QString percorso = cartella.path() + QStringLiteral("spaziometria.txt");
+    ASSERT_TRUE(f->salvaFile(percorso));
+    QFile letto(percorso);
+    ASSERT_TRUE(letto.open(QIODevice::ReadOnly));
+    EXPECT_EQ(letto.readAll(), SpaziometriaTesto::File(testo));
+    EXPECT_TRUE(messaggi.isEmpty());
+    // A file that cannot be written says so.
+    EXPECT_FALSE(f->salvaFile(cartella.path() + QStringLiteral("manca/spaziometria.txt")));
+    ASSERT_EQ(messaggi.size(), 1);
+    EXPECT_TRUE(messaggi[0].startsWith(QStringLiteral("Impossibile scrivere il file")));
+
+    // The SuperEnalotto: no wheel, the Jolly box, 10 kept.
+    f->tipog1->setGioco(1);
+    EXPECT_EQ(f->gioco(), 1);
+    EXPECT_FALSE(f->Combo1->isVisibleTo(f.get()));
+    EXPECT_TRUE(f->chkjolly->isVisibleTo(f.get()));
+    EXPECT_EQ(f->gruppo(), 10);
+    f->chkjolly->setChecked(true);
+    f->CmdElabora->Click();
+    o.gioco = 1;
+    o.jolly = true;
+    EXPECT_EQ(f->text1->toPlainText(), SpaziometriaTesto::Testo(SpaziometriaTesto::Tabella(*s->superena, o)));
+    fotografa(f.get(), QStringLiteral("spazio_testo_superenalotto"));
 }
 
 } // namespace analisispaziali_test
