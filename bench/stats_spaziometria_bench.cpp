@@ -1,6 +1,7 @@
 // The spaziometria windows on the real Lotto archive, next to their limits measured in the
 // same run: the graphic picture redrawn at 1920 x 1080 (the window's drawing and its repaint)
-// against the same bands, lines and texts painted on a bare picture with the texts ready.
+// against the same bands, lines and texts painted on a bare picture with the texts ready; the
+// text table of 51 rows built by its window against its pieces laid in a bare document.
 #ifdef CERULVANE_BENCH_UI
 #include "applicazionebench.h"
 #include "lottoreale.h"
@@ -8,13 +9,21 @@
 #include <core/principale.h>
 #include <stats/classes/disegnospazio.h>
 #include <stats/classes/frmspace.h>
+#include <stats/classes/frmspacetxt.h>
+#include <stats/classes/spaziometriatesto.h>
 #include <stats/classes/spaziometria.h>
 
 #include <QFont>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
+#include <QFontDatabase>
 #include <QScrollBar>
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <QAbstractTextDocumentLayout>
+#include <QTextDocument>
+#include <QTextEdit>
 
 #include <benchmark/benchmark.h>
 
@@ -135,6 +144,62 @@ void BM_SpaziometriaRidisegno1920(benchmark::State &state)
     Principale::ImpostaArchivio(0, nullptr);
 }
 BENCHMARK(BM_SpaziometriaRidisegno1920)->Iterations(30)->Unit(benchmark::kMillisecond);
+
+void BM_SpaziometriaTesto51Righe(benchmark::State &state)
+{
+    applicazioneBench();
+    cl_00_archivioita *a = LottoBench::reale().lotto.get();
+    if (!a) {
+        state.SkipWithError("real Lotto archive missing");
+        return;
+    }
+    Principale::ImpostaArchivio(0, a);
+    auto *f = new frmspacetxt;
+    f->resize(1300, 700);
+    f->show();
+    QCoreApplication::processEvents();
+    double migliore = 1e9, tabella = 1e9;
+    for (int k = 0; k < 10; ++k) {
+        const auto inizio = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(SpaziometriaTesto::Tabella(*a, SpaziometriaTesto::Opzioni{}).size());
+        tabella = std::min(tabella, secondi(inizio));
+    }
+    for (auto _ : state) {
+        const auto inizio = std::chrono::steady_clock::now();
+        f->elabora();
+        QCoreApplication::processEvents();
+        migliore = std::min(migliore, secondi(inizio));
+    }
+    // Its document alone: the same pieces, ready, in a bare document, laid out.
+    const std::vector<SpaziometriaTesto::Pezzo> pezzi = SpaziometriaTesto::Tabella(*a, SpaziometriaTesto::Opzioni{});
+    double base = 1e9;
+    for (int k = 0; k < 20; ++k) {
+        const auto inizio = std::chrono::steady_clock::now();
+        QTextDocument d;
+        QTextCursor c(&d);
+        QFont carattere = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+        c.beginEditBlock();
+        for (const SpaziometriaTesto::Pezzo &x : pezzi) {
+            QTextCharFormat fm;
+            carattere.setPointSize(x.dimensione);
+            fm.setFont(carattere);
+            fm.setForeground(QColor::fromRgb(x.colore));
+            c.insertText(x.testo, fm);
+        }
+        c.endEditBlock();
+        benchmark::DoNotOptimize(d.documentLayout()->documentSize());
+        base = std::min(base, secondi(inizio));
+    }
+    state.counters["best_ms"] = migliore * 1e3;
+    state.counters["goal_ms"] = 20;
+    state.counters["doc_ms"] = base * 1e3;
+    state.counters["core_ms"] = tabella * 1e3;
+    state.counters["x_doc"] = migliore / base;
+    state.counters["goal_x"] = 8;
+    delete f;
+    Principale::ImpostaArchivio(0, nullptr);
+}
+BENCHMARK(BM_SpaziometriaTesto51Righe)->Iterations(30)->Unit(benchmark::kMillisecond);
 
 } // namespace
 #endif
