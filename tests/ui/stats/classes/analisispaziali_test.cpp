@@ -366,7 +366,7 @@ TEST_F(AnalisiSpaziali, TheTextTableIsBuiltByElaboraAndSavedByteForByte)
     EXPECT_EQ(f->gruppo(), 10);
     EXPECT_FALSE(f->Option1[3]->isEnabled()); // 11 does not divide 90
     EXPECT_TRUE(f->text1->toPlainText().isEmpty());
-    EXPECT_TRUE(QFontInfo(f->text1->font()).fixedPitch() || QFontDatabase::families().isEmpty());
+    EXPECT_EQ(f->text1->font().family(), QFontDatabase::systemFont(QFontDatabase::FixedFont).family());
 
     f->Combo1->setCurrentIndex(6); // Roma
     f->CmdElabora->Click();
