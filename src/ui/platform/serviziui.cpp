@@ -50,6 +50,12 @@ void mostraMenuRuote(const QPoint &globalPos)
         stato().menuRuote(globalPos);
 }
 
+void soloMessaggio(const QString &testo, bool mantienibarra)
+{
+    if (stato().soloMessaggio)
+        stato().soloMessaggio(testo, mantienibarra);
+}
+
 void mostraMenuGrafico(QWidget *bersaglio, int menu, const QPoint &globalPos)
 {
     controllo() = bersaglio;

@@ -34,6 +34,8 @@ struct Gestori
     std::function<void(const QPoint &globalPos)> menuRuote;
     // One of the main window's popup menus by name ("menuSistemiGruppo"), nullptr if none.
     std::function<QMenu *(const QString &nome)> menuPrincipale;
+    // kvmain.SoloMessaggio: one line in the main window's strip (an empty text hides it).
+    std::function<void(const QString &testo, bool mantienibarra)> soloMessaggio;
 };
 
 // Installs the handlers; returns the previous ones.
@@ -49,6 +51,7 @@ void apriAiuto(const QString &pagina);
 void mostraMenuTabella(const QPoint &globalPos);
 [[nodiscard]] bool menuTabellaAbilitato();
 void mostraMenuRuote(const QPoint &globalPos);
+void soloMessaggio(const QString &testo, bool mantienibarra = false);
 // Sets the popup target and opens the main window's chart menu for it (1 for a picture box
 // whose Tag names the picture, 2 for a chart control); without a main window the target is
 // simply cleared.

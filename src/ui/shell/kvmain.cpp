@@ -59,6 +59,7 @@
 #include <stats/delays/apriritardi.h>
 #include <stats/cycles/apricicli.h>
 #include <stats/delays2/apriritardi2.h>
+#include <stats/classes/aprianalisispaziali.h>
 #include <stats/cycles/apripresenzeciclo.h>
 #include <stats/boards/frmstatcolana.h>
 #include <stats/boards/irlanalitico.h>
@@ -208,6 +209,7 @@ kvmain::kvmain(QWidget *parent) : QMainWindow(parent)
         return m && m->isEnabled();
     };
     s.apriAiuto = [](const QString &pagina) { Principale::ApriPaginaAiuto(pagina); };
+    s.soloMessaggio = [this](const QString &testo, bool mantieni) { SoloMessaggio(testo, mantieni); };
     s.apriRicerca = [this](int gioco, const QString &formazione) { ApriRicercaFormazione(m_area, gioco, formazione); };
     s.menuRuote = [this](const QPoint &p) {
         if (QMenu *m = menu(QStringLiteral("mnuopzioni(5)")))
@@ -253,6 +255,7 @@ kvmain::~kvmain()
     s.apriRicerca = nullptr;
     s.menuRuote = nullptr;
     s.menuPrincipale = nullptr;
+    s.soloMessaggio = nullptr;
     ServiziUi::imposta(s);
 }
 
@@ -363,6 +366,8 @@ void kvmain::creaMenu()
     attiva(QStringLiteral("mnufunzioni(0)"), [this] { ApriTestGiocata(m_area, giocobarra); });
     QMenu *spazio = sottomenu(fz, QStringLiteral("mnufunzioni(3)"), QStringLiteral("S&paziometria"));
     array(spazio, "mnuspazio", {{1, "Tabella &Grafica", "Ctrl+Q"}, {2, "Tabella &Testuale", ""}});
+    attiva(QStringLiteral("mnuspazio(1)"), [this] { ApriSpace(m_area, giocobarra); });
+    attiva(QStringLiteral("mnuspazio(2)"), [this] { ApriSpaceTxt(m_area); });
     array(fz, "mnufunzioni", {{4, "&Cerchio Ciclometrico", ""}, {5, "-", ""}});
     QMenu *qx = sottomenu(fz, QStringLiteral("mnufunzioni(6)"), QStringLiteral("&Quillex"));
     array(qx, "mnuQX", {{1, "&Nuovo Script", "Shift+F9"}, {2, "&Apri Script...", ""}});
@@ -473,6 +478,7 @@ void kvmain::creaMenu()
     attiva(QStringLiteral("mnustat_tab(6)"), [this] { ApriAnalisiColonne(m_area); });
     attiva(QStringLiteral("mnustat_tab(7)"), [this] { ApriRPD(m_area); });
     attiva(QStringLiteral("mnustat_tab(11)"), [this] { ApriStatPrimiRit(m_area); });
+    attiva(QStringLiteral("mnustat_tab(9)"), [this] { ApriTAU(m_area); });
     array(st, "mnustatistica", {{15, "-", ""}});
     QMenu *tut = sottomenu(st, QStringLiteral("mnustatistica(16)"), QStringLiteral("Tabelle &Utente"));
     array(tut, "mnutabut", {{0, "&Tabelle Utente", "F11"}, {1, "&Ritardi Tabelle", ""}, {2, "Report &Formazione", ""},
