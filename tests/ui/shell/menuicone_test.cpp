@@ -8,7 +8,7 @@
 #include "support/allamodale.h"
 #include "support/fotografie.h"
 
-#include <shell/iconemenu.h>
+#include <controls/iconemenu.h>
 #include <shell/kvmain.h>
 #include <shell/menuutility.h>
 #include <shell/strisciaprogresso.h>
@@ -208,7 +208,7 @@ TEST_F(MenuIcone, ItemsHiddenAtTheSetUpGetNothing)
     Principale::LeggiGiochiAttivi();
     kvmain w;
     IconeMenu *im = w.IconeMenu1();
-    EXPECT_EQ(im->numero(QStringLiteral("mnuarchivio(2)")), -1);
+    EXPECT_EQ(im->MenuIndex(QStringLiteral("mnuarchivio(2)")), -1);
     EXPECT_EQ(im->ItemIcon(QStringLiteral("mnuarchivio(2)")), -1);
     EXPECT_TRUE(w.voce(QStringLiteral("mnuarchivio(2)"))->icon().isNull());
     EXPECT_TRUE(im->HelpText(QStringLiteral("mnupar(7)")).isEmpty());
@@ -558,7 +558,9 @@ TEST_F(MenuIcone, MainWindowWithAMenuOpenLooksRight)
         EXPECT_GT(fondo.lightness(), 200);
         EXPECT_GT(contaPixel(menu, r, scuro), 0) << "its text is drawn";
     }
-    // An enabled item is drawn in the highlight colour with white text.
+    // An enabled item under the mouse: with "Menu 3D" (the default) a raised frame round the
+    // row, light above and dark below, over the menu's own colour; in the coloured style a
+    // box of the highlight colour.
     QAction *estratti = w.voce(QStringLiteral("mnuestratti(0)"));
     ASSERT_TRUE(estratti->isEnabled());
     passaSopra(est, estratti);
@@ -566,12 +568,27 @@ TEST_F(MenuIcone, MainWindowWithAMenuOpenLooksRight)
     QTest::qWait(30);
     {
         const QImage menu = est->grab().toImage();
+        const QRect r = est->actionGeometry(estratti);
+        const QPalette pal = est->palette();
+        EXPECT_EQ(menu.pixel(r.center().x(), r.top()), pal.color(QPalette::Light).rgb());
+        EXPECT_EQ(menu.pixel(r.center().x(), r.bottom()), pal.color(QPalette::Dark).rgb());
+        EXPECT_EQ(menu.pixel(r.right() - 4, r.center().y()), pal.color(QPalette::Window).rgb());
+        EXPECT_GT(contaPixel(menu, r.adjusted(2, 1, -2, -1), scuro), 0) << "its text is drawn";
+    }
+    w.IconeMenu1()->setHighlightStyle(2);
+    w.IconeMenu1()->setHighlightForeColor(Qt::white);
+    est->update();
+    QTest::qWait(30);
+    {
+        const QImage menu = est->grab().toImage();
         const QRect r = est->actionGeometry(estratti).adjusted(2, 1, -2, -1);
         const QColor c = menu.pixelColor(r.right() - 4, r.center().y());
         EXPECT_LT(c.red(), 120);
         EXPECT_GT(c.blue(), 150);
-        EXPECT_GT(contaPixel(menu, r, bianco), 0);
+        EXPECT_GT(contaPixel(menu, r.adjusted(w.IconeMenu1()->lRowHeight(), 0, 0, 0), bianco), 0)
+            << "its text is white on the dark highlight";
     }
+    w.IconeMenu1()->setHighlightStyle(1);
     est->hide();
     st->hide();
 
