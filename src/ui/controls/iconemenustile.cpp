@@ -6,7 +6,12 @@
 #include <QStyleFactory>
 #include <QStyleOptionMenuItem>
 
+#include <algorithm>
+
 namespace {
+
+// Width kept at the right of a popup for the arrows of submenus.
+constexpr int kFreccia = 14;
 
 // A rectangle given by its edges, right and bottom excluded.
 QRect bordi(int l, int t, int r, int b) { return QRect(l, t, r - l, b - t); }
@@ -59,9 +64,16 @@ Testi dividi(const QString &testo)
     return {testo.left(tab), testo.mid(tab + 1)};
 }
 
+// The drawn width of a caption: an "&" marks the access letter and takes no room.
 int larghezza(const QFont &f, const QString &testo)
 {
-    return QFontMetrics(f).size(Qt::TextShowMnemonic, testo).width();
+    QString t;
+    for (qsizetype i = 0; i < testo.size(); ++i) {
+        if (testo.at(i) == QLatin1Char('&') && i + 1 < testo.size())
+            ++i;
+        t += testo.at(i);
+    }
+    return QFontMetrics(f).horizontalAdvance(t);
 }
 
 } // namespace
@@ -116,8 +128,13 @@ QSize StileIconeMenu::sizeFromContents(ContentsType ct, const QStyleOption *o, c
             scorciatoia = qMax(scorciatoia, larghezza(menu->font(), a->shortcut().toString(QKeySequence::NativeText)));
     }
     largo = inizioScorciatoie(menu) - 8 - 32 + largo;
+    // The menu adds the widest shortcut itself.
     if (scorciatoia > 0)
-        largo += 8 + scorciatoia;
+        largo += 8;
+    // Room for the arrow of the items that open a submenu.
+    if (std::any_of(menu->actions().cbegin(), menu->actions().cend(),
+                    [](const QAction *a) { return a->isVisible() && a->menu(); }))
+        largo += kFreccia;
     return QSize(largo, riga);
 }
 
@@ -246,6 +263,23 @@ void StileIconeMenu::vocePopup(const QStyleOptionMenuItem &o, QPainter *p, const
                                  && o.menuItemType != QStyleOptionMenuItem::SubMenu;
             cornice(p, bordi(L, T, r - 1, b), pal, !premuta);
         }
+    }
+
+    // The arrow of an item that opens a submenu, in the caption's colour.
+    if (o.menuItemType == QStyleOptionMenuItem::SubMenu) {
+        QStyleOption freccia(o);
+        const int lato = 9;
+        freccia.rect = QRect(O.right() - kFreccia + 2, T + (Row - lato) / 2, lato, lato);
+        const bool evidenziata = selezionata && !disabilitata;
+        const QColor c = disabilitata          ? pal.color(QPalette::Dark)
+                         : evidenziata && stile == 0 ? pal.color(QPalette::HighlightedText)
+                         : evidenziata && stile == 2 ? testoEvidenziato
+                                                     : pal.color(QPalette::WindowText);
+        freccia.palette.setColor(QPalette::ButtonText, c);
+        freccia.palette.setColor(QPalette::WindowText, c);
+        freccia.palette.setColor(QPalette::Text, c);
+        freccia.state = State_Enabled;
+        proxy()->drawPrimitive(PE_IndicatorArrowRight, &freccia, p, w);
     }
 
     // Check box, tick and icon.

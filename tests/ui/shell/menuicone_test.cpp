@@ -606,4 +606,139 @@ TEST_F(MenuIcone, MainWindowWithAMenuOpenLooksRight)
     }
 }
 
+TEST_F(MenuIcone, EveryItemOfTheTableShowsItsHelpWhenHighlighted)
+{
+    kvmain w;
+    w.resize(1000, 650);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    IconeMenu *im = w.IconeMenu1();
+    // The rows grouped by the menu that holds their item, in the table's order.
+    QList<QMenu *> ordine;
+    QHash<QMenu *, QList<VociMenu::IconaVoce>> perMenu;
+    for (const VociMenu::IconaVoce &r : VociMenu::tabellaIcone()) {
+        const int i = im->MenuIndex(r.voce);
+        if (i < 1)
+            continue;
+        auto *m = qobject_cast<QMenu *>(im->voce(i)->hMenuOwner.data());
+        ASSERT_NE(m, nullptr) << r.voce.toStdString();
+        if (!perMenu.contains(m))
+            ordine << m;
+        perMenu[m] << r;
+    }
+    int viste = 0;
+    for (QMenu *m : ordine) {
+        // Tabella is disabled while no table has the focus.
+        m->setEnabled(true);
+        m->popup(QPoint(40, 40));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m));
+        for (const VociMenu::IconaVoce &r : perMenu.value(m)) {
+            // The highlight as the keyboard moves it: the mouse's path is the test above's.
+            QAction *a = w.voce(r.voce);
+            m->setActiveAction(a);
+            QApplication::processEvents();
+            ++viste;
+            if (a->menu()) {
+                // An item that opens a submenu: the submenu's showing clears the strip.
+                EXPECT_TRUE(a->menu()->isVisible()) << r.voce.toStdString();
+                EXPECT_FALSE(w.striscia()->isVisible()) << r.voce.toStdString();
+                EXPECT_EQ(im->HelpText(r.voce), r.aiuto);
+                a->menu()->hide();
+                continue;
+            }
+            EXPECT_TRUE(w.striscia()->isVisible()) << r.voce.toStdString();
+            EXPECT_TRUE(mostra(w, r.aiuto)) << r.voce.toStdString();
+        }
+        m->hide();
+        QApplication::processEvents();
+        EXPECT_FALSE(w.striscia()->isVisible());
+    }
+    EXPECT_GT(viste, 140);
+}
+
+TEST_F(MenuIcone, TickedItemsShowTheCheckImageAndEveryRowIsMeasured)
+{
+    kvmain w;
+    w.resize(1000, 650);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    IconeMenu *im = w.IconeMenu1();
+    const int riga = im->lRowHeight();
+    // Every shown item of every menu: a row, or 6 pixels for a separator.
+    for (int i = 1; i <= im->count(); ++i) {
+        const VoceMenu *v = im->voce(i);
+        auto *m = qobject_cast<QMenu *>(v->hMenuOwner.data());
+        if (!m)
+            continue;
+        EXPECT_EQ(m->actionGeometry(v->azione).height(), v->separatore() ? 6 : riga) << v->sItemKey.toStdString();
+    }
+    // "Barra Estrazioni" is ticked and has no icon: the check image in the icon column.
+    QMenu *op = w.menu(QStringLiteral("menuopzioni"));
+    QAction *barra = w.voce(QStringLiteral("mnuopzioni(3)"));
+    ASSERT_TRUE(barra->isChecked());
+    ASSERT_TRUE(barra->icon().isNull());
+    op->popup(QPoint(40, 40));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(op));
+    const QImage spunta = w.ImageList1().immagine(QStringLiteral("check")).pixmap(16, 16).toImage().convertToFormat(
+        QImage::Format_ARGB32);
+    auto tickVisibile = [&] {
+        const QImage img = op->grab().toImage();
+        const QRect r = op->actionGeometry(barra);
+        const QPoint posto(r.left() + (riga - 18) / 2 + 1, r.top() + 4);
+        int opachi = 0;
+        int uguali = 0;
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x) {
+                if (qAlpha(spunta.pixel(x, y)) < 255)
+                    continue;
+                ++opachi;
+                uguali += img.pixel(posto + QPoint(x, y)) == spunta.pixel(x, y) ? 1 : 0;
+            }
+        return opachi > 0 && uguali == opachi;
+    };
+    EXPECT_TRUE(tickVisibile());
+    barra->setChecked(false);
+    op->update();
+    QApplication::processEvents();
+    EXPECT_FALSE(tickVisibile());
+    barra->setChecked(true);
+    op->hide();
+}
+
+TEST_F(MenuIcone, MenusInEachStyleForALook)
+{
+    if (!Fotografie::richieste())
+        GTEST_SKIP() << "pictures only when CERULVANE_SCREENSHOTS names a folder";
+    for (const char *sfondo : {"0", "1"}) {
+        ini("SfondoMenu", QLatin1String(sfondo));
+        kvmain w;
+        w.resize(1000, 700);
+        w.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        for (int stile : {0, 1, 2}) {
+            w.IconeMenu1()->setHighlightStyle(stile);
+            for (QAction *t : w.menuBar()->actions()) {
+                QMenu *m = t->menu();
+                if (!m || !t->isVisible())
+                    continue;
+                m->popup(w.mapToGlobal(QPoint(20, 30)));
+                ASSERT_TRUE(QTest::qWaitForWindowExposed(m));
+                const QList<QAction *> azioni = m->actions();
+                auto enabled = std::find_if(azioni.begin() + qMin<qsizetype>(1, azioni.size()), azioni.end(),
+                                            [](QAction *a) { return a->isVisible() && a->isEnabled() && !a->isSeparator(); });
+                if (enabled != azioni.end()) {
+                    passaSopra(m, *enabled);
+                    m->setActiveAction(*enabled);
+                }
+                QTest::qWait(20);
+                fotografa(m->grab().toImage(), QStringLiteral("menu_%1_stile%2_sfondo%3")
+                                                   .arg(t->objectName())
+                                                   .arg(stile)
+                                                   .arg(QLatin1String(sfondo)));
+                m->hide();
+            }
+        }
+    }
+}
+
 } // namespace menuicone_test
