@@ -87,19 +87,17 @@ void IconeMenu::SubClassMenu(QMainWindow &finestra, bool bLeaveTopLevelMenus)
 {
     m_voci.clear();
     m_ultimaValida = false;
-    if (m_host && m_host != &finestra) {
-        MSubclass::DetachMessage(this, m_host, QEvent::ApplicationFontChange);
-        MSubclass::DetachMessage(this, m_host, QEvent::ApplicationPaletteChange);
-    }
     m_host = &finestra;
-    (void)MSubclass::AttachMessage(this, m_host, QEvent::ApplicationFontChange);
-    (void)MSubclass::AttachMessage(this, m_host, QEvent::ApplicationPaletteChange);
+    // Changes of the system's fonts and colours reach the application object.
+    // A second take-over finds them registered already, which changes nothing.
+    for (QEvent::Type t : {QEvent::ApplicationFontChange, QEvent::ApplicationPaletteChange})
+        (void)MSubclass::AttachMessage(this, QCoreApplication::instance(), t);
     QMenuBar *barra = finestra.menuBar();
     m_barra = barra;
     disconnect(barra, nullptr, this, nullptr);
     connect(barra, &QMenuBar::hovered, this, &IconeMenu::evidenzia);
     barra->setStyle(bLeaveTopLevelMenus ? nullptr : m_stile);
-    prendiMenu(barra, nullptr);
+    prendiMenu(barra);
 }
 
 void IconeMenu::SubClassPopup(QMenu *menu)
@@ -107,17 +105,17 @@ void IconeMenu::SubClassPopup(QMenu *menu)
     if (!menu)
         return;
     seguiMenu(menu);
-    prendiMenu(menu, menu);
+    prendiMenu(menu);
 }
 
-void IconeMenu::prendiMenu(QWidget *menu, QMenu *)
+void IconeMenu::prendiMenu(QWidget *menu)
 {
     // Depth first: an item, then the whole of its submenu, then its next sibling.
     for (QAction *a : mostrate(menu)) {
         prendiVoce(a, menu);
         if (QMenu *sotto = a->menu()) {
             seguiMenu(sotto);
-            prendiMenu(sotto, sotto);
+            prendiMenu(sotto);
         }
     }
 }

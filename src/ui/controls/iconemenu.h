@@ -185,7 +185,7 @@ signals:
     void MenuShown();
 
 private:
-    void prendiMenu(QWidget *menu, QMenu *genitore);
+    void prendiMenu(QWidget *menu);
     void prendiVoce(QAction *a, QWidget *proprietario);
     void seguiMenu(QMenu *menu);
     void RefreshMetrics();

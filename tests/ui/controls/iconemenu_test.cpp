@@ -2,9 +2,12 @@
 // hierarchy, and the row metrics.
 #include <controls/iconemenu.h>
 
+#include <QApplication>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -242,4 +245,74 @@ TEST(IconeMenuVoci, PropertiesFollowTheirActionsAndSystemMenuIsEmpty)
     EXPECT_TRUE(nuovo.ShadowXPHighlight());
     EXPECT_TRUE(nuovo.HighlightCheckedItems());
     EXPECT_EQ(nuovo.TickIconIndex(), -1);
+}
+
+TEST(IconeMenuEventi, HighlightsClicksSubmenusAndSettingChanges)
+{
+    Finestra f;
+    f.w.resize(400, 300);
+    f.w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f.w));
+    QList<QList<QVariant>> luci;
+    int uscite = 0;
+    QList<int> click;
+    QList<int> aperture;
+    int cambi = 0;
+    QObject::connect(&f.im, &IconeMenu::ItemHighlight, [&](int i, bool abil, bool sep) { luci << QList<QVariant>{i, abil, sep}; });
+    QObject::connect(&f.im, &IconeMenu::MenuExit, [&] { ++uscite; });
+    QObject::connect(&f.im, &IconeMenu::Click, [&](int i) { click << i; });
+    QObject::connect(&f.im, &IconeMenu::InitPopupMenu, [&](int i) { aperture << i; });
+    QObject::connect(&f.im, &IconeMenu::WinIniChange, [&] { ++cambi; });
+
+    // The highlighted item is the action itself; a separator under the mouse says so.
+    auto *file = qobject_cast<QMenu *>(f.im.hPopupMenu(QStringLiteral("mnufile")));
+    ASSERT_NE(file, nullptr);
+    file->popup(QPoint(30, 30));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(file));
+    EXPECT_EQ(aperture, QList<int>{1});
+    file->setActiveAction(f.im.voce(4)->azione);
+    EXPECT_EQ(luci.value(0), (QList<QVariant>{4, true, false}));
+    QTest::mouseMove(file, QPoint(file->width() - 3, file->height() - 3));
+    QTest::mouseMove(file, file->actionGeometry(f.im.voce(3)->azione).center());
+    ASSERT_FALSE(luci.isEmpty());
+    EXPECT_EQ(luci.last(), (QList<QVariant>{3, true, true}));
+    file->hide();
+    EXPECT_GE(uscite, 1);
+
+    // Items the control added report their choice.
+    const int nuovo = f.im.AddItem(QStringLiteral("Nuovo"), QStringLiteral("nuovo"), {}, 0, 1);
+    f.im.voce(nuovo)->azione->trigger();
+    EXPECT_EQ(click, QList<int>{nuovo});
+
+    // A new application font: rows measured again and the host told.
+    const QFont prima = QApplication::font();
+    QFont grande = prima;
+    grande.setPixelSize(30);
+    QApplication::setFont(grande);
+    EXPECT_GE(cambi, 1);
+    EXPECT_EQ(f.im.lRowHeight(), VociIconeMenu::altezzaRiga(QFontMetrics(QApplication::font("QMenu")).height()));
+    EXPECT_GT(f.im.lRowHeight(), 30);
+    QApplication::setFont(prima);
+    EXPECT_EQ(f.im.lRowHeight(), VociIconeMenu::altezzaRiga(QFontMetrics(QApplication::font("QMenu")).height()));
+}
+
+TEST(IconeMenuEventi, ShowPopupMenuReportsTheChosenItem)
+{
+    Finestra f;
+    f.w.resize(400, 300);
+    f.w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f.w));
+    QList<int> click;
+    QObject::connect(&f.im, &IconeMenu::Click, [&](int i) { click << i; });
+    QMenu *recenti = f.im.hPopupMenu(QStringLiteral("mnurecenti"));
+    QAction *due = f.im.voce(f.im.MenuIndex(QStringLiteral("mnudue")))->azione;
+    QTimer::singleShot(50, recenti, [recenti, due] {
+        recenti->setActiveAction(due);
+        QTest::keyClick(recenti, Qt::Key_Return);
+    });
+    EXPECT_EQ(f.im.ShowPopupMenu(&f.w, QStringLiteral("mnurecenti"), QPoint(20, 20)), 0);
+    EXPECT_EQ(click, QList<int>{f.im.MenuIndex(QStringLiteral("mnudue"))});
+    // An item without a submenu shows nothing.
+    EXPECT_EQ(f.im.ShowPopupMenu(&f.w, QStringLiteral("mnuapri"), QPoint(20, 20)), 0);
+    EXPECT_EQ(click.size(), 1);
 }
