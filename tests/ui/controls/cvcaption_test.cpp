@@ -1,6 +1,8 @@
 // The caption label: text and the etched rule under it.
 #include <controls/cvcaption.h>
 
+#include "support/fotografie.h"
+
 #include <QImage>
 
 #include <gtest/gtest.h>
@@ -71,6 +73,8 @@ TEST(CvCaption, DisabledGreysTheTextOnlyAndStoredPropertiesChangeNothing)
     const int band = c.altezzaTesto();
     c.setEnabled(false);
     const QImage spenta = c.grab().toImage();
+    Fotografie::aRichiesta(abilitata.scaled(abilitata.size() * 4), QStringLiteral("cvcaption_abilitata.png"));
+    Fotografie::aRichiesta(spenta.scaled(spenta.size() * 4), QStringLiteral("cvcaption_disabilitata.png"));
     EXPECT_LT(cvcaption_test::piuScuro(abilitata, band), cvcaption_test::piuScuro(spenta, band) - 40);
     EXPECT_EQ(abilitata.copy(0, c.rigaGrigia(), 160, 2), spenta.copy(0, c.rigaGrigia(), 160, 2));
     c.setEnabled(true);
