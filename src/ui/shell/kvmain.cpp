@@ -3,11 +3,11 @@
 #include "barraestrazioni.h"
 #include "barraruote.h"
 #include "icone.h"
-#include "iconemenu.h"
 #include "menuutility.h"
 #include "strisciaprogresso.h"
 
 #include <archives/cl_archivio.h>
+#include <controls/iconemenu.h>
 #include <online/agg.h>
 #include <common/listaimmagini.h>
 #include <common/risorse.h>
@@ -235,13 +235,14 @@ kvmain::kvmain(QWidget *parent) : QMainWindow(parent)
                 if (!m_barra->pb->inCorso())
                     SoloMessaggio(m_iconeMenu->HelpText(voce), false);
             });
-    for (QAction *a : menuBar()->actions()) {
-        if (a->menu())
-            connect(a->menu(), &QMenu::aboutToHide, this, [this] {
-                if (!m_barra->pb->inCorso())
-                    SoloMessaggio(QString(), false);
-            });
-    }
+    // A menu that opens or closes, or a highlight on nothing the menus know, hides the
+    // strip's message; a running computation keeps its progress shown.
+    auto nascondi = [this] {
+        if (!m_barra->pb->inCorso())
+            SoloMessaggio(QString(), false);
+    };
+    connect(m_iconeMenu, &IconeMenu::MenuExit, this, nascondi);
+    connect(m_iconeMenu, &IconeMenu::MenuShown, this, nascondi);
     ImpostaIconeMenu();
 }
 
@@ -886,6 +887,9 @@ void kvmain::ImpostaVoceMenu(const QString &immagine, const QString &voce, const
 void kvmain::ImpostaIconeMenu()
 {
     m_iconeMenu->SubClassMenu(*this);
+    // The popups that other windows open from the main window are drawn the same way.
+    for (const char *nome : {"menugrafico", "menugrafico2", "menuSistemiGruppo", "menuSistemiCondiz"})
+        m_iconeMenu->SubClassPopup(menu(QLatin1String(nome)));
     m_iconeMenu->setImageList(&ImageList1());
     m_iconeMenu->setHighlightColor(QColor(20, 20, 200));
     m_iconeMenu->setTickIconIndex(IndiceIcona(QStringLiteral("check")));

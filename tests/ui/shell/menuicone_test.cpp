@@ -8,7 +8,7 @@
 #include "support/allamodale.h"
 #include "support/fotografie.h"
 
-#include <shell/iconemenu.h>
+#include <controls/iconemenu.h>
 #include <shell/kvmain.h>
 #include <shell/menuutility.h>
 #include <shell/strisciaprogresso.h>
@@ -208,7 +208,7 @@ TEST_F(MenuIcone, ItemsHiddenAtTheSetUpGetNothing)
     Principale::LeggiGiochiAttivi();
     kvmain w;
     IconeMenu *im = w.IconeMenu1();
-    EXPECT_EQ(im->numero(QStringLiteral("mnuarchivio(2)")), -1);
+    EXPECT_EQ(im->MenuIndex(QStringLiteral("mnuarchivio(2)")), -1);
     EXPECT_EQ(im->ItemIcon(QStringLiteral("mnuarchivio(2)")), -1);
     EXPECT_TRUE(w.voce(QStringLiteral("mnuarchivio(2)"))->icon().isNull());
     EXPECT_TRUE(im->HelpText(QStringLiteral("mnupar(7)")).isEmpty());
@@ -558,7 +558,9 @@ TEST_F(MenuIcone, MainWindowWithAMenuOpenLooksRight)
         EXPECT_GT(fondo.lightness(), 200);
         EXPECT_GT(contaPixel(menu, r, scuro), 0) << "its text is drawn";
     }
-    // An enabled item is drawn in the highlight colour with white text.
+    // An enabled item under the mouse: with "Menu 3D" (the default) a raised frame round the
+    // row, light above and dark below, over the menu's own colour; in the coloured style a
+    // box of the highlight colour.
     QAction *estratti = w.voce(QStringLiteral("mnuestratti(0)"));
     ASSERT_TRUE(estratti->isEnabled());
     passaSopra(est, estratti);
@@ -566,12 +568,27 @@ TEST_F(MenuIcone, MainWindowWithAMenuOpenLooksRight)
     QTest::qWait(30);
     {
         const QImage menu = est->grab().toImage();
+        const QRect r = est->actionGeometry(estratti);
+        const QPalette pal = est->palette();
+        EXPECT_EQ(menu.pixel(r.center().x(), r.top()), pal.color(QPalette::Light).rgb());
+        EXPECT_EQ(menu.pixel(r.center().x(), r.bottom()), pal.color(QPalette::Dark).rgb());
+        EXPECT_EQ(menu.pixel(r.right() - 4, r.center().y()), pal.color(QPalette::Window).rgb());
+        EXPECT_GT(contaPixel(menu, r.adjusted(2, 1, -2, -1), scuro), 0) << "its text is drawn";
+    }
+    w.IconeMenu1()->setHighlightStyle(2);
+    w.IconeMenu1()->setHighlightForeColor(Qt::white);
+    est->update();
+    QTest::qWait(30);
+    {
+        const QImage menu = est->grab().toImage();
         const QRect r = est->actionGeometry(estratti).adjusted(2, 1, -2, -1);
         const QColor c = menu.pixelColor(r.right() - 4, r.center().y());
         EXPECT_LT(c.red(), 120);
         EXPECT_GT(c.blue(), 150);
-        EXPECT_GT(contaPixel(menu, r, bianco), 0);
+        EXPECT_GT(contaPixel(menu, r.adjusted(w.IconeMenu1()->lRowHeight(), 0, 0, 0), bianco), 0)
+            << "its text is white on the dark highlight";
     }
+    w.IconeMenu1()->setHighlightStyle(1);
     est->hide();
     st->hide();
 
@@ -586,6 +603,141 @@ TEST_F(MenuIcone, MainWindowWithAMenuOpenLooksRight)
         QTest::qWait(30);
         fotografa(m->grab().toImage(), QLatin1String(nome));
         m->hide();
+    }
+}
+
+TEST_F(MenuIcone, EveryItemOfTheTableShowsItsHelpWhenHighlighted)
+{
+    kvmain w;
+    w.resize(1000, 650);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    IconeMenu *im = w.IconeMenu1();
+    // The rows grouped by the menu that holds their item, in the table's order.
+    QList<QMenu *> ordine;
+    QHash<QMenu *, QList<VociMenu::IconaVoce>> perMenu;
+    for (const VociMenu::IconaVoce &r : VociMenu::tabellaIcone()) {
+        const int i = im->MenuIndex(r.voce);
+        if (i < 1)
+            continue;
+        auto *m = qobject_cast<QMenu *>(im->voce(i)->hMenuOwner.data());
+        ASSERT_NE(m, nullptr) << r.voce.toStdString();
+        if (!perMenu.contains(m))
+            ordine << m;
+        perMenu[m] << r;
+    }
+    int viste = 0;
+    for (QMenu *m : ordine) {
+        // Tabella is disabled while no table has the focus.
+        m->setEnabled(true);
+        m->popup(QPoint(40, 40));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m));
+        for (const VociMenu::IconaVoce &r : perMenu.value(m)) {
+            // The highlight as the keyboard moves it: the mouse's path is the test above's.
+            QAction *a = w.voce(r.voce);
+            m->setActiveAction(a);
+            QApplication::processEvents();
+            ++viste;
+            if (a->menu()) {
+                // An item that opens a submenu: the submenu's showing clears the strip.
+                EXPECT_TRUE(a->menu()->isVisible()) << r.voce.toStdString();
+                EXPECT_FALSE(w.striscia()->isVisible()) << r.voce.toStdString();
+                EXPECT_EQ(im->HelpText(r.voce), r.aiuto);
+                a->menu()->hide();
+                continue;
+            }
+            EXPECT_TRUE(w.striscia()->isVisible()) << r.voce.toStdString();
+            EXPECT_TRUE(mostra(w, r.aiuto)) << r.voce.toStdString();
+        }
+        m->hide();
+        QApplication::processEvents();
+        EXPECT_FALSE(w.striscia()->isVisible());
+    }
+    EXPECT_GT(viste, 140);
+}
+
+TEST_F(MenuIcone, TickedItemsShowTheCheckImageAndEveryRowIsMeasured)
+{
+    kvmain w;
+    w.resize(1000, 650);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    IconeMenu *im = w.IconeMenu1();
+    const int riga = im->lRowHeight();
+    // Every shown item of every menu: a row, or 6 pixels for a separator.
+    for (int i = 1; i <= im->count(); ++i) {
+        const VoceMenu *v = im->voce(i);
+        auto *m = qobject_cast<QMenu *>(v->hMenuOwner.data());
+        if (!m)
+            continue;
+        EXPECT_EQ(m->actionGeometry(v->azione).height(), v->separatore() ? 6 : riga) << v->sItemKey.toStdString();
+    }
+    // "Barra Estrazioni" is ticked and has no icon: the check image in the icon column.
+    QMenu *op = w.menu(QStringLiteral("menuopzioni"));
+    QAction *barra = w.voce(QStringLiteral("mnuopzioni(3)"));
+    ASSERT_TRUE(barra->isChecked());
+    ASSERT_TRUE(barra->icon().isNull());
+    op->popup(QPoint(40, 40));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(op));
+    const QImage spunta = w.ImageList1().immagine(QStringLiteral("check")).pixmap(16, 16).toImage().convertToFormat(
+        QImage::Format_ARGB32);
+    auto tickVisibile = [&] {
+        const QImage img = op->grab().toImage();
+        const QRect r = op->actionGeometry(barra);
+        const QPoint posto(r.left() + (riga - 18) / 2 + 1, r.top() + 4);
+        int opachi = 0;
+        int uguali = 0;
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x) {
+                if (qAlpha(spunta.pixel(x, y)) < 255)
+                    continue;
+                ++opachi;
+                uguali += img.pixel(posto + QPoint(x, y)) == spunta.pixel(x, y) ? 1 : 0;
+            }
+        return opachi > 0 && uguali == opachi;
+    };
+    EXPECT_TRUE(tickVisibile());
+    barra->setChecked(false);
+    op->update();
+    QApplication::processEvents();
+    EXPECT_FALSE(tickVisibile());
+    barra->setChecked(true);
+    op->hide();
+}
+
+TEST_F(MenuIcone, MenusInEachStyleForALook)
+{
+    if (!Fotografie::richieste())
+        GTEST_SKIP() << "pictures only when CERULVANE_SCREENSHOTS names a folder";
+    for (const char *sfondo : {"0", "1"}) {
+        ini("SfondoMenu", QLatin1String(sfondo));
+        kvmain w;
+        w.resize(1000, 700);
+        w.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        for (int stile : {0, 1, 2}) {
+            w.IconeMenu1()->setHighlightStyle(stile);
+            for (QAction *t : w.menuBar()->actions()) {
+                QMenu *m = t->menu();
+                if (!m || !t->isVisible())
+                    continue;
+                m->popup(w.mapToGlobal(QPoint(20, 30)));
+                ASSERT_TRUE(QTest::qWaitForWindowExposed(m));
+                const QList<QAction *> azioni = m->actions();
+                auto enabled = std::find_if(azioni.begin() + qMin<qsizetype>(1, azioni.size()), azioni.end(),
+                                            [](QAction *a) { return a->isVisible() && a->isEnabled() && !a->isSeparator(); });
+                if (enabled != azioni.end()) {
+                    passaSopra(m, *enabled);
+                    m->setActiveAction(*enabled);
+                }
+                QTest::qWait(20);
+                fotografa(m->grab().toImage(), QStringLiteral("menu_%1_stile%2_sfondo%3")
+                                                   .arg(t->objectName())
+                                                   .arg(stile)
+                                                   .arg(QLatin1String(sfondo)));
+                m->hide();
+            }
+        }
     }
 }
 
