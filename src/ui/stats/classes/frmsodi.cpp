@@ -47,7 +47,7 @@ frmSoDi::frmSoDi(QWidget *parent)
     for (const TipoSoDi &t : kTipiSoDi)
         Combo1->addItem(QString::fromUtf8(t.voce));
     Combo1->setCurrentIndex(0);
-    aggiungiOpzione(QStringLiteral("TipoSoDi Tabella"), Combo1);
+    aggiungiOpzione(QStringLiteral("Tipo Tabella"), Combo1);
     CmdDett = new vqButtons_H(QStringLiteral("Dettaglio"), Frame1);
     CmdDett->setObjectName(QStringLiteral("CmdDett"));
     CmdDett->setEnabled(false);

@@ -8,6 +8,7 @@
 #include <stats/delays2/finestrastatistica.h>
 
 class QComboBox;
+class QLabel;
 class frmgrid;
 class vqButtons_H;
 
@@ -28,6 +29,8 @@ public:
     [[nodiscard]] int tipo() const { return m_tipo; }
     // The detail of the value in the current row (Lotto); null when nothing opens. Not shown.
     frmgrid *dettaglio();
+    // The label beside an option.
+    [[nodiscard]] QLabel *etichettaDi(QWidget *controllo) const { return etichetta(controllo); }
 
 protected:
     bool controlla() override;

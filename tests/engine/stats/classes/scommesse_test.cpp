@@ -134,4 +134,26 @@ TEST(Scommesse, OtherGamesByPositionWithMissingNumbersNotJudged)
     }
 }
 
+// Wins of the first side in draws 1 and 3 of ten and none later: its current delay is 7, its
+// longest 1 (the delay still running is not counted); a wheel never drawn has every counter 0
+// and "Last" would read the first side.
+TEST(Scommesse, TheRunningDelayIsNotTheLongest)
+{
+    std::vector<std::array<std::array<int, 5>, 12>> estrazioni(10);
+    for (int e = 0; e < 10; ++e)
+        estrazioni[std::size_t(e)][1] = (e == 0 || e == 2) ? std::array<int, 5>{2, 4, 6, 1, 3} : std::array<int, 5>{1, 3, 5, 2, 4};
+    TempDataFolder cartella;
+    const auto lotto = ArchiviReali::lottoPiccolo(cartella, estrazioni);
+    ASSERT_TRUE(lotto);
+    const std::vector<Scommesse::Voce> r = Scommesse::Calcola(*lotto, Scommesse::PariDispari);
+    EXPECT_EQ(r[1].lati[0].ritardo, 7);
+    EXPECT_EQ(r[1].lati[0].record, 1);
+    EXPECT_EQ(r[1].lati[0].frequenza, 2);
+    EXPECT_EQ(r[1].lati[1].ritardo, 0);
+    EXPECT_EQ(r[1].lati[1].record, 1);
+    EXPECT_EQ(r[1].lati[1].frequenza, 8);
+    for (const Scommesse::Lato &l : r[2].lati)
+        EXPECT_EQ(l.ritardo + l.record + l.frequenza, 0);
+}
+
 } // namespace scommesse_test

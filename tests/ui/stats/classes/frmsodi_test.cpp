@@ -40,6 +40,8 @@ protected:
 TEST_F(FinestraSoDi, EveryKindShowsTheCoreTableAndTheDetailOpensByWheel)
 {
     ASSERT_TRUE(f);
+    ASSERT_TRUE(f->etichettaDi(f->Combo1));
+    EXPECT_EQ(f->etichettaDi(f->Combo1)->text(), QStringLiteral("Tipo Tabella"));
     ArchiviReali::impostaRicerca(*a, 4000, 7370, 7);
     for (int w = 1; w <= 11; ++w)
         a->setRuotaSel(w, w == 1 || w == 8 || w == 11);
