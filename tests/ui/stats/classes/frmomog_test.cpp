@@ -100,7 +100,7 @@ TEST_F(FinestraOmog, TheGroupsTableShowsTheCoreCountsAndTheChartNeverGoesBelowZe
     ASSERT_EQ(g->MSChart1->chartData().size(), 9);
     EXPECT_EQ(g->MSChart1->chartData()[0][0].toDouble(), 500.0);
     EXPECT_EQ(g->MSChart1->chartData()[0][1].toDouble(), 0.0);
-    Fotografie::salva(g->grab(), QStringLiteral("omog_grafico.png"));
+    fotografa(g.get(), QStringLiteral("grafico"), QSize(800, 500));
 }
 
 TEST_F(FinestraOmog, TheTableByWheelHasItsBlocksAndTheirChart)
@@ -136,6 +136,7 @@ TEST_F(FinestraOmog, TheTableByWheelHasItsBlocksAndTheirChart)
     ASSERT_EQ(g->MSChart1->chartData().size(), 10);
     EXPECT_EQ(g->MSChart1->chartData()[0][0].toDouble(), double(r.contatori[0][1].ritardo));
     EXPECT_TRUE(g->Caption().endsWith(QStringLiteral("(ruota di Unite )")));
+    fotografa(g.get(), QStringLiteral("grafico_unite"), QSize(800, 500));
     // The chooser cancelled: nothing drawn.
     Modali::allaProssima<frmSistOp>([](frmSistOp *d) { d->CmdAnnulla->click(); });
     EXPECT_EQ(f->graficoGruppi(), nullptr);
