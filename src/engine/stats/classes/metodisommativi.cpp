@@ -84,6 +84,8 @@ Analisi Analizza(const cl_archivio &a, const std::vector<bool> &scelte, const Op
     r.probabilita = lotto ? Principale::ProbabilitaSorte(1, 1, ruote, o.durata, 5, 90, false)
                           : Principale::ProbabilitaSorte(1, 1, 1, o.durata, ne, n, false);
     const int passo = Principale::PassoAvanzamento(a.iniric, a.finric);
+    // The numbers seen in the draws of play of one cycle, how many times each (0: a wheel not drawn).
+    std::vector<std::int32_t> visti(std::size_t(std::max(n, 255)) + 1);
     std::vector<char> colpito(std::size_t(n) + 1);
     for (int e = a.iniric; e <= a.finric; ++e) {
         if (e % passo == 0)
@@ -94,17 +96,17 @@ Analisi Analizza(const cl_archivio &a, const std::vector<bool> &scelte, const Op
         const int x = m.riga(e)[base];
         if (x == 0)
             continue;
-        std::fill(colpito.begin(), colpito.end(), 0);
+        std::fill(visti.begin(), visti.begin() + n + 1, 0); // beyond N nothing is read
         for (int s = 1; s <= o.durata && e + s <= a.NumeroEstrazioni; ++s) {
             const std::uint8_t *riga = m.riga(e + s);
-            for (int c : celle) {
-                const int y = riga[c];
-                if (y == 0)
-                    continue;
-                const int addendo = y > x ? y - x : y - x + n; // y - X brought into 1..N
-                ++r.addendi[std::size_t(addendo)].fre;
-                colpito[std::size_t(addendo)] = 1;
-            }
+            for (int c : celle)
+                ++visti[riga[c]];
+        }
+        // A number y seen hits the addendo y - X brought into 1..N.
+        for (int y = 1; y <= n; ++y) {
+            const int addendo = y > x ? y - x : y - x + n;
+            r.addendi[std::size_t(addendo)].fre += visti[std::size_t(y)];
+            colpito[std::size_t(addendo)] = visti[std::size_t(y)] > 0;
         }
         for (int k = 1; k <= n; ++k) {
             Addendo &d = r.addendi[std::size_t(k)];
