@@ -1,5 +1,7 @@
 #include "classinumeri.h"
 
+#include "stringtable.h"
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -64,6 +66,69 @@ int RuotaPosizioneSuperEnalotto(int p)
 {
     static constexpr int kRuote[] = {0, 1, 3, 5, 6, 7, 8, 10, 11};
     return (p >= 1 && p <= 8) ? kRuote[p] : 0;
+}
+
+int GruppiClasse(int classe)
+{
+    static constexpr int kGruppi[kClassiNumero] = {10, 9, 9, 9, 10, 8, 9};
+    return classe >= 0 && classe < kClassiNumero ? kGruppi[classe] : 0;
+}
+
+int GruppiNumero(int classe, int n, std::array<int, 2> &gruppi)
+{
+    int g = 0;
+    switch (classe) {
+    case Cadenza: g = n % 10 + 1; break;
+    case DecinaNaturale: g = (n - 1) / 10 + 1; break;
+    case DecinaCabalistica: g = n == 90 ? 1 : n / 10 + 1; break;
+    case Figura: g = n % 9 == 0 ? 9 : n % 9; break;
+    case Controfigura: g = n % 11 == 0 ? n / 11 + 2 : n % 11; break;
+    case ClasseRadicale: g = Radicale(n); break;
+    case Cifra: {
+        // The units digit (0 counting as 9), then the tens digit when it is another group.
+        const int unita = n % 10 == 0 ? 9 : n % 10;
+        const int decina = Decina(n);
+        gruppi[0] = unita;
+        if (decina >= 1 && decina <= 9 && decina != unita) {
+            gruppi[1] = decina;
+            return 2;
+        }
+        return 1;
+    }
+    default: break;
+    }
+    if (g < 1 || n < 1 || n > 90)
+        return 0;
+    gruppi[0] = g;
+    return 1;
+}
+
+QString NomeClasse(int classe)
+{
+    static const char *const kNomi[kClassiNumero] = {"Cadenze", "Decine Naturali", "Decine Cabalistiche", "Figure",
+                                                     "Controfigure", "Radicali", "Cifre"};
+    return classe >= 0 && classe < kClassiNumero ? QString::fromLatin1(kNomi[classe]) : QString();
+}
+
+QString EtichettaGruppo(int classe, int g)
+{
+    if (g < 1 || g > GruppiClasse(classe))
+        return {};
+    return StringTable::testo(6200 + 10 * classe + g).value_or(QString());
+}
+
+QString SiglaGruppo(int classe, int g)
+{
+    switch (classe) {
+    case Cadenza: return QStringLiteral("C %1").arg(g - 1);
+    case DecinaNaturale: return QStringLiteral("DN %1").arg(g - 1);
+    case DecinaCabalistica: return QStringLiteral("DC %1").arg(g - 1);
+    case Figura: return QStringLiteral("FIG %1").arg(g);
+    case Controfigura: return QStringLiteral("CTFIG %1").arg(g);
+    case ClasseRadicale: return QStringLiteral("RAD %1").arg(g);
+    case Cifra: return g == 9 ? QStringLiteral("CIF 9/0") : QStringLiteral("CIF %1").arg(g);
+    default: return {};
+    }
 }
 
 void OrdinaNumeri(QList<std::int16_t> &numeri)

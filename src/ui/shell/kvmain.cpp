@@ -60,6 +60,7 @@
 #include <stats/cycles/apricicli.h>
 #include <stats/delays2/apriritardi2.h>
 #include <stats/classes/aprianalisispaziali.h>
+#include <stats/classes/apriclassi.h>
 #include <stats/cycles/apripresenzeciclo.h>
 #include <stats/boards/frmstatcolana.h>
 #include <stats/boards/irlanalitico.h>
@@ -407,6 +408,7 @@ void kvmain::creaMenu()
     attiva(QStringLiteral("mnustatistica(2)"), [this] { ApriClassifica(m_area, giocobarra); });
     attiva(QStringLiteral("mnustatistica(3)"), [this] { ApriMaxSto(m_area, giocobarra); });
     attiva(QStringLiteral("mnustatistica(9)"), [this] { ApriRitRec(m_area, giocobarra); });
+    attiva(QStringLiteral("mnustatistica(8)"), [this] { ApriOmog(m_area, giocobarra); });
     QMenu *sin = sottomenu(st, QStringLiteral("mnustatistica(10)"), QStringLiteral("&Sincronismo"));
     array(sin, "sincromenu", {{1, "&Sincrononi", ""}, {2, "Numeri &Isocroni", ""}, {3, "&Filtro Cinquine Sincrone", ""}});
     attiva(QStringLiteral("sincromenu(1)"), [this] { ApriSincrononi(m_area); });
@@ -421,6 +423,8 @@ void kvmain::creaMenu()
                                {15, "Analisi D&inamica", ""}, {16, "Metodi Sommati&vi", ""},
                                {17, "T&utto su un Numero", ""}, {18, "Estratti &Bi-Trivalenti", ""}});
     attiva(QStringLiteral("mnuestratti(0)"), [this] { ApriFrmEstratti(m_area, giocobarra); });
+    attiva(QStringLiteral("mnuestratti(3)"), [this] { ApriSoDi(m_area, giocobarra); });
+    attiva(QStringLiteral("mnuestratti(16)"), [this] { ApriMetSom(m_area, giocobarra); });
     attiva(QStringLiteral("mnuestratti(18)"), [this] { ApriEstrattiBiv(m_area); });
     attiva(QStringLiteral("mnustatistica(6)"), [this] { ApriNRuote(m_area); });
     attiva(QStringLiteral("mnuestratti(4)"), [this] { ApriStatRit(m_area, giocobarra); });
@@ -493,6 +497,7 @@ void kvmain::creaMenu()
     attiva(QStringLiteral("mnutabut(6)"), [this] { EsportaTabelleUtente(this); });
     attiva(QStringLiteral("mnutabut(7)"), [this] { ImportaTabelleUtente(this); });
     array(st, "mnustatistica", {{17, "-", ""}, {18, "Statistiche Scommesse", ""}});
+    attiva(QStringLiteral("mnustatistica(18)"), [this] { ApriScommesse(m_area, giocobarra); });
 
     // Tabella
     QMenu *tb = sottomenu(nullptr, QStringLiteral("menutabella"), StringTable::testo(2007, "&Tabella"));
