@@ -15,20 +15,21 @@ namespace {
 
 using CicliFormazioni::Cicli;
 
-// The numbers of one draw (wheel w of the Lotto, the game's columns otherwise) at the active
-// positions, passed to fai(position, number) in position order.
+// The numbers of one draw (the wheel d.ruote[r] of the Lotto, the game's columns otherwise) at
+// the active positions, passed to fai(number) in position order.
 template <typename Fai>
-void perPosizione(const Dati &d, int e, int w, Fai fai)
+void perPosizione(const Dati &d, int e, std::size_t r, Fai fai)
 {
-    for (int p : d.posizioni) {
-        const int n = d.lotto ? d.matrice.at(e, w, p) : d.matrice.at(e, p);
-        fai(p, n);
-    }
+    const std::uint8_t *riga = d.matrice.riga(e);
+    if (riga == nullptr)
+        return;
+    for (int cella : d.celle[r])
+        fai(int(riga[cella]));
 }
 
 bool selezionato(const Dati &d, int n)
 {
-    return n > 0 && n <= d.nn && d.archivio->getNumero(n);
+    return n > 0 && n <= 90 && d.selezionati[std::size_t(n)];
 }
 
 // A cycle counts in the coverage unless it is the last one and incomplete.
@@ -88,10 +89,10 @@ StatoRiduzione preparaStato(const Dati &d, const Formazione &f)
     s.variazione.assign(s.frequenza.size(), 0);
     s.toccato.assign(s.frequenza.size(), false);
     estrazioniDelTest(d, [&](int ciclo, int e) {
-        for (int w : d.ruote) {
+        for (std::size_t w = 0; w < d.ruote.size(); ++w) {
             const int slot = int(s.conteggio.size());
             int h = 0;
-            perPosizione(d, e, w, [&](int, int n) {
+            perPosizione(d, e, w, [&](int n) {
                 if (n > 0 && n <= 90 && f[std::size_t(n)]) {
                     ++h;
                     s.apparizioni[std::size_t(n)].push_back(slot);
@@ -157,6 +158,8 @@ Dati Prepara(const cl_archivio &a, const CicliFormazioni::Cicli &cicli, const Op
     d.opzioni = opzioni;
     d.nn = std::min(90, a.getNN());
     d.lotto = a.gioco() == 0;
+    for (int n = 1; n <= d.nn; ++n)
+        d.selezionati[std::size_t(n)] = a.getNumero(n);
     if (d.lotto) {
         for (int w = 1; w <= 11; ++w)
             if (a.getRuotaSel(w))
@@ -165,9 +168,17 @@ Dati Prepara(const cl_archivio &a, const CicliFormazioni::Cicli &cicli, const Op
         d.ruote.push_back(0);
     }
     const int ne = d.lotto ? 5 : std::min(20, a.getNE());
+    const int prima = d.matrice.primaPosizione();
+    const int posizioni = d.matrice.ultimaPosizione() - prima + 1;
     for (int p = 1; p <= ne; ++p)
-        if (opzioni.posizioni[std::size_t(p)])
+        if (opzioni.posizioni[std::size_t(p)] && p >= prima && p < prima + posizioni)
             d.posizioni.push_back(p);
+    for (int w : d.ruote) {
+        std::vector<int> c;
+        for (int p : d.posizioni)
+            c.push_back((d.lotto ? (w - 1) * posizioni : 0) + p - prima);
+        d.celle.push_back(c);
+    }
     for (int h = 0; h <= 20; ++h)
         d.binomiale[std::size_t(h)] = std::int64_t(std::llround(Principale::Combinazioni(h, opzioni.sorte)));
     return d;
@@ -187,8 +198,8 @@ Presenze RilevaPresenze(const Dati &d, Progress &progresso)
         const int ciclo = c.ciclo(j);
         if (ciclo == 0)
             continue;
-        for (int w : d.ruote)
-            perPosizione(d, j, w, [&](int, int n) {
+        for (std::size_t w = 0; w < d.ruote.size(); ++w)
+            perPosizione(d, j, w, [&](int n) {
                 if (!selezionato(d, n))
                     return;
                 ++p.valori[std::size_t(n * (p.numCicli + 1))];
@@ -249,9 +260,9 @@ bool VerificaFormazione(const Dati &d, const Formazione &f, std::vector<int> &fr
     std::vector<bool> valutato(freq.size(), false);
     estrazioniDelTest(d, [&](int ciclo, int e) {
         valutato[std::size_t(ciclo)] = true;
-        for (int w : d.ruote) {
+        for (std::size_t w = 0; w < d.ruote.size(); ++w) {
             int h = 0;
-            perPosizione(d, e, w, [&](int, int n) { h += n > 0 && n <= 90 && f[std::size_t(n)]; });
+            perPosizione(d, e, w, [&](int n) { h += n > 0 && n <= 90 && f[std::size_t(n)]; });
             freq[std::size_t(ciclo)] += d.binomiale[std::size_t(h)];
         }
     });
@@ -352,16 +363,16 @@ std::vector<Successo> ElencaSuccessi(const Dati &d, const Formazione &f, Progres
         s.posto = posto;
         s.ciclo = ciclo;
         s.data = d.archivio->StrData(j);
-        for (int w : d.ruote) {
+        for (std::size_t w = 0; w < d.ruote.size(); ++w) {
             QStringList l;
-            perPosizione(d, j, w, [&](int, int n) {
+            perPosizione(d, j, w, [&](int n) {
                 if (n > 0 && n <= 90 && f[std::size_t(n)])
                     l << QString::number(n);
             });
             if (l.size() < d.opzioni.sorte)
                 continue;
             s.testo += QStringLiteral("     ") + l.join(QLatin1Char('.'));
-            s.testo += d.lotto ? QLatin1Char(' ') + Principale::SiglaRuota(w)
+            s.testo += d.lotto ? QLatin1Char(' ') + Principale::SiglaRuota(d.ruote[w])
                                : QStringLiteral(" - ") + Principale::NomeGioco(d.archivio->gioco());
         }
         righe.push_back(s);

@@ -43,6 +43,9 @@ struct Dati
     bool lotto = true;
     std::vector<int> ruote;     // selected wheels 1..11 (Lotto), {0} otherwise
     std::vector<int> posizioni; // active positions
+    // Per selected wheel (element of ruote), the cells of its active positions in a draw's row.
+    std::vector<std::vector<int>> celle;
+    Formazione selezionati{};                 // getNumero 1..NN
     std::array<std::int64_t, 21> binomiale{}; // C(h, s), 0 when h < s
 };
 
