@@ -82,3 +82,61 @@ void BM_SuperFrequentiContinuaAmbo(benchmark::State &state)
 BENCHMARK(BM_SuperFrequentiContinuaAmbo)->Iterations(30)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+#include <stats/cycles/equilibrioinstabile.h>
+
+namespace {
+
+// The limit of the equilibrium: each partition's presence table built once (L passes over
+// the draws, each counted draw adding its numbers to its cycle and wheel).
+double secondiTabellePresenze(const cl_archivio &a, int L)
+{
+    const Archivi::MatriceEstrazioni &m = a.matriceEstr();
+    return miglioreDi(10, [&] {
+        for (int k = 0; k < L; ++k) {
+            const int cicli = (a.finric - a.iniric + 1) / L + 2;
+            std::vector<std::uint16_t> p(std::size_t(cicli) * 12 * 91, 0);
+            int contate = 0;
+            for (int e = a.iniric + k; e <= a.finric; ++e) {
+                if (!a.getEstrProc(e))
+                    continue;
+                const std::uint8_t *r = m.riga(e);
+                const std::size_t c = std::size_t(contate++ / L + 1);
+                for (int w = 0; w < 11; ++w)
+                    for (int q = 0; q < 5; ++q)
+                        ++p[(c * 12 + std::size_t(w + 1)) * 91 + r[w * 5 + q]];
+            }
+            benchmark::DoNotOptimize(p.data());
+        }
+    });
+}
+
+void equilibrio(benchmark::State &state, bool terzine, double goalMs, double goalX)
+{
+    const cl_archivio *a = reale().lotto.get();
+    if (!a) {
+        state.SkipWithError("lotto-storico.txt missing");
+        return;
+    }
+    EquilibrioInstabile::Opzioni o;
+    o.terzine = terzine;
+    o.durata = 18;
+    o.minimo = 0;
+    const double m = migliore(state, [&] { benchmark::DoNotOptimize(EquilibrioInstabile::Elabora(*a, o).righe.size()); });
+    const double limite = secondiTabellePresenze(*a, 18);
+    state.counters["best_ms"] = m * 1e3;
+    state.counters["goal_ms"] = goalMs;
+    state.counters["tables_ms"] = limite * 1e3;
+    state.counters["x_tables"] = m / limite;
+    state.counters["goal_x"] = goalX;
+}
+
+// "Separate", L = 18, minimum 0: pairs under 25 ms within 4x of the tables, triples under 60 ms
+// within 10x.
+void BM_EquilibrioCoppieSeparate18(benchmark::State &state) { equilibrio(state, false, 25, 4); }
+BENCHMARK(BM_EquilibrioCoppieSeparate18)->Iterations(10)->Unit(benchmark::kMillisecond);
+
+void BM_EquilibrioTerzineSeparate18(benchmark::State &state) { equilibrio(state, true, 60, 10); }
+BENCHMARK(BM_EquilibrioTerzineSeparate18)->Iterations(10)->Unit(benchmark::kMillisecond);
+
+} // namespace
