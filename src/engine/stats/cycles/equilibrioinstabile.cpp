@@ -230,6 +230,17 @@ struct Uscite
     std::vector<int> rango;
 };
 
+// The occurrences of a number in the partition whose first counted draw has rank primo.
+int frequenzaDa(const Uscite &u, int n, int primo)
+{
+    int f = 0;
+    for (std::size_t k = std::size_t(n); k + 1 < u.inizio.size(); k += 91) {
+        const int *fine = u.rango.data() + u.inizio[k + 1];
+        f += int(fine - std::lower_bound(u.rango.data() + u.inizio[k], fine, primo));
+    }
+    return f;
+}
+
 // The longest run of balanced complete cycles that an unbalanced one ended, for a pair, in the
 // partition whose first counted draw has rank primo.
 int recordCoppia(const Uscite &u, int s, const std::array<int, 3> &f, int primo, int L, int minimo)
@@ -443,7 +454,8 @@ Risultato Elabora(const cl_archivio &a, const Opzioni &o, Progress &progresso)
             g.fine = part.fineUltimoCiclo;
             g.dettaglio = dettaglio(p, s, f, membri, corsa);
             for (int i = 0; i < membri; ++i)
-                g.frequenze[std::size_t(i)] = p.frequenza(f[std::size_t(i)]);
+                g.frequenze[std::size_t(i)] = o.terzine ? p.frequenza(f[std::size_t(i)])
+                                                        : frequenzaDa(uscite, f[std::size_t(i)], esaminate.back());
             g.offset = k;
             return g;
         };
