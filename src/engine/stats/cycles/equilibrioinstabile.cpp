@@ -69,13 +69,14 @@ void rilevaPresenze(const Contesto &x, const Partizione &p, int finric, Presenze
     r.v.assign(std::size_t(r.cicli + 1) * std::size_t(r.ruote) * 91, 0);
     r.frequenze.fill(-1);
     const bool separate = x.lotto && !x.o.unite;
-    for (int e = p.prima; e <= finric; ++e) {
-        const int c = p.ciclo(e);
+    const std::uint8_t *prima = x.matrice.riga(1);
+    const std::size_t larghezza = std::size_t(x.matrice.larghezza());
+    const int ultima = std::min(finric, x.matrice.estrazioni());
+    for (int e = std::max(1, p.prima); e <= ultima && prima != nullptr; ++e) {
+        const int c = p.cicloDi[std::size_t(e - p.prima)];
         if (c == 0)
             continue;
-        const std::uint8_t *riga = x.matrice.riga(e);
-        if (riga == nullptr)
-            continue;
+        const std::uint8_t *riga = prima + std::size_t(e - 1) * larghezza;
         if (x.lotto) {
             for (std::size_t s = 0; s < x.ruoteSel.size(); ++s) {
                 const std::uint8_t *q = riga + (x.ruoteSel[s] - 1) * 5;
