@@ -427,6 +427,8 @@ void kvmain::creaMenu()
     attiva(QStringLiteral("mnuestratti(16)"), [this] { ApriMetSom(m_area, giocobarra); });
     attiva(QStringLiteral("mnuestratti(18)"), [this] { ApriEstrattiBiv(m_area); });
     attiva(QStringLiteral("mnustatistica(6)"), [this] { ApriNRuote(m_area); });
+    attiva(QStringLiteral("mnustatistica(7)"), [this] { ApriSuperfrequenti(m_area, giocobarra); });
+    attiva(QStringLiteral("mnustatistica(5)"), [this] { ApriEquilibrio(m_area, giocobarra); });
     attiva(QStringLiteral("mnuestratti(4)"), [this] { ApriStatRit(m_area, giocobarra); });
     attiva(QStringLiteral("mnuestratti(7)"), [this] { ApriFreddi(m_area, giocobarra, false); });
     attiva(QStringLiteral("mnuestratti(5)"), [this] { ApriRipetizioni(m_area); });

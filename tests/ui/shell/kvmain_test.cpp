@@ -984,7 +984,8 @@ TEST_F(ShellReale, StatisticsAndUserTablesItemsOpenTheirWindows)
                           Voce{"mnuestratti(5)", "frmRipetizioni"}, Voce{"mnuestratti(6)", "frmMultiPre"},
                           Voce{"mnuestratti(11)", "frmfreultciclo"}, Voce{"mnuestratti(14)", "frmGrupCicl"},
                           Voce{"mnustat_tab(6)", "colonne"}, Voce{"mnuestratti(15)", "frmdyn"},
-                          Voce{"mnuestratti(2)", "frmFreRec"}, Voce{"mnufunzioni(4)", "ciclo"}}) {
+                          Voce{"mnuestratti(2)", "frmFreRec"}, Voce{"mnufunzioni(4)", "ciclo"},
+                          Voce{"mnustatistica(7)", "superfre"}, Voce{"mnustatistica(5)", "frmInst"}}) {
         QAction *a = w.voce(QLatin1String(v.voce));
         ASSERT_TRUE(a->isEnabled()) << v.voce;
         a->trigger();

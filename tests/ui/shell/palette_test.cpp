@@ -251,16 +251,20 @@ TEST_F(Palette, ButtonsFollowTheMenuItemsAndCommandsTheyRun)
     EXPECT_EQ(sincro->menu(), w.menu(QStringLiteral("mnustatistica(10)")));
     w.voce(QStringLiteral("sincromenu(1)"))->setEnabled(true);
     QToolButton *ricerca = p->pulsante(QStringLiteral("equilibrio"));
+    QAction *voce = w.voce(QStringLiteral("mnustatistica(5)"));
+    voce->setEnabled(false);
     EXPECT_FALSE(ricerca->isEnabled());
 
     // Once its menu item is enabled the button follows at once and runs the item.
-    QAction *voce = w.voce(QStringLiteral("mnustatistica(5)"));
     int eseguita = 0;
     QObject::connect(voce, &QAction::triggered, &w, [&] { ++eseguita; });
     voce->setEnabled(true);
     EXPECT_TRUE(ricerca->isEnabled());
     ricerca->click();
     EXPECT_EQ(eseguita, 1);
+    // The item opens its window.
+    ASSERT_FALSE(w.area()->subWindowList().isEmpty());
+    EXPECT_EQ(w.area()->subWindowList().last()->widget()->metaObject()->className(), QByteArray("frmInst"));
     voce->setEnabled(false);
     EXPECT_FALSE(ricerca->isEnabled());
 

@@ -2,6 +2,8 @@
 
 #include "colonne.h"
 #include "frmdyn.h"
+#include "frminst.h"
+#include "superfre.h"
 #include "frmfreultciclo.h"
 #include "frmgrupcicl.h"
 #include "frmmultipre.h"
@@ -48,6 +50,22 @@ colonne *ApriAnalisiColonne(QMdiArea *area)
 frmdyn *ApriAnalisiDinamica(QMdiArea *area)
 {
     auto *f = new frmdyn;
+    FinestreStatistiche::mostraInArea(area, f);
+    return f;
+}
+
+superfre *ApriSuperfrequenti(QMdiArea *area, int gioco)
+{
+    auto *f = new superfre;
+    f->impostaGioco(gioco);
+    FinestreStatistiche::mostraInArea(area, f);
+    return f;
+}
+
+frmInst *ApriEquilibrio(QMdiArea *area, int gioco)
+{
+    auto *f = new frmInst;
+    f->setGioco(gioco);
     FinestreStatistiche::mostraInArea(area, f);
     return f;
 }

@@ -21,3 +21,9 @@ colonne *ApriAnalisiColonne(QMdiArea *area);
 class frmdyn;
 // "Analisi D&inamica": a new dynamic analysis window (Lotto).
 frmdyn *ApriAnalisiDinamica(QMdiArea *area);
+class superfre;
+// "Formazioni Su&perfrequenti per Cicli" and the palette's "superfre": a new window on the game.
+superfre *ApriSuperfrequenti(QMdiArea *area, int gioco);
+class frmInst;
+// "Equilibrio &Instabile" and the palette's "equilibrio": a new window on the game.
+frmInst *ApriEquilibrio(QMdiArea *area, int gioco);
