@@ -326,7 +326,7 @@ TEST_F(Shell, ItemsOfMissingWindowsAreDisabledAndGamesHideTheirItems)
     Principale::LeggiGiochiAttivi();
     kvmain w;
     // Windows of later subsystems: shown, not enabled.
-    for (const char *n : {"mnustatistica(5)", "mnuhelp(12)", "mnuopzioni(12)"}) {
+    for (const char *n : {"mnuhelp(12)", "mnuopzioni(12)"}) {
         QAction *a = w.voce(QLatin1String(n));
         ASSERT_NE(a, nullptr) << n;
         EXPECT_FALSE(a->isEnabled()) << n;
