@@ -5,6 +5,7 @@
 #include "icone.h"
 #include "iconemenu.h"
 #include "menuutility.h"
+#include "palette.h"
 #include "strisciaprogresso.h"
 
 #include <archives/cl_archivio.h>
@@ -49,6 +50,8 @@
 #include <archivewin/mini.h>
 #include <archivewin/utilitaarchivi.h>
 #include <plays/aprigiocate.h>
+#include <plays/frmposte.h>
+#include <plays/progress.h>
 #include <print/stampantecorrente.h>
 #include <script/frmcfgquillex.h>
 #include <script/frmquillex.h>
@@ -64,6 +67,7 @@
 #include <stats/tables/apritabelle.h>
 #include <generator/frmsistemigen.h>
 #include <systems/aprisistemi.h>
+#include <systems/frmspoglio.h>
 #include <usertables/comanditabelle.h>
 #include <usertables/editor.h>
 #include <usertables/frmrapptabut.h>
@@ -372,6 +376,10 @@ void kvmain::creaMenu()
     });
     array(fz, "mnufunzioni", {{7, "-", ""}, {8, "P&rogressioni", ""}, {9, "&Agenda Giocate", ""},
                               {10, "-", ""}, {14, "C&ontenitore Pronostici", ""}});
+    attiva(QStringLiteral("mnufunzioni(8)"), [this] { ApriProgressioni(m_area); });
+    // The stakes editor has no menu item: the palette's button and the systems windows open it.
+    ImpostaAperturaPalette(QStringLiteral("poste"), [](QWidget *palette) { ApriPoste(palette, true); });
+    frmSpoglio::impostaEditorPoste([](QWidget *padre) { return ApriPoste(padre, false); });
 
     // Sistemi
     QMenu *sis = sottomenu(nullptr, QStringLiteral("menusistemi"), StringTable::testo(2004, "&Sistemi"));

@@ -31,8 +31,9 @@ public:
     // Marks a formation length (1..10) as present in the system.
     void setNN(int NN);
     [[nodiscard]] int gioco() const { return m_gioco; }
-    // The stakes editor, opened by "Edita Poste"; the button is disabled without it.
-    using EditorPoste = std::function<void(QWidget *padre)>;
+    // The stakes editor, opened by "Edita Poste" (and by the other systems windows' stakes
+    // buttons); true when the stakes were stored. The buttons are disabled without it.
+    using EditorPoste = std::function<bool(QWidget *padre)>;
     static EditorPoste impostaEditorPoste(EditorPoste editor);
     [[nodiscard]] static const EditorPoste &editorPoste();
 
