@@ -51,6 +51,7 @@
 #include <archivewin/utilitaarchivi.h>
 #include <plays/aprigiocate.h>
 #include <plays/frmposte.h>
+#include <plays/frmpronostici.h>
 #include <plays/progress.h>
 #include <print/stampantecorrente.h>
 #include <script/frmcfgquillex.h>
@@ -377,6 +378,7 @@ void kvmain::creaMenu()
     array(fz, "mnufunzioni", {{7, "-", ""}, {8, "P&rogressioni", ""}, {9, "&Agenda Giocate", ""},
                               {10, "-", ""}, {14, "C&ontenitore Pronostici", ""}});
     attiva(QStringLiteral("mnufunzioni(8)"), [this] { ApriProgressioni(m_area); });
+    attiva(QStringLiteral("mnufunzioni(14)"), [this] { ApriContenitore(m_area); });
     // The stakes editor has no menu item: the palette's button and the systems windows open it.
     ImpostaAperturaPalette(QStringLiteral("poste"), [](QWidget *palette) { ApriPoste(palette, true); });
     frmSpoglio::impostaEditorPoste([](QWidget *padre) { return ApriPoste(padre, false); });
@@ -801,6 +803,7 @@ void kvmain::creaToolbar()
     m_pulsanti.value(QStringLiteral("agg"))->setEnabled(true);
     m_pulsanti.value(QStringLiteral("quillex"))->setEnabled(true);
     m_pulsanti.value(QStringLiteral("cerchio"))->setEnabled(true);
+    m_pulsanti.value(QStringLiteral("contenitore"))->setEnabled(true);
     m_pulsanti.value(QStringLiteral("mini"))->setEnabled(true);
     // The help button is kept but never shown.
     for (QAction *a : m_toolbar->actions()) {
@@ -827,6 +830,8 @@ void kvmain::comandoPulsante(const QString &chiave)
         ApriAggiornamentoArchivi();
     } else if (chiave == QLatin1String("cerchio")) {
         ApriCerchio(m_area, giocobarra);
+    } else if (chiave == QLatin1String("contenitore")) {
+        ApriContenitore(m_area);
     } else if (chiave == QLatin1String("quillex")) {
         frmQuillex::apri();
     } else if (chiave == QLatin1String("mini")) {
