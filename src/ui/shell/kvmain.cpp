@@ -68,6 +68,7 @@
 #include <stats/tables/apritabelle.h>
 #include <generator/frmsistemigen.h>
 #include <systems/aprisistemi.h>
+#include <systems/frmgestsist.h>
 #include <systems/frmspoglio.h>
 #include <usertables/comanditabelle.h>
 #include <usertables/editor.h>
@@ -257,6 +258,7 @@ kvmain::~kvmain()
     s.menuRuote = nullptr;
     s.menuPrincipale = nullptr;
     ServiziUi::imposta(s);
+    frmGestSist::impostaContenitore({});
 }
 
 // ---- Menus -------------------------------------------------------------------------------
@@ -379,6 +381,14 @@ void kvmain::creaMenu()
                               {10, "-", ""}, {14, "C&ontenitore Pronostici", ""}});
     attiva(QStringLiteral("mnufunzioni(8)"), [this] { ApriProgressioni(m_area); });
     attiva(QStringLiteral("mnufunzioni(14)"), [this] { ApriContenitore(m_area); });
+    // The system manager's series go to a new container, their statistics computed.
+    frmGestSist::impostaContenitore([this](const QStringList &testi) {
+        frmPronostici *f = ApriContenitore(m_area);
+        f->aggiungiTesti(testi);
+        f->aggiornaRits();
+        f->modificato = true;
+        f->aggiornaPulsanti();
+    });
     // The stakes editor has no menu item: the palette's button and the systems windows open it.
     ImpostaAperturaPalette(QStringLiteral("poste"), [](QWidget *palette) { ApriPoste(palette, true); });
     frmSpoglio::impostaEditorPoste([](QWidget *padre) { return ApriPoste(padre, false); });

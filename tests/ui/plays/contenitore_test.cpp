@@ -21,6 +21,12 @@
 #include <plays/frmpronostici.h>
 #include <script/frmquillex.h>
 #include <shell/kvmain.h>
+#include <common/frmsistop.h>
+#include <common/tabesp.h>
+#include <common/listaspunte.h>
+#include <systems/cl_sistema.h>
+#include <systems/frmgestsist.h>
+#include <controls/vqbuttons_h.h>
 #include <usertables/clformazione.h>
 
 #include <QAction>
@@ -255,6 +261,51 @@ TEST_F(Contenitore, ConvergencesScriptAndOpening)
     f->aggiornaPulsanti();
     EXPECT_FALSE(f->azione(QStringLiteral("quillex"))->isEnabled());
     EXPECT_FALSE(f->script());
+    f->modificato = false;
+}
+
+TEST_F(Contenitore, SystemSeriesGoToANewContainer)
+{
+    kvmain w;
+    w.resize(1200, 800);
+    w.show();
+    frmGestSist g;
+    auto s = std::make_unique<cl_sistema>();
+    for (const char *t : {"01.02.03", "04.05.06", "01.07.08"})
+        s->addFormazioneSil(QString::fromLatin1(t), false);
+    s->ricalcola();
+    g.SistSet(std::move(s));
+    g.aggiornaStati();
+    ASSERT_TRUE(g.CmdEsporta[2]->isEnabled());
+    // The Lotto, the sorte Ambo, Bari and Napoli.
+    Modali::inOrdine<QWidget>({[](QWidget *d) {
+                                   auto *o = qobject_cast<frmSistOp *>(d);
+                                   ASSERT_TRUE(o);
+                                   o->Combo1->setCurrentIndex(0);
+                                   o->conferma();
+                               },
+                               [](QWidget *d) {
+                                   auto *o = qobject_cast<frmSistOp *>(d);
+                                   ASSERT_TRUE(o);
+                                   EXPECT_TRUE(o->Label1->text().startsWith(QStringLiteral("Il sistema contiene formazioni di 3 numeri.")));
+                                   o->Combo1->setCurrentIndex(1);
+                                   o->conferma();
+                               },
+                               [](QWidget *d) {
+                                   auto *t = qobject_cast<tabesp *>(d);
+                                   ASSERT_TRUE(t);
+                                   for (int r = 0; r < 11; ++r)
+                                       t->List1->setSelected(r, r == 0 || r == 5);
+                                   t->conferma();
+                               }});
+    g.CmdEsporta[2]->Click();
+    ASSERT_EQ(w.area()->subWindowList().size(), 1);
+    auto *f = qobject_cast<frmPronostici *>(w.area()->subWindowList().last()->widget());
+    ASSERT_TRUE(f);
+    ASSERT_EQ(f->lista().size(), 3u);
+    EXPECT_EQ(Pronostici::Testo(f->lista()[1]), QStringLiteral("04.05.06\tBa.Na\tAmbo"));
+    EXPECT_TRUE(f->modificato);
+    EXPECT_EQ(f->lista()[0].stat.stato, Pronostici::Statistica::Calcolata);
     f->modificato = false;
 }
 
