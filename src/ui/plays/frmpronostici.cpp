@@ -364,6 +364,8 @@ frmMultiTab *frmPronostici::convergenze()
     g.setTag(f->Caption());
     f->grid(0)->setSnapshot(g);
     f->grid(0)->setFixedCols(0);
+    for (int c = 0; c < 7; ++c)
+        f->grid(0)->setColAlignment(c, 4);
     Principale::LarghezzeColonne(*f->grid(0), {1000, 1200, 5000, 400, 400, 400});
     Principale::AdattaColonneAlTesto(*f->grid(0));
     f->grid(0)->setVisible(true);

@@ -10,6 +10,7 @@
 #include "support/tempdatafolder.h"
 
 #include <common/ctlnumsel.h>
+#include <common/frminput.h>
 #include <common/frmmultitab.h>
 #include <common/selezruote.h>
 #include <core/avvio.h>
@@ -176,6 +177,17 @@ TEST_F(Contenitore, ForecastsAddedEditedSortedSavedAndOpened)
     ASSERT_TRUE(f.modifica());
     EXPECT_EQ(f.grid->TextMatrix(prima, 2), QStringLiteral("Ambata"));
 
+    // A note with a comma and a quote: kept whole by the file below.
+    f.grid->setRow(1);
+    f.grid->setRowSel(1);
+    Modali::allaProssima<frminput>([](frminput *d) {
+        EXPECT_TRUE(d->Label1->text().startsWith(QStringLiteral("Commento alla formazione")));
+        d->Text1->setText(QStringLiteral("da giocare, \"subito\""));
+        d->conferma();
+    });
+    ASSERT_TRUE(f.nota());
+    EXPECT_EQ(f.grid->TextMatrix(1, 7), QStringLiteral("da giocare, \"subito\""));
+
     if (Fotografie::richieste()) {
         QCoreApplication::processEvents();
         Fotografie::salva(f.grab(), QStringLiteral("giocate_contenitore.png"));
@@ -191,7 +203,8 @@ TEST_F(Contenitore, ForecastsAddedEditedSortedSavedAndOpened)
     ASSERT_EQ(g.lista().size(), f.lista().size());
     for (int r = 0; r < f.grid->Rows(); ++r)
         for (int c = 0; c < 8; ++c)
-            EXPECT_EQ(g.grid->TextMatrix(r, c), f.grid->TextMatrix(r, c)) << r << " " << c;
+            EXPECT_EQ(g.grid->TextMatrix(r, c), QString(f.grid->TextMatrix(r, c)).replace(QLatin1Char('"'), QLatin1Char('\''))) << r << " " << c;
+    EXPECT_EQ(g.grid->TextMatrix(1, 7), QStringLiteral("da giocare, 'subito'"));
     // A damaged file: refused, the list kept.
     ASSERT_TRUE(SafeFile::save(m_dati.file(QStringLiteral("rotto.kvc")), QByteArray("\"05\",\"Ba\"\r\n")));
     EXPECT_FALSE(g.apri(m_dati.file(QStringLiteral("rotto.kvc"))));
