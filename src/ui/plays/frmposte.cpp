@@ -290,9 +290,11 @@ void frmPoste::chiudi(bool conferma)
         DialogoModale::annulla();
 }
 
-bool ApriPoste(QWidget *owner, bool daMenu)
+bool ApriPoste(QWidget *owner, bool daMenu, const std::vector<int> &evidenziate)
 {
     frmPoste f(owner);
+    for (int n : evidenziate)
+        f.evidenziaRiga(n);
     if (daMenu)
         f.setdamenu();
     f.exec();

@@ -8,6 +8,7 @@
 #include <core/poste.h>
 
 #include <array>
+#include <vector>
 
 class FlexGrid;
 class QPushButton;
@@ -56,5 +57,6 @@ private:
     int m_riga = -1, m_colonna = -1;
 };
 
-// The palette's and the systems windows' opening: modal over the owner; true after "Ok".
-bool ApriPoste(QWidget *owner, bool daMenu);
+// The palette's and the systems windows' opening: modal over the owner, the rows of the
+// given ticket sizes painted; true after "Ok".
+bool ApriPoste(QWidget *owner, bool daMenu, const std::vector<int> &evidenziate = {});

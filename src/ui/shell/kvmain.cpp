@@ -391,7 +391,8 @@ void kvmain::creaMenu()
     });
     // The stakes editor has no menu item: the palette's button and the systems windows open it.
     ImpostaAperturaPalette(QStringLiteral("poste"), [](QWidget *palette) { ApriPoste(palette, true); });
-    frmSpoglio::impostaEditorPoste([](QWidget *padre) { return ApriPoste(padre, false); });
+    frmSpoglio::impostaEditorPoste(
+        [](QWidget *padre, const std::vector<int> &evidenziate) { return ApriPoste(padre, false, evidenziate); });
 
     // Sistemi
     QMenu *sis = sottomenu(nullptr, QStringLiteral("menusistemi"), StringTable::testo(2004, "&Sistemi"));

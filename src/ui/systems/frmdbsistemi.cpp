@@ -98,7 +98,7 @@ frmDBSistemi::frmDBSistemi(QWidget *parent)
     CmdPoste->setObjectName(QStringLiteral("CmdPoste"));
     // The costs follow the stakes: the list again once they are stored.
     connect(CmdPoste, &vqButtons_H::Click, this, [this] {
-        if (frmSpoglio::editorPoste() && frmSpoglio::editorPoste()(this))
+        if (frmSpoglio::editorPoste() && frmSpoglio::editorPoste()(this, {}))
             ElencaMatrici();
     });
     int c = 0;

@@ -328,9 +328,17 @@ TEST_F(Progressioni, OpenedFromMenuPaletteAndSystemsWindows)
     // The systems windows' stakes button: the answer of the editor.
     ASSERT_TRUE(frmSpoglio::editorPoste());
     Modali::allaProssima<frmPoste>([](frmPoste *f) { f->CmdOkAnnulla[0]->Click(); });
-    EXPECT_FALSE(frmSpoglio::editorPoste()(&w));
-    Modali::allaProssima<frmPoste>([](frmPoste *f) { f->ok(); });
-    EXPECT_TRUE(frmSpoglio::editorPoste()(&w));
+    EXPECT_FALSE(frmSpoglio::editorPoste()(&w, {}));
+    // The check of a system against a draw paints the rows of its ticket sizes.
+    Modali::allaProssima<frmPoste>([](frmPoste *f) {
+        f->grid->setRow(3);
+        f->grid->setCol(2);
+        EXPECT_EQ(f->grid->CellBackColor(), Vb::RGB(255, 255, 200));
+        f->grid->setRow(4);
+        EXPECT_NE(f->grid->CellBackColor(), Vb::RGB(255, 255, 200));
+        f->ok();
+    });
+    EXPECT_TRUE(frmSpoglio::editorPoste()(&w, {3, 5}));
 }
 
 } // namespace progressioni_test
