@@ -4,6 +4,7 @@
 #include "barraruote.h"
 #include "icone.h"
 #include "menuutility.h"
+#include "palette.h"
 #include "strisciaprogresso.h"
 
 #include <archives/cl_archivio.h>
@@ -50,6 +51,9 @@
 #include <archivewin/mini.h>
 #include <archivewin/utilitaarchivi.h>
 #include <plays/aprigiocate.h>
+#include <plays/frmposte.h>
+#include <plays/frmpronostici.h>
+#include <plays/progress.h>
 #include <print/stampantecorrente.h>
 #include <reports/stampaint.h>
 #include <script/frmcfgquillex.h>
@@ -68,6 +72,8 @@
 #include <stats/tables/apritabelle.h>
 #include <generator/frmsistemigen.h>
 #include <systems/aprisistemi.h>
+#include <systems/frmgestsist.h>
+#include <systems/frmspoglio.h>
 #include <usertables/comanditabelle.h>
 #include <usertables/editor.h>
 #include <usertables/frmrapptabut.h>
@@ -259,6 +265,7 @@ kvmain::~kvmain()
     s.menuPrincipale = nullptr;
     s.soloMessaggio = nullptr;
     ServiziUi::imposta(s);
+    frmGestSist::impostaContenitore({});
 }
 
 // ---- Menus -------------------------------------------------------------------------------
@@ -383,6 +390,20 @@ void kvmain::creaMenu()
     array(fz, "mnufunzioni", {{7, "-", ""}, {8, "P&rogressioni", ""}, {9, "&Agenda Giocate", ""},
                               {10, "-", ""}, {14, "C&ontenitore Pronostici", ""}});
     attiva(QStringLiteral("mnufunzioni(9)"), [] { ApriAgenda(); });
+    attiva(QStringLiteral("mnufunzioni(8)"), [this] { ApriProgressioni(m_area); });
+    attiva(QStringLiteral("mnufunzioni(14)"), [this] { ApriContenitore(m_area); });
+    // The system manager's series go to a new container, their statistics computed.
+    frmGestSist::impostaContenitore([this](const QStringList &testi) {
+        frmPronostici *f = ApriContenitore(m_area);
+        f->aggiungiTesti(testi);
+        f->aggiornaRits();
+        f->modificato = true;
+        f->aggiornaPulsanti();
+    });
+    // The stakes editor has no menu item: the palette's button and the systems windows open it.
+    ImpostaAperturaPalette(QStringLiteral("poste"), [](QWidget *palette) { ApriPoste(palette, true); });
+    frmSpoglio::impostaEditorPoste(
+        [](QWidget *padre, const std::vector<int> &evidenziate) { return ApriPoste(padre, false, evidenziate); });
 
     // Sistemi
     QMenu *sis = sottomenu(nullptr, QStringLiteral("menusistemi"), StringTable::testo(2004, "&Sistemi"));
@@ -815,6 +836,7 @@ void kvmain::creaToolbar()
     m_pulsanti.value(QStringLiteral("agg"))->setEnabled(true);
     m_pulsanti.value(QStringLiteral("quillex"))->setEnabled(true);
     m_pulsanti.value(QStringLiteral("cerchio"))->setEnabled(true);
+    m_pulsanti.value(QStringLiteral("contenitore"))->setEnabled(true);
     m_pulsanti.value(QStringLiteral("mini"))->setEnabled(true);
     // The help button is kept but never shown.
     for (QAction *a : m_toolbar->actions()) {
@@ -841,6 +863,8 @@ void kvmain::comandoPulsante(const QString &chiave)
         ApriAggiornamentoArchivi();
     } else if (chiave == QLatin1String("cerchio")) {
         ApriCerchio(m_area, giocobarra);
+    } else if (chiave == QLatin1String("contenitore")) {
+        ApriContenitore(m_area);
     } else if (chiave == QLatin1String("quillex")) {
         frmQuillex::apri();
     } else if (chiave == QLatin1String("mini")) {

@@ -1,6 +1,7 @@
 #include "frmdbsistemi.h"
 
 #include "frmgestsist.h"
+#include "frmspoglio.h"
 
 #include <controls/vqbuttons_h.h>
 #include <core/modcvdialog.h>
@@ -95,6 +96,11 @@ frmDBSistemi::frmDBSistemi(QWidget *parent)
     CmdStampa->setPictureId(2400);
     CmdPoste = new vqButtons_H(QStringLiteral("Poste"), this);
     CmdPoste->setObjectName(QStringLiteral("CmdPoste"));
+    // The costs follow the stakes: the list again once they are stored.
+    connect(CmdPoste, &vqButtons_H::Click, this, [this] {
+        if (frmSpoglio::editorPoste() && frmSpoglio::editorPoste()(this, {}))
+            ElencaMatrici();
+    });
     int c = 0;
     for (auto *b : {CmdEditor, CmdEdit, CmdStampa, CmdPoste}) {
         b->setMinimumSize(130, 32);
@@ -171,8 +177,7 @@ void frmDBSistemi::ElencaMatrici()
                                               "il menu Stampe / Impostazioni Schedina SuperEnalotto.")
                              : QStringLiteral("* Il costo dei sistemi è valutato sulla base dell'attuale configurazione "
                                               "delle poste di gioco: per modificarla premere il tasto 'Poste'."));
-    // The stakes editor has a window of its own, not in this program yet.
-    CmdPoste->setEnabled(false);
+    CmdPoste->setEnabled(bool(frmSpoglio::editorPoste()));
     if (presenti == 0)
         avvisoDatabase(this, QStringLiteral("Nessuna matrice trovata nella cartella 'Sistemi'. Il database ridotti "
                                             "potrebbe non essere installato."));

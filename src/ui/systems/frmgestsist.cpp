@@ -5,6 +5,9 @@
 
 #include "modellosviluppo.h"
 
+#include <common/frmsistop.h>
+#include <common/tabesp.h>
+#include <common/listaspunte.h>
 #include <controls/vqbuttons_h.h>
 #include <core/avvisi.h>
 #include <core/modcvdialog.h>
@@ -23,6 +26,7 @@
 #include <systems/operazionisistemi.h>
 
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -210,6 +214,7 @@ void frmGestSist::costruisci()
     collega(CmdEsporta[0], &frmGestSist::EsportaTabella);
     collega(CmdEsporta[1], &frmGestSist::EsportaMatrice);
     collega(CmdEsporta[3], &frmGestSist::CopiaSviluppo);
+    collega(CmdEsporta[2], &frmGestSist::EsportaPronostici);
     collega(CmdRappFreq, &frmGestSist::RapportoFrequenze);
     connect(CmdGaranzie, &vqButtons_H::Click, this, [this] {
         if (!InEsecuzione && m_sistema)
@@ -388,8 +393,7 @@ void frmGestSist::aggiornaStati()
         b->setEnabled(libero && serie);
     CmdSpoglio->setEnabled(libero && serie);
     cmdSpoglioEstr->setEnabled(libero && serie);
-    // The forecasts container has a window of its own, not in this program yet.
-    CmdEsporta[2]->setEnabled(false);
+    CmdEsporta[2]->setEnabled(libero && serie && bool(contenitore()));
     CmdGaranzie->setEnabled(libero && s.numeronumeri >= 1);
     CmdRappFreq->setEnabled(libero && s.num1max >= 1);
     CmdImporta->setEnabled(libero);
@@ -565,4 +569,82 @@ frmGestSist *ApriSistemaInGestione(QString nomefile)
     }
     w->Show();
     return w;
+}
+
+frmGestSist::Contenitore &contenitoreInstallato()
+{
+    static frmGestSist::Contenitore c;
+    return c;
+}
+
+frmGestSist::Contenitore frmGestSist::impostaContenitore(Contenitore contenitore)
+{
+    Contenitore prima = std::move(contenitoreInstallato());
+    contenitoreInstallato() = std::move(contenitore);
+    return prima;
+}
+
+const frmGestSist::Contenitore &frmGestSist::contenitore() { return contenitoreInstallato(); }
+
+void frmGestSist::EsportaPronostici()
+{
+    if (!m_sistema || !contenitore())
+        return;
+    const cl_sistema &s = *m_sistema;
+    if (s.numeroserie > 1000) {
+        messaggioGestione(this, modLanguage::TestoLingua("sistemi19", "sistemi"));
+        return;
+    }
+    frmSistOp scelta(this);
+    scelta.setWindowTitle(QStringLiteral("Selezione gioco"));
+    for (int g = 0; g <= 7; ++g)
+        scelta.Combo1->addItem(StringTable::testo(1000 + g, ""));
+    scelta.Combo1->setCurrentIndex(0);
+    scelta.Label1->setText(QStringLiteral("Indicare il gioco per il quale si desidera esportare i dati."));
+    scelta.exec();
+    if (!scelta.risposta)
+        return;
+    const int gioco = scelta.Combo1->currentIndex();
+    QString ruote = Principale::SiglaGioco(gioco), sorte = QStringLiteral("1");
+    if (gioco == 0) {
+        scelta.Combo1->clear();
+        for (int k = 1; k <= std::min<int>(5, s.num1min); ++k)
+            scelta.Combo1->addItem(Principale::NomeSorte(k).value_or(QString()));
+        scelta.Combo1->setCurrentIndex(0);
+        scelta.setWindowTitle(QStringLiteral("Selezionare la sorte per i pronostici"));
+        scelta.Label1->setText((s.num1min == s.num1max
+                                    ? QStringLiteral("Il sistema contiene formazioni di %1 numeri.").arg(s.num1min)
+                                    : QStringLiteral("Il sistema contiene formazioni da %1 a %2 numeri.").arg(s.num1min).arg(s.num1max))
+                               + QStringLiteral("\r\nIndicare la sorte per il Contenitore Pronostici."));
+        scelta.risposta = false;
+        scelta.exec();
+        if (!scelta.risposta)
+            return;
+        sorte = scelta.Combo1->currentText();
+        if (s.num1max >= 11) {
+            messaggioGestione(this, QStringLiteral("Il sistema contiene formazioni con più di 10  numeri, non giocabili al Lotto Italiano."));
+            return;
+        }
+        tabesp elenco(this);
+        elenco.setWindowTitle(QStringLiteral("Esporta serie come pronostici"));
+        elenco.Label1->setText(QStringLiteral("Selezionare le ruote per i pronostici"));
+        for (int r = 1; r <= 11; ++r) {
+            elenco.List1->AddItem(Principale::NomeRuota(r));
+            elenco.List1->setSelected(r - 1, true);
+        }
+        elenco.exec();
+        if (!elenco.risposta)
+            return;
+        QStringList sigle;
+        for (int r = 1; r <= 11; ++r)
+            if (elenco.List1->Selected(r - 1))
+                sigle << Principale::SiglaRuota(r);
+        ruote = sigle.join(QLatin1Char('.'));
+        if (ruote.isEmpty())
+            return;
+    }
+    QStringList testi;
+    for (std::int32_t i = 1; i <= s.numeroserie; ++i)
+        testi << s.getStringa(i) + QLatin1Char('\t') + ruote + QLatin1Char('\t') + sorte;
+    contenitore()(testi);
 }

@@ -6,8 +6,10 @@
 #include <platform/finestrafiglia.h>
 
 #include <QHash>
+#include <QStringList>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 class cl_sistema;
@@ -31,6 +33,11 @@ public:
     void SistOpen(QString &nomefile);
     // Takes the system itself; the previous one is dropped without any question.
     void SistSet(std::unique_ptr<cl_sistema> sistin);
+    // The forecasts container the series go to: it takes the forecast texts (formation,
+    // TAB, wheels or game code, TAB, sorte). The button is disabled without it.
+    using Contenitore = std::function<void(const QStringList &testi)>;
+    static Contenitore impostaContenitore(Contenitore contenitore);
+    [[nodiscard]] static const Contenitore &contenitore();
     [[nodiscard]] cl_sistema *sistema() const { return m_sistema.get(); }
 
     std::array<vqButtons_H *, 6> btnGest{};
@@ -84,6 +91,9 @@ private:
     void EsportaTabella();
     void EsportaMatrice();
     void CopiaSviluppo();
+    // "Esp.contenit.": the series as forecasts of a game (the Lotto: a sorte and wheels), to
+    // a new forecasts container.
+    void EsportaPronostici();
 
     std::unique_ptr<cl_sistema> m_sistema;
     ModelloSviluppo *m_modello = nullptr;

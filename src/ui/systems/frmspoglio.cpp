@@ -260,7 +260,7 @@ void frmSpoglio::editaPoste()
     if (!editorInstallato())
         return;
     hide();
-    editorInstallato()(parentWidget());
+    editorInstallato()(parentWidget(), {});
     riempiPoste();
     exec();
 }

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <functional>
+#include <vector>
 
 class cl_archivio;
 class FlexGrid;
@@ -31,8 +32,10 @@ public:
     // Marks a formation length (1..10) as present in the system.
     void setNN(int NN);
     [[nodiscard]] int gioco() const { return m_gioco; }
-    // The stakes editor, opened by "Edita Poste"; the button is disabled without it.
-    using EditorPoste = std::function<void(QWidget *padre)>;
+    // The stakes editor, opened by "Edita Poste" (and by the other systems windows' stakes
+    // buttons) with the rows of the ticket sizes (1..10) to paint; true when the stakes were
+    // stored. The buttons are disabled without it.
+    using EditorPoste = std::function<bool(QWidget *padre, const std::vector<int> &evidenziate)>;
     static EditorPoste impostaEditorPoste(EditorPoste editor);
     [[nodiscard]] static const EditorPoste &editorPoste();
 

@@ -23,6 +23,8 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 constexpr std::uint32_t kGialloNelSistema = Vb::RGB(255, 255, 0);
@@ -100,7 +102,12 @@ void frmSpoglioEstr::costruisci()
     connect(cmdPoste, &vqButtons_H::Click, this, [this] {
         if (!frmSpoglio::editorPoste())
             return;
-        frmSpoglio::editorPoste()(this);
+        // The rows of the ticket sizes the system uses, painted.
+        std::vector<int> misure;
+        for (std::int32_t i = 1; i <= m_sistema->numeroserie; ++i)
+            if (const int n = m_sistema->numeriSerie(i); std::find(misure.begin(), misure.end(), n) == misure.end())
+                misure.push_back(n);
+        frmSpoglio::editorPoste()(this, misure);
         Principale::LeggiPoste();
         EseguiSpoglio();
     });

@@ -1,4 +1,5 @@
 #include <systems/frmdbsistemi.h>
+#include <systems/frmspoglio.h>
 #include <systems/frmgestsist.h>
 
 #include <common/frmgrafico.h>
@@ -376,7 +377,8 @@ TEST_F(GestioneSistemi, EsportaMatriceERileggi)
     EXPECT_EQ(it->text(9), QStringLiteral("Autore di prova"));
     EXPECT_EQ(it->text(10), QStringLiteral("-"));
     EXPECT_TRUE(db.Label5->text().startsWith(QStringLiteral("1 sistemi elencati (su 1 presenti)")));
-    EXPECT_FALSE(db.CmdPoste->isEnabled());
+    // The stakes button follows the stakes editor the program installs.
+    EXPECT_EQ(db.CmdPoste->isEnabled(), bool(frmSpoglio::editorPoste()));
     db.resize(1100, 500);
     db.show();
     salvaImmagine(db, "dbsistemi");
