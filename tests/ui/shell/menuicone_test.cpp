@@ -525,12 +525,14 @@ TEST_F(MenuIcone, MainWindowWithAMenuOpenLooksRight)
     st->setActiveAction(w.voce(QStringLiteral("mnustatistica(11)")));
     est->popup(st->mapToGlobal(st->actionGeometry(w.voce(QStringLiteral("mnustatistica(11)"))).topRight()));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(est));
-    // The first item of the submenu whose window is not built yet.
+    // A disabled item of the submenu (every window of it exists now: its last item is disabled
+    // here, as an item whose window is missing would be).
     QAction *spenta = nullptr;
     for (QAction *a : est->actions())
-        if (!spenta && !a->isSeparator() && a->isVisible() && !a->isEnabled())
+        if (!a->isSeparator() && a->isVisible())
             spenta = a;
     ASSERT_TRUE(spenta);
+    spenta->setEnabled(false);
     const QString nomeSpenta = spenta->objectName();
     passaSopra(est, spenta);
     QTest::qWait(50);
