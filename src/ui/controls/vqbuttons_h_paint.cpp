@@ -3,7 +3,6 @@
 #include "vqbuttons_h.h"
 
 #include <QGuiApplication>
-#include <QBitmap>
 #include <QPainter>
 #include <QScreen>
 
@@ -70,6 +69,21 @@ void drawSilhouette(QPainter &p, const QRect &rect, const QImage &onWhite)
     p.setCompositionMode(QPainter::RasterOp_SourceOrDestination);
     p.drawImage(rect.topLeft(), grey);
     p.restore();
+}
+
+// The picture with its key colour (the top-left pixel) made transparent.
+QImage keyedTransparent(const QImage &keyed)
+{
+    QImage out = keyed.convertToFormat(QImage::Format_ARGB32);
+    const QRgb key = keyed.pixel(0, 0) | 0xFF000000;
+    for (int y = 0; y < out.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(out.scanLine(y));
+        for (int x = 0; x < out.width(); ++x) {
+            if ((line[x] | 0xFF000000) == key)
+                line[x] = 0;
+        }
+    }
+    return out;
 }
 
 } // namespace
@@ -205,10 +219,7 @@ void vqButtons_H::drawPicture(QPainter &p, const QRect &target) const
                 : m_bitmap.scaled(r.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
             if (m_sizedPicture.size() != r.size())
                 vqCutTransparent(keyed, nullptr, nullptr, nullptr);
-            const QImage mask = keyed.createMaskFromColor(keyed.pixel(0, 0), Qt::MaskOutColor);
-            QPixmap pm = QPixmap::fromImage(keyed);
-            pm.setMask(QBitmap::fromImage(mask));
-            ip.drawPixmap(0, 0, pm);
+            ip.drawImage(0, 0, keyedTransparent(keyed));
         } else {
             ip.drawPixmap(0, 0, icon().pixmap(r.size()).scaled(r.size()));
         }
