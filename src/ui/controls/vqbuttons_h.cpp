@@ -100,7 +100,6 @@ vqButtons_H::vqButtons_H(const QString &caption, QWidget *parent)
     : QPushButton(parent)
 {
     setAutoDefault(false);
-    setAttribute(Qt::WA_OpaquePaintEvent, false);
     updateColors();
     setCaption(caption);
     applyIconSize();

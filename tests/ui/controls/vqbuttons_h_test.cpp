@@ -176,6 +176,22 @@ TEST(vqButtons_H, SetOptionClickedAgainSaysNothing)
     EXPECT_EQ(d.voci, (QStringList{"MouseDown1", "Click", "MouseUp1", "MouseDown1", "MouseUp1"}));
 }
 
+TEST(vqButtons_H, ADestroyedOptionLeavesItsGroup)
+{
+    TreOpzioni g;
+    g.b[1]->setValue(true);
+    delete g.b[1];
+    g.b[0]->setValue(true);
+    clicca(g.b[2], Qt::LeftButton);
+    EXPECT_FALSE(g.b[0]->Value());
+    EXPECT_TRUE(g.b[2]->Value());
+    // An option that became a check button is no longer cleared by the others.
+    g.b[0]->setMode(1);
+    g.b[0]->setValue(true);
+    EXPECT_TRUE(g.b[2]->Value());
+    EXPECT_TRUE(g.b[0]->Value());
+}
+
 TEST(vqButtons_H, ValueFromCodeRaisesNothing)
 {
     TreOpzioni g;
