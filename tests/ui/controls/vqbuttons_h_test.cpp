@@ -220,6 +220,20 @@ TEST(vqButtons_H, RightButtonNeitherClicksNorToggles)
     EXPECT_FALSE(b.Value());
 }
 
+TEST(vqButtons_H, LeftDoubleClickPressesTheButtonAgain)
+{
+    vqButtons_H b(QStringLiteral("Doppio"));
+    b.resize(90, 30);
+    clicca(&b, Qt::LeftButton);
+    Diario d(&b);
+    const QPointF c(45, 15);
+    QMouseEvent doppio(QEvent::MouseButtonDblClick, c, b.mapToGlobal(c), Qt::LeftButton,
+                       Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&b, &doppio);
+    EXPECT_TRUE(b.isDown());
+    EXPECT_EQ(d.voci, (QStringList{"DoubleClick1", "MouseDown1"}));
+}
+
 TEST(vqButtons_H, SpaceOnCommandClicksBeforeKeyUpAndOnCheckAfter)
 {
     vqButtons_H comando(QStringLiteral("Elabora"));
