@@ -31,7 +31,7 @@ Band faceBand(const VqLayoutInput &in)
     }
 }
 
-void limit(VqBox &b, const Band &band, int h)
+void limitToBand(VqBox &b, const Band &band, int h)
 {
     b.top = std::max(b.top, 4);
     b.left = std::max(b.left, band.left + 4);
@@ -133,11 +133,11 @@ VqLayout vqCalculateLayout(const VqLayoutInput &in, const VqMeasure &measure)
     } else {
         cap.translate(0, (h - hc) / 2);
     }
-    limit(cap, band, h);
+    limitToBand(cap, band, h);
 
     if (pp <= 32) {
         if (hasPicture)
-            limit(pic, band, h);
+            limitToBand(pic, band, h);
     } else if (pp == 40) {
         const int m = in.shape == 6 ? 1 : 3;
         pic = VqBox{m, m, w - m, h - m};

@@ -9,12 +9,12 @@
 
 namespace {
 
-QRegion pixel(int x, int y)
+QRegion cornerPixel(int x, int y)
 {
     return QRegion(x, y, 1, 1);
 }
 
-QRegion triangle(QPoint a, QPoint b, QPoint c)
+QRegion cornerTriangle(QPoint a, QPoint b, QPoint c)
 {
     return QRegion(QPolygon({a, b, c}), Qt::WindingFill);
 }
@@ -23,16 +23,20 @@ QRegion triangle(QPoint a, QPoint b, QPoint c)
 QRegion cutPixels(bool left, int style, int w, int h)
 {
     if (left)
-        return style == 3 ? pixel(0, h - 1) : pixel(0, 0) + pixel(0, h - 1);
-    return style == 3 ? pixel(w - 1, 0) : pixel(w - 1, h - 1) + pixel(w - 1, 0);
+        return style == 3 ? cornerPixel(0, h - 1)
+                          : cornerPixel(0, 0) + cornerPixel(0, h - 1);
+    return style == 3 ? cornerPixel(w - 1, 0)
+                      : cornerPixel(w - 1, h - 1) + cornerPixel(w - 1, 0);
 }
 
 // The small corner triangles of the left (TL) or right (TR) side.
 QRegion cutTriangles(bool left, int w, int h)
 {
     if (left)
-        return triangle({0, 0}, {2, 0}, {0, 2}) + triangle({0, h}, {3, h}, {0, h - 3});
-    return triangle({w, 0}, {w - 2, 0}, {w, 2}) + triangle({w, h}, {w - 3, h}, {w, h - 3});
+        return cornerTriangle({0, 0}, {2, 0}, {0, 2})
+            + cornerTriangle({0, h}, {3, h}, {0, h - 3});
+    return cornerTriangle({w, 0}, {w - 2, 0}, {w, 2})
+        + cornerTriangle({w, h}, {w - 3, h}, {w, h - 3});
 }
 
 // The corner cuts of a side by style; none for the styles without corners.

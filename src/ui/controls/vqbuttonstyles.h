@@ -49,7 +49,8 @@ struct VqStyleChoice
     bool captionDown = false;
     bool captionSecondary = false;
     int drawState = 0;
-    std::array<int, 13> bevel{}; // entries 1..12: inner, middle, outer ring; left, top, right, bottom
+    // Entries 1..12: inner, middle, outer ring, each left, top, right, bottom.
+    std::array<int, 13> bevel{};
     bool drawBevel = false;     // shapes 0..3
     QList<QPair<QPoint, int>> pixels; // single pixels set after the bevel
     bool frame = false;         // shapes 4..8: the outline frame in bevel entry 12
