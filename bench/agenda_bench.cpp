@@ -3,20 +3,14 @@
 // refilled against one pass over the draws the plays cover, each drawn number once; and one
 // such play scanned over the whole archive.
 #include "lottoreale.h"
+#include "tempomigliore.h"
 
 #include <agenda/grigliaagenda.h>
 #include <agenda/spogliogiocata.h>
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-
 namespace {
-
-double secondi(const std::chrono::steady_clock::time_point &inizio)
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count();
-}
 
 Agenda cinquecento(const cl_archivio &a)
 {
@@ -47,9 +41,7 @@ double secondiPasso(const cl_archivio &a, const Agenda &agenda)
     std::vector<int> inizi;
     for (int p = 1; p <= agenda.numeroGiocate(); ++p)
         inizi.push_back(a.getNearest(agenda.giocata(p).dataInizio));
-    double migliore = 1e9;
-    for (int giro = 0; giro < 20; ++giro) {
-        const auto inizio = std::chrono::steady_clock::now();
+    return TempoMigliore::migliore(20, [&] {
         std::fill(fre.begin(), fre.end(), 0);
         for (int e0 : inizi)
             for (int e = e0; e < e0 + 100 && e <= a.NumeroEstrazioni; ++e) {
@@ -59,9 +51,7 @@ double secondiPasso(const cl_archivio &a, const Agenda &agenda)
                         ++fre[std::size_t((w + 1) * 91 + r[w * 5 + q])];
             }
         benchmark::DoNotOptimize(fre.data());
-        migliore = std::min(migliore, secondi(inizio));
-    }
-    return migliore;
+    });
 }
 
 void BM_AgendaCinquecentoGiocate(benchmark::State &state)
@@ -73,13 +63,8 @@ void BM_AgendaCinquecentoGiocate(benchmark::State &state)
     }
     const Agenda agenda = cinquecento(*a);
     const GrigliaAgenda::Archivi archivi = [a](int) -> const cl_archivio * { return a; };
-    double migliore = 1e9;
-    for (auto _ : state) {
-        const auto inizio = std::chrono::steady_clock::now();
-        const GridSnapshot t = GrigliaAgenda::griglia(agenda, archivi, NullProgress::instance());
-        benchmark::DoNotOptimize(t.rows());
-        migliore = std::min(migliore, secondi(inizio));
-    }
+    const double migliore = TempoMigliore::perIterazione(
+        state, [&] { benchmark::DoNotOptimize(GrigliaAgenda::griglia(agenda, archivi, NullProgress::instance()).rows()); });
     state.counters["best_ms"] = migliore * 1e3;
     state.counters["goal_ms"] = 20;
     state.counters["x_pass"] = migliore / secondiPasso(*a, agenda);
@@ -95,13 +80,9 @@ void BM_AgendaSpoglioGiocata(benchmark::State &state)
         return;
     }
     const Agenda agenda = cinquecento(*a);
-    double migliore = 1e9;
-    for (auto _ : state) {
-        const auto inizio = std::chrono::steady_clock::now();
-        const GridSnapshot t = SpoglioGiocata::risultati(agenda.giocata(1), *a, NullProgress::instance());
-        benchmark::DoNotOptimize(t.rows());
-        migliore = std::min(migliore, secondi(inizio));
-    }
+    const double migliore = TempoMigliore::perIterazione(state, [&] {
+        benchmark::DoNotOptimize(SpoglioGiocata::risultati(agenda.giocata(1), *a, NullProgress::instance()).rows());
+    });
     state.counters["best_ms"] = migliore * 1e3;
     state.counters["goal_ms"] = 5;
 }

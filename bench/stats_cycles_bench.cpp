@@ -4,6 +4,7 @@
 // ("x_pairs"). Times are the best of the runs in thread time.
 #include "applicazionebench.h"
 #include "lottoreale.h"
+#include "tempomigliore.h"
 
 #include <stats/cycles/analisicolonne.h>
 #include <stats/cycles/analisidinamica.h>
@@ -24,6 +25,7 @@
 namespace {
 
 using LottoBench::reale;
+constexpr auto kThread = TempoMigliore::Orologio::Thread;
 
 void rapportoSingolo(benchmark::State &state, const cl_archivio &a, double migliore, double goalX, double goalMs)
 {
@@ -33,18 +35,6 @@ void rapportoSingolo(benchmark::State &state, const cl_archivio &a, double migli
     state.counters["plain_ms"] = passo * 1e3;
     state.counters["x_plain"] = migliore / passo;
     state.counters["goal_x"] = goalX;
-}
-
-template <typename Calcolo>
-double migliore(benchmark::State &state, Calcolo calcolo)
-{
-    double m = 1e9;
-    for (auto _ : state) {
-        const double t0 = secondiThread();
-        calcolo();
-        m = std::min(m, secondiThread() - t0);
-    }
-    return m;
 }
 
 // Per-number repetitions, "Ruote incrociate", 18 following draws.
@@ -58,7 +48,9 @@ void BM_RipetizioniPerNumeroIncrociate18(benchmark::State &state)
     Ripetizioni::OpzioniPerNumero o;
     o.incrociate = true;
     o.successive = 18;
-    const double m = migliore(state, [&] { benchmark::DoNotOptimize(Ripetizioni::CalcolaPerNumero(*a, o)); });
+    const double m = TempoMigliore::perIterazione(state, [&] {
+        benchmark::DoNotOptimize(Ripetizioni::CalcolaPerNumero(*a, o));
+    }, kThread);
     rapportoSingolo(state, *a, m, 12, 2);
 }
 BENCHMARK(BM_RipetizioniPerNumeroIncrociate18)->Iterations(30)->Unit(benchmark::kMillisecond);
@@ -71,7 +63,9 @@ void BM_RipetizioniGenerale(benchmark::State &state)
         state.SkipWithError("lotto-storico.txt missing");
         return;
     }
-    const double m = migliore(state, [&] { benchmark::DoNotOptimize(Ripetizioni::CalcolaGenerale(*a, {})); });
+    const double m = TempoMigliore::perIterazione(state, [&] {
+        benchmark::DoNotOptimize(Ripetizioni::CalcolaGenerale(*a, {}));
+    }, kThread);
     state.counters["best_ms"] = m * 1e3;
 }
 BENCHMARK(BM_RipetizioniGenerale)->Iterations(30)->Unit(benchmark::kMillisecond);
@@ -83,9 +77,9 @@ void BM_PresenzeMultipleCoppie(benchmark::State &state)
         state.SkipWithError("lotto-storico.txt missing");
         return;
     }
-    const double m = migliore(state, [&] {
+    const double m = TempoMigliore::perIterazione(state, [&] {
         benchmark::DoNotOptimize(PresenzeMultiple::Conta(*a, PresenzeMultiple::Tipo::Coppie, 0));
-    });
+    }, kThread);
     const double passo = LottoBench::secondiPassoUnita(*a, 2);
     state.counters["best_ms"] = m * 1e3;
     state.counters["goal_ms"] = 4;
@@ -105,10 +99,10 @@ void BM_AnalisiColonneSommaRitardi(benchmark::State &state)
     }
     // As a window repeats it: the series of the earlier run reused.
     AnalisiColonne::Serie s = AnalisiColonne::Calcola(*a, AnalisiColonne::Tipo::SommaRitardi);
-    const double m = migliore(state, [&] {
+    const double m = TempoMigliore::perIterazione(state, [&] {
         AnalisiColonne::Calcola(*a, AnalisiColonne::Tipo::SommaRitardi, s);
         benchmark::DoNotOptimize(s.valori.data());
-    });
+    }, kThread);
     rapportoSingolo(state, *a, m, 15, 3);
 }
 BENCHMARK(BM_AnalisiColonneSommaRitardi)->Iterations(20)->Unit(benchmark::kMillisecond);
@@ -123,10 +117,10 @@ void BM_AnalisiDinamicaSerie(benchmark::State &state)
     }
     // As a window repeats it: the series of the earlier run reused.
     AnalisiDinamica::Serie s = AnalisiDinamica::Calcola(*a);
-    const double m = migliore(state, [&] {
+    const double m = TempoMigliore::perIterazione(state, [&] {
         AnalisiDinamica::Calcola(*a, s);
         benchmark::DoNotOptimize(s.frequenza.data());
-    });
+    }, kThread);
     rapportoSingolo(state, *a, m, 10, 2);
 }
 BENCHMARK(BM_AnalisiDinamicaSerie)->Iterations(20)->Unit(benchmark::kMillisecond);
@@ -145,10 +139,10 @@ void BM_AnalisiDinamicaRidisegno(benchmark::State &state)
     PictureBox pic;
     pic.setDimensioni(630, 240);
     int e = s.n - 400;
-    const double m = migliore(state, [&] {
+    const double m = TempoMigliore::perIterazione(state, [&] {
         DisegnaDinamica(pic, s, ++e, 0);
         benchmark::DoNotOptimize(pic.Image().constBits());
-    });
+    }, kThread);
     state.counters["best_ms"] = m * 1e3;
     state.counters["goal_ms"] = 5;
 }

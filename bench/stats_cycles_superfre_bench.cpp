@@ -2,6 +2,7 @@
 // eleven wheels, whole range), each next to its limit measured in the same run. Times are the
 // best of the runs in thread time.
 #include "lottoreale.h"
+#include "tempomigliore.h"
 
 #include <stats/cycles/superfrequenti.h>
 
@@ -12,30 +13,7 @@
 namespace {
 
 using LottoBench::reale;
-
-template <typename Calcolo>
-double migliore(benchmark::State &state, Calcolo calcolo)
-{
-    double m = 1e9;
-    for (auto _ : state) {
-        const double t0 = secondiThread();
-        calcolo();
-        m = std::min(m, secondiThread() - t0);
-    }
-    return m;
-}
-
-template <typename Calcolo>
-double miglioreDi(int volte, Calcolo calcolo)
-{
-    double m = 1e9;
-    for (int i = 0; i < volte; ++i) {
-        const double t0 = secondiThread();
-        calcolo();
-        m = std::min(m, secondiThread() - t0);
-    }
-    return m;
-}
+constexpr auto kThread = TempoMigliore::Orologio::Thread;
 
 // "Continua" 10/10, Ambo, minimum 1, guarantee 80 %: the copy of the draws, presences,
 // ranking, reduction and final evaluation; the limit is one run of the formation test on the
@@ -59,19 +37,21 @@ void BM_SuperFrequentiContinuaAmbo(benchmark::State &state)
     for (int p = 1; p <= 5; ++p)
         o.posizioni[std::size_t(p)] = true;
     int rimossi = 0;
-    const double m = migliore(state, [&] {
+    const double m = TempoMigliore::perIterazione(state, [&] {
         const SuperFrequenti::Dati d = SuperFrequenti::Prepara(*a, cicli, o);
         const SuperFrequenti::Risultato r = SuperFrequenti::Cerca(d);
         rimossi = r.selezionati - r.numeriFormazione;
         benchmark::DoNotOptimize(r.frequenzaTotale);
-    });
+    }, kThread);
     const SuperFrequenti::Dati d = SuperFrequenti::Prepara(*a, cicli, o);
     SuperFrequenti::Formazione tutti{};
     for (int n = 1; n <= 90; ++n)
         tutti[std::size_t(n)] = a->getNumero(n);
     std::vector<int> fr;
     std::int64_t tot = 0;
-    const double prova = miglioreDi(20, [&] { benchmark::DoNotOptimize(SuperFrequenti::VerificaFormazione(d, tutti, fr, tot)); });
+    const double prova = TempoMigliore::migliore(20, [&] {
+        benchmark::DoNotOptimize(SuperFrequenti::VerificaFormazione(d, tutti, fr, tot));
+    }, kThread);
     state.counters["best_ms"] = m * 1e3;
     state.counters["goal_ms"] = 10;
     state.counters["test_ms"] = prova * 1e3;
@@ -92,7 +72,7 @@ namespace {
 double secondiTabellePresenze(const cl_archivio &a, int L)
 {
     const Archivi::MatriceEstrazioni &m = a.matriceEstr();
-    return miglioreDi(10, [&] {
+    return TempoMigliore::migliore(10, [&] {
         for (int k = 0; k < L; ++k) {
             const int cicli = (a.finric - a.iniric + 1) / L + 2;
             std::vector<std::uint16_t> p(std::size_t(cicli) * 12 * 91, 0);
@@ -108,7 +88,7 @@ double secondiTabellePresenze(const cl_archivio &a, int L)
             }
             benchmark::DoNotOptimize(p.data());
         }
-    });
+    }, kThread);
 }
 
 void equilibrio(benchmark::State &state, bool terzine, double goalMs, double goalX)
@@ -122,7 +102,9 @@ void equilibrio(benchmark::State &state, bool terzine, double goalMs, double goa
     o.terzine = terzine;
     o.durata = 18;
     o.minimo = 0;
-    const double m = migliore(state, [&] { benchmark::DoNotOptimize(EquilibrioInstabile::Elabora(*a, o).righe.size()); });
+    const double m = TempoMigliore::perIterazione(state, [&] {
+        benchmark::DoNotOptimize(EquilibrioInstabile::Elabora(*a, o).righe.size());
+    }, kThread);
     const double limite = secondiTabellePresenze(*a, 18);
     state.counters["best_ms"] = m * 1e3;
     state.counters["goal_ms"] = goalMs;

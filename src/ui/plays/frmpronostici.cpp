@@ -635,9 +635,4 @@ void frmPronostici::closeEvent(QCloseEvent *event)
     FinestraFiglia::closeEvent(event);
 }
 
-frmPronostici *ApriContenitore(QMdiArea *area)
-{
-    auto *f = new frmPronostici;
-    FinestreStatistiche::mostraInArea(area, f);
-    return f;
-}
+frmPronostici *ApriContenitore(QMdiArea *area) { return FinestreStatistiche::apriInArea<frmPronostici>(area); }

@@ -379,9 +379,4 @@ bool progress::SalvaProgressione()
     return true;
 }
 
-progress *ApriProgressioni(QMdiArea *area)
-{
-    auto *f = new progress;
-    FinestreStatistiche::mostraInArea(area, f);
-    return f;
-}
+progress *ApriProgressioni(QMdiArea *area) { return FinestreStatistiche::apriInArea<progress>(area); }

@@ -39,5 +39,13 @@ void menuRuoteSulFondo(QWidget *finestra, const std::vector<QWidget *> &superfic
 // Shows a new window, deleted when closed, at the top left of the MDI area when given
 // (otherwise in the program's own area).
 void mostraInArea(QMdiArea *area, FinestraFiglia *f);
+// A new window of type F, built by its own constructor, shown in the area.
+template <class F>
+F *apriInArea(QMdiArea *area)
+{
+    auto *f = new F;
+    mostraInArea(area, f);
+    return f;
+}
 
 } // namespace FinestreStatistiche

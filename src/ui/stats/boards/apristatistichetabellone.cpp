@@ -17,30 +17,10 @@ frmTabAmbi *ApriTabelloneAmbi(QMdiArea *area, int modo, int gioco)
     return f;
 }
 
-frmIsocroni *ApriIsocroni(QMdiArea *area)
-{
-    auto *f = new frmIsocroni;
-    FinestreStatistiche::mostraInArea(area, f);
-    return f;
-}
+frmIsocroni *ApriIsocroni(QMdiArea *area) { return FinestreStatistiche::apriInArea<frmIsocroni>(area); }
 
-frmLivSincro *ApriLivelliSincronismo(QMdiArea *area)
-{
-    auto *f = new frmLivSincro;
-    FinestreStatistiche::mostraInArea(area, f);
-    return f;
-}
+frmLivSincro *ApriLivelliSincronismo(QMdiArea *area) { return FinestreStatistiche::apriInArea<frmLivSincro>(area); }
 
-geometrica *ApriGeometrica(QMdiArea *area)
-{
-    auto *f = new geometrica;
-    FinestreStatistiche::mostraInArea(area, f);
-    return f;
-}
+geometrica *ApriGeometrica(QMdiArea *area) { return FinestreStatistiche::apriInArea<geometrica>(area); }
 
-frmStatAna *ApriStatisticheTabellone(QMdiArea *area)
-{
-    auto *f = new frmStatAna;
-    FinestreStatistiche::mostraInArea(area, f);
-    return f;
-}
+frmStatAna *ApriStatisticheTabellone(QMdiArea *area) { return FinestreStatistiche::apriInArea<frmStatAna>(area); }

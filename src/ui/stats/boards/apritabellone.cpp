@@ -60,12 +60,7 @@ int scegliRuota()
 
 } // namespace
 
-frmTabAnalitico *ApriTabelloneAnalitico(QMdiArea *area)
-{
-    auto *f = new frmTabAnalitico;
-    FinestreStatistiche::mostraInArea(area, f);
-    return f;
-}
+frmTabAnalitico *ApriTabelloneAnalitico(QMdiArea *area) { return FinestreStatistiche::apriInArea<frmTabAnalitico>(area); }
 
 bool ApriTabelloneTestuale(const cl_tabellone &t, QWidget *owner)
 {

@@ -166,9 +166,4 @@ void frmStatColAna::keyPressEvent(QKeyEvent *event)
     FinestraFiglia::keyPressEvent(event);
 }
 
-frmStatColAna *ApriStatisticheColonne(QMdiArea *area)
-{
-    auto *f = new frmStatColAna;
-    FinestreStatistiche::mostraInArea(area, f);
-    return f;
-}
+frmStatColAna *ApriStatisticheColonne(QMdiArea *area) { return FinestreStatistiche::apriInArea<frmStatColAna>(area); }

@@ -28,9 +28,4 @@ frmSpace *ApriSpace(QMdiArea *area, int gioco)
     return f;
 }
 
-frmspacetxt *ApriSpaceTxt(QMdiArea *area)
-{
-    auto *f = new frmspacetxt;
-    FinestreStatistiche::mostraInArea(area, f);
-    return f;
-}
+frmspacetxt *ApriSpaceTxt(QMdiArea *area) { return FinestreStatistiche::apriInArea<frmspacetxt>(area); }

@@ -11,19 +11,9 @@
 
 #include <stats/finestrestatistiche.h>
 
-frmRipetizioni *ApriRipetizioni(QMdiArea *area)
-{
-    auto *f = new frmRipetizioni;
-    FinestreStatistiche::mostraInArea(area, f);
-    return f;
-}
+frmRipetizioni *ApriRipetizioni(QMdiArea *area) { return FinestreStatistiche::apriInArea<frmRipetizioni>(area); }
 
-frmMultiPre *ApriMultiPre(QMdiArea *area)
-{
-    auto *f = new frmMultiPre;
-    FinestreStatistiche::mostraInArea(area, f);
-    return f;
-}
+frmMultiPre *ApriMultiPre(QMdiArea *area) { return FinestreStatistiche::apriInArea<frmMultiPre>(area); }
 
 frmfreultciclo *ApriFreUltCiclo(QMdiArea *area, int gioco)
 {
@@ -33,26 +23,11 @@ frmfreultciclo *ApriFreUltCiclo(QMdiArea *area, int gioco)
     return f;
 }
 
-frmGrupCicl *ApriGruppiCiclici(QMdiArea *area)
-{
-    auto *f = new frmGrupCicl;
-    FinestreStatistiche::mostraInArea(area, f);
-    return f;
-}
+frmGrupCicl *ApriGruppiCiclici(QMdiArea *area) { return FinestreStatistiche::apriInArea<frmGrupCicl>(area); }
 
-colonne *ApriAnalisiColonne(QMdiArea *area)
-{
-    auto *f = new colonne;
-    FinestreStatistiche::mostraInArea(area, f);
-    return f;
-}
+colonne *ApriAnalisiColonne(QMdiArea *area) { return FinestreStatistiche::apriInArea<colonne>(area); }
 
-frmdyn *ApriAnalisiDinamica(QMdiArea *area)
-{
-    auto *f = new frmdyn;
-    FinestreStatistiche::mostraInArea(area, f);
-    return f;
-}
+frmdyn *ApriAnalisiDinamica(QMdiArea *area) { return FinestreStatistiche::apriInArea<frmdyn>(area); }
 
 superfre *ApriSuperfrequenti(QMdiArea *area, int gioco)
 {

@@ -36,9 +36,4 @@ capogioco *ApriNumeriSpia(QMdiArea *area, int gioco)
     return f;
 }
 
-estrazionale *ApriEstrazionale(QMdiArea *area)
-{
-    auto *f = new estrazionale;
-    FinestreStatistiche::mostraInArea(area, f);
-    return f;
-}
+estrazionale *ApriEstrazionale(QMdiArea *area) { return FinestreStatistiche::apriInArea<estrazionale>(area); }
