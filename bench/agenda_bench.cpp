@@ -85,6 +85,7 @@ void BM_AgendaSpoglioGiocata(benchmark::State &state)
     });
     state.counters["best_ms"] = migliore * 1e3;
     state.counters["goal_ms"] = 5;
+    state.counters["righe"] = SpoglioGiocata::risultati(agenda.giocata(1), *a, NullProgress::instance()).rows() - 1;
 }
 BENCHMARK(BM_AgendaSpoglioGiocata)->Iterations(10)->Unit(benchmark::kMillisecond);
 

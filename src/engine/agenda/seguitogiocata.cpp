@@ -16,25 +16,16 @@ namespace SeguitoGiocata {
 
 namespace {
 
-// The wheels' abbreviations, read once.
-const QString &sigla(int w)
+// "3°-1A-Ba, ": combinations 0 writes none.
+void pezzo(QString &t, int colpo, int combinazioni, int k, int w)
 {
-    static const std::array<QString, 12> sigle = [] {
-        std::array<QString, 12> s;
-        for (int r = 1; r <= 11; ++r)
-            s[std::size_t(r)] = Principale::SiglaRuota(r);
-        return s;
-    }();
-    return sigle[std::size_t(w)];
-}
-
-void pezzo(QString &t, int colpo, const QString &corpo, int w)
-{
-    t += QString::number(colpo);
+    ValutazioneGiocata::scriviNumero(t, colpo);
     t += QStringLiteral("°-");
-    t += corpo;
+    if (combinazioni > 0)
+        ValutazioneGiocata::scriviNumero(t, combinazioni);
+    t += ValutazioneGiocata::siglaSorte(k);
     t += QLatin1Char('-');
-    t += sigla(w);
+    t += ValutazioneGiocata::siglaRuota(w);
     t += QStringLiteral(", ");
 }
 
@@ -47,13 +38,13 @@ bool ruota(const GiocataAgenda &g, const ValutazioneGiocata::Ruota &r, int c, Es
     bool stop = false;
     QString &t = esito.vincite;
     for (const auto &[k, combinazioni] : v.sorti)
-        pezzo(t, c, QString::number(combinazioni) + Principale::SiglaSorte(k), r.ruota);
+        pezzo(t, c, combinazioni, k, r.ruota);
     for (int k : v.determinati) {
-        pezzo(t, c, Principale::SiglaSorte(k), r.ruota);
+        pezzo(t, c, 0, k, r.ruota);
         stop = stop || g.interrompi == k;
     }
     if (v.ambetti > 0) {
-        pezzo(t, c, Principale::SiglaSorte(11), r.ruota);
+        pezzo(t, c, 0, 11, r.ruota);
         stop = stop || g.interrompi == 11;
     }
     esito.lorda += v.importo;

@@ -19,15 +19,18 @@ namespace {
 QString vincite(const GiocataAgenda &g, const ValutazioneGiocata::Ruota &r)
 {
     const QString due = QStringLiteral("  ");
-    QString t = Principale::SiglaRuota(r.ruota) + due;
+    using ValutazioneGiocata::siglaSorte;
+    QString t = ValutazioneGiocata::siglaRuota(r.ruota) + due;
     const ValutazioneGiocata::Vincita v = ValutazioneGiocata::vincita(g, r, 1, false);
-    for (const auto &[k, c] : v.sorti)
-        t += QString::number(c) + Principale::SiglaSorte(k) + due;
+    for (const auto &[k, c] : v.sorti) {
+        ValutazioneGiocata::scriviNumero(t, c);
+        t += siglaSorte(k) + due;
+    }
     for (int k : v.determinati)
-        t += Principale::SiglaSorte(k) + due;
+        t += siglaSorte(k) + due;
     if (g.posta(11, 1) > 0)
         for (std::size_t i = 0; i < r.ambetti.size(); ++i)
-            t += Principale::SiglaSorte(11) + due;
+            t += siglaSorte(11) + due;
     return t;
 }
 

@@ -2,6 +2,7 @@
 
 #include "archives/cl_archivio.h"
 #include "core/combinatoria.h"
+#include "core/nomi.h"
 #include "core/premi.h"
 #include "core/vicini.h"
 
@@ -89,7 +90,7 @@ Vincita vincita(const GiocataAgenda &g, const Ruota &r, int colpo, bool netto)
         if (g.posta(k, colpo) > 0) {
             const int c = int(std::lround(Principale::Combinazioni(r.colpiti, k)));
             v.importo += termine(Principale::PremioLotto(k, n) * valore(g.posta(k, colpo)) * gm * c, netto);
-            v.sorti.emplace_back(k, c);
+            v.sorti.push_back({k, c});
         }
     for (int k = 6; k <= 10; ++k)
         if (g.posta(k, colpo) > 0 && r.colpita[std::size_t(k - 5)]) {
@@ -103,6 +104,38 @@ Vincita vincita(const GiocataAgenda &g, const Ruota &r, int colpo, bool netto)
             v.importo += termine(valore(g.posta(kAmbetto, colpo)) * 260.0 / tutti * gm * v.ambetti, netto);
     }
     return v;
+}
+
+// The wheels' and the kinds' abbreviations, read once.
+const QString &siglaRuota(int w)
+{
+    static const std::array<QString, 12> sigle = [] {
+        std::array<QString, 12> s;
+        for (int r = 1; r <= 11; ++r)
+            s[std::size_t(r)] = Principale::SiglaRuota(r);
+        return s;
+    }();
+    return sigle[std::size_t(w)];
+}
+const QString &siglaSorte(int k)
+{
+    static const std::array<QString, 12> sigle = [] {
+        std::array<QString, 12> s;
+        for (int t = 1; t <= 11; ++t)
+            s[std::size_t(t)] = Principale::SiglaSorte(t);
+        return s;
+    }();
+    return sigle[std::size_t(k)];
+}
+
+// A whole number 0..999 written straight into the text.
+void scriviNumero(QString &t, int x)
+{
+    if (x >= 100)
+        t += QChar(u'0' + x / 100);
+    if (x >= 10)
+        t += QChar(u'0' + x / 10 % 10);
+    t += QChar(u'0' + x % 10);
 }
 
 Vb::Currency spesaFinoA(const GiocataAgenda &g, int q) { return somma(g, 1, q); }

@@ -6,6 +6,8 @@
 
 #include <platform/vbnumerics.h>
 
+#include <QString>
+
 #include <array>
 #include <utility>
 #include <vector>
@@ -30,6 +32,19 @@ struct Ruota
 // are neighbours) when it is not a number of the play and was drawn on the wheel.
 [[nodiscard]] Ruota esamina(const cl_archivio &lotto, const GiocataAgenda &g, int e, int w);
 
+// At most N items kept in place (the wins of one wheel are at most five of each kind).
+template <typename T, std::size_t N>
+struct Elenco
+{
+    std::array<T, N> voci{};
+    std::size_t n = 0;
+    void push_back(const T &t) { voci[n++] = t; }
+    [[nodiscard]] const T *begin() const { return voci.data(); }
+    [[nodiscard]] const T *end() const { return voci.data() + n; }
+    [[nodiscard]] bool empty() const { return n == 0; }
+    [[nodiscard]] std::size_t size() const { return n; }
+};
+
 // The wins of the play on a wheel at colpo (1..100), each term priced as a whole currency
 // value: the sortes 1..h with a stake (C(h, k) combinations), the estratti determinati whose
 // position holds a number of the play, and the ambetti (260 / the play's ambetti per unit).
@@ -37,8 +52,8 @@ struct Ruota
 struct Vincita
 {
     Vb::Currency importo = 0;
-    std::vector<std::pair<int, int>> sorti;  // (kind 1..5, combinations)
-    std::vector<int> determinati;            // kinds 6..10 won
+    Elenco<std::pair<int, int>, 5> sorti; // (kind 1..5, combinations)
+    Elenco<int, 5> determinati;           // kinds 6..10 won
     int ambetti = 0;                         // ambetti won (0 without an ambetto stake)
 };
 [[nodiscard]] Vincita vincita(const GiocataAgenda &g, const Ruota &r, int colpo, bool netto);
@@ -46,6 +61,12 @@ struct Vincita
 // Spending of the play's colpi 1..q, and of colpi q + 1..colpi.
 [[nodiscard]] Vb::Currency spesaFinoA(const GiocataAgenda &g, int q);
 [[nodiscard]] Vb::Currency spesaResidua(const GiocataAgenda &g, int q);
+
+// The abbreviations of a wheel (1..11) and of a bet kind (1..11), read once; a whole number
+// 0..999 written straight into a text: the pieces of the win texts.
+[[nodiscard]] const QString &siglaRuota(int w);
+[[nodiscard]] const QString &siglaSorte(int k);
+void scriviNumero(QString &t, int x);
 
 // The first draw of the archive dated on or after the play's start day; 0 when none.
 [[nodiscard]] int primaEstrazione(const cl_archivio &archivio, const GiocataAgenda &g);
