@@ -99,6 +99,7 @@ struct RuotaLetta
     std::array<int, 5> attive{};      // offsets of the active positions that exist
     std::array<int, 5> posAttive{};   // and their position numbers
     int nAttive = 0;
+    bool cinqueDi = false;            // all five active, side by side
 };
 
 } // namespace
@@ -149,34 +150,42 @@ void clFormazione::calcolaStat(int sorte, int ini, int fin, int tipogioco, bool 
                     w.posAttive[std::size_t(w.nAttive++)] = p;
                 }
             }
+            w.cinqueDi = w.nAttive == 5;
+            for (int j = 1; j < w.nAttive; ++j)
+                w.cinqueDi = w.cinqueDi && w.attive[std::size_t(j)] == w.attive[0] + j;
         }
         for (int e = ini; e <= fin; ++e) {
             if (!a->getEstrProc(e))
                 continue;
             const std::uint8_t *riga = m.riga(e);
-            bool passa;
-            if (!NoestrparzialiRUNITE) {
-                passa = false;
-                for (int i = 0; i < nRuote && !passa; ++i)
-                    passa = cella(riga, ruote[std::size_t(i)].primo) != 0;
-            } else {
-                passa = true;
-                for (int i = 0; i < nRuote && passa; ++i)
-                    passa = cella(riga, ruote[std::size_t(i)].primo) != 0;
-            }
-            if (!passa)
+            // The draw counts when one chosen wheel was drawn, or every one with
+            // NoestrparzialiRUNITE; a wheel not drawn never hits.
+            if (NoestrparzialiRUNITE) {
+                bool tutte = true;
+                for (int i = 0; i < nRuote && tutte; ++i)
+                    tutte = cella(riga, ruote[std::size_t(i)].primo) != 0;
+                if (!tutte)
+                    continue;
+            } else if (!riga) {
                 continue;
-            ++contate;
+            }
+            bool passa = NoestrparzialiRUNITE;
             bool colpito = false;
             for (int i = 0; i < nRuote; ++i) {
                 const RuotaLetta &w = ruote[std::size_t(i)];
                 if (cella(riga, w.primo) == 0)
                     continue;
+                passa = true;
                 // riga is not null here: the wheel was drawn. Missing cells never count.
                 if (sorte != 11) {
                     int k = 0;
-                    for (int j = 0; j < w.nAttive; ++j)
-                        k += dentro[riga[w.attive[std::size_t(j)]]];
+                    if (w.cinqueDi) {
+                        const std::uint8_t *c = riga + w.attive[0];
+                        k = dentro[c[0]] + dentro[c[1]] + dentro[c[2]] + dentro[c[3]] + dentro[c[4]];
+                    } else {
+                        for (int j = 0; j < w.nAttive; ++j)
+                            k += dentro[riga[w.attive[std::size_t(j)]]];
+                    }
                     if (k >= sorte) {
                         std::uint32_t segnate = 0;
                         for (int j = 0; j < w.nAttive; ++j)
@@ -220,6 +229,9 @@ void clFormazione::calcolaStat(int sorte, int ini, int fin, int tipogioco, bool 
                     }
                 }
             }
+            if (!passa)
+                continue;
+            ++contate;
             colpitoMai = colpitoMai || colpito;
             esito(e, colpito, colpito ? a->getData(e) : 0.0, record);
         }
