@@ -1,5 +1,6 @@
 #include "clformazione.h"
 
+#include <archives/archiviobase.h>
 #include <archives/cl_archivio.h>
 #include <core/combinatoria.h>
 #include <core/formazione.h>
@@ -133,6 +134,9 @@ void clFormazione::calcolaStat(int sorte, int ini, int fin, int tipogioco, bool 
         dentro[std::size_t(n)] = m_numeri[std::size_t(n)] ? 1 : 0;
 
     const Archivi::MatriceEstrazioni &m = a->matriceEstr();
+    // The active flags read without a virtual call per draw when the archive is the usual one.
+    const auto *base = dynamic_cast<const Archivi::ArchivioBase *>(a);
+    const auto attiva = [a, base](int e) { return base ? base->getEstrProc(e) : a->getEstrProc(e); };
 
     if (tipogioco == 0) {
         std::array<RuotaLetta, 11> ruote{};
@@ -154,10 +158,13 @@ void clFormazione::calcolaStat(int sorte, int ini, int fin, int tipogioco, bool 
             for (int j = 1; j < w.nAttive; ++j)
                 w.cinqueDi = w.cinqueDi && w.attive[std::size_t(j)] == w.attive[0] + j;
         }
+        // Rows are side by side: draw e is row e.
+        const std::uint8_t *prima = m.riga(1);
+        const std::size_t larghezza = std::size_t(m.larghezza());
         for (int e = ini; e <= fin; ++e) {
-            if (!a->getEstrProc(e))
+            if (!attiva(e))
                 continue;
-            const std::uint8_t *riga = m.riga(e);
+            const std::uint8_t *riga = e >= 1 && e <= m.estrazioni() ? prima + std::size_t(e - 1) * larghezza : nullptr;
             // The draw counts when one chosen wheel was drawn, or every one with
             // NoestrparzialiRUNITE; a wheel not drawn never hits.
             if (NoestrparzialiRUNITE) {
@@ -172,11 +179,11 @@ void clFormazione::calcolaStat(int sorte, int ini, int fin, int tipogioco, bool 
             bool passa = NoestrparzialiRUNITE;
             bool colpito = false;
             for (int i = 0; i < nRuote; ++i) {
+                // riga is not null here (see above). Missing cells never count.
                 const RuotaLetta &w = ruote[std::size_t(i)];
-                if (cella(riga, w.primo) == 0)
+                if (w.primo < 0 || riga[w.primo] == 0)
                     continue;
                 passa = true;
-                // riga is not null here: the wheel was drawn. Missing cells never count.
                 if (sorte != 11) {
                     int k = 0;
                     if (w.cinqueDi) {
@@ -249,7 +256,7 @@ void clFormazione::calcolaStat(int sorte, int ini, int fin, int tipogioco, bool 
             posAttive[std::size_t(nAttive++)] = p;
         }
         for (int e = ini; e <= fin; ++e) {
-            if (!a->getEstrProc(e))
+            if (!attiva(e))
                 continue;
             ++contate;
             const std::uint8_t *riga = m.riga(e);
