@@ -578,11 +578,6 @@ int ArchivioBase::estrAttive(int limiteinf, int limitesup) const
     return conta;
 }
 
-bool ArchivioBase::getEstrProc(int e) const
-{
-    return e >= 1 && e <= NumeroEstrazioni && e < int(m_estrProc.size()) && m_estrProc[std::size_t(e)] != 0;
-}
-
 void ArchivioBase::setEstrProc(int e, bool v)
 {
     if (e >= 1 && e <= NumeroEstrazioni && e < int(m_estrProc.size()))

@@ -130,7 +130,11 @@ public:
     // Filters and active flags.
     void attivaTutte() override;
     [[nodiscard]] int estrAttive(int limiteinf = 0, int limitesup = 0) const override;
-    [[nodiscard]] bool getEstrProc(int e) const override;
+    // Inline and final: loops over the draws call it through an ArchivioBase pointer.
+    [[nodiscard]] bool getEstrProc(int e) const final
+    {
+        return e >= 1 && e <= NumeroEstrazioni && e < int(m_estrProc.size()) && m_estrProc[std::size_t(e)] != 0;
+    }
     void setEstrProc(int e, bool v) override;
     [[nodiscard]] QString getStrIdSett() const override;
     [[nodiscard]] QString getStrIdMesi() const override;

@@ -1,5 +1,6 @@
 #include "clformazione.h"
 
+#include <archives/archiviobase.h>
 #include <archives/cl_archivio.h>
 #include <core/combinatoria.h>
 #include <core/formazione.h>
@@ -8,7 +9,9 @@
 #include <core/testi.h>
 #include <core/vicini.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 clFormazione::clFormazione()
 {
@@ -55,6 +58,53 @@ void clFormazione::esito(int e, bool colpito, double data, int &record)
     }
 }
 
+namespace {
+
+// Offset of one cell in a draw row, -1 when the matrix has no such cell (it reads as 0).
+int offsetCella(const Archivi::MatriceEstrazioni &m, int ruota, int posizione)
+{
+    if (posizione < m.primaPosizione() || posizione > m.ultimaPosizione())
+        return -1;
+    const int posizioni = m.ultimaPosizione() - m.primaPosizione() + 1;
+    int c = posizione - m.primaPosizione();
+    if (m.ruote() > 0) {
+        if (ruota < 1 || ruota > m.ruote())
+            return -1;
+        c += (ruota - 1) * posizioni;
+    } else if (ruota != 0) {
+        return -1;
+    }
+    return c;
+}
+
+std::uint8_t cella(const std::uint8_t *riga, int offset)
+{
+    return riga && offset >= 0 ? riga[offset] : 0;
+}
+
+QString testoPosizioni(std::uint32_t segnate)
+{
+    QString t;
+    for (int p = 1; p <= 22; ++p)
+        if (segnate & (1u << p))
+            t += QString::number(p) + QLatin1Char(' ');
+    return t;
+}
+
+// One selected Lotto wheel: where its cells lie in a draw row.
+struct RuotaLetta
+{
+    int ruota = 0;
+    int primo = -1;                   // position 1, which tells whether the wheel was drawn
+    std::array<int, 6> celle{};       // positions 1..5
+    std::array<int, 5> attive{};      // offsets of the active positions that exist
+    std::array<int, 5> posAttive{};   // and their position numbers
+    int nAttive = 0;
+    bool cinqueDi = false;            // all five active, side by side
+};
+
+} // namespace
+
 void clFormazione::calcolaStat(int sorte, int ini, int fin, int tipogioco, bool NoestrparzialiRUNITE)
 {
     cl_archivio *a = Principale::ArchivioGioco(tipogioco);
@@ -75,120 +125,163 @@ void clFormazione::calcolaStat(int sorte, int ini, int fin, int tipogioco, bool 
     ur = 0;
     long long contate = 0;
     double somma = 0.0;
+    bool colpitoMai = false;
+    std::uint32_t ultimeSegnate = 0;
 
-    auto testoPosizioni = [](const std::array<bool, 23> &segnate) {
-        QString t;
-        for (int p = 1; p <= 22; ++p)
-            if (segnate[std::size_t(p)])
-                t += QString::number(p) + QLatin1Char(' ');
-        return t;
-    };
+    // Membership of the formation, indexed by any byte of the matrix.
+    std::array<std::uint8_t, 256> dentro{};
+    for (int n = 1; n <= 90; ++n)
+        dentro[std::size_t(n)] = m_numeri[std::size_t(n)] ? 1 : 0;
+
+    const Archivi::MatriceEstrazioni &m = a->matriceEstr();
+    // The active flags read without a virtual call per draw when the archive is the usual one.
+    const auto *base = dynamic_cast<const Archivi::ArchivioBase *>(a);
+    const auto attiva = [a, base](int e) { return base ? base->getEstrProc(e) : a->getEstrProc(e); };
 
     if (tipogioco == 0) {
-        const Archivi::MatriceEstrazioni &m = a->matriceEstr();
-        auto M = [&](int e, int r, int p) -> int {
-            if (e < 1 || e > m.estrazioni())
-                return 0;
-            return m.at(e, r, p);
-        };
-        for (int e = ini; e <= fin; ++e) {
-            if (!a->getEstrProc(e))
+        std::array<RuotaLetta, 11> ruote{};
+        int nRuote = 0;
+        for (int r = 1; r <= 11; ++r) {
+            if (!m_ruote[std::size_t(r)])
                 continue;
-            bool passa;
-            if (!NoestrparzialiRUNITE) {
-                passa = false;
-                for (int r = 1; r <= 11 && !passa; ++r)
-                    if (m_ruote[std::size_t(r)] && M(e, r, 1) != 0)
-                        passa = true;
-            } else {
-                passa = true;
-                for (int r = 1; r <= 11 && passa; ++r)
-                    if (m_ruote[std::size_t(r)] && M(e, r, 1) == 0)
-                        passa = false;
+            RuotaLetta &w = ruote[std::size_t(nRuote++)];
+            w.ruota = r;
+            w.primo = offsetCella(m, r, 1);
+            for (int p = 1; p <= 5; ++p) {
+                w.celle[std::size_t(p)] = offsetCella(m, r, p);
+                if (m_posizioni[std::size_t(p)] && w.celle[std::size_t(p)] >= 0) {
+                    w.attive[std::size_t(w.nAttive)] = w.celle[std::size_t(p)];
+                    w.posAttive[std::size_t(w.nAttive++)] = p;
+                }
             }
-            if (!passa)
+            w.cinqueDi = w.nAttive == 5;
+            for (int j = 1; j < w.nAttive; ++j)
+                w.cinqueDi = w.cinqueDi && w.attive[std::size_t(j)] == w.attive[0] + j;
+        }
+        // Rows are side by side: draw e is row e.
+        const std::uint8_t *prima = m.riga(1);
+        const std::size_t larghezza = std::size_t(m.larghezza());
+        for (int e = ini; e <= fin; ++e) {
+            if (!attiva(e))
                 continue;
-            ++contate;
-            bool colpito = false;
-            for (int r = 1; r <= 11; ++r) {
-                if (!m_ruote[std::size_t(r)] || M(e, r, 1) == 0)
+            const std::uint8_t *riga = e >= 1 && e <= m.estrazioni() ? prima + std::size_t(e - 1) * larghezza : nullptr;
+            // The draw counts when one chosen wheel was drawn, or every one with
+            // NoestrparzialiRUNITE; a wheel not drawn never hits.
+            if (NoestrparzialiRUNITE) {
+                bool tutte = true;
+                for (int i = 0; i < nRuote && tutte; ++i)
+                    tutte = cella(riga, ruote[std::size_t(i)].primo) != 0;
+                if (!tutte)
                     continue;
-                std::array<bool, 23> segnate{};
+            } else if (!riga) {
+                continue;
+            }
+            bool passa = NoestrparzialiRUNITE;
+            bool colpito = false;
+            for (int i = 0; i < nRuote; ++i) {
+                // riga is not null here (see above). Missing cells never count.
+                const RuotaLetta &w = ruote[std::size_t(i)];
+                if (w.primo < 0 || riga[w.primo] == 0)
+                    continue;
+                passa = true;
                 if (sorte != 11) {
                     int k = 0;
-                    for (int p = 1; p <= 5; ++p) {
-                        if (m_posizioni[std::size_t(p)] && contiene(M(e, r, p))) {
-                            ++k;
-                            segnate[std::size_t(p)] = true;
-                        }
+                    if (w.cinqueDi) {
+                        const std::uint8_t *c = riga + w.attive[0];
+                        k = dentro[c[0]] + dentro[c[1]] + dentro[c[2]] + dentro[c[3]] + dentro[c[4]];
+                    } else {
+                        for (int j = 0; j < w.nAttive; ++j)
+                            k += dentro[riga[w.attive[std::size_t(j)]]];
                     }
                     if (k >= sorte) {
+                        std::uint32_t segnate = 0;
+                        for (int j = 0; j < w.nAttive; ++j)
+                            if (dentro[riga[w.attive[std::size_t(j)]]])
+                                segnate |= 1u << w.posAttive[std::size_t(j)];
                         somma += Principale::Combinazioni(k, sorte);
-                        lastRuota = r;
-                        LastPos = testoPosizioni(segnate);
+                        lastRuota = w.ruota;
+                        ultimeSegnate = segnate;
                         colpito = true;
                     }
                 } else {
                     int c = 0;
+                    std::uint32_t segnate = 0;
                     for (int p = 1; p <= 5; ++p) {
-                        const int x = M(e, r, p);
-                        if (!m_posizioni[std::size_t(p)] || !contiene(x))
+                        const int x = cella(riga, w.celle[std::size_t(p)]);
+                        if (!m_posizioni[std::size_t(p)] || !dentro[std::size_t(x)])
                             continue;
                         for (int q = 1; q <= 5; ++q) {
                             if (q == p || !m_posizioni[std::size_t(q)])
                                 continue;
-                            const int b = M(e, r, q);
+                            const int b = cella(riga, w.celle[std::size_t(q)]);
                             if (contiene(b))
                                 continue;
                             const int sotto = Principale::VicinoSotto(b);
                             const int sopra = Principale::VicinoSopra(b);
                             if (contiene(sotto) && sotto != x) {
                                 ++c;
-                                segnate[std::size_t(p)] = segnate[std::size_t(q)] = true;
+                                segnate |= (1u << p) | (1u << q);
                             }
                             if (contiene(sopra) && sopra != x) {
                                 ++c;
-                                segnate[std::size_t(p)] = segnate[std::size_t(q)] = true;
+                                segnate |= (1u << p) | (1u << q);
                             }
                         }
                     }
                     if (c >= 1) {
                         somma += c;
-                        lastRuota = r;
-                        LastPos = testoPosizioni(segnate);
+                        lastRuota = w.ruota;
+                        ultimeSegnate = segnate;
                         colpito = true;
                     }
                 }
             }
+            if (!passa)
+                continue;
+            ++contate;
+            colpitoMai = colpitoMai || colpito;
             esito(e, colpito, colpito ? a->getData(e) : 0.0, record);
         }
     } else {
-        const int P = a->getNE() + a->getNB() + a->getNX();
+        // The active positions in order, up to the game's last one; a missing cell reads as 0
+        // and ends the draw like an empty one.
+        const int P = std::min(a->getNE() + a->getNB() + a->getNX(), 22);
+        std::array<int, 22> attive{};
+        std::array<int, 22> posAttive{};
+        int nAttive = 0;
+        for (int p = 1; p <= P; ++p) {
+            if (!m_posizioni[std::size_t(p)])
+                continue;
+            attive[std::size_t(nAttive)] = offsetCella(m, 0, p);
+            posAttive[std::size_t(nAttive++)] = p;
+        }
         for (int e = ini; e <= fin; ++e) {
-            if (!a->getEstrProc(e))
+            if (!attiva(e))
                 continue;
             ++contate;
+            const std::uint8_t *riga = m.riga(e);
             int k = 0;
-            std::array<bool, 23> segnate{};
-            for (int p = 1; p <= P && p <= 22; ++p) {
-                if (!m_posizioni[std::size_t(p)])
-                    continue;
-                const int n = a->getEstratto(e, p);
+            std::uint32_t segnate = 0;
+            for (int j = 0; j < nAttive; ++j) {
+                const std::uint8_t n = cella(riga, attive[std::size_t(j)]);
                 if (n == 0)
                     break;
-                if (contiene(n)) {
+                if (dentro[n]) {
                     ++k;
-                    segnate[std::size_t(p)] = true;
+                    segnate |= 1u << posAttive[std::size_t(j)];
                 }
             }
             const bool colpito = tipogioco == 2 ? k == sorte : k >= sorte;
             if (colpito) {
-                LastPos = testoPosizioni(segnate);
+                ultimeSegnate = segnate;
+                colpitoMai = true;
                 somma += Principale::Combinazioni(k, sorte);
             }
             esito(e, colpito, colpito ? a->getData(e) : 0.0, record);
         }
     }
+    if (colpitoMai)
+        LastPos = testoPosizioni(ultimeSegnate);
     frequenza = std::llround(somma);
     ics = contate > 0 ? double(ritardo) / double(contate) * double(frequenza) : 0.0;
     storico = (record < 0 ? 0 : record) + Principale::RitStorico();
