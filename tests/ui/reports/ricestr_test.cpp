@@ -1,0 +1,188 @@
+// The poster window on the real archives: the draw it opens on and the steps through the
+// draws, the kinds and games it offers, the refusal of four consecutive draws below the
+// fourth, and the printed sheet checked at known points (the cut lines of the quarters, the
+// footer line in its colour).
+#include <reports/ricestr.h>
+
+#include "engine/stats/tables/archivireali.h"
+#include "support/fotografie.h"
+
+#include <common/tipog.h>
+#include <controls/vqbuttons_h.h>
+#include <core/avvisi.h>
+#include <platform/vbnumerics.h>
+
+#include <QCheckBox>
+#include <QDateTimeEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace ricestr_test {
+
+class ModuliEsposizione : public ::testing::Test
+{
+protected:
+    static void TearDownTestSuite() { ArchiviReali::disinstalla(); }
+    void SetUp() override
+    {
+        REQUIRE_SHARED_DATA("lotto-storico.txt");
+        REQUIRE_SHARED_DATA("superenalotto.txt");
+        s = &ArchiviReali::installati();
+        ASSERT_TRUE(s->lotto && s->superena);
+        lotto = s->lotto.get();
+        prima = Avvisi::imposta([this](const Avvisi::Messaggio &m) { messaggi << m.testo; });
+        f = std::make_unique<ricEstr>(0);
+    }
+    void TearDown() override
+    {
+        f.reset();
+        Avvisi::imposta(prima);
+    }
+    void vaiA(int e) { f->DTPicker1->setDateTime(Vb::toDateTime(lotto->getData(e))); }
+
+    ArchiviReali::Caricati *s = nullptr;
+    cl_archivio *lotto = nullptr;
+    std::unique_ptr<ricEstr> f;
+    QStringList messaggi;
+    Avvisi::Gestore prima;
+};
+
+TEST_F(ModuliEsposizione, OpensOnTheLastDrawAndStepsThroughTheDraws)
+{
+    const int n = lotto->NumeroEstrazioni;
+    EXPECT_EQ(f->estrazionerif(), n);
+    EXPECT_EQ(f->lbldata->text(), QStringLiteral("Estrazione %1").arg(n));
+    EXPECT_FALSE(f->picantep->pixmap().isNull());
+    f->CmdEstrSucc->click(); // past the last draw: nothing changes
+    EXPECT_EQ(f->estrazionerif(), n);
+    f->CmdEstrPrec->click();
+    f->CmdEstrPrec->click();
+    EXPECT_EQ(f->estrazionerif(), n - 2);
+    EXPECT_EQ(f->DTPicker1->date(), Vb::toDate(lotto->getData(n - 2)));
+    vaiA(1);
+    f->CmdEstrPrec->click();
+    EXPECT_EQ(f->estrazionerif(), 1);
+    // A date before the archive selects the first draw.
+    f->DTPicker1->setDate(QDate(1800, 1, 1));
+    EXPECT_EQ(f->estrazionerif(), 1);
+    EXPECT_TRUE(messaggi.isEmpty()) << messaggi.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(ModuliEsposizione, OnlyTheDrawnPostersAreOfferedAndUltime4DateFollows4PerPagina)
+{
+    f->show();
+    EXPECT_TRUE(f->optTipoModulo[0]->isChecked());
+    for (int i = 1; i < 4; ++i)
+        EXPECT_FALSE(f->optTipoModulo[std::size_t(i)]->isEnabled()) << i;
+    for (int g = 1; g < 8; ++g)
+        EXPECT_FALSE(f->tipog1->giocoattivo(g)) << g;
+    EXPECT_TRUE(f->Check1->isVisible());
+    EXPECT_FALSE(f->chkdatediff->isEnabled());
+    f->chk4->setChecked(true);
+    EXPECT_TRUE(f->chkdatediff->isEnabled());
+    f->chkdatediff->setChecked(true);
+    f->chk4->setChecked(false);
+    EXPECT_FALSE(f->chkdatediff->isEnabled());
+    EXPECT_TRUE(f->chkdatediff->isChecked());
+}
+
+TEST_F(ModuliEsposizione, UltimeQuattroDateAreRefusedBelowTheFourthDraw)
+{
+    f->chk4->setChecked(true);
+    f->chkdatediff->setChecked(true);
+    vaiA(4);
+    EXPECT_TRUE(messaggi.isEmpty());
+    messaggi.clear();
+    vaiA(3);
+    ASSERT_EQ(messaggi.size(), 1);
+    EXPECT_EQ(messaggi.front(), QStringLiteral("Impossibile stampare 4 estrazioni successive con le correnti impostazioni. "
+                                               "Modificare la data di riferimento."));
+    EXPECT_TRUE(f->fogli(0).empty());
+    // Without "Ultime 4 date" draw 3 gives four copies of its poster.
+    f->chkdatediff->setChecked(false);
+    messaggi.clear();
+    EXPECT_EQ(f->fogli(0).size(), 1u);
+    EXPECT_TRUE(messaggi.isEmpty());
+}
+
+// Whether a pixel of the colour lies within one pixel of (x, y).
+bool vicino(const QImage &img, double x, double y, QRgb colore)
+{
+    for (int dx = -1; dx <= 1; ++dx)
+        for (int dy = -1; dy <= 1; ++dy) {
+            const QPoint p(int(std::lround(x)) + dx, int(std::lround(y)) + dy);
+            if (img.rect().contains(p) && (img.pixel(p) & 0xFFFFFF) == (colore & 0xFFFFFF))
+                return true;
+        }
+    return false;
+}
+
+TEST_F(ModuliEsposizione, TheSheetHasTheCutLinesOfTheQuartersAndTheFooterLine)
+{
+    f->chk4->setChecked(true);
+    f->chkdatediff->setChecked(true);
+    f->chkbordi->setChecked(true);
+    f->Check1->setChecked(true);
+    f->Text2->setText(QStringLiteral("RICEVITORIA ROSSI"));
+    f->setColorePiede(0x0000FF); // red
+    vaiA(lotto->NumeroEstrazioni);
+    const auto fogli = f->fogli(0);
+    ASSERT_EQ(fogli.size(), 1u);
+    const QImage &img = fogli.front();
+    Fotografie::salva(img, QStringLiteral("ricestr_foglio4.png"));
+    // A4 with the default margins: canvas 175 x 265 from (25, 10).
+    const double ppm = img.width() / 210.0;
+    EXPECT_NEAR(img.height() / ppm, 297, 0.5);
+    const QRgb grigio = qRgb(222, 222, 222);
+    const double xm = 25 + 87.5, ym = 10 + 132.5;
+    for (double t : {0.1, 0.3, 0.7, 0.9}) {
+        EXPECT_TRUE(vicino(img, 25 * ppm, (10 + 265 * t) * ppm, grigio)) << t;
+        EXPECT_TRUE(vicino(img, xm * ppm, (10 + 265 * t) * ppm, grigio)) << t;
+        EXPECT_TRUE(vicino(img, (25 + 175 * t) * ppm, ym * ppm, grigio)) << t;
+        EXPECT_TRUE(vicino(img, (25 + 175 * t) * ppm, 10 * ppm, grigio)) << t;
+    }
+    // The footer text in red in the band of the first footer line of each quarter (its top at
+    // H - 15 of the canvas, halved).
+    auto rossi = [&](double x0, double y0) {
+        int n = 0;
+        for (int y = int((y0 + (265 - 15) / 2.0) * ppm); y < int((y0 + (265 - 5) / 2.0) * ppm); ++y)
+            for (int x = int(x0 * ppm); x < int((x0 + 87.5) * ppm); ++x) {
+                const QColor c = img.pixelColor(x, y);
+                n += c.red() > 180 && c.green() < 90 && c.blue() < 90;
+            }
+        return n;
+    };
+    EXPECT_GT(rossi(25, 10), 0);
+    EXPECT_GT(rossi(xm, ym), 0);
+    // Nothing red above the footer band.
+    int sopra = 0;
+    for (int y = int(12 * ppm); y < int(100 * ppm); ++y)
+        for (int x = int(26 * ppm); x < int(110 * ppm); ++x) {
+            const QColor c = img.pixelColor(x, y);
+            sopra += c.red() > 180 && c.green() < 90 && c.blue() < 90;
+        }
+    EXPECT_EQ(sopra, 0);
+    // One per page: one rectangle around the canvas, no line across its middle.
+    f->chk4->setChecked(false);
+    const QImage uno = f->fogli(0).front();
+    Fotografie::salva(uno, QStringLiteral("ricestr_foglio1.png"));
+    EXPECT_TRUE(vicino(uno, 25 * ppm, 150 * ppm, grigio));
+    EXPECT_TRUE(vicino(uno, 200 * ppm, 150 * ppm, grigio));
+    EXPECT_FALSE(vicino(uno, xm * ppm, 5 * ppm, grigio));
+}
+
+TEST_F(ModuliEsposizione, TheWindowLooksRightOnTheRealArchive)
+{
+    f->Check1->setChecked(true);
+    f->chk10elotto->setChecked(true);
+    f->chksuper->setChecked(true);
+    f->show();
+    EXPECT_TRUE(Fotografie::salva(f.get(), QStringLiteral("ricestr.png")));
+}
+
+} // namespace ricestr_test
