@@ -1,6 +1,7 @@
 #include "ricestr.h"
 
 #include "posterlotto.h"
+#include "posterritardi.h"
 
 #include <archives/cl_archivio.h>
 #include <common/risorse.h>
@@ -99,7 +100,7 @@ ricEstr::ricEstr(int gioco, QWidget *parent) : FinestraFiglia(parent)
         gruppo->addButton(optTipoModulo[std::size_t(i)], i);
         t->addWidget(optTipoModulo[std::size_t(i)]);
         // Kinds whose posters are not drawn yet are not offered.
-        optTipoModulo[std::size_t(i)]->setEnabled(i == 0);
+        optTipoModulo[std::size_t(i)]->setEnabled(i == 0 || i == 2);
     }
     optTipoModulo[0]->setChecked(true);
     auto *fra0 = new QGroupBox(tipo);
@@ -271,24 +272,31 @@ void ricEstr::passo(bool avanti)
 
 void ricEstr::tipoCambiato()
 {
+    // Only the frame of the current kind shows; the delay list has no options of its own.
+    if (auto *fra0 = findChild<QGroupBox *>(QStringLiteral("fraTipo(0)")))
+        fra0->setVisible(tipomodulo() == 0);
     if (!caricamento)
         StampaModuli(true);
 }
 
-QImage ricEstr::DisegnaModulo(int estrazione, double W, double H, double)
+QImage ricEstr::DisegnaModulo(int estrazione, double W, double H, bool secondapagina)
 {
     PictureBox c;
     c.setScaleMode(PictureBox::Millimetro);
     const double ppm = c.pixelPerMm();
     c.setDimensioni(int(std::lround(W * ppm)), int(std::lround(H * ppm)));
     c.Cls();
-    PosterLotto::Opzioni o;
+    if (tipomodulo() == 2) {
+        PosterRitardi::disegna(c, estrazione, secondapagina, chkNazionale->isChecked());
+    } else {
+        PosterLotto::Opzioni o;
     o.ritardi = Check1->isChecked();
     o.dieciLotto = chk10elotto->isChecked();
     o.superEnalotto = chksuper->isChecked();
     o.escludiNazionale = chkNazionale->isChecked();
     o.piede = Text2->text();
-    PosterLotto::disegna(c, estrazione, o);
+        PosterLotto::disegna(c, estrazione, o);
+    }
     c.Font().setPointSizeF(22);
     c.Font().setBold(false);
     c.setForeColor(m_colore);
@@ -318,6 +326,11 @@ std::vector<QImage> ricEstr::fogli(double dpi)
                                                lavoro.bordoy1, lavoro.bordoy2);
     PictureBox misura;
     const double ppm = dpi > 0 ? dpi / 25.4 : (misura.setScaleMode(PictureBox::Millimetro), misura.pixelPerMm());
+    std::vector<QImage> risultato;
+    // The delay list has a second sheet, printed after the first and never previewed.
+    const int pagine = tipomodulo() == 2 && dpi >= 0 ? 2 : 1;
+    for (int pagina = 0; pagina < pagine; ++pagina) {
+    const bool seconda = pagina == 1;
     QImage foglio(int(std::lround(p.foglioX * ppm)), int(std::lround(p.foglioY * ppm)), QImage::Format_RGB32);
     foglio.fill(Qt::white);
     QPainter pt(&foglio);
@@ -329,14 +342,14 @@ std::vector<QImage> ricEstr::fogli(double dpi)
     if (chk4->isChecked()) {
         const auto q = ImpaginazioneModuli::quarti(p, m_rif, chkdatediff->isChecked());
         for (const auto &quarto : *q) {
-            const QImage poster = DisegnaModulo(quarto.estrazione, p.W, p.H, dpi);
+            const QImage poster = DisegnaModulo(quarto.estrazione, p.W, p.H, seconda);
             const QRectF r = rettangolo(quarto.x, quarto.y, quarto.larghezza, quarto.altezza);
             const QImage piccolo = modGDIPlusResize::ridimensionaImmagine(poster, 1, std::lround(r.width()), std::lround(r.height()), 0xFFFFFF, true);
             pt.drawImage(r.topLeft(), piccolo);
             riquadri.push_back(r);
         }
     } else {
-        const QImage poster = DisegnaModulo(m_rif, p.W, p.H, dpi);
+        const QImage poster = DisegnaModulo(m_rif, p.W, p.H, seconda);
         const QRectF r = rettangolo(p.sinistro, p.alto, p.W, p.H);
         pt.drawImage(r, poster);
         riquadri.push_back(r);
@@ -348,14 +361,16 @@ std::vector<QImage> ricEstr::fogli(double dpi)
             pt.drawRect(r);
     }
     pt.end();
-    return {foglio};
+    risultato.push_back(foglio);
+    }
+    return risultato;
 }
 
 bool ricEstr::StampaModuli(bool soloanteprima)
 {
     if (archivio == nullptr || m_rif < 1)
         return false;
-    const auto f = fogli(0);
+    const auto f = fogli(soloanteprima ? -1 : 0);
     if (f.empty())
         return false;
     m_foglio = f.front();
@@ -387,4 +402,12 @@ void ApriModuliEsposizione(int gioco)
     auto *f = new ricEstr(gioco);
     f->setAttribute(Qt::WA_DeleteOnClose);
     f->Show();
+}
+
+int ricEstr::tipomodulo() const
+{
+    for (int i = 0; i < 4; ++i)
+        if (optTipoModulo[std::size_t(i)]->isChecked())
+            return i;
+    return 0;
 }

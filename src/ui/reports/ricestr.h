@@ -54,7 +54,10 @@ public:
     [[nodiscard]] int tipogioco() const { return m_gioco; }
     // The first sheet of the last build (in pixels of the printing resolution asked).
     [[nodiscard]] const QImage &foglio() const { return m_foglio; }
-    // Builds the sheets at dpi dots per inch; empty when the build is refused.
+    // The poster kind: the index of the selected optTipoModulo.
+    [[nodiscard]] int tipomodulo() const;
+    // Builds the sheets at dpi dots per inch (0 or less: the screen's; below 0 the first
+    // sheet only, as the preview shows it); empty when the build is refused.
     [[nodiscard]] std::vector<QImage> fogli(double dpi);
     // Rebuilds the preview; false when refused.
     bool StampaModuli(bool soloanteprima);
@@ -73,7 +76,7 @@ private:
     void passo(bool avanti);
     void mostraRif(int e);
     void tipoCambiato();
-    QImage DisegnaModulo(int estrazione, double W, double H, double dpi);
+    QImage DisegnaModulo(int estrazione, double W, double H, bool secondapagina);
 
     int m_gioco = 0;
     int m_rif = 0;

@@ -77,7 +77,8 @@ TEST_F(ModuliEsposizione, OnlyTheDrawnPostersAreOfferedAndUltime4DateFollows4Per
 {
     f->show();
     EXPECT_TRUE(f->optTipoModulo[0]->isChecked());
-    for (int i = 1; i < 4; ++i)
+    EXPECT_TRUE(f->optTipoModulo[2]->isEnabled());
+    for (int i : {1, 3})
         EXPECT_FALSE(f->optTipoModulo[std::size_t(i)]->isEnabled()) << i;
     for (int g = 1; g < 8; ++g)
         EXPECT_FALSE(f->tipog1->giocoattivo(g)) << g;
@@ -183,6 +184,34 @@ TEST_F(ModuliEsposizione, TheWindowLooksRightOnTheRealArchive)
     f->chksuper->setChecked(true);
     f->show();
     EXPECT_TRUE(Fotografie::salva(f.get(), QStringLiteral("ricestr.png")));
+}
+
+} // namespace ricestr_test
+
+namespace ricestr_test {
+
+// The delay list's columns, read back from the core's ranking, are not checked here; what the
+// window adds is the choice of the kind and the second sheet for the print.
+TEST_F(ModuliEsposizione, TheDelayListHasTwoSheetsForThePrintAndOneForThePreview)
+{
+    f->optTipoModulo[2]->click();
+    EXPECT_EQ(f->tipomodulo(), 2);
+    const auto stampa = f->fogli(0);
+    ASSERT_EQ(stampa.size(), 2u);
+    EXPECT_NE(stampa[0], stampa[1]);
+    EXPECT_EQ(f->fogli(-1).size(), 1u);
+    Fotografie::salva(stampa[0], QStringLiteral("ricestr_ritardi1.png"));
+    Fotografie::salva(stampa[1], QStringLiteral("ricestr_ritardi2.png"));
+    // The grid's grey line at the grid's top (16 mm down the canvas), smoothed at its edges.
+    const double ppm = stampa[0].width() / 210.0;
+    int grigi = 0;
+    for (int dy = -2; dy <= 2; ++dy) {
+        const QColor c = stampa[0].pixelColor(int((25 + 50) * ppm), int(std::lround((10 + 16) * ppm)) + dy);
+        grigi += c.red() == c.green() && c.green() == c.blue() && c.red() >= 140 && c.red() < 240;
+    }
+    EXPECT_GT(grigi, 0);
+    f->optTipoModulo[0]->click();
+    EXPECT_EQ(f->fogli(0).size(), 1u);
 }
 
 } // namespace ricestr_test
