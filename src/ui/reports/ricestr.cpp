@@ -2,6 +2,7 @@
 
 #include "posterlotto.h"
 #include "posterritardi.h"
+#include "postertop.h"
 
 #include <archives/cl_archivio.h>
 #include <common/risorse.h>
@@ -23,6 +24,9 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QDate>
+#include <QLocale>
 #include <QDateTimeEdit>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -100,7 +104,7 @@ ricEstr::ricEstr(int gioco, QWidget *parent) : FinestraFiglia(parent)
         gruppo->addButton(optTipoModulo[std::size_t(i)], i);
         t->addWidget(optTipoModulo[std::size_t(i)]);
         // Kinds whose posters are not drawn yet are not offered.
-        optTipoModulo[std::size_t(i)]->setEnabled(i == 0 || i == 2);
+        optTipoModulo[std::size_t(i)]->setEnabled(i != 3);
     }
     optTipoModulo[0]->setChecked(true);
     auto *fra0 = new QGroupBox(tipo);
@@ -113,6 +117,43 @@ ricEstr::ricEstr(int gioco, QWidget *parent) : FinestraFiglia(parent)
     f0->addWidget(chk10elotto);
     f0->addWidget(chksuper);
     t->addWidget(fra0);
+    auto *fra1 = new QGroupBox(tipo);
+    fra1->setObjectName(QStringLiteral("fraTipo(1)"));
+    auto *f1 = new QGridLayout(fra1);
+    auto *g1 = new QButtonGroup(fra1);
+    const QStringList elenchi{QString(), QStringLiteral("Top 5"), QStringLiteral("Solo primo valore con istogramma"), QStringLiteral("Top 10")};
+    for (int i = 1; i <= 3; ++i) {
+        Option1[std::size_t(i)] = new QRadioButton(elenchi[i], fra1);
+        Option1[std::size_t(i)]->setObjectName(QStringLiteral("Option1(%1)").arg(i));
+        g1->addButton(Option1[std::size_t(i)]);
+        f1->addWidget(Option1[std::size_t(i)], i - 1, 0, 1, 2);
+    }
+    Option1[1]->setChecked(true);
+    auto *frame3 = new QGroupBox(fra1);
+    frame3->setObjectName(QStringLiteral("Frame3"));
+    auto *f3 = new QGridLayout(frame3);
+    auto *g2 = new QButtonGroup(fra1);
+    const QStringList misure{QStringLiteral("Ritardi attuali"), QStringLiteral("Più frequenti anno corrente"),
+                             QStringLiteral("Più frequenti dal 1945"), QStringLiteral("Più frequenti nel mese di")};
+    for (int i = 0; i < 4; ++i) {
+        Option2[std::size_t(i)] = new QRadioButton(misure[i], frame3);
+        Option2[std::size_t(i)]->setObjectName(QStringLiteral("Option2(%1)").arg(i));
+        g2->addButton(Option2[std::size_t(i)]);
+        f3->addWidget(Option2[std::size_t(i)], i, 0);
+    }
+    Option2[0]->setChecked(true);
+    Combo1 = new QComboBox(frame3);
+    Combo1->setObjectName(QStringLiteral("Combo1"));
+    for (int m = 1; m <= 12; ++m)
+        Combo1->addItem(QLocale(QLocale::Italian, QLocale::Italy).monthName(m, QLocale::LongFormat));
+    Combo1->setCurrentIndex(QDate::currentDate().month() - 1);
+    Combo1->setEnabled(false);
+    f3->addWidget(Combo1, 3, 1);
+    f1->addWidget(frame3, 3, 0, 1, 2);
+    chkordina = casella(fra1, QStringLiteral("Ordina le ruote in base al primo valore"), "chkordina");
+    f1->addWidget(chkordina, 4, 0, 1, 2);
+    fra1->setVisible(false);
+    t->addWidget(fra1);
     v->addWidget(tipo);
 
     chkNazionale = casella(this, QStringLiteral("Escludi Ruota Nazionale"), "chkNazionale");
@@ -180,8 +221,14 @@ ricEstr::ricEstr(int gioco, QWidget *parent) : FinestraFiglia(parent)
         if (!caricamento)
             StampaModuli(true);
     };
-    for (QCheckBox *c : {Check1, chk10elotto, chksuper, chkNazionale, chkdatediff, chkbordi})
+    for (QCheckBox *c : {Check1, chk10elotto, chksuper, chkNazionale, chkdatediff, chkbordi, chkordina})
         connect(c, &QCheckBox::toggled, this, ridisegna);
+    for (QRadioButton *o : {Option1[1], Option1[2], Option1[3], Option2[0], Option2[1], Option2[2], Option2[3]})
+        connect(o, &QRadioButton::clicked, this, [this, ridisegna] {
+            Combo1->setEnabled(Option2[3]->isChecked());
+            ridisegna();
+        });
+    connect(Combo1, &QComboBox::currentIndexChanged, this, ridisegna);
     connect(chk4, &QCheckBox::toggled, this, [this, ridisegna](bool on) {
         chkdatediff->setEnabled(on);
         ridisegna();
@@ -275,6 +322,8 @@ void ricEstr::tipoCambiato()
     // Only the frame of the current kind shows; the delay list has no options of its own.
     if (auto *fra0 = findChild<QGroupBox *>(QStringLiteral("fraTipo(0)")))
         fra0->setVisible(tipomodulo() == 0);
+    if (auto *fra1 = findChild<QGroupBox *>(QStringLiteral("fraTipo(1)")))
+        fra1->setVisible(tipomodulo() == 1);
     if (!caricamento)
         StampaModuli(true);
 }
@@ -288,6 +337,8 @@ QImage ricEstr::DisegnaModulo(int estrazione, double W, double H, bool secondapa
     c.Cls();
     if (tipomodulo() == 2) {
         PosterRitardi::disegna(c, estrazione, secondapagina, chkNazionale->isChecked());
+    } else if (tipomodulo() == 1) {
+        PosterTop::disegna(c, estrazione, opzioniTop());
     } else {
         PosterLotto::Opzioni o;
     o.ritardi = Check1->isChecked();
@@ -410,4 +461,20 @@ int ricEstr::tipomodulo() const
         if (optTipoModulo[std::size_t(i)]->isChecked())
             return i;
     return 0;
+}
+
+PosterTop::Opzioni ricEstr::opzioniTop() const
+{
+    PosterTop::Opzioni o;
+    using ImpaginazioneModuli::ElencoTop;
+    o.elenco = Option1[3]->isChecked() ? ElencoTop::Top10 : Option1[2]->isChecked() ? ElencoTop::SoloPrimo : ElencoTop::Top5;
+    const ListeTop::Misura misure[] = {ListeTop::Misura::Ritardo, ListeTop::Misura::AnnoCorrente, ListeTop::Misura::Dal1945,
+                                       ListeTop::Misura::Mese};
+    for (int i = 0; i < 4; ++i)
+        if (Option2[std::size_t(i)]->isChecked())
+            o.misura = misure[i];
+    o.mese = Combo1->currentIndex() + 1;
+    o.ordina = chkordina->isChecked();
+    o.escludiNazionale = chkNazionale->isChecked();
+    return o;
 }

@@ -8,6 +8,8 @@
 
 #include <QImage>
 
+#include "postertop.h"
+
 #include <array>
 
 class QCheckBox;
@@ -39,6 +41,10 @@ public:
     QCheckBox *Check1 = nullptr;
     QCheckBox *chk10elotto = nullptr;
     QCheckBox *chksuper = nullptr;
+    std::array<QRadioButton *, 4> Option1{}; // 1 "Top 5", 2 first value only, 3 "Top 10"
+    std::array<QRadioButton *, 4> Option2{}; // the measure
+    QComboBox *Combo1 = nullptr;             // the month
+    QCheckBox *chkordina = nullptr;
     QCheckBox *chkNazionale = nullptr;
     QCheckBox *chk4 = nullptr;
     QCheckBox *chkdatediff = nullptr;
@@ -56,6 +62,8 @@ public:
     [[nodiscard]] const QImage &foglio() const { return m_foglio; }
     // The poster kind: the index of the selected optTipoModulo.
     [[nodiscard]] int tipomodulo() const;
+    // The TOP poster's choices.
+    [[nodiscard]] PosterTop::Opzioni opzioniTop() const;
     // Builds the sheets at dpi dots per inch (0 or less: the screen's; below 0 the first
     // sheet only, as the preview shows it); empty when the build is refused.
     [[nodiscard]] std::vector<QImage> fogli(double dpi);

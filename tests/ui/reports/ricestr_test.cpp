@@ -77,9 +77,9 @@ TEST_F(ModuliEsposizione, OnlyTheDrawnPostersAreOfferedAndUltime4DateFollows4Per
 {
     f->show();
     EXPECT_TRUE(f->optTipoModulo[0]->isChecked());
+    EXPECT_TRUE(f->optTipoModulo[1]->isEnabled());
     EXPECT_TRUE(f->optTipoModulo[2]->isEnabled());
-    for (int i : {1, 3})
-        EXPECT_FALSE(f->optTipoModulo[std::size_t(i)]->isEnabled()) << i;
+    EXPECT_FALSE(f->optTipoModulo[3]->isEnabled());
     for (int g = 1; g < 8; ++g)
         EXPECT_FALSE(f->tipog1->giocoattivo(g)) << g;
     EXPECT_TRUE(f->Check1->isVisible());
@@ -212,6 +212,50 @@ TEST_F(ModuliEsposizione, TheDelayListHasTwoSheetsForThePrintAndOneForThePreview
     EXPECT_GT(grigi, 0);
     f->optTipoModulo[0]->click();
     EXPECT_EQ(f->fogli(0).size(), 1u);
+}
+
+} // namespace ricestr_test
+
+namespace ricestr_test {
+
+// The TOP poster: its options reach the poster, the titles follow the measure and the layout,
+// and the bars of "Solo primo valore" are drawn (none when every first value is 0).
+TEST_F(ModuliEsposizione, TheTopPosterTakesItsOptionsAndTitles)
+{
+    f->show();
+    f->optTipoModulo[1]->click();
+    EXPECT_TRUE(f->Option1[1]->isVisible());
+    EXPECT_FALSE(f->Check1->isVisible());
+    EXPECT_FALSE(f->Combo1->isEnabled());
+    f->Option2[3]->click();
+    EXPECT_TRUE(f->Combo1->isEnabled());
+    f->Combo1->setCurrentIndex(2);
+    f->Option1[3]->click();
+    auto o = f->opzioniTop();
+    EXPECT_EQ(o.misura, ListeTop::Misura::Mese);
+    EXPECT_EQ(o.mese, 3);
+    EXPECT_EQ(o.elenco, ImpaginazioneModuli::ElencoTop::Top10);
+    EXPECT_EQ(PosterTop::titolo(o, 2026), QStringLiteral("TOP 10 Frequenze in marzo"));
+    o.elenco = ImpaginazioneModuli::ElencoTop::SoloPrimo;
+    o.misura = ListeTop::Misura::AnnoCorrente;
+    EXPECT_EQ(PosterTop::titolo(o, 2026), QStringLiteral("Numeri Frequenti 2026"));
+    o.elenco = ImpaginazioneModuli::ElencoTop::Top5;
+    o.misura = ListeTop::Misura::Ritardo;
+    EXPECT_EQ(PosterTop::titolo(o, 2026), QStringLiteral("TOP 5 Ritardatari"));
+    const auto fogli = f->fogli(0);
+    ASSERT_EQ(fogli.size(), 1u);
+    Fotografie::salva(fogli.front(), QStringLiteral("ricestr_top10.png"));
+    // First value with its bar: the bar's fill RGB(200,233,200) right of 105 mm on the first row.
+    f->Option1[2]->click();
+    f->Option2[0]->click();
+    const QImage barre = f->fogli(0).front();
+    Fotografie::salva(barre, QStringLiteral("ricestr_topbarre.png"));
+    const double ppm = barre.width() / 210.0;
+    EXPECT_EQ(barre.pixelColor(int((25 + 106) * ppm), int((10 + 55) * ppm)), QColor(200, 233, 200));
+    // On the archive's first draw every delay is 0: no bar.
+    vaiA(1);
+    const QImage zero = f->fogli(0).front();
+    EXPECT_EQ(zero.pixelColor(int((25 + 106) * ppm), int((10 + 55) * ppm)), QColor(Qt::white));
 }
 
 } // namespace ricestr_test
