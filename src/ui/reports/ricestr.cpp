@@ -13,6 +13,8 @@
 #include <core/modcvdialog.h>
 #include <core/modlanguage.h>
 #include <core/principale.h>
+#include <core/griglie.h>
+#include <core/liste.h>
 #include <platform/modgdiplusresize.h>
 #include <platform/picturebox.h>
 #include <platform/vbnumerics.h>
@@ -104,8 +106,7 @@ ricEstr::ricEstr(int gioco, QWidget *parent) : FinestraFiglia(parent)
         gruppo->addButton(optTipoModulo[std::size_t(i)], i);
         t->addWidget(optTipoModulo[std::size_t(i)]);
         // Kinds whose posters are not drawn yet are not offered.
-        optTipoModulo[std::size_t(i)]->setEnabled(i != 3);
-    }
+            }
     optTipoModulo[0]->setChecked(true);
     auto *fra0 = new QGroupBox(tipo);
     fra0->setObjectName(QStringLiteral("fraTipo(0)"));
@@ -154,6 +155,40 @@ ricEstr::ricEstr(int gioco, QWidget *parent) : FinestraFiglia(parent)
     f1->addWidget(chkordina, 4, 0, 1, 2);
     fra1->setVisible(false);
     t->addWidget(fra1);
+    auto *fra3 = new QGroupBox(tipo);
+    fra3->setObjectName(QStringLiteral("fraTipo(3)"));
+    auto *f3s = new QGridLayout(fra3);
+    Combo5 = new QComboBox(fra3);
+    Combo5->setObjectName(QStringLiteral("Combo5"));
+    Combo5->addItems({modLanguage::TestoLingua(QStringLiteral("numeroU1"), QStringLiteral("singlewords")), QStringLiteral("Ambo")});
+    Combo4 = new QComboBox(fra3);
+    Combo4->setObjectName(QStringLiteral("Combo4"));
+    Combo3 = new QComboBox(fra3);
+    Combo3->setObjectName(QStringLiteral("Combo3"));
+    Principale::RiempiListaRuote(*Combo3, 11);
+    Combo3->addItem(Principale::NomeRuota(11));
+    Combo3->setCurrentIndex(0);
+    chkcapo = casella(fra3, QStringLiteral("Capolista assoluto"), "chkcapo");
+    auto *g3 = new QButtonGroup(fra3);
+    const QStringList scelte{QStringLiteral("Massimo ritardatario"), QStringLiteral("Scelta")};
+    for (int i = 0; i < 2; ++i) {
+        optnumero[std::size_t(i)] = new QRadioButton(scelte[i], fra3);
+        optnumero[std::size_t(i)]->setObjectName(QStringLiteral("optnumero(%1)").arg(i));
+        g3->addButton(optnumero[std::size_t(i)]);
+    }
+    optnumero[0]->setChecked(true);
+    f3s->addWidget(new QLabel(QStringLiteral("Combinazione:"), fra3), 0, 0);
+    f3s->addWidget(Combo5, 0, 1);
+    f3s->addWidget(chkcapo, 1, 0, 1, 2);
+    f3s->addWidget(optnumero[0], 2, 0, 1, 2);
+    f3s->addWidget(optnumero[1], 3, 0);
+    f3s->addWidget(new QLabel(QStringLiteral("Numero:"), fra3), 4, 0);
+    f3s->addWidget(Combo4, 4, 1);
+    f3s->addWidget(new QLabel(QStringLiteral("Ruota:"), fra3), 5, 0);
+    f3s->addWidget(Combo3, 5, 1);
+    fra3->setVisible(false);
+    t->addWidget(fra3);
+    riempiCombinazioni();
     v->addWidget(tipo);
 
     chkNazionale = casella(this, QStringLiteral("Escludi Ruota Nazionale"), "chkNazionale");
@@ -229,6 +264,29 @@ ricEstr::ricEstr(int gioco, QWidget *parent) : FinestraFiglia(parent)
             ridisegna();
         });
     connect(Combo1, &QComboBox::currentIndexChanged, this, ridisegna);
+    auto abilitaScheda = [this] {
+        const bool capo = chkcapo->isChecked();
+        Combo3->setEnabled(!capo);
+        optnumero[0]->setEnabled(!capo);
+        optnumero[1]->setEnabled(!capo);
+        Combo4->setEnabled(optnumero[1]->isChecked());
+    };
+    abilitaScheda();
+    for (QRadioButton *o : optnumero)
+        connect(o, &QRadioButton::clicked, this, [abilitaScheda, ridisegna] {
+            abilitaScheda();
+            ridisegna();
+        });
+    connect(chkcapo, &QCheckBox::toggled, this, [abilitaScheda, ridisegna] {
+        abilitaScheda();
+        ridisegna();
+    });
+    connect(Combo5, &QComboBox::activated, this, [this, ridisegna] {
+        riempiCombinazioni();
+        ridisegna();
+    });
+    connect(Combo4, &QComboBox::activated, this, ridisegna);
+    connect(Combo3, &QComboBox::activated, this, ridisegna);
     connect(chk4, &QCheckBox::toggled, this, [this, ridisegna](bool on) {
         chkdatediff->setEnabled(on);
         ridisegna();
@@ -324,6 +382,9 @@ void ricEstr::tipoCambiato()
         fra0->setVisible(tipomodulo() == 0);
     if (auto *fra1 = findChild<QGroupBox *>(QStringLiteral("fraTipo(1)")))
         fra1->setVisible(tipomodulo() == 1);
+    if (auto *fra3 = findChild<QGroupBox *>(QStringLiteral("fraTipo(3)")))
+        fra3->setVisible(tipomodulo() == 3);
+    chkNazionale->setVisible(m_gioco == 0 && tipomodulo() < 3);
     if (!caricamento)
         StampaModuli(true);
 }
@@ -337,6 +398,8 @@ QImage ricEstr::DisegnaModulo(int estrazione, double W, double H, bool secondapa
     c.Cls();
     if (tipomodulo() == 2) {
         PosterRitardi::disegna(c, estrazione, secondapagina, chkNazionale->isChecked());
+    } else if (tipomodulo() == 3) {
+        PosterScheda::disegna(c, estrazione, richiestaScheda());
     } else if (tipomodulo() == 1) {
         PosterTop::disegna(c, estrazione, opzioniTop());
     } else {
@@ -477,4 +540,35 @@ PosterTop::Opzioni ricEstr::opzioniTop() const
     o.ordina = chkordina->isChecked();
     o.escludiNazionale = chkNazionale->isChecked();
     return o;
+}
+
+void ricEstr::riempiCombinazioni()
+{
+    Combo4->hide();
+    Combo4->clear();
+    QStringList voci;
+    if (Combo5->currentIndex() == 1) {
+        for (int i = 1; i <= 89; ++i)
+            for (int j = i + 1; j <= 90; ++j)
+                voci << QStringLiteral("%1.%2").arg(i).arg(j);
+    } else {
+        for (int i = 1; i <= 90; ++i)
+            voci << QString::number(i);
+    }
+    Combo4->addItems(voci);
+    Combo4->setCurrentIndex(0);
+    Combo4->show();
+}
+
+SchedaNumero::Richiesta ricEstr::richiestaScheda() const
+{
+    SchedaNumero::Richiesta r;
+    r.ambo = Combo5->currentIndex() == 1;
+    r.capolista = chkcapo->isChecked();
+    r.ruota = SchedaNumero::ruotaDaVoce(Combo3->currentIndex());
+    r.massimo = optnumero[0]->isChecked();
+    const QStringList n = Combo4->currentText().split(QLatin1Char('.'));
+    r.a = n.value(0).toInt();
+    r.b = n.value(1).toInt();
+    return r;
 }

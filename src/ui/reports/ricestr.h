@@ -8,6 +8,7 @@
 
 #include <QImage>
 
+#include "posterscheda.h"
 #include "postertop.h"
 
 #include <array>
@@ -45,6 +46,11 @@ public:
     std::array<QRadioButton *, 4> Option2{}; // the measure
     QComboBox *Combo1 = nullptr;             // the month
     QCheckBox *chkordina = nullptr;
+    QComboBox *Combo5 = nullptr;             // number or "Ambo"
+    QComboBox *Combo4 = nullptr;             // the chosen number or pair
+    QComboBox *Combo3 = nullptr;             // the wheel
+    std::array<QRadioButton *, 2> optnumero{}; // "Massimo ritardatario", "Scelta"
+    QCheckBox *chkcapo = nullptr;
     QCheckBox *chkNazionale = nullptr;
     QCheckBox *chk4 = nullptr;
     QCheckBox *chkdatediff = nullptr;
@@ -64,6 +70,8 @@ public:
     [[nodiscard]] int tipomodulo() const;
     // The TOP poster's choices.
     [[nodiscard]] PosterTop::Opzioni opzioniTop() const;
+    // The number/pair sheet's request.
+    [[nodiscard]] SchedaNumero::Richiesta richiestaScheda() const;
     // Builds the sheets at dpi dots per inch (0 or less: the screen's; below 0 the first
     // sheet only, as the preview shows it); empty when the build is refused.
     [[nodiscard]] std::vector<QImage> fogli(double dpi);
@@ -84,6 +92,7 @@ private:
     void passo(bool avanti);
     void mostraRif(int e);
     void tipoCambiato();
+    void riempiCombinazioni();
     QImage DisegnaModulo(int estrazione, double W, double H, bool secondapagina);
 
     int m_gioco = 0;

@@ -13,6 +13,7 @@
 #include <platform/vbnumerics.h>
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDateTimeEdit>
 #include <QLabel>
 #include <QLineEdit>
@@ -77,9 +78,8 @@ TEST_F(ModuliEsposizione, OnlyTheDrawnPostersAreOfferedAndUltime4DateFollows4Per
 {
     f->show();
     EXPECT_TRUE(f->optTipoModulo[0]->isChecked());
-    EXPECT_TRUE(f->optTipoModulo[1]->isEnabled());
-    EXPECT_TRUE(f->optTipoModulo[2]->isEnabled());
-    EXPECT_FALSE(f->optTipoModulo[3]->isEnabled());
+    for (int i = 1; i < 4; ++i)
+        EXPECT_TRUE(f->optTipoModulo[std::size_t(i)]->isEnabled()) << i;
     for (int g = 1; g < 8; ++g)
         EXPECT_FALSE(f->tipog1->giocoattivo(g)) << g;
     EXPECT_TRUE(f->Check1->isVisible());
@@ -256,6 +256,56 @@ TEST_F(ModuliEsposizione, TheTopPosterTakesItsOptionsAndTitles)
     vaiA(1);
     const QImage zero = f->fogli(0).front();
     EXPECT_EQ(zero.pixelColor(int((25 + 106) * ppm), int((10 + 55) * ppm)), QColor(Qt::white));
+}
+
+} // namespace ricestr_test
+
+namespace ricestr_test {
+
+// The number/pair sheet: its lists and the controls "Capolista assoluto" disables, the request
+// handed to the sheet's figures, and the big red number drawn on the sheet.
+TEST_F(ModuliEsposizione, TheNumberSheetTakesItsChoices)
+{
+    f->show();
+    f->optTipoModulo[3]->click();
+    EXPECT_FALSE(f->chkNazionale->isVisible());
+    EXPECT_EQ(f->Combo4->count(), 90);
+    EXPECT_EQ(f->Combo3->count(), 12);
+    EXPECT_EQ(f->Combo3->itemText(11), QStringLiteral("Nazionale"));
+    f->Combo5->setCurrentIndex(1);
+    emit f->Combo5->activated(1);
+    ASSERT_EQ(f->Combo4->count(), 4005);
+    EXPECT_EQ(f->Combo4->itemText(0), QStringLiteral("1.2"));
+    EXPECT_EQ(f->Combo4->itemText(4004), QStringLiteral("89.90"));
+    f->chkcapo->setChecked(true);
+    EXPECT_FALSE(f->Combo3->isEnabled());
+    EXPECT_FALSE(f->optnumero[0]->isEnabled());
+    f->chkcapo->setChecked(false);
+    f->optnumero[1]->click();
+    f->Combo4->setCurrentIndex(f->Combo4->findText(QStringLiteral("12.45")));
+    f->Combo3->setCurrentIndex(10);
+    auto r = f->richiestaScheda();
+    EXPECT_TRUE(r.ambo);
+    EXPECT_FALSE(r.massimo);
+    EXPECT_EQ(r.a, 12);
+    EXPECT_EQ(r.b, 45);
+    EXPECT_EQ(r.ruota, 0);
+    Fotografie::salva(f->fogli(0).front(), QStringLiteral("ricestr_ambo.png"));
+    f->Combo5->setCurrentIndex(0);
+    emit f->Combo5->activated(0);
+    f->optnumero[0]->click();
+    f->Combo3->setCurrentIndex(0);
+    const QImage img = f->fogli(0).front();
+    Fotografie::salva(img, QStringLiteral("ricestr_numero.png"));
+    // Red lettering in the band of the big number (20 mm .. 100 mm of the canvas).
+    const double ppm = img.width() / 210.0;
+    int rossi = 0;
+    for (int y = int(30 * ppm); y < int(110 * ppm); y += 2)
+        for (int x = int(25 * ppm); x < int(200 * ppm); x += 2) {
+            const QColor c = img.pixelColor(x, y);
+            rossi += c.red() > 200 && c.green() < 60 && c.blue() < 60;
+        }
+    EXPECT_GT(rossi, 100);
 }
 
 } // namespace ricestr_test
