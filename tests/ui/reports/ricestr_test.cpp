@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -306,6 +307,20 @@ TEST_F(ModuliEsposizione, TheNumberSheetTakesItsChoices)
             rossi += c.red() > 200 && c.green() < 60 && c.blue() < 60;
         }
     EXPECT_GT(rossi, 100);
+}
+
+} // namespace ricestr_test
+
+namespace ricestr_test {
+
+// Typing in the footer redraws the preview once the typing pauses, not at every key.
+TEST_F(ModuliEsposizione, TheFooterRedrawsWhenTheTypingPauses)
+{
+    f->show();
+    const qint64 prima = f->picantep->pixmap().cacheKey();
+    QTest::keyClicks(f->Text2, QStringLiteral("Ricevitoria"));
+    EXPECT_EQ(f->picantep->pixmap().cacheKey(), prima);
+    QTRY_VERIFY_WITH_TIMEOUT(f->picantep->pixmap().cacheKey() != prima, 2000);
 }
 
 } // namespace ricestr_test
