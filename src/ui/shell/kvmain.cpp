@@ -55,6 +55,7 @@
 #include <plays/frmpronostici.h>
 #include <plays/progress.h>
 #include <print/stampantecorrente.h>
+#include <reports/ricestr.h>
 #include <reports/stampaint.h>
 #include <script/frmcfgquillex.h>
 #include <script/frmquillex.h>
@@ -558,6 +559,8 @@ void kvmain::creaMenu()
                                   modApiCommonDialog::NomeStampante(p));
         });
     }
+
+    attiva(QStringLiteral("mnustampe(4)"), [this] { ApriModuliEsposizione(giocobarra); });
 
     // Utility
     QMenu *uti = sottomenu(nullptr, QStringLiteral("utimenu"), StringTable::testo(2009, "&Utility"));

@@ -1254,7 +1254,7 @@ TEST_F(Shell, TheArchiveToolItemsAreEnabled)
 {
     kvmain w;
     for (const char *voce : {"mnuarccfg(1)", "mnuarccfg(3)", "mnuarchivio(10)", "mnuarchivio(11)", "mnuTabAmbi(6)", "mnuterni(4)",
-                             "mnudbutil(0)", "mnudbutil(1)", "mnutabut(1)", "mnutabut(2)", "mnutabut(4)", "mnuarchivio(18)", "mnuarccfg(0)"})
+                             "mnudbutil(0)", "mnudbutil(1)", "mnutabut(1)", "mnutabut(2)", "mnutabut(4)", "mnuarchivio(18)", "mnuarccfg(0)", "mnustampe(4)"})
         EXPECT_TRUE(w.voce(QLatin1String(voce))->isEnabled()) << voce;
     EXPECT_FALSE(w.voce(QStringLiteral("mnudbutil(2)"))->isEnabled());
     QMenu *db = w.menu(QStringLiteral("mnuarchivio(17)"));

@@ -1,0 +1,326 @@
+// The poster window on the real archives: the draw it opens on and the steps through the
+// draws, the kinds and games it offers, the refusal of four consecutive draws below the
+// fourth, and the printed sheet checked at known points (the cut lines of the quarters, the
+// footer line in its colour).
+#include <reports/ricestr.h>
+
+#include "engine/stats/tables/archivireali.h"
+#include "support/fotografie.h"
+
+#include <common/tipog.h>
+#include <controls/vqbuttons_h.h>
+#include <core/avvisi.h>
+#include <platform/vbnumerics.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace ricestr_test {
+
+class ModuliEsposizione : public ::testing::Test
+{
+protected:
+    static void TearDownTestSuite() { ArchiviReali::disinstalla(); }
+    void SetUp() override
+    {
+        REQUIRE_SHARED_DATA("lotto-storico.txt");
+        REQUIRE_SHARED_DATA("superenalotto.txt");
+        s = &ArchiviReali::installati();
+        ASSERT_TRUE(s->lotto && s->superena);
+        lotto = s->lotto.get();
+        prima = Avvisi::imposta([this](const Avvisi::Messaggio &m) { messaggi << m.testo; });
+        f = std::make_unique<ricEstr>(0);
+    }
+    void TearDown() override
+    {
+        f.reset();
+        Avvisi::imposta(prima);
+    }
+    void vaiA(int e) { f->DTPicker1->setDateTime(Vb::toDateTime(lotto->getData(e))); }
+
+    ArchiviReali::Caricati *s = nullptr;
+    cl_archivio *lotto = nullptr;
+    std::unique_ptr<ricEstr> f;
+    QStringList messaggi;
+    Avvisi::Gestore prima;
+};
+
+TEST_F(ModuliEsposizione, OpensOnTheLastDrawAndStepsThroughTheDraws)
+{
+    const int n = lotto->NumeroEstrazioni;
+    EXPECT_EQ(f->estrazionerif(), n);
+    EXPECT_EQ(f->lbldata->text(), QStringLiteral("Estrazione %1").arg(n));
+    EXPECT_FALSE(f->picantep->pixmap().isNull());
+    f->CmdEstrSucc->click(); // past the last draw: nothing changes
+    EXPECT_EQ(f->estrazionerif(), n);
+    f->CmdEstrPrec->click();
+    f->CmdEstrPrec->click();
+    EXPECT_EQ(f->estrazionerif(), n - 2);
+    EXPECT_EQ(f->DTPicker1->date(), Vb::toDate(lotto->getData(n - 2)));
+    vaiA(1);
+    f->CmdEstrPrec->click();
+    EXPECT_EQ(f->estrazionerif(), 1);
+    // A date before the archive selects the first draw.
+    f->DTPicker1->setDate(QDate(1800, 1, 1));
+    EXPECT_EQ(f->estrazionerif(), 1);
+    EXPECT_TRUE(messaggi.isEmpty()) << messaggi.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(ModuliEsposizione, OnlyTheDrawnPostersAreOfferedAndUltime4DateFollows4PerPagina)
+{
+    f->show();
+    EXPECT_TRUE(f->optTipoModulo[0]->isChecked());
+    for (int i = 1; i < 4; ++i)
+        EXPECT_TRUE(f->optTipoModulo[std::size_t(i)]->isEnabled()) << i;
+    for (int g = 1; g < 8; ++g)
+        EXPECT_FALSE(f->tipog1->giocoattivo(g)) << g;
+    EXPECT_TRUE(f->Check1->isVisible());
+    EXPECT_FALSE(f->chkdatediff->isEnabled());
+    f->chk4->setChecked(true);
+    EXPECT_TRUE(f->chkdatediff->isEnabled());
+    f->chkdatediff->setChecked(true);
+    f->chk4->setChecked(false);
+    EXPECT_FALSE(f->chkdatediff->isEnabled());
+    EXPECT_TRUE(f->chkdatediff->isChecked());
+}
+
+TEST_F(ModuliEsposizione, UltimeQuattroDateAreRefusedBelowTheFourthDraw)
+{
+    f->chk4->setChecked(true);
+    f->chkdatediff->setChecked(true);
+    vaiA(4);
+    EXPECT_TRUE(messaggi.isEmpty());
+    messaggi.clear();
+    vaiA(3);
+    ASSERT_EQ(messaggi.size(), 1);
+    EXPECT_EQ(messaggi.front(), QStringLiteral("Impossibile stampare 4 estrazioni successive con le correnti impostazioni. "
+                                               "Modificare la data di riferimento."));
+    EXPECT_TRUE(f->fogli(0).empty());
+    // Without "Ultime 4 date" draw 3 gives four copies of its poster.
+    f->chkdatediff->setChecked(false);
+    messaggi.clear();
+    EXPECT_EQ(f->fogli(0).size(), 1u);
+    EXPECT_TRUE(messaggi.isEmpty());
+}
+
+// Whether a pixel of the colour lies within one pixel of (x, y).
+bool vicino(const QImage &img, double x, double y, QRgb colore)
+{
+    for (int dx = -1; dx <= 1; ++dx)
+        for (int dy = -1; dy <= 1; ++dy) {
+            const QPoint p(int(std::lround(x)) + dx, int(std::lround(y)) + dy);
+            if (img.rect().contains(p) && (img.pixel(p) & 0xFFFFFF) == (colore & 0xFFFFFF))
+                return true;
+        }
+    return false;
+}
+
+TEST_F(ModuliEsposizione, TheSheetHasTheCutLinesOfTheQuartersAndTheFooterLine)
+{
+    f->chk4->setChecked(true);
+    f->chkdatediff->setChecked(true);
+    f->chkbordi->setChecked(true);
+    f->Check1->setChecked(true);
+    f->Text2->setText(QStringLiteral("RICEVITORIA ROSSI"));
+    f->setColorePiede(0x0000FF); // red
+    vaiA(lotto->NumeroEstrazioni);
+    const auto fogli = f->fogli(0);
+    ASSERT_EQ(fogli.size(), 1u);
+    const QImage &img = fogli.front();
+    Fotografie::salva(img, QStringLiteral("ricestr_foglio4.png"));
+    // A4 with the default margins: canvas 175 x 265 from (25, 10).
+    const double ppm = img.width() / 210.0;
+    EXPECT_NEAR(img.height() / ppm, 297, 0.5);
+    const QRgb grigio = qRgb(222, 222, 222);
+    const double xm = 25 + 87.5, ym = 10 + 132.5;
+    for (double t : {0.1, 0.3, 0.7, 0.9}) {
+        EXPECT_TRUE(vicino(img, 25 * ppm, (10 + 265 * t) * ppm, grigio)) << t;
+        EXPECT_TRUE(vicino(img, xm * ppm, (10 + 265 * t) * ppm, grigio)) << t;
+        EXPECT_TRUE(vicino(img, (25 + 175 * t) * ppm, ym * ppm, grigio)) << t;
+        EXPECT_TRUE(vicino(img, (25 + 175 * t) * ppm, 10 * ppm, grigio)) << t;
+    }
+    // The footer text in red in the band of the first footer line of each quarter (its top at
+    // H - 15 of the canvas, halved).
+    auto rossi = [&](double x0, double y0) {
+        int n = 0;
+        for (int y = int((y0 + (265 - 15) / 2.0) * ppm); y < int((y0 + (265 - 5) / 2.0) * ppm); ++y)
+            for (int x = int(x0 * ppm); x < int((x0 + 87.5) * ppm); ++x) {
+                const QColor c = img.pixelColor(x, y);
+                n += c.red() > 180 && c.green() < 90 && c.blue() < 90;
+            }
+        return n;
+    };
+    EXPECT_GT(rossi(25, 10), 0);
+    EXPECT_GT(rossi(xm, ym), 0);
+    // Nothing red above the footer band.
+    int sopra = 0;
+    for (int y = int(12 * ppm); y < int(100 * ppm); ++y)
+        for (int x = int(26 * ppm); x < int(110 * ppm); ++x) {
+            const QColor c = img.pixelColor(x, y);
+            sopra += c.red() > 180 && c.green() < 90 && c.blue() < 90;
+        }
+    EXPECT_EQ(sopra, 0);
+    // One per page: one rectangle around the canvas, no line across its middle.
+    f->chk4->setChecked(false);
+    const QImage uno = f->fogli(0).front();
+    Fotografie::salva(uno, QStringLiteral("ricestr_foglio1.png"));
+    EXPECT_TRUE(vicino(uno, 25 * ppm, 150 * ppm, grigio));
+    EXPECT_TRUE(vicino(uno, 200 * ppm, 150 * ppm, grigio));
+    EXPECT_FALSE(vicino(uno, xm * ppm, 5 * ppm, grigio));
+}
+
+TEST_F(ModuliEsposizione, TheWindowLooksRightOnTheRealArchive)
+{
+    f->Check1->setChecked(true);
+    f->chk10elotto->setChecked(true);
+    f->chksuper->setChecked(true);
+    f->show();
+    EXPECT_TRUE(Fotografie::salva(f.get(), QStringLiteral("ricestr.png")));
+}
+
+} // namespace ricestr_test
+
+namespace ricestr_test {
+
+// The delay list's columns, read back from the core's ranking, are not checked here; what the
+// window adds is the choice of the kind and the second sheet for the print.
+TEST_F(ModuliEsposizione, TheDelayListHasTwoSheetsForThePrintAndOneForThePreview)
+{
+    f->optTipoModulo[2]->click();
+    EXPECT_EQ(f->tipomodulo(), 2);
+    const auto stampa = f->fogli(0);
+    ASSERT_EQ(stampa.size(), 2u);
+    EXPECT_NE(stampa[0], stampa[1]);
+    EXPECT_EQ(f->fogli(-1).size(), 1u);
+    Fotografie::salva(stampa[0], QStringLiteral("ricestr_ritardi1.png"));
+    Fotografie::salva(stampa[1], QStringLiteral("ricestr_ritardi2.png"));
+    // The grid's grey line at the grid's top (16 mm down the canvas), smoothed at its edges.
+    const double ppm = stampa[0].width() / 210.0;
+    int grigi = 0;
+    for (int dy = -2; dy <= 2; ++dy) {
+        const QColor c = stampa[0].pixelColor(int((25 + 50) * ppm), int(std::lround((10 + 16) * ppm)) + dy);
+        grigi += c.red() == c.green() && c.green() == c.blue() && c.red() >= 140 && c.red() < 240;
+    }
+    EXPECT_GT(grigi, 0);
+    f->optTipoModulo[0]->click();
+    EXPECT_EQ(f->fogli(0).size(), 1u);
+}
+
+} // namespace ricestr_test
+
+namespace ricestr_test {
+
+// The TOP poster: its options reach the poster, the titles follow the measure and the layout,
+// and the bars of "Solo primo valore" are drawn (none when every first value is 0).
+TEST_F(ModuliEsposizione, TheTopPosterTakesItsOptionsAndTitles)
+{
+    f->show();
+    f->optTipoModulo[1]->click();
+    EXPECT_TRUE(f->Option1[1]->isVisible());
+    EXPECT_FALSE(f->Check1->isVisible());
+    EXPECT_FALSE(f->Combo1->isEnabled());
+    f->Option2[3]->click();
+    EXPECT_TRUE(f->Combo1->isEnabled());
+    f->Combo1->setCurrentIndex(2);
+    f->Option1[3]->click();
+    auto o = f->opzioniTop();
+    EXPECT_EQ(o.misura, ListeTop::Misura::Mese);
+    EXPECT_EQ(o.mese, 3);
+    EXPECT_EQ(o.elenco, ImpaginazioneModuli::ElencoTop::Top10);
+    EXPECT_EQ(PosterTop::titolo(o, 2026), QStringLiteral("TOP 10 Frequenze in marzo"));
+    o.elenco = ImpaginazioneModuli::ElencoTop::SoloPrimo;
+    o.misura = ListeTop::Misura::AnnoCorrente;
+    EXPECT_EQ(PosterTop::titolo(o, 2026), QStringLiteral("Numeri Frequenti 2026"));
+    o.elenco = ImpaginazioneModuli::ElencoTop::Top5;
+    o.misura = ListeTop::Misura::Ritardo;
+    EXPECT_EQ(PosterTop::titolo(o, 2026), QStringLiteral("TOP 5 Ritardatari"));
+    const auto fogli = f->fogli(0);
+    ASSERT_EQ(fogli.size(), 1u);
+    Fotografie::salva(fogli.front(), QStringLiteral("ricestr_top10.png"));
+    // First value with its bar: the bar's fill RGB(200,233,200) right of 105 mm on the first row.
+    f->Option1[2]->click();
+    f->Option2[0]->click();
+    const QImage barre = f->fogli(0).front();
+    Fotografie::salva(barre, QStringLiteral("ricestr_topbarre.png"));
+    const double ppm = barre.width() / 210.0;
+    EXPECT_EQ(barre.pixelColor(int((25 + 106) * ppm), int((10 + 55) * ppm)), QColor(200, 233, 200));
+    // On the archive's first draw every delay is 0: no bar.
+    vaiA(1);
+    const QImage zero = f->fogli(0).front();
+    EXPECT_EQ(zero.pixelColor(int((25 + 106) * ppm), int((10 + 55) * ppm)), QColor(Qt::white));
+}
+
+} // namespace ricestr_test
+
+namespace ricestr_test {
+
+// The number/pair sheet: its lists and the controls "Capolista assoluto" disables, the request
+// handed to the sheet's figures, and the big red number drawn on the sheet.
+TEST_F(ModuliEsposizione, TheNumberSheetTakesItsChoices)
+{
+    f->show();
+    f->optTipoModulo[3]->click();
+    EXPECT_FALSE(f->chkNazionale->isVisible());
+    EXPECT_EQ(f->Combo4->count(), 90);
+    EXPECT_EQ(f->Combo3->count(), 12);
+    EXPECT_EQ(f->Combo3->itemText(11), QStringLiteral("Nazionale"));
+    f->Combo5->setCurrentIndex(1);
+    emit f->Combo5->activated(1);
+    ASSERT_EQ(f->Combo4->count(), 4005);
+    EXPECT_EQ(f->Combo4->itemText(0), QStringLiteral("1.2"));
+    EXPECT_EQ(f->Combo4->itemText(4004), QStringLiteral("89.90"));
+    f->chkcapo->setChecked(true);
+    EXPECT_FALSE(f->Combo3->isEnabled());
+    EXPECT_FALSE(f->optnumero[0]->isEnabled());
+    f->chkcapo->setChecked(false);
+    f->optnumero[1]->click();
+    f->Combo4->setCurrentIndex(f->Combo4->findText(QStringLiteral("12.45")));
+    f->Combo3->setCurrentIndex(10);
+    auto r = f->richiestaScheda();
+    EXPECT_TRUE(r.ambo);
+    EXPECT_FALSE(r.massimo);
+    EXPECT_EQ(r.a, 12);
+    EXPECT_EQ(r.b, 45);
+    EXPECT_EQ(r.ruota, 0);
+    Fotografie::salva(f->fogli(0).front(), QStringLiteral("ricestr_ambo.png"));
+    f->Combo5->setCurrentIndex(0);
+    emit f->Combo5->activated(0);
+    f->optnumero[0]->click();
+    f->Combo3->setCurrentIndex(0);
+    const QImage img = f->fogli(0).front();
+    Fotografie::salva(img, QStringLiteral("ricestr_numero.png"));
+    // Red lettering in the band of the big number (20 mm .. 100 mm of the canvas).
+    const double ppm = img.width() / 210.0;
+    int rossi = 0;
+    for (int y = int(30 * ppm); y < int(110 * ppm); y += 2)
+        for (int x = int(25 * ppm); x < int(200 * ppm); x += 2) {
+            const QColor c = img.pixelColor(x, y);
+            rossi += c.red() > 200 && c.green() < 60 && c.blue() < 60;
+        }
+    EXPECT_GT(rossi, 100);
+}
+
+} // namespace ricestr_test
+
+namespace ricestr_test {
+
+// Typing in the footer redraws the preview once the typing pauses, not at every key.
+TEST_F(ModuliEsposizione, TheFooterRedrawsWhenTheTypingPauses)
+{
+    f->show();
+    const qint64 prima = f->picantep->pixmap().cacheKey();
+    QTest::keyClicks(f->Text2, QStringLiteral("Ricevitoria"));
+    EXPECT_EQ(f->picantep->pixmap().cacheKey(), prima);
+    QTRY_VERIFY_WITH_TIMEOUT(f->picantep->pixmap().cacheKey() != prima, 2000);
+}
+
+} // namespace ricestr_test
