@@ -4,7 +4,7 @@
 // footer line in its colour).
 #include <reports/ricestr.h>
 
-#include "engine/stats/tables/archivireali.h"
+#include "provastampe.h"
 #include "support/fotografie.h"
 
 #include <common/tipog.h>
@@ -26,32 +26,10 @@
 
 namespace ricestr_test {
 
-class ModuliEsposizione : public ::testing::Test
+class ModuliEsposizione : public ProvaStampe<ricEstr>
 {
 protected:
-    static void TearDownTestSuite() { ArchiviReali::disinstalla(); }
-    void SetUp() override
-    {
-        REQUIRE_SHARED_DATA("lotto-storico.txt");
-        REQUIRE_SHARED_DATA("superenalotto.txt");
-        s = &ArchiviReali::installati();
-        ASSERT_TRUE(s->lotto && s->superena);
-        lotto = s->lotto.get();
-        prima = Avvisi::imposta([this](const Avvisi::Messaggio &m) { messaggi << m.testo; });
-        f = std::make_unique<ricEstr>(0);
-    }
-    void TearDown() override
-    {
-        f.reset();
-        Avvisi::imposta(prima);
-    }
     void vaiA(int e) { f->DTPicker1->setDateTime(Vb::toDateTime(lotto->getData(e))); }
-
-    ArchiviReali::Caricati *s = nullptr;
-    cl_archivio *lotto = nullptr;
-    std::unique_ptr<ricEstr> f;
-    QStringList messaggi;
-    Avvisi::Gestore prima;
 };
 
 TEST_F(ModuliEsposizione, OpensOnTheLastDrawAndStepsThroughTheDraws)

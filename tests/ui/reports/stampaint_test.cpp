@@ -3,7 +3,7 @@
 // print through the button and the refusals of a bad interval.
 #include <reports/stampaint.h>
 
-#include "engine/stats/tables/archivireali.h"
+#include "provastampe.h"
 #include "support/fotografie.h"
 #include "support/stampaintesto.h"
 
@@ -25,34 +25,15 @@
 
 namespace stampaint_test {
 
-class StampaIntervalloFinestra : public ::testing::Test
+class StampaIntervalloFinestra : public ProvaStampe<stampaint>
 {
 protected:
-    static void TearDownTestSuite() { ArchiviReali::disinstalla(); }
-    void SetUp() override
+    void prepara() override
     {
-        REQUIRE_SHARED_DATA("lotto-storico.txt");
-        REQUIRE_SHARED_DATA("superenalotto.txt");
-        s = &ArchiviReali::installati();
-        ASSERT_TRUE(s->lotto && s->superena);
-        lotto = s->lotto.get();
         lotto->iniric = 1;
         lotto->finric = lotto->NumeroEstrazioni;
-        prima = Avvisi::imposta([this](const Avvisi::Messaggio &m) { messaggi << m.testo; });
-        f = std::make_unique<stampaint>(0);
-    }
-    void TearDown() override
-    {
-        f.reset();
-        Avvisi::imposta(prima);
     }
     [[nodiscard]] QDate data(const cl_archivio &a, int e) const { return Vb::toDate(a.getData(e)); }
-
-    ArchiviReali::Caricati *s = nullptr;
-    cl_archivio *lotto = nullptr;
-    std::unique_ptr<stampaint> f;
-    QStringList messaggi;
-    Avvisi::Gestore prima;
 };
 
 TEST_F(StampaIntervalloFinestra, OpensOnTheLastTenDrawsAndFollowsTheDatesAndTheButtons)
