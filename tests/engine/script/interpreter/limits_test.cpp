@@ -270,11 +270,17 @@ public:
             const rlimit r{limite, limite};
             ::setrlimit(RLIMIT_AS, &r);
             QByteArray esito;
-            {
-                QxFixture f;
-                esito = (f.run(code) + QLatin1Char('|') + f.eval("1 + 1")).toUtf8();
+            // Whatever escapes ends the child here with its name: the child must never go back
+            // into the test program and run the tests after this one.
+            try {
+                {
+                    QxFixture f;
+                    esito = (f.run(code) + QLatin1Char('|') + f.eval("1 + 1")).toUtf8();
+                }
+                esito += "|fine";
+            } catch (const std::exception &e) {
+                esito = QByteArray("eccezione: ") + e.what();
             }
-            esito += "|fine";
             const ssize_t scritti = ::write(tubo[1], esito.constData(), size_t(esito.size()));
             ::_exit(scritti == esito.size() ? 0 : 1);
         }
