@@ -275,7 +275,15 @@ public:
             try {
                 {
                     QxFixture f;
-                    esito = (f.run(code) + QLatin1Char('|') + f.eval("1 + 1")).toUtf8();
+                    // Room for this test's own texts once the script has filled the memory: the
+                    // engine reports error 7, the test must still be able to write it down.
+                    std::vector<char> riserva(std::size_t(16) << 20, 1);
+                    bool fatto = f.engine.addCode(code);
+                    fatto = fatto && f.engine.run(QStringLiteral("main"));
+                    std::vector<char>().swap(riserva);
+                    const QString corsa = fatto ? QString()
+                                                : QStringLiteral("ERR %1@%2").arg(f.engine.error().number).arg(f.engine.error().line);
+                    esito = (corsa + QLatin1Char('|') + f.eval("1 + 1")).toUtf8();
                 }
                 esito += "|fine";
             } catch (const std::exception &e) {
