@@ -43,6 +43,7 @@ void Runtime::reset()
         m_retiredHosts.clear();
     }
     m_hosts.clear();
+    m_memberSources.clear();
     freeListed(false);
     m_shuttingDown = false;
     ++m_generation;
@@ -70,6 +71,46 @@ int Runtime::declareGlobal(const QString &lowerName, GlobalKind kind)
     m_globalIndex.insert(lowerName, idx);
     ++m_generation;
     return idx;
+}
+
+void Runtime::addGlobalMembers(int host)
+{
+    const HostObject &object = *m_hosts[size_t(host)].object;
+    const int count = int(object.members().size());
+    for (Global &g : m_globals) {
+        if (g.kind == GlobalKind::Proc)
+            continue; // the script's own procedure wins
+        const int member = object.findGlobalMember(g.name, count);
+        if (member < 0)
+            continue;
+        g.kind = GlobalKind::HostMember;
+        g.host = host;
+        g.member = member;
+        g.declared = true;
+    }
+    m_memberSources.push_back(MemberSource{host, count});
+    ++m_generation; // names looked up in vain before may be members now
+}
+
+int Runtime::declareGlobalMember(const QString &lowerName)
+{
+    for (auto s = m_memberSources.rbegin(); s != m_memberSources.rend(); ++s) {
+        const int member = m_hosts[size_t(s->host)].object->findGlobalMember(lowerName, s->count);
+        if (member < 0)
+            continue;
+        Global g;
+        g.name = lowerName;
+        g.kind = GlobalKind::HostMember;
+        g.host = s->host;
+        g.member = member;
+        g.declared = true;
+        m_globals.push_back(std::move(g));
+        const int idx = int(m_globals.size()) - 1;
+        m_globalIndex.insert(lowerName, idx);
+        ++m_generation;
+        return idx;
+    }
+    return -1;
 }
 
 // --- arrays ------------------------------------------------------------------------------

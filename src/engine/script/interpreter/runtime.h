@@ -210,12 +210,21 @@ public:
     void reset();
 
     // Globals
+    // A member of a host object whose members are global names gets its global at the first
+    // look-up of its name (see addGlobalMembers).
     int findGlobal(const QString &lowerName) const
     {
         const auto it = m_globalIndex.constFind(lowerName);
-        return it == m_globalIndex.constEnd() ? -1 : *it;
+        if (it != m_globalIndex.constEnd())
+            return *it;
+        return m_memberSources.empty() ? -1 : const_cast<Runtime *>(this)->declareGlobalMember(lowerName);
     }
     int declareGlobal(const QString &lowerName, GlobalKind kind);
+    // Makes the members of host global names, a later object's before an earlier one's and
+    // the script's procedures before both. The names already global take the member at once;
+    // the others get their global when first looked up, so that an object with hundreds of
+    // members costs little to add to an engine reset before each short script.
+    void addGlobalMembers(int host);
     // The global that a name unknown when proto was compiled refers to at instruction pc; -1
     // when there is none. The absence is remembered per instruction until a new global appears.
     int findLateGlobal(Proto *proto, std::size_t pc, const QString &lowerName)
@@ -319,6 +328,9 @@ public:
             raiseUndefined(g.name);
     }
 
+    // The global of the host member lowerName stands for; -1 when no member has that name.
+    int declareGlobalMember(const QString &lowerName);
+
     Engine *m_engine;
     std::deque<Global> m_globals;
     TextIndex<int> m_globalIndex;
@@ -326,6 +338,13 @@ public:
     std::vector<std::unique_ptr<Proto>> m_protos;
     std::vector<std::unique_ptr<ClassInfo>> m_classes;
     std::vector<HostBinding> m_hosts;
+    // The hosts whose members are global names, in the order they were added, each with the
+    // number of members it had then.
+    struct MemberSource {
+        int host;
+        int count;
+    };
+    std::vector<MemberSource> m_memberSources;
     // Host members running now, and the objects a reset took away while one ran: they stay
     // alive until no member runs (a member may reset the engine that holds its object).
     int m_hostCalls = 0;

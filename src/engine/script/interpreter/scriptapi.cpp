@@ -5,6 +5,8 @@
 #include "outercall.h"
 #include "runtime.h"
 
+#include <algorithm>
+
 namespace Quillex {
 
 // --- host objects --------------------------------------------------------------------------
@@ -13,7 +15,22 @@ HostObject &HostObject::addMember(const QString &name, std::vector<HostParam> pa
 {
     m_members.push_back(HostMember{name, std::move(params), std::move(fn)});
     m_lowerNames.push_back(name.toLower());
+    m_lastByName.insert(m_lowerNames.back(), int(m_lowerNames.size()) - 1);
     return *this;
+}
+
+int HostObject::findGlobalMember(const QString &lowerName, int count) const
+{
+    const auto it = m_lastByName.constFind(lowerName);
+    if (it == m_lastByName.constEnd())
+        return -1;
+    if (*it < count)
+        return *it;
+    // Members added after the object was given to the engine are not global names.
+    for (int i = std::min(count, int(m_lowerNames.size())) - 1; i >= 0; --i)
+        if (m_lowerNames[size_t(i)] == lowerName)
+            return i;
+    return -1;
 }
 
 int HostObject::find(const QString &lowerName) const
@@ -235,21 +252,8 @@ bool Engine::addObject(const QString &name, std::shared_ptr<HostObject> object, 
     const int g = rt.declareGlobal(name.toLower(), GlobalKind::HostObject);
     rt.m_globals[size_t(g)].kind = GlobalKind::HostObject;
     rt.m_globals[size_t(g)].value = Value::object(new HostObjectRef(&rt, host));
-    if (globalMembers) {
-        const auto &members = object->members();
-        for (size_t i = 0; i < members.size(); ++i) {
-            const QString lower = members[i].name.toLower();
-            const int existing = rt.findGlobal(lower);
-            if (existing >= 0 && rt.m_globals[size_t(existing)].kind == GlobalKind::Proc)
-                continue; // the script's own procedure wins
-            const int mg = rt.declareGlobal(lower, GlobalKind::HostMember);
-            Global &gl = rt.m_globals[size_t(mg)];
-            gl.kind = GlobalKind::HostMember;
-            gl.host = host;
-            gl.member = int(i);
-            gl.declared = true;
-        }
-    }
+    if (globalMembers)
+        rt.addGlobalMembers(host);
     return true;
 }
 

@@ -2,6 +2,7 @@
 // and the host objects whose members become the scripts' global names.
 #pragma once
 
+#include "textkey.h"
 #include "value.h"
 
 #include <QString>
@@ -46,12 +47,16 @@ public:
     HostObject &addMember(const QString &name, std::vector<HostParam> params, HostFunction fn);
     const std::vector<HostMember> &members() const { return m_members; }
     int find(const QString &lowerName) const;
+    // The member a global name stands for when the object's members are global names and the
+    // object had count members: the last of that name among them (-1: none).
+    int findGlobalMember(const QString &lowerName, int count) const;
     const QString &typeName() const { return m_typeName; }
 
 private:
     QString m_typeName;
     std::vector<HostMember> m_members;
     std::vector<QString> m_lowerNames;
+    TextIndex<int> m_lastByName; // lower-case name to the last member of that name
 };
 
 // The arguments of one member call, after defaults and fixed types were applied.

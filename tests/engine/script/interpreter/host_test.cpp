@@ -453,6 +453,52 @@ TEST(QuillexHost, AMemberThatResetsItsEngineRunsToItsEnd)
     EXPECT_EQ(HostCall::text(due), QStringLiteral("2"));
 }
 
+TEST(QuillexHost, GlobalMemberNamesFollowTheScriptAndTheOrderOfTheObjects)
+{
+    // Two objects whose members are global names, given after some code of the script: the
+    // script's procedure keeps its name, a constant of the same name becomes the member, the
+    // later object's member hides the earlier one's, of two members of one name the last
+    // counts, a member added after the object was given is no global name, a name looked up
+    // in vain by a procedure is found once an object brings it, and a reset forgets them all.
+    Engine engine;
+    auto testo = [](const char *t) { return [t](HostCall &) { return Value::string(QString::fromLatin1(t)); }; };
+    ASSERT_TRUE(engine.addCode(QStringLiteral("Const Prima = 5\nFunction Propria()\nPropria = \"script\"\nEnd Function\n"
+                                              "Function Leggi()\nLeggi = TypeName(Dopo) & Dopo\nEnd Function")));
+    auto primo = std::make_shared<HostObject>(QStringLiteral("Primo"));
+    primo->addMember(QStringLiteral("Propria"), {}, testo("membro"));
+    primo->addMember(QStringLiteral("PRIMA"), {}, testo("membro prima"));
+    primo->addMember(QStringLiteral("Comune"), {}, testo("primo"));
+    primo->addMember(QStringLiteral("Doppio"), {}, testo("uno"));
+    primo->addMember(QStringLiteral("doppio"), {}, testo("due"));
+    auto secondo = std::make_shared<HostObject>(QStringLiteral("Secondo"));
+    secondo->addMember(QStringLiteral("comune"), {}, testo("secondo"));
+    secondo->addMember(QStringLiteral("Dopo"), {}, testo("trovato"));
+    Value v;
+    ASSERT_TRUE(engine.addObject(QStringLiteral("Uno"), primo, true));
+    ASSERT_TRUE(engine.eval(QStringLiteral("Comune"), &v));
+    EXPECT_EQ(HostCall::text(v), QStringLiteral("primo"));
+    ASSERT_TRUE(engine.run(QStringLiteral("Leggi"), {}, &v));
+    EXPECT_EQ(HostCall::text(v), QStringLiteral("Empty"));
+    primo->addMember(QStringLiteral("Tardi"), {}, testo("tardi"));
+    ASSERT_TRUE(engine.addObject(QStringLiteral("Due"), secondo, true));
+    const std::vector<std::pair<QString, QString>> casi{
+        {QStringLiteral("Propria()"), QStringLiteral("script")},
+        {QStringLiteral("Prima"), QStringLiteral("membro prima")},
+        {QStringLiteral("Comune"), QStringLiteral("secondo")},
+        {QStringLiteral("Doppio"), QStringLiteral("due")},
+        {QStringLiteral("TypeName(Tardi)"), QStringLiteral("Empty")},
+        {QStringLiteral("Uno.Comune"), QStringLiteral("primo")},
+        {QStringLiteral("Leggi()"), QStringLiteral("Stringtrovato")},
+    };
+    for (const auto &[espressione, atteso] : casi) {
+        ASSERT_TRUE(engine.eval(espressione, &v)) << espressione.toStdString();
+        EXPECT_EQ(HostCall::text(v), atteso) << espressione.toStdString();
+    }
+    engine.reset();
+    ASSERT_TRUE(engine.eval(QStringLiteral("TypeName(Comune) & TypeName(Dopo)"), &v));
+    EXPECT_EQ(HostCall::text(v), QStringLiteral("EmptyEmpty"));
+}
+
 TEST(QuillexHost, AMemberWithManyParametersTakesDefaultsAndConversions)
 {
     // Fourteen parameters, more than a call keeps on its stack: the optional ones left out take
