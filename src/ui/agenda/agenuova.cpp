@@ -667,7 +667,7 @@ void agenuova::ok()
 
 namespace EditoreAgenda {
 
-bool edita(QWidget *owner, Agenda &agenda, int p, bool copia, const QString &)
+bool edita(QWidget *owner, Agenda &agenda, int p, bool copia)
 {
     const int n = agenda.numeroGiocate();
     const bool inserisci = p == 0 || copia;

@@ -93,5 +93,5 @@ private:
 namespace EditoreAgenda {
 // The editor on play p of the agenda (p 0: a new play; copia: into new plays at the end);
 // true when the agenda changed.
-bool edita(QWidget *owner, Agenda &agenda, int p, bool copia, const QString &numeriRiga);
+bool edita(QWidget *owner, Agenda &agenda, int p, bool copia);
 } // namespace EditoreAgenda

@@ -345,7 +345,7 @@ void frmAgenda::NuovoFileAg()
 
 void frmAgenda::EditaGiocata(int p, bool copia)
 {
-    if (EditoreAgenda::edita(this, m_agenda, p, copia, Grid->Rows() > p && p > 0 ? Grid->TextMatrix(p, 2) : QString())) {
+    if (EditoreAgenda::edita(this, m_agenda, p, copia)) {
         m_salvato = false;
         AggiornaGriglia();
     }
@@ -520,8 +520,6 @@ void frmAgenda::closeEvent(QCloseEvent *event)
         Principale::ScriviIni(QString::fromLatin1(kTitolo), QStringLiteral("col%1").arg(c + 1), QString::number(Grid->ColWidth(c)));
     FinestraFiglia::closeEvent(event);
 }
-
-void frmAgenda::resizeEvent(QResizeEvent *event) { FinestraFiglia::resizeEvent(event); }
 
 frmAgenda *ApriAgenda(QWidget *)
 {
