@@ -644,6 +644,9 @@ TEST_F(MenuIcone, EveryItemOfTheTableShowsItsHelpWhenHighlighted)
         for (const VociMenu::IconaVoce &r : perMenu.value(m)) {
             // The highlight as the keyboard moves it: the mouse's path is the test above's.
             QAction *a = w.voce(r.voce);
+            // The table items follow the focus of a table, checked on a timer: enabled here
+            // so that a check falling between two items cannot take the highlight away.
+            a->setEnabled(true);
             m->setActiveAction(a);
             QApplication::processEvents();
             ++viste;
