@@ -5,6 +5,7 @@
 #include <core/nomi.h>
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 
 namespace EquilibrioInstabile {
@@ -13,10 +14,102 @@ namespace {
 
 constexpr std::size_t kAmbi = 4006; // IndiceAmbo 1..4005
 
+struct Contesto
+{
+    const cl_archivio &a;
+    const Opzioni &o;
+    Archivi::MatriceEstrazioni matrice;
+    bool lotto = true;
+    std::vector<int> ruoteSel; // selected wheels (Lotto)
+    std::vector<int> slot;     // the wheel of each slot: the selected wheels, or {0}
+    std::vector<int> colonne;  // other games: the columns counted
+    std::vector<int> numeri;   // selected, ascending
+};
+
+// The counted draws of the range in order (rank 0, 1, ..), each with the cells it adds 1 to,
+// slot * 91 + number, read once from the matrix; and the same turned round: per cell the ranks
+// of the counted draws it was drawn in, once for every time.
+struct Uscite
+{
+    int contate = 0;
+    std::vector<int> estrazione;         // rank: the draw
+    std::vector<int> primaCella;         // rank: where its cells start in celle (one past: the next)
+    std::vector<std::uint16_t> celle;
+    std::vector<int> inizio;             // slot * 91 + number: where its ranks start in rango
+    std::vector<int> rango;
+};
+
+Uscite rilevaUscite(const Contesto &x, const std::vector<char> &contate)
+{
+    Uscite u;
+    const bool separate = x.lotto && !x.o.unite;
+    u.primaCella.push_back(0);
+    for (std::size_t i = 0; i < contate.size(); ++i) {
+        if (!contate[i])
+            continue;
+        const int e = x.a.iniric + int(i);
+        u.estrazione.push_back(e);
+        const std::uint8_t *riga = x.matrice.riga(e);
+        if (riga != nullptr && x.lotto) {
+            for (std::size_t s = 0; s < x.ruoteSel.size(); ++s) {
+                const std::uint8_t *q = riga + (x.ruoteSel[s] - 1) * 5;
+                for (int k = 0; k < 5; ++k)
+                    if (q[k] > 0 && q[k] <= 90)
+                        u.celle.push_back(std::uint16_t((separate ? s : 0) * 91 + q[k]));
+            }
+        } else if (riga != nullptr) {
+            for (int col : x.colonne)
+                if (riga[col] > 0 && riga[col] <= 90)
+                    u.celle.push_back(riga[col]);
+        }
+        u.primaCella.push_back(int(u.celle.size()));
+    }
+    u.contate = int(u.estrazione.size());
+    u.inizio.assign(x.slot.size() * 91 + 1, 0);
+    for (std::uint16_t k : u.celle)
+        ++u.inizio[std::size_t(k) + 1];
+    for (std::size_t k = 1; k < u.inizio.size(); ++k)
+        u.inizio[k] += u.inizio[k - 1];
+    u.rango.resize(u.celle.size());
+    std::vector<int> pieno(u.inizio.begin(), u.inizio.end() - 1);
+    for (int r = 0; r < u.contate; ++r)
+        for (int i = u.primaCella[std::size_t(r)]; i < u.primaCella[std::size_t(r) + 1]; ++i)
+            u.rango[std::size_t(pieno[u.celle[std::size_t(i)]]++)] = r;
+    return u;
+}
+
+// One partition seen through the ranks of its counted draws: the first is rank primo.
+struct Taglio
+{
+    int primo = 0;
+    int numeroCicli = 0;      // begun
+    int posizioneAttuale = 0; // 1..L (L: complete, also with no draw at all)
+    int inizioUltimoCiclo = 0, fineUltimoCiclo = 0;
+};
+
+Taglio taglia(const Uscite &u, int primo, int L)
+{
+    Taglio t;
+    t.primo = primo;
+    const int n = u.contate - primo;
+    t.numeroCicli = (n + L - 1) / L;
+    t.posizioneAttuale = n == 0 ? L : (n - 1) % L + 1;
+    const int completi = n / L;
+    if (completi > 0) {
+        t.inizioUltimoCiclo = u.estrazione[std::size_t(primo + (completi - 1) * L)];
+        t.fineUltimoCiclo = u.estrazione[std::size_t(primo + completi * L - 1)];
+    }
+    return t;
+}
+
 // Presences of one partition, 16 bits a cell (the wheels summed reach 36 x 11): cycle 1..begun,
-// wheel slot, number 0..90; and each number's occurrences in the partition.
+// wheel slot, number 0..90; and each number's occurrences in the partition. The partitions
+// follow one another one counted draw apart, so the cells of the next one come from these by
+// moving each cycle's first draw into the cycle before.
 struct Presenze
 {
+    int primo = -1;  // rank of the partition's first counted draw; -1 before any
+    int L = 1;
     int cicli = 0;   // begun
     int completi = 0; // C
     int ruote = 1;   // slots
@@ -46,111 +139,159 @@ struct Presenze
     {
         return v.data() + (std::size_t(c) * std::size_t(ruote) + std::size_t(s)) * 91;
     }
+    std::uint16_t *ciclo(int c) { return v.data() + std::size_t(c) * std::size_t(ruote) * 91; }
 };
 
-struct Contesto
+// The cells of a partition's counted draw into (delta +1) or out of (-1) its cycle.
+void conta(Presenze &p, const Uscite &u, int rango, int c, int delta)
 {
-    const cl_archivio &a;
-    const Opzioni &o;
-    Archivi::MatriceEstrazioni matrice;
-    bool lotto = true;
-    std::vector<int> ruoteSel; // selected wheels (Lotto)
-    std::vector<int> slot;     // the wheel of each slot: the selected wheels, or {0}
-    std::vector<int> colonne;  // other games: the columns counted
-    std::vector<int> numeri;   // selected, ascending
-};
-
-void rilevaPresenze(const Contesto &x, const Partizione &p, int finric, Presenze &r)
-{
-    r.cicli = p.numeroCicli;
-    r.ruote = int(x.slot.size());
-    r.incompleto = p.posizioneAttuale < x.o.durata;
-    r.completi = r.cicli - (r.incompleto ? 1 : 0);
-    r.v.assign(std::size_t(r.cicli + 1) * std::size_t(r.ruote) * 91, 0);
-    r.frequenze.fill(-1);
-    const bool separate = x.lotto && !x.o.unite;
-    const std::uint8_t *prima = x.matrice.riga(1);
-    const std::size_t larghezza = std::size_t(x.matrice.larghezza());
-    const int ultima = std::min(finric, x.matrice.estrazioni());
-    for (int e = std::max(1, p.prima); e <= ultima && prima != nullptr; ++e) {
-        const int c = p.cicloDi[std::size_t(e - p.prima)];
-        if (c == 0)
-            continue;
-        const std::uint8_t *riga = prima + std::size_t(e - 1) * larghezza;
-        if (x.lotto) {
-            for (std::size_t s = 0; s < x.ruoteSel.size(); ++s) {
-                const std::uint8_t *q = riga + (x.ruoteSel[s] - 1) * 5;
-                std::uint16_t *cella = r.v.data() + (std::size_t(c) * std::size_t(r.ruote) + (separate ? s : 0)) * 91;
-                for (int i = 0; i < 5; ++i)
-                    if (q[i] <= 90)
-                        ++cella[q[i]]; // 0 (not drawn) lands in the unused cell 0
-            }
-        } else {
-            std::uint16_t *cella = r.v.data() + std::size_t(c) * 91;
-            for (int col : x.colonne) {
-                const int n = riga[col];
-                if (n <= 90)
-                    ++cella[n];
-            }
-        }
-    }
+    std::uint16_t *cella = p.ciclo(c);
+    const std::uint16_t *k = u.celle.data() + u.primaCella[std::size_t(rango)];
+    const std::uint16_t *fine = u.celle.data() + u.primaCella[std::size_t(rango) + 1];
+    for (; k != fine; ++k)
+        cella[*k] = std::uint16_t(cella[*k] + delta);
 }
 
-// Working cells of corseCoppie, kept across calls: groups as members and their limits.
-struct Gruppi
+void rilevaPresenze(const Contesto &x, const Uscite &u, const Taglio &t, Presenze &p)
 {
-    std::vector<std::pair<int, int>> valori;
-    std::vector<int> membri, limiti, nuoviMembri, nuoviLimiti;
+    const int L = std::max(1, x.o.durata);
+    const int ruote = int(x.slot.size());
+    // Moving by d draws rewrites two draws a cycle d times; counting afresh reads every draw once.
+    const bool sposta = p.primo >= 0 && p.L == L && p.ruote == ruote && p.primo <= t.primo &&
+                        2 * std::int64_t(t.primo - p.primo) * p.cicli < std::int64_t(u.contate - p.primo);
+    if (sposta) {
+        for (; p.primo < t.primo; ++p.primo) {
+            for (int c = 1; c <= p.cicli; ++c) {
+                const int esce = p.primo + (c - 1) * L, entra = p.primo + c * L;
+                conta(p, u, esce, c, -1);
+                if (entra < u.contate)
+                    conta(p, u, entra, c, +1);
+            }
+            p.cicli = (u.contate - p.primo - 1 + L - 1) / L; // a last cycle of one draw is left empty
+        }
+    } else {
+        p.primo = t.primo;
+        p.L = L;
+        p.ruote = ruote;
+        p.cicli = t.numeroCicli;
+        p.v.assign(std::size_t(p.cicli + 1) * std::size_t(ruote) * 91, 0);
+        for (int r = t.primo; r < u.contate; ++r)
+            conta(p, u, r, (r - t.primo) / L + 1, +1);
+    }
+    p.cicli = t.numeroCicli;
+    p.incompleto = t.posizioneAttuale < L;
+    p.completi = p.cicli - (p.incompleto ? 1 : 0);
+    p.frequenze.fill(-1);
+}
+
+// 90 numbers as bits, by their place among the selected numbers.
+struct Maschera
+{
+    std::uint64_t w[2] = {0, 0};
+
+    [[nodiscard]] bool vuota() const { return (w[0] | w[1]) == 0; }
+    void metti(std::size_t i) { w[i >> 6] |= std::uint64_t(1) << (i & 63); }
 };
 
-// The runs of every pair of selected numbers on one wheel slot: the numbers equal (and at least
-// m) in every cycle from C back are kept together, group by group, and a pair gets its run
-// when its group splits. The table is indexed by IndiceAmbo. Returns the longest run.
-int corseCoppie(const Contesto &x, const Presenze &p, int s, std::int32_t *corsa, Gruppi &g)
+// The runs of every pair of selected numbers on one wheel slot, by the numbers' places:
+// corsa[i * nn + j] for i < j. Each number keeps the set of the numbers after it that have been
+// equal to it (and at least m) in every cycle from C back; a pair gets its run when it leaves
+// that set. Also the longest run of each row and of the slot.
+struct Corse
 {
-    std::fill(corsa, corsa + kAmbi, 0);
-    g.membri = x.numeri;
-    g.limiti = {0, int(g.membri.size())};
-    int t = 0;
-    for (; t < p.completi && g.limiti.size() > 1; ++t) {
-        const std::uint16_t *pres = p.cicloRuota(p.completi - t, s);
-        g.nuoviMembri.clear();
-        g.nuoviLimiti.assign(1, 0);
-        for (std::size_t b = 0; b + 1 < g.limiti.size(); ++b) {
-            g.valori.clear();
-            for (int i = g.limiti[b]; i < g.limiti[b + 1]; ++i) {
-                const int n = g.membri[std::size_t(i)];
-                g.valori.push_back({pres[n] >= x.o.minimo ? int(pres[n]) : -1 - n, n});
-            }
-            // Members with equal presences (at least m) stay together.
-            if (t > 0)
-                for (std::size_t i = 0; i < g.valori.size(); ++i)
-                    for (std::size_t j = i + 1; j < g.valori.size(); ++j)
-                        if (g.valori[i].first != g.valori[j].first || g.valori[i].first < 0)
-                            corsa[Principale::IndiceAmbo(g.valori[i].second, g.valori[j].second)] = t;
-            std::sort(g.valori.begin(), g.valori.end());
-            for (std::size_t i = 0; i < g.valori.size();) {
-                std::size_t j = i;
-                while (j < g.valori.size() && g.valori[j].first == g.valori[i].first)
-                    ++j;
-                if (g.valori[i].first >= 0 && j - i >= 2) {
-                    for (std::size_t k = i; k < j; ++k)
-                        g.nuoviMembri.push_back(g.valori[k].second);
-                    g.nuoviLimiti.push_back(int(g.nuoviMembri.size()));
-                }
-                i = j;
-            }
+    std::size_t nn = 0;
+    std::vector<std::uint16_t> corsa;
+    std::vector<int> massimoRiga;
+    int massimo = 0;
+    // working cells
+    std::vector<Maschera> uguali, classi;
+    std::vector<int> vive;
+
+    [[nodiscard]] int at(std::size_t i, std::size_t j) const { return corsa[i * nn + j]; }
+};
+
+void corseCoppie(const Contesto &x, const Presenze &p, int s, Corse &r)
+{
+    const std::size_t nn = x.numeri.size();
+    r.nn = nn;
+    r.corsa.assign(nn * nn, 0);
+    r.massimoRiga.assign(nn, 0);
+    r.massimo = 0;
+    r.uguali.assign(nn, Maschera{});
+    r.vive.clear();
+    const int minimo = x.o.minimo;
+    // The numbers of each presence value (at least m) in one cycle.
+    auto classifica = [&](const std::uint16_t *pres) {
+        for (std::size_t i = 0; i < nn; ++i) {
+            const int v = pres[x.numeri[i]];
+            if (v < minimo)
+                continue;
+            if (std::size_t(v) >= r.classi.size())
+                r.classi.resize(std::size_t(v) + 1);
+            r.classi[std::size_t(v)].metti(i);
         }
-        g.membri.swap(g.nuoviMembri);
-        g.limiti.swap(g.nuoviLimiti);
+    };
+    auto svuota = [&](const std::uint16_t *pres) {
+        for (std::size_t i = 0; i < nn; ++i)
+            if (pres[x.numeri[i]] >= minimo)
+                r.classi[pres[x.numeri[i]]] = Maschera{};
+    };
+    if (p.completi < 1)
+        return;
+    const std::uint16_t *pres = p.cicloRuota(p.completi, s);
+    classifica(pres);
+    for (std::size_t i = 0; i < nn; ++i) {
+        const int v = pres[x.numeri[i]];
+        if (v < minimo)
+            continue;
+        // the numbers after i
+        Maschera dopo;
+        dopo.w[0] = i + 1 >= 64 ? 0 : ~std::uint64_t(0) << (i + 1);
+        dopo.w[1] = i + 1 >= 128 ? 0 : i + 1 <= 64 ? ~std::uint64_t(0) : ~std::uint64_t(0) << (i + 1 - 64);
+        const Maschera &c = r.classi[std::size_t(v)];
+        Maschera &u = r.uguali[i];
+        u.w[0] = c.w[0] & dopo.w[0];
+        u.w[1] = c.w[1] & dopo.w[1];
+        if (!u.vuota())
+            r.vive.push_back(int(i));
+    }
+    svuota(pres);
+    int t = 1; // cycles examined
+    for (; t < p.completi && !r.vive.empty(); ++t) {
+        pres = p.cicloRuota(p.completi - t, s);
+        classifica(pres);
+        std::size_t restano = 0;
+        for (int i : r.vive) {
+            const int v = pres[x.numeri[std::size_t(i)]];
+            Maschera &u = r.uguali[std::size_t(i)];
+            Maschera nuova;
+            if (v >= minimo) {
+                nuova.w[0] = u.w[0] & r.classi[std::size_t(v)].w[0];
+                nuova.w[1] = u.w[1] & r.classi[std::size_t(v)].w[1];
+            }
+            std::uint16_t *riga = r.corsa.data() + std::size_t(i) * nn;
+            for (int h = 0; h < 2; ++h)
+                for (std::uint64_t usciti = u.w[h] & ~nuova.w[h]; usciti != 0; usciti &= usciti - 1)
+                    riga[std::size_t(h * 64 + std::countr_zero(usciti))] = std::uint16_t(t);
+            if (u.w[0] != nuova.w[0] || u.w[1] != nuova.w[1])
+                r.massimoRiga[std::size_t(i)] = t;
+            u = nuova;
+            if (!u.vuota())
+                r.vive[restano++] = i;
+        }
+        r.vive.resize(restano);
+        svuota(pres);
     }
     // Balanced in every complete cycle.
-    for (std::size_t b = 0; b + 1 < g.limiti.size(); ++b)
-        for (int i = g.limiti[b]; i < g.limiti[b + 1]; ++i)
-            for (int j = i + 1; j < g.limiti[b + 1]; ++j)
-                corsa[Principale::IndiceAmbo(g.membri[std::size_t(i)], g.membri[std::size_t(j)])] = t;
-    // A group left at step t held pairs balanced in t cycles; none left: the last split was at t - 1.
-    return g.limiti.size() > 1 ? t : std::max(0, t - 1);
+    for (int i : r.vive) {
+        const Maschera &u = r.uguali[std::size_t(i)];
+        std::uint16_t *riga = r.corsa.data() + std::size_t(i) * nn;
+        for (int h = 0; h < 2; ++h)
+            for (std::uint64_t resta = u.w[h]; resta != 0; resta &= resta - 1)
+                riga[std::size_t(h * 64 + std::countr_zero(resta))] = std::uint16_t(t);
+        r.massimoRiga[std::size_t(i)] = t;
+    }
+    r.massimo = *std::max_element(r.massimoRiga.begin(), r.massimoRiga.end());
 }
 
 bool bilanciato(const Presenze &p, int c, int s, const std::array<int, 3> &f, int membri, int minimo)
@@ -220,15 +361,6 @@ struct Classifica
             righe.pop_back();
         soglia = righe.back().cicliEq;
     }
-};
-
-// Where each number was drawn: per wheel slot and number the ranks (0-based, among the counted
-// draws of the range) of the counted draws it was drawn in, once for every time.
-struct Uscite
-{
-    int contate = 0;
-    std::vector<int> inizio; // slot * 91 + number: where its ranks start in rango (one past: the next)
-    std::vector<int> rango;
 };
 
 // The occurrences of a number in the partition whose first counted draw has rank primo.
@@ -319,55 +451,6 @@ std::vector<char> contate(const cl_archivio &a)
     return c;
 }
 
-int primoContato(const std::vector<char> &contate, int offset)
-{
-    int r = 0;
-    for (int i = 0; i < offset && i < int(contate.size()); ++i)
-        r += contate[std::size_t(i)];
-    return r;
-}
-
-// Calls fai(rank, key) for every number of every counted draw, key = slot * 91 + number.
-template <typename Fai>
-void perUscita(const Contesto &x, const std::vector<char> &contate, Fai fai)
-{
-    const bool separate = x.lotto && !x.o.unite;
-    int r = 0;
-    for (std::size_t i = 0; i < contate.size(); ++i) {
-        if (!contate[i])
-            continue;
-        const std::uint8_t *riga = x.matrice.riga(x.a.iniric + int(i));
-        if (riga != nullptr && x.lotto) {
-            for (std::size_t s = 0; s < x.ruoteSel.size(); ++s) {
-                const std::uint8_t *q = riga + (x.ruoteSel[s] - 1) * 5;
-                for (int k = 0; k < 5; ++k)
-                    if (q[k] > 0 && q[k] <= 90)
-                        fai(r, (separate ? s : 0) * 91 + q[k]);
-            }
-        } else if (riga != nullptr) {
-            for (int col : x.colonne)
-                if (riga[col] > 0 && riga[col] <= 90)
-                    fai(r, std::size_t(riga[col]));
-        }
-        ++r;
-    }
-}
-
-Uscite rilevaUscite(const Contesto &x, const std::vector<char> &contate)
-{
-    Uscite u;
-    u.inizio.assign(x.slot.size() * 91 + 1, 0);
-    perUscita(x, contate, [&](int, std::size_t k) { ++u.inizio[k + 1]; });
-    for (std::size_t k = 1; k < u.inizio.size(); ++k)
-        u.inizio[k] += u.inizio[k - 1];
-    u.rango.resize(std::size_t(u.inizio.back()));
-    std::vector<int> pieno(u.inizio.begin(), u.inizio.end() - 1);
-    perUscita(x, contate, [&](int r, std::size_t k) { u.rango[std::size_t(pieno[k]++)] = r; });
-    for (char c : contate)
-        u.contate += c;
-    return u;
-}
-
 } // namespace
 
 Partizione CostruisciCicli(const cl_archivio &a, int durata, int offset)
@@ -401,10 +484,10 @@ Risultato Elabora(const cl_archivio &a, const Opzioni &o, Progress &progresso)
     const int L = std::max(1, o.durata);
     const std::vector<char> contateRange = contate(a);
     const std::size_t nslot = x.slot.size();
-    std::vector<std::int32_t> corse(kAmbi * nslot);
-    // The pairs' records over the partitions examined so far come from each number's
-    // appearances, kept once for the whole computation.
-    const Uscite uscite = o.terzine ? Uscite{} : rilevaUscite(x, contateRange);
+    // The counted draws and each number's appearances, kept once for the whole computation:
+    // the presence tables come from them, and so do the pairs' records over the partitions
+    // examined so far.
+    const Uscite uscite = rilevaUscite(x, contateRange);
     std::vector<int> esaminate; // first counted draw (its rank) of each partition examined
     // Per wheel slot and pair: the record over the first `esaminate` partitions examined.
     struct Memoria
@@ -415,26 +498,26 @@ Risultato Elabora(const cl_archivio &a, const Opzioni &o, Progress &progresso)
     std::vector<Memoria> memoria(o.terzine ? 0 : kAmbi * x.slot.size());
     Classifica cl;
     Presenze p; // each partition's, in the same cells
-    Gruppi gruppi;
-    std::vector<int> massimo(x.slot.size()); // the longest pair run of each slot
+    Corse corse; // of one slot at a time
+    int primo = 0; // counted draws before the partition's first draw
     for (int k = 0; k < L; ++k) {
+        if (k > 0 && k - 1 < int(contateRange.size()))
+            primo += contateRange[std::size_t(k - 1)];
         if (corso.step(0, L - 1, k)) {
             r.interrotta = true;
             break;
         }
-        const Partizione part = costruisci(a, contateRange, L, k);
+        const Taglio part = taglia(uscite, primo, L);
         if (o.soloCompleti && part.posizioneAttuale < L)
             continue;
         if (part.numeroCicli < 1) {
             r.senzaEstrazioni = true;
             break;
         }
-        rilevaPresenze(x, part, a.finric, p);
+        rilevaPresenze(x, uscite, part, p);
         if (!o.terzine)
-            esaminate.push_back(primoContato(contateRange, k));
+            esaminate.push_back(primo);
         ++r.partizioniEsaminate;
-        for (std::size_t s = 0; s < nslot; ++s)
-            massimo[s] = corseCoppie(x, p, int(s), corse.data() + s * kAmbi, gruppi);
 
         const int membri = o.terzine ? 3 : 2;
         auto riga = [&](const std::array<int, 3> &f, int s, int corsa) {
@@ -472,15 +555,18 @@ Risultato Elabora(const cl_archivio &a, const Opzioni &o, Progress &progresso)
         cl.soglia = -1;
         const std::size_t nn = x.numeri.size();
         for (std::size_t s = 0; s < nslot; ++s) {
-            const std::int32_t *cs = corse.data() + s * kAmbi;
-            if (massimo[s] <= cl.soglia)
+            corseCoppie(x, p, int(s), corse);
+            if (corse.massimo <= cl.soglia)
                 continue; // no formation of this wheel can enter
-            for (std::size_t i = 0; i < nn; ++i)
+            for (std::size_t i = 0; i < nn; ++i) {
+                if (corse.massimoRiga[i] <= cl.soglia)
+                    continue; // nor one of this number's
+                const std::uint16_t *ci = corse.corsa.data() + i * nn;
                 for (std::size_t j = i + 1; j < nn; ++j) {
-                    const int ni = x.numeri[i], nj = x.numeri[j];
-                    const int rij = cs[Principale::IndiceAmbo(ni, nj)];
+                    const int rij = ci[j];
                     if (rij <= cl.soglia)
                         continue;
+                    const int ni = x.numeri[i], nj = x.numeri[j];
                     if (!o.terzine) {
                         const std::array<int, 3> f{ni, nj, 0};
                         if (attuale(f, int(s)))
@@ -488,15 +574,15 @@ Risultato Elabora(const cl_archivio &a, const Opzioni &o, Progress &progresso)
                         continue;
                     }
                     for (std::size_t h = j + 1; h < nn && rij > cl.soglia; ++h) {
-                        const int nh = x.numeri[h];
-                        const int corsa = std::min(rij, int(cs[Principale::IndiceAmbo(ni, nh)]));
+                        const int corsa = std::min(rij, int(ci[h]));
                         if (corsa <= cl.soglia)
                             continue;
-                        const std::array<int, 3> f{ni, nj, nh};
+                        const std::array<int, 3> f{ni, nj, x.numeri[h]};
                         if (attuale(f, int(s)))
                             cl.proponi(f, x.slot[s], corsa, part.posizioneAttuale, [&] { return riga(f, int(s), corsa); });
                     }
                 }
+            }
         }
     }
     r.righe = std::move(cl.righe);

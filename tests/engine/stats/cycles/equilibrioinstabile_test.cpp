@@ -268,6 +268,8 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{"LottoCoppieSeparate", 0, false, false, 12, 0, false, false, false, 0, 0, 0, 40, {}},
         Caso{"LottoCoppieUniteFiltrate", 0, false, true, 7, 2, false, false, false, 3000, 7000, 3, 90, {1, 3, 5}},
         Caso{"LottoCoppieAttuale", 0, false, false, 18, 1, false, false, true, 5000, 0, 0, 90, {4, 11}},
+        Caso{"LottoCoppieCompletiFiltrate", 0, false, false, 9, 0, false, true, false, 4000, 7003, 4, 90, {2, 7}},
+        Caso{"LottoCoppieCicliDiUnaEstrazione", 0, false, false, 1, 0, false, false, false, 6500, 7000, 0, 30, {1, 6}},
         Caso{"LottoTerzineSeparate", 0, true, false, 18, 0, false, false, true, 0, 0, 0, 20, {2, 5}},
         Caso{"LottoTerzineUniteCompleti", 0, true, true, 5, 1, false, true, false, 6000, 0, 2, 25, {}},
         Caso{"SuperEnaCoppieJolly", 1, false, false, 10, 1, true, false, false, 0, 0, 0, 90, {}},
