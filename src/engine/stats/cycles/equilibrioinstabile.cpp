@@ -109,7 +109,6 @@ Taglio taglia(const Uscite &u, int primo, int L)
 struct Presenze
 {
     int primo = -1;  // rank of the partition's first counted draw; -1 before any
-    int L = 1;
     int cicli = 0;   // begun
     int completi = 0; // C
     int ruote = 1;   // slots
@@ -157,7 +156,7 @@ void rilevaPresenze(const Contesto &x, const Uscite &u, const Taglio &t, Presenz
     const int L = std::max(1, x.o.durata);
     const int ruote = int(x.slot.size());
     // Moving by d draws rewrites two draws a cycle d times; counting afresh reads every draw once.
-    const bool sposta = p.primo >= 0 && p.L == L && p.ruote == ruote && p.primo <= t.primo &&
+    const bool sposta = p.primo >= 0 && p.primo <= t.primo &&
                         2 * std::int64_t(t.primo - p.primo) * p.cicli < std::int64_t(u.contate - p.primo);
     if (sposta) {
         for (; p.primo < t.primo; ++p.primo) {
@@ -171,7 +170,6 @@ void rilevaPresenze(const Contesto &x, const Uscite &u, const Taglio &t, Presenz
         }
     } else {
         p.primo = t.primo;
-        p.L = L;
         p.ruote = ruote;
         p.cicli = t.numeroCicli;
         p.v.assign(std::size_t(p.cicli + 1) * std::size_t(ruote) * 91, 0);
