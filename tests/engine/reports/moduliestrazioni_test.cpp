@@ -8,7 +8,6 @@
 #include <reports/modulosuperenalotto.h>
 
 #include "engine/stats/tables/archivireali.h"
-#include "support/tempdatafolder.h"
 #include "support/testpaths.h"
 
 #include <archives/cl_archivio.h>
@@ -319,25 +318,12 @@ TEST(PosterAltriGiochi, TenELottoRowsAndGoldNumbersFromTheLottoFile)
 TEST(PosterAltriGiochi, WinForLifeHourRowsAndNumeroneFromTheDrawFile)
 {
     REQUIRE_SHARED_DATA("winforlife.txt");
-    // The latest 60 draws with their hours, laid as an archive of their own.
+    // The latest 60 draws with their hours, as an archive of their own.
     auto righe = righeFile("winforlife.txt");
     ASSERT_GT(righe.size(), 60u);
     righe.erase(righe.begin(), righe.end() - 60);
     const int n = int(righe.size());
-    FormatoArchivi::DatiArchivio dati;
-    dati.estratti = FormatoArchivi::matriceVuota(6, n);
-    dati.date.assign(std::size_t(n) + 1, 0.0);
-    for (int e = 1; e <= n; ++e) {
-        const QStringList &r = righe[std::size_t(e - 1)];
-        const QTime t = QTime::fromString(r[1], QStringLiteral("hh:mm"));
-        dati.date[std::size_t(e)] = Vb::fromDate(QDate::fromString(r[0], QStringLiteral("yyyy/MM/dd"))) + (t.hour() * 60 + t.minute()) / 1440.0;
-        dati.estratti.set(e, 0, std::uint8_t(t.hour() - 6));
-        for (int p = 1; p <= 11; ++p)
-            dati.estratti.set(e, p, std::uint8_t(r[p + 1].toInt()));
-    }
-    TempDataFolder cartella;
-    ASSERT_TRUE(ArchiviReali::scriviArchivio(cartella.path(), 6, QStringLiteral("archivio_wfl.db"), dati));
-    const auto a = ArchiviReali::leggi<cl_06_winforlife>();
+    const auto a = ArchiviReali::winForLifeConOreLetto(n);
     ASSERT_TRUE(a);
     ASSERT_EQ(a->NumeroEstrazioni, n);
     const auto date = primaColonna(righe);

@@ -333,6 +333,11 @@ protected:
     {
         for (int g = 2; g < 8; ++g)
             Principale::ImpostaArchivio(g, ArchiviReali::archivioGioco(g));
+        // The WinForLife with the hours of its draws, read once for the program.
+        static const std::unique_ptr<cl_archivio> conOre = ArchiviReali::winForLifeConOreLetto(200);
+        wfl = conOre.get();
+        ASSERT_TRUE(wfl);
+        Principale::ImpostaArchivio(6, wfl);
         se = s->superena.get();
         std::array<std::int32_t, 6> nv{0, 1, 7, 512, 20000, 300000}, nvss{0, 0, 2, 40, 900, 3000};
         std::array<Vb::Currency, 6> vi{0, Vb::toCurrency(1234567.89), Vb::toCurrency(31234.56), Vb::toCurrency(345.12),
@@ -377,6 +382,7 @@ protected:
         return false;
     }
     cl_archivio *se = nullptr;
+    cl_archivio *wfl = nullptr;
 };
 
 TEST_F(PosterGiochi, AGameOtherThanTheLottoOffersTheDrawPosterAlone)
@@ -396,10 +402,13 @@ TEST_F(PosterGiochi, AGameOtherThanTheLottoOffersTheDrawPosterAlone)
     EXPECT_EQ(f->estrazionerif(), se->NumeroEstrazioni);
     EXPECT_EQ(f->DTPicker1->date(), Vb::toDate(se->getData(se->NumeroEstrazioni)));
     // WinForLife shows the hour and steps draw by draw.
-    const cl_archivio *wfl = ArchiviReali::archivioGioco(6);
     f->tipog1->setGioco(6);
     EXPECT_EQ(f->DTPicker1->displayFormat(), QStringLiteral("dd/MM/yyyy HH:mm"));
     EXPECT_EQ(f->estrazionerif(), wfl->NumeroEstrazioni);
+    EXPECT_EQ(f->DTPicker1->dateTime(), Vb::toDateTime(wfl->getData(wfl->NumeroEstrazioni)));
+    f->CmdEstrPrec->click();
+    EXPECT_EQ(f->estrazionerif(), wfl->NumeroEstrazioni - 1);
+    EXPECT_EQ(f->DTPicker1->time().hour() + 1, Vb::toDateTime(wfl->getData(wfl->NumeroEstrazioni)).time().hour());
     f->tipog1->setGioco(2);
     EXPECT_EQ(f->DTPicker1->displayFormat(), QStringLiteral("dd/MM/yyyy"));
     f->CmdEstrPrec->click();
@@ -465,7 +474,7 @@ TEST_F(PosterGiochi, TheOtherGamesPostersHaveTheirBoxesUnderTheirLogos)
     for (const Caso &k : casi) {
         f->tipog1->setGioco(k.gioco);
         ASSERT_EQ(f->tipogioco(), k.gioco);
-        EXPECT_EQ(f->estrazionerif(), ArchiviReali::archivioGioco(k.gioco)->NumeroEstrazioni);
+        EXPECT_EQ(f->estrazionerif(), Principale::ArchivioGioco(k.gioco)->NumeroEstrazioni);
         const QImage img = f->fogli(0).front();
         Fotografie::salva(img, QStringLiteral("ricestr_gioco%1.png").arg(k.gioco));
         // The logo's height in mm at 96 dpi; the WinForLife's is first made as wide as the canvas.
@@ -484,8 +493,8 @@ TEST_F(PosterGiochi, TheOtherGamesPostersHaveTheirBoxesUnderTheirLogos)
     EXPECT_TRUE(messaggi.isEmpty()) << messaggi.join(QLatin1Char('\n')).toStdString();
 }
 
-// Prints through the window's print path to the PDF printer: one and four per page, for the
-// SuperEnalotto and the 10eLotto; each PDF one page. When pdftoppm is there the page is turned
+// Prints through the window's print path to the PDF printer: every game but the Lotto one per
+// page, the SuperEnalotto and the 10eLotto also four per page; each PDF one page. When pdftoppm is there the page is turned
 // into a picture and the numbers' blue box is looked for on it.
 TEST_F(PosterGiochi, PrintsThePostersToPdf)
 {
@@ -503,8 +512,10 @@ TEST_F(PosterGiochi, PrintsThePostersToPdf)
     p.setPageOrientation(QPageLayout::Portrait);
     QTemporaryDir cartella;
     const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
-    for (int gioco : {1, 2})
+    for (int gioco = 1; gioco < 8; ++gioco)
         for (bool quattro : {false, true}) {
+            if (quattro && gioco > 2)
+                continue;
             f->tipog1->setGioco(gioco);
             f->chk4->setChecked(quattro);
             const QString nome = QStringLiteral("ricestr_gioco%1_%2").arg(gioco).arg(quattro ? 4 : 1);
