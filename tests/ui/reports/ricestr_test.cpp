@@ -555,3 +555,27 @@ TEST_F(PosterGiochi, PrintsThePostersToPdf)
 }
 
 } // namespace ricestr_test
+
+namespace ricestr_test {
+
+// The Lotto poster's SuperEnalotto column: the Jolly and SuperStar line in coral under the
+// SuperEnalotto logo (from H - 55 - 5 = 205 mm, the logo 97 pixels high, the line 10 mm below it).
+TEST_F(ModuliEsposizione, TheLottoPostersSuperEnalottoLineIsCoral)
+{
+    f->chksuper->setChecked(true);
+    const QImage img = f->fogli(0).front();
+    const double ppm = img.width() / 210.0;
+    const double cima = 205 + 97 * 25.4 / 96 + 10;
+    auto corallo = [](const QColor &c) { return c.red() > 200 && c.green() > 90 && c.green() < 170 && c.blue() < 130; };
+    int n = 0, sopra = 0;
+    for (int y = int((10 + cima - 3) * ppm); y < int((10 + cima + 13) * ppm); ++y)
+        for (int x = int(25 * ppm); x < int(200 * ppm); ++x)
+            n += corallo(img.pixelColor(x, y));
+    for (int y = int((10 + 60) * ppm); y < int((10 + 200) * ppm); ++y)
+        for (int x = int(25 * ppm); x < int(200 * ppm); x += 2)
+            sopra += corallo(img.pixelColor(x, y));
+    EXPECT_GT(n, 50);
+    EXPECT_EQ(sopra, 0);
+}
+
+} // namespace ricestr_test
