@@ -423,6 +423,21 @@ TEST_F(PosterGiochi, AGameOtherThanTheLottoOffersTheDrawPosterAlone)
     EXPECT_TRUE(messaggi.isEmpty()) << messaggi.join(QLatin1Char('\n')).toStdString();
 }
 
+// The print menu opens the window on the main window's current game, whatever it is.
+TEST_F(PosterGiochi, TheWindowOpensOnTheGameItIsGiven)
+{
+    for (int g : {1, 6, 7}) {
+        ricEstr w(g);
+        EXPECT_EQ(w.tipogioco(), g);
+        EXPECT_EQ(w.tipog1->gioco(), g);
+        EXPECT_EQ(w.tipomodulo(), 0);
+        EXPECT_FALSE(w.optTipoModulo[1]->isEnabled());
+        EXPECT_EQ(w.estrazionerif(), Principale::ArchivioGioco(g)->NumeroEstrazioni) << g;
+        EXPECT_FALSE(w.picantep->pixmap().isNull());
+    }
+    EXPECT_TRUE(messaggi.isEmpty()) << messaggi.join(QLatin1Char('\n')).toStdString();
+}
+
 TEST_F(PosterGiochi, TheSuperEnalottoPosterHasItsBoxesAndItsQuoteRows)
 {
     f->tipog1->setGioco(1);
