@@ -1,7 +1,9 @@
 #include "ricestr.h"
 
+#include "posteraltrigiochi.h"
 #include "posterlotto.h"
 #include "posterritardi.h"
+#include "postersuperenalotto.h"
 #include "postertop.h"
 
 #include <archives/cl_archivio.h>
@@ -76,9 +78,6 @@ ricEstr::ricEstr(int gioco, QWidget *parent) : FinestraFiglia(parent)
     auto *riga = new QHBoxLayout;
     tipog1 = new tipog(this);
     tipog1->setObjectName(QStringLiteral("tipog1"));
-    // Only the posters drawn so far are offered: the Lotto's.
-    for (int g = 1; g < 8; ++g)
-        tipog1->setgiocoattivo(g, false);
     riga->addWidget(tipog1);
     CmdEstrPrec = new vqButtons_H(QStringLiteral("<"), this);
     CmdEstrPrec->setObjectName(QStringLiteral("CmdEstrPrec"));
@@ -329,6 +328,15 @@ void ricEstr::ImpostaGioco(int gioco)
         tipog1->setGioco(gioco);
     FinestreStatistiche::mostraBarra(gioco);
     const bool lotto = gioco == 0;
+    // The TOP lists, the delay list and the number sheet are the Lotto's alone.
+    if (!lotto && tipomodulo() > 0) {
+        const bool prima = caricamento;
+        caricamento = true;
+        optTipoModulo[0]->click();
+        caricamento = prima;
+    }
+    for (int i = 1; i < 4; ++i)
+        optTipoModulo[std::size_t(i)]->setEnabled(lotto);
     for (QCheckBox *c : {Check1, chk10elotto, chksuper, chkNazionale})
         c->setVisible(lotto);
     DTPicker1->setDisplayFormat(gioco == 6 ? QStringLiteral("dd/MM/yyyy HH:mm") : QStringLiteral("dd/MM/yyyy"));
@@ -402,6 +410,10 @@ QImage ricEstr::DisegnaModulo(int estrazione, double W, double H, bool secondapa
         PosterScheda::disegna(c, estrazione, richiestaScheda());
     } else if (tipomodulo() == 1) {
         PosterTop::disegna(c, estrazione, opzioniTop());
+    } else if (m_gioco == 1) {
+        PosterSuperEnalotto::disegna(c, estrazione);
+    } else if (m_gioco > 1) {
+        PosterAltriGiochi::disegna(c, m_gioco, estrazione);
     } else {
         PosterLotto::Opzioni o;
     o.ritardi = Check1->isChecked();

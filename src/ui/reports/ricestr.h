@@ -1,7 +1,7 @@
 // "Stampa moduli da esposizione": posters for a lottery shop's window, built as a printed
 // sheet (one poster or four per page, with cut lines and a footer), shown scaled in a preview
-// and printed through the print engine. The result of a Lotto draw is the poster drawn so far;
-// the other kinds stay disabled until their posters exist.
+// and printed through the print engine. The result of a draw for every game; the TOP lists, the
+// delay list and the number sheet for the Lotto alone.
 #pragma once
 
 #include <platform/finestrafiglia.h>

@@ -1,16 +1,22 @@
 // The poster window on the real archives: the draw it opens on and the steps through the
-// draws, the kinds and games it offers, the refusal of four consecutive draws below the
-// fourth, and the printed sheet checked at known points (the cut lines of the quarters, the
-// footer line in its colour).
+// draws, the kinds and games it offers and the change of game, the refusal of four consecutive
+// draws below the fourth, the printed sheet checked at known points (the cut lines of the
+// quarters, the footer line in its colour, the boxes of the SuperEnalotto and other games'
+// posters), and the posters printed to PDF.
 #include <reports/ricestr.h>
 
 #include "provastampe.h"
 #include "support/fotografie.h"
 
+#include <common/risorse.h>
 #include <common/tipog.h>
 #include <controls/vqbuttons_h.h>
 #include <core/avvisi.h>
+#include <core/impostazioni.h>
+#include <core/principale.h>
 #include <platform/vbnumerics.h>
+#include <print/stampantecorrente.h>
+#include <print/stampaqt.h>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,6 +24,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QDir>
+#include <QFile>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -53,14 +66,14 @@ TEST_F(ModuliEsposizione, OpensOnTheLastDrawAndStepsThroughTheDraws)
     EXPECT_TRUE(messaggi.isEmpty()) << messaggi.join(QLatin1Char('\n')).toStdString();
 }
 
-TEST_F(ModuliEsposizione, OnlyTheDrawnPostersAreOfferedAndUltime4DateFollows4PerPagina)
+TEST_F(ModuliEsposizione, EveryGameAndTheLottoKindsAreOfferedAndUltime4DateFollows4PerPagina)
 {
     f->show();
     EXPECT_TRUE(f->optTipoModulo[0]->isChecked());
     for (int i = 1; i < 4; ++i)
         EXPECT_TRUE(f->optTipoModulo[std::size_t(i)]->isEnabled()) << i;
-    for (int g = 1; g < 8; ++g)
-        EXPECT_FALSE(f->tipog1->giocoattivo(g)) << g;
+    for (int g = 0; g < 8; ++g)
+        EXPECT_TRUE(f->tipog1->giocoattivo(g)) << g;
     EXPECT_TRUE(f->Check1->isVisible());
     EXPECT_FALSE(f->chkdatediff->isEnabled());
     f->chk4->setChecked(true);
@@ -299,6 +312,285 @@ TEST_F(ModuliEsposizione, TheFooterRedrawsWhenTheTypingPauses)
     QTest::keyClicks(f->Text2, QStringLiteral("Ricevitoria"));
     EXPECT_EQ(f->picantep->pixmap().cacheKey(), prima);
     QTRY_VERIFY_WITH_TIMEOUT(f->picantep->pixmap().cacheKey() != prima, 2000);
+}
+
+} // namespace ricestr_test
+
+namespace ricestr_test {
+
+// The draw posters of the SuperEnalotto and of the other games: the archives of games 2..7
+// installed beside the Lotto and the SuperEnalotto for each test, a prize record written on
+// the SuperEnalotto's last draw, both taken away at the end.
+class PosterGiochi : public ModuliEsposizione
+{
+protected:
+    void SetUp() override
+    {
+        REQUIRE_ALTRI_GIOCHI();
+        ModuliEsposizione::SetUp();
+    }
+    void prepara() override
+    {
+        for (int g = 2; g < 8; ++g)
+            Principale::ImpostaArchivio(g, ArchiviReali::archivioGioco(g));
+        // The WinForLife with the hours of its draws, read once for the program.
+        static const std::unique_ptr<cl_archivio> conOre = ArchiviReali::winForLifeConOreLetto(200);
+        wfl = conOre.get();
+        ASSERT_TRUE(wfl);
+        Principale::ImpostaArchivio(6, wfl);
+        se = s->superena.get();
+        std::array<std::int32_t, 6> nv{0, 1, 7, 512, 20000, 300000}, nvss{0, 0, 2, 40, 900, 3000};
+        std::array<Vb::Currency, 6> vi{0, Vb::toCurrency(1234567.89), Vb::toCurrency(31234.56), Vb::toCurrency(345.12),
+                                       Vb::toCurrency(28), Vb::toCurrency(5)};
+        std::array<Vb::Currency, 6> viss{0, 0, Vb::toCurrency(25000), Vb::toCurrency(600), Vb::toCurrency(100), Vb::toCurrency(5)};
+        ASSERT_TRUE(se->setQuote(se->NumeroEstrazioni, nv, vi, nvss, viss, Vb::toCurrency(10000000), Vb::toCurrency(2500000.5), 0));
+    }
+    void TearDown() override
+    {
+        ModuliEsposizione::TearDown();
+        if (se)
+            se->setQuote(se->NumeroEstrazioni, {}, {}, {}, {}, 0, 0, 0);
+        for (int g = 2; g < 8; ++g)
+            Principale::ImpostaArchivio(g, nullptr);
+    }
+    // Pixels of the sheet in the rectangle (mm of the canvas, placed at 25, 10) whose colour
+    // passes the test.
+    template <typename F>
+    static int conta(const QImage &img, double x0, double y0, double x1, double y1, F colore)
+    {
+        const double ppm = img.width() / 210.0;
+        int n = 0;
+        for (int y = int((10 + y0) * ppm); y < int((10 + y1) * ppm); ++y)
+            for (int x = int((25 + x0) * ppm); x < int((25 + x1) * ppm); ++x)
+                n += colore(img.pixelColor(x, y));
+        return n;
+    }
+    // Whether the blue of a box line lies within two pixels of (x, y) mm of the canvas: the
+    // canvas is laid on the sheet smoothly, so the one-pixel line may be spread over two.
+    static bool bluVicino(const QImage &img, double x, double y)
+    {
+        const double ppm = img.width() / 210.0;
+        for (int dx = -2; dx <= 2; ++dx)
+            for (int dy = -2; dy <= 2; ++dy) {
+                const QPoint p(int(std::lround((25 + x) * ppm)) + dx, int(std::lround((10 + y) * ppm)) + dy);
+                if (!img.rect().contains(p))
+                    continue;
+                const QColor c = img.pixelColor(p);
+                if (c.blue() > 200 && c.blue() - c.red() > 60 && c.blue() - c.green() > 60 && std::abs(c.red() - c.green()) < 30)
+                    return true;
+            }
+        return false;
+    }
+    cl_archivio *se = nullptr;
+    cl_archivio *wfl = nullptr;
+};
+
+TEST_F(PosterGiochi, AGameOtherThanTheLottoOffersTheDrawPosterAlone)
+{
+    f->show();
+    f->optTipoModulo[3]->click();
+    ASSERT_EQ(f->tipomodulo(), 3);
+    f->tipog1->setGioco(1);
+    EXPECT_EQ(f->tipogioco(), 1);
+    EXPECT_EQ(f->tipomodulo(), 0);
+    for (int i = 1; i < 4; ++i)
+        EXPECT_FALSE(f->optTipoModulo[std::size_t(i)]->isEnabled()) << i;
+    EXPECT_TRUE(f->findChild<QWidget *>(QStringLiteral("fraTipo(0)"))->isVisible());
+    EXPECT_FALSE(f->findChild<QWidget *>(QStringLiteral("fraTipo(3)"))->isVisible());
+    for (QCheckBox *c : {f->Check1, f->chk10elotto, f->chksuper, f->chkNazionale})
+        EXPECT_FALSE(c->isVisible()) << c->objectName().toStdString();
+    EXPECT_EQ(f->estrazionerif(), se->NumeroEstrazioni);
+    EXPECT_EQ(f->DTPicker1->date(), Vb::toDate(se->getData(se->NumeroEstrazioni)));
+    // WinForLife shows the hour and steps draw by draw.
+    f->tipog1->setGioco(6);
+    EXPECT_EQ(f->DTPicker1->displayFormat(), QStringLiteral("dd/MM/yyyy HH:mm"));
+    EXPECT_EQ(f->estrazionerif(), wfl->NumeroEstrazioni);
+    EXPECT_EQ(f->DTPicker1->dateTime(), Vb::toDateTime(wfl->getData(wfl->NumeroEstrazioni)));
+    f->CmdEstrPrec->click();
+    EXPECT_EQ(f->estrazionerif(), wfl->NumeroEstrazioni - 1);
+    EXPECT_EQ(f->DTPicker1->time().hour() + 1, Vb::toDateTime(wfl->getData(wfl->NumeroEstrazioni)).time().hour());
+    f->tipog1->setGioco(2);
+    EXPECT_EQ(f->DTPicker1->displayFormat(), QStringLiteral("dd/MM/yyyy"));
+    f->CmdEstrPrec->click();
+    EXPECT_EQ(f->estrazionerif(), lotto->NumeroEstrazioni - 1);
+    // Back to the Lotto: its kinds again, kind 0 kept.
+    f->tipog1->setGioco(0);
+    for (int i = 1; i < 4; ++i)
+        EXPECT_TRUE(f->optTipoModulo[std::size_t(i)]->isEnabled()) << i;
+    EXPECT_EQ(f->tipomodulo(), 0);
+    EXPECT_TRUE(f->Check1->isVisible());
+    EXPECT_TRUE(f->chkNazionale->isVisible());
+    EXPECT_TRUE(messaggi.isEmpty()) << messaggi.join(QLatin1Char('\n')).toStdString();
+}
+
+// The print menu opens the window on the main window's current game, whatever it is.
+TEST_F(PosterGiochi, TheWindowOpensOnTheGameItIsGiven)
+{
+    for (int g : {1, 6, 7}) {
+        ricEstr w(g);
+        EXPECT_EQ(w.tipogioco(), g);
+        EXPECT_EQ(w.tipog1->gioco(), g);
+        EXPECT_EQ(w.tipomodulo(), 0);
+        EXPECT_FALSE(w.optTipoModulo[1]->isEnabled());
+        EXPECT_EQ(w.estrazionerif(), Principale::ArchivioGioco(g)->NumeroEstrazioni) << g;
+        EXPECT_FALSE(w.picantep->pixmap().isNull());
+    }
+    EXPECT_TRUE(messaggi.isEmpty()) << messaggi.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(PosterGiochi, TheSuperEnalottoPosterHasItsBoxesAndItsQuoteRows)
+{
+    f->tipog1->setGioco(1);
+    f->show();
+    Fotografie::salva(f.get(), QStringLiteral("ricestr_superenalotto_finestra.png"));
+    const QImage img = f->fogli(0).front();
+    Fotografie::salva(img, QStringLiteral("ricestr_superenalotto.png"));
+    const double W = 175;
+    // The numbers' box from 47 to 71 mm, the total's from 236 to 251, both from 2 to W - 2.
+    for (double y : {47.0, 71.0, 236.0, 251.0})
+        for (double x : {3.0, W / 2, W - 3})
+            EXPECT_TRUE(bluVicino(img, x, y)) << x << " " << y;
+    for (double y : {44.0, 74.0, 100.0, 233.0, 254.0})
+        EXPECT_FALSE(bluVicino(img, 3, y)) << y;
+    for (double y : {60.0, 243.0}) {
+        EXPECT_TRUE(bluVicino(img, 2, y)) << y;
+        EXPECT_TRUE(bluVicino(img, W - 2, y)) << y;
+        EXPECT_FALSE(bluVicino(img, 5, y)) << y;
+    }
+    auto rossoScuro = [](const QColor &c) { return c.red() > 80 && c.green() < 60 && c.blue() < 60; };
+    auto bluScuro = [](const QColor &c) { return c.blue() > 80 && c.blue() < 200 && c.red() < 60 && c.green() < 60; };
+    // Every row has its category in dark red around the middle; a row without winners shows
+    // "Nessun" on the left and no prize on the right.
+    const double righe[] = {141, 147, 153, 159, 165, 171, 191, 197, 203, 209, 215, 221};
+    for (double y : righe) {
+        EXPECT_GT(conta(img, W / 2 - 18, y, W / 2 + 18, y + 6, rossoScuro), 0) << y;
+        EXPECT_GT(conta(img, 0, y, W / 2 - 20, y + 6, bluScuro), 0) << y;
+    }
+    for (double y : {141.0, 191.0, 197.0})
+        EXPECT_EQ(conta(img, W / 2 + 20, y, W, y + 6, bluScuro), 0) << y;
+    for (double y : {147.0, 153.0, 171.0, 203.0, 221.0})
+        EXPECT_GT(conta(img, W / 2 + 20, y, W, y + 6, bluScuro), 0) << y;
+    f->chk4->setChecked(true);
+    f->chkdatediff->setChecked(true);
+    f->chkbordi->setChecked(true);
+    Fotografie::salva(f->fogli(0).front(), QStringLiteral("ricestr_superenalotto4.png"));
+}
+
+TEST_F(PosterGiochi, TheOtherGamesPostersHaveTheirBoxesUnderTheirLogos)
+{
+    struct Caso
+    {
+        int gioco;
+        int logo;          // its resource
+        double box, alto;  // the numbers' box: top from the heading's top, height
+    };
+    const Caso casi[] = {{2, 112, 15, 65}, {3, 113, 20, 30}, {4, 124, 20, 30}, {5, 125, 20, 30}, {6, 126, 35, 40}, {7, 127, 20, 30}};
+    f->show();
+    for (const Caso &k : casi) {
+        f->tipog1->setGioco(k.gioco);
+        ASSERT_EQ(f->tipogioco(), k.gioco);
+        EXPECT_EQ(f->estrazionerif(), Principale::ArchivioGioco(k.gioco)->NumeroEstrazioni);
+        const QImage img = f->fogli(0).front();
+        Fotografie::salva(img, QStringLiteral("ricestr_gioco%1.png").arg(k.gioco));
+        // The logo's height in mm at 96 dpi; the WinForLife's is first made as wide as the canvas.
+        const QImage logo = Risorse::immagineGif(k.logo);
+        ASSERT_FALSE(logo.isNull());
+        double M = logo.height() * 25.4 / 96;
+        if (k.gioco == 6)
+            M = std::round(logo.height() * 175 / (logo.width() * 25.4 / 96)) * 25.4 / 96;
+        const double y0 = M + 10;
+        for (double y : {y0 + k.box, y0 + k.box + k.alto})
+            for (double x : {3.0, 175.0 - 3})
+                EXPECT_TRUE(bluVicino(img, x, y)) << k.gioco << " " << x << " " << y;
+        EXPECT_FALSE(bluVicino(img, 3, y0 + k.box - 3)) << k.gioco;
+        EXPECT_FALSE(bluVicino(img, 3, y0 + k.box + k.alto + 3)) << k.gioco;
+    }
+    EXPECT_TRUE(messaggi.isEmpty()) << messaggi.join(QLatin1Char('\n')).toStdString();
+}
+
+// Prints through the window's print path to the PDF printer: every game but the Lotto one per
+// page, the SuperEnalotto and the 10eLotto also four per page; each PDF one page. When pdftoppm is there the page is turned
+// into a picture and the numbers' blue box is looked for on it.
+TEST_F(PosterGiochi, PrintsThePostersToPdf)
+{
+    StampaQt::installa();
+    QPrinter &p = modApiCommonDialog::StampanteCorrente();
+    const QString primaFile = p.outputFileName();
+    const auto primaFormato = p.outputFormat();
+    const QString sezione = QStringLiteral("Stampa");
+    const QString primaUscita = Principale::LeggiIni(sezione, QStringLiteral("StampaOutput"), QStringLiteral("0"));
+    const QString primaAnteprima = Principale::LeggiIni(sezione, QStringLiteral("MostraAnteprima"), QStringLiteral("0"));
+    Principale::ScriviIni(sezione, QStringLiteral("StampaOutput"), QStringLiteral("1"));
+    Principale::ScriviIni(sezione, QStringLiteral("MostraAnteprima"), QStringLiteral("0"));
+    p.setOutputFormat(QPrinter::PdfFormat);
+    p.setPageSize(QPageSize(QPageSize::A4));
+    p.setPageOrientation(QPageLayout::Portrait);
+    QTemporaryDir cartella;
+    const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+    for (int gioco = 1; gioco < 8; ++gioco)
+        for (bool quattro : {false, true}) {
+            if (quattro && gioco > 2)
+                continue;
+            f->tipog1->setGioco(gioco);
+            f->chk4->setChecked(quattro);
+            const QString nome = QStringLiteral("ricestr_gioco%1_%2").arg(gioco).arg(quattro ? 4 : 1);
+            const QString pdf = cartella.filePath(nome + QStringLiteral(".pdf"));
+            p.setOutputFileName(pdf);
+            ASSERT_TRUE(f->StampaModuli(false));
+            QFile file(pdf);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << nome.toStdString();
+            const QByteArray dati = file.readAll();
+            EXPECT_TRUE(dati.startsWith("%PDF")) << nome.toStdString();
+            static const QRegularExpression pagina(QStringLiteral("/Type\\s*/Page(?![s\\w])"));
+            EXPECT_EQ(QString::fromLatin1(dati).count(pagina), 1) << nome.toStdString();
+            QFile::copy(pdf, QDir(Fotografie::cartella()).filePath(nome + QStringLiteral(".pdf")));
+            if (pdftoppm.isEmpty())
+                continue;
+            QProcess pr;
+            pr.start(pdftoppm, {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf,
+                                cartella.filePath(nome)});
+            ASSERT_TRUE(pr.waitForFinished(60000));
+            const QImage img(cartella.filePath(nome + QStringLiteral(".png")));
+            ASSERT_FALSE(img.isNull()) << nome.toStdString();
+            Fotografie::salva(img, nome + QStringLiteral(".png"));
+            EXPECT_NEAR(double(img.height()) / img.width(), 297.0 / 210, 0.01);
+            int blu = 0;
+            for (int y = 0; y < img.height(); ++y)
+                for (int x = 0; x < img.width(); ++x) {
+                    const QColor c = img.pixelColor(x, y);
+                    blu += c.blue() > 150 && c.blue() - c.red() > 60 && c.blue() - c.green() > 60;
+                }
+            EXPECT_GT(blu, quattro ? 200 : 100) << nome.toStdString();
+        }
+    p.setOutputFileName(primaFile);
+    p.setOutputFormat(primaFormato);
+    Principale::ScriviIni(sezione, QStringLiteral("StampaOutput"), primaUscita);
+    Principale::ScriviIni(sezione, QStringLiteral("MostraAnteprima"), primaAnteprima);
+    EXPECT_TRUE(messaggi.isEmpty()) << messaggi.join(QLatin1Char('\n')).toStdString();
+}
+
+} // namespace ricestr_test
+
+namespace ricestr_test {
+
+// The Lotto poster's SuperEnalotto column: the Jolly and SuperStar line in coral under the
+// SuperEnalotto logo (from H - 55 - 5 = 205 mm, the logo 97 pixels high, the line 10 mm below it).
+TEST_F(ModuliEsposizione, TheLottoPostersSuperEnalottoLineIsCoral)
+{
+    f->chksuper->setChecked(true);
+    const QImage img = f->fogli(0).front();
+    const double ppm = img.width() / 210.0;
+    const double cima = 205 + 97 * 25.4 / 96 + 10;
+    auto corallo = [](const QColor &c) { return c.red() > 200 && c.green() > 90 && c.green() < 170 && c.blue() < 130; };
+    int n = 0, sopra = 0;
+    for (int y = int((10 + cima - 3) * ppm); y < int((10 + cima + 13) * ppm); ++y)
+        for (int x = int(25 * ppm); x < int(200 * ppm); ++x)
+            n += corallo(img.pixelColor(x, y));
+    for (int y = int((10 + 60) * ppm); y < int((10 + 200) * ppm); ++y)
+        for (int x = int(25 * ppm); x < int(200 * ppm); x += 2)
+            sopra += corallo(img.pixelColor(x, y));
+    EXPECT_GT(n, 50);
+    EXPECT_EQ(sopra, 0);
 }
 
 } // namespace ricestr_test

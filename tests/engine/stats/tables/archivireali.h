@@ -26,6 +26,7 @@
 #include <QFile>
 #include <QStringList>
 #include <QTextStream>
+#include <QTime>
 
 #include <array>
 #include <map>
@@ -140,6 +141,29 @@ inline FormatoArchivi::DatiArchivio winForLifeOrario(int n)
     return d;
 }
 
+// The latest `ultime` draws of the WinForLife text file with their hours in the dates, the
+// ordinal in the day at position 0, the ten numbers and the Numerone at 1..11.
+inline FormatoArchivi::DatiArchivio winForLifeConOre(const QString &percorso, int ultime)
+{
+    FormatoArchivi::DatiArchivio d = datiSemplici(6, percorso, 11, 2, ultime);
+    QFile f(percorso);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        return d;
+    QStringList ore;
+    QTextStream in(&f);
+    while (!in.atEnd()) {
+        const QStringList c = in.readLine().split(QLatin1Char('\t'));
+        if (c.size() > 12 && data(c[0]).isValid())
+            ore << c[1];
+    }
+    const int n = int(d.date.size()) - 1;
+    for (int e = 1; e <= n && ore.size() >= n; ++e) {
+        const QTime t = QTime::fromString(ore[ore.size() - n + e - 1], QStringLiteral("hh:mm"));
+        d.date[std::size_t(e)] += (t.hour() * 60 + t.minute()) / 1440.0;
+    }
+    return d;
+}
+
 // Writes the archive file of a game into cartella + "Archivi/" (cartella ends with "/").
 inline bool scriviArchivio(const QString &cartella, int gioco, const QString &nome,
                            const FormatoArchivi::DatiArchivio &d)
@@ -189,6 +213,19 @@ inline std::unique_ptr<cl_06_winforlife> winForLifeOrarioLetto(int n)
 {
     TempDataFolder cartella;
     if (!scriviArchivio(cartella.path(), 6, QStringLiteral("archivio_wfl.db"), winForLifeOrario(n)))
+        return nullptr;
+    return leggi<cl_06_winforlife>();
+}
+
+// The WinForLife archive of the latest `ultime` draws with their hours (winForLifeConOre),
+// written into a data folder of its own and read back; the data folder set before is set again.
+inline std::unique_ptr<cl_06_winforlife> winForLifeConOreLetto(int ultime)
+{
+    const QString percorso = TestPaths::sharedDataFile(QStringLiteral("winforlife.txt"));
+    if (percorso.isEmpty())
+        return nullptr;
+    TempDataFolder cartella;
+    if (!scriviArchivio(cartella.path(), 6, QStringLiteral("archivio_wfl.db"), winForLifeConOre(percorso, ultime)))
         return nullptr;
     return leggi<cl_06_winforlife>();
 }
