@@ -5,6 +5,7 @@
 #include <common/risorse.h>
 #include <core/nomi.h>
 #include <core/principale.h>
+#include <platform/gdiplusapi.h>
 #include <platform/picturebox.h>
 #include <platform/vbnumerics.h>
 #include <reports/impaginazionemoduli.h>
@@ -142,7 +143,7 @@ void superEnalotto(PictureBox &c, int e, double Y, double W)
     carattere(c, 30, true);
     const QString altri = QStringLiteral("Jolly %1  SuperStar %2").arg(se->getEstratto(k, 7)).arg(se->getEstratto(k, 8));
     x = 0, y = float(Y + M + 10), w = float(W), h = 10;
-    modGDIPlusLogo::scriviTestoGrafico(c, altri, x, y, w, h, std::int32_t(rgb(255, 127, 80)), -1, 4, 2, false, 0);
+    modGDIPlusLogo::scriviTestoGrafico(c, altri, x, y, w, h, GDIPlusAPI::coloreARGB(255, 255, 127, 80), -1, 4, 2, false, 0);
     c.CurrentX = 0;
 }
 
