@@ -412,8 +412,8 @@ QImage ricEstr::DisegnaModulo(int estrazione, double W, double H, bool secondapa
     PictureBox c;
     c.setScaleMode(PictureBox::Millimetro);
     c.setPixelPerMm(ppm);
+    // A new drawing surface comes cleared.
     c.setDimensioni(int(std::lround(W * c.pixelPerMm())), int(std::lround(H * c.pixelPerMm())));
-    c.Cls();
     if (tipomodulo() == 2) {
         PosterRitardi::disegna(c, estrazione, secondapagina, chkNazionale->isChecked());
     } else if (tipomodulo() == 3) {
@@ -480,16 +480,18 @@ std::vector<QImage> ricEstr::fogli(double dpi)
     if (chk4->isChecked()) {
         const auto q = ImpaginazioneModuli::quarti(p, m_rif, chkdatediff->isChecked());
         for (const auto &quarto : *q) {
-            const QImage poster = DisegnaModulo(quarto.estrazione, p.W, p.H, seconda, dpi > 0 ? ppm : 0);
+            // Each poster is drawn straight at half the resolution: the quarter's pixels (half
+            // the canvas's, rounded) with the canvas's millimetres, as sharp as the sheet.
+            const QImage poster = DisegnaModulo(quarto.estrazione, p.W, p.H, seconda, ppm / 2);
             const QRectF r = rettangolo(quarto.x, quarto.y, quarto.larghezza, quarto.altezza);
-            const QImage piccolo = modGDIPlusResize::ridimensionaImmagine(poster, 1, std::lround(r.width()), std::lround(r.height()), 0xFFFFFF, true);
-            pt.drawImage(r.topLeft(), piccolo);
+            pt.drawImage(QPoint(int(std::lround(r.x())), int(std::lround(r.y()))), poster);
             riquadri.push_back(r);
         }
     } else {
-        const QImage poster = DisegnaModulo(m_rif, p.W, p.H, seconda, dpi > 0 ? ppm : 0);
+        // The canvas has the usable area's pixels: laid on the sheet as it is.
+        const QImage poster = DisegnaModulo(m_rif, p.W, p.H, seconda, ppm);
         const QRectF r = rettangolo(p.sinistro, p.alto, p.W, p.H);
-        pt.drawImage(r, poster);
+        pt.drawImage(QPoint(int(std::lround(r.x())), int(std::lround(r.y()))), poster);
         riquadri.push_back(r);
     }
     if (chkbordi->isChecked()) {

@@ -7,6 +7,7 @@
 #include "provastampe.h"
 #include "support/allamodale.h"
 #include "support/fotografie.h"
+#include "support/qtprinters.h"
 
 #include <common/tipog.h>
 #include <controls/vqbuttons_h.h>
