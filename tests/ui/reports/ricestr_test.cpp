@@ -529,9 +529,6 @@ bool grigioVicino(const QImage &img, double x, double y)
 TEST_F(StampaPdf, EveryKindPrintsThroughThePrintButtonToPdf)
 {
     ASSERT_TRUE(cartella.isValid());
-    cl_02_10elotto dieci(lotto);
-    dieci.calcola();
-    Principale::ImpostaArchivio(2, &dieci);
     f->chkbordi->setChecked(true);
     f->Text2->setText(QStringLiteral("RICEVITORIA ROSSI"));
     f->setColorePiede(0x0000FF);
@@ -539,7 +536,9 @@ TEST_F(StampaPdf, EveryKindPrintsThroughThePrintButtonToPdf)
     f->optTipoModulo[2]->click();
     f->chk4->setChecked(true);
     const auto pagine = stampa(QStringLiteral("ricestr_ritardi_4"));
-    if (!pagine.empty()) {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
+        GTEST_SKIP() << "pdftoppm is missing: the printed pages are not looked at";
+    {
         ASSERT_EQ(pagine.size(), 2u) << "the delay list prints its two sheets";
         const QImage &p = pagine.front();
         const double ppm = 100 / 25.4;
@@ -556,6 +555,9 @@ TEST_F(StampaPdf, EveryKindPrintsThroughThePrintButtonToPdf)
     }
 
     if (Fotografie::richieste()) {
+        cl_02_10elotto dieci(lotto);
+        dieci.calcola();
+        Principale::ImpostaArchivio(2, &dieci);
         const struct
         {
             const char *nome;
@@ -588,8 +590,8 @@ TEST_F(StampaPdf, EveryKindPrintsThroughThePrintButtonToPdf)
                 stampa(QStringLiteral("ricestr_pdf_%1_%2").arg(QLatin1String(t.nome)).arg(quattro ? 4 : 1));
             }
         }
+        Principale::ImpostaArchivio(2, nullptr);
     }
-    Principale::ImpostaArchivio(2, nullptr);
     EXPECT_TRUE(messaggi.isEmpty()) << messaggi.join(QLatin1Char('\n')).toStdString();
 }
 
