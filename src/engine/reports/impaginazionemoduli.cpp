@@ -1,5 +1,6 @@
 #include "reports/impaginazionemoduli.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace ImpaginazioneModuli {
@@ -30,6 +31,11 @@ std::optional<std::array<Quarto, 4>> quarti(const Pagina &p, int rif, bool ultim
                                    ultime4 ? rif - 3 + i : rif};
     }
     return q;
+}
+
+int dpiFoglio(int dpiStampante)
+{
+    return std::clamp(dpiStampante, 300, 600);
 }
 
 Lotto lotto(double W, double H, bool conPiede, bool conSuper, bool conDieci, bool escludiNazionale)

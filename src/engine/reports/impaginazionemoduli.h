@@ -30,6 +30,11 @@ struct Quarto
 // (rif below 4). Without it every quarter shows rif.
 [[nodiscard]] std::optional<std::array<Quarto, 4>> quarti(const Pagina &p, int rif, bool ultime4);
 
+// The resolution, in dots per inch, a printed sheet is drawn at for a printer of that
+// resolution: 300 at least, the printer's own when higher, up to 600 (a sheet of 600 dots per
+// inch is already about 140 MB of pixels).
+[[nodiscard]] int dpiFoglio(int dpiStampante);
+
 // Tops of the two footer lines on the canvas.
 [[nodiscard]] inline double cimaPiede1(double H) { return H - 15; }
 [[nodiscard]] inline double cimaPiede2(double H) { return H - 5; }

@@ -102,8 +102,9 @@ void scriviTestoGrafico(PictureBox &picturebox, const QString &testo, float &x, 
     } else {
         p.fillPath(path, argb(colore, true));
     }
+    // The outline's pixels are the screen's: a canvas drawn for the printer keeps its width.
     if (spessore > 0)
-        p.strokePath(path, QPen(argb(coloreBordo, true), spessore));
+        p.strokePath(path, QPen(argb(coloreBordo, true), spessore * picturebox.scalaSchermo()));
     p.end();
     picturebox.update();
 }

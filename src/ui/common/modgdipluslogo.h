@@ -18,7 +18,7 @@ namespace modGDIPlusLogo {
 // background sfondo (ARGB, -1 none, alpha kept), the text in the canvas's font laid out
 // with the alignment, wrapped at blanks when wider, not clipped, filled with colore made
 // opaque (or a vertical gradient to white over bands of half the height), outlined with
-// spessore pixels of coloreBordo. A font that cannot be found gives the message
+// spessore pixels (of the screen) of coloreBordo. A font that cannot be found gives the message
 // "Il font <face> non è disponibile in GDI+" and no text.
 void scriviTestoGrafico(PictureBox &picturebox, const QString &testo, float &x, float &y,
                         float &larghezza, float &altezza, std::int32_t colore,

@@ -5,15 +5,41 @@
 
 #include <QPainter>
 
+#include <cmath>
+
 PictureBox::PictureBox(QWidget *parent) : QWidget(parent)
 {
     m_font = font();
     nuovaImmagine(QSize(100, 100));
 }
 
+namespace {
+double pixelPerMmSchermo() { return 1440.0 / Twips::perPixelX() / 25.4; }
+} // namespace
+
 double PictureBox::pixelPerMm() const
 {
-    return 1440.0 / Twips::perPixelX() / 25.4;
+    return m_ppm > 0 ? m_ppm : pixelPerMmSchermo();
+}
+
+void PictureBox::setPixelPerMm(double ppm)
+{
+    m_ppm = ppm > 0 ? ppm : 0;
+    const int dpm = int(pixelPerMm() * 1000.0 + 0.5);
+    m_image.setDotsPerMeterX(dpm);
+    m_image.setDotsPerMeterY(dpm);
+}
+
+double PictureBox::scalaSchermo() const
+{
+    return m_ppm > 0 ? m_ppm / pixelPerMmSchermo() : 1.0;
+}
+
+QPen PictureBox::penna(const QColor &colore) const
+{
+    // Width 0 is the one-pixel cosmetic pen of the screen.
+    const double s = scalaSchermo();
+    return QPen(colore, s < 1.5 ? 0.0 : std::round(s));
 }
 
 void PictureBox::nuovaImmagine(const QSize &size)
@@ -69,7 +95,7 @@ double PictureBox::aPixelX(double v) const
     switch (m_scaleMode) {
     case Pixel: return v;
     case Millimetro: return v * pixelPerMm();
-    default: return v / Twips::perPixelX();
+    default: return v / Twips::perPixelX() * scalaSchermo();
     }
 }
 
@@ -78,7 +104,7 @@ double PictureBox::aPixelY(double v) const
     switch (m_scaleMode) {
     case Pixel: return v;
     case Millimetro: return v * pixelPerMm();
-    default: return v / Twips::perPixelY();
+    default: return v / Twips::perPixelY() * scalaSchermo();
     }
 }
 
@@ -87,7 +113,7 @@ double PictureBox::daPixelX(double px) const
     switch (m_scaleMode) {
     case Pixel: return px;
     case Millimetro: return px / pixelPerMm();
-    default: return px * Twips::perPixelX();
+    default: return px * Twips::perPixelX() / scalaSchermo();
     }
 }
 
@@ -96,7 +122,7 @@ double PictureBox::daPixelY(double px) const
     switch (m_scaleMode) {
     case Pixel: return px;
     case Millimetro: return px / pixelPerMm();
-    default: return px * Twips::perPixelY();
+    default: return px * Twips::perPixelY() / scalaSchermo();
     }
 }
 
@@ -132,7 +158,7 @@ void PictureBox::Print(const QString &testo)
 void PictureBox::Line(double x1, double y1, double x2, double y2, std::uint32_t colore)
 {
     QPainter p(&m_image);
-    p.setPen(ColoreVb(colore));
+    p.setPen(penna(ColoreVb(colore)));
     p.drawLine(QPointF(aPixelX(x1), aPixelY(y1)), QPointF(aPixelX(x2), aPixelY(y2)));
     CurrentX = x2;
     CurrentY = y2;
@@ -142,7 +168,7 @@ void PictureBox::Line(double x1, double y1, double x2, double y2, std::uint32_t 
 void PictureBox::Box(double x1, double y1, double x2, double y2, std::uint32_t colore)
 {
     QPainter p(&m_image);
-    p.setPen(ColoreVb(colore));
+    p.setPen(penna(ColoreVb(colore)));
     p.setBrush(Qt::NoBrush);
     p.drawRect(QRectF(QPointF(aPixelX(x1), aPixelY(y1)), QPointF(aPixelX(x2), aPixelY(y2))));
     update();
@@ -152,8 +178,10 @@ void PictureBox::PaintPicture(const QImage &picture, double x, double y, double 
 {
     QPainter p(&m_image);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    const QRectF dest(aPixelX(x), aPixelY(y), w < 0 ? picture.width() : aPixelX(w),
-                      h < 0 ? picture.height() : aPixelY(h));
+    // At its own size a picture keeps the millimetres it covers on the screen.
+    const double s = scalaSchermo();
+    const QRectF dest(aPixelX(x), aPixelY(y), w < 0 ? picture.width() * s : aPixelX(w),
+                      h < 0 ? picture.height() * s : aPixelY(h));
     p.drawImage(dest, picture);
     update();
 }

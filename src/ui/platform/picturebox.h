@@ -1,11 +1,14 @@
 // The picture canvas: a persistent image that keeps what is drawn on it, with a background
 // colour, a picture, a font, a pen colour, a text cursor (CurrentX/CurrentY), text, lines
 // and boxes, in a scale of twips, millimetres or pixels. Backed by a QImage at the screen's
-// resolution, so a picture's own size in millimetres follows the display.
+// resolution, so a picture's own size in millimetres follows the display; a surface drawn for
+// the printer takes a resolution of its own, on which texts, pictures and lines keep the
+// size in millimetres they have on the screen.
 #pragma once
 
 #include <QFont>
 #include <QImage>
+#include <QPen>
 #include <QWidget>
 
 #include <cstdint>
@@ -49,8 +52,15 @@ public:
     [[nodiscard]] double aPixelY(double v) const;
     [[nodiscard]] double daPixelX(double px) const;
     [[nodiscard]] double daPixelY(double px) const;
-    // Pixels per millimetre of the canvas.
+    // Pixels per millimetre of the canvas: the screen's unless set.
     [[nodiscard]] double pixelPerMm() const;
+    // The resolution of the surface in pixels per millimetre (0: the screen's again); the
+    // drawing size stays in pixels, so set it before setDimensioni.
+    void setPixelPerMm(double ppm);
+    // The pixels of this surface one screen pixel covers (1 at the screen's resolution).
+    [[nodiscard]] double scalaSchermo() const;
+    // A pen one screen pixel wide: the surface's lines and box outlines.
+    [[nodiscard]] QPen penna(const QColor &colore) const;
 
     [[nodiscard]] QFont &Font() { return m_font; }
     [[nodiscard]] const QFont &Font() const { return m_font; }
@@ -80,5 +90,6 @@ private:
     std::uint32_t m_back = 0xFFFFFF;
     std::uint32_t m_fore = 0;
     int m_scaleMode = Twip;
+    double m_ppm = 0; // 0: the screen's
     bool m_autoSize = false;
 };

@@ -28,7 +28,7 @@ void riquadro(PictureBox &c, double x, double y, double w, double h, const QColo
     if (pieno && w > 0)
         p.fillRect(r, sfondo);
     if (w > 0) {
-        p.setPen(QPen(bordo, 0));
+        p.setPen(c.penna(bordo));
         p.drawRect(r);
     }
     c.update();

@@ -15,6 +15,7 @@
 #include <core/modcvdialog.h>
 #include <core/modlanguage.h>
 #include <core/principale.h>
+#include <core/stringtable.h>
 #include <core/griglie.h>
 #include <core/liste.h>
 #include <platform/modgdiplusresize.h>
@@ -37,7 +38,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
-#include <QPrinterInfo>
+#include <QPrinter>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTimer>
@@ -302,12 +303,7 @@ ricEstr::ricEstr(int gioco, QWidget *parent) : FinestraFiglia(parent)
     connect(CmdEstrPrec, &vqButtons_H::Click, this, [this] { passo(false); });
     connect(CmdEstrSucc, &vqButtons_H::Click, this, [this] { passo(true); });
     connect(CmdStampa, &vqButtons_H::Click, this, [this] { StampaModuli(false); });
-    connect(CmdImposta, &vqButtons_H::Click, this, [this] {
-        modApiCommonDialog::ImpostaCentratura(1, 30);
-        QPrinter &p = modApiCommonDialog::StampanteCorrente();
-        modApiCommonDialog::ScegliStampante(this, modApiCommonDialog::NomeStampante(p));
-        Principale::ScriviIni(sezione(), QStringLiteral("DefaultPrinter"), modApiCommonDialog::NomeStampante(p));
-    });
+    connect(CmdImposta, &vqButtons_H::Click, this, [this] { scegliStampante(); });
 
     ImpostaGioco(tipog1->giocoattivo(gioco) ? gioco : 0);
     caricamento = false;
@@ -397,13 +393,35 @@ void ricEstr::tipoCambiato()
         StampaModuli(true);
 }
 
-QImage ricEstr::DisegnaModulo(int estrazione, double W, double H, bool secondapagina)
+void ricEstr::scegliStampante()
+{
+    // The PDF printer is always offered, so the message only comes when not even that is.
+    if (modApiCommonDialog::Stampanti().isEmpty()) {
+        Avvisi::mostra(modLanguage::TestoLingua(QStringLiteral("errore"), QStringLiteral("dialog")),
+                       StringTable::testo(7154, "Nessuna stampante installata nel sistema, impossibile procedere."),
+                       Avvisi::Icona::Informazione, paginaAiuto());
+        return;
+    }
+    modApiCommonDialog::ImpostaCentratura(1, 30);
+    QPrinter &p = modApiCommonDialog::StampanteCorrente();
+    modApiCommonDialog::ScegliStampante(this, modApiCommonDialog::NomeStampante(p));
+    Principale::ScriviIni(sezione(), QStringLiteral("DefaultPrinter"), modApiCommonDialog::NomeStampante(p));
+}
+
+double ricEstr::dpiStampa()
+{
+    // A PDF has no resolution of its own: the least one of a printed sheet.
+    const QPrinter &p = modApiCommonDialog::StampanteCorrente();
+    return ImpaginazioneModuli::dpiFoglio(p.outputFormat() == QPrinter::PdfFormat ? 0 : p.resolution());
+}
+
+QImage ricEstr::DisegnaModulo(int estrazione, double W, double H, bool secondapagina, double ppm)
 {
     PictureBox c;
     c.setScaleMode(PictureBox::Millimetro);
-    const double ppm = c.pixelPerMm();
-    c.setDimensioni(int(std::lround(W * ppm)), int(std::lround(H * ppm)));
-    c.Cls();
+    c.setPixelPerMm(ppm);
+    // A new drawing surface comes cleared.
+    c.setDimensioni(int(std::lround(W * c.pixelPerMm())), int(std::lround(H * c.pixelPerMm())));
     if (tipomodulo() == 2) {
         PosterRitardi::disegna(c, estrazione, secondapagina, chkNazionale->isChecked());
     } else if (tipomodulo() == 3) {
@@ -451,13 +469,19 @@ std::vector<QImage> ricEstr::fogli(double dpi)
     const auto p = ImpaginazioneModuli::pagina(lavoro.dimfogliox, lavoro.dimfoglioy, lavoro.bordox1, lavoro.bordox2,
                                                lavoro.bordoy1, lavoro.bordoy2);
     PictureBox misura;
-    const double ppm = dpi > 0 ? dpi / 25.4 : (misura.setScaleMode(PictureBox::Millimetro), misura.pixelPerMm());
+    // The print's sheet at the printer's resolution, the preview's at the screen's: the same
+    // millimetres either way.
+    if (dpi > 0)
+        misura.setPixelPerMm(dpi / 25.4);
+    const double ppm = misura.pixelPerMm();
     std::vector<QImage> risultato;
     // The delay list has a second sheet, printed after the first and never previewed.
     const int pagine = tipomodulo() == 2 && dpi >= 0 ? 2 : 1;
     for (int pagina = 0; pagina < pagine; ++pagina) {
     const bool seconda = pagina == 1;
     QImage foglio(int(std::lround(p.foglioX * ppm)), int(std::lround(p.foglioY * ppm)), QImage::Format_RGB32);
+    foglio.setDotsPerMeterX(int(std::lround(ppm * 1000)));
+    foglio.setDotsPerMeterY(int(std::lround(ppm * 1000)));
     foglio.fill(Qt::white);
     QPainter pt(&foglio);
     pt.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -468,20 +492,22 @@ std::vector<QImage> ricEstr::fogli(double dpi)
     if (chk4->isChecked()) {
         const auto q = ImpaginazioneModuli::quarti(p, m_rif, chkdatediff->isChecked());
         for (const auto &quarto : *q) {
-            const QImage poster = DisegnaModulo(quarto.estrazione, p.W, p.H, seconda);
+            // Each poster is drawn straight at half the resolution: the quarter's pixels (half
+            // the canvas's, rounded) with the canvas's millimetres, as sharp as the sheet.
+            const QImage poster = DisegnaModulo(quarto.estrazione, p.W, p.H, seconda, ppm / 2);
             const QRectF r = rettangolo(quarto.x, quarto.y, quarto.larghezza, quarto.altezza);
-            const QImage piccolo = modGDIPlusResize::ridimensionaImmagine(poster, 1, std::lround(r.width()), std::lround(r.height()), 0xFFFFFF, true);
-            pt.drawImage(r.topLeft(), piccolo);
+            pt.drawImage(QPoint(int(std::lround(r.x())), int(std::lround(r.y()))), poster);
             riquadri.push_back(r);
         }
     } else {
-        const QImage poster = DisegnaModulo(m_rif, p.W, p.H, seconda);
+        // The canvas has the usable area's pixels: laid on the sheet as it is.
+        const QImage poster = DisegnaModulo(m_rif, p.W, p.H, seconda, ppm);
         const QRectF r = rettangolo(p.sinistro, p.alto, p.W, p.H);
-        pt.drawImage(r, poster);
+        pt.drawImage(QPoint(int(std::lround(r.x())), int(std::lround(r.y()))), poster);
         riquadri.push_back(r);
     }
     if (chkbordi->isChecked()) {
-        pt.setPen(QPen(colore(kTaglio), 0));
+        pt.setPen(misura.penna(colore(kTaglio)));
         pt.setBrush(Qt::NoBrush);
         for (const QRectF &r : riquadri)
             pt.drawRect(r);
@@ -496,7 +522,7 @@ bool ricEstr::StampaModuli(bool soloanteprima)
 {
     if (archivio == nullptr || m_rif < 1)
         return false;
-    const auto f = fogli(soloanteprima ? -1 : 0);
+    const auto f = fogli(soloanteprima ? -1 : dpiStampa());
     if (f.empty())
         return false;
     m_foglio = f.front();

@@ -73,7 +73,8 @@ public:
     // The number/pair sheet's request.
     [[nodiscard]] SchedaNumero::Richiesta richiestaScheda() const;
     // Builds the sheets at dpi dots per inch (0 or less: the screen's; below 0 the first
-    // sheet only, as the preview shows it); empty when the build is refused.
+    // sheet only, as the preview shows it); empty when the build is refused. The sheets carry
+    // their resolution, so the print engine lays them at their size in millimetres.
     [[nodiscard]] std::vector<QImage> fogli(double dpi);
     // Rebuilds the preview; false when refused.
     bool StampaModuli(bool soloanteprima);
@@ -82,6 +83,8 @@ public:
     void setColorePiede(std::uint32_t c);
 
     static QString paginaAiuto();
+    // The resolution the printed sheets are drawn at for the current printer.
+    [[nodiscard]] static double dpiStampa();
 
 protected:
     void closeEvent(QCloseEvent *e) override;
@@ -93,7 +96,10 @@ private:
     void mostraRif(int e);
     void tipoCambiato();
     void riempiCombinazioni();
-    QImage DisegnaModulo(int estrazione, double W, double H, bool secondapagina);
+    // One poster with its footer on a canvas of W x H mm at ppm pixels a millimetre (0: the
+    // screen's).
+    QImage DisegnaModulo(int estrazione, double W, double H, bool secondapagina, double ppm);
+    void scegliStampante();
 
     int m_gioco = 0;
     int m_rif = 0;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace impaginazionemoduli_test {
 
 using namespace ImpaginazioneModuli;
@@ -27,6 +29,15 @@ TEST(ImpaginazioneModuli, CanvasFromPaperAndMarginsFallsBackToA4)
     }
     EXPECT_DOUBLE_EQ(cimaPiede1(265), 250);
     EXPECT_DOUBLE_EQ(cimaPiede2(265), 260);
+}
+
+// The printed sheet's resolution: 300 dpi at least (a PDF, which says none, and a coarse
+// printer), the printer's own above, 600 at most.
+TEST(ImpaginazioneModuli, PrintedSheetResolution)
+{
+    const std::pair<int, int> casi[] = {{0, 300}, {-1, 300}, {150, 300}, {300, 300}, {360, 360}, {600, 600}, {1200, 600}};
+    for (const auto &[stampante, foglio] : casi)
+        EXPECT_EQ(dpiFoglio(stampante), foglio) << stampante;
 }
 
 TEST(ImpaginazioneModuli, QuartersAndTheirDraws)

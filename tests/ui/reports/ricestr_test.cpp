@@ -6,8 +6,11 @@
 #include <reports/ricestr.h>
 
 #include "provastampe.h"
+#include "support/allamodale.h"
 #include "support/fotografie.h"
+#include "support/qtprinters.h"
 
+#include <archives/cl_02_10elotto.h>
 #include <common/risorse.h>
 #include <common/tipog.h>
 #include <controls/vqbuttons_h.h>
@@ -15,26 +18,28 @@
 #include <core/impostazioni.h>
 #include <core/principale.h>
 #include <platform/vbnumerics.h>
+#include <print/cl_stampa.h>
 #include <print/stampantecorrente.h>
 #include <print/stampaqt.h>
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
-#include <QLabel>
-#include <QLineEdit>
-#include <QRadioButton>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QProcess>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <gtest/gtest.h>
-
+#include <functional>
 #include <memory>
 
 namespace ricestr_test {
@@ -591,6 +596,283 @@ TEST_F(ModuliEsposizione, TheLottoPostersSuperEnalottoLineIsCoral)
             sopra += corallo(img.pixelColor(x, y));
     EXPECT_GT(n, 50);
     EXPECT_EQ(sopra, 0);
+}
+
+} // namespace ricestr_test
+
+namespace ricestr_test {
+
+// The box, in millimetres of the sheet, of the pixels that are not white in a band of the
+// sheet (y0..y1 mm); an empty box when the band is white.
+QRectF inchiostro(const QImage &img, double y0, double y1)
+{
+    const double ppm = img.dotsPerMeterX() / 1000.0;
+    int x0 = img.width(), x1 = -1, ya = img.height(), yb = -1;
+    for (int y = int(y0 * ppm); y < int(y1 * ppm) && y < img.height(); ++y) {
+        const auto *riga = reinterpret_cast<const QRgb *>(img.constScanLine(y));
+        for (int x = 0; x < img.width(); ++x) {
+            const QRgb c = riga[x];
+            if (qRed(c) > 245 && qGreen(c) > 245 && qBlue(c) > 245)
+                continue;
+            x0 = std::min(x0, x);
+            x1 = std::max(x1, x);
+            ya = std::min(ya, y);
+            yb = std::max(yb, y);
+        }
+    }
+    if (x1 < 0)
+        return {};
+    return QRectF(x0 / ppm, ya / ppm, (x1 + 1 - x0) / ppm, (yb + 1 - ya) / ppm);
+}
+
+// The printed sheet is drawn at the printer's resolution with the screen's millimetres: its
+// pixels in proportion, the cut lines and the footer at the scaled points, the logo, the
+// heading and the footer covering the same millimetres as on the screen's sheet.
+TEST_F(ModuliEsposizione, ThePrintedSheetIsDrawnAtThePrintersResolutionInTheSameMillimetres)
+{
+    f->chk4->setChecked(true);
+    f->chkdatediff->setChecked(true);
+    f->chkbordi->setChecked(true);
+    f->Check1->setChecked(true);
+    f->Text2->setText(QStringLiteral("RICEVITORIA ROSSI"));
+    f->setColorePiede(0x0000FF); // red
+    vaiA(lotto->NumeroEstrazioni);
+    const auto fogli = f->fogli(300);
+    ASSERT_EQ(fogli.size(), 1u);
+    const QImage &img = fogli.front();
+    Fotografie::salva(img, QStringLiteral("ricestr_foglio4_300dpi.png"));
+    const double ppm = 300 / 25.4;
+    EXPECT_EQ(img.width(), std::lround(210 * ppm));
+    EXPECT_EQ(img.height(), std::lround(297 * ppm));
+    EXPECT_NEAR(img.dotsPerMeterX() / 1000.0, ppm, 0.01) << "the print engine lays the sheet by its resolution";
+    const QRgb grigio = qRgb(222, 222, 222);
+    const double xm = 25 + 87.5, ym = 10 + 132.5;
+    for (double t : {0.1, 0.3, 0.7, 0.9}) {
+        EXPECT_TRUE(vicino(img, 25 * ppm, (10 + 265 * t) * ppm, grigio)) << t;
+        EXPECT_TRUE(vicino(img, xm * ppm, (10 + 265 * t) * ppm, grigio)) << t;
+        EXPECT_TRUE(vicino(img, 200 * ppm, (10 + 265 * t) * ppm, grigio)) << t;
+        EXPECT_TRUE(vicino(img, (25 + 175 * t) * ppm, ym * ppm, grigio)) << t;
+        EXPECT_TRUE(vicino(img, (25 + 175 * t) * ppm, 10 * ppm, grigio)) << t;
+        EXPECT_TRUE(vicino(img, (25 + 175 * t) * ppm, 275 * ppm, grigio)) << t;
+    }
+    // The red footer text lies in the band of the first footer line of each quarter, between
+    // H - 15 and H - 5 of the canvas, halved.
+    for (const QPointF q : {QPointF(25, 10), QPointF(xm, 10), QPointF(25, ym), QPointF(xm, ym)}) {
+        int rossi = 0, fuori = 0;
+        for (int y = int((q.y() + 100 / 2.0) * ppm); y < int((q.y() + 265 / 2.0) * ppm); y += 2)
+            for (int x = int(q.x() * ppm); x < int((q.x() + 87.5) * ppm); x += 2) {
+                const QColor c = img.pixelColor(x, y);
+                if (c.red() > 180 && c.green() < 90 && c.blue() < 90)
+                    (y >= (q.y() + 250 / 2.0) * ppm && y < (q.y() + 260 / 2.0) * ppm ? rossi : fuori)++;
+            }
+        EXPECT_GT(rossi, 50) << q.x() << ", " << q.y();
+        EXPECT_EQ(fuori, 0) << q.x() << ", " << q.y();
+    }
+
+    // One per page, on the screen and for the printer: the logo band, the heading and the two
+    // footer lines cover the same millimetres (within the width of a screen pixel or two).
+    f->chk4->setChecked(false);
+    f->chkbordi->setChecked(false);
+    const QImage schermo = f->fogli(0).front();
+    const QImage stampa = f->fogli(300).front();
+    Fotografie::salva(stampa, QStringLiteral("ricestr_foglio1_300dpi.png"));
+    struct Fascia
+    {
+        const char *nome;
+        double y0, y1;
+    } const fasce[] = {{"logo", 10, 34}, {"heading", 35, 62}, {"footer text", 10 + 250, 10 + 259.5}, {"credit line", 10 + 260, 10 + 265}};
+    for (const Fascia &b : fasce) {
+        const QRectF a = inchiostro(schermo, b.y0, b.y1), c = inchiostro(stampa, b.y0, b.y1);
+        ASSERT_FALSE(a.isEmpty()) << b.nome;
+        EXPECT_NEAR(a.left(), c.left(), 0.8) << b.nome;
+        EXPECT_NEAR(a.right(), c.right(), 0.8) << b.nome;
+        EXPECT_NEAR(a.top(), c.top(), 0.8) << b.nome;
+        EXPECT_NEAR(a.bottom(), c.bottom(), 0.8) << b.nome;
+    }
+    // The logo keeps the size of its 96-dpi picture: 91.1 mm wide, centred on the canvas.
+    const QRectF logo = inchiostro(stampa, 10, 33);
+    EXPECT_NEAR(logo.center().x(), 25 + 87.5, 1.0);
+    EXPECT_TRUE(messaggi.isEmpty()) << messaggi.join(QLatin1Char('\n')).toStdString();
+}
+
+} // namespace ricestr_test
+
+namespace ricestr_test {
+
+// The printer button opens the printer set-up on every printer the program prints to, the PDF
+// printer too, with or without an installed printer, and keeps the choice in the settings.
+TEST_F(ModuliEsposizione, ThePrinterButtonOffersEveryPrinterThePdfOneToo)
+{
+    f->show();
+    QStringList offerte;
+    bool aperto = false;
+    Modali::allaProssima<QPrintDialog>([&](QPrintDialog *d) {
+        aperto = true;
+        if (auto *c = d->findChild<QComboBox *>(QStringLiteral("printers")))
+            for (int i = 0; i < c->count(); ++i)
+                offerte << c->itemText(i);
+        d->reject();
+    });
+    f->CmdImposta->click();
+    ASSERT_TRUE(aperto);
+    EXPECT_EQ(offerte.size(), QPrinterInfo::availablePrinterNames().size() + 1) << offerte.join(QStringLiteral(", ")).toStdString();
+    for (const QString &n : QPrinterInfo::availablePrinterNames())
+        EXPECT_TRUE(offerte.contains(n)) << n.toStdString();
+    EXPECT_TRUE(messaggi.isEmpty()) << messaggi.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(Principale::LeggiIni(QStringLiteral("Stampa"), QStringLiteral("DefaultPrinter"), QString()),
+              modApiCommonDialog::NomeStampante(modApiCommonDialog::StampanteCorrente()));
+}
+
+// The print button's path to a PDF file: the delay list four per page with its cut lines
+// prints two A4 pages, the first with the grey cut lines of the quarters where they belong.
+// When pictures are asked for, every kind is printed one and four per page and its pages go
+// to the pictures' folder as PNG, for a look.
+class StampaPdf : public ModuliEsposizione
+{
+protected:
+    void SetUp() override
+    {
+        ModuliEsposizione::SetUp();
+        pilotaPrima = cl_stampa::pilota();
+        StampaQt::installa();
+        QPrinter &p = modApiCommonDialog::StampanteCorrente();
+        formatoPrima = p.outputFormat();
+        nomePrima = p.printerName();
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setPageSize(QPageSize(QPageSize::A4));
+        p.setPageOrientation(QPageLayout::Portrait);
+        for (const char *k : {"StampaOutput", "MostraAnteprima"}) {
+            const QString chiave = QString::fromLatin1(k);
+            impostazioniPrima << Principale::LeggiIni(QStringLiteral("Stampa"), chiave, QString());
+            Principale::ScriviIni(QStringLiteral("Stampa"), chiave, QString::fromLatin1(k[0] == 'S' ? "1" : "0"));
+        }
+    }
+    void TearDown() override
+    {
+        const char *chiavi[] = {"StampaOutput", "MostraAnteprima"};
+        for (int i = 0; i < 2; ++i)
+            Principale::ScriviIni(QStringLiteral("Stampa"), QString::fromLatin1(chiavi[i]), impostazioniPrima[i]);
+        QPrinter &p = modApiCommonDialog::StampanteCorrente();
+        p.setOutputFileName(QString());
+        p.setOutputFormat(formatoPrima);
+        if (formatoPrima == QPrinter::NativeFormat)
+            p.setPrinterName(nomePrima);
+        cl_stampa::impostaPilota(pilotaPrima);
+        ModuliEsposizione::TearDown();
+    }
+    // Prints through the print button to the PDF file; the pages at 100 dpi (none when
+    // pdftoppm is missing).
+    std::vector<QImage> stampa(const QString &nome)
+    {
+        const QString pdf = cartella.filePath(nome + QStringLiteral(".pdf"));
+        modApiCommonDialog::StampanteCorrente().setOutputFileName(pdf);
+        f->CmdStampa->click();
+        QFile file(pdf);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << nome.toStdString();
+        EXPECT_TRUE(file.readAll().trimmed().endsWith("%%EOF")) << nome.toStdString();
+        std::vector<QImage> pagine;
+        const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+        if (pdftoppm.isEmpty())
+            return pagine;
+        const QString radice = cartella.filePath(nome);
+        EXPECT_EQ(QProcess::execute(pdftoppm, {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-png"), pdf, radice}), 0);
+        for (int i = 1; QFile::exists(radice + QStringLiteral("-%1.png").arg(i)); ++i) {
+            pagine.push_back(QImage(radice + QStringLiteral("-%1.png").arg(i)).convertToFormat(QImage::Format_RGB32));
+            if (Fotografie::richieste())
+                pagine.back().save(QDir(Fotografie::cartella()).filePath(QStringLiteral("%1-%2.png").arg(nome).arg(i)));
+        }
+        return pagine;
+    }
+
+    QTemporaryDir cartella;
+    PilotaStampa *pilotaPrima = nullptr;
+    QPrinter::OutputFormat formatoPrima = QPrinter::NativeFormat;
+    QString nomePrima;
+    QStringList impostazioniPrima;
+};
+
+// Whether a light grey pixel (equal channels, darker than the paper) lies within one pixel.
+bool grigioVicino(const QImage &img, double x, double y)
+{
+    for (int dx = -1; dx <= 1; ++dx)
+        for (int dy = -1; dy <= 1; ++dy) {
+            const QPoint p(int(std::lround(x)) + dx, int(std::lround(y)) + dy);
+            if (!img.rect().contains(p))
+                continue;
+            const QColor c = img.pixelColor(p);
+            if (std::abs(c.red() - c.green()) <= 4 && std::abs(c.green() - c.blue()) <= 4 && c.red() >= 180 && c.red() <= 246)
+                return true;
+        }
+    return false;
+}
+
+TEST_F(StampaPdf, EveryKindPrintsThroughThePrintButtonToPdf)
+{
+    ASSERT_TRUE(cartella.isValid());
+    f->chkbordi->setChecked(true);
+    f->Text2->setText(QStringLiteral("RICEVITORIA ROSSI"));
+    f->setColorePiede(0x0000FF);
+
+    f->optTipoModulo[2]->click();
+    f->chk4->setChecked(true);
+    const auto pagine = stampa(QStringLiteral("ricestr_ritardi_4"));
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
+        GTEST_SKIP() << "pdftoppm is missing: the printed pages are not looked at";
+    {
+        ASSERT_EQ(pagine.size(), 2u) << "the delay list prints its two sheets";
+        const QImage &p = pagine.front();
+        const double ppm = 100 / 25.4;
+        EXPECT_NEAR(p.width(), 210 * ppm, 1.5);
+        EXPECT_NEAR(p.height(), 297 * ppm, 1.5);
+        for (double t : {0.1, 0.3, 0.7, 0.9}) {
+            EXPECT_TRUE(grigioVicino(p, 25 * ppm, (10 + 265 * t) * ppm)) << t;
+            EXPECT_TRUE(grigioVicino(p, 200 * ppm, (10 + 265 * t) * ppm)) << t;
+            EXPECT_TRUE(grigioVicino(p, (25 + 175 * t) * ppm, 10 * ppm)) << t;
+            EXPECT_TRUE(grigioVicino(p, (25 + 175 * t) * ppm, (10 + 132.5) * ppm)) << t;
+        }
+        // The two sheets differ: ranks 1..45, then 46..90.
+        EXPECT_NE(pagine[0], pagine[1]);
+    }
+
+    if (Fotografie::richieste()) {
+        cl_02_10elotto dieci(lotto);
+        dieci.calcola();
+        Principale::ImpostaArchivio(2, &dieci);
+        const struct
+        {
+            const char *nome;
+            std::function<void()> scegli;
+        } tipi[] = {
+            {"lotto", [&] {
+                 f->optTipoModulo[0]->click();
+                 f->Check1->setChecked(true);
+                 f->chk10elotto->setChecked(true);
+                 f->chksuper->setChecked(true);
+                 f->chkdatediff->setChecked(true);
+             }},
+            {"top", [&] {
+                 f->optTipoModulo[1]->click();
+                 f->Option2[3]->click();
+                 f->Option1[3]->click();
+             }},
+            {"ritardi", [&] { f->optTipoModulo[2]->click(); }},
+            {"scheda", [&] {
+                 f->optTipoModulo[3]->click();
+                 f->Combo5->setCurrentIndex(1);
+                 emit f->Combo5->activated(1);
+                 f->chkcapo->setChecked(true);
+             }},
+        };
+        for (const auto &t : tipi) {
+            t.scegli();
+            for (bool quattro : {false, true}) {
+                f->chk4->setChecked(quattro);
+                stampa(QStringLiteral("ricestr_pdf_%1_%2").arg(QLatin1String(t.nome)).arg(quattro ? 4 : 1));
+            }
+        }
+        Principale::ImpostaArchivio(2, nullptr);
+    }
+    EXPECT_TRUE(messaggi.isEmpty()) << messaggi.join(QLatin1Char('\n')).toStdString();
 }
 
 } // namespace ricestr_test
