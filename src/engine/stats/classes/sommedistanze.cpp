@@ -1,105 +1,259 @@
 #include "sommedistanze.h"
 
+#include <archives/cl_00_archivioita.h>
 #include <archives/cl_archivio.h>
 #include <core/principale.h>
+#include <stats/tables/vettori.h>
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace SommeDistanze {
 
-int Misura(int tipo, int a, int b, int n)
-{
-    const int d = std::abs(a - b);
-    switch (tipo) {
-    case 1: return 2 * d <= n ? d : n - d;
-    case 2: return d;
-    case 3: return a + b;
-    case 4: return a + b > n ? a + b - n : a + b;
-    default: return 0;
-    }
-}
-
-int PrimoValore(int tipo) { return tipo == 3 ? 3 : tipo == 5 ? 0 : 1; }
-
-int UltimoValore(int tipo, int n)
-{
-    switch (tipo) {
-    case 1: return n / 2;
-    case 2: return n - 1;
-    case 3: return 2 * n - 1;
-    case 4: return n;
-    default: return kSommeRitardi - 1;
-    }
-}
-
 namespace {
 
-// One outing of a value in draw e.
-inline void uscita(Valore &x, std::int32_t e)
+using TabelleEstratti::VettoreDi;
+
+// The pass over the drawn pairs. Every value of kinds 1..4 and every delay sum has a slot in one
+// row (kinds 1..4 side by side, then the delay sums 0, 1, ...). A pair stamps its five slots with
+// the draw and counts itself once: the outings of kinds 1..4 are the counts of their pairs,
+// summed at the end. Closing a draw, one straight sweep over the slots moves the last outing and
+// the record of the slots the draw stamped, so that a value met twice in a draw makes one outing
+// for its delays.
+
+// The slot of value 0 of kinds 1..5 among n numbers; slots 0..2 stay unused, so that value 0
+// of every kind has a slot.
+constexpr std::array<int, 6> basi(int n)
 {
-    ++x.presenze;
-    const std::int32_t gap = e - x.ultima - 1;
-    if (gap > x.record)
-        x.record = gap;
-    x.ultima = e;
+    std::array<int, 6> b{};
+    int posto = 3;
+    for (int t = 1; t <= 4; ++t) {
+        b[std::size_t(t)] = posto - PrimoValore(t);
+        posto += UltimoValore(t, n) - PrimoValore(t) + 1;
+    }
+    b[5] = posto;
+    return b;
 }
+
+// The tables a pair writes, copied by the loop into registers and taken again when the delay
+// sums grow. N > 0: the number set known when compiling (the slots' offsets folded into the
+// stores).
+template <int N>
+struct Penna
+{
+    std::int32_t *vista; // by slot, the latest draw that stamped it
+    std::int32_t *volte; // by a * (n + 1) + b, the outings of the pair drawn as (a, b)
+    std::int32_t *somme; // by delay sum, its outings
+    int capienza;        // the delay sums with room
+    int nVariabile;
+    std::array<int, 6> basiVariabili;
+
+    [[gnu::always_inline]] int n() const
+    {
+        if constexpr (N > 0)
+            return N;
+        else
+            return nVariabile;
+    }
+    [[gnu::always_inline]] int base(int tipo) const
+    {
+        if constexpr (N > 0)
+            return basi(N)[std::size_t(tipo)];
+        else
+            return basiVariabili[std::size_t(tipo)];
+    }
+
+    // Two distinct numbers of 1..n (a damaged archive's pair is left out).
+    [[nodiscard]] bool valida(int a, int b) const { return a >= 1 && b >= 1 && a <= n() && b <= n() && a != b; }
+
+    // The valid pair (a, b), its delay sum r below capienza, in draw e.
+    [[gnu::always_inline]] void coppia(int a, int b, int r, std::int32_t e) const
+    {
+        const int d = a > b ? a - b : b - a;
+        const int s = a + b;
+        vista[std::size_t(base(1) + (2 * d <= n() ? d : n() - d))] = e;
+        vista[std::size_t(base(2) + d)] = e;
+        vista[std::size_t(base(3) + s)] = e;
+        vista[std::size_t(base(4) + (s > n() ? s - n() : s))] = e;
+        vista[std::size_t(base(5) + r)] = e;
+        ++volte[std::size_t(a * (n() + 1) + b)];
+        ++somme[std::size_t(r)];
+    }
+};
 
 class Passata
 {
 public:
-    Passata(Risultato &r, int n, int iniric) : m_r(r), m_n(n)
+    Passata(int n, int iniric)
+        : m_n(n), m_iniric(iniric), m_larghezza(TabelleEstratti::larghezzaVettori()), m_basi(basi(n))
     {
-        for (int t = 1; t <= kTipi; ++t) {
-            Tabella &tab = r.tabelle[std::size_t(t)];
-            tab.primo = PrimoValore(t);
-            tab.valori.assign(std::size_t(UltimoValore(t, n) - tab.primo + 1), Valore{});
-            for (Valore &v : tab.valori)
-                v.ultima = iniric;
-        }
-        m_iniric = iniric;
-        // Pointers shifted so that a value indexes its row at once.
-        for (int t = 1; t <= 4; ++t)
-            m_base[std::size_t(t)] = r.tabelle[std::size_t(t)].valori.data() - r.tabelle[std::size_t(t)].primo;
+        m_volte.assign(std::size_t(n + 1) * std::size_t(n + 1), 0);
+        cresci(kSommeRitardi - 1);
     }
 
-    inline void coppia(int a, int b, int sommaRitardi, std::int32_t e)
+    template <int N>
+    [[nodiscard]] Penna<N> penna()
     {
-        const int d = a > b ? a - b : b - a;
-        const int s = a + b;
-        uscita(m_base[1][2 * d <= m_n ? d : m_n - d], e);
-        uscita(m_base[2][d], e);
-        uscita(m_base[3][s], e);
-        uscita(m_base[4][s > m_n ? s - m_n : s], e);
-        std::vector<Valore> &cinque = m_r.tabelle[5].valori;
-        if (sommaRitardi >= int(cinque.size())) {
-            Valore nuovo;
-            nuovo.ultima = m_iniric;
-            cinque.resize(std::size_t(sommaRitardi) + 1, nuovo);
+        return {m_vista.data(), m_volte.data(), m_somme.data(), m_capienza, m_n, m_basi};
+    }
+
+    // Room for the delay sums 0..somma.
+    void cresci(int somma)
+    {
+        m_capienza = std::max(somma + 1, 2 * m_capienza);
+        // The sweep runs past the last slot to a whole vector.
+        const std::size_t posti = std::size_t(m_basi[5] + m_capienza + kCorsieMassime);
+        m_vista.resize(posti, 0);
+        m_ultima.resize(posti, m_iniric);
+        m_record.resize(posti, 0);
+        m_somme.resize(std::size_t(m_capienza), 0);
+    }
+
+    // Closes draw e, whose largest delay sum was massima (-1: no pair).
+    void chiudi(std::int32_t e, int massima)
+    {
+        if (massima < 0)
+            return;
+        m_massimaSomma = std::max(m_massimaSomma, massima);
+        const int fine = m_basi[5] + massima + 1;
+        if (m_larghezza == 32)
+            spazza32(e, fine);
+        else
+            spazza16(e, fine);
+    }
+
+    void risultato(Risultato &r) const;
+
+private:
+    static constexpr int kCorsieMassime = 8;
+
+    template <int B>
+    [[gnu::always_inline]] inline void spazza(std::int32_t e, int fine)
+    {
+        using V = VettoreDi<std::int32_t, B>;
+        constexpr int kCorsie = TabelleEstratti::kCorsie<std::int32_t, B>;
+        const std::int32_t *__restrict vista = m_vista.data();
+        std::int32_t *__restrict ultima = m_ultima.data();
+        std::int32_t *__restrict record = m_record.data();
+        const V ve = V{} + e;
+        for (int s = 0; s < fine; s += kCorsie) {
+            V v, u, rec;
+            TABELLE_CARICA(v, vista + s);
+            TABELLE_CARICA(u, ultima + s);
+            TABELLE_CARICA(rec, record + s);
+            // -1 in the lanes the draw stamped: their gap since the last outing, 0 elsewhere
+            // (no record is below it).
+            const V uscito = v == ve;
+            const V gap = (ve - u - 1) & uscito;
+            rec = gap > rec ? gap : rec;
+            u += (ve - u) & uscito;
+            TABELLE_SCRIVI(ultima + s, u);
+            TABELLE_SCRIVI(record + s, rec);
         }
-        uscita(cinque[std::size_t(sommaRitardi)], e);
+    }
+    void spazza16(std::int32_t e, int fine) { spazza<16>(e, fine); }
+    TABELLE_VETTORI_32 void spazza32(std::int32_t e, int fine) { spazza<32>(e, fine); }
+
+    void ritardi(Valore &x, int posto, int ultimaAttiva) const
+    {
+        x.ultima = m_ultima[std::size_t(posto)];
+        x.record = m_record[std::size_t(posto)];
+        x.ritardo = ultimaAttiva - x.ultima;
+    }
+
+    int m_n;
+    std::int32_t m_iniric;
+    int m_larghezza;
+    std::array<int, 6> m_basi;
+    int m_capienza = 0;
+    int m_massimaSomma = 0;
+    std::vector<std::int32_t> m_volte, m_somme;
+    std::vector<std::int32_t> m_vista, m_ultima, m_record;
+};
+
+void Passata::risultato(Risultato &r) const
+{
+    for (int t = 1; t <= 4; ++t) {
+        Tabella &tab = r.tabelle[std::size_t(t)];
+        tab.primo = PrimoValore(t);
+        tab.valori.assign(std::size_t(UltimoValore(t, m_n) - tab.primo + 1), Valore{});
+        for (int v = tab.primo; v <= UltimoValore(t, m_n); ++v)
+            ritardi(tab.valori[std::size_t(v - tab.primo)], m_basi[std::size_t(t)] + v, r.ultimaAttiva);
+    }
+    const std::size_t riga = std::size_t(m_n) + 1;
+    for (int a = 1; a <= m_n; ++a)
+        for (int b = a + 1; b <= m_n; ++b) {
+            const std::int32_t volte = m_volte[std::size_t(a) * riga + std::size_t(b)]
+                                       + m_volte[std::size_t(b) * riga + std::size_t(a)];
+            for (int t = 1; t <= 4; ++t) {
+                Tabella &tab = r.tabelle[std::size_t(t)];
+                Valore &x = tab.valori[std::size_t(Misura(t, a, b, m_n) - tab.primo)];
+                ++x.coppie;
+                x.presenze += volte;
+            }
+        }
+    Tabella &cinque = r.tabelle[5];
+    cinque.primo = 0;
+    cinque.valori.assign(std::size_t(std::max(kSommeRitardi, m_massimaSomma + 1)), Valore{});
+    for (std::size_t s = 0; s < cinque.valori.size(); ++s) {
+        cinque.valori[s].presenze = m_somme[s];
+        ritardi(cinque.valori[s], m_basi[5] + int(s), r.ultimaAttiva);
+    }
+}
+
+// The largest delay sum of a wheel's pairs: its two largest delays together.
+inline int dueMaggiori(const std::array<int, 5> &rit)
+{
+    int primo = rit[0], secondo = -1;
+    for (std::size_t q = 1; q < 5; ++q) {
+        secondo = std::max(secondo, std::min(primo, rit[q]));
+        primo = std::max(primo, rit[q]);
+    }
+    return primo + secondo;
+}
+
+// Five numbers of 1..n, all different: their ten pairs are taken without a look.
+inline bool cinqueValidi(const std::array<int, 5> &x, int n)
+{
+    bool ok = true;
+    for (std::size_t q = 0; q < 5; ++q)
+        ok &= x[q] >= 1 && x[q] <= n;
+    for (std::size_t q1 = 0; q1 < 4; ++q1)
+        for (std::size_t q2 = q1 + 1; q2 < 5; ++q2)
+            ok &= x[q1] != x[q2];
+    return ok;
+}
+
+// The Lotto's delays at outing of draw e: the archive's own row, read at once when the archive
+// gives it.
+class RitardiLotto
+{
+public:
+    explicit RitardiLotto(const cl_archivio &a) : m_a(a), m_ita(dynamic_cast<const cl_00_archivioita *>(&a)) {}
+
+    void estrazione(int e)
+    {
+        m_e = e;
+        m_riga = m_ita ? m_ita->ritardiEstrRiga(e) : nullptr;
+    }
+
+    void ruota(int w, std::array<int, 5> &rit) const
+    {
+        for (std::size_t q = 0; q < 5; ++q)
+            rit[q] = m_riga ? m_riga[std::size_t(w - 1) * 5 + q] : m_a.getRitardiEstr(m_e, w, int(q) + 1);
     }
 
 private:
-    Risultato &m_r;
-    int m_n;
-    int m_iniric = 0;
-    std::array<Valore *, 5> m_base{};
+    const cl_archivio &m_a;
+    const cl_00_archivioita *m_ita;
+    const std::int32_t *m_riga = nullptr;
+    int m_e = 0;
 };
 
-void contaCoppie(Risultato &r, int n)
-{
-    for (int i = 1; i <= n; ++i)
-        for (int j = i + 1; j <= n; ++j)
-            for (int t = 1; t <= 4; ++t) {
-                Tabella &tab = r.tabelle[std::size_t(t)];
-                ++tab.valori[std::size_t(Misura(t, i, j, n) - tab.primo)].coppie;
-            }
-}
-
+template <int N>
 bool passataLotto(cl_archivio &a, Passata &p, Risultato &r, Progress &progresso)
 {
     a.AggiornaRitEstr();
+    RitardiLotto ritardi(a);
     const Archivi::MatriceEstrazioni &m = a.matriceEstr();
     const int passo = Principale::PassoAvanzamento(a.iniric, a.finric);
     std::array<int, 11> ruote{};
@@ -107,24 +261,44 @@ bool passataLotto(cl_archivio &a, Passata &p, Risultato &r, Progress &progresso)
     for (int w = 1; w <= 11; ++w)
         if (a.getRuotaSel(w))
             ruote[std::size_t(quante++)] = w;
+    Penna<N> penna = p.penna<N>();
     for (int e = a.iniric; e <= a.finric; ++e) {
         if (e % passo == 0 && progresso.doPercent(a.iniric, a.finric, e))
             return false;
         if (!a.getEstrProc(e))
             continue;
         r.ultimaAttiva = e;
+        ritardi.estrazione(e);
+        int massima = -1;
         for (int i = 0; i < quante; ++i) {
             const int w = ruote[std::size_t(i)];
-            const std::uint8_t *x = m.riga(e) + (w - 1) * 5;
-            if (x[0] == 0)
+            const std::uint8_t *riga = m.riga(e) + (w - 1) * 5;
+            if (riga[0] == 0)
                 continue;
-            std::array<int, 5> rit{};
-            for (int q = 0; q < 5; ++q)
-                rit[std::size_t(q)] = a.getRitardiEstr(e, w, q + 1);
-            for (int q1 = 0; q1 < 4; ++q1)
-                for (int q2 = q1 + 1; q2 < 5; ++q2)
-                    p.coppia(x[q1], x[q2], rit[std::size_t(q1)] + rit[std::size_t(q2)], e);
+            std::array<int, 5> x{}, rit{};
+            for (std::size_t q = 0; q < 5; ++q)
+                x[q] = riga[q];
+            ritardi.ruota(w, rit);
+            const int maggiore = dueMaggiori(rit);
+            if (maggiore >= penna.capienza) [[unlikely]] {
+                p.cresci(maggiore);
+                penna = p.penna<N>();
+            }
+            if (cinqueValidi(x, penna.n())) [[likely]] {
+                massima = std::max(massima, maggiore);
+                for (std::size_t q1 = 0; q1 < 4; ++q1)
+                    for (std::size_t q2 = q1 + 1; q2 < 5; ++q2)
+                        penna.coppia(x[q1], x[q2], rit[q1] + rit[q2], e);
+                continue;
+            }
+            for (std::size_t q1 = 0; q1 < 4; ++q1)
+                for (std::size_t q2 = q1 + 1; q2 < 5; ++q2)
+                    if (penna.valida(x[q1], x[q2])) {
+                        massima = std::max(massima, rit[q1] + rit[q2]);
+                        penna.coppia(x[q1], x[q2], rit[q1] + rit[q2], e);
+                    }
         }
+        p.chiudi(e, massima);
     }
     return true;
 }
@@ -137,6 +311,7 @@ bool passataGioco(const cl_archivio &a, Passata &p, Risultato &r, Progress &prog
     // The latest draw before the current one that held each number at any position.
     std::vector<std::int32_t> ultima(256, 0);
     std::vector<int> numeri(std::size_t(tutte) + 1), ritardi(std::size_t(tutte) + 1);
+    Penna<0> penna = p.penna<0>();
     for (int e = 1; e <= a.finric; ++e) {
         for (int q = 1; q <= tutte; ++q)
             numeri[std::size_t(q)] = a.getEstratto(e, q);
@@ -150,14 +325,21 @@ bool passataGioco(const cl_archivio &a, Passata &p, Risultato &r, Progress &prog
                     const std::int32_t k = x > 0 ? ultima[std::size_t(x)] : 0;
                     ritardi[std::size_t(q)] = k > 0 ? e - k - 1 : 0;
                 }
-                for (int q1 = 1; q1 < ne; ++q1) {
-                    if (numeri[std::size_t(q1)] <= 0)
-                        continue;
-                    for (int q2 = q1 + 1; q2 <= ne; ++q2)
-                        if (numeri[std::size_t(q2)] > 0)
-                            p.coppia(numeri[std::size_t(q1)], numeri[std::size_t(q2)],
-                                     ritardi[std::size_t(q1)] + ritardi[std::size_t(q2)], e);
-                }
+                int massima = -1;
+                for (int q1 = 1; q1 < ne; ++q1)
+                    for (int q2 = q1 + 1; q2 <= ne; ++q2) {
+                        const int x1 = numeri[std::size_t(q1)], x2 = numeri[std::size_t(q2)];
+                        if (!penna.valida(x1, x2))
+                            continue;
+                        const int somma = ritardi[std::size_t(q1)] + ritardi[std::size_t(q2)];
+                        if (somma >= penna.capienza) {
+                            p.cresci(somma);
+                            penna = p.penna<0>();
+                        }
+                        massima = std::max(massima, somma);
+                        penna.coppia(x1, x2, somma, e);
+                    }
+                p.chiudi(e, massima);
             }
         }
         for (int q = 1; q <= tutte; ++q)
@@ -172,18 +354,21 @@ bool passataGioco(const cl_archivio &a, Passata &p, Risultato &r, Progress &prog
 Risultato Calcola(cl_archivio &a, Progress &progresso)
 {
     Risultato r;
-    const int n = a.getNN();
     r.ultimaAttiva = a.iniric;
-    Passata p(r, n, a.iniric);
-    contaCoppie(r, n);
-    const bool fatto = a.gioco() == 0 ? passataLotto(a, p, r, progresso) : passataGioco(a, p, r, progresso);
+    const int n = a.getNN();
+    Passata p(n, a.iniric);
+    bool fatto = false;
+    if (a.gioco() != 0)
+        fatto = passataGioco(a, p, r, progresso);
+    else if (n == 90)
+        fatto = passataLotto<90>(a, p, r, progresso);
+    else
+        fatto = passataLotto<0>(a, p, r, progresso);
     if (!fatto) {
         r.interrotto = true;
         return r;
     }
-    for (int t = 1; t <= kTipi; ++t)
-        for (Valore &v : r.tabelle[std::size_t(t)].valori)
-            v.ritardo = r.ultimaAttiva - v.ultima;
+    p.risultato(r);
     const std::vector<Valore> &cinque = r.tabelle[5].valori;
     for (int s = int(cinque.size()) - 1; s > 0 && r.massimaSommaRitardi == 0; --s)
         if (cinque[std::size_t(s)].presenze > 0)
