@@ -47,36 +47,40 @@ struct Penna
     int nVariabile;
     std::array<int, 6> basiVariabili;
 
-    [[gnu::always_inline]] int n() const
+    [[gnu::always_inline]] std::size_t n() const
     {
         if constexpr (N > 0)
             return N;
         else
-            return nVariabile;
+            return std::size_t(nVariabile);
     }
-    [[gnu::always_inline]] int base(int tipo) const
+    [[gnu::always_inline]] std::size_t base(int tipo) const
     {
         if constexpr (N > 0)
-            return basi(N)[std::size_t(tipo)];
+            return std::size_t(basi(N)[std::size_t(tipo)]);
         else
-            return basiVariabili[std::size_t(tipo)];
+            return std::size_t(basiVariabili[std::size_t(tipo)]);
     }
 
     // Two distinct numbers of 1..n (a damaged archive's pair is left out).
-    [[nodiscard]] bool valida(int a, int b) const { return a >= 1 && b >= 1 && a <= n() && b <= n() && a != b; }
-
-    // The valid pair (a, b), its delay sum r below capienza, in draw e.
-    [[gnu::always_inline]] void coppia(int a, int b, int r, std::int32_t e) const
+    [[nodiscard]] bool valida(int a, int b) const
     {
-        const int d = a > b ? a - b : b - a;
-        const int s = a + b;
-        vista[std::size_t(base(1) + (2 * d <= n() ? d : n() - d))] = e;
-        vista[std::size_t(base(2) + d)] = e;
-        vista[std::size_t(base(3) + s)] = e;
-        vista[std::size_t(base(4) + (s > n() ? s - n() : s))] = e;
-        vista[std::size_t(base(5) + r)] = e;
-        ++volte[std::size_t(a * (n() + 1) + b)];
-        ++somme[std::size_t(r)];
+        return a >= 1 && b >= 1 && std::size_t(a) <= n() && std::size_t(b) <= n() && a != b;
+    }
+
+    // The valid pair (a, b), its delay sum r below capienza, in draw e. Unsigned arithmetic
+    // throughout, so that the slots' offsets fold into the stores.
+    [[gnu::always_inline]] void coppia(std::size_t a, std::size_t b, std::size_t r, std::int32_t e) const
+    {
+        const std::size_t d = a > b ? a - b : b - a;
+        const std::size_t s = a + b;
+        vista[base(1) + (2 * d <= n() ? d : n() - d)] = e;
+        vista[base(2) + d] = e;
+        vista[base(3) + s] = e;
+        vista[base(4) + (s > n() ? s - n() : s)] = e;
+        vista[base(5) + r] = e;
+        ++volte[a * (n() + 1) + b];
+        ++somme[r];
     }
 };
 
@@ -200,23 +204,12 @@ void Passata::risultato(Risultato &r) const
     }
 }
 
-// The largest delay sum of a wheel's pairs: its two largest delays together.
-inline int dueMaggiori(const std::array<int, 5> &rit)
-{
-    int primo = rit[0], secondo = -1;
-    for (std::size_t q = 1; q < 5; ++q) {
-        secondo = std::max(secondo, std::min(primo, rit[q]));
-        primo = std::max(primo, rit[q]);
-    }
-    return primo + secondo;
-}
-
 // Five numbers of 1..n, all different: their ten pairs are taken without a look.
-inline bool cinqueValidi(const std::array<int, 5> &x, int n)
+inline bool cinqueValidi(const std::array<std::size_t, 5> &x, std::size_t n)
 {
     bool ok = true;
     for (std::size_t q = 0; q < 5; ++q)
-        ok &= x[q] >= 1 && x[q] <= n;
+        ok &= x[q] - 1 < n;
     for (std::size_t q1 = 0; q1 < 4; ++q1)
         for (std::size_t q2 = q1 + 1; q2 < 5; ++q2)
             ok &= x[q1] != x[q2];
@@ -236,10 +229,10 @@ public:
         m_riga = m_ita ? m_ita->ritardiEstrRiga(e) : nullptr;
     }
 
-    void ruota(int w, std::array<int, 5> &rit) const
+    void ruota(int w, std::array<std::size_t, 5> &rit) const
     {
         for (std::size_t q = 0; q < 5; ++q)
-            rit[q] = m_riga ? m_riga[std::size_t(w - 1) * 5 + q] : m_a.getRitardiEstr(m_e, w, int(q) + 1);
+            rit[q] = std::size_t(m_riga ? m_riga[std::size_t(w - 1) * 5 + q] : m_a.getRitardiEstr(m_e, w, int(q) + 1));
     }
 
 private:
@@ -269,36 +262,43 @@ bool passataLotto(cl_archivio &a, Passata &p, Risultato &r, Progress &progresso)
             continue;
         r.ultimaAttiva = e;
         ritardi.estrazione(e);
-        int massima = -1;
+        const std::uint8_t *estratti = m.riga(e);
+        std::size_t massima = 0;
+        bool alcuna = false;
         for (int i = 0; i < quante; ++i) {
             const int w = ruote[std::size_t(i)];
-            const std::uint8_t *riga = m.riga(e) + (w - 1) * 5;
+            const std::uint8_t *riga = estratti + (w - 1) * 5;
             if (riga[0] == 0)
                 continue;
-            std::array<int, 5> x{}, rit{};
+            std::array<std::size_t, 5> x{}, rit{};
             for (std::size_t q = 0; q < 5; ++q)
                 x[q] = riga[q];
             ritardi.ruota(w, rit);
-            const int maggiore = dueMaggiori(rit);
-            if (maggiore >= penna.capienza) [[unlikely]] {
-                p.cresci(maggiore);
+            // Room for the largest delay sum the wheel's pairs may have.
+            const std::size_t tutti = rit[0] + rit[1] + rit[2] + rit[3] + rit[4];
+            if (tutti >= std::size_t(penna.capienza)) [[unlikely]] {
+                p.cresci(int(tutti));
                 penna = p.penna<N>();
             }
+            alcuna = true;
             if (cinqueValidi(x, penna.n())) [[likely]] {
-                massima = std::max(massima, maggiore);
                 for (std::size_t q1 = 0; q1 < 4; ++q1)
-                    for (std::size_t q2 = q1 + 1; q2 < 5; ++q2)
-                        penna.coppia(x[q1], x[q2], rit[q1] + rit[q2], e);
+                    for (std::size_t q2 = q1 + 1; q2 < 5; ++q2) {
+                        const std::size_t somma = rit[q1] + rit[q2];
+                        massima = std::max(massima, somma);
+                        penna.coppia(x[q1], x[q2], somma, e);
+                    }
                 continue;
             }
             for (std::size_t q1 = 0; q1 < 4; ++q1)
                 for (std::size_t q2 = q1 + 1; q2 < 5; ++q2)
-                    if (penna.valida(x[q1], x[q2])) {
+                    if (penna.valida(int(x[q1]), int(x[q2]))) {
                         massima = std::max(massima, rit[q1] + rit[q2]);
                         penna.coppia(x[q1], x[q2], rit[q1] + rit[q2], e);
                     }
         }
-        p.chiudi(e, massima);
+        if (alcuna)
+            p.chiudi(e, int(massima));
     }
     return true;
 }
@@ -337,7 +337,7 @@ bool passataGioco(const cl_archivio &a, Passata &p, Risultato &r, Progress &prog
                             penna = p.penna<0>();
                         }
                         massima = std::max(massima, somma);
-                        penna.coppia(x1, x2, somma, e);
+                        penna.coppia(std::size_t(x1), std::size_t(x2), std::size_t(somma), e);
                     }
                 p.chiudi(e, massima);
             }
