@@ -13,24 +13,29 @@ namespace {
 
 using TabelleEstratti::VettoreDi;
 
-// The pass over the drawn pairs. Every value of kinds 1..4 and every delay sum has a slot in one
-// row (kinds 1..4 side by side, then the delay sums 0, 1, ...). A pair stamps its five slots with
-// the draw and counts itself once: the outings of kinds 1..4 are the counts of their pairs,
-// summed at the end. Closing a draw, one straight sweep over the slots moves the last outing and
-// the record of the slots the draw stamped, so that a value met twice in a draw makes one outing
-// for its delays.
+// The pass over the drawn pairs. Every value of each kind has a slot in one row (its last outing
+// and record), laid as below. A pair stamps with the draw the slot of its difference (kind 2), of
+// its sum (kind 3) and of its delay sum (kind 5), and counts itself once: the outings of kinds
+// 1..4 are the counts of their pairs, summed at the end. Closing a draw, a straight sweep moves
+// the last outing and the record of the values the draw met: of kinds 2, 3 and 5 those stamped,
+// of kind 1 those whose difference d or N - d was stamped, of kind 4 those whose sum s or s + N
+// was, so that a value met twice in a draw makes one outing for its delays.
 
-// The slot of value 0 of kinds 1..5 among n numbers; slots 0..2 stay unused, so that value 0
-// of every kind has a slot.
+// The first slots stay unused: the sweep of kind 1 reads its differences backwards from the
+// largest, a whole vector at a time.
+constexpr int kAvanti = 16;
+
+// The slot of value 0 of kinds 1..5 among n numbers. Kinds 2 and 3 hold their values 0 and
+// 0..2, 2n too, never stamped (the differences and sums of two distinct numbers of 1..n are
+// 1..n - 1 and 3..2n - 1), so that kinds 1 and 4 read their stamps with no look.
 constexpr std::array<int, 6> basi(int n)
 {
     std::array<int, 6> b{};
-    int posto = 3;
-    for (int t = 1; t <= 4; ++t) {
-        b[std::size_t(t)] = posto - PrimoValore(t);
-        posto += UltimoValore(t, n) - PrimoValore(t) + 1;
-    }
-    b[5] = posto;
+    b[1] = kAvanti - 1;       // values 1..n / 2
+    b[2] = kAvanti + n / 2;   // 0..n - 1
+    b[3] = b[2] + n;          // 0..2n
+    b[4] = b[3] + 2 * n;      // 1..n
+    b[5] = b[4] + n + 1;      // 0..
     return b;
 }
 
@@ -40,7 +45,7 @@ constexpr std::array<int, 6> basi(int n)
 template <int N>
 struct Penna
 {
-    std::int32_t *vista; // by slot, the latest draw that stamped it
+    std::int32_t *vista; // by slot of kinds 2, 3 and 5, the latest draw that stamped it
     std::int32_t *volte; // by a * (n + 1) + b, the outings of the pair drawn as (a, b)
     std::int32_t *somme; // by delay sum, its outings
     int capienza;        // the delay sums with room
@@ -72,12 +77,8 @@ struct Penna
     // throughout, so that the slots' offsets fold into the stores.
     [[gnu::always_inline]] void coppia(std::size_t a, std::size_t b, std::size_t r, std::int32_t e) const
     {
-        const std::size_t d = a > b ? a - b : b - a;
-        const std::size_t s = a + b;
-        vista[base(1) + (2 * d <= n() ? d : n() - d)] = e;
-        vista[base(2) + d] = e;
-        vista[base(3) + s] = e;
-        vista[base(4) + (s > n() ? s - n() : s)] = e;
+        vista[base(2) + (a > b ? a - b : b - a)] = e;
+        vista[base(3) + a + b] = e;
         vista[base(5) + r] = e;
         ++volte[a * (n() + 1) + b];
         ++somme[r];
@@ -118,11 +119,10 @@ public:
         if (massima < 0)
             return;
         m_massimaSomma = std::max(m_massimaSomma, massima);
-        const int fine = m_basi[5] + massima + 1;
         if (m_larghezza == 32)
-            spazza32(e, fine);
+            spazza32(e, massima);
         else
-            spazza16(e, fine);
+            spazza16(e, massima);
     }
 
     void risultato(Risultato &r) const;
@@ -130,32 +130,74 @@ public:
 private:
     static constexpr int kCorsieMassime = 8;
 
+    // The outing in draw e of the lanes of uscito (-1) among the slots from primo: their gap
+    // since the last outing, 0 in the other lanes (no record is below it). Vectors by reference
+    // only, as in the passes of the tables.
+    template <typename V>
+    [[gnu::always_inline]] inline void esce(int primo, const V &uscito, const V &ve)
+    {
+        V u, rec;
+        TABELLE_CARICA(u, m_ultima.data() + primo);
+        TABELLE_CARICA(rec, m_record.data() + primo);
+        const V gap = (ve - u - 1) & uscito;
+        rec = gap > rec ? gap : rec;
+        u += (ve - u) & uscito;
+        TABELLE_SCRIVI(m_ultima.data() + primo, u);
+        TABELLE_SCRIVI(m_record.data() + primo, rec);
+    }
+
+    // -1 in the lanes whose slot from primo (backwards: primo, primo - 1, ...) draw e stamped.
+    template <typename V>
+    [[gnu::always_inline]] inline void stampati(int primo, const V &ve, V &fuori) const
+    {
+        TABELLE_CARICA(fuori, m_vista.data() + primo);
+        fuori = fuori == ve;
+    }
+    template <typename V, int L>
+    [[gnu::always_inline]] inline void stampatiIndietro(int primo, const V &ve, V &fuori) const
+    {
+        V avanti, rovescio;
+        stampati(primo - (L - 1), ve, avanti);
+        for (int k = 0; k < L; ++k)
+            rovescio[k] = L - 1 - k;
+        fuori = __builtin_shuffle(avanti, rovescio);
+    }
+
     template <int B>
-    [[gnu::always_inline]] inline void spazza(std::int32_t e, int fine)
+    [[gnu::always_inline]] inline void spazza(std::int32_t e, int massima)
     {
         using V = VettoreDi<std::int32_t, B>;
-        constexpr int kCorsie = TabelleEstratti::kCorsie<std::int32_t, B>;
-        const std::int32_t *__restrict vista = m_vista.data();
-        std::int32_t *__restrict ultima = m_ultima.data();
-        std::int32_t *__restrict record = m_record.data();
+        constexpr int L = TabelleEstratti::kCorsie<std::int32_t, B>;
         const V ve = V{} + e;
-        for (int s = 0; s < fine; s += kCorsie) {
-            V v, u, rec;
-            TABELLE_CARICA(v, vista + s);
-            TABELLE_CARICA(u, ultima + s);
-            TABELLE_CARICA(rec, record + s);
-            // -1 in the lanes the draw stamped: their gap since the last outing, 0 elsewhere
-            // (no record is below it).
-            const V uscito = v == ve;
-            const V gap = (ve - u - 1) & uscito;
-            rec = gap > rec ? gap : rec;
-            u += (ve - u) & uscito;
-            TABELLE_SCRIVI(ultima + s, u);
-            TABELLE_SCRIVI(record + s, rec);
+        V corsia, uno, due;
+        for (int k = 0; k < L; ++k)
+            corsia[k] = k;
+        // Kinds 2 and 3 side by side, then the delay sums: each slot its own stamp.
+        for (int s = m_basi[2]; s <= m_basi[3] + 2 * m_n; s += L) {
+            stampati(s, ve, uno);
+            esce(s, uno, ve);
+        }
+        for (int s = m_basi[5]; s <= m_basi[5] + massima; s += L) {
+            stampati(s, ve, uno);
+            esce(s, uno, ve);
+        }
+        // Kind 1: the differences v and n - v; kind 4: the sums v and v + n. The lanes past the
+        // kind's last value stay as they are.
+        for (int v = 1; v <= m_n / 2; v += L) {
+            stampati(m_basi[2] + v, ve, uno);
+            stampatiIndietro<V, L>(m_basi[2] + m_n - v, ve, due);
+            uno = (uno | due) & (corsia + v <= m_n / 2);
+            esce(m_basi[1] + v, uno, ve);
+        }
+        for (int v = 1; v <= m_n; v += L) {
+            stampati(m_basi[3] + v, ve, uno);
+            stampati(m_basi[3] + v + m_n, ve, due);
+            uno = (uno | due) & (corsia + v <= m_n);
+            esce(m_basi[4] + v, uno, ve);
         }
     }
-    void spazza16(std::int32_t e, int fine) { spazza<16>(e, fine); }
-    TABELLE_VETTORI_32 void spazza32(std::int32_t e, int fine) { spazza<32>(e, fine); }
+    void spazza16(std::int32_t e, int massima) { spazza<16>(e, massima); }
+    TABELLE_VETTORI_32 void spazza32(std::int32_t e, int massima) { spazza<32>(e, massima); }
 
     void ritardi(Valore &x, int posto, int ultimaAttiva) const
     {
