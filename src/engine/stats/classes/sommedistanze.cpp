@@ -130,34 +130,42 @@ public:
 private:
     static constexpr int kCorsieMassime = 8;
 
+    // The slots' tables, held by the sweep in registers (no store of theirs can move them).
+    struct Righe
+    {
+        const std::int32_t *__restrict vista;
+        std::int32_t *__restrict ultima;
+        std::int32_t *__restrict record;
+    };
+
     // The outing in draw e of the lanes of uscito (-1) among the slots from primo: their gap
     // since the last outing, 0 in the other lanes (no record is below it). Vectors by reference
     // only, as in the passes of the tables.
     template <typename V>
-    [[gnu::always_inline]] inline void esce(int primo, const V &uscito, const V &ve)
+    [[gnu::always_inline]] static inline void esce(const Righe &r, int primo, const V &uscito, const V &ve)
     {
         V u, rec;
-        TABELLE_CARICA(u, m_ultima.data() + primo);
-        TABELLE_CARICA(rec, m_record.data() + primo);
+        TABELLE_CARICA(u, r.ultima + primo);
+        TABELLE_CARICA(rec, r.record + primo);
         const V gap = (ve - u - 1) & uscito;
         rec = gap > rec ? gap : rec;
         u += (ve - u) & uscito;
-        TABELLE_SCRIVI(m_ultima.data() + primo, u);
-        TABELLE_SCRIVI(m_record.data() + primo, rec);
+        TABELLE_SCRIVI(r.ultima + primo, u);
+        TABELLE_SCRIVI(r.record + primo, rec);
     }
 
     // -1 in the lanes whose slot from primo (backwards: primo, primo - 1, ...) draw e stamped.
     template <typename V>
-    [[gnu::always_inline]] inline void stampati(int primo, const V &ve, V &fuori) const
+    [[gnu::always_inline]] static inline void stampati(const Righe &r, int primo, const V &ve, V &fuori)
     {
-        TABELLE_CARICA(fuori, m_vista.data() + primo);
+        TABELLE_CARICA(fuori, r.vista + primo);
         fuori = fuori == ve;
     }
     template <typename V, int L>
-    [[gnu::always_inline]] inline void stampatiIndietro(int primo, const V &ve, V &fuori) const
+    [[gnu::always_inline]] static inline void stampatiIndietro(const Righe &r, int primo, const V &ve, V &fuori)
     {
         V avanti, rovescio;
-        stampati(primo - (L - 1), ve, avanti);
+        stampati(r, primo - (L - 1), ve, avanti);
         for (int k = 0; k < L; ++k)
             rovescio[k] = L - 1 - k;
         fuori = __builtin_shuffle(avanti, rovescio);
@@ -168,32 +176,35 @@ private:
     {
         using V = VettoreDi<std::int32_t, B>;
         constexpr int L = TabelleEstratti::kCorsie<std::int32_t, B>;
+        const Righe r{m_vista.data(), m_ultima.data(), m_record.data()};
+        const int n = m_n;
+        const std::array<int, 6> b = m_basi;
         const V ve = V{} + e;
         V corsia, uno, due;
         for (int k = 0; k < L; ++k)
             corsia[k] = k;
         // Kinds 2 and 3 side by side, then the delay sums: each slot its own stamp.
-        for (int s = m_basi[2]; s <= m_basi[3] + 2 * m_n; s += L) {
-            stampati(s, ve, uno);
-            esce(s, uno, ve);
+        for (int s = b[2]; s <= b[3] + 2 * n; s += L) {
+            stampati(r, s, ve, uno);
+            esce(r, s, uno, ve);
         }
-        for (int s = m_basi[5]; s <= m_basi[5] + massima; s += L) {
-            stampati(s, ve, uno);
-            esce(s, uno, ve);
+        for (int s = b[5]; s <= b[5] + massima; s += L) {
+            stampati(r, s, ve, uno);
+            esce(r, s, uno, ve);
         }
         // Kind 1: the differences v and n - v; kind 4: the sums v and v + n. The lanes past the
         // kind's last value stay as they are.
-        for (int v = 1; v <= m_n / 2; v += L) {
-            stampati(m_basi[2] + v, ve, uno);
-            stampatiIndietro<V, L>(m_basi[2] + m_n - v, ve, due);
-            uno = (uno | due) & (corsia + v <= m_n / 2);
-            esce(m_basi[1] + v, uno, ve);
+        for (int v = 1; v <= n / 2; v += L) {
+            stampati(r, b[2] + v, ve, uno);
+            stampatiIndietro<V, L>(r, b[2] + n - v, ve, due);
+            uno = (uno | due) & (corsia + v <= n / 2);
+            esce(r, b[1] + v, uno, ve);
         }
-        for (int v = 1; v <= m_n; v += L) {
-            stampati(m_basi[3] + v, ve, uno);
-            stampati(m_basi[3] + v + m_n, ve, due);
-            uno = (uno | due) & (corsia + v <= m_n);
-            esce(m_basi[4] + v, uno, ve);
+        for (int v = 1; v <= n; v += L) {
+            stampati(r, b[3] + v, ve, uno);
+            stampati(r, b[3] + v + n, ve, due);
+            uno = (uno | due) & (corsia + v <= n);
+            esce(r, b[4] + v, uno, ve);
         }
     }
     void spazza16(std::int32_t e, int massima) { spazza<16>(e, massima); }
