@@ -25,9 +25,9 @@ using TabelleEstratti::VettoreDi;
 // largest, a whole vector at a time.
 constexpr int kAvanti = 16;
 
-// The slot of value 0 of kinds 1..5 among n numbers. Kinds 2 and 3 hold their values 0 and
-// 0..2, 2n too, never stamped (the differences and sums of two distinct numbers of 1..n are
-// 1..n - 1 and 3..2n - 1), so that kinds 1 and 4 read their stamps with no look.
+// The slot of value 0 of kinds 1..5 among n numbers. Kind 2 has a slot for difference 0 and
+// kind 3 for sums 0..2 and 2n, never stamped (two distinct numbers of 1..n differ by 1..n - 1
+// and add up to 3..2n - 1), so that kinds 1 and 4 read their stamps with no look.
 constexpr std::array<int, 6> basi(int n)
 {
     std::array<int, 6> b{};
