@@ -515,6 +515,13 @@ int cl_00_archivioita::getRitardiEstr(int e, int r, int p) const
     return m_ritardiEstr[(std::size_t(e) * kRuote + std::size_t(r - 1)) * kPos + std::size_t(p - 1)];
 }
 
+const std::int32_t *cl_00_archivioita::ritardiEstrRiga(int e) const
+{
+    if (e < 1 || e > m_ritEstrN)
+        return nullptr;
+    return m_ritardiEstr.data() + std::size_t(e) * kRuote * kPos;
+}
+
 int cl_00_archivioita::getRitEstrTutte(int e, int r, int p) const
 {
     if (e < 1 || e > m_ritEstrN || r < 1 || r > 10 || p < 1 || p > kPos)

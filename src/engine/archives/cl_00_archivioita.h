@@ -64,6 +64,10 @@ public:
     void AggiornaRitEstr() override;
     [[nodiscard]] int getRitardiEstr(int e, int r, int p) const override;
     [[nodiscard]] int getRitEstrTutte(int e, int r, int p) const override;
+    // getRitardiEstr of every wheel of draw e side by side, five per wheel from wheel 1;
+    // nullptr for a draw the last AggiornaRitEstr did not reach. For the passes that read
+    // them all.
+    [[nodiscard]] const std::int32_t *ritardiEstrRiga(int e) const;
     [[nodiscard]] int getRitardoNumero(int numero, int ruota, int efin = 0,
                                        bool contaNazInTutte = false) const override;
 

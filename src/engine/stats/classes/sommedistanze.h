@@ -55,10 +55,31 @@ struct Risultato
 };
 
 // The measure of kind 1..4 of the pair (a, b) among N numbers.
-[[nodiscard]] int Misura(int tipo, int a, int b, int n);
-// The first and last value of kind 1..4 among N numbers.
-[[nodiscard]] int PrimoValore(int tipo);
-[[nodiscard]] int UltimoValore(int tipo, int n);
+[[nodiscard]] constexpr int Misura(int tipo, int a, int b, int n)
+{
+    const int d = a > b ? a - b : b - a;
+    switch (tipo) {
+    case 1: return 2 * d <= n ? d : n - d;
+    case 2: return d;
+    case 3: return a + b;
+    case 4: return a + b > n ? a + b - n : a + b;
+    default: return 0;
+    }
+}
+
+// The first and last value of kind 1..5 among N numbers (kind 5: its least rows).
+[[nodiscard]] constexpr int PrimoValore(int tipo) { return tipo == 3 ? 3 : tipo == 5 ? 0 : 1; }
+
+[[nodiscard]] constexpr int UltimoValore(int tipo, int n)
+{
+    switch (tipo) {
+    case 1: return n / 2;
+    case 2: return n - 1;
+    case 3: return 2 * n - 1;
+    case 4: return n;
+    default: return kSommeRitardi - 1;
+    }
+}
 
 // The Lotto's delays at outing are recomputed first (hence the archive is not const).
 [[nodiscard]] Risultato Calcola(cl_archivio &a, Progress &progresso = NullProgress::instance());

@@ -6,6 +6,7 @@
 
 #include <archives/cl_archivio.h>
 #include <stats/classes/sommedistanze.h>
+#include <stats/tables/vettori.h>
 
 #include <gtest/gtest.h>
 
@@ -33,6 +34,9 @@ int misura(int tipo, const Coppia &c, int n)
     return c.sommaRitardi;
 }
 
+// Two numbers make a pair when both are drawn and differ (a damaged draw's others are left out).
+bool coppiaValida(int a, int b) { return a > 0 && b > 0 && a != b; }
+
 // The delay at outing of the number at position p of draw e: the draws since it was last seen
 // at any position.
 int ritardoIndietro(const cl_archivio &a, int e, int p)
@@ -55,22 +59,49 @@ std::vector<Coppia> coppie(const cl_archivio &a, int e)
                 continue;
             for (int p = 1; p <= 5; ++p)
                 for (int q = p + 1; q <= 5; ++q)
-                    v.push_back({a.getEstratto(e, w, p), a.getEstratto(e, w, q),
-                                 a.getRitardiEstr(e, w, p) + a.getRitardiEstr(e, w, q)});
+                    if (coppiaValida(a.getEstratto(e, w, p), a.getEstratto(e, w, q)))
+                        v.push_back({a.getEstratto(e, w, p), a.getEstratto(e, w, q),
+                                     a.getRitardiEstr(e, w, p) + a.getRitardiEstr(e, w, q)});
         }
         return v;
     }
     for (int p = 1; p < a.getNE(); ++p)
         for (int q = p + 1; q <= a.getNE(); ++q)
-            if (a.getEstratto(e, p) > 0 && a.getEstratto(e, q) > 0)
+            if (coppiaValida(a.getEstratto(e, p), a.getEstratto(e, q)))
                 v.push_back({a.getEstratto(e, p), a.getEstratto(e, q), ritardoIndietro(a, e, p) + ritardoIndietro(a, e, q)});
     return v;
+}
+
+// The run with each vector width the processor has gives the same tables as r.
+void stessoConOgniLarghezza(cl_archivio &a, const SommeDistanze::Risultato &r)
+{
+    struct Ripristina
+    {
+        ~Ripristina() { TabelleEstratti::impostaLarghezzaVettori(0); }
+    } ripristina;
+    for (const int byte : {16, 32}) {
+        if (!TabelleEstratti::larghezzaDisponibile(byte))
+            continue;
+        TabelleEstratti::impostaLarghezzaVettori(byte);
+        const SommeDistanze::Risultato altro = SommeDistanze::Calcola(a);
+        EXPECT_EQ(altro.massimaSommaRitardi, r.massimaSommaRitardi) << byte;
+        for (int t = 1; t <= 5; ++t) {
+            const auto &x = r.tabelle[std::size_t(t)].valori;
+            const auto &y = altro.tabelle[std::size_t(t)].valori;
+            ASSERT_EQ(x.size(), y.size()) << byte << " tipo " << t;
+            for (std::size_t v = 0; v < x.size(); ++v)
+                ASSERT_TRUE(x[v].coppie == y[v].coppie && x[v].presenze == y[v].presenze && x[v].ultima == y[v].ultima
+                            && x[v].record == y[v].record && x[v].ritardo == y[v].ritardo)
+                    << byte << " tipo " << t << " riga " << v;
+        }
+    }
 }
 
 void verifica(cl_archivio &a)
 {
     const SommeDistanze::Risultato r = SommeDistanze::Calcola(a);
     ASSERT_FALSE(r.interrotto);
+    stessoConOgniLarghezza(a, r);
     const int n = a.getNN();
     std::array<std::map<int, std::vector<int>>, 6> uscite;
     int ultimaAttiva = a.iniric;
@@ -126,6 +157,34 @@ TEST(SommeDistanze, LottoWholeRangeAndFilteredSubRangeWithSomeWheels)
         a.setRuotaSel(w, w % 3 == 2 || w == 11);
     verifica(a);
     ArchiviReali::ripristinaSelezioni(a);
+}
+
+TEST(SommeDistanze, DamagedDrawsLeaveOutTheirPairsOnly)
+{
+    REQUIRE_SHARED_DATA("lotto-storico.txt");
+    cl_archivio &a = *ArchiviReali::caricati().lotto;
+    ArchiviReali::ripristinaSelezioni(a);
+    // A number given twice on one wheel, a missing one on another, then the draws as they were.
+    struct Guasti
+    {
+        cl_archivio &a;
+        std::vector<std::array<int, 4>> prima; // draw, wheel, position, number
+        void metti(int e, int w, int p, int numero)
+        {
+            prima.push_back({e, w, p, a.getEstratto(e, w, p)});
+            a.setEstratto(e, w, p, numero);
+        }
+        ~Guasti()
+        {
+            for (const auto &[e, w, p, n] : prima)
+                a.setEstratto(e, w, p, n);
+            a.AggiornaRitEstr();
+        }
+    } guasti{a, {}};
+    guasti.metti(7000, 1, 2, a.getEstratto(7000, 1, 1));
+    guasti.metti(7001, 3, 4, 0);
+    guasti.metti(7002, 11, 5, a.getEstratto(7002, 11, 3));
+    verifica(a);
 }
 
 TEST(SommeDistanze, TheValuesOfTheNumberSet)
