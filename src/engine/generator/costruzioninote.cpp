@@ -837,45 +837,119 @@ std::int64_t limiteInferiore(int v, int k, int t)
     return l;
 }
 
-// Most points taken from a design, and how far above the lower bound a result may stay.
+// Most points taken from a design or added to a smaller system, and how far above the lower
+// bound a result may stay.
 constexpr int MaxTolti = 4;
-constexpr double MaxSopraLimite = 1.5;
+constexpr int MaxAggiunti = 4;
+constexpr double MaxSopraLimite = 1.25;
 constexpr std::int64_t MaxSottoinsiemi = 4'000'000;
 
-std::optional<Blocchi> calcola(int v, int k, int t)
+// Columns of k points holding every point of 0..v-1: consecutive runs, the last one filled up
+// with the lowest points it lacks.
+Blocchi partizione(int v, int k)
 {
-    std::optional<Blocchi> migliore;
-    const std::vector<Voce> &voci = catalogo();
-    for (std::size_t i = 0; i < voci.size(); ++i) {
-        const Voce &d = voci[i];
-        if (d.k != k || d.t < t || d.v < v || d.v - v > MaxTolti)
-            continue;
-        const Blocchi disegno = d.costruisci();
-        if (disegno.empty())
-            continue;
-        const int tolti = d.v - v;
-        std::vector<std::vector<int>> scelte;
-        std::vector<int> ultimi;
-        for (int x = v; x < d.v; ++x)
-            ultimi.push_back(x);
-        scelte.push_back(ultimi);
-        if (tolti >= 2 && tolti <= k)
-            scelte.emplace_back(disegno[0].begin(), disegno[0].begin() + tolti);
-        for (const auto &via : scelte) {
-            std::optional<Blocchi> r = restringi(disegno, d.v, via, k, t);
-            if (r && (!migliore || r->size() < migliore->size()))
-                migliore = std::move(r);
-        }
+    Blocchi r;
+    for (int inizio = 0; inizio < v; inizio += k) {
+        Blocco b;
+        for (int x = inizio; x < std::min(v, inizio + k); ++x)
+            b.push_back(x);
+        for (int x = 0; static_cast<int>(b.size()) < k; ++x)
+            if (x < inizio)
+                b.push_back(x);
+        std::sort(b.begin(), b.end());
+        r.push_back(std::move(b));
     }
-    if (!migliore || static_cast<double>(migliore->size()) > MaxSopraLimite * static_cast<double>(limiteInferiore(v, k, t)))
+    return r;
+}
+
+// The systems found so far (by case and additions still allowed) and the designs built.
+class Costruttore
+{
+public:
+    // The smallest system for the case that the catalogue gives by deleting points from a
+    // design, or by adding point v - 1 to a system on v - 1 points: its columns, and the
+    // point joined to the columns of a system C(v - 1, k - 1, t - 1).
+    std::optional<Blocchi> migliore(int v, int k, int t, int aggiunte)
+    {
+        if (t < 1 || t > k || k >= v || Binomiale(v, t) > MaxSottoinsiemi)
+            return std::nullopt;
+        if (t == 1)
+            return partizione(v, k);
+        const auto chiave = std::make_tuple(v, k, t, aggiunte);
+        const auto trovato = m_fatti.find(chiave);
+        if (trovato != m_fatti.end())
+            return trovato->second;
+        std::optional<Blocchi> r = daCatalogo(v, k, t);
+        if (aggiunte > 0 && !(r && static_cast<std::int64_t>(r->size()) == limiteInferiore(v, k, t))) {
+            std::optional<Blocchi> c = conUnPunto(v, k, t, aggiunte - 1);
+            if (c && (!r || c->size() < r->size()))
+                r = std::move(c);
+        }
+        m_fatti.emplace(chiave, r);
+        return r;
+    }
+
+private:
+    std::optional<Blocchi> daCatalogo(int v, int k, int t)
+    {
+        std::optional<Blocchi> r;
+        const std::vector<Voce> &voci = catalogo();
+        for (std::size_t i = 0; i < voci.size(); ++i) {
+            const Voce &d = voci[i];
+            if (d.k != k || d.t < t || d.v < v || d.v - v > MaxTolti)
+                continue;
+            auto costruito = m_disegni.find(i);
+            if (costruito == m_disegni.end())
+                costruito = m_disegni.emplace(i, d.costruisci()).first;
+            const Blocchi &disegno = costruito->second;
+            if (disegno.empty())
+                continue;
+            const int tolti = d.v - v;
+            std::vector<std::vector<int>> scelte;
+            std::vector<int> ultimi;
+            for (int x = v; x < d.v; ++x)
+                ultimi.push_back(x);
+            scelte.push_back(ultimi);
+            if (tolti >= 2 && tolti <= k)
+                scelte.emplace_back(disegno[0].begin(), disegno[0].begin() + tolti);
+            for (const auto &via : scelte) {
+                std::optional<Blocchi> c = restringi(disegno, d.v, via, k, t);
+                if (c && (!r || c->size() < r->size()))
+                    r = std::move(c);
+            }
+        }
+        return r;
+    }
+
+    std::optional<Blocchi> conUnPunto(int v, int k, int t, int aggiunte)
+    {
+        std::optional<Blocchi> senza = migliore(v - 1, k, t, aggiunte);
+        const std::optional<Blocchi> conPunto = migliore(v - 1, k - 1, t - 1, aggiunte);
+        if (!senza || !conPunto)
+            return std::nullopt;
+        for (Blocco b : *conPunto) {
+            b.push_back(v - 1);
+            senza->push_back(std::move(b));
+        }
+        return Completamento(std::move(*senza), v, k, t).esegui();
+    }
+
+    std::map<std::tuple<int, int, int, int>, std::optional<Blocchi>> m_fatti;
+    std::map<std::size_t, Blocchi> m_disegni;
+};
+
+std::optional<Blocchi> calcola(Costruttore &costruttore, int v, int k, int t)
+{
+    std::optional<Blocchi> r = costruttore.migliore(v, k, t, MaxAggiunti);
+    if (!r || static_cast<double>(r->size()) > MaxSopraLimite * static_cast<double>(limiteInferiore(v, k, t)))
         return std::nullopt;
-    for (Blocco &b : *migliore) {
+    for (Blocco &b : *r) {
         std::sort(b.begin(), b.end());
         for (int &x : b)
             ++x;
     }
-    std::sort(migliore->begin(), migliore->end());
-    return migliore;
+    std::sort(r->begin(), r->end());
+    return r;
 }
 
 } // namespace
@@ -886,12 +960,13 @@ std::optional<std::vector<std::vector<int>>> costruzioneNota(int v, int k, int t
         return std::nullopt;
     static std::mutex guardia;
     static std::map<std::tuple<int, int, int>, std::optional<Blocchi>> fatti;
+    static Costruttore costruttore;
     const std::lock_guard<std::mutex> blocco(guardia);
     const auto chiave = std::make_tuple(v, k, t);
     const auto trovato = fatti.find(chiave);
     if (trovato != fatti.end())
         return trovato->second;
-    return fatti.emplace(chiave, calcola(v, k, t)).first->second;
+    return fatti.emplace(chiave, calcola(costruttore, v, k, t)).first->second;
 }
 
 } // namespace generatore
