@@ -70,9 +70,9 @@ struct Caso
     long long colonne;
 };
 
-// Steiner systems: every t-subset in exactly one column, so C(v, t) / C(k, t) columns. Golay
-// code and its derived designs, triple and quadruple systems, affine and projective planes and
-// spaces, inversive planes.
+// Steiner systems: every t-subset in exactly one column, so C(v, t) / C(k, t) columns. Binary
+// and ternary Golay codes and their derived designs, triple and quadruple systems, affine and
+// projective planes and spaces, inversive planes, unitals, difference families.
 TEST(CostruzioniNote, SistemiDiSteinerHannoLaMisuraEsatta)
 {
     const Caso casi[] = {
@@ -81,6 +81,8 @@ TEST(CostruzioniNote, SistemiDiSteinerHannoLaMisuraEsatta)
         {21, 3, 2, 70},  {31, 3, 2, 155}, {8, 4, 3, 14},  {10, 4, 3, 30},  {16, 4, 3, 140},
         {20, 4, 3, 285}, {13, 4, 2, 13},  {16, 4, 2, 20}, {25, 5, 2, 30},  {31, 6, 2, 31},
         {40, 4, 2, 130}, {49, 7, 2, 56},  {57, 8, 2, 57}, {17, 5, 3, 68},  {26, 6, 3, 130},
+        {12, 6, 5, 132}, {11, 5, 4, 66},  {28, 4, 2, 63}, {65, 5, 2, 208}, {25, 4, 2, 50},
+        {37, 4, 2, 111}, {41, 5, 2, 82},  {61, 5, 2, 183}, {73, 4, 2, 438}, {32, 4, 3, 1240},
     };
     for (const Caso &c : casi) {
         const auto s = costruzioneNota(c.v, c.k, c.t);
