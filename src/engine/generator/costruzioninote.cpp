@@ -3,6 +3,7 @@
 #include "generator/rangotarget.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <functional>
@@ -11,6 +12,7 @@
 #include <queue>
 #include <set>
 #include <tuple>
+#include <unordered_map>
 #include <utility>
 
 namespace generatore {
@@ -748,20 +750,24 @@ private:
     // Two short sets whose union has at most k points become one.
     void unisciCorti()
     {
+        using Maschera = std::array<std::uint64_t, 2>;
+        std::vector<Maschera> maschere(m_blocchi.size(), Maschera{0, 0});
+        for (std::size_t b = 0; b < m_blocchi.size(); ++b)
+            for (int x : m_blocchi[b])
+                maschere[b][static_cast<std::size_t>(x / 64)] |= std::uint64_t{1} << (x % 64);
         for (std::size_t a = 0; a < m_blocchi.size(); ++a)
             for (std::size_t b = a + 1; b < m_blocchi.size() && m_vivo[a] && liberi(a) > 0; ++b) {
                 if (!m_vivo[b] || liberi(b) == 0)
                     continue;
-                Blocco u;
-                std::set_union(m_blocchi[a].begin(), m_blocchi[a].end(), m_blocchi[b].begin(),
-                               m_blocchi[b].end(), std::back_inserter(u));
-                if (static_cast<int>(u.size()) > m_k)
+                const Maschera u{maschere[a][0] | maschere[b][0], maschere[a][1] | maschere[b][1]};
+                if (std::popcount(u[0]) + std::popcount(u[1]) > m_k)
                     continue;
                 conta(m_blocchi[b], -1);
                 m_vivo[b] = 0;
-                for (int x : u)
+                for (int x : m_blocchi[b])
                     if (!std::binary_search(m_blocchi[a].begin(), m_blocchi[a].end(), x))
                         aggiungiPunto(a, x);
+                maschere[a] = u;
             }
     }
 
@@ -896,7 +902,7 @@ private:
     Blocchi m_blocchi;
     std::vector<char> m_vivo;
     std::vector<std::uint16_t> m_conta;
-    std::map<std::int64_t, std::vector<std::size_t>> m_indice;
+    std::unordered_map<std::int64_t, std::vector<std::size_t>> m_indice;
     std::vector<std::size_t> m_moltoCorti;
     std::int64_t m_tentativiRimasti = MaxTentativiTotali;
 };
@@ -991,8 +997,8 @@ std::int64_t limiteInferiore(int v, int k, int t)
 
 // Most points taken from a design or added to a smaller system, and how far above the lower
 // bound a result may stay.
-constexpr int MaxTolti = 4;
-constexpr int MaxAggiunti = 4;
+constexpr int MaxTolti = 6;
+constexpr int MaxAggiunti = 6;
 constexpr double MaxSopraLimite = 1.25;
 constexpr std::int64_t MaxSottoinsiemi = 4'000'000;
 
