@@ -9,7 +9,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
-#include <queue>
+#include <random>
 #include <set>
 #include <tuple>
 #include <unordered_map>
@@ -635,7 +635,9 @@ class Completamento
     static constexpr int MaxGiri = 4;
 
 public:
-    Completamento(Blocchi insiemi, int v, int k, int t) : m_v(v), m_k(k), m_t(t)
+    // With a seed other than 0 the columns equally hard to remove are tried in a random order.
+    Completamento(Blocchi insiemi, int v, int k, int t, std::uint32_t seme)
+        : m_v(v), m_k(k), m_t(t), m_caso(seme), m_mescola(seme != 0)
     {
         for (Blocco &b : insiemi)
             std::sort(b.begin(), b.end());
@@ -789,6 +791,8 @@ private:
         for (std::size_t b = 0; b < m_blocchi.size(); ++b)
             if (m_vivo[b])
                 o.emplace_back(quanteUniche(b), b);
+        if (m_mescola)
+            std::shuffle(o.begin(), o.end(), m_caso);
         std::stable_sort(o.begin(), o.end(), [](const auto &x, const auto &y) { return x.first < y.first; });
         std::vector<std::size_t> r;
         for (const auto &p : o)
@@ -905,7 +909,23 @@ private:
     std::unordered_map<std::int64_t, std::vector<std::size_t>> m_indice;
     std::vector<std::size_t> m_moltoCorti;
     std::int64_t m_tentativiRimasti = MaxTentativiTotali;
+    std::mt19937 m_caso;
+    bool m_mescola;
 };
+
+// The smallest of a few completions (the plain order, then random orders when the sets are few).
+std::optional<Blocchi> completa(const Blocchi &insiemi, int v, int k, int t)
+{
+    constexpr std::size_t MaxInsiemiPerProve = 1500;
+    constexpr std::uint32_t Prove = 4;
+    std::optional<Blocchi> r;
+    for (std::uint32_t seme = 0; seme < (insiemi.size() <= MaxInsiemiPerProve ? Prove : 1); ++seme) {
+        std::optional<Blocchi> c = Completamento(insiemi, v, k, t, seme).esegui();
+        if (c && (!r || c->size() < r->size()))
+            r = std::move(c);
+    }
+    return r;
+}
 
 // The covering of 0..v-1 left by a design on 0..w-1 once the points `via` go (the others
 // renumbered in order): each block loses them and is completed again.
@@ -924,7 +944,7 @@ std::optional<Blocchi> restringi(const Blocchi &disegno, int w, const std::vecto
                 c.push_back(nuovo[static_cast<std::size_t>(x)]);
         insiemi.push_back(std::move(c));
     }
-    return Completamento(std::move(insiemi), v, k, t).esegui();
+    return completa(insiemi, v, k, t);
 }
 
 // ---------------------------------------------------------------- the catalogue
@@ -1029,22 +1049,11 @@ public:
     // point joined to the columns of a system C(v - 1, k - 1, t - 1).
     std::optional<Blocchi> migliore(int v, int k, int t, int aggiunte)
     {
-        if (t < 1 || t > k || k >= v || Binomiale(v, t) > MaxSottoinsiemi)
+        const std::vector<Blocchi> &c = candidati(v, k, t, aggiunte);
+        if (c.empty())
             return std::nullopt;
-        if (t == 1)
-            return partizione(v, k);
-        const auto chiave = std::make_tuple(v, k, t, aggiunte);
-        const auto trovato = m_fatti.find(chiave);
-        if (trovato != m_fatti.end())
-            return trovato->second;
-        std::optional<Blocchi> r = daCatalogo(v, k, t);
-        if (aggiunte > 0 && !(r && static_cast<std::int64_t>(r->size()) == limiteInferiore(v, k, t))) {
-            std::optional<Blocchi> c = conUnPunto(v, k, t, aggiunte - 1);
-            if (c && (!r || c->size() < r->size()))
-                r = std::move(c);
-        }
-        m_fatti.emplace(chiave, r);
-        return r;
+        return *std::min_element(c.begin(), c.end(),
+                                 [](const Blocchi &x, const Blocchi &y) { return x.size() < y.size(); });
     }
 
 private:
@@ -1079,20 +1088,53 @@ private:
         return r;
     }
 
-    std::optional<Blocchi> conUnPunto(int v, int k, int t, int aggiunte)
+    // The system from the catalogue and the smallest made by adding a point (from each system
+    // kept for the smaller cases: the smallest is not always the one that extends best).
+    const std::vector<Blocchi> &candidati(int v, int k, int t, int aggiunte)
     {
-        std::optional<Blocchi> senza = migliore(v - 1, k, t, aggiunte);
-        const std::optional<Blocchi> conPunto = migliore(v - 1, k - 1, t - 1, aggiunte);
-        if (!senza || !conPunto)
-            return std::nullopt;
-        for (Blocco b : *conPunto) {
-            b.push_back(v - 1);
-            senza->push_back(std::move(b));
+        const auto chiave = std::make_tuple(v, k, t, aggiunte);
+        const auto trovato = m_fatti.find(chiave);
+        if (trovato != m_fatti.end())
+            return trovato->second;
+        std::vector<Blocchi> r;
+        if (t >= 1 && t <= k && k < v && Binomiale(v, t) <= MaxSottoinsiemi) {
+            if (t == 1) {
+                r.push_back(partizione(v, k));
+            } else {
+                std::optional<Blocchi> c = daCatalogo(v, k, t);
+                const bool ottimo = c && static_cast<std::int64_t>(c->size()) == limiteInferiore(v, k, t);
+                if (c)
+                    r.push_back(std::move(*c));
+                if (aggiunte > 0 && !ottimo) {
+                    c = conUnPunto(v, k, t, aggiunte - 1);
+                    if (c)
+                        r.push_back(std::move(*c));
+                }
+            }
         }
-        return Completamento(std::move(*senza), v, k, t).esegui();
+        return m_fatti.emplace(chiave, std::move(r)).first->second;
     }
 
-    std::map<std::tuple<int, int, int, int>, std::optional<Blocchi>> m_fatti;
+    std::optional<Blocchi> conUnPunto(int v, int k, int t, int aggiunte)
+    {
+        std::optional<Blocchi> r;
+        const std::vector<Blocchi> senza = candidati(v - 1, k, t, aggiunte);
+        const std::vector<Blocchi> conPunto = candidati(v - 1, k - 1, t - 1, aggiunte);
+        for (const Blocchi &s : senza)
+            for (const Blocchi &p : conPunto) {
+                Blocchi u = s;
+                for (Blocco b : p) {
+                    b.push_back(v - 1);
+                    u.push_back(std::move(b));
+                }
+                std::optional<Blocchi> c = Completamento(std::move(u), v, k, t, 0).esegui();
+                if (c && (!r || c->size() < r->size()))
+                    r = std::move(c);
+            }
+        return r;
+    }
+
+    std::map<std::tuple<int, int, int, int>, std::vector<Blocchi>> m_fatti;
     std::map<std::size_t, Blocchi> m_disegni;
 };
 
