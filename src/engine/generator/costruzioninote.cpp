@@ -913,13 +913,15 @@ private:
     bool m_mescola;
 };
 
-// The smallest of a few completions (the plain order, then random orders when the sets are few).
+// The smallest of a few completions (the plain order, then random orders when the t-subsets
+// in the sets are few).
 std::optional<Blocchi> completa(const Blocchi &insiemi, int v, int k, int t)
 {
-    constexpr std::size_t MaxInsiemiPerProve = 1500;
+    constexpr std::int64_t MaxSottoinsiemiPerProve = 20'000;
     constexpr std::uint32_t Prove = 4;
+    const bool poche = static_cast<std::int64_t>(insiemi.size()) * Binomiale(k, t) <= MaxSottoinsiemiPerProve;
     std::optional<Blocchi> r;
-    for (std::uint32_t seme = 0; seme < (insiemi.size() <= MaxInsiemiPerProve ? Prove : 1); ++seme) {
+    for (std::uint32_t seme = 0; seme < (poche ? Prove : 1); ++seme) {
         std::optional<Blocchi> c = Completamento(insiemi, v, k, t, seme).esegui();
         if (c && (!r || c->size() < r->size()))
             r = std::move(c);
@@ -1019,6 +1021,8 @@ std::int64_t limiteInferiore(int v, int k, int t)
 // bound a result may stay.
 constexpr int MaxTolti = 6;
 constexpr int MaxAggiunti = 6;
+// Fewer with long columns of large guarantee (C(k, t) above 20), where each step costs more.
+constexpr int MaxAggiuntiLunghe = 2;
 constexpr double MaxSopraLimite = 1.25;
 constexpr std::int64_t MaxSottoinsiemi = 4'000'000;
 
@@ -1140,7 +1144,7 @@ private:
 
 std::optional<Blocchi> calcola(Costruttore &costruttore, int v, int k, int t)
 {
-    std::optional<Blocchi> r = costruttore.migliore(v, k, t, MaxAggiunti);
+    std::optional<Blocchi> r = costruttore.migliore(v, k, t, Binomiale(k, t) <= 20 ? MaxAggiunti : MaxAggiuntiLunghe);
     if (!r || static_cast<double>(r->size()) > MaxSopraLimite * static_cast<double>(limiteInferiore(v, k, t)))
         return std::nullopt;
     for (Blocco &b : *r) {
