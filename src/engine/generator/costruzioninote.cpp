@@ -538,12 +538,91 @@ Blocchi sistemaTriplo(int v)
     return r;
 }
 
-// Steiner quadruple systems from SQS(2) (no blocks) and the inversive plane SQS(10) by
-// doubling: SQS(2h) on two copies of the points holds the blocks of both copies and, for every
+// Steiner quadruple systems found by a plain exhaustive search among those that a cyclic group
+// Z_n keeps, acting on the points (a, b) of Z_n x {0..c-1} (numbered b n + a) and fixing the
+// point infinity (a = -1, numbered n c) when there is one: the base blocks, whose translates are
+// the blocks.
+struct QuadruploOrbite
+{
+    int v, n;
+    std::vector<std::vector<std::pair<int, int>>> basi;
+};
+
+const std::vector<QuadruploOrbite> &quadrupliOrbite()
+{
+    static const std::vector<QuadruploOrbite> q = {
+        {14, 7, {
+          {{0, 0}, {1, 0}, {2, 0}, {4, 0}}, {{0, 0}, {1, 0}, {5, 0}, {0, 1}},
+          {{0, 0}, {1, 0}, {1, 1}, {2, 1}}, {{0, 0}, {1, 0}, {3, 1}, {4, 1}},
+          {{0, 0}, {1, 0}, {5, 1}, {6, 1}}, {{0, 1}, {1, 1}, {2, 1}, {5, 1}},
+          {{0, 0}, {0, 1}, {2, 1}, {6, 1}}, {{0, 0}, {2, 0}, {0, 1}, {4, 1}},
+          {{0, 0}, {3, 0}, {0, 1}, {5, 1}}, {{0, 0}, {3, 0}, {3, 1}, {6, 1}},
+          {{0, 0}, {2, 0}, {3, 1}, {5, 1}}, {{0, 0}, {2, 0}, {1, 1}, {6, 1}},
+          {{0, 0}, {3, 0}, {1, 1}, {4, 1}},
+        }},
+        {22, 11, {
+          {{0, 0}, {1, 0}, {2, 0}, {4, 0}}, {{0, 0}, {1, 0}, {5, 0}, {7, 0}},
+          {{0, 0}, {1, 0}, {8, 0}, {0, 1}}, {{0, 0}, {3, 0}, {7, 0}, {0, 1}},
+          {{0, 0}, {4, 0}, {0, 1}, {1, 1}}, {{0, 0}, {4, 0}, {2, 1}, {5, 1}},
+          {{0, 0}, {4, 0}, {6, 1}, {7, 1}}, {{0, 0}, {4, 0}, {9, 1}, {10, 1}},
+          {{0, 0}, {1, 0}, {2, 1}, {6, 1}}, {{0, 0}, {1, 0}, {4, 1}, {9, 1}},
+          {{0, 0}, {1, 0}, {1, 1}, {3, 1}}, {{0, 0}, {1, 0}, {5, 1}, {8, 1}},
+          {{0, 0}, {1, 0}, {6, 0}, {9, 0}}, {{0, 0}, {1, 0}, {7, 1}, {10, 1}},
+          {{0, 0}, {2, 0}, {0, 1}, {5, 1}}, {{0, 0}, {3, 0}, {7, 1}, {9, 1}},
+          {{0, 0}, {2, 0}, {2, 1}, {9, 1}}, {{0, 0}, {2, 0}, {1, 1}, {7, 1}},
+          {{0, 0}, {3, 0}, {4, 1}, {5, 1}}, {{0, 0}, {2, 0}, {5, 0}, {4, 1}},
+          {{0, 0}, {2, 0}, {8, 1}, {10, 1}}, {{0, 0}, {2, 0}, {3, 1}, {6, 1}},
+          {{0, 0}, {3, 0}, {1, 1}, {8, 1}}, {{0, 0}, {3, 0}, {6, 1}, {10, 1}},
+          {{0, 0}, {5, 0}, {0, 1}, {6, 1}}, {{0, 0}, {5, 0}, {1, 1}, {10, 1}},
+          {{0, 0}, {5, 0}, {2, 1}, {7, 1}}, {{0, 0}, {5, 0}, {3, 1}, {5, 1}},
+          {{0, 0}, {5, 0}, {8, 1}, {9, 1}}, {{0, 0}, {0, 1}, {3, 1}, {10, 1}},
+          {{0, 0}, {0, 1}, {4, 1}, {8, 1}}, {{0, 0}, {2, 1}, {4, 1}, {10, 1}},
+          {{0, 1}, {1, 1}, {3, 1}, {6, 1}}, {{0, 1}, {1, 1}, {2, 1}, {9, 1}},
+          {{0, 1}, {1, 1}, {5, 1}, {7, 1}},
+        }},
+        {26, 25, {
+          {{0, 0}, {1, 0}, {2, 0}, {4, 0}}, {{0, 0}, {1, 0}, {5, 0}, {13, 0}},
+          {{0, 0}, {1, 0}, {6, 0}, {21, 0}}, {{0, 0}, {1, 0}, {18, 0}, {22, 0}},
+          {{0, 0}, {1, 0}, {7, 0}, {20, 0}}, {{0, 0}, {3, 0}, {9, 0}, {13, 0}},
+          {{0, 0}, {1, 0}, {10, 0}, {19, 0}}, {{0, 0}, {1, 0}, {9, 0}, {12, 0}},
+          {{0, 0}, {1, 0}, {11, 0}, {15, 0}}, {{0, 0}, {1, 0}, {17, 0}, {23, 0}},
+          {{0, 0}, {1, 0}, {8, 0}, {16, 0}}, {{0, 0}, {1, 0}, {14, 0}, {-1, 0}},
+          {{0, 0}, {2, 0}, {9, 0}, {21, 0}}, {{0, 0}, {4, 0}, {11, 0}, {17, 0}},
+          {{0, 0}, {3, 0}, {7, 0}, {12, 0}}, {{0, 0}, {2, 0}, {6, 0}, {20, 0}},
+          {{0, 0}, {4, 0}, {20, 0}, {-1, 0}}, {{0, 0}, {2, 0}, {7, 0}, {18, 0}},
+          {{0, 0}, {3, 0}, {6, 0}, {11, 0}}, {{0, 0}, {2, 0}, {5, 0}, {17, 0}},
+          {{0, 0}, {2, 0}, {8, 0}, {-1, 0}}, {{0, 0}, {2, 0}, {10, 0}, {16, 0}},
+          {{0, 0}, {2, 0}, {11, 0}, {22, 0}}, {{0, 0}, {2, 0}, {12, 0}, {14, 0}},
+          {{0, 0}, {3, 0}, {18, 0}, {-1, 0}}, {{0, 0}, {3, 0}, {10, 0}, {20, 0}}
+        }},
+    };
+    return q;
+}
+
+Blocchi sviluppoOrbite(const QuadruploOrbite &q)
+{
+    std::set<Blocco> blocchi;
+    const int infinito = q.v - 1;
+    for (const auto &b : q.basi)
+        for (int i = 0; i < q.n; ++i) {
+            Blocco c;
+            for (const auto &[a, parte] : b)
+                c.push_back(a < 0 ? infinito : parte * q.n + (a + i) % q.n);
+            std::sort(c.begin(), c.end());
+            blocchi.insert(std::move(c));
+        }
+    return senzaDoppioni(std::move(blocchi));
+}
+
+// Steiner quadruple systems from SQS(2) (no blocks), the inversive plane SQS(10) and the
+// systems above by doubling: SQS(2h) on two copies of the points holds the blocks of both copies and, for every
 // one-factor F of the complete graph on the h points, the blocks {a, b} x {0} + {c, d} x {1}
 // for {a, b}, {c, d} in F.
 bool quadruploNoto(int v)
 {
+    for (const QuadruploOrbite &q : quadrupliOrbite())
+        if (q.v == v)
+            return true;
     return v == 2 || v == 10 || (v >= 4 && v % 2 == 0 && quadruploNoto(v / 2));
 }
 
@@ -553,6 +632,9 @@ Blocchi sistemaQuadruplo(int v)
         return {};
     if (v == 10)
         return cerchiInversivi(3);
+    for (const QuadruploOrbite &q : quadrupliOrbite())
+        if (q.v == v)
+            return sviluppoOrbite(q);
     const int h = v / 2;
     const Blocchi meta = sistemaQuadruplo(h);
     Blocchi r;

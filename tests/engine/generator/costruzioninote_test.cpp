@@ -83,6 +83,7 @@ TEST(CostruzioniNote, SistemiDiSteinerHannoLaMisuraEsatta)
         {40, 4, 2, 130}, {49, 7, 2, 56},  {57, 8, 2, 57}, {17, 5, 3, 68},  {26, 6, 3, 130},
         {12, 6, 5, 132}, {11, 5, 4, 66},  {28, 4, 2, 63}, {65, 5, 2, 208}, {25, 4, 2, 50},
         {37, 4, 2, 111}, {41, 5, 2, 82},  {61, 5, 2, 183}, {73, 4, 2, 438}, {32, 4, 3, 1240},
+        {14, 4, 3, 91},  {22, 4, 3, 385}, {26, 4, 3, 650}, {28, 4, 3, 819},
     };
     for (const Caso &c : casi) {
         const auto s = costruzioneNota(c.v, c.k, c.t);
@@ -93,14 +94,17 @@ TEST(CostruzioniNote, SistemiDiSteinerHannoLaMisuraEsatta)
     }
 }
 
-// Pools a few numbers smaller than a design's: still every t-subset covered, with no more
-// columns than the design (and the known bounds where the deletion reaches them).
+// Pools a few numbers away from a design's: still every t-subset covered, with no more columns
+// than the design gives (a point deleted) or than Schönheim's lower bound where a point joined
+// to two smaller systems reaches it (C(23,6,3) = 77 + C(22,5,2) = 104, ...).
 TEST(CostruzioniNote, PuntiTolti)
 {
     const Caso casi[] = {
         {21, 6, 3, 77}, {20, 6, 3, 77}, {19, 6, 3, 77}, {24, 5, 2, 30}, {23, 5, 2, 30},
         {30, 6, 2, 31}, {28, 6, 2, 31}, {18, 3, 2, 54}, {12, 3, 2, 24}, {14, 3, 2, 33},
         {19, 4, 3, 285}, {25, 6, 3, 130}, {22, 7, 4, 253}, {23, 8, 5, 759},
+        {23, 6, 3, 104}, {27, 6, 3, 167}, {18, 5, 3, 94},  {12, 5, 4, 113}, {23, 4, 3, 466},
+        {29, 4, 3, 950}, {26, 4, 2, 59},
     };
     for (const Caso &c : casi) {
         const auto s = costruzioneNota(c.v, c.k, c.t);
