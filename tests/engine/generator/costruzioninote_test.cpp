@@ -5,7 +5,10 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <iterator>
+#include <optional>
 #include <set>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -123,6 +126,30 @@ TEST(CostruzioniNote, NienteSenzaCostruzione)
     };
     for (const Caso &c : casi)
         EXPECT_FALSE(costruzioneNota(c.v, c.k, c.t).has_value()) << "C(" << c.v << "," << c.k << "," << c.t << ")";
+}
+
+// Several threads asking for the same cases at once (the record search's threads) all get the
+// same system, and a later call gives it again.
+TEST(CostruzioniNote, StessoSistemaDaPiuThread)
+{
+    const Caso casi[] = {{21, 6, 3, 0}, {15, 4, 3, 0}, {24, 5, 2, 0}};
+    std::vector<std::vector<std::optional<Sistema>>> visti(4);
+    std::vector<std::thread> thread;
+    for (std::size_t i = 0; i < visti.size(); ++i)
+        thread.emplace_back([&casi, &visto = visti[i]] {
+            for (const Caso &c : casi)
+                visto.push_back(costruzioneNota(c.v, c.k, c.t));
+        });
+    for (auto &t : thread)
+        t.join();
+    for (std::size_t j = 0; j < std::size(casi); ++j) {
+        const Caso &c = casi[j];
+        const auto atteso = costruzioneNota(c.v, c.k, c.t);
+        ASSERT_TRUE(atteso.has_value());
+        verificaCopertura(*atteso, c.v, c.k, c.t);
+        for (const auto &visto : visti)
+            EXPECT_EQ(visto[j], atteso) << "C(" << c.v << "," << c.k << "," << c.t << ")";
+    }
 }
 
 } // namespace costruzioninote_test
