@@ -412,6 +412,11 @@ constexpr int MaxAggiunti = 6;
 // Fewer with long columns of large guarantee (C(k, t) above 20), where each step costs more.
 constexpr int MaxAggiuntiLunghe = 2;
 constexpr double MaxSopraLimite = 1.25;
+// A large system from the catalogue this close to the bound is not worth the additions' time.
+constexpr double MaxSopraLimiteSenzaAggiunte = 1.02;
+constexpr double MinColonneSenzaAggiunte = 2000;
+// Designs for a larger guarantee used only when they have at most so many columns.
+constexpr std::int64_t MaxColonneGaranziaMaggiore = 2000;
 constexpr std::int64_t MaxSottoinsiemi = 4'000'000;
 
 // Columns of k points holding every point of 0..v-1: consecutive runs, the last one filled up
@@ -457,6 +462,9 @@ private:
             const DisegnoNoto &d = voci[i];
             if (d.k != k || d.t < t || d.v < v || d.v - v > MaxTolti)
                 continue;
+            // A large design for a larger guarantee has far too many columns for a smaller one.
+            if (d.t > t && Binomiale(d.v, d.t) / Binomiale(d.k, d.t) > MaxColonneGaranziaMaggiore)
+                continue;
             auto costruito = m_disegni.find(i);
             if (costruito == m_disegni.end())
                 costruito = m_disegni.emplace(i, d.costruisci()).first;
@@ -494,10 +502,13 @@ private:
                 r.push_back(partizione(v, k));
             } else {
                 std::optional<Blocchi> c = daCatalogo(v, k, t);
-                const bool ottimo = c && static_cast<std::int64_t>(c->size()) == limiteInferiore(v, k, t);
+                const auto limite = static_cast<double>(limiteInferiore(v, k, t));
+                const auto colonne = c ? static_cast<double>(c->size()) : 0.0;
+                const bool buono = c && (colonne == limite || (colonne >= MinColonneSenzaAggiunte &&
+                                                               colonne <= MaxSopraLimiteSenzaAggiunte * limite));
                 if (c)
                     r.push_back(std::move(*c));
-                if (aggiunte > 0 && !ottimo) {
+                if (aggiunte > 0 && !buono) {
                     c = conUnPunto(v, k, t, aggiunte - 1);
                     if (c)
                         r.push_back(std::move(*c));
@@ -511,6 +522,8 @@ private:
     {
         std::optional<Blocchi> r;
         const std::vector<Blocchi> senza = candidati(v - 1, k, t, aggiunte);
+        if (senza.empty())
+            return r;
         const std::vector<Blocchi> conPunto = candidati(v - 1, k - 1, t - 1, aggiunte);
         for (const Blocchi &s : senza)
             for (const Blocchi &p : conPunto) {
