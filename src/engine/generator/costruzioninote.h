@@ -1,6 +1,6 @@
-// Known small covering systems built from algebra: the designs of the extended binary Golay
-// code, affine and projective geometries over finite fields, inversive planes, Steiner triple
-// and quadruple systems, and what point deletion makes of them for slightly smaller pools.
+// Known small covering systems: the Steiner systems of disegninoti.h and what deleting a few
+// points from them, or joining a point to two smaller systems (C(v-1, k, t) and the point with
+// C(v-1, k-1, t-1)), makes of them for nearby pools.
 #pragma once
 
 #include <optional>
