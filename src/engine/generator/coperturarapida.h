@@ -35,11 +35,11 @@ struct CasoCopertura
 // The cooling of the chain: the temperature falls by `fattore` every N * k * `passi` moves from
 // `iniziale`; below `minima` it goes back to `iniziale` (the chain keeps its state). Near a record
 // most moves raise the cost by one to four: a low, nearly steady temperature, that takes a rise of
-// one about once in fifty tries, works best on the covering designs measured.
+// one once in fifty to two hundred tries, works best on the covering designs measured.
 struct RaffreddamentoCopertura
 {
-    double iniziale = 0.27;
-    double minima = 0.22;
+    double iniziale = 0.25;
+    double minima = 0.19;
     double fattore = 0.99;
     double passi = 2.0;
 };
