@@ -1,12 +1,13 @@
-// The annealing chain of the record search for a guarantee equal to the numbers guessed (g = i): a
-// target is met by a column that holds it whole, so a swap of one position changes only the C(k -
-// 1, i - 1) targets through the leaving position and as many through the entering one. Columns are
-// kept as sorted positions and a bit mask, the prize counts of the targets (ranked as RangoTarget
-// does) in 16 bits, the short required targets in a list. A move draws a short target, a column
-// among those meeting it in most positions, and swaps one of the column's positions outside the
-// target for one of the target's missing ones; the change of cost (the prizes missing to reach m,
-// summed over the required targets, plus the positions missing from the system) is worked out
-// before the move is made, so a refused move costs no write.
+// The annealing chain of the record search for a guarantee equal to the numbers guessed (g = i):
+// a target is met by a column that holds it whole, so a swap of one position changes only the
+// C(k - 1, i - 1) targets through the leaving position and as many through the entering one.
+// Columns are kept as sorted positions and a bit mask, with the set of the columns holding each
+// position; the prize counts of the targets (ranked as RangoTarget does) in 16 bits, the short
+// required targets in a list. A move draws a short target, a column holding all of it but one
+// position (one meeting it in most positions when there is none), and the swap of that column's
+// positions outside the target for the missing one that costs least; the change of cost (the
+// prizes missing to reach m, summed over the required targets, plus the positions missing from
+// the system) is worked out before the move is made, so a refused move costs no write.
 #pragma once
 
 #include "generator/fontecasuale.h"
@@ -306,18 +307,10 @@ private:
         int s[MaxPosizioni + 1];
         for (int j = 0; j < r; ++j)
             s[j] = j;
-        while (true) {
+        do
             for (int j = 0; j < r; ++j)
                 out.push_back(static_cast<std::uint8_t>(s[j]));
-            int j = r - 1;
-            while (j >= 0 && s[j] == n - r + j)
-                --j;
-            if (j < 0)
-                return;
-            ++s[j];
-            for (int q = j + 1; q < r; ++q)
-                s[q] = s[q - 1] + 1;
-        }
+        while (successivo(s, r, n));
     }
 
     void colonna(std::int64_t c, int *p) const
