@@ -13,6 +13,8 @@
 #include "generator/fontecasuale.h"
 #include "generator/rangotarget.h"
 
+#include "core/combinatoria.h"
+
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -218,7 +220,7 @@ public:
                     sel[j] = j;
                 for (int n = 0;; ++n) {
                     if (tutte) {
-                        if (n > 0 && !successivo(sel, resto, nf))
+                        if (n > 0 && Principale::SottoinsiemeSuccessivo(sel, resto, nf) < 0)
                             break;
                     } else {
                         if (n >= CompletamentiMassimi)
@@ -286,19 +288,6 @@ private:
         return !m_cx.richiesti || (*m_cx.richiesti)[static_cast<std::size_t>(r)] != 0;
     }
 
-    static bool successivo(int *s, int r, int n)
-    {
-        int j = r - 1;
-        while (j >= 0 && s[j] == n - r + j)
-            --j;
-        if (j < 0)
-            return false;
-        ++s[j];
-        for (int q = j + 1; q < r; ++q)
-            s[q] = s[q - 1] + 1;
-        return true;
-    }
-
     static void sottoinsiemi(int n, int r, std::vector<std::uint8_t> &out)
     {
         out.clear();
@@ -310,7 +299,7 @@ private:
         do
             for (int j = 0; j < r; ++j)
                 out.push_back(static_cast<std::uint8_t>(s[j]));
-        while (successivo(s, r, n));
+        while (Principale::SottoinsiemeSuccessivo(s, r, n) >= 0);
     }
 
     void colonna(std::int64_t c, int *p) const

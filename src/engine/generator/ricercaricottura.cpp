@@ -674,10 +674,32 @@ bool GaranziaRispettata(const cl_DatiGeneratore &d, const cl_DatiGeneratore::Ist
         for (int p = 1; p <= v; ++p)
             if (!presente[p])
                 return false;
+    std::int64_t corti = 0;
+    if (g == i && i <= k) {
+        // A target's prizes are the columns holding it whole: every i-subset of every column is
+        // counted once, then the targets are read in order of rank.
+        std::vector<std::uint32_t> volte(static_cast<std::size_t>(Binomiale(v, i)) + 1, 0);
+        int col[MaxPosizioni + 1], sel[MaxTarget + 1], t[MaxTarget + 1];
+        for (std::int64_t c = 0; c < sistema.numColonne; ++c) {
+            for (int s = 0; s < k; ++s)
+                col[s] = sistema.celle[static_cast<std::size_t>(c * k + s)];
+            std::sort(col, col + k);
+            for (int j = 0; j < i; ++j)
+                sel[j] = j;
+            do {
+                for (int j = 0; j < i; ++j)
+                    t[j] = col[sel[j]];
+                ++volte[static_cast<std::size_t>(RangoTarget(t, i))];
+            } while (Principale::SottoinsiemeSuccessivo(sel, i, k) >= 0);
+        }
+        for (std::size_t r = 1; r < volte.size(); ++r)
+            if (volte[r] < m && d.richiesto(static_cast<std::int64_t>(r)) && ++corti > ammessi)
+                return false;
+        return true;
+    }
     int t[MaxTarget];
     for (int j = 0; j < i; ++j)
         t[j] = j + 1;
-    std::int64_t corti = 0;
     do {
         Maschera mt;
         for (int j = 0; j < i; ++j)

@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <random>
 #include <set>
 #include <vector>
 
@@ -105,18 +107,8 @@ struct EsitoRicottura
     double secondi = 0;
 };
 
-// What a search may be given besides the case: a start system, and double swaps ("2 sost").
-struct Opzioni
-{
-    std::vector<std::vector<int>> inizio;
-    bool doppia = false;
-};
-
-// A reduction followed by the annealing search, stopped by `ferma` (asked at the search's
-// control steps) or after `secondi`.
-template <typename Ferma>
-EsitoRicottura cerca(const CasoRicottura &c, double secondi, int thread, Ferma &&ferma, cl_DatiGeneratore &d,
-                     const Opzioni &o = {})
+// The generator's data for the case, with the required targets marked.
+void prepara(const CasoRicottura &c, cl_DatiGeneratore &d)
 {
     d.numNumeri = c.v;
     d.lunghezzaColonna = c.k;
@@ -132,6 +124,22 @@ EsitoRicottura cerca(const CasoRicottura &c, double secondi, int thread, Ferma &
     d.filtro = sommaPari;
     EXPECT_TRUE(d.inizia());
     d.targetDaCoprire = c.condizionato ? d.ValutaTarget() : d.numTarget;
+}
+
+// What a search may be given besides the case: a start system, and double swaps ("2 sost").
+struct Opzioni
+{
+    std::vector<std::vector<int>> inizio;
+    bool doppia = false;
+};
+
+// A reduction followed by the annealing search, stopped by `ferma` (asked at the search's
+// control steps) or after `secondi`.
+template <typename Ferma>
+EsitoRicottura cerca(const CasoRicottura &c, double secondi, int thread, Ferma &&ferma, cl_DatiGeneratore &d,
+                     const Opzioni &o = {})
+{
+    prepara(c, d);
     EsitoRicottura e;
     FonteCasuale caso(5);
     cl_Riduzione rid(d, caso);
@@ -166,6 +174,7 @@ using ricercaricottura_test::CasoRicottura;
 using ricercaricottura_test::EsitoRicottura;
 using ricercaricottura_test::Opzioni;
 using ricercaricottura_test::cerca;
+using ricercaricottura_test::prepara;
 using ricercaricottura_test::targetCorti;
 using ricercaricottura_test::targetRichiestiProva;
 
@@ -313,5 +322,52 @@ TEST(GeneratoreRicercaRicottura, SistemaDiPartenza)
         EXPECT_EQ(targetCorti(d, c), 0);
         for (std::size_t r = 0; r < e.record.size(); ++r)
             EXPECT_EQ(e.cortiRecord[r], 0) << e.record[r];
+    }
+}
+
+// The check every record passes before it is stored agrees with the plain count of the test on
+// random systems of borderline size: g = i and g < i, one and two prizes, conditioning, some
+// targets allowed short, and (g = i) every position required in some column.
+TEST(GeneratoreRicercaRicottura, ControlloDeiPrimatiComeIlConteggioSemplice)
+{
+    struct Caso { CasoRicottura c; long long colonne; };
+    const Caso casi[] = {{{9, 4, 3, 3, 1, false, 1.0}, 75}, {{9, 4, 3, 3, 2, false, 1.0}, 115},
+                         {{10, 4, 3, 3, 1, true, 1.0}, 95}, {{8, 3, 2, 2, 1, false, 1.0}, 25},
+                         {{9, 4, 2, 3, 1, false, 1.0}, 6},  {{10, 5, 2, 4, 2, true, 1.0}, 4}};
+    std::mt19937 caso(321);
+    for (const Caso &x : casi) {
+        const CasoRicottura &c = x.c;
+        cl_DatiGeneratore d;
+        prepara(c, d);
+        int esiti[2] = {0, 0};
+        for (int prova = 0; prova < 60; ++prova) {
+            cl_DatiGeneratore::Istantanea s;
+            s.numColonne = x.colonne;
+            std::vector<bool> presente(static_cast<std::size_t>(c.v) + 1, false);
+            for (long long col = 0; col < x.colonne; ++col) {
+                std::vector<int> p(static_cast<std::size_t>(c.v));
+                for (int j = 0; j < c.v; ++j)
+                    p[static_cast<std::size_t>(j)] = j + 1;
+                std::shuffle(p.begin(), p.end(), caso);
+                for (int j = 0; j < c.k; ++j) {
+                    s.celle.push_back(static_cast<std::uint8_t>(p[static_cast<std::size_t>(j)]));
+                    presente[static_cast<std::size_t>(p[static_cast<std::size_t>(j)])] = true;
+                }
+            }
+            d.ripristina(s);
+            bool tutti = true;
+            for (int q = 1; q <= c.v; ++q)
+                tutti = tutti && presente[static_cast<std::size_t>(q)];
+            const long long corti = targetCorti(d, c);
+            for (const long long ammessi : {0LL, 2LL}) {
+                const bool atteso = corti <= ammessi && (tutti || !d.tuttiINumeri);
+                EXPECT_EQ(GaranziaRispettata(d, s, ammessi), atteso)
+                    << c.v << "," << c.k << "," << c.g << "," << c.i << " m=" << c.m << " corti=" << corti;
+                ++esiti[atteso ? 1 : 0];
+            }
+        }
+        // Both answers occur, so the comparison tells something.
+        EXPECT_GT(esiti[0], 0) << c.v << "," << c.k << "," << c.i;
+        EXPECT_GT(esiti[1], 0) << c.v << "," << c.k << "," << c.i;
     }
 }
