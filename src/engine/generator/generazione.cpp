@@ -410,6 +410,9 @@ void Corsa::ricercaPrimato(Ottimizzazione o)
     ricottura.secondiMassimi = m_p.secondiRicerca;
     if (o == Ottimizzazione::Primato2)
         ricottura.dueSostituzioni = m_ui.dueSostituzioni;
+    // Start system: a known construction of the covering of the i-sets of the v positions by
+    // k-sets, when g = i, is given here as ricottura.sistemaIniziale (columns of positions 1..v;
+    // the search stores it only when it meets the guarantee and beats the reduced system).
     if (ricottura.RicercaPrimato()) {
         simmetrico = ricottura.ortogonaleSimmetrico();
     } else if (m_e.g < m_e.i) {

@@ -1,5 +1,6 @@
 #include "generator/ricercaricottura.h"
 
+#include "generator/coperturarapida.h"
 #include "generator/fontecasuale.h"
 #include "generator/rangotarget.h"
 #include "generator/riduzione.h"
@@ -489,15 +490,47 @@ private:
 };
 
 // One chain with its cooling, and the size it must start again from.
+template <typename C>
 struct Lavoro
 {
-    Lavoro(const Contesto &cx, std::uint32_t seme) : catena(cx, seme) {}
-    Catena catena;
+    template <typename Cx>
+    Lavoro(const Cx &cx, std::uint32_t seme) : catena(cx, seme) {}
+    C catena;
     double temperatura = TemperaturaIniziale;
     std::int64_t passi = 0, passo = PassiMinimi;
     bool avviato = false;  // the largest-coverage start is built
     bool ricarica = false; // start again from the record, a column less
 };
+
+// The moves of an epoch of the general chain, with its cooling.
+template <typename Stop>
+void Ricuoci(Lavoro<Catena> &w, int k, std::int64_t mosse, bool doppia, bool ricominciata, Stop &&ferma)
+{
+    Catena &ch = w.catena;
+    if (ricominciata) {
+        w.passo = std::max<std::int64_t>(PassiMinimi,
+                                         static_cast<std::int64_t>(double(ch.colonne() * k) * PassiPerCasella));
+        w.passi = 0;
+    }
+    for (std::int64_t j = 0; j < mosse && !ch.completa(); ++j) {
+        if ((j & 255) == 0 && ferma())
+            return;
+        ch.mossa(w.temperatura, doppia);
+        if (++w.passi >= w.passo) {
+            w.passi = 0;
+            w.temperatura *= FattoreRaffreddamento;
+            if (w.temperatura < TemperaturaMinima)
+                w.temperatura = TemperaturaIniziale;
+        }
+    }
+}
+
+// The moves of an epoch of the chain for g = i, which keeps its own cooling.
+template <typename Stop>
+void Ricuoci(Lavoro<CatenaCopertura> &w, int, std::int64_t mosse, bool doppia, bool, Stop &&ferma)
+{
+    w.catena.ricuoci(mosse, doppia, ferma);
+}
 
 // Runs f(j) for j = 0..n-1 on n threads; meanwhile `controlla` is called every few hundredths
 // of a second and true from it sets `fermo`, which f reads.
@@ -534,13 +567,14 @@ void InParallelo(int n, F &&f, Controlla &&controlla, std::atomic<bool> &fermo)
         t.join();
 }
 
-// One epoch of a chain: the largest-coverage start the first time; then, when asked, a new
-// start from the record less one column; then `mosse` annealing moves or until complete.
-void Epoca(Lavoro &w, const Contesto &cx, const std::vector<std::uint8_t> &record, std::int64_t colonneRecord,
-           std::int64_t mosse, bool doppia, const std::atomic<bool> &fermo)
+// One epoch of a chain: the largest-coverage start the first time; then, when asked, a new start
+// from the record less one column; then `mosse` annealing moves or until complete.
+template <typename C>
+void Epoca(Lavoro<C> &w, int k, const std::vector<std::uint8_t> &record, std::int64_t colonneRecord, std::int64_t mosse,
+           bool doppia, const std::atomic<bool> &fermo)
 {
     const auto ferma = [&fermo] { return fermo.load(std::memory_order_relaxed); };
-    Catena &ch = w.catena;
+    C &ch = w.catena;
     if (!w.avviato) {
         w.avviato = true;
         ch.costruisciAvido(ferma);
@@ -548,24 +582,70 @@ void Epoca(Lavoro &w, const Contesto &cx, const std::vector<std::uint8_t> &recor
             return;
         w.ricarica = true;
     }
+    const bool ricominciata = w.ricarica;
     if (w.ricarica) {
         w.ricarica = false;
         ch.carica(record, colonneRecord);
         ch.togliColonna(ch.colonnaDaTogliere());
-        w.passo = std::max<std::int64_t>(PassiMinimi, static_cast<std::int64_t>(double(ch.colonne() * cx.k) * PassiPerCasella));
-        w.passi = 0;
     }
-    for (std::int64_t j = 0; j < mosse && !ch.completa(); ++j) {
-        if ((j & 255) == 0 && ferma())
-            return;
-        ch.mossa(w.temperatura, doppia);
-        if (++w.passi >= w.passo) {
-            w.passi = 0;
-            w.temperatura *= FattoreRaffreddamento;
-            if (w.temperatura < TemperaturaMinima)
-                w.temperatura = TemperaturaIniziale;
+    Ricuoci(w, k, mosse, doppia, ricominciata, ferma);
+}
+
+// The epochs on n chains (fewer when memory is short; false when not even one fits): every chain
+// works the same number of moves, then the smallest complete system (the first chain among equals)
+// becomes the record, checked by the plain count, and is announced; the chains no smaller than the
+// record start again from it. The same seed gives the same systems. Ends at the target count or
+// when `controlla` answers true.
+template <typename C, typename Cx, typename Controlla, typename Doppia>
+bool Insegui(cl_DatiGeneratore &d, const Cx &cx, int n, std::uint32_t seme, std::int64_t mosse, std::int64_t obiettivo,
+             cl_DatiGeneratore::Istantanea &record, Controlla &&controlla, Doppia &&doppiaChiesta, int &usati)
+{
+    if (n < 1)
+        return false;
+    std::vector<std::unique_ptr<Lavoro<C>>> lavori;
+    try {
+        for (int j = 0; j < n; ++j)
+            lavori.push_back(std::make_unique<Lavoro<C>>(cx, seme + 7919U * std::uint32_t(j)));
+    } catch (const std::bad_alloc &) {
+        if (lavori.empty())
+            return false;
+    }
+    n = static_cast<int>(lavori.size());
+    usati = n;
+    std::atomic<bool> fermo{false};
+    while (!fermo.load() && record.numColonne > std::max<std::int64_t>(1, obiettivo)) {
+        const bool doppia = doppiaChiesta();
+        InParallelo(
+            n,
+            [&](int j) {
+                Epoca(*lavori[static_cast<std::size_t>(j)], cx.k, record.celle, record.numColonne, mosse, doppia,
+                      fermo);
+            },
+            controlla, fermo);
+        int scelta = -1;
+        for (int j = 0; j < n; ++j) {
+            const C &ch = lavori[static_cast<std::size_t>(j)]->catena;
+            if (ch.completa() && ch.colonne() > 0 && ch.colonne() < record.numColonne
+                && (scelta < 0 || ch.colonne() < lavori[static_cast<std::size_t>(scelta)]->catena.colonne()))
+                scelta = j;
         }
+        if (scelta >= 0) {
+            const C &ch = lavori[static_cast<std::size_t>(scelta)]->catena;
+            cl_DatiGeneratore::Istantanea nuovo{ch.celle(), ch.colonne()};
+            // A system short of its guarantee is a fault of the chain, never a record.
+            if (GaranziaRispettata(d, nuovo, cx.ammessi)) {
+                record = std::move(nuovo);
+                d.ripristina(record);
+                d.annunciaRecord();
+            }
+        }
+        for (auto &w : lavori)
+            if (w->avviato && (w->catena.colonne() >= record.numColonne || w->catena.completa()))
+                w->ricarica = true;
+        if (!fermo.load() && controlla())
+            fermo = true;
     }
+    return true;
 }
 
 } // namespace ricottura
@@ -594,10 +674,32 @@ bool GaranziaRispettata(const cl_DatiGeneratore &d, const cl_DatiGeneratore::Ist
         for (int p = 1; p <= v; ++p)
             if (!presente[p])
                 return false;
+    std::int64_t corti = 0;
+    if (g == i && i <= k) {
+        // A target's prizes are the columns holding it whole: every i-subset of every column is
+        // counted once, then the targets are read in order of rank.
+        std::vector<std::uint32_t> volte(static_cast<std::size_t>(Binomiale(v, i)) + 1, 0);
+        int col[MaxPosizioni + 1], sel[MaxTarget + 1], t[MaxTarget + 1];
+        for (std::int64_t c = 0; c < sistema.numColonne; ++c) {
+            for (int s = 0; s < k; ++s)
+                col[s] = sistema.celle[static_cast<std::size_t>(c * k + s)];
+            std::sort(col, col + k);
+            for (int j = 0; j < i; ++j)
+                sel[j] = j;
+            do {
+                for (int j = 0; j < i; ++j)
+                    t[j] = col[sel[j]];
+                ++volte[static_cast<std::size_t>(RangoTarget(t, i))];
+            } while (Principale::SottoinsiemeSuccessivo(sel, i, k) >= 0);
+        }
+        for (std::size_t r = 1; r < volte.size(); ++r)
+            if (volte[r] < m && d.richiesto(static_cast<std::int64_t>(r)) && ++corti > ammessi)
+                return false;
+        return true;
+    }
     int t[MaxTarget];
     for (int j = 0; j < i; ++j)
         t[j] = j + 1;
-    std::int64_t corti = 0;
     do {
         Maschera mt;
         for (int j = 0; j < i; ++j)
@@ -642,94 +744,98 @@ bool cl_RicercaRicottura::adatta() const
     return true;
 }
 
+void cl_RicercaRicottura::prendiSistemaIniziale(cl_DatiGeneratore::Istantanea &record)
+{
+    const int k = m_d.lunghezzaColonna;
+    const auto colonne = static_cast<std::int64_t>(sistemaIniziale.size());
+    if (colonne < 1 || colonne >= record.numColonne)
+        return;
+    cl_DatiGeneratore::Istantanea inizio;
+    inizio.numColonne = colonne;
+    inizio.celle.reserve(static_cast<std::size_t>(colonne * k));
+    for (const std::vector<int> &c : sistemaIniziale) {
+        if (static_cast<int>(c.size()) != k)
+            return;
+        for (const int p : c) {
+            if (p < 1 || p > m_d.numNumeri)
+                return;
+            inizio.celle.push_back(static_cast<std::uint8_t>(p));
+        }
+    }
+    if (!GaranziaRispettata(m_d, inizio, m_d.scopertiAmmessi))
+        return;
+    record = std::move(inizio);
+    m_d.ripristina(record);
+    m_d.annunciaRecord();
+}
+
 bool cl_RicercaRicottura::RicercaPrimato()
 {
     using namespace ricottura;
     if (!adatta())
         return false;
-    const double perCatena = double(m_d.numTarget + 1) * 8.0 + 1e6;
-    int n = thread > 0 ? thread : static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
-    n = std::min<int>(n, static_cast<int>(MemoriaCatene / perCatena));
-    if (n < 1)
-        return false;
-
-    Contesto cx;
-    cx.v = m_d.numNumeri;
-    cx.k = m_d.lunghezzaColonna;
-    cx.g = m_d.sorteGarantita;
-    cx.i = m_d.numeriDaIndovinare;
-    cx.m = static_cast<std::uint32_t>(std::max(1, m_d.vinciteMultiple));
-    cx.numTarget = m_d.numTarget;
-    cx.ammessi = m_d.scopertiAmmessi;
-    cx.tutti = m_d.tuttiINumeri;
-    cx.d = &m_d;
-
-    std::vector<std::unique_ptr<Lavoro>> lavori;
-    try {
-        for (int j = 0; j < n; ++j)
-            lavori.push_back(std::make_unique<Lavoro>(cx, m_seme + 7919U * std::uint32_t(j)));
-    } catch (const std::bad_alloc &) {
-        if (lavori.empty())
-            return false;
-    }
-    n = static_cast<int>(lavori.size());
-    m_threadUsati = n;
-
-    m_obiettivo = calcolaObiettivo();
     cl_DatiGeneratore::Istantanea record = m_d.istantanea();
-    // Moves of one epoch: about as much work whatever the case, so that the epochs stay short.
-    const double visiteMossa = 2.0 * double(Binomiale(cx.k - 1, cx.g - 1) * Binomiale(cx.v - cx.g, cx.i - cx.g))
-        + double(record.numColonne);
-    const auto mosse = static_cast<std::int64_t>(std::clamp(4.0e6 / std::max(1.0, visiteMossa), 64.0, 50000.0));
+    prendiSistemaIniziale(record);
+    const int v = m_d.numNumeri, k = m_d.lunghezzaColonna, g = m_d.sorteGarantita, i = m_d.numeriDaIndovinare;
+    const int m = std::max(1, m_d.vinciteMultiple);
+    int n = thread > 0 ? thread : static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
+    m_obiettivo = calcolaObiettivo();
     const auto inizio = std::chrono::steady_clock::now();
-    std::atomic<bool> fermo{false};
     const auto controlla = [&] {
         const double trascorsi = std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count();
-        return m_d.interrotto || (m_d.controllo && m_d.controllo()) || (secondiMassimi > 0 && trascorsi >= secondiMassimi);
+        return m_d.interrotto || (m_d.controllo && m_d.controllo())
+               || (secondiMassimi > 0 && trascorsi >= secondiMassimi);
     };
-    // The epochs: every chain works the same number of moves, then the smallest complete system
-    // (the first chain among equals) becomes the record, checked by the plain count; the chains
-    // no smaller than the record start again from it. The same seed gives the same systems.
-    while (!fermo.load() && record.numColonne > std::max<std::int64_t>(1, m_obiettivo)) {
-        const bool doppia = dueSostituzioni && dueSostituzioni();
-        InParallelo(
-            n,
-            [&](int j) {
-                Epoca(*lavori[static_cast<std::size_t>(j)], cx, record.celle, record.numColonne, mosse, doppia,
-                      fermo);
-            },
-            controlla, fermo);
-        int scelta = -1;
-        for (int j = 0; j < n; ++j) {
-            const Catena &ch = lavori[static_cast<std::size_t>(j)]->catena;
-            if (ch.completa() && ch.colonne() > 0 && ch.colonne() < record.numColonne
-                && (scelta < 0 || ch.colonne() < lavori[static_cast<std::size_t>(scelta)]->catena.colonne()))
-                scelta = j;
+    const auto doppia = [this] { return dueSostituzioni && dueSostituzioni(); };
+
+    bool fatta = false;
+    if (g == i && m < 60000 && record.numColonne < 60000 && CatenaCopertura::adatta(v, k, i)) {
+        CasoCopertura cx;
+        cx.v = v;
+        cx.k = k;
+        cx.t = i;
+        cx.m = static_cast<std::uint16_t>(m);
+        cx.numTarget = m_d.numTarget;
+        cx.ammessi = m_d.scopertiAmmessi;
+        cx.tutti = m_d.tuttiINumeri;
+        std::vector<std::uint8_t> richiesti;
+        if (m_d.condizionamentoAttivo || m_d.sorgenteFile) {
+            richiesti.resize(static_cast<std::size_t>(cx.numTarget) + 1);
+            for (std::int64_t r = 1; r <= cx.numTarget; ++r)
+                richiesti[static_cast<std::size_t>(r)] = m_d.richiesto(r) ? 1 : 0;
+            cx.richiesti = &richiesti;
         }
-        if (scelta >= 0) {
-            const Catena &ch = lavori[static_cast<std::size_t>(scelta)]->catena;
-            cl_DatiGeneratore::Istantanea nuovo{ch.celle(), ch.colonne()};
-            // A system short of its guarantee is a fault of the chain, never a record.
-            if (GaranziaRispettata(m_d, nuovo, cx.ammessi)) {
-                record = std::move(nuovo);
-                m_d.ripristina(record);
-                m_d.annunciaRecord();
-            }
-        }
-        for (auto &w : lavori)
-            if (w->avviato && (w->catena.colonne() >= record.numColonne || w->catena.completa()))
-                w->ricarica = true;
-        if (!fermo.load() && controlla())
-            fermo = true;
+        const double perCatena = double(cx.numTarget + 1) * 6.0 + 1e6;
+        // About a few hundredths of a second of moves per epoch.
+        fatta = Insegui<CatenaCopertura>(m_d, cx, std::min<int>(n, static_cast<int>(MemoriaCatene / perCatena)), m_seme,
+                                         60000, m_obiettivo, record, controlla, doppia, m_threadUsati);
+    } else {
+        Contesto cx;
+        cx.v = v;
+        cx.k = k;
+        cx.g = g;
+        cx.i = i;
+        cx.m = static_cast<std::uint32_t>(m);
+        cx.numTarget = m_d.numTarget;
+        cx.ammessi = m_d.scopertiAmmessi;
+        cx.tutti = m_d.tuttiINumeri;
+        cx.d = &m_d;
+        const double perCatena = double(m_d.numTarget + 1) * 8.0 + 1e6;
+        // Moves of one epoch: about as much work whatever the case, so that the epochs stay short.
+        const double visiteMossa
+            = 2.0 * double(Binomiale(k - 1, g - 1) * Binomiale(v - g, i - g)) + double(record.numColonne);
+        const auto mosse = static_cast<std::int64_t>(std::clamp(4.0e6 / std::max(1.0, visiteMossa), 64.0, 50000.0));
+        fatta = Insegui<Catena>(m_d, cx, std::min<int>(n, static_cast<int>(MemoriaCatene / perCatena)), m_seme, mosse,
+                                m_obiettivo, record, controlla, doppia, m_threadUsati);
     }
+    if (!fatta)
+        return false;
     m_d.ripristina(record);
     const std::int64_t finale = m_d.numColonne();
-    if (m_d.sorteGarantita < m_d.numeriDaIndovinare)
+    if (g < i)
         m_simmetrico = m_obiettivo > 0 && finale == m_obiettivo;
     else
-        m_simmetrico = !m_d.condizionamentoAttivo
-            && double(finale) == LimiteTeoricoOrtogonale(m_d.numNumeri, m_d.lunghezzaColonna, m_d.sorteGarantita,
-                                                         m_d.numeriDaIndovinare);
+        m_simmetrico = !m_d.condizionamentoAttivo && double(finale) == LimiteTeoricoOrtogonale(v, k, g, i);
     m_d.interrotto = false;
     return true;
 }

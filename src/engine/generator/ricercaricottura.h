@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 namespace generatore {
 
@@ -34,6 +35,10 @@ public:
     // Read during the search: true makes every move two swaps in two different columns
     // ("2 sost"), kept or undone together.
     std::function<bool()> dueSostituzioni;
+    // A system to start from (columns of k positions 1..v, e.g. a known construction of the
+    // case): taken as the first record, and announced, when it meets the guarantee by the plain
+    // count and has fewer columns than the stored system; ignored otherwise.
+    std::vector<std::vector<int>> sistemaIniziale;
 
     // False, with the store untouched, when the case does not fit (a column with empty slots,
     // or no memory for one chain); the caller then runs its own search. Otherwise runs until
@@ -49,6 +54,7 @@ public:
 
 private:
     [[nodiscard]] std::int64_t calcolaObiettivo() const;
+    void prendiSistemaIniziale(cl_DatiGeneratore::Istantanea &record);
     [[nodiscard]] bool adatta() const;
 
     cl_DatiGeneratore &m_d;

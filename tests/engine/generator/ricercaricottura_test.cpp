@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <random>
+#include <set>
 #include <vector>
 
 using namespace generatore;
@@ -104,10 +107,8 @@ struct EsitoRicottura
     double secondi = 0;
 };
 
-// A reduction followed by the annealing search, stopped by `ferma` (asked at the search's
-// control steps) or after `secondi`.
-template <typename Ferma>
-EsitoRicottura cerca(const CasoRicottura &c, double secondi, int thread, Ferma &&ferma, cl_DatiGeneratore &d)
+// The generator's data for the case, with the required targets marked.
+void prepara(const CasoRicottura &c, cl_DatiGeneratore &d)
 {
     d.numNumeri = c.v;
     d.lunghezzaColonna = c.k;
@@ -123,6 +124,22 @@ EsitoRicottura cerca(const CasoRicottura &c, double secondi, int thread, Ferma &
     d.filtro = sommaPari;
     EXPECT_TRUE(d.inizia());
     d.targetDaCoprire = c.condizionato ? d.ValutaTarget() : d.numTarget;
+}
+
+// What a search may be given besides the case: a start system, and double swaps ("2 sost").
+struct Opzioni
+{
+    std::vector<std::vector<int>> inizio;
+    bool doppia = false;
+};
+
+// A reduction followed by the annealing search, stopped by `ferma` (asked at the search's
+// control steps) or after `secondi`.
+template <typename Ferma>
+EsitoRicottura cerca(const CasoRicottura &c, double secondi, int thread, Ferma &&ferma, cl_DatiGeneratore &d,
+                     const Opzioni &o = {})
+{
+    prepara(c, d);
     EsitoRicottura e;
     FonteCasuale caso(5);
     cl_Riduzione rid(d, caso);
@@ -136,6 +153,9 @@ EsitoRicottura cerca(const CasoRicottura &c, double secondi, int thread, Ferma &
             e.cortiRecord.push_back(targetCorti(d, c));
         };
         cl_RicercaRicottura ricerca(d, 17);
+        ricerca.sistemaIniziale = o.inizio;
+        if (o.doppia)
+            ricerca.dueSostituzioni = [] { return true; };
         ricerca.thread = thread;
         ricerca.secondiMassimi = secondi;
         const auto inizio = std::chrono::steady_clock::now();
@@ -152,7 +172,9 @@ EsitoRicottura cerca(const CasoRicottura &c, double secondi, int thread, Ferma &
 
 using ricercaricottura_test::CasoRicottura;
 using ricercaricottura_test::EsitoRicottura;
+using ricercaricottura_test::Opzioni;
 using ricercaricottura_test::cerca;
+using ricercaricottura_test::prepara;
 using ricercaricottura_test::targetCorti;
 using ricercaricottura_test::targetRichiestiProva;
 
@@ -236,4 +258,116 @@ TEST(GeneratoreRicercaRicottura, PoolGrandeRispettaLaGaranzia)
     for (std::size_t r = 0; r < e.record.size(); ++r)
         EXPECT_EQ(e.cortiRecord[r], 0) << e.record[r];
     EXPECT_LE(e.colonne, e.ridotto);
+}
+
+// Double swaps ("2 sost") keep the guarantee on every record, with one and two prizes, with
+// conditioning and with a coverage below 100 %.
+TEST(GeneratoreRicercaRicottura, DueSostituzioniRispettanoLaGaranzia)
+{
+    const CasoRicottura casi[] = {{12, 4, 3, 3, 1, false, 1.0},
+                                  {11, 4, 2, 2, 2, false, 1.0},
+                                  {11, 4, 3, 3, 1, true, 1.0},
+                                  {12, 5, 3, 3, 1, false, 0.9}};
+    Opzioni o;
+    o.doppia = true;
+    for (const CasoRicottura &c : casi) {
+        cl_DatiGeneratore d;
+        const EsitoRicottura e = cerca(c, 0.4, 2, [](const cl_DatiGeneratore &) { return false; }, d, o);
+        const long long ammessi = std::llround((1.0 - c.percentuale) * double(targetRichiestiProva(c)));
+        const std::string nome = std::to_string(c.v) + "," + std::to_string(c.k) + "," + std::to_string(c.i)
+            + " m=" + std::to_string(c.m) + (c.condizionato ? " cond" : "");
+        EXPECT_LE(targetCorti(d, c), ammessi) << nome;
+        for (std::size_t r = 0; r < e.cortiRecord.size(); ++r)
+            EXPECT_LE(e.cortiRecord[r], ammessi) << nome << " record " << e.record[r];
+    }
+}
+
+// A start system that meets the guarantee and is smaller than the reduced one is the first
+// record (here the projective plane of order 3, the lines {j, j+1, j+3, j+9} mod 13, which is
+// also the least possible, so the search ends on it); one that misses a target is ignored.
+TEST(GeneratoreRicercaRicottura, SistemaDiPartenza)
+{
+    const CasoRicottura c{13, 4, 2, 2, 1, false, 1.0};
+    std::vector<std::vector<int>> piano;
+    for (int j = 0; j < 13; ++j)
+        piano.push_back({j % 13 + 1, (j + 1) % 13 + 1, (j + 3) % 13 + 1, (j + 9) % 13 + 1});
+    {
+        cl_DatiGeneratore d;
+        Opzioni o;
+        o.inizio = piano;
+        const EsitoRicottura e = cerca(c, 5.0, 2, [](const cl_DatiGeneratore &) { return false; }, d, o);
+        ASSERT_GT(e.ridotto, 13);
+        ASSERT_FALSE(e.record.empty());
+        EXPECT_EQ(e.record.front(), 13);
+        EXPECT_EQ(e.colonne, 13);
+        EXPECT_EQ(targetCorti(d, c), 0);
+        // The stored system is the plane itself, line for line.
+        std::set<std::set<int>> righe, colonne;
+        for (const auto &r : piano)
+            righe.insert(std::set<int>(r.begin(), r.end()));
+        for (long long col = 1; col <= d.numColonne(); ++col) {
+            std::set<int> x;
+            for (int s = 1; s <= c.k; ++s)
+                x.insert(d.cella(col, s));
+            colonne.insert(x);
+        }
+        EXPECT_EQ(colonne, righe);
+    }
+    {
+        // Without the first line, {1, 2, 4, 10}: its six pairs lie in no other line.
+        cl_DatiGeneratore d;
+        Opzioni o;
+        o.inizio.assign(piano.begin() + 1, piano.end());
+        const EsitoRicottura e = cerca(c, 0.3, 2, [](const cl_DatiGeneratore &) { return false; }, d, o);
+        EXPECT_EQ(targetCorti(d, c), 0);
+        for (std::size_t r = 0; r < e.record.size(); ++r)
+            EXPECT_EQ(e.cortiRecord[r], 0) << e.record[r];
+    }
+}
+
+// The check every record passes before it is stored agrees with the plain count of the test on
+// random systems of borderline size: g = i and g < i, one and two prizes, conditioning, some
+// targets allowed short, and (g = i) every position required in some column.
+TEST(GeneratoreRicercaRicottura, ControlloDeiPrimatiComeIlConteggioSemplice)
+{
+    struct Caso { CasoRicottura c; long long colonne; };
+    const Caso casi[] = {{{9, 4, 3, 3, 1, false, 1.0}, 75}, {{9, 4, 3, 3, 2, false, 1.0}, 115},
+                         {{10, 4, 3, 3, 1, true, 1.0}, 95}, {{8, 3, 2, 2, 1, false, 1.0}, 25},
+                         {{9, 4, 2, 3, 1, false, 1.0}, 6},  {{10, 5, 2, 4, 2, true, 1.0}, 4}};
+    std::mt19937 caso(321);
+    for (const Caso &x : casi) {
+        const CasoRicottura &c = x.c;
+        cl_DatiGeneratore d;
+        prepara(c, d);
+        int esiti[2] = {0, 0};
+        for (int prova = 0; prova < 60; ++prova) {
+            cl_DatiGeneratore::Istantanea s;
+            s.numColonne = x.colonne;
+            std::vector<bool> presente(static_cast<std::size_t>(c.v) + 1, false);
+            for (long long col = 0; col < x.colonne; ++col) {
+                std::vector<int> p(static_cast<std::size_t>(c.v));
+                for (int j = 0; j < c.v; ++j)
+                    p[static_cast<std::size_t>(j)] = j + 1;
+                std::shuffle(p.begin(), p.end(), caso);
+                for (int j = 0; j < c.k; ++j) {
+                    s.celle.push_back(static_cast<std::uint8_t>(p[static_cast<std::size_t>(j)]));
+                    presente[static_cast<std::size_t>(p[static_cast<std::size_t>(j)])] = true;
+                }
+            }
+            d.ripristina(s);
+            bool tutti = true;
+            for (int q = 1; q <= c.v; ++q)
+                tutti = tutti && presente[static_cast<std::size_t>(q)];
+            const long long corti = targetCorti(d, c);
+            for (const long long ammessi : {0LL, 2LL}) {
+                const bool atteso = corti <= ammessi && (tutti || !d.tuttiINumeri);
+                EXPECT_EQ(GaranziaRispettata(d, s, ammessi), atteso)
+                    << c.v << "," << c.k << "," << c.g << "," << c.i << " m=" << c.m << " corti=" << corti;
+                ++esiti[atteso ? 1 : 0];
+            }
+        }
+        // Both answers occur, so the comparison tells something.
+        EXPECT_GT(esiti[0], 0) << c.v << "," << c.k << "," << c.i;
+        EXPECT_GT(esiti[1], 0) << c.v << "," << c.k << "," << c.i;
+    }
 }

@@ -1,0 +1,725 @@
+// The annealing chain of the record search for a guarantee equal to the numbers guessed (g = i):
+// a target is met by a column that holds it whole, so a swap of one position changes only the
+// C(k - 1, i - 1) targets through the leaving position and as many through the entering one.
+// Columns are kept as sorted positions and a bit mask, with the set of the columns holding each
+// position; the prize counts of the targets (ranked as RangoTarget does) in 16 bits, the short
+// required targets in a list. A move draws a short target, a column holding all of it but one
+// position (one meeting it in most positions when there is none), and the swap of that column's
+// positions outside the target for the missing one that costs least; the change of cost (the
+// prizes missing to reach m, summed over the required targets, plus the positions missing from
+// the system) is worked out before the move is made, so a refused move costs no write.
+#pragma once
+
+#include "generator/fontecasuale.h"
+#include "generator/rangotarget.h"
+
+#include "core/combinatoria.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+namespace generatore::ricottura {
+
+// The case the chain works on.
+struct CasoCopertura
+{
+    int v = 0, k = 0, t = 0;
+    std::uint16_t m = 1;
+    std::int64_t numTarget = 0;
+    std::int64_t ammessi = 0;
+    bool tutti = false;
+    // Required flag by rank (empty: every target is required).
+    const std::vector<std::uint8_t> *richiesti = nullptr;
+};
+
+// The cooling of the chain: the temperature falls by `fattore` every N * k * `passi` moves from
+// `iniziale`; below `minima` it goes back to `iniziale` (the chain keeps its state). Near a record
+// most moves raise the cost by one to four: a low, nearly steady temperature, that takes a rise of
+// one once in fifty to two hundred tries, works best on the covering designs measured.
+struct RaffreddamentoCopertura
+{
+    double iniziale = 0.25;
+    double minima = 0.19;
+    double fattore = 0.99;
+    double passi = 2.0;
+};
+
+// Ways of filling a target to a column that the largest-coverage start values one by one.
+inline constexpr std::int64_t CompletamentiMassimi = 600;
+// Short targets drawn for each column of the largest-coverage start.
+inline constexpr int BersagliAvido = 8;
+
+class CatenaCopertura
+{
+public:
+    // Fits: positions up to 63, targets of 1..MaxTarget positions, columns longer than targets.
+    static bool adatta(int v, int k, int t) { return v >= 2 && v <= 63 && t >= 1 && t <= MaxTarget && k > t && k < v; }
+
+    CatenaCopertura(const CasoCopertura &cx, std::uint32_t seme) : m_cx(cx), m_caso(seme)
+    {
+        for (int n = 0; n <= 64; ++n)
+            for (int j = 0; j <= MaxTarget + 1; ++j)
+                m_bin[n][j] = Binomiale(n, j);
+        m_cnt.assign(static_cast<std::size_t>(cx.numTarget) + 1, 0);
+        m_posCorto.assign(static_cast<std::size_t>(cx.numTarget) + 1, -1);
+        // The (t - 1)-subsets of the k - 1 slots other than one, and the t-subsets of the k slots.
+        sottoinsiemi(cx.k - 1, cx.t - 1, m_sub1);
+        sottoinsiemi(cx.k, cx.t, m_subT);
+        m_n1 = static_cast<int>(m_bin[cx.k - 1][cx.t - 1]);
+        m_nT = static_cast<int>(m_bin[cx.k][cx.t]);
+        m_perse.resize(static_cast<std::size_t>(m_n1));
+        m_prese.resize(static_cast<std::size_t>(m_n1));
+        impostaTemperatura(m_raff.iniziale);
+    }
+
+    [[nodiscard]] std::int64_t colonne() const { return m_n; }
+    [[nodiscard]] bool completa() const
+    {
+        return static_cast<std::int64_t>(m_corti.size()) <= m_cx.ammessi && m_mancanti == 0;
+    }
+    [[nodiscard]] std::int64_t costo() const { return m_deficit + m_mancanti; }
+    [[nodiscard]] std::int64_t mosseFatte() const { return m_mosse; }
+    [[nodiscard]] std::vector<std::uint8_t> celle() const { return m_celle; }
+
+    void svuota()
+    {
+        m_n = 0;
+        m_celle.clear();
+        m_maschere.clear();
+        std::fill(m_perPunto.begin(), m_perPunto.end(), 0);
+        std::fill(m_cnt.begin(), m_cnt.end(), 0);
+        std::fill(m_posCorto.begin(), m_posCorto.end(), -1);
+        m_corti.clear();
+        m_deficit = 0;
+        for (std::int64_t r = 1; r <= m_cx.numTarget; ++r)
+            if (richiesto(r)) {
+                mettiCorto(r);
+                m_deficit += m_cx.m;
+            }
+        std::fill(std::begin(m_freq), std::end(m_freq), 0);
+        m_mancanti = m_cx.tutti ? m_cx.v : 0;
+    }
+
+    void carica(const std::vector<std::uint8_t> &celle, std::int64_t n)
+    {
+        svuota();
+        int p[MaxPosizioni + 1];
+        for (std::int64_t c = 0; c < n; ++c) {
+            for (int s = 0; s < m_cx.k; ++s)
+                p[s] = celle[static_cast<std::size_t>(c * m_cx.k + s)];
+            aggiungiColonna(p);
+        }
+    }
+
+    void aggiungiColonna(const int *p)
+    {
+        int q[MaxPosizioni + 1];
+        std::copy_n(p, m_cx.k, q);
+        std::sort(q, q + m_cx.k);
+        std::uint64_t ms = 0;
+        for (int s = 0; s < m_cx.k; ++s) {
+            m_celle.push_back(static_cast<std::uint8_t>(q[s]));
+            ms |= std::uint64_t(1) << q[s];
+        }
+        m_maschere.push_back(ms);
+        ++m_n;
+        if (m_n > m_parole * 64)
+            rifaiPerPunto();
+        else
+            for (int s = 0; s < m_cx.k; ++s)
+                segna(m_n - 1, q[s], true);
+        premiColonna(q, +1);
+    }
+
+    // Column c (0-based) goes; the last column takes its place.
+    void togliColonna(std::int64_t c)
+    {
+        int p[MaxPosizioni + 1];
+        colonna(c, p);
+        premiColonna(p, -1);
+        const std::int64_t ultima = m_n - 1;
+        for (int s = 0; s < m_cx.k; ++s) {
+            segna(c, p[s], false);
+            segna(ultima, cella(ultima, s), false);
+        }
+        if (c != ultima) {
+            for (int s = 0; s < m_cx.k; ++s)
+                segna(c, cella(ultima, s), true);
+            std::copy_n(m_celle.begin() + ultima * m_cx.k, m_cx.k, m_celle.begin() + c * m_cx.k);
+            m_maschere[static_cast<std::size_t>(c)] = m_maschere[static_cast<std::size_t>(ultima)];
+        }
+        m_celle.resize(static_cast<std::size_t>(ultima * m_cx.k));
+        m_maschere.pop_back();
+        --m_n;
+    }
+
+    // The column whose absence raises the cost least (drawn among equals).
+    std::int64_t colonnaDaTogliere()
+    {
+        std::int64_t scelta = 0, meno = -1;
+        int pari = 0;
+        int p[MaxPosizioni + 1];
+        for (std::int64_t c = 0; c < m_n; ++c) {
+            colonna(c, p);
+            std::int64_t danno = 0;
+            for (int j = 0; j < m_nT; ++j) {
+                const std::int64_t r = rangoSottoinsieme(p, &m_subT[static_cast<std::size_t>(j * m_cx.t)], m_cx.t);
+                if (m_cnt[static_cast<std::size_t>(r)] <= m_cx.m && richiesto(r))
+                    ++danno;
+            }
+            if (meno < 0 || danno < meno) {
+                meno = danno;
+                scelta = c;
+                pari = 1;
+            } else if (danno == meno && m_caso.indice(++pari) == 0) {
+                scelta = c;
+            }
+        }
+        return scelta;
+    }
+
+    // Largest coverage: column after column, for a short target drawn at random (or the missing
+    // positions), every way of filling it to k positions (a drawn sample when they are too many) is
+    // valued and the one that lowers the cost most is added (drawn among equals), until complete.
+    template <typename Stop>
+    void costruisciAvido(Stop &&fermo)
+    {
+        svuota();
+        int prova[MaxPosizioni + 1], migliore[MaxPosizioni + 1];
+        while (!completa() && !fermo()) {
+            std::int64_t guadagnoMassimo = -1;
+            int pari = 0;
+            const int giri = m_corti.empty() ? 1 : BersagliAvido;
+            for (int giro = 0; giro < giri; ++giro) {
+                int base[MaxPosizioni + 1];
+                int nb = 0;
+                std::uint64_t preso = 0;
+                if (!m_corti.empty()) {
+                    PosizioniDaRango(m_corti[static_cast<std::size_t>(m_caso.indice(static_cast<int>(m_corti.size())))],
+                                     m_cx.t, base);
+                    nb = m_cx.t;
+                } else {
+                    for (int q = 1; q <= m_cx.v && nb < m_cx.k; ++q)
+                        if (m_freq[q] == 0)
+                            base[nb++] = q;
+                }
+                for (int j = 0; j < nb; ++j)
+                    preso |= std::uint64_t(1) << base[j];
+                int fuori[MaxPosizioni + 1];
+                int nf = 0;
+                for (int q = 1; q <= m_cx.v; ++q)
+                    if (!((preso >> q) & 1U))
+                        fuori[nf++] = q;
+                const int resto = m_cx.k - nb;
+                const bool tutte = Binomiale(nf, resto) <= CompletamentiMassimi;
+                int sel[MaxPosizioni + 1];
+                for (int j = 0; j < resto; ++j)
+                    sel[j] = j;
+                for (int n = 0;; ++n) {
+                    if (tutte) {
+                        if (n > 0 && Principale::SottoinsiemeSuccessivo(sel, resto, nf) < 0)
+                            break;
+                    } else {
+                        if (n >= CompletamentiMassimi)
+                            break;
+                        std::uint64_t usati = 0;
+                        for (int j = 0; j < resto; ++j) {
+                            int q;
+                            do
+                                q = m_caso.indice(nf);
+                            while ((usati >> q) & 1U);
+                            usati |= std::uint64_t(1) << q;
+                            sel[j] = q;
+                        }
+                    }
+                    std::copy_n(base, nb, prova);
+                    for (int j = 0; j < resto; ++j)
+                        prova[nb + j] = fuori[sel[j]];
+                    std::sort(prova, prova + m_cx.k);
+                    const std::int64_t guadagno = guadagnoColonna(prova);
+                    if (guadagno > guadagnoMassimo) {
+                        guadagnoMassimo = guadagno;
+                        std::copy_n(prova, m_cx.k, migliore);
+                        pari = 1;
+                    } else if (guadagno == guadagnoMassimo && m_caso.indice(++pari) == 0) {
+                        std::copy_n(prova, m_cx.k, migliore);
+                    }
+                }
+            }
+            aggiungiColonna(migliore);
+        }
+    }
+
+    // `mosse` annealing moves, or until complete or `fermo`; with `doppia` every move is two swaps
+    // in two columns kept or undone together.
+    template <typename Stop>
+    void ricuoci(std::int64_t mosse, bool doppia, Stop &&fermo)
+    {
+        const std::int64_t passo
+            = std::max<std::int64_t>(1000, static_cast<std::int64_t>(double(m_n * m_cx.k) * m_raff.passi));
+        for (std::int64_t j = 0; j < mosse && !completa(); ++j) {
+            if ((j & 1023) == 0 && fermo())
+                return;
+            if (doppia && m_n > 1)
+                mossaDoppia();
+            else
+                mossa();
+            ++m_mosse;
+            if (++m_passi >= passo) {
+                m_passi = 0;
+                const double tnuova = m_temperatura * m_raff.fattore;
+                impostaTemperatura(tnuova < m_raff.minima ? m_raff.iniziale : tnuova);
+            }
+        }
+    }
+
+private:
+    struct Mossa
+    {
+        std::int64_t c = -1;
+        int b = 0, h = 0, x = 0;
+    };
+
+    [[nodiscard]] bool richiesto(std::int64_t r) const
+    {
+        return !m_cx.richiesti || (*m_cx.richiesti)[static_cast<std::size_t>(r)] != 0;
+    }
+
+    static void sottoinsiemi(int n, int r, std::vector<std::uint8_t> &out)
+    {
+        out.clear();
+        if (r < 0 || r > n)
+            return;
+        int s[MaxPosizioni + 1];
+        for (int j = 0; j < r; ++j)
+            s[j] = j;
+        do
+            for (int j = 0; j < r; ++j)
+                out.push_back(static_cast<std::uint8_t>(s[j]));
+        while (Principale::SottoinsiemeSuccessivo(s, r, n) >= 0);
+    }
+
+    void colonna(std::int64_t c, int *p) const
+    {
+        for (int s = 0; s < m_cx.k; ++s)
+            p[s] = m_celle[static_cast<std::size_t>(c * m_cx.k + s)];
+    }
+
+    // Rank of the positions p[idx[0]] < ... < p[idx[n-1]].
+    [[nodiscard]] std::int64_t rangoSottoinsieme(const int *p, const std::uint8_t *idx, int n) const
+    {
+        std::int64_t r = 1;
+        for (int j = 0; j < n; ++j)
+            r += m_bin[p[idx[j]] - 1][j + 1];
+        return r;
+    }
+
+    // Rank of the sorted positions s[idx[0..n-1]] with y (not among them) added.
+    [[nodiscard]] std::int64_t rangoConAggiunta(const int *s, const std::uint8_t *idx, int n, int y) const
+    {
+        std::int64_t r = 1;
+        int j = 0;
+        bool messo = false;
+        for (int q = 0; q < n; ++q) {
+            const int a = s[idx[q]];
+            if (!messo && y < a) {
+                r += m_bin[y - 1][++j];
+                messo = true;
+            }
+            r += m_bin[a - 1][++j];
+        }
+        if (!messo)
+            r += m_bin[y - 1][j + 1];
+        return r;
+    }
+
+    // The cost the k sorted positions p would take away as a new column.
+    [[nodiscard]] std::int64_t guadagnoColonna(const int *p) const
+    {
+        std::int64_t g = 0;
+        for (int j = 0; j < m_nT; ++j) {
+            const std::int64_t r = rangoSottoinsieme(p, &m_subT[static_cast<std::size_t>(j * m_cx.t)], m_cx.t);
+            if (m_cnt[static_cast<std::size_t>(r)] < m_cx.m && richiesto(r))
+                ++g;
+        }
+        if (m_cx.tutti)
+            for (int s = 0; s < m_cx.k; ++s)
+                g += m_freq[p[s]] == 0 ? 1 : 0;
+        return g;
+    }
+
+    // The prizes of the k sorted positions p added (d = +1) or taken away (d = -1).
+    void premiColonna(const int *p, int d)
+    {
+        for (int j = 0; j < m_nT; ++j) {
+            const std::int64_t r = rangoSottoinsieme(p, &m_subT[static_cast<std::size_t>(j * m_cx.t)], m_cx.t);
+            if (d > 0)
+                aggiungiPremio(r);
+            else
+                togliPremio(r);
+        }
+        for (int s = 0; s < m_cx.k; ++s)
+            frequenza(p[s], d);
+    }
+
+    void frequenza(int p, int d)
+    {
+        const int prima = m_freq[p];
+        m_freq[p] += d;
+        if (m_cx.tutti) {
+            if (prima == 0 && m_freq[p] > 0)
+                --m_mancanti;
+            else if (prima > 0 && m_freq[p] == 0)
+                ++m_mancanti;
+        }
+    }
+
+    void aggiungiPremio(std::int64_t r)
+    {
+        std::uint16_t &n = m_cnt[static_cast<std::size_t>(r)];
+        if (n < m_cx.m && richiesto(r)) {
+            --m_deficit;
+            if (n + 1 == m_cx.m)
+                togliCorto(r);
+        }
+        ++n;
+    }
+    void togliPremio(std::int64_t r)
+    {
+        std::uint16_t &n = m_cnt[static_cast<std::size_t>(r)];
+        if (n <= m_cx.m && richiesto(r)) {
+            ++m_deficit;
+            if (n == m_cx.m)
+                mettiCorto(r);
+        }
+        --n;
+    }
+    void mettiCorto(std::int64_t r)
+    {
+        m_posCorto[static_cast<std::size_t>(r)] = static_cast<std::int32_t>(m_corti.size());
+        m_corti.push_back(static_cast<std::int32_t>(r));
+    }
+    void togliCorto(std::int64_t r)
+    {
+        const auto j = static_cast<std::size_t>(m_posCorto[static_cast<std::size_t>(r)]);
+        m_posCorto[static_cast<std::size_t>(r)] = -1;
+        if (j + 1 < m_corti.size()) {
+            m_corti[j] = m_corti.back();
+            m_posCorto[static_cast<std::size_t>(m_corti[j])] = static_cast<std::int32_t>(j);
+        }
+        m_corti.pop_back();
+    }
+
+    void impostaTemperatura(double t)
+    {
+        m_temperatura = t;
+        for (int d = 0; d < static_cast<int>(std::size(m_soglia)); ++d)
+            m_soglia[d] = std::exp(-double(d) / t);
+    }
+    // The annealing's chance for a rise of the cost by `aumento` > 0.
+    [[nodiscard]] bool accetta(std::int64_t aumento)
+    {
+        if (aumento >= static_cast<std::int64_t>(std::size(m_soglia)))
+            return false;
+        return m_caso.uniforme() < m_soglia[aumento];
+    }
+
+    // A swap that gives a short target a prize more (or brings in a missing position), in a column
+    // other than `escludi`.
+    bool scegliMossa(std::int64_t escludi, Mossa &mo)
+    {
+        if (m_n < 1 || (m_n == 1 && escludi == 0))
+            return false;
+        const int k = m_cx.k;
+        if (!m_corti.empty()) {
+            const std::int64_t r = m_corti[static_cast<std::size_t>(m_caso.indice(static_cast<int>(m_corti.size())))];
+            int t[MaxTarget + 1];
+            PosizioniDaRango(r, m_cx.t, t);
+            std::uint64_t mt = 0;
+            for (int j = 0; j < m_cx.t; ++j)
+                mt |= std::uint64_t(1) << t[j];
+            if (!colonnaPerTarget(t, escludi, mo.c) && !colonnaPiuVicina(mt, escludi, mo.c))
+                return false;
+            const std::uint64_t mc = m_maschere[static_cast<std::size_t>(mo.c)];
+            const std::uint64_t dentro = mt & ~mc; // the target's positions the column lacks
+            mo.x = nesimoBit(dentro, m_caso.indice(std::popcount(dentro)));
+            m_inTarget = mt;
+            int slot[MaxPosizioni + 1];
+            int ns = 0;
+            for (int s = 0; s < k; ++s)
+                if (!((mt >> cella(mo.c, s)) & 1U))
+                    slot[ns++] = s;
+            mo.b = slot[m_caso.indice(ns)];
+        } else if (m_mancanti > 0) {
+            int manca[MaxPosizioni + 1];
+            int nm = 0;
+            for (int p = 1; p <= m_cx.v; ++p)
+                if (m_freq[p] == 0)
+                    manca[nm++] = p;
+            do
+                mo.c = m_caso.indice(static_cast<int>(m_n));
+            while (mo.c == escludi);
+            mo.b = m_caso.indice(k);
+            mo.x = manca[m_caso.indice(nm)];
+        } else {
+            return false;
+        }
+        mo.h = cella(mo.c, mo.b);
+        return true;
+    }
+
+    // The column of bit b of the word sets of the positions.
+    void segna(std::int64_t c, int p, bool dentro)
+    {
+        std::uint64_t &w = m_perPunto[static_cast<std::size_t>(p * m_parole + (c >> 6))];
+        if (dentro)
+            w |= std::uint64_t(1) << (c & 63);
+        else
+            w &= ~(std::uint64_t(1) << (c & 63));
+    }
+    void rifaiPerPunto()
+    {
+        m_parole = std::max<std::int64_t>(1, (m_n + 63) / 64 * 2);
+        m_perPunto.assign(static_cast<std::size_t>((m_cx.v + 1) * m_parole), 0);
+        for (std::int64_t c = 0; c < m_n; ++c)
+            for (int s = 0; s < m_cx.k; ++s)
+                segna(c, cella(c, s), true);
+    }
+
+    // A column drawn at random among those holding all the target's positions but one (the sets of
+    // columns of the positions intersected for each position left out); false when there is none
+    // but `escludi`.
+    bool colonnaPerTarget(const int *t, std::int64_t escludi, std::int64_t &scelta)
+    {
+        const int tt = m_cx.t;
+        if (tt < 2)
+            return false;
+        const auto insieme = [&](int fuori, std::int64_t w) {
+            // Without the position left out: with m > 1 a short target may lie whole in a column.
+            std::uint64_t a = ~m_perPunto[static_cast<std::size_t>(t[fuori] * m_parole + w)];
+            for (int j = 0; j < tt; ++j)
+                if (j != fuori)
+                    a &= m_perPunto[static_cast<std::size_t>(t[j] * m_parole + w)];
+            if (escludi >= 0 && (escludi >> 6) == w)
+                a &= ~(std::uint64_t(1) << (escludi & 63));
+            return a;
+        };
+        const std::int64_t parole = (m_n + 63) / 64;
+        std::int64_t conta[MaxTarget + 1];
+        std::int64_t totale = 0;
+        for (int j = 0; j < tt; ++j) {
+            conta[j] = 0;
+            for (std::int64_t w = 0; w < parole; ++w)
+                conta[j] += std::popcount(insieme(j, w));
+            totale += conta[j];
+        }
+        if (totale == 0)
+            return false;
+        std::int64_t n = m_caso.indice(static_cast<int>(totale));
+        int j = 0;
+        while (n >= conta[j])
+            n -= conta[j++];
+        for (std::int64_t w = 0; w < parole; ++w) {
+            const std::uint64_t a = insieme(j, w);
+            const int c = std::popcount(a);
+            if (n < c) {
+                scelta = w * 64 + nesimoBit(a, static_cast<int>(n));
+                return true;
+            }
+            n -= c;
+        }
+        return false;
+    }
+
+    // A column drawn among those meeting the target (mask mt) in most positions, short of all.
+    bool colonnaPiuVicina(std::uint64_t mt, std::int64_t escludi, std::int64_t &scelta)
+    {
+        int meglio = -1;
+        m_adatte.clear();
+        const std::uint64_t *ms = m_maschere.data();
+        for (std::int64_t c = 0; c < m_n; ++c) {
+            const int f = std::popcount(ms[c] & mt);
+            if (f < meglio || f >= m_cx.t || c == escludi)
+                continue;
+            if (f > meglio) {
+                meglio = f;
+                m_adatte.clear();
+            }
+            m_adatte.push_back(static_cast<std::int32_t>(c));
+        }
+        if (m_adatte.empty())
+            return false;
+        scelta = m_adatte[static_cast<std::size_t>(m_caso.indice(static_cast<int>(m_adatte.size())))];
+        return true;
+    }
+
+    static int nesimoBit(std::uint64_t w, int n)
+    {
+        for (int j = 0; j < n; ++j)
+            w &= w - 1;
+        return std::countr_zero(w);
+    }
+
+    [[nodiscard]] int cella(std::int64_t c, int s) const { return m_celle[static_cast<std::size_t>(c * m_cx.k + s)]; }
+
+    // The ranks of the targets the swap takes a prize from and gives one to, in m_perse and
+    // m_prese, and the change of cost it would make.
+    std::int64_t valuta(const Mossa &mo)
+    {
+        int altri[MaxPosizioni + 1];
+        int n = 0;
+        for (int s = 0; s < m_cx.k; ++s)
+            if (s != mo.b)
+                altri[n++] = cella(mo.c, s);
+        std::int64_t delta = 0;
+        const int t1 = m_cx.t - 1;
+        const std::uint8_t *idx = m_sub1.data();
+        const bool tutti = !m_cx.richiesti;
+        for (int j = 0; j < m_n1; ++j, idx += t1) {
+            const std::int64_t rp = rangoConAggiunta(altri, idx, t1, mo.h);
+            const std::int64_t rg = rangoConAggiunta(altri, idx, t1, mo.x);
+            m_perse[static_cast<std::size_t>(j)] = static_cast<std::int32_t>(rp);
+            m_prese[static_cast<std::size_t>(j)] = static_cast<std::int32_t>(rg);
+            if (m_cnt[static_cast<std::size_t>(rp)] <= m_cx.m && (tutti || richiesto(rp)))
+                ++delta;
+            if (m_cnt[static_cast<std::size_t>(rg)] < m_cx.m && (tutti || richiesto(rg)))
+                --delta;
+        }
+        if (m_cx.tutti) {
+            delta += m_freq[mo.h] == 1 ? 1 : 0;
+            delta -= m_freq[mo.x] == 0 ? 1 : 0;
+        }
+        return delta;
+    }
+
+    // Makes the swap valued last by `valuta`.
+    void applica(const Mossa &mo)
+    {
+        for (int j = 0; j < m_n1; ++j) {
+            togliPremio(m_perse[static_cast<std::size_t>(j)]);
+            aggiungiPremio(m_prese[static_cast<std::size_t>(j)]);
+        }
+        sposta(mo.c, mo.b, mo.x);
+    }
+
+    // Slot b of column c takes x; the column stays sorted.
+    void sposta(std::int64_t c, int b, int x)
+    {
+        const int h = cella(c, b);
+        std::uint8_t *p = &m_celle[static_cast<std::size_t>(c * m_cx.k)];
+        p[b] = static_cast<std::uint8_t>(x);
+        int s = b;
+        while (s > 0 && p[s - 1] > p[s]) {
+            std::swap(p[s - 1], p[s]);
+            --s;
+        }
+        while (s + 1 < m_cx.k && p[s + 1] < p[s]) {
+            std::swap(p[s + 1], p[s]);
+            ++s;
+        }
+        std::uint64_t &ms = m_maschere[static_cast<std::size_t>(c)];
+        segna(c, h, false);
+        segna(c, x, true);
+        ms &= ~(std::uint64_t(1) << h);
+        ms |= std::uint64_t(1) << x;
+        frequenza(h, -1);
+        frequenza(x, +1);
+    }
+
+    [[nodiscard]] int slotDi(std::int64_t c, int x) const
+    {
+        for (int s = 0; s < m_cx.k; ++s)
+            if (cella(c, s) == x)
+                return s;
+        return 0;
+    }
+
+    void mossa()
+    {
+        Mossa mo;
+        if (!scegliMossa(-1, mo))
+            return;
+        std::int64_t delta = valuta(mo);
+        if (!m_corti.empty()) {
+            // Every position of the column outside the target is tried in place of the drawn one;
+            // the swap that costs least is offered (the drawn one among equals).
+            Mossa meglio = mo;
+            std::int64_t dm = delta;
+            for (int s = 0; s < m_cx.k; ++s) {
+                if (s == mo.b)
+                    continue;
+                const int h = cella(mo.c, s);
+                if (m_inTarget >> h & 1U)
+                    continue;
+                const Mossa prova{mo.c, s, h, mo.x};
+                const std::int64_t d = valuta(prova);
+                if (d < dm) {
+                    dm = d;
+                    meglio = prova;
+                }
+            }
+            valuta(meglio);
+            mo = meglio;
+            delta = dm;
+        }
+        if (delta <= 0 || accetta(delta))
+            applica(mo);
+    }
+
+    void mossaDoppia()
+    {
+        const std::int64_t prima = costo();
+        Mossa a;
+        if (!scegliMossa(-1, a))
+            return;
+        valuta(a);
+        applica(a);
+        Mossa b;
+        const bool seconda = scegliMossa(a.c, b);
+        if (seconda) {
+            valuta(b);
+            applica(b);
+        }
+        const std::int64_t aumento = costo() - prima;
+        if (aumento <= 0 || accetta(aumento))
+            return;
+        if (seconda) {
+            const Mossa indietro{b.c, slotDi(b.c, b.x), b.x, b.h};
+            valuta(indietro);
+            applica(indietro);
+        }
+        const Mossa indietro{a.c, slotDi(a.c, a.x), a.x, a.h};
+        valuta(indietro);
+        applica(indietro);
+    }
+
+    const CasoCopertura &m_cx;
+    FonteCasuale m_caso;
+    std::int64_t m_bin[65][MaxTarget + 2] = {};
+    std::vector<std::uint8_t> m_sub1, m_subT;
+    int m_n1 = 0, m_nT = 0;
+    std::int64_t m_n = 0;
+    std::vector<std::uint8_t> m_celle;
+    std::vector<std::uint64_t> m_maschere;
+    // For each position, the set of the columns holding it (m_parole words).
+    std::vector<std::uint64_t> m_perPunto;
+    std::int64_t m_parole = 0;
+    std::vector<std::uint16_t> m_cnt;
+    std::vector<std::int32_t> m_posCorto;
+    std::vector<std::int32_t> m_corti;
+    std::vector<std::int32_t> m_adatte;
+    std::vector<std::int32_t> m_perse, m_prese;
+    int m_freq[MaxPosizioni + 1] = {};
+    int m_mancanti = 0;
+    std::int64_t m_deficit = 0;
+    RaffreddamentoCopertura m_raff;
+    double m_temperatura = 0;
+    double m_soglia[24] = {};
+    std::uint64_t m_inTarget = 0; // the target of the move being chosen
+    std::int64_t m_passi = 0, m_mosse = 0;
+};
+
+} // namespace generatore::ricottura
