@@ -1,5 +1,6 @@
 #include "generator/generazione.h"
 
+#include "generator/costruzioninote.h"
 #include "generator/datigeneratore.h"
 #include "generator/fontecasuale.h"
 #include "generator/rangotarget.h"
@@ -411,8 +412,11 @@ void Corsa::ricercaPrimato(Ottimizzazione o)
     if (o == Ottimizzazione::Primato2)
         ricottura.dueSostituzioni = m_ui.dueSostituzioni;
     // Start system: a known construction of the covering of the i-sets of the v positions by
-    // k-sets, when g = i, is given here as ricottura.sistemaIniziale (columns of positions 1..v;
-    // the search stores it only when it meets the guarantee and beats the reduced system).
+    // k-sets, when g = i (the search stores it only when it meets the guarantee and beats the
+    // reduced system).
+    if (m_e.g == m_e.i)
+        if (auto nota = costruzioneNota(m_e.v, m_e.k, m_e.i))
+            ricottura.sistemaIniziale = std::move(*nota);
     if (ricottura.RicercaPrimato()) {
         simmetrico = ricottura.ortogonaleSimmetrico();
     } else if (m_e.g < m_e.i) {

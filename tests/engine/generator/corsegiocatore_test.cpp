@@ -302,6 +302,29 @@ TEST(GeneratoreGiocatore, LoStessoSemeDaLoStessoSistema)
     }
 }
 
+// A terno secco in sestine on 22 numbers: the record search starts from the known design of 77
+// columns, which no swap search reaches and which meets the lower bound, so the search ends there
+// with every terno of the numbers in one column.
+TEST(GeneratoreGiocatore, IlPrimatoParteDaUnSistemaNoto)
+{
+    Gioco ventidue{"SuperEnalotto", {}};
+    for (int n = 1; n <= 22; ++n)
+        ventidue.numeri.push_back(n * 4 - 1);
+    ParametriGenerazione p = riduzione(ventidue, 6, 3, 3, 1, 100, Ottimizzazione::Primato1);
+    p.seme = 7;
+    Registro r;
+    Interfaccia ui = r.ui();
+    const EsitoGenerazione e = Genera(p, nullptr, ui);
+    ASSERT_TRUE(r.errori.empty());
+    EXPECT_EQ(e.colonne.righe, 77);
+    ASSERT_FALSE(r.miglioramenti.empty());
+    EXPECT_EQ(r.miglioramenti.back(), 77);
+    const std::map<Numeri, long long> premi = premiPerGruppo(colonne(e.colonne), ventidue.numeri, 3, 3);
+    ASSERT_EQ(static_cast<long long>(premi.size()), binomialeProva(22, 3));
+    for (const auto &[t, n] : premi)
+        EXPECT_GE(n, 1);
+}
+
 TEST(GeneratoreGiocatore, ParametriImpossibiliDannoUnMessaggioENessunaColonna)
 {
     struct Caso { int v, k, g, i; bool riduzione; const char *chiave; };
