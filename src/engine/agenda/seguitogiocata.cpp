@@ -16,17 +16,9 @@ namespace SeguitoGiocata {
 
 namespace {
 
-// "3°-1A-Ba, ": combinations 0 writes none.
-void pezzo(QString &t, int colpo, int combinazioni, int k, int w)
+void pezzo(std::vector<Pezzo> &v, int colpo, int combinazioni, int k, int w)
 {
-    ValutazioneGiocata::scriviNumero(t, colpo);
-    t += QStringLiteral("°-");
-    if (combinazioni > 0)
-        ValutazioneGiocata::scriviNumero(t, combinazioni);
-    t += ValutazioneGiocata::siglaSorte(k);
-    t += QLatin1Char('-');
-    t += ValutazioneGiocata::siglaRuota(w);
-    t += QStringLiteral(", ");
+    v.push_back({std::uint8_t(colpo), std::uint8_t(combinazioni), std::uint8_t(k), std::uint8_t(w)});
 }
 
 // The wins of one wheel at colpo c; true when the bet named by the stop condition (6..11) won.
@@ -36,7 +28,7 @@ bool ruota(const GiocataAgenda &g, const ValutazioneGiocata::Ruota &r, int c, Es
     if (v.importo <= 0)
         return false;
     bool stop = false;
-    QString &t = esito.vincite;
+    std::vector<Pezzo> &t = esito.pezzi;
     for (const auto &[k, combinazioni] : v.sorti)
         pezzo(t, c, combinazioni, k, r.ruota);
     for (int k : v.determinati) {
@@ -87,6 +79,23 @@ std::optional<int> vincite(const GiocataAgenda &g, const cl_archivio &lotto, con
 }
 
 } // namespace
+
+QString testoVincite(const std::vector<Pezzo> &pezzi)
+{
+    QString t;
+    t.reserve(qsizetype(pezzi.size()) * 12);
+    for (const Pezzo &p : pezzi) {
+        ValutazioneGiocata::scriviNumero(t, p.colpo);
+        t += QStringLiteral("°-");
+        if (p.combinazioni > 0)
+            ValutazioneGiocata::scriviNumero(t, p.combinazioni);
+        t += ValutazioneGiocata::siglaSorte(p.tipo);
+        t += QLatin1Char('-');
+        t += ValutazioneGiocata::siglaRuota(p.ruota);
+        t += QStringLiteral(", ");
+    }
+    return t;
+}
 
 Esito segui(const GiocataAgenda &g, const cl_archivio *archivio, const cl_archivio *lotto, const UsciteNumeri *uscite)
 {

@@ -212,7 +212,7 @@ protected:
             EXPECT_EQ(e.spesa, r.spesa) << "play " << p;
             EXPECT_EQ(e.residua, r.residua) << "play " << p;
             EXPECT_NEAR(double(e.netta), double(r.netta), 1.0) << "play " << p;
-            EXPECT_EQ(e.vincite, r.vincite) << "play " << p;
+            EXPECT_EQ(e.vincite(), r.vincite) << "play " << p;
             const QString colpi = QString::number(r.giocati) + QLatin1Char('/') + QString::number(g.colpi)
                                   + (r.interrotta ? QStringLiteral(" (I)") : QString());
             EXPECT_EQ(t.text(p, 5), colpi) << "play " << p;
