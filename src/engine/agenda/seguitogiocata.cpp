@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -22,9 +23,10 @@ void pezzo(std::vector<Pezzo> &v, int colpo, int combinazioni, int k, int w)
 }
 
 // The wins of one wheel at colpo c; true when the bet named by the stop condition (6..11) won.
-bool ruota(const GiocataAgenda &g, const ValutazioneGiocata::Ruota &r, int c, Esito &esito)
+bool ruota(const GiocataAgenda &g, ValutazioneGiocata::Listino &listino, const ValutazioneGiocata::Ruota &r, int c,
+           Esito &esito)
 {
-    const ValutazioneGiocata::Vincita v = ValutazioneGiocata::vincita(g, r, c, false);
+    const ValutazioneGiocata::Vincita v = listino.vincita(r, c, false);
     if (v.importo <= 0)
         return false;
     bool stop = false;
@@ -43,17 +45,21 @@ bool ruota(const GiocataAgenda &g, const ValutazioneGiocata::Ruota &r, int c, Es
     return stop;
 }
 
-// The (draw, wheel) pairs of draws da..a where a number of the play came out on a wheel it is
-// played on, in draw and wheel order: the only places where it can win or reach its stop.
-std::vector<std::pair<int, int>> colpiti(const GiocataAgenda &g, const UsciteNumeri &u, int da, int a)
+// The wheels of each of draws da..a (at most a play's colpi) where a number of the play came
+// out on a wheel it is played on, as bits 1..11 by draw from da: the only places where it can
+// win or reach its stop.
+using Colpiti = std::array<std::uint16_t, GiocataAgenda::kColpi>;
+
+Colpiti colpiti(const GiocataAgenda &g, const UsciteNumeri &u, int da, int a)
 {
-    std::vector<std::pair<int, int>> v;
+    std::uint16_t giocate = 0;
+    for (int w = 1; w <= 11; ++w)
+        if (g.giocataSu(w))
+            giocate = std::uint16_t(giocate | 1u << w);
+    Colpiti v{};
     for (int i = 1; i <= g.quantiNumeri(); ++i)
-        for (const UsciteNumeri::Uscita &x : u.di(g.numeri[std::size_t(i)], da, a))
-            if (g.giocataSu(x.ruota))
-                v.emplace_back(x.estrazione, x.ruota);
-    std::sort(v.begin(), v.end());
-    v.erase(std::unique(v.begin(), v.end()), v.end());
+        for (const UsciteNumeri::Uscita &x : u.di(g.numeri[std::size_t(i)], da, std::min(a, da + int(v.size()) - 1)))
+            v[std::size_t(x.estrazione - da)] |= std::uint16_t((1u << x.ruota) & giocate);
     return v;
 }
 
@@ -61,16 +67,21 @@ std::vector<std::pair<int, int>> colpiti(const GiocataAgenda &g, const UsciteNum
 std::optional<int> vincite(const GiocataAgenda &g, const cl_archivio &lotto, const UsciteNumeri &u, int inizio, int fine,
                            Esito &esito)
 {
-    const std::vector<std::pair<int, int>> luoghi = colpiti(g, u, inizio, fine);
-    for (std::size_t i = 0; i < luoghi.size();) {
-        const int e = luoghi[i].first;
+    const Colpiti luoghi = colpiti(g, u, inizio, fine);
+    ValutazioneGiocata::Listino listino(g);
+    for (int e = inizio; e <= fine; ++e) {
+        const unsigned ruote = luoghi[std::size_t(e - inizio)];
+        if (ruote == 0)
+            continue;
         const int c = e - inizio + 1;
         int m = 0;
         bool stop = false;
-        for (; i < luoghi.size() && luoghi[i].first == e; ++i) {
-            const ValutazioneGiocata::Ruota r = ValutazioneGiocata::esamina(lotto, g, e, luoghi[i].second);
+        for (int w = 1; w <= 11; ++w) {
+            if (!(ruote & 1u << w))
+                continue;
+            const ValutazioneGiocata::Ruota r = listino.esamina(lotto, e, w);
             m = std::max(m, r.colpiti);
-            stop = ruota(g, r, c, esito) || stop;
+            stop = ruota(g, listino, r, c, esito) || stop;
         }
         if (stop || (g.interrompi != 0 && m >= g.interrompi))
             return e;

@@ -33,18 +33,18 @@ struct Vinta
     std::uint8_t ambetti = 0;     // "B" written once each (with an ambetto stake)
 };
 
-Vinta vinta(const GiocataAgenda &g, const ValutazioneGiocata::Ruota &r)
+Vinta vinta(const GiocataAgenda &g, ValutazioneGiocata::Listino &listino, const ValutazioneGiocata::Ruota &r)
 {
     Vinta v;
     v.ruota = std::uint8_t(r.ruota);
     v.colpiti = std::uint8_t(r.colpiti);
-    const ValutazioneGiocata::Vincita w = ValutazioneGiocata::vincita(g, r, 1, false);
+    const ValutazioneGiocata::Vincita w = listino.vincita(r, 1, false);
     for (const auto &[k, c] : w.sorti)
         v.sorti = std::uint8_t(v.sorti | 1u << k);
     for (int k : w.determinati)
         v.determinati = std::uint8_t(v.determinati | 1u << (k - 5));
     if (g.posta(11, 1) > 0)
-        v.ambetti = std::uint8_t(r.ambetti.size());
+        v.ambetti = std::uint8_t(r.quantiAmbetti);
     return v;
 }
 
@@ -125,6 +125,7 @@ GridSnapshot risultati(const GiocataAgenda &g, const cl_archivio &lotto, Progres
         if (const int x = g.numeri[std::size_t(i)]; x >= 1 && x <= 90)
             inGioco[std::size_t(x)] = true;
     auto righe = std::make_shared<Righe>();
+    ValutazioneGiocata::Listino listino(g);
     for (int e = lotto.iniric; e <= lotto.finric; ++e) {
         if (e % 100 == 0 && run.step(lotto.iniric, lotto.finric, e))
             break;
@@ -132,10 +133,10 @@ GridSnapshot risultati(const GiocataAgenda &g, const cl_archivio &lotto, Progres
         for (int w = 1; w <= 11; ++w) {
             if (!g.giocataSu(w) || !toccata(lotto, inGioco, e, w))
                 continue;
-            const ValutazioneGiocata::Ruota r = ValutazioneGiocata::esamina(lotto, g, e, w);
+            const ValutazioneGiocata::Ruota r = listino.esamina(lotto, e, w);
             if (r.colpiti == 0)
                 continue;
-            Vinta v = vinta(g, r);
+            Vinta v = vinta(g, listino, r);
             // Kept when the text is longer than the wheel and its two blanks.
             if (v.sorti == 0 && v.determinati == 0 && v.ambetti == 0 && ValutazioneGiocata::siglaRuota(w).size() <= 2)
                 continue;

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <array>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -24,6 +25,7 @@ struct Ruota
     std::array<int, 6> estratti{};         // numbers at positions 1..5
     std::array<bool, 6> colpita{};         // the number at the position is one of the play's
     int colpiti = 0;                       // h
+    int quantiAmbetti = 0;                 // the ambetti won
     std::vector<std::pair<int, int>> ambetti; // (number hit, neighbour drawn), in the order found
 };
 
@@ -57,6 +59,38 @@ struct Vincita
     int ambetti = 0;                         // ambetti won (0 without an ambetto stake)
 };
 [[nodiscard]] Vincita vincita(const GiocataAgenda &g, const Ruota &r, int colpo, bool netto);
+
+// One play read against many draws: its numbers as tables, and the price of each term kept
+// once made, so that a draw costs a few lookups. Its readings equal esamina's and vincita's
+// but for the ambetti, counted and not listed. The play must outlive it.
+class Listino
+{
+public:
+    explicit Listino(const GiocataAgenda &g);
+
+    [[nodiscard]] Ruota esamina(const cl_archivio &lotto, int e, int w) const;
+    [[nodiscard]] Vincita vincita(const Ruota &r, int colpo, bool netto);
+
+private:
+    // A term's value for a stake, made again when the stake changes.
+    struct Prezzo
+    {
+        Vb::Currency posta = -1;
+        Vb::Currency valore = 0;
+    };
+    template <typename Lordo>
+    static Vb::Currency prezzo(Prezzo &p, Vb::Currency posta, bool netto, Lordo &&lordo);
+
+    const GiocataAgenda &m_g;
+    int m_n = 0;
+    int m_tuttiAmbetti = -1; // counted at the first ambetto won
+    std::array<std::uint8_t, 91> m_volte{};  // places holding each number
+    std::array<std::uint8_t, 91> m_vicino{}; // (place, side) whose neighbour, not played, is the number
+    std::array<int, 6 * 6> m_combinazioni{}; // C(h, k) by h, k up to 5
+    std::array<Prezzo, 2 * 6 * 6> m_sorti{}; // by netto, kind, hits
+    std::array<Prezzo, 2 * 11> m_determinati{};
+    std::array<Prezzo, 2 * 32> m_ambetti{};  // by netto, count
+};
 
 // Spending of the play's colpi 1..q, and of colpi q + 1..colpi.
 [[nodiscard]] Vb::Currency spesaFinoA(const GiocataAgenda &g, int q);
