@@ -1,5 +1,6 @@
 #include "agenda/seguitogiocata.h"
 
+#include "agenda/ruotelotto.h"
 #include "agenda/uscitenumeri.h"
 #include "agenda/valutazionegiocata.h"
 #include "archives/cl_archivio.h"
@@ -7,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -69,6 +71,12 @@ std::optional<int> vincite(const GiocataAgenda &g, const cl_archivio &lotto, con
 {
     const Colpiti luoghi = colpiti(g, u, inizio, fine);
     ValutazioneGiocata::Listino listino(g);
+    const RuoteLotto righe(lotto);
+    // Room for a few wins by hit.
+    std::size_t uscite = 0;
+    for (int i = 1; i <= g.quantiNumeri(); ++i)
+        uscite += u.di(g.numeri[std::size_t(i)], inizio, fine).size();
+    esito.pezzi.reserve(3 * uscite);
     for (int e = inizio; e <= fine; ++e) {
         const unsigned ruote = luoghi[std::size_t(e - inizio)];
         if (ruote == 0)
@@ -76,10 +84,9 @@ std::optional<int> vincite(const GiocataAgenda &g, const cl_archivio &lotto, con
         const int c = e - inizio + 1;
         int m = 0;
         bool stop = false;
-        for (int w = 1; w <= 11; ++w) {
-            if (!(ruote & 1u << w))
-                continue;
-            const ValutazioneGiocata::Ruota r = listino.esamina(lotto, e, w);
+        for (unsigned resto = ruote; resto != 0; resto &= resto - 1) {
+            const int w = std::countr_zero(resto);
+            const ValutazioneGiocata::Ruota r = listino.esamina(righe, e, w);
             m = std::max(m, r.colpiti);
             stop = ruota(g, listino, r, c, esito) || stop;
         }

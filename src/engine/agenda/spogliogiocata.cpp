@@ -1,5 +1,6 @@
 #include "agenda/spogliogiocata.h"
 
+#include "agenda/ruotelotto.h"
 #include "agenda/valutazionegiocata.h"
 #include "archives/cl_archivio.h"
 #include "core/modlanguage.h"
@@ -90,14 +91,10 @@ public:
 };
 
 // Whether a number of the play came out on wheel w of draw e: the quick test before the reading.
-bool toccata(const cl_archivio &lotto, const std::array<bool, 91> &inGioco, int e, int w)
+bool toccata(const RuoteLotto &ruote, const std::array<bool, 256> &inGioco, int e, int w)
 {
-    const Archivi::MatriceEstrazioni &m = lotto.matriceEstr();
-    const std::uint8_t *riga = m.riga(e);
-    if (!riga || w > m.ruote() || m.primaPosizione() != 1 || m.ultimaPosizione() != 5)
-        return true;
-    for (int p = 0; p < 5; ++p)
-        if (inGioco[riga[(w - 1) * 5 + p]])
+    for (std::uint8_t x : ruote.leggi(e, w))
+        if (inGioco[x])
             return true;
     return false;
 }
@@ -120,20 +117,21 @@ GridSnapshot risultati(const GiocataAgenda &g, const cl_archivio &lotto, Progres
         t.setText(0, c, testa[c]);
     int ritardo = 0, massimo = 0;
     ProgressRun run(progress, QString());
-    std::array<bool, 91> inGioco{};
+    std::array<bool, 256> inGioco{};
     for (int i = 1; i <= GiocataAgenda::kNumeri; ++i)
         if (const int x = g.numeri[std::size_t(i)]; x >= 1 && x <= 90)
             inGioco[std::size_t(x)] = true;
     auto righe = std::make_shared<Righe>();
     ValutazioneGiocata::Listino listino(g);
+    const RuoteLotto ruote(lotto);
     for (int e = lotto.iniric; e <= lotto.finric; ++e) {
         if (e % 100 == 0 && run.step(lotto.iniric, lotto.finric, e))
             break;
         QString data; // read once for the draw's winning wheels
         for (int w = 1; w <= 11; ++w) {
-            if (!g.giocataSu(w) || !toccata(lotto, inGioco, e, w))
+            if (!g.giocataSu(w) || !toccata(ruote, inGioco, e, w))
                 continue;
-            const ValutazioneGiocata::Ruota r = listino.esamina(lotto, e, w);
+            const ValutazioneGiocata::Ruota r = listino.esamina(ruote, e, w);
             if (r.colpiti == 0)
                 continue;
             Vinta v = vinta(g, listino, r);

@@ -1,5 +1,6 @@
 #include "agenda/valutazionegiocata.h"
 
+#include "agenda/ruotelotto.h"
 #include "archives/cl_archivio.h"
 #include "core/combinatoria.h"
 #include "core/nomi.h"
@@ -35,6 +36,13 @@ void cercaAmbetti(const GiocataAgenda &g, Ruota &r, int colpito, int posto)
     }
 }
 
+void leggi(const RuoteLotto &ruote, int e, Ruota &r)
+{
+    const std::array<std::uint8_t, 5> n = ruote.leggi(e, r.ruota);
+    for (int p = 1; p <= kPosizioni; ++p)
+        r.estratti[std::size_t(p)] = n[std::size_t(p - 1)];
+}
+
 double valore(Vb::Currency c) { return Vb::fromCurrency(c); }
 
 Vb::Currency termine(double x, bool netto) { return Vb::toCurrency(netto ? x * 0.92 : x); }
@@ -57,15 +65,7 @@ Ruota esamina(const cl_archivio &lotto, const GiocataAgenda &g, int e, int w)
 {
     Ruota r;
     r.ruota = w;
-    // The draw's row read in place when the matrix holds the wheel's five positions.
-    const Archivi::MatriceEstrazioni &m = lotto.matriceEstr();
-    const std::uint8_t *riga = m.riga(e);
-    if (riga && w <= m.ruote() && m.primaPosizione() == 1 && m.ultimaPosizione() == kPosizioni)
-        for (int p = 1; p <= kPosizioni; ++p)
-            r.estratti[std::size_t(p)] = riga[(w - 1) * kPosizioni + p - 1];
-    else
-        for (int p = 1; p <= kPosizioni; ++p)
-            r.estratti[std::size_t(p)] = lotto.getEstratto(e, w, p);
+    leggi(RuoteLotto(lotto), e, r);
     r.estratta = r.estratti[1] > 0;
     if (!r.estratta)
         return r;
@@ -122,28 +122,20 @@ Listino::Listino(const GiocataAgenda &g) : m_g(g), m_n(g.quantiNumeri())
             m_combinazioni[std::size_t(h * 6 + k)] = int(std::lround(Principale::Combinazioni(h, k)));
 }
 
-Ruota Listino::esamina(const cl_archivio &lotto, int e, int w) const
+Ruota Listino::esamina(const RuoteLotto &ruote, int e, int w) const
 {
     Ruota r;
     r.ruota = w;
-    const Archivi::MatriceEstrazioni &m = lotto.matriceEstr();
-    const std::uint8_t *riga = m.riga(e);
-    if (riga && w <= m.ruote() && m.primaPosizione() == 1 && m.ultimaPosizione() == kPosizioni)
-        for (int p = 1; p <= kPosizioni; ++p)
-            r.estratti[std::size_t(p)] = riga[(w - 1) * kPosizioni + p - 1];
-    else
-        for (int p = 1; p <= kPosizioni; ++p)
-            r.estratti[std::size_t(p)] = lotto.getEstratto(e, w, p);
+    leggi(ruote, e, r);
     r.estratta = r.estratti[1] > 0;
     if (!r.estratta)
         return r;
-    const auto volte = [&](int x) { return x >= 1 && x <= 90 ? int(m_volte[std::size_t(x)]) : 0; };
+    const auto volte = [&](int x) { return int(m_volte[std::size_t(x)]); };
     // Each place j holding a drawn number wins an ambetto for every other place's neighbour
     // drawn: all the places' neighbours drawn less its own.
     int vicini = 0;
     for (int p = 1; p <= kPosizioni; ++p)
-        if (const int x = r.estratti[std::size_t(p)]; x >= 1 && x <= 90)
-            vicini += m_vicino[std::size_t(x)];
+        vicini += m_vicino[std::size_t(r.estratti[std::size_t(p)])];
     for (int p = 1; p <= kPosizioni; ++p) {
         const int x = r.estratti[std::size_t(p)];
         const int v = volte(x);

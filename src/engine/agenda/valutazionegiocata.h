@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+class RuoteLotto;
 class cl_archivio;
 
 namespace ValutazioneGiocata {
@@ -68,7 +69,7 @@ class Listino
 public:
     explicit Listino(const GiocataAgenda &g);
 
-    [[nodiscard]] Ruota esamina(const cl_archivio &lotto, int e, int w) const;
+    [[nodiscard]] Ruota esamina(const RuoteLotto &ruote, int e, int w) const;
     [[nodiscard]] Vincita vincita(const Ruota &r, int colpo, bool netto);
 
 private:
@@ -84,8 +85,9 @@ private:
     const GiocataAgenda &m_g;
     int m_n = 0;
     int m_tuttiAmbetti = -1; // counted at the first ambetto won
-    std::array<std::uint8_t, 91> m_volte{};  // places holding each number
-    std::array<std::uint8_t, 91> m_vicino{}; // (place, side) whose neighbour, not played, is the number
+    // By any byte a wheel may hold (0 and past 90 hold nothing).
+    std::array<std::uint8_t, 256> m_volte{};  // places holding each number
+    std::array<std::uint8_t, 256> m_vicino{}; // (place, side) whose neighbour, not played, is the number
     std::array<int, 6 * 6> m_combinazioni{}; // C(h, k) by h, k up to 5
     std::array<Prezzo, 2 * 6 * 6> m_sorti{}; // by netto, kind, hits
     std::array<Prezzo, 2 * 11> m_determinati{};
