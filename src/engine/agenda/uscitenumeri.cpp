@@ -4,19 +4,30 @@
 #include "archives/cl_archivio.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 
-UsciteNumeri::UsciteNumeri(const cl_archivio &lotto) : m_uscite(91)
+UsciteNumeri::UsciteNumeri(const cl_archivio &lotto) : m_da(92, 0)
 {
     const RuoteLotto righe(lotto);
     const int ruote = std::min(lotto.matriceEstr().ruote(), 11);
-    for (auto &u : m_uscite)
-        u.reserve(std::size_t(lotto.NumeroEstrazioni) * 55 / 90 + 16);
-    for (int e = 1; e <= lotto.NumeroEstrazioni; ++e)
+    const int estrazioni = std::min(lotto.NumeroEstrazioni, int(UINT16_MAX));
+    // Counted first, then laid in one array: no list grows while the draws are read.
+    for (int e = 1; e <= estrazioni; ++e)
+        for (int w = 1; w <= ruote; ++w)
+            for (const std::uint8_t x : righe.leggi(e, w))
+                if (x >= 1 && x <= 90)
+                    ++m_da[std::size_t(x) + 1];
+    for (std::size_t x = 1; x < m_da.size(); ++x)
+        m_da[x] += m_da[x - 1];
+    m_uscite.resize(m_da.back());
+    std::vector<std::uint32_t> dove(m_da.begin(), m_da.end() - 1);
+    for (int e = 1; e <= estrazioni; ++e)
         for (int w = 1; w <= ruote; ++w) {
             const std::array<std::uint8_t, 5> n = righe.leggi(e, w);
             for (int p = 1; p <= 5; ++p)
                 if (const int x = n[std::size_t(p - 1)]; x >= 1 && x <= 90)
-                    m_uscite[std::size_t(x)].push_back({e, std::uint8_t(w), std::uint8_t(p)});
+                    m_uscite[dove[std::size_t(x)]++] = {std::uint16_t(e), std::uint8_t(w), std::uint8_t(p)};
         }
 }
 
@@ -24,8 +35,9 @@ std::span<const UsciteNumeri::Uscita> UsciteNumeri::di(int x, int da, int a) con
 {
     if (x < 1 || x > 90 || da > a)
         return {};
-    const std::vector<Uscita> &u = m_uscite[std::size_t(x)];
-    const auto primo = std::lower_bound(u.begin(), u.end(), da, [](const Uscita &v, int e) { return v.estrazione < e; });
-    const auto dopo = std::upper_bound(primo, u.end(), a, [](int e, const Uscita &v) { return e < v.estrazione; });
+    const auto inizio = m_uscite.begin() + std::ptrdiff_t(m_da[std::size_t(x)]);
+    const auto fine = m_uscite.begin() + std::ptrdiff_t(m_da[std::size_t(x) + 1]);
+    const auto primo = std::lower_bound(inizio, fine, da, [](const Uscita &v, int e) { return v.estrazione < e; });
+    const auto dopo = std::upper_bound(primo, fine, a, [](int e, const Uscita &v) { return e < v.estrazione; });
     return {primo, dopo};
 }
