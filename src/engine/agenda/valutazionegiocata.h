@@ -35,11 +35,12 @@ struct Ruota
 // are neighbours) when it is not a number of the play and was drawn on the wheel.
 [[nodiscard]] Ruota esamina(const cl_archivio &lotto, const GiocataAgenda &g, int e, int w);
 
-// At most N items kept in place (the wins of one wheel are at most five of each kind).
+// At most N items kept in place (the wins of one wheel are at most five of each kind); the
+// places past n are not cleared, as a draw makes thousands of these.
 template <typename T, std::size_t N>
 struct Elenco
 {
-    std::array<T, N> voci{};
+    std::array<T, N> voci;
     std::size_t n = 0;
     void push_back(const T &t) { voci[n++] = t; }
     [[nodiscard]] const T *begin() const { return voci.data(); }
@@ -55,7 +56,12 @@ struct Elenco
 struct Vincita
 {
     Vb::Currency importo = 0;
-    Elenco<std::pair<int, int>, 5> sorti; // (kind 1..5, combinations)
+    struct Sorte
+    {
+        int tipo;         // 1..5
+        int combinazioni; // C(h, tipo)
+    };
+    Elenco<Sorte, 5> sorti;
     Elenco<int, 5> determinati;           // kinds 6..10 won
     int ambetti = 0;                         // ambetti won (0 without an ambetto stake)
 };
