@@ -82,30 +82,7 @@ Ruota esamina(const cl_archivio &lotto, const GiocataAgenda &g, int e, int w)
     return r;
 }
 
-Vincita vincita(const GiocataAgenda &g, const Ruota &r, int colpo, bool netto)
-{
-    Vincita v;
-    const int n = g.quantiNumeri();
-    const double gm = g.multiplo();
-    for (int k = 1; k <= r.colpiti; ++k)
-        if (g.posta(k, colpo) > 0) {
-            const int c = int(std::lround(Principale::Combinazioni(r.colpiti, k)));
-            v.importo += termine(Principale::PremioLotto(k, n) * valore(g.posta(k, colpo)) * gm * c, netto);
-            v.sorti.push_back({k, c});
-        }
-    for (int k = 6; k <= 10; ++k)
-        if (g.posta(k, colpo) > 0 && r.colpita[std::size_t(k - 5)]) {
-            v.importo += termine(Principale::PremioLotto(0, n) * valore(g.posta(k, colpo)) * gm, netto);
-            v.determinati.push_back(k);
-        }
-    if (g.posta(kAmbetto, colpo) > 0 && r.quantiAmbetti > 0) {
-        const int tutti = Principale::ContaAmbetti(g.listaNumeri(), 0);
-        v.ambetti = r.quantiAmbetti;
-        if (tutti > 0)
-            v.importo += termine(valore(g.posta(kAmbetto, colpo)) * 260.0 / tutti * gm * v.ambetti, netto);
-    }
-    return v;
-}
+Vincita vincita(const GiocataAgenda &g, const Ruota &r, int colpo, bool netto) { return Listino(g).vincita(r, colpo, netto); }
 
 Listino::Listino(const GiocataAgenda &g) : m_g(g), m_n(g.quantiNumeri())
 {
@@ -164,7 +141,6 @@ Vb::Currency Listino::prezzo(Prezzo &p, Vb::Currency posta, bool netto, Lordo &&
 
 Vincita Listino::vincita(const Ruota &r, int colpo, bool netto)
 {
-    // The same terms as vincita(), each made once for its stake.
     Vincita v;
     const GiocataAgenda &g = m_g;
     const double gm = g.multiplo();

@@ -68,8 +68,8 @@ struct Vincita
 [[nodiscard]] Vincita vincita(const GiocataAgenda &g, const Ruota &r, int colpo, bool netto);
 
 // One play read against many draws: its numbers as tables, and the price of each term kept
-// once made, so that a draw costs a few lookups. Its readings equal esamina's and vincita's
-// but for the ambetti, counted and not listed. The play must outlive it.
+// once made, so that a draw costs a few lookups. Its reading equals esamina's but for the
+// ambetti, counted and not listed; vincita() is its own. The play must outlive it.
 class Listino
 {
 public:
