@@ -25,6 +25,11 @@ public:
         return leggiUnoAUno(e, w);
     }
 
+    // The whole row of draw e, wheel after wheel (5 numbers each, wheels 1..ruote()), when the
+    // matrix holds it in place; nullptr when the numbers must be read one by one.
+    [[nodiscard]] const std::uint8_t *riga(int e) const { return m_inPosto ? m_matrice.riga(e) : nullptr; }
+    [[nodiscard]] int ruote() const { return m_ruote; }
+
 private:
     [[nodiscard]] std::array<std::uint8_t, 5> leggiUnoAUno(int e, int w) const;
 
