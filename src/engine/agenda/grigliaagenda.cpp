@@ -9,6 +9,8 @@
 #include "core/principale.h"
 #include "core/testi.h"
 
+#include <array>
+#include <memory>
 #include <optional>
 
 namespace GrigliaAgenda {
@@ -22,53 +24,126 @@ struct Totali
     Vb::Currency spesa = 0, residua = 0, vincita = 0, guadagno = 0;
 };
 
-QString multiplo(const GiocataAgenda &g) { return g.giocateMultiple == 1 ? QStringLiteral("-") : QString::number(g.giocateMultiple); }
-
-void colonneGiocata(GridSnapshot &t, int p, const GiocataAgenda &g)
+// What a play's row shows: the play's own fields (its stakes of the first colpo only) and its
+// outcome over the archive; the texts are written when a cell is read.
+struct Riga
 {
-    t.setText(p, 0, QString::number(p));
-    t.setText(p, 1, Vb::toDate(g.dataInizio).toString(QStringLiteral("dd.MM.yy")));
-    t.setText(p, 2, Principale::StringaNumeri(g.listaNumeri(), true));
-    t.setText(p, 3, stringaRuote(g));
-    t.setText(p, 4, stringaPuntate(g));
-    t.setText(p, 7, FormatoValuta(ValutazioneGiocata::spesaFinoA(g, 1)));
-    t.setText(p, 6, multiplo(g));
-    t.setBackColor(p, 0, kSfondoNumero);
+    std::int32_t gioco = 0;
+    std::array<std::int16_t, 12> ruote{};
+    double dataInizio = 0.0;
+    std::array<Vb::Currency, GiocataAgenda::kTipi + 1> poste{}; // [1..11] of the first colpo
+    std::array<std::int16_t, GiocataAgenda::kNumeri + 1> numeri{};
+    std::int16_t giocateMultiple = 0;
+    std::int16_t colpi = 0;
+    bool progressione = false;
+    Vb::Currency spesaPrima = 0;
+    SeguitoGiocata::Esito esito;
+};
+
+QString ruoteDi(std::int32_t gioco, const std::array<std::int16_t, 12> &ruote)
+{
+    if (gioco != 0)
+        return {};
+    if (ruote[0] != 0)
+        return QStringLiteral("Tu");
+    QStringList sigle;
+    for (int w = 1; w <= 11; ++w)
+        if (ruote[std::size_t(w)] != 0)
+            sigle << Principale::SiglaRuota(w);
+    return sigle.join(QLatin1Char('.'));
+}
+
+QString puntateDi(const std::array<Vb::Currency, GiocataAgenda::kTipi + 1> &poste, bool progressione)
+{
+    QStringList voci;
+    for (int k = 1; k <= GiocataAgenda::kTipi; ++k)
+        if (poste[std::size_t(k)] > 0)
+            voci << Principale::SiglaSorte(k) + QLatin1Char(' ') + FormatoValuta(poste[std::size_t(k)]);
+    return (progressione ? QStringLiteral("[P] ") : QString()) + voci.join(QStringLiteral(" - "));
+}
+
+Riga rigaDi(const GiocataAgenda &g)
+{
+    Riga r;
+    r.gioco = g.gioco;
+    r.ruote = g.ruote;
+    r.dataInizio = g.dataInizio;
+    for (int k = 1; k <= GiocataAgenda::kTipi; ++k)
+        r.poste[std::size_t(k)] = g.posta(k, 1);
+    r.numeri = g.numeri;
+    r.giocateMultiple = g.giocateMultiple;
+    r.colpi = g.colpi;
+    r.progressione = g.progressione != 0;
+    r.spesaPrima = ValutazioneGiocata::spesaFinoA(g, 1);
+    return r;
 }
 
 QString esito(const SeguitoGiocata::Esito &e)
 {
+    const QString vincite = e.vincite();
     if (e.incompleta)
-        return e.vincite + QStringLiteral(" I.C.");
-    if (e.vincite.isEmpty())
+        return vincite + QStringLiteral(" I.C.");
+    if (vincite.isEmpty())
         return QStringLiteral("Negativo");
-    return e.vincite.left(e.vincite.size() - 2) + (e.interrotta ? QStringLiteral(" (I)") : QString());
+    return vincite.left(vincite.size() - 2) + (e.interrotta ? QStringLiteral(" (I)") : QString());
 }
 
-void riga(GridSnapshot &t, int p, const GiocataAgenda &g, const Archivi &archivi, const UsciteNumeri *uscite, Totali &tot)
+QString spesa(Vb::Currency fatta, Vb::Currency residua)
 {
-    colonneGiocata(t, p, g);
-    const SeguitoGiocata::Esito e = SeguitoGiocata::segui(g, archivi(int(g.gioco)), archivi(0), uscite);
-    if (!e.iniziata) {
-        t.setText(p, 8, QLatin1Char('(') + FormatoValuta(e.residua) + QLatin1Char(')'));
-        t.setText(p, 9, QStringLiteral("N.I."));
-        t.setText(p, 5, QStringLiteral("0/") + QString::number(g.colpi));
-        tot.residua += e.residua;
-        return;
+    QString t = FormatoValuta(fatta);
+    if (residua > 0)
+        t += QStringLiteral(" (+") + FormatoValuta(residua) + QLatin1Char(')');
+    return t;
+}
+
+QString cella(const Riga &g, int p, int c)
+{
+    const SeguitoGiocata::Esito &e = g.esito;
+    switch (c) {
+    case 0: return QString::number(p);
+    case 1: return Vb::toDate(g.dataInizio).toString(QStringLiteral("dd.MM.yy"));
+    case 2: {
+        QList<std::int16_t> numeri{0};
+        for (int i = 1; i <= GiocataAgenda::kNumeri && g.numeri[std::size_t(i)] >= 1; ++i)
+            numeri << g.numeri[std::size_t(i)];
+        numeri[0] = std::int16_t(numeri.size() - 1);
+        return Principale::StringaNumeri(numeri, true);
     }
-    t.setText(p, 9, esito(e));
-    if (!e.incompleta)
-        t.setForeColor(p, 8, e.vincite.isEmpty() ? kTestoNegativo : kTestoVinto);
-    QString spesa = FormatoValuta(e.spesa);
-    if (e.residua > 0)
-        spesa += QStringLiteral(" (+") + FormatoValuta(e.residua) + QLatin1Char(')');
-    t.setText(p, 8, spesa);
-    t.setText(p, 10, FormatoValuta(e.netta));
-    t.setText(p, 11, FormatoValuta(e.netta - e.spesa));
-    t.setText(p, 5, QString::number(e.giocati) + QLatin1Char('/') + QString::number(g.colpi)
-                        + (e.interrotta ? QStringLiteral(" (I)") : QString()));
-    tot.spesa += e.spesa;
+    case 3: return ruoteDi(g.gioco, g.ruote);
+    case 4: return puntateDi(g.poste, g.progressione);
+    case 5:
+        if (!e.iniziata)
+            return QStringLiteral("0/") + QString::number(g.colpi);
+        return QString::number(e.giocati) + QLatin1Char('/') + QString::number(g.colpi)
+               + (e.interrotta ? QStringLiteral(" (I)") : QString());
+    case 6: return g.giocateMultiple == 1 ? QStringLiteral("-") : QString::number(g.giocateMultiple);
+    case 7: return FormatoValuta(g.spesaPrima);
+    case 8: return e.iniziata ? spesa(e.spesa, e.residua) : QLatin1Char('(') + FormatoValuta(e.residua) + QLatin1Char(')');
+    case 9: return e.iniziata ? esito(e) : QStringLiteral("N.I.");
+    case 10: return e.iniziata ? FormatoValuta(e.netta) : QString();
+    case 11: return e.iniziata ? FormatoValuta(e.netta - e.spesa) : QString();
+    default: return {};
+    }
+}
+
+// The plays' rows 1..N, written when read.
+class Celle : public GridSnapshot::CellSource
+{
+public:
+    std::vector<Riga> righe; // play p at p - 1
+
+    QString text(int r, int c) const override
+    {
+        return r >= 1 && r <= int(righe.size()) ? cella(righe[std::size_t(r - 1)], r, c) : QString();
+    }
+};
+
+void somma(const SeguitoGiocata::Esito &e, Totali &tot)
+{
     tot.residua += e.residua;
+    if (!e.iniziata)
+        return;
+    tot.spesa += e.spesa;
     tot.vincita += e.netta;
     tot.guadagno += e.netta - e.spesa;
 }
@@ -78,10 +153,7 @@ void rigaTotali(GridSnapshot &t, int r, const Totali &tot)
     for (int c = 0; c <= 2; ++c)
         t.setText(r, c, QStringLiteral(" "));
     t.setText(r, 3, QStringLiteral("Totali"));
-    QString spesa = FormatoValuta(tot.spesa);
-    if (tot.residua > 0)
-        spesa += QStringLiteral(" (+") + FormatoValuta(tot.residua) + QLatin1Char(')');
-    t.setText(r, 8, spesa);
+    t.setText(r, 8, spesa(tot.spesa, tot.residua));
     t.setText(r, 10, FormatoValuta(tot.vincita));
     t.setText(r, 11, FormatoValuta(tot.guadagno));
     for (int c = 0; c < kColonne; ++c)
@@ -106,27 +178,9 @@ QStringList intestazione()
             QStringLiteral("Guadagno [€]")};
 }
 
-QString stringaRuote(const GiocataAgenda &g)
-{
-    if (g.gioco != 0)
-        return {};
-    if (g.suTutte())
-        return QStringLiteral("Tu");
-    QStringList sigle;
-    for (int w = 1; w <= 11; ++w)
-        if (g.ruote[std::size_t(w)] != 0)
-            sigle << Principale::SiglaRuota(w);
-    return sigle.join(QLatin1Char('.'));
-}
+QString stringaRuote(const GiocataAgenda &g) { return ruoteDi(g.gioco, g.ruote); }
 
-QString stringaPuntate(const GiocataAgenda &g)
-{
-    QStringList voci;
-    for (int k = 1; k <= GiocataAgenda::kTipi; ++k)
-        if (g.posta(k, 1) > 0)
-            voci << Principale::SiglaSorte(k) + QLatin1Char(' ') + FormatoValuta(g.posta(k, 1));
-    return (g.progressione != 0 ? QStringLiteral("[P] ") : QString()) + voci.join(QStringLiteral(" - "));
-}
+QString stringaPuntate(const GiocataAgenda &g) { return puntateDi(rigaDi(g).poste, g.progressione != 0); }
 
 Archivi archiviProgramma()
 {
@@ -147,10 +201,20 @@ GridSnapshot griglia(const Agenda &agenda, const Archivi &archivi, Progress &pro
     std::optional<UsciteNumeri> uscite;
     if (const cl_archivio *lotto = archivi(0); lotto && n > 0)
         uscite.emplace(*lotto);
+    auto celle = std::make_shared<Celle>();
+    celle->righe.reserve(std::size_t(n));
     for (int p = 1; p <= n; ++p) {
         (void)run.step(1, n, p);
-        riga(t, p, agenda.giocata(p), archivi, uscite ? &*uscite : nullptr, tot);
+        const GiocataAgenda &g = agenda.giocata(p);
+        Riga &r = celle->righe.emplace_back(rigaDi(g));
+        r.esito = SeguitoGiocata::segui(g, archivi(int(g.gioco)), archivi(0), uscite ? &*uscite : nullptr);
+        somma(r.esito, tot);
+        t.setBackColor(p, 0, kSfondoNumero);
+        if (r.esito.iniziata && !r.esito.incompleta)
+            t.setForeColor(p, 8, r.esito.pezzi.empty() ? kTestoNegativo : kTestoVinto);
     }
+    if (n > 0)
+        t.setCellSource(std::move(celle), 1, n);
     rigaTotali(t, n + 1, tot);
     return t;
 }

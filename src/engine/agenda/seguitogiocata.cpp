@@ -1,5 +1,6 @@
 #include "agenda/seguitogiocata.h"
 
+#include "agenda/ruotelotto.h"
 #include "agenda/uscitenumeri.h"
 #include "agenda/valutazionegiocata.h"
 #include "archives/cl_archivio.h"
@@ -7,7 +8,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -16,27 +19,20 @@ namespace SeguitoGiocata {
 
 namespace {
 
-// "3°-1A-Ba, ": combinations 0 writes none.
-void pezzo(QString &t, int colpo, int combinazioni, int k, int w)
+void pezzo(std::vector<Pezzo> &v, int colpo, int combinazioni, int k, int w)
 {
-    ValutazioneGiocata::scriviNumero(t, colpo);
-    t += QStringLiteral("°-");
-    if (combinazioni > 0)
-        ValutazioneGiocata::scriviNumero(t, combinazioni);
-    t += ValutazioneGiocata::siglaSorte(k);
-    t += QLatin1Char('-');
-    t += ValutazioneGiocata::siglaRuota(w);
-    t += QStringLiteral(", ");
+    v.push_back({std::uint8_t(colpo), std::uint8_t(combinazioni), std::uint8_t(k), std::uint8_t(w)});
 }
 
 // The wins of one wheel at colpo c; true when the bet named by the stop condition (6..11) won.
-bool ruota(const GiocataAgenda &g, const ValutazioneGiocata::Ruota &r, int c, Esito &esito)
+bool ruota(const GiocataAgenda &g, ValutazioneGiocata::Listino &listino, const ValutazioneGiocata::Ruota &r, int c,
+           Esito &esito)
 {
-    const ValutazioneGiocata::Vincita v = ValutazioneGiocata::vincita(g, r, c, false);
+    const ValutazioneGiocata::Vincita v = listino.vincita(r, c, false);
     if (v.importo <= 0)
         return false;
     bool stop = false;
-    QString &t = esito.vincite;
+    std::vector<Pezzo> &t = esito.pezzi;
     for (const auto &[k, combinazioni] : v.sorti)
         pezzo(t, c, combinazioni, k, r.ruota);
     for (int k : v.determinati) {
@@ -51,17 +47,21 @@ bool ruota(const GiocataAgenda &g, const ValutazioneGiocata::Ruota &r, int c, Es
     return stop;
 }
 
-// The (draw, wheel) pairs of draws da..a where a number of the play came out on a wheel it is
-// played on, in draw and wheel order: the only places where it can win or reach its stop.
-std::vector<std::pair<int, int>> colpiti(const GiocataAgenda &g, const UsciteNumeri &u, int da, int a)
+// The wheels of each of draws da..a (at most a play's colpi) where a number of the play came
+// out on a wheel it is played on, as bits 1..11 by draw from da: the only places where it can
+// win or reach its stop.
+using Colpiti = std::array<std::uint16_t, GiocataAgenda::kColpi>;
+
+Colpiti colpiti(const GiocataAgenda &g, const UsciteNumeri &u, int da, int a)
 {
-    std::vector<std::pair<int, int>> v;
+    std::uint16_t giocate = 0;
+    for (int w = 1; w <= 11; ++w)
+        if (g.giocataSu(w))
+            giocate = std::uint16_t(giocate | 1u << w);
+    Colpiti v{};
     for (int i = 1; i <= g.quantiNumeri(); ++i)
-        for (const UsciteNumeri::Uscita &x : u.di(g.numeri[std::size_t(i)], da, a))
-            if (g.giocataSu(x.ruota))
-                v.emplace_back(x.estrazione, x.ruota);
-    std::sort(v.begin(), v.end());
-    v.erase(std::unique(v.begin(), v.end()), v.end());
+        for (const UsciteNumeri::Uscita &x : u.di(g.numeri[std::size_t(i)], da, std::min(a, da + int(v.size()) - 1)))
+            v[std::size_t(x.estrazione - da)] |= std::uint16_t((1u << x.ruota) & giocate);
     return v;
 }
 
@@ -69,16 +69,26 @@ std::vector<std::pair<int, int>> colpiti(const GiocataAgenda &g, const UsciteNum
 std::optional<int> vincite(const GiocataAgenda &g, const cl_archivio &lotto, const UsciteNumeri &u, int inizio, int fine,
                            Esito &esito)
 {
-    const std::vector<std::pair<int, int>> luoghi = colpiti(g, u, inizio, fine);
-    for (std::size_t i = 0; i < luoghi.size();) {
-        const int e = luoghi[i].first;
+    const Colpiti luoghi = colpiti(g, u, inizio, fine);
+    ValutazioneGiocata::Listino listino(g);
+    const RuoteLotto righe(lotto);
+    // Room for a few wins by hit.
+    std::size_t uscite = 0;
+    for (int i = 1; i <= g.quantiNumeri(); ++i)
+        uscite += u.di(g.numeri[std::size_t(i)], inizio, fine).size();
+    esito.pezzi.reserve(3 * uscite);
+    for (int e = inizio; e <= fine; ++e) {
+        const unsigned ruote = luoghi[std::size_t(e - inizio)];
+        if (ruote == 0)
+            continue;
         const int c = e - inizio + 1;
         int m = 0;
         bool stop = false;
-        for (; i < luoghi.size() && luoghi[i].first == e; ++i) {
-            const ValutazioneGiocata::Ruota r = ValutazioneGiocata::esamina(lotto, g, e, luoghi[i].second);
+        for (unsigned resto = ruote; resto != 0; resto &= resto - 1) {
+            const int w = std::countr_zero(resto);
+            const ValutazioneGiocata::Ruota r = listino.esamina(righe, e, w);
             m = std::max(m, r.colpiti);
-            stop = ruota(g, r, c, esito) || stop;
+            stop = ruota(g, listino, r, c, esito) || stop;
         }
         if (stop || (g.interrompi != 0 && m >= g.interrompi))
             return e;
@@ -87,6 +97,23 @@ std::optional<int> vincite(const GiocataAgenda &g, const cl_archivio &lotto, con
 }
 
 } // namespace
+
+QString testoVincite(const std::vector<Pezzo> &pezzi)
+{
+    QString t;
+    t.reserve(qsizetype(pezzi.size()) * 12);
+    for (const Pezzo &p : pezzi) {
+        ValutazioneGiocata::scriviNumero(t, p.colpo);
+        t += QStringLiteral("°-");
+        if (p.combinazioni > 0)
+            ValutazioneGiocata::scriviNumero(t, p.combinazioni);
+        t += ValutazioneGiocata::siglaSorte(p.tipo);
+        t += QLatin1Char('-');
+        t += ValutazioneGiocata::siglaRuota(p.ruota);
+        t += QStringLiteral(", ");
+    }
+    return t;
+}
 
 Esito segui(const GiocataAgenda &g, const cl_archivio *archivio, const cl_archivio *lotto, const UsciteNumeri *uscite)
 {

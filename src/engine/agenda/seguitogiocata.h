@@ -8,10 +8,25 @@
 
 #include <QString>
 
+#include <cstdint>
+#include <vector>
+
 class UsciteNumeri;
 class cl_archivio;
 
 namespace SeguitoGiocata {
+
+// One win of the text "3°-1A-Ba, ": colpo, combinations (0 writes none), bet kind, wheel.
+struct Pezzo
+{
+    std::uint8_t colpo = 0;
+    std::uint8_t combinazioni = 0;
+    std::uint8_t tipo = 0;
+    std::uint8_t ruota = 0;
+};
+
+// The text of the wins, "3°-1A-Ba, " pieces in order.
+[[nodiscard]] QString testoVincite(const std::vector<Pezzo> &pezzi);
 
 struct Esito
 {
@@ -23,7 +38,9 @@ struct Esito
     Vb::Currency netta = 0;  // net win (x 0.92)
     Vb::Currency spesa = 0;  // spent on the colpi played
     Vb::Currency residua = 0; // still to spend (nothing once stopped)
-    QString vincite;         // "3°-1A-Ba, " pieces, in order
+    std::vector<Pezzo> pezzi; // the wins, in order
+
+    [[nodiscard]] QString vincite() const { return testoVincite(pezzi); }
 };
 
 // Follows the play on the archive of its game; wins are counted for Lotto plays on the Lotto

@@ -13,7 +13,7 @@ class UsciteNumeri
 public:
     struct Uscita
     {
-        std::int32_t estrazione = 0;
+        std::uint16_t estrazione = 0; // an archive holds at most 32767 draws
         std::uint8_t ruota = 0;
         std::uint8_t posizione = 0;
     };
@@ -24,5 +24,6 @@ public:
     [[nodiscard]] std::span<const Uscita> di(int x, int da, int a) const;
 
 private:
-    std::vector<std::vector<Uscita>> m_uscite; // by number 0..90
+    std::vector<Uscita> m_uscite;     // number 1's hits, then number 2's, ...
+    std::vector<std::uint32_t> m_da;  // where number x's hits start, by x 0..91
 };

@@ -1,5 +1,6 @@
 #include "agenda/valutazionegiocata.h"
 
+#include "agenda/ruotelotto.h"
 #include "archives/cl_archivio.h"
 #include "core/combinatoria.h"
 #include "core/nomi.h"
@@ -35,6 +36,13 @@ void cercaAmbetti(const GiocataAgenda &g, Ruota &r, int colpito, int posto)
     }
 }
 
+void leggi(const RuoteLotto &ruote, int e, Ruota &r)
+{
+    const std::array<std::uint8_t, 5> n = ruote.leggi(e, r.ruota);
+    for (int p = 1; p <= kPosizioni; ++p)
+        r.estratti[std::size_t(p)] = n[std::size_t(p - 1)];
+}
+
 double valore(Vb::Currency c) { return Vb::fromCurrency(c); }
 
 Vb::Currency termine(double x, bool netto) { return Vb::toCurrency(netto ? x * 0.92 : x); }
@@ -57,15 +65,7 @@ Ruota esamina(const cl_archivio &lotto, const GiocataAgenda &g, int e, int w)
 {
     Ruota r;
     r.ruota = w;
-    // The draw's row read in place when the matrix holds the wheel's five positions.
-    const Archivi::MatriceEstrazioni &m = lotto.matriceEstr();
-    const std::uint8_t *riga = m.riga(e);
-    if (riga && w <= m.ruote() && m.primaPosizione() == 1 && m.ultimaPosizione() == kPosizioni)
-        for (int p = 1; p <= kPosizioni; ++p)
-            r.estratti[std::size_t(p)] = riga[(w - 1) * kPosizioni + p - 1];
-    else
-        for (int p = 1; p <= kPosizioni; ++p)
-            r.estratti[std::size_t(p)] = lotto.getEstratto(e, w, p);
+    leggi(RuoteLotto(lotto), e, r);
     r.estratta = r.estratti[1] > 0;
     if (!r.estratta)
         return r;
@@ -78,30 +78,97 @@ Ruota esamina(const cl_archivio &lotto, const GiocataAgenda &g, int e, int w)
                 cercaAmbetti(g, r, x, j);
             }
     }
+    r.quantiAmbetti = int(r.ambetti.size());
     return r;
 }
 
-Vincita vincita(const GiocataAgenda &g, const Ruota &r, int colpo, bool netto)
+Vincita vincita(const GiocataAgenda &g, const Ruota &r, int colpo, bool netto) { return Listino(g).vincita(r, colpo, netto); }
+
+Listino::Listino(const GiocataAgenda &g) : m_g(g), m_n(g.quantiNumeri())
+{
+    for (int i = 1; i <= GiocataAgenda::kNumeri; ++i)
+        if (const int y = g.numeri[std::size_t(i)]; y >= 1 && y <= 90)
+            ++m_volte[std::size_t(y)];
+    for (int i = 1; i <= GiocataAgenda::kNumeri; ++i)
+        if (const int y = g.numeri[std::size_t(i)]; y >= 1 && y <= 90)
+            for (int vicino : {Principale::VicinoSotto(y), Principale::VicinoSopra(y)})
+                if (m_volte[std::size_t(vicino)] == 0)
+                    ++m_vicino[std::size_t(vicino)];
+    for (int h = 1; h <= 5; ++h)
+        for (int k = 1; k <= h; ++k)
+            m_combinazioni[std::size_t(h * 6 + k)] = int(std::lround(Principale::Combinazioni(h, k)));
+}
+
+Ruota Listino::esamina(const RuoteLotto &ruote, int e, int w) const
+{
+    Ruota r;
+    r.ruota = w;
+    leggi(ruote, e, r);
+    r.estratta = r.estratti[1] > 0;
+    if (!r.estratta)
+        return r;
+    const auto volte = [&](int x) { return int(m_volte[std::size_t(x)]); };
+    // Each place j holding a drawn number wins an ambetto for every other place's neighbour
+    // drawn: all the places' neighbours drawn less its own.
+    int vicini = 0;
+    for (int p = 1; p <= kPosizioni; ++p)
+        vicini += m_vicino[std::size_t(r.estratti[std::size_t(p)])];
+    for (int p = 1; p <= kPosizioni; ++p) {
+        const int x = r.estratti[std::size_t(p)];
+        const int v = volte(x);
+        if (v == 0)
+            continue;
+        r.colpita[std::size_t(p)] = true;
+        r.colpiti += v;
+        int propri = 0;
+        for (int vicino : {Principale::VicinoSotto(x), Principale::VicinoSopra(x)})
+            if (volte(vicino) == 0 && estrattoSu(r, vicino))
+                ++propri;
+        r.quantiAmbetti += v * (vicini - propri);
+    }
+    return r;
+}
+
+template <typename Lordo>
+Vb::Currency Listino::prezzo(Prezzo &p, Vb::Currency posta, bool netto, Lordo &&lordo)
+{
+    if (p.posta != posta) {
+        p.posta = posta;
+        p.valore = termine(lordo(), netto);
+    }
+    return p.valore;
+}
+
+Vincita Listino::vincita(const Ruota &r, int colpo, bool netto)
 {
     Vincita v;
-    const int n = g.quantiNumeri();
+    const GiocataAgenda &g = m_g;
     const double gm = g.multiplo();
-    for (int k = 1; k <= r.colpiti; ++k)
-        if (g.posta(k, colpo) > 0) {
-            const int c = int(std::lround(Principale::Combinazioni(r.colpiti, k)));
-            v.importo += termine(Principale::PremioLotto(k, n) * valore(g.posta(k, colpo)) * gm * c, netto);
+    const std::size_t lato = netto ? 1 : 0;
+    const int h = r.colpiti;
+    for (int k = 1; k <= h; ++k)
+        if (const Vb::Currency posta = g.posta(k, colpo); posta > 0) {
+            const int c = h <= 5 ? m_combinazioni[std::size_t(h * 6 + k)] : int(std::lround(Principale::Combinazioni(h, k)));
+            const auto lordo = [&] { return Principale::PremioLotto(k, m_n) * valore(posta) * gm * c; };
+            v.importo += h <= 5 ? prezzo(m_sorti[(lato * 6 + std::size_t(k)) * 6 + std::size_t(h)], posta, netto, lordo)
+                                : termine(lordo(), netto);
             v.sorti.push_back({k, c});
         }
     for (int k = 6; k <= 10; ++k)
-        if (g.posta(k, colpo) > 0 && r.colpita[std::size_t(k - 5)]) {
-            v.importo += termine(Principale::PremioLotto(0, n) * valore(g.posta(k, colpo)) * gm, netto);
+        if (const Vb::Currency posta = g.posta(k, colpo); posta > 0 && r.colpita[std::size_t(k - 5)]) {
+            v.importo += prezzo(m_determinati[lato * 11 + std::size_t(k)], posta, netto,
+                                [&] { return Principale::PremioLotto(0, m_n) * valore(posta) * gm; });
             v.determinati.push_back(k);
         }
-    if (g.posta(kAmbetto, colpo) > 0 && !r.ambetti.empty()) {
-        const int tutti = Principale::ContaAmbetti(g.listaNumeri(), 0);
-        v.ambetti = int(r.ambetti.size());
-        if (tutti > 0)
-            v.importo += termine(valore(g.posta(kAmbetto, colpo)) * 260.0 / tutti * gm * v.ambetti, netto);
+    if (const Vb::Currency posta = g.posta(kAmbetto, colpo); posta > 0 && r.quantiAmbetti > 0) {
+        if (m_tuttiAmbetti < 0)
+            m_tuttiAmbetti = Principale::ContaAmbetti(g.listaNumeri(), 0);
+        v.ambetti = r.quantiAmbetti;
+        if (const int tutti = m_tuttiAmbetti; tutti > 0) {
+            const auto lordo = [&] { return valore(posta) * 260.0 / tutti * gm * v.ambetti; };
+            v.importo += v.ambetti < 32 ? prezzo(m_ambetti[lato * 32 + std::size_t(v.ambetti)], posta, netto, lordo)
+                                        : termine(lordo(), netto);
+        }
     }
     return v;
 }

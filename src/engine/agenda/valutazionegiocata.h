@@ -9,9 +9,11 @@
 #include <QString>
 
 #include <array>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
+class RuoteLotto;
 class cl_archivio;
 
 namespace ValutazioneGiocata {
@@ -24,6 +26,7 @@ struct Ruota
     std::array<int, 6> estratti{};         // numbers at positions 1..5
     std::array<bool, 6> colpita{};         // the number at the position is one of the play's
     int colpiti = 0;                       // h
+    int quantiAmbetti = 0;                 // the ambetti won
     std::vector<std::pair<int, int>> ambetti; // (number hit, neighbour drawn), in the order found
 };
 
@@ -32,11 +35,12 @@ struct Ruota
 // are neighbours) when it is not a number of the play and was drawn on the wheel.
 [[nodiscard]] Ruota esamina(const cl_archivio &lotto, const GiocataAgenda &g, int e, int w);
 
-// At most N items kept in place (the wins of one wheel are at most five of each kind).
+// At most N items kept in place (the wins of one wheel are at most five of each kind); the
+// places past n are not cleared, as a draw makes thousands of these.
 template <typename T, std::size_t N>
 struct Elenco
 {
-    std::array<T, N> voci{};
+    std::array<T, N> voci;
     std::size_t n = 0;
     void push_back(const T &t) { voci[n++] = t; }
     [[nodiscard]] const T *begin() const { return voci.data(); }
@@ -52,11 +56,49 @@ struct Elenco
 struct Vincita
 {
     Vb::Currency importo = 0;
-    Elenco<std::pair<int, int>, 5> sorti; // (kind 1..5, combinations)
+    struct Sorte
+    {
+        int tipo;         // 1..5
+        int combinazioni; // C(h, tipo)
+    };
+    Elenco<Sorte, 5> sorti;
     Elenco<int, 5> determinati;           // kinds 6..10 won
     int ambetti = 0;                         // ambetti won (0 without an ambetto stake)
 };
 [[nodiscard]] Vincita vincita(const GiocataAgenda &g, const Ruota &r, int colpo, bool netto);
+
+// One play read against many draws: its numbers as tables, and the price of each term kept
+// once made, so that a draw costs a few lookups. Its reading equals esamina's but for the
+// ambetti, counted and not listed; vincita() is its own. The play must outlive it.
+class Listino
+{
+public:
+    explicit Listino(const GiocataAgenda &g);
+
+    [[nodiscard]] Ruota esamina(const RuoteLotto &ruote, int e, int w) const;
+    [[nodiscard]] Vincita vincita(const Ruota &r, int colpo, bool netto);
+
+private:
+    // A term's value for a stake, made again when the stake changes.
+    struct Prezzo
+    {
+        Vb::Currency posta = -1;
+        Vb::Currency valore = 0;
+    };
+    template <typename Lordo>
+    static Vb::Currency prezzo(Prezzo &p, Vb::Currency posta, bool netto, Lordo &&lordo);
+
+    const GiocataAgenda &m_g;
+    int m_n = 0;
+    int m_tuttiAmbetti = -1; // counted at the first ambetto won
+    // By any byte a wheel may hold (0 and past 90 hold nothing).
+    std::array<std::uint8_t, 256> m_volte{};  // places holding each number
+    std::array<std::uint8_t, 256> m_vicino{}; // (place, side) whose neighbour, not played, is the number
+    std::array<int, 6 * 6> m_combinazioni{}; // C(h, k) by h, k up to 5
+    std::array<Prezzo, 2 * 6 * 6> m_sorti{}; // by netto, kind, hits
+    std::array<Prezzo, 2 * 11> m_determinati{};
+    std::array<Prezzo, 2 * 32> m_ambetti{};  // by netto, count
+};
 
 // Spending of the play's colpi 1..q, and of colpi q + 1..colpi.
 [[nodiscard]] Vb::Currency spesaFinoA(const GiocataAgenda &g, int q);

@@ -367,16 +367,38 @@ QString ArchivioBase::testoData(int e, bool lungo) const
         ms -= 86400000;
         q = q.addDays(serial < 0 ? -1 : 1);
     }
+    // Written digit by digit into one buffer: a listing writes thousands of dates.
+    int anno = 0, mese = 0, giorno = 0;
+    q.getDate(&anno, &mese, &giorno);
     QString s;
+    s.reserve(24);
     if (lungo)
         s = QLocale().dayName(q.dayOfWeek(), QLocale::ShortFormat) + QLatin1Char(' ');
+    const auto cifre = [&s](int n, int quante) {
+        if (n < 0 || n >= (quante == 2 ? 100 : 10000)) {
+            s += QStringLiteral("%1").arg(n, quante, 10, QLatin1Char('0'));
+            return;
+        }
+        for (int d = quante == 2 ? 10 : 1000; d >= 1; d /= 10)
+            s += QChar(u'0' + n / d % 10);
+    };
     if (m_g.orario) {
         const QChar sep = lungo ? QLatin1Char('.') : QLatin1Char('/');
-        s += due(q.day()) + sep + due(q.month()) + sep + due(q.year() % 100) + QLatin1Char(' ') +
-             due(int(ms / 3600000)) + QLatin1Char(':') + due(int(ms / 60000 % 60));
+        cifre(giorno, 2);
+        s += sep;
+        cifre(mese, 2);
+        s += sep;
+        cifre(anno % 100, 2);
+        s += QLatin1Char(' ');
+        cifre(int(ms / 3600000), 2);
+        s += QLatin1Char(':');
+        cifre(int(ms / 60000 % 60), 2);
     } else {
-        s += due(q.day()) + QLatin1Char('.') + due(q.month()) + QLatin1Char('.') +
-             QStringLiteral("%1").arg(q.year(), 4, 10, QLatin1Char('0'));
+        cifre(giorno, 2);
+        s += QLatin1Char('.');
+        cifre(mese, 2);
+        s += QLatin1Char('.');
+        cifre(anno, 4);
     }
     return s;
 }

@@ -9,8 +9,12 @@ void GridSnapshot::resize(int rows, int cols)
     cols = std::max(0, cols);
     if (rows == m_rows && cols == m_cols)
         return;
+    if (cols != m_cols)
+        realizeAll();
     if (cols == m_cols) {
         m_text.resize(std::size_t(rows) * std::size_t(cols));
+        if (!m_deferred.empty())
+            m_deferred.resize(m_text.size(), false);
         if (!m_fmt.empty())
             m_fmt.resize(m_text.size());
     } else {
@@ -56,15 +60,47 @@ bool GridSnapshot::setFixedCols(int n)
 
 QString GridSnapshot::text(int r, int c) const
 {
-    return isValidCell(r, c) ? m_text[idx(r, c)] : QString();
+    return isValidCell(r, c) ? textRef(r, c) : QString();
 }
 
 void GridSnapshot::setText(int r, int c, const QString &t)
 {
     // Copied and moved in: both are inline, where the copy assignment is a call into Qt (a
     // table writes thousands of cells at once).
-    if (isValidCell(r, c))
-        m_text[idx(r, c)] = QString(t);
+    if (!isValidCell(r, c))
+        return;
+    const std::size_t i = idx(r, c);
+    m_text[i] = QString(t);
+    if (!m_deferred.empty())
+        m_deferred[i] = false;
+}
+
+void GridSnapshot::setCellSource(std::shared_ptr<const CellSource> source, int first, int last)
+{
+    realizeAll();
+    first = std::max(first, 0);
+    last = std::min(last, m_rows - 1);
+    if (!source || first > last || m_cols == 0)
+        return;
+    m_source = std::move(source);
+    m_deferred.assign(m_text.size(), false);
+    std::fill(m_deferred.begin() + std::ptrdiff_t(idx(first, 0)), m_deferred.begin() + std::ptrdiff_t(idx(last + 1, 0)), true);
+}
+
+void GridSnapshot::realize(std::size_t i) const
+{
+    m_deferred[i] = false;
+    const int r = int(i / std::size_t(m_cols));
+    m_text[i] = m_source->text(r, int(i % std::size_t(m_cols)));
+}
+
+void GridSnapshot::realizeAll()
+{
+    for (std::size_t i = 0; i < m_deferred.size(); ++i)
+        if (m_deferred[i])
+            realize(i);
+    m_deferred.clear();
+    m_source.reset();
 }
 
 GridSnapshot::Format *GridSnapshot::formatFor(int r, int c)
@@ -207,6 +243,7 @@ void GridSnapshot::addItem(const QString &line, int index)
         return;
     if (index < 0 || index > m_rows)
         index = m_rows;
+    realizeAll();
     const int oldRows = m_rows;
     resize(m_rows + 1, m_cols);
     if (index < oldRows) {
@@ -238,6 +275,7 @@ void GridSnapshot::removeItem(int index)
 {
     if (index < 0 || index >= m_rows)
         return;
+    realizeAll();
     const auto b = m_text.begin() + std::ptrdiff_t(idx(index, 0));
     m_text.erase(b, b + m_cols);
     if (!m_fmt.empty()) {
@@ -253,6 +291,8 @@ void GridSnapshot::clear(bool formats)
 {
     for (QString &t : m_text)
         t.clear();
+    m_deferred.clear();
+    m_source.reset();
     if (formats)
         m_fmt.clear();
 }
@@ -287,6 +327,7 @@ void GridSnapshot::sortRows(int first, int last, int col, Ordine ordine)
     last = std::min(last, m_rows - 1);
     if (col < 0 || col >= m_cols || last - first < 1)
         return;
+    realizeAll();
     const int n = last - first + 1;
     const int mode = int(ordine);
     const bool descending = mode % 2 == 0;

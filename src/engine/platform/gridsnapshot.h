@@ -7,11 +7,23 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class GridSnapshot
 {
 public:
+    // Texts made when a cell is first read: a table whose texts cost far more than its figures
+    // (thousands of long rows) writes only the cells that are shown, printed or exported.
+    // A source is read-only and may be shared by copies of the snapshot.
+    class CellSource
+    {
+    public:
+        virtual ~CellSource() = default;
+        // The text of cell (r, c), r being the row it had when the source was set.
+        [[nodiscard]] virtual QString text(int r, int c) const = 0;
+    };
+
     // How data rows are compared by sortRows (the grid's Sort values 1..8).
     enum class Ordine {
         GenericoCrescente = 1,    // numbers as numbers when both are numeric, else text
@@ -50,9 +62,23 @@ public:
     }
     // Cell text; empty outside the grid.
     [[nodiscard]] QString text(int r, int c) const;
-    [[nodiscard]] const QString &textRef(int r, int c) const { return m_text[idx(r, c)]; }
+    [[nodiscard]] const QString &textRef(int r, int c) const
+    {
+        const std::size_t i = idx(r, c);
+        if (!m_deferred.empty() && m_deferred[i])
+            realize(i);
+        return m_text[i];
+    }
     // Writes a cell; ignored outside the grid.
     void setText(int r, int c, const QString &t);
+
+    // The cells of rows first..last take their texts from `source` when first read (a cell
+    // written afterwards keeps what was written). Moving or removing rows, inserting one and
+    // changing the column count make every pending text first. Reading a pending cell writes
+    // it: a snapshot with a source is read by one thread at a time (copies are independent).
+    void setCellSource(std::shared_ptr<const CellSource> source, int first, int last);
+    // Makes every pending text now.
+    void realizeAll();
 
     // Background and text colours as 0x00BBGGRR; 0 means "not set".
     [[nodiscard]] std::uint32_t backColor(int r, int c) const;
@@ -119,6 +145,7 @@ private:
         return std::size_t(r) * std::size_t(m_cols) + std::size_t(c);
     }
     Format *formatFor(int r, int c);
+    void realize(std::size_t i) const;
     [[nodiscard]] const Format *formatAt(int r, int c) const;
 
     int m_rows = 0;
@@ -126,7 +153,11 @@ private:
     int m_fixedRows = 0;
     int m_fixedCols = 0;
     int m_mergeCells = MergeNever;
-    std::vector<QString> m_text;
+    // Mutable for the cells made on first read.
+    mutable std::vector<QString> m_text;
+    // Cells still to be made by m_source (same layout as m_text; empty when none).
+    mutable std::vector<bool> m_deferred;
+    std::shared_ptr<const CellSource> m_source;
     // Allocated at the first colour or bold; same layout as m_text.
     std::vector<Format> m_fmt;
     std::vector<bool> m_mergeRow;

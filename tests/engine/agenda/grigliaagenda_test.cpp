@@ -212,7 +212,7 @@ protected:
             EXPECT_EQ(e.spesa, r.spesa) << "play " << p;
             EXPECT_EQ(e.residua, r.residua) << "play " << p;
             EXPECT_NEAR(double(e.netta), double(r.netta), 1.0) << "play " << p;
-            EXPECT_EQ(e.vincite, r.vincite) << "play " << p;
+            EXPECT_EQ(e.vincite(), r.vincite) << "play " << p;
             const QString colpi = QString::number(r.giocati) + QLatin1Char('/') + QString::number(g.colpi)
                                   + (r.interrotta ? QStringLiteral(" (I)") : QString());
             EXPECT_EQ(t.text(p, 5), colpi) << "play " << p;
@@ -298,6 +298,19 @@ TEST_F(Agenda, NotStartedPlaysAndSmallCases)
     EXPECT_EQ(g.text(1, 9), QStringLiteral("N.I."));
     EXPECT_EQ(g.text(1, 10), QString());
     EXPECT_EQ(g.text(2, 8), QStringLiteral("0,00 (+6,00)"));
+    // The rows are written when read, from figures of their own: the same texts after the
+    // agenda they came from is gone.
+    ::Agenda viva;
+    viva.aggiungi(due);
+    viva.aggiungi(tutte);
+    viva.aggiungi(dopo);
+    const GridSnapshot attesa = GrigliaAgenda::griglia(viva, GrigliaAgenda::archiviProgramma(), NullProgress::instance());
+    const GridSnapshot orfana = GrigliaAgenda::griglia(::Agenda(viva), GrigliaAgenda::archiviProgramma(), NullProgress::instance());
+    viva.giocata(1).numeri[1] = 77;
+    ASSERT_EQ(orfana.rows(), attesa.rows());
+    EXPECT_EQ(orfana.clip(0, 0, orfana.rows() - 1, GrigliaAgenda::kColonne - 1),
+              attesa.clip(0, 0, attesa.rows() - 1, GrigliaAgenda::kColonne - 1));
+    EXPECT_EQ(attesa.text(1, 2), Principale::StringaNumeri(due.listaNumeri(), true));
     // An empty agenda: header and totals.
     const GridSnapshot vuota = GrigliaAgenda::griglia(::Agenda{}, GrigliaAgenda::archiviProgramma(), NullProgress::instance());
     ASSERT_EQ(vuota.rows(), 2);

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <memory>
+
 namespace gridsnapshot_test {
 
 QStringList column(const GridSnapshot &g, int c)
@@ -191,6 +194,65 @@ TEST(GridSnapshotTest, TagLinesSplitAtCrLf)
     GridSnapshot g;
     g.setTag(QStringLiteral("Titolo\r\nSotto"));
     EXPECT_EQ(g.tagLines(), (QStringList{"Titolo", "Sotto"}));
+}
+
+// Cells made on first read: "r.c" of the row the source was given, counting the texts made.
+struct Contatore : GridSnapshot::CellSource
+{
+    mutable std::atomic<int> fatti{0};
+    QString text(int r, int c) const override
+    {
+        ++fatti;
+        return QStringLiteral("%1.%2").arg(r).arg(c);
+    }
+};
+
+TEST(GridSnapshotTest, DeferredCellsAreMadeOnceWhenReadAndWrittenCellsWin)
+{
+    GridSnapshot g(4, 3);
+    g.setText(0, 0, QStringLiteral("head"));
+    const auto sorgente = std::make_shared<Contatore>();
+    g.setCellSource(sorgente, 1, 2);
+    g.setText(2, 1, QStringLiteral("mine"));
+    EXPECT_EQ(sorgente->fatti, 0);
+    EXPECT_EQ(g.text(1, 2), QStringLiteral("1.2"));
+    EXPECT_EQ(g.textRef(1, 2), QStringLiteral("1.2"));
+    EXPECT_EQ(sorgente->fatti, 1);
+    EXPECT_EQ(g.text(2, 1), QStringLiteral("mine"));
+    EXPECT_EQ(g.text(0, 0), QStringLiteral("head"));
+    EXPECT_EQ(g.text(3, 0), QString()); // outside the rows given
+    EXPECT_EQ(sorgente->fatti, 1);
+    // A copy reads on its own; the original still makes its own texts.
+    const GridSnapshot copia = g;
+    EXPECT_EQ(copia.clip(1, 0, 2, 2), QStringLiteral("1.0\t1.1\t1.2\r2.0\tmine\t2.2"));
+    EXPECT_EQ(g.text(2, 2), QStringLiteral("2.2"));
+    EXPECT_EQ(sorgente->fatti, 6);
+}
+
+TEST(GridSnapshotTest, MovingRowsMakesTheDeferredTextsOfTheirFirstPlace)
+{
+    const auto fatto = [](void (*cambia)(GridSnapshot &), const QStringList &atteso) {
+        GridSnapshot g(4, 2);
+        g.setFixedRows(1);
+        g.setCellSource(std::make_shared<Contatore>(), 1, 3);
+        g.setBackColor(3, 0, 0xFF);
+        cambia(g);
+        EXPECT_EQ(column(g, 0), atteso);
+    };
+    fatto([](GridSnapshot &g) { g.sortDataRows(0, GridSnapshot::Ordine::TestoDecrescente); }, {"", "3.0", "2.0", "1.0"});
+    fatto([](GridSnapshot &g) { g.addItem(QStringLiteral("new\tx"), 1); }, {"", "new", "1.0", "2.0", "3.0"});
+    fatto([](GridSnapshot &g) { g.removeItem(1); }, {"", "2.0", "3.0"});
+    fatto([](GridSnapshot &g) { g.setCols(3); }, {"", "1.0", "2.0", "3.0"});
+    fatto([](GridSnapshot &g) { g.setRows(6); }, {"", "1.0", "2.0", "3.0", "", ""});
+    fatto([](GridSnapshot &g) { g.setRows(2); }, {"", "1.0"});
+    fatto([](GridSnapshot &g) { g.clear(); }, {"", "", "", ""});
+    // The format moved with its row under the sort.
+    GridSnapshot g(4, 2);
+    g.setFixedRows(1);
+    g.setCellSource(std::make_shared<Contatore>(), 1, 3);
+    g.setBackColor(3, 0, 0xFF);
+    g.sortDataRows(0, GridSnapshot::Ordine::TestoDecrescente);
+    EXPECT_EQ(g.backColor(1, 0), 0xFFu);
 }
 
 } // namespace gridsnapshot_test

@@ -1,0 +1,40 @@
+// The five numbers of a Lotto wheel in a draw: read in place from the archive's draw matrix
+// when it holds the wheels' positions 1..5, else number by number from the archive.
+#pragma once
+
+#include "archives/cl_archivio.h"
+
+#include <array>
+#include <cstdint>
+#include <cstring>
+
+class RuoteLotto
+{
+public:
+    explicit RuoteLotto(const cl_archivio &lotto);
+
+    // The numbers at positions 1..5 of wheel w (1..11) in draw e; zeros where none was drawn.
+    [[nodiscard]] std::array<std::uint8_t, 5> leggi(int e, int w) const
+    {
+        std::array<std::uint8_t, 5> n{};
+        if (m_inPosto && w >= 1 && w <= m_ruote)
+            if (const std::uint8_t *riga = m_matrice.riga(e)) {
+                std::memcpy(n.data(), riga + (w - 1) * 5, 5);
+                return n;
+            }
+        return leggiUnoAUno(e, w);
+    }
+
+    // The whole row of draw e, wheel after wheel (5 numbers each, wheels 1..ruote()), when the
+    // matrix holds it in place; nullptr when the numbers must be read one by one.
+    [[nodiscard]] const std::uint8_t *riga(int e) const { return m_inPosto ? m_matrice.riga(e) : nullptr; }
+    [[nodiscard]] int ruote() const { return m_ruote; }
+
+private:
+    [[nodiscard]] std::array<std::uint8_t, 5> leggiUnoAUno(int e, int w) const;
+
+    const cl_archivio &m_lotto;
+    const Archivi::MatriceEstrazioni &m_matrice;
+    bool m_inPosto = false; // the matrix holds positions 1..5 of m_ruote wheels
+    int m_ruote = 0;
+};
