@@ -262,6 +262,14 @@ bool Engine::addCode(const QString &code)
     return guarded(*m_rt, [&] { m_rt->runChunk(code, nullptr); });
 }
 
+bool Engine::addConstant(const QString &name, const Value &value)
+{
+    return guarded(*m_rt, [&] {
+        if (!m_rt->declareConstant(name.toLower(), value.deref()))
+            throw ScriptError{ErrNameRedefined, errorDescription(ErrNameRedefined), QString(), 0, false};
+    });
+}
+
 bool Engine::executeStatement(const QString &statement)
 {
     return guarded(*m_rt, [&] { m_rt->runChunk(statement, nullptr); });
