@@ -3,9 +3,9 @@
 #pragma once
 
 #include "errors.h"
-#include "expressioncache.h"
 #include "object.h"
 #include "opcodes.h"
+#include "parser.h"
 #include "regional.h"
 #include "scriptapi.h"
 #include "scriptstack.h"
