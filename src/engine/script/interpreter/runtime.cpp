@@ -38,7 +38,7 @@ void Runtime::reset()
     // again at once: a few names are taken out one by one, keeping the table.
     if (m_globals.size() <= 16) {
         for (const Global &g : m_globals)
-            m_globalIndex.remove(g.name);
+            m_globalIndex.remove(lookupKey(g.name));
     } else {
         m_globalIndex.clear();
     }
@@ -82,11 +82,9 @@ int Runtime::declareGlobal(const QString &lowerName, GlobalKind kind)
 
 bool Runtime::declareConstant(const QString &lowerName, const Value &value)
 {
-    const int found = findGlobal(lowerName);
-    if (found >= 0 && (m_globals[size_t(found)].kind == GlobalKind::Proc
-                       || m_globals[size_t(found)].kind == GlobalKind::Class))
+    Global &gl = m_globals[size_t(declareGlobal(lowerName, GlobalKind::Const))];
+    if (gl.kind == GlobalKind::Proc || gl.kind == GlobalKind::Class)
         return false;
-    Global &gl = m_globals[size_t(found >= 0 ? found : declareGlobal(lowerName, GlobalKind::Const))];
     gl.kind = GlobalKind::Const;
     gl.value = value;
     gl.declared = true;

@@ -215,7 +215,7 @@ public:
     // look-up of its name (see addGlobalMembers).
     int findGlobal(const QString &lowerName) const
     {
-        const auto it = m_globalIndex.constFind(lowerName);
+        const auto it = m_globalIndex.constFind(lookupKey(lowerName));
         if (it != m_globalIndex.constEnd())
             return *it;
         return m_memberSources.empty() ? -1 : const_cast<Runtime *>(this)->declareGlobalMember(lowerName);

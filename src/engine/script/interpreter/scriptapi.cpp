@@ -21,7 +21,7 @@ HostObject &HostObject::addMember(const QString &name, std::vector<HostParam> pa
 
 int HostObject::findGlobalMember(const QString &lowerName, int count) const
 {
-    const auto it = m_lastByName.constFind(lowerName);
+    const auto it = m_lastByName.constFind(lookupKey(lowerName));
     if (it == m_lastByName.constEnd())
         return -1;
     if (*it < count)
