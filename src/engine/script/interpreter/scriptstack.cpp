@@ -156,7 +156,7 @@ void ScriptStack::entry(void *stack)
     }
     // This stack's frames end here: nothing of them is kept.
     startSwitch(nullptr, s.callerBottom, s.callerSize);
-    StackSwitch::jump(&s.script, s.caller);
+    StackSwitch::leave(s.caller);
 }
 
 } // namespace Quillex

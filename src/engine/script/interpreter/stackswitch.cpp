@@ -178,6 +178,13 @@ Point prepare(char *memory, std::size_t size, void (*fn)(void *), void *arg)
 
 void jump(Point *from, Point to) { quillex_stack_jump(from, to); }
 
+void leave(Point to)
+{
+    static thread_local Point left = nullptr;
+    quillex_stack_jump(&left, to);
+    __builtin_unreachable();
+}
+
 #else
 
 namespace {
@@ -217,6 +224,12 @@ void jump(Point *from, Point to)
     ucontext_t here;
     *from = &here;
     swapcontext(&here, static_cast<ucontext_t *>(to));
+}
+
+void leave(Point to)
+{
+    setcontext(static_cast<ucontext_t *>(to));
+    __builtin_unreachable();
 }
 
 #endif

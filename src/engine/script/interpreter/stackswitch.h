@@ -19,4 +19,8 @@ Point prepare(char *memory, std::size_t size, void (*fn)(void *), void *arg);
 // back to *from.
 void jump(Point *from, Point to);
 
+// Goes on at to for good: the running stack is left as it is, never to be resumed (nothing of
+// its last frame is kept where it could be mistaken for a live one).
+[[noreturn]] void leave(Point to);
+
 } // namespace Quillex::StackSwitch
