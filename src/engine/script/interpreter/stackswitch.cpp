@@ -18,7 +18,8 @@
 // what the other side pushed (or what prepare() laid out), returning where that side called
 // from. quillex_stack_start: where a prepared stack begins; it calls fn(arg), kept in two
 // callee-saved registers, and must never see it return. Its unwinding information ends the
-// chain of callers there.
+// chain of callers there. Both lie in a section of their own, so that the code compiled with
+// this file keeps its own placement (the instruction loop's speed depends on it).
 #if defined(__x86_64__)
 #ifdef __CET__
 #define QX_LANDING "endbr64\n"
@@ -26,7 +27,7 @@
 #define QX_LANDING ""
 #endif
 asm(R"(
-    .text
+    .pushsection .text.quillex_stack_switch, "ax", %progbits
     .globl quillex_stack_jump
     .hidden quillex_stack_jump
     .type quillex_stack_jump, @function
@@ -68,10 +69,11 @@ quillex_stack_start:
     ud2
     .cfi_endproc
     .size quillex_stack_start, .-quillex_stack_start
+    .popsection
 )");
 #else
 asm(R"(
-    .text
+    .pushsection .text.quillex_stack_switch, "ax", %progbits
     .globl quillex_stack_jump
     .hidden quillex_stack_jump
     .type quillex_stack_jump, %function
@@ -122,6 +124,7 @@ quillex_stack_start:
     brk #0
     .cfi_endproc
     .size quillex_stack_start, .-quillex_stack_start
+    .popsection
 )");
 #endif
 
