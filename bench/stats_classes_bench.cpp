@@ -90,19 +90,20 @@ void BM_MetodiSommativiFormula(benchmark::State &state)
         benchmark::DoNotOptimize(v.conteggio);
         migliore = std::min(migliore, secondi(inizio));
     }
-    // The limit: the same evaluations in one engine, the library added once.
+    // The limit: the same evaluations in one engine, the library added once, n given each
+    // draw's index as the formula's run gives it (a constant, declared again).
     double limite = 1e9;
     for (int giro = 0; giro < 5; ++giro) {
         Quillex::Engine e;
         cl_Quillex libreria(0);
         libreria.aggiungiA(e, QStringLiteral("cvpmcode"));
-        (void)e.addCode(QStringLiteral("Dim n"));
+        const QString nome = QStringLiteral("n");
         int scelte = 0;
         const auto inizio = std::chrono::steady_clock::now();
         for (int d = a->iniric; d <= a->finric; ++d) {
             Quillex::Value r;
             bool vero = false;
-            (void)e.executeStatement(QStringLiteral("n = ") + QString::number(d));
+            (void)e.addConstant(nome, Quillex::Value::whole(std::int64_t(d)));
             (void)e.eval(formula, &r);
             (void)Quillex::HostCall::toBool(r, &vero);
             scelte += vero ? 1 : 0;

@@ -1669,13 +1669,8 @@ Proto *compileChunk(Runtime &rt, Program &prog, Frame *scope)
                 top.m_localConsts.insert(v.name, val);
                 continue;
             }
-            const int g = rt.declareGlobal(v.name, GlobalKind::Const);
-            Global &gl = rt.m_globals[g];
-            if (gl.kind == GlobalKind::Proc || gl.kind == GlobalKind::Class)
+            if (!rt.declareConstant(v.name, val))
                 compileError(ErrNameRedefined, v.line);
-            gl.kind = GlobalKind::Const;
-            gl.value = val;
-            gl.declared = true;
         }
     });
     if (!inProc) {

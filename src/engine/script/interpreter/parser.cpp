@@ -1137,4 +1137,18 @@ ExprPtr parseExpression(const QString &source)
     return p.expressionOnly();
 }
 
+std::shared_ptr<Expr> ExpressionCache::tree(const QString &text)
+{
+    const auto it = m_trees.constFind(text);
+    if (it != m_trees.constEnd())
+        return *it;
+    std::shared_ptr<Expr> parsed = parseExpression(text);
+    if (text.size() <= kLongestText) {
+        if (m_trees.size() >= kMostTexts)
+            m_trees.clear();
+        m_trees.insert(text, parsed);
+    }
+    return parsed;
+}
+
 } // namespace Quillex

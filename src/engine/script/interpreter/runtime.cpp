@@ -34,8 +34,15 @@ Runtime::~Runtime()
 void Runtime::reset()
 {
     m_shuttingDown = true;
+    // A host that resets the engine before each short script declares about as many names
+    // again at once: a few names are taken out one by one, keeping the table.
+    if (m_globals.size() <= 16) {
+        for (const Global &g : m_globals)
+            m_globalIndex.remove(lookupKey(g.name));
+    } else {
+        m_globalIndex.clear();
+    }
     m_globals.clear();
-    m_globalIndex.clear();
     if (m_hostCalls > 0) {
         for (HostBinding &h : m_hosts)
             m_retiredHosts.push_back(std::move(h.object));
@@ -71,6 +78,17 @@ int Runtime::declareGlobal(const QString &lowerName, GlobalKind kind)
     m_globalIndex.insert(lowerName, idx);
     ++m_generation;
     return idx;
+}
+
+bool Runtime::declareConstant(const QString &lowerName, const Value &value)
+{
+    Global &gl = m_globals[size_t(declareGlobal(lowerName, GlobalKind::Const))];
+    if (gl.kind == GlobalKind::Proc || gl.kind == GlobalKind::Class)
+        return false;
+    gl.kind = GlobalKind::Const;
+    gl.value = value;
+    gl.declared = true;
+    return true;
 }
 
 void Runtime::addGlobalMembers(int host)
@@ -506,7 +524,7 @@ void Runtime::runChunk(const QString &code, Frame *scope)
 Value Runtime::evalExpression(const QString &code, Frame *scope)
 {
     CallLevel level(*this);
-    ExprPtr e = parseExpression(code);
+    const std::shared_ptr<Expr> e = m_expressions.tree(code);
     return runCompiled(compileEval(*this, *e, scope), scope);
 }
 

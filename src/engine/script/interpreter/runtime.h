@@ -5,6 +5,7 @@
 #include "errors.h"
 #include "object.h"
 #include "opcodes.h"
+#include "parser.h"
 #include "regional.h"
 #include "scriptapi.h"
 #include "scriptstack.h"
@@ -214,12 +215,15 @@ public:
     // look-up of its name (see addGlobalMembers).
     int findGlobal(const QString &lowerName) const
     {
-        const auto it = m_globalIndex.constFind(lowerName);
+        const auto it = m_globalIndex.constFind(lookupKey(lowerName));
         if (it != m_globalIndex.constEnd())
             return *it;
         return m_memberSources.empty() ? -1 : const_cast<Runtime *>(this)->declareGlobalMember(lowerName);
     }
     int declareGlobal(const QString &lowerName, GlobalKind kind);
+    // A module-level constant of that value (Const); false, with nothing changed, when the
+    // name is a procedure's or a class's.
+    bool declareConstant(const QString &lowerName, const Value &value);
     // Makes the members of host global names, a later object's before an earlier one's and
     // the script's procedures before both. The names already global take the member at once;
     // the others get their global when first looked up, so that an object with hundreds of
@@ -351,6 +355,7 @@ public:
     std::vector<std::shared_ptr<HostObject>> m_retiredHosts;
     bool m_optionExplicit = false;
     int m_chunkCount = 0;
+    ExpressionCache m_expressions; // kept across resets: a tree depends on its text alone
     int m_trappedCount = 0; // errors caught by On Error Resume Next, never reset
 
     ValueStack m_stack;

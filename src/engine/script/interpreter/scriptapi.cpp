@@ -21,7 +21,7 @@ HostObject &HostObject::addMember(const QString &name, std::vector<HostParam> pa
 
 int HostObject::findGlobalMember(const QString &lowerName, int count) const
 {
-    const auto it = m_lastByName.constFind(lowerName);
+    const auto it = m_lastByName.constFind(lookupKey(lowerName));
     if (it == m_lastByName.constEnd())
         return -1;
     if (*it < count)
@@ -260,6 +260,14 @@ bool Engine::addObject(const QString &name, std::shared_ptr<HostObject> object, 
 bool Engine::addCode(const QString &code)
 {
     return guarded(*m_rt, [&] { m_rt->runChunk(code, nullptr); });
+}
+
+bool Engine::addConstant(const QString &name, const Value &value)
+{
+    return guarded(*m_rt, [&] {
+        if (!m_rt->declareConstant(name.toLower(), value.deref()))
+            throw ScriptError{ErrNameRedefined, errorDescription(ErrNameRedefined), QString(), 0, false};
+    });
 }
 
 bool Engine::executeStatement(const QString &statement)

@@ -159,6 +159,10 @@ public:
     // Adds code: Sub, Function, Class, Const, Dim and statements, which run at once.
     // Also allowed while a script runs (from inside a member). False on error (see error()).
     bool addCode(const QString &code);
+    // Declares a module-level constant of that value, as addCode("Const name = value") would
+    // with the value written as a literal (a whole number as Value::whole types it), without
+    // reading any code. False, with error 1041, when the name is a procedure's or a class's.
+    bool addConstant(const QString &name, const Value &value);
     // Runs one statement (or several separated by ":" or lines) in the global scope.
     bool executeStatement(const QString &statement);
     // Evaluates an expression.

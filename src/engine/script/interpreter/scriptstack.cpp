@@ -1,12 +1,13 @@
-// Quillex script stack: a stack of its own for each engine, entered with a context switch on
+// Quillex script stack: a stack of its own for each engine, entered with a stack switch on
 // the calling thread (annotated for AddressSanitizer, which must know the stack in use).
 #include "scriptstack.h"
+
+#include "stackswitch.h"
 
 #include <new>
 #include <utility>
 
 #include <sys/mman.h>
-#include <ucontext.h>
 
 #if defined(__SANITIZE_ADDRESS__)
 #define QX_ASAN 1
@@ -98,8 +99,8 @@ void finishSwitch(void *fakeStack, const void **bottom, size_t *size)
 } // namespace
 
 struct ScriptStack::Switch {
-    ucontext_t caller;
-    ucontext_t script;
+    StackSwitch::Point caller = nullptr;
+    StackSwitch::Point script = nullptr;
     void (*fn)(void *) = nullptr;
     void *task = nullptr;
     std::exception_ptr error;
@@ -132,27 +133,21 @@ void ScriptStack::runTask(void (*fn)(void *), void *task)
     s.fn = fn;
     s.task = task;
     s.error = nullptr;
-    getcontext(&s.script);
-    s.script.uc_stack.ss_sp = m_memory;
-    s.script.uc_stack.ss_size = m_size;
-    s.script.uc_link = nullptr;
-    const auto self = reinterpret_cast<unsigned long long>(this);
-    makecontext(&s.script, reinterpret_cast<void (*)()>(&ScriptStack::entry), 2,
-                unsigned(self >> 32), unsigned(self & 0xffffffffu));
+    // Each run starts afresh at the top of the stack: the last one left nothing there.
+    s.script = StackSwitch::prepare(m_memory, m_size, &ScriptStack::entry, this);
     const char *outerLimit = t_limit;
     t_limit = m_memory + reserveOf(m_size);
     startSwitch(&s.fakeStack, m_memory, m_size);
-    swapcontext(&s.caller, &s.script);
+    StackSwitch::jump(&s.caller, s.script);
     finishSwitch(s.fakeStack, nullptr, nullptr);
     t_limit = outerLimit;
     if (s.error)
         std::rethrow_exception(std::exchange(s.error, nullptr));
 }
 
-void ScriptStack::entry(unsigned high, unsigned low)
+void ScriptStack::entry(void *stack)
 {
-    auto *self = reinterpret_cast<ScriptStack *>((static_cast<unsigned long long>(high) << 32) | low);
-    Switch &s = *self->m_switch;
+    Switch &s = *static_cast<ScriptStack *>(stack)->m_switch;
     finishSwitch(nullptr, &s.callerBottom, &s.callerSize);
     try {
         s.fn(s.task);
@@ -161,7 +156,7 @@ void ScriptStack::entry(unsigned high, unsigned low)
     }
     // This stack's frames end here: nothing of them is kept.
     startSwitch(nullptr, s.callerBottom, s.callerSize);
-    setcontext(&s.caller);
+    StackSwitch::leave(s.caller);
 }
 
 } // namespace Quillex

@@ -37,7 +37,7 @@ public:
 private:
     struct Switch;
     void runTask(void (*fn)(void *), void *task);
-    static void entry(unsigned high, unsigned low);
+    static void entry(void *stack);
 
     size_t m_size;
     char *m_memory = nullptr;

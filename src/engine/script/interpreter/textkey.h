@@ -25,6 +25,14 @@ struct TextKey {
     friend bool operator==(const TextKey &a, const TextKey &b) noexcept { return a.text == b.text; }
 };
 
+// The key to look a text up by: it reads the text in place, without taking a share of it (an
+// atomic count that costs more than hashing a short name). Only for a look-up or a removal,
+// while the text lives.
+inline TextKey lookupKey(const QString &t)
+{
+    return TextKey(QString::fromRawData(t.constData(), t.size()));
+}
+
 inline std::uint64_t mixWord(std::uint64_t h, std::uint64_t w) noexcept
 {
     h = (h ^ w) * 0x9e3779b97f4a7c15ULL;

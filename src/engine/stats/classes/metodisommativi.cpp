@@ -30,6 +30,7 @@ Valutazione ValutaFormula(const cl_archivio &a, const QString &formula, int temp
         esc = esc || progresso.doPercent(ini, fin, corrente);
         return esc;
     });
+    const QString nome = QStringLiteral("n");
     for (int e = ini; e <= fin; ++e) {
         corrente = e;
         if (e % 100 == 0)
@@ -37,7 +38,7 @@ Valutazione ValutaFormula(const cl_archivio &a, const QString &formula, int temp
         Quillex::Value risultato;
         bool vero = false;
         const bool fatto = !esc && !arresto.load()
-                           && (engine.reset(), engine.addCode(QStringLiteral("Const n = ") + QString::number(e)))
+                           && (engine.reset(), engine.addConstant(nome, Quillex::Value::whole(std::int64_t(e))))
                            && engine.addObject(QStringLiteral("cvpmcode"), oggetto, true) && engine.eval(formula, &risultato);
         if (!fatto || !Quillex::HostCall::toBool(risultato, &vero)) {
             v.errore = true;

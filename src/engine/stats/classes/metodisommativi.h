@@ -5,9 +5,10 @@
 // selected wheels) hits the addendo y - X brought into 1..N. For every addendo: the numbers
 // hit, the cycles with a hit, the current and the record run of cycles without one.
 //
-// The formula: one engine per run; for each draw the engine is reset, "Const n = " and the
-// draw's index added as code, the function library added as "cvpmcode" with its members
-// global, and the formula evaluated, its value taken as a Boolean by the language's rules. The
+// The formula: one engine per run; for each draw the engine is reset, the constant n given the
+// draw's index (as "Const n = " and the index would, without reading it as code each time), the
+// function library added as "cvpmcode" with its members global, and the formula evaluated, its
+// value taken as a Boolean by the language's rules (the engine reads its text once). The
 // first error ends the evaluation: the draws chosen before it stay, and the error is reported
 // with its draw. A time limit per draw and Esc (through the progress) stop a formula that never
 // ends, as an error.

@@ -11,6 +11,8 @@
 
 #include <QElapsedTimer>
 
+#include <cfenv>
+
 using namespace Quillex;
 
 namespace host_test {
@@ -578,6 +580,122 @@ TEST(QuillexHost, TheTimeoutStopsLoopsOfLongOperations)
         EXPECT_EQ(f.engine.error().description, QStringLiteral("Tempo massimo di esecuzione dello script superato"));
         EXPECT_EQ(f.eval("1 + 1"), "Integer:2");
     }
+}
+
+// A constant the host gives without code is the constant "Const name = literal" declares:
+// the same type, the same hard-typed comparisons and folding, kept from assignment and from
+// a ByRef argument, refused over a procedure's name; declared again after a reset or over
+// itself, it takes the new value.
+TEST(QuillexHost, AConstantGivenByTheHostIsTheConstantItsCodeWouldDeclare)
+{
+    const char *values[] = {"7", "-3", "32767", "32768", "7370", "100000", "3000000000"};
+    const char *uses[] = {
+        "n", "TypeName(n)", "n = \"7\"", "n < \"7370\"", "n & \"\"", "n + 1", "-n", "n \\ 2",
+        "Prova(n)", "Doppio(n)", "IsEmpty(n)", "VarType(n) * 1000 + n Mod 7",
+    };
+    const QString procedure = QStringLiteral("Function Prova(ByRef x)\nx = x + 1\nProva = x\nEnd Function\n"
+                                             "Function Doppio(x)\nDoppio = n * 2\nEnd Function");
+    for (const char *literal : values) {
+        SCOPED_TRACE(literal);
+        QxFixture code, host;
+        ASSERT_TRUE(code.engine.addCode(QStringLiteral("Const n = ") + QLatin1String(literal)));
+        ASSERT_TRUE(code.engine.addCode(procedure));
+        Value parsed;
+        ASSERT_TRUE(code.engine.eval(QStringLiteral("n"), &parsed));
+        ASSERT_TRUE(host.engine.addConstant(QStringLiteral("N"), parsed));
+        ASSERT_TRUE(host.engine.addCode(procedure));
+        for (const char *use : uses)
+            EXPECT_EQ(host.eval(QString::fromLatin1(use)), code.eval(QString::fromLatin1(use))) << use;
+        EXPECT_EQ(host.run("Sub Main()\nn = 1\nEnd Sub"), code.run("Sub Main()\nn = 1\nEnd Sub"));
+        EXPECT_EQ(host.eval("n"), code.eval("n")); // unchanged by Prova's ByRef
+    }
+    QxFixture f;
+    ASSERT_TRUE(f.engine.addConstant(QStringLiteral("n"), Value::whole(std::int64_t(1))));
+    ASSERT_TRUE(f.engine.addConstant(QStringLiteral("n"), Value::whole(std::int64_t(40000))));
+    EXPECT_EQ(f.eval("n + 1"), "Long:40001");
+    f.engine.reset();
+    ASSERT_TRUE(f.engine.addConstant(QStringLiteral("n"), Value::string(QStringLiteral("testo"))));
+    EXPECT_EQ(f.eval("n & \"!\""), "String:testo!");
+    ASSERT_TRUE(f.engine.addCode(QStringLiteral("Sub Giro()\nEnd Sub")));
+    EXPECT_FALSE(f.engine.addConstant(QStringLiteral("giro"), Value::integer(1)));
+    EXPECT_EQ(f.engine.error().number, 1041);
+    EXPECT_TRUE(f.engine.hasProcedure(QStringLiteral("Giro")));
+    EXPECT_EQ(f.eval("n"), "String:testo"); // a failure clears no earlier constant
+}
+
+// The engine keeps the expressions it read by their text, across resets: each evaluation
+// still resolves the names against the globals of its moment, and a text that is no
+// expression fails every time.
+TEST(QuillexHost, AnExpressionReadOnceFollowsTheGlobalsOfEachEvaluation)
+{
+    QxFixture f;
+    const QString formula = QStringLiteral("x + Valore(2)");
+    ASSERT_TRUE(f.engine.addCode(QStringLiteral("Const x = 10\nFunction Valore(k)\nValore = k * 100\nEnd Function")));
+    EXPECT_EQ(f.eval(formula), "Integer:210");
+    f.engine.reset();
+    ASSERT_TRUE(f.engine.addCode(QStringLiteral("Dim x\nx = \"a\"\nFunction Valore(k)\nValore = \"b\" & k\nEnd Function")));
+    EXPECT_EQ(f.eval(formula), "String:ab2");
+    ASSERT_TRUE(f.engine.executeStatement(QStringLiteral("x = 5")));
+    EXPECT_EQ(f.eval(formula), "ERR 13");
+    f.engine.reset();
+    auto host = std::make_shared<HostObject>();
+    host->addMember(QStringLiteral("Valore"), {req("k")}, [](HostCall &c) {
+        std::int32_t k = 0;
+        HostCall::toLong(c.arg(0), &k);
+        return Value::whole(std::int64_t(k) * 1000);
+    });
+    f.engine.addObject(QStringLiteral("oggetto"), host, true);
+    ASSERT_TRUE(f.engine.addConstant(QStringLiteral("x"), Value::integer(1)));
+    EXPECT_EQ(f.eval(formula), "Integer:2001");
+    // Texts differing only in case or in a literal are different expressions.
+    EXPECT_EQ(f.eval("\"a\" = \"A\""), "Boolean:False");
+    EXPECT_EQ(f.eval("\"A\" = \"A\""), "Boolean:True");
+    EXPECT_EQ(f.eval("X + VALORE(3)"), "Integer:3001");
+    for (int volta = 0; volta < 3; ++volta) {
+        EXPECT_EQ(f.eval("x mod = 5"), "ERR 1023");
+        EXPECT_EQ(f.engine.error().source, QStringLiteral("Errore di compilazione di Quillex"));
+    }
+    // Many texts, more than are kept, each evaluated twice.
+    for (int i = 0; i < 300; ++i)
+        for (int volta = 0; volta < 2; ++volta)
+            ASSERT_EQ(f.eval(QStringLiteral("x + %1").arg(i)), QStringLiteral("Integer:%1").arg(i + 1));
+}
+
+// The script runs on the engine's own stack with the caller's floating-point controls, and
+// the caller has them back unchanged afterwards; from a member, a nested engine enters its own
+// stack and returns to the script's.
+TEST(QuillexHost, TheScriptStackKeepsTheCallersControlsAndNests)
+{
+    QxFixture f;
+    int seen = -1;
+    f.host->addMember(QStringLiteral("Arrotondamento"), {}, [&](HostCall &) {
+        seen = std::fegetround();
+        return Value::integer(1);
+    });
+    Engine inner;
+    f.host->addMember(QStringLiteral("Interno"), {req("testo")}, [&](HostCall &c) {
+        Value r;
+        if (!inner.eval(HostCall::text(c.arg(0)), &r))
+            c.raise(inner.error().number, inner.error().description);
+        return r;
+    });
+    f.engine.reset();
+    f.engine.addObject(QStringLiteral("Quillex"), f.host, true);
+    const int before = std::fegetround();
+    for (int mode : {FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO}) {
+        ASSERT_EQ(std::fesetround(mode), 0);
+        EXPECT_EQ(f.eval("Arrotondamento()"), "Integer:1");
+        EXPECT_EQ(seen, mode);
+        EXPECT_EQ(std::fegetround(), mode);
+    }
+    std::fesetround(before);
+    EXPECT_EQ(f.eval("Interno(\"6 * 7\") + 1"), "Integer:43");
+    EXPECT_EQ(f.run("Function R(k)\nIf k = 0 Then\nR = Interno(\"2 + 3\")\nElse\nR = R(k - 1) + 1\nEnd If\nEnd Function\n"
+                    "Sub Main()\nScrivi R(50)\nEnd Sub"),
+              "55");
+    EXPECT_EQ(f.eval("Interno(\"1 / 0\")"), "ERR 11");
+    EXPECT_EQ(f.run("Function R(n)\nR = R(n + 1)\nEnd Function\nSub Main()\nScrivi Interno(\"1\") + R(1)\nEnd Sub"), "ERR 28@2");
+    EXPECT_EQ(f.eval("Interno(\"1 + 1\")"), "Integer:2");
 }
 
 } // namespace host_test
