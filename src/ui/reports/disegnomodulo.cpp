@@ -39,6 +39,11 @@ void testoContornato(PictureBox &c, const QString &testo, double x, double y, do
                                        allineamento, spessore, gradiente, GDIPlusAPI::coloreARGB(255, 0, 0, 0));
 }
 
+void linea(PictureBox &c, const QString &testo, double y, double W, Colore colore, int spessore)
+{
+    testoContornato(c, testo, 0, y, W, 10, 4, spessore, colore);
+}
+
 void immagine(PictureBox &c, const QImage &img, double x, double y, double fattore)
 {
     if (!img.isNull())

@@ -33,6 +33,8 @@ void centrato(PictureBox &c, double y, const QString &testo, double W);
 void testoContornato(PictureBox &c, const QString &testo, double x, double y, double larghezza, double altezza,
                      int allineamento, int spessore, Colore colore, bool gradiente = false,
                      std::optional<Colore> sfondo = std::nullopt);
+// A line of outlined text centred across the canvas width W in a band 10 mm tall from y.
+void linea(PictureBox &c, const QString &testo, double y, double W, Colore colore, int spessore = 2);
 // A picture drawn with its top-left corner at (x, y), scaled by fattore of its own size.
 void immagine(PictureBox &c, const QImage &img, double x, double y, double fattore = 1);
 // An unfilled rectangle one pixel wide given by its corner and size.
@@ -40,6 +42,9 @@ void riquadro(PictureBox &c, double x, double y, double larghezza, double altezz
 
 inline constexpr Colore kNero{0, 0, 0};
 inline constexpr Colore kBlu{0, 0, 255};
+inline constexpr Colore kRosso{255, 0, 0};
+inline constexpr Colore kArancio{255, 165, 0};
+inline constexpr Colore kVerde{0, 128, 0};
 inline constexpr Colore kCorallo{255, 127, 80};
 
 } // namespace DisegnoModulo

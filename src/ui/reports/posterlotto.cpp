@@ -114,10 +114,10 @@ void superEnalotto(PictureBox &c, int e, double Y, double W)
     for (int i = 1; i <= 6; ++i)
         numeri += QString::number(se->getEstratto(k, i)) + QStringLiteral("  ");
     carattere(c, 40, true);
-    testoContornato(c, numeri, 0, Y + M, W, 10, 4, 2, kNero);
+    linea(c, numeri, Y + M, W, kNero);
     carattere(c, 30, true);
     const QString altri = QStringLiteral("Jolly %1  SuperStar %2").arg(se->getEstratto(k, 7)).arg(se->getEstratto(k, 8));
-    testoContornato(c, altri, 0, Y + M + 10, W, 10, 4, 2, kCorallo);
+    linea(c, altri, Y + M + 10, W, kCorallo);
     c.CurrentX = 0;
 }
 

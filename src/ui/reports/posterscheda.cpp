@@ -14,9 +14,6 @@ using namespace DisegnoModulo;
 
 constexpr Colore kBianco{255, 255, 255};
 constexpr Colore kArdesia{119, 136, 153};
-constexpr Colore kRosso{255, 0, 0};
-constexpr Colore kArancio{255, 165, 0};
-constexpr Colore kVerde{0, 128, 0};
 constexpr Colore kVerdeForesta{34, 139, 34};
 
 // A bold outlined text centred in the box (x, y, w) as tall as `misura` in the face and size.
