@@ -1,7 +1,7 @@
 // Drawing steps shared by the posters: a picture's own size in millimetres, the canvas font,
-// plain text placed or centred across the canvas, outlined text in a rectangle (black outline,
-// optionally a gradient fill and a background), and the poster colours as opaque red, green,
-// blue.
+// plain text placed or centred across the canvas, outlined text in a rectangle or as a centred
+// line (black outline, optionally a gradient fill and a background), and the colours several
+// posters use as opaque red, green, blue.
 #pragma once
 
 #include <QImage>
