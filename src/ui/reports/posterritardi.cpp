@@ -3,6 +3,7 @@
 #include "disegnomodulo.h"
 
 #include <archives/cl_archivio.h>
+#include <core/nomi.h>
 #include <core/principale.h>
 #include <platform/picturebox.h>
 #include <platform/vbnumerics.h>

@@ -15,6 +15,7 @@
 #include <core/impostazioni.h>
 #include <core/modcvdialog.h>
 #include <core/modlanguage.h>
+#include <core/nomi.h>
 #include <core/principale.h>
 #include <core/stringtable.h>
 #include <core/griglie.h>
