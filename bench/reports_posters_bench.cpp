@@ -407,15 +407,25 @@ Disegno disegnoNudo(const cl_archivio &a, int e, Tipo t)
     return {};
 }
 
-void BM_Anteprima(benchmark::State &state, Tipo tipo)
+// The poster window on the Lotto with the kind's choices; none, the benchmark skipped, when
+// the real archives are missing.
+std::unique_ptr<ricEstr> finestra(benchmark::State &state, const Ambiente &amb, Tipo tipo)
 {
-    Ambiente amb;
     if (!amb.dieci) {
         state.SkipWithError("real Lotto and SuperEnalotto archives missing");
-        return;
+        return nullptr;
     }
     auto f = std::make_unique<ricEstr>(0);
     scegli(*f, tipo);
+    return f;
+}
+
+void BM_Anteprima(benchmark::State &state, Tipo tipo)
+{
+    Ambiente amb;
+    const auto f = finestra(state, amb, tipo);
+    if (!f)
+        return;
     const cl_archivio &a = *amb.s->lotto;
     const int e = f->estrazionerif();
     double migliore = 1e9;
@@ -450,12 +460,9 @@ BENCHMARK_CAPTURE(BM_Anteprima, scheda_capolista_assoluto_ambi, Tipo::Scheda)->I
 void BM_Foglio300dpi(benchmark::State &state, Tipo tipo)
 {
     Ambiente amb;
-    if (!amb.dieci) {
-        state.SkipWithError("real Lotto and SuperEnalotto archives missing");
+    const auto f = finestra(state, amb, tipo);
+    if (!f)
         return;
-    }
-    auto f = std::make_unique<ricEstr>(0);
-    scegli(*f, tipo);
     double migliore = 1e9;
     std::size_t fogli = 1;
     for (auto _ : state) {

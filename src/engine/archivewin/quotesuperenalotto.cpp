@@ -5,27 +5,29 @@
 
 namespace QuoteSuperEnalotto {
 
+Valori valori(const cl_archivio &superenalotto, int e)
+{
+    Valori v;
+    if (!superenalotto.getQuote(e, v.vincitori, v.premi, v.vincitoriSuperstar, v.premiSuperstar, v.montepremi, v.jackpot,
+                                v.ulteriore))
+        v = {};
+    return v;
+}
+
 Quote quote(const cl_archivio &superenalotto, int e)
 {
-    std::array<std::int32_t, 6> nv{}, nvss{};
-    std::array<Vb::Currency, 6> vi{}, viss{};
-    Vb::Currency monte = 0, jackpot = 0, ulteriore = 0;
-    if (!superenalotto.getQuote(e, nv, vi, nvss, viss, monte, jackpot, ulteriore)) {
-        nv = nvss = {};
-        vi = viss = {};
-        monte = jackpot = ulteriore = 0;
-    }
+    const Valori v = valori(superenalotto, e);
     Quote q;
     for (std::size_t i = 0; i < 6; ++i) {
-        q.vincitori[i] = QString::number(nv[i]);
-        q.vincitori[i + 6] = QString::number(nvss[i]);
-        q.importi[i] = Principale::FormatoValuta(vi[i]);
-        q.importi[i + 6] = Principale::FormatoValuta(viss[i]);
+        q.vincitori[i] = QString::number(v.vincitori[i]);
+        q.vincitori[i + 6] = QString::number(v.vincitoriSuperstar[i]);
+        q.importi[i] = Principale::FormatoValuta(v.premi[i]);
+        q.importi[i + 6] = Principale::FormatoValuta(v.premiSuperstar[i]);
     }
-    q.importi[12] = Principale::FormatoValuta(monte);
-    q.importi[13] = Principale::FormatoValuta(jackpot);
-    q.importi[14] = Principale::FormatoValuta(ulteriore);
-    q.totale = Principale::FormatoValuta(monte + jackpot + ulteriore) + QStringLiteral(" €");
+    q.importi[12] = Principale::FormatoValuta(v.montepremi);
+    q.importi[13] = Principale::FormatoValuta(v.jackpot);
+    q.importi[14] = Principale::FormatoValuta(v.ulteriore);
+    q.totale = Principale::FormatoValuta(v.montepremi + v.jackpot + v.ulteriore) + QStringLiteral(" €");
     return q;
 }
 

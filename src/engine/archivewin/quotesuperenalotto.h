@@ -6,10 +6,26 @@
 #include <QString>
 
 #include <array>
+#include <cstdint>
+
+#include <platform/vbnumerics.h>
 
 class cl_archivio;
 
 namespace QuoteSuperEnalotto {
+
+// The prize record of one draw as the archive keeps it.
+struct Valori
+{
+    std::array<std::int32_t, 6> vincitori{};          // categories "Punti 6".."Punti 2"
+    std::array<Vb::Currency, 6> premi{};
+    std::array<std::int32_t, 6> vincitoriSuperstar{}; // "5 stella".."0 stella"
+    std::array<Vb::Currency, 6> premiSuperstar{};
+    Vb::Currency montepremi = 0, jackpot = 0, ulteriore = 0;
+};
+
+// The record of draw e; every value 0 for a draw without prize data (or outside the archive).
+[[nodiscard]] Valori valori(const cl_archivio &superenalotto, int e);
 
 struct Quote
 {

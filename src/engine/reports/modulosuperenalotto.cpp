@@ -1,6 +1,7 @@
 #include "reports/modulosuperenalotto.h"
 
 #include <archives/cl_archivio.h>
+#include <archivewin/quotesuperenalotto.h>
 #include <core/testi.h>
 
 #include <QLocale>
@@ -58,20 +59,13 @@ Contenuto contenuto(const cl_archivio &se, int e)
         c.numeri += QString::number(se.getEstratto(e, p)) + QLatin1Char(' ');
     c.jolly = QString::number(se.getEstratto(e, 7));
     c.superstar = QString::number(se.getEstratto(e, 8));
-    std::array<std::int32_t, 6> nv{}, nvss{};
-    std::array<Vb::Currency, 6> vi{}, viss{};
-    Vb::Currency monte = 0, jackpot = 0, ulteriore = 0;
-    if (!se.getQuote(e, nv, vi, nvss, viss, monte, jackpot, ulteriore)) {
-        nv = nvss = {};
-        vi = viss = {};
-        monte = jackpot = ulteriore = 0;
-    }
+    const QuoteSuperEnalotto::Valori v = QuoteSuperEnalotto::valori(se, e);
     for (int i = 0; i < 6; ++i) {
         const auto k = std::size_t(i);
-        c.quote[k] = riga(categoria(i), nv[k], vi[k]);
-        c.quoteSuperstar[k] = riga(categoriaSuperstar(i), nvss[k], viss[k]);
+        c.quote[k] = riga(categoria(i), v.vincitori[k], v.premi[k]);
+        c.quoteSuperstar[k] = riga(categoriaSuperstar(i), v.vincitoriSuperstar[k], v.premiSuperstar[k]);
     }
-    c.montepremi = montepremi(monte + jackpot + ulteriore);
+    c.montepremi = montepremi(v.montepremi + v.jackpot + v.ulteriore);
     return c;
 }
 

@@ -18,12 +18,30 @@ void carattere(PictureBox &c, double punti, bool grassetto)
     c.Font().setBold(grassetto);
 }
 
+void scrivi(PictureBox &c, double x, double y, const QString &testo)
+{
+    c.CurrentX = x;
+    c.CurrentY = y;
+    c.Print(testo);
+}
+
+void centrato(PictureBox &c, double y, const QString &testo, double W)
+{
+    scrivi(c, (W - c.TextWidth(testo)) / 2, y, testo);
+}
+
 void testoContornato(PictureBox &c, const QString &testo, double x, double y, double larghezza, double altezza,
-                     int allineamento, int spessore, Colore colore)
+                     int allineamento, int spessore, Colore colore, bool gradiente, std::optional<Colore> sfondo)
 {
     float fx = float(x), fy = float(y), fw = float(larghezza), fh = float(altezza);
-    modGDIPlusLogo::scriviTestoGrafico(c, testo, fx, fy, fw, fh, GDIPlusAPI::coloreARGB(255, colore.r, colore.g, colore.b), -1,
-                                       allineamento, spessore, false, GDIPlusAPI::coloreARGB(255, 0, 0, 0));
+    const std::int32_t fondo = sfondo ? GDIPlusAPI::coloreARGB(255, sfondo->r, sfondo->g, sfondo->b) : -1;
+    modGDIPlusLogo::scriviTestoGrafico(c, testo, fx, fy, fw, fh, GDIPlusAPI::coloreARGB(255, colore.r, colore.g, colore.b), fondo,
+                                       allineamento, spessore, gradiente, GDIPlusAPI::coloreARGB(255, 0, 0, 0));
+}
+
+void linea(PictureBox &c, const QString &testo, double y, double W, Colore colore, int spessore)
+{
+    testoContornato(c, testo, 0, y, W, 10, 4, spessore, colore);
 }
 
 void immagine(PictureBox &c, const QImage &img, double x, double y, double fattore)

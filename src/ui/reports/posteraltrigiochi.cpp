@@ -22,9 +22,6 @@ constexpr Colore kAzzurro{0, 170, 255};
 constexpr Colore kOro{255, 212, 142};
 constexpr Colore kRossoChiaro{255, 50, 50};
 constexpr Colore kRossoScuro{200, 50, 50};
-constexpr Colore kArancio{255, 165, 0};
-constexpr Colore kVerde{0, 128, 0};
-constexpr Colore kRosso{255, 0, 0};
 
 // The game's logo; the WinForLife's resized to the canvas width, to the nearest pixel.
 QImage logoGioco(int gioco, double W)
@@ -35,11 +32,6 @@ QImage logoGioco(int gioco, double W)
         img = modGDIPlusResize::ridimensionaImmagine(img, 1, std::lround(img.width() * q), std::lround(img.height() * q), 0xFFFFFF, true);
     }
     return img;
-}
-
-void linea(PictureBox &c, const QString &t, double y, double W, Colore colore)
-{
-    testoContornato(c, t, 0, y, W, 10, 4, 2, colore);
 }
 
 // Rows of five numbers in five equal columns across the canvas.

@@ -1,11 +1,11 @@
 #include "posterlotto.h"
 
+#include "disegnomodulo.h"
+
 #include <archives/cl_archivio.h>
-#include <common/modgdipluslogo.h>
 #include <common/risorse.h>
 #include <core/nomi.h>
 #include <core/principale.h>
-#include <platform/gdiplusapi.h>
 #include <platform/picturebox.h>
 #include <platform/vbnumerics.h>
 #include <reports/impaginazionemoduli.h>
@@ -19,25 +19,11 @@ namespace PosterLotto {
 
 namespace {
 
-constexpr std::uint32_t rgb(int r, int g, int b) { return std::uint32_t(r) | (std::uint32_t(g) << 8) | (std::uint32_t(b) << 16); }
-constexpr std::uint32_t kBlu = rgb(0, 0, 255);
-constexpr std::uint32_t kNazionale = rgb(50, 100, 150);
+using namespace DisegnoModulo;
+using Vb::RGB;
 
-void carattere(PictureBox &c, double punti, bool grassetto)
-{
-    c.Font().setPointSizeF(punti);
-    c.Font().setBold(grassetto);
-}
-
-void centrato(PictureBox &c, double y, const QString &testo, double W)
-{
-    c.CurrentX = (W - c.TextWidth(testo)) / 2;
-    c.CurrentY = y;
-    c.Print(testo);
-}
-
-// A picture's own size in millimetres at 96 dots per inch.
-double mm(int pixel) { return pixel * 25.4 / 96.0; }
+constexpr std::uint32_t kBluTesto = RGB(0, 0, 255);
+constexpr std::uint32_t kNazionale = RGB(50, 100, 150);
 
 void intestazione(PictureBox &c, int e, double W)
 {
@@ -51,7 +37,7 @@ void intestazione(PictureBox &c, int e, double W)
     c.setForeColor(0);
     centrato(c, 25, QStringLiteral("Estrazione numero %1 di").arg(lotto->getIndiceAnn(e)), W);
     carattere(c, 36, true);
-    c.setForeColor(kBlu);
+    c.setForeColor(kBluTesto);
     const QDate d = Vb::toDate(lotto->getData(e));
     const QLocale it(QLocale::Italian, QLocale::Italy);
     centrato(c, 35, it.toString(d, QStringLiteral("dddd ")).toUpper() + it.toString(d, QStringLiteral("dd MMMM yyyy")), W);
@@ -67,29 +53,23 @@ void tabella(PictureBox &c, int e, const Opzioni &o, const ImpaginazioneModuli::
         const std::uint32_t colore = r == 11 ? kNazionale : 0;
         carattere(c, 28, true);
         c.setForeColor(colore);
-        c.CurrentX = 4;
-        c.CurrentY = yr + (h - c.TextHeight(QStringLiteral("I"))) / 2;
-        c.Print(Principale::NomeRuota(r));
-        c.Box(3, yr, 3 + 48, yr + h - 1.5, rgb(99, 99, 99));
+        scrivi(c, 4, yr + (h - c.TextHeight(QStringLiteral("I"))) / 2, Principale::NomeRuota(r));
+        c.Box(3, yr, 3 + 48, yr + h - 1.5, RGB(99, 99, 99));
         for (int p = 1; p <= 5; ++p) {
             carattere(c, o.ritardi ? 32 : 38, true);
             const double x0 = (p - 1) * col + 53;
-            c.Box(x0, yr, x0 + col - 2, yr + h - 1.5, rgb(99, 99, 220));
+            c.Box(x0, yr, x0 + col - 2, yr + h - 1.5, RGB(99, 99, 220));
             c.setForeColor(colore);
             const int n = lotto->getEstratto(e, r, p);
             const QString testo = n < 1 ? QStringLiteral("--") : QString::number(n);
             const double k = !o.ritardi ? 0 : (n < 1 ? 2 : 3);
-            c.CurrentY = yr + (h - 1.5 - c.TextHeight(testo)) / 2;
-            c.CurrentX = x0 - k + (col - 2 - c.TextWidth(testo)) / 2;
-            c.Print(testo);
+            scrivi(c, x0 - k + (col - 2 - c.TextWidth(testo)) / 2, yr + (h - 1.5 - c.TextHeight(testo)) / 2, testo);
             // The archive's first draw has no earlier draw to count a delay from.
             if (o.ritardi && n > 0 && e > 1) {
                 carattere(c, 18, true);
                 const QString r18 = QString::number(lotto->getRitardoNumero(n, r, e - 1, false));
-                c.setForeColor(rgb(20, 140, 20));
-                c.CurrentY = yr + h - 1 - c.TextHeight(QStringLiteral("0"));
-                c.CurrentX = (p - 1) * col + 52.5 + (col - 2) - c.TextWidth(r18);
-                c.Print(r18);
+                c.setForeColor(RGB(20, 140, 20));
+                scrivi(c, (p - 1) * col + 52.5 + (col - 2) - c.TextWidth(r18), yr + h - 1 - c.TextHeight(QStringLiteral("0")), r18);
             }
         }
     }
@@ -100,8 +80,7 @@ void dieciLotto(PictureBox &c, int e, double Y)
 {
     const QImage logo = Risorse::immagineGif(112);
     const double L = logo.isNull() ? 0 : mm(logo.width());
-    if (!logo.isNull())
-        c.PaintPicture(logo, 2, Y, L, mm(logo.height()));
+    immagine(c, logo, 2, Y);
     cl_archivio *dieci = Principale::ArchivioGioco(2);
     std::vector<int> n;
     for (int i = 1; i <= 20; ++i)
@@ -113,10 +92,8 @@ void dieciLotto(PictureBox &c, int e, double Y)
         double x = L + 5;
         for (int i = riga * 10; i < riga * 10 + 10; ++i) {
             const QString t = QStringLiteral(" %1").arg(n[std::size_t(i)], 2, 10, QLatin1Char('0'));
-            c.setForeColor(i % 2 == 0 ? 0 : kBlu);
-            c.CurrentX = x;
-            c.CurrentY = y;
-            c.Print(t);
+            c.setForeColor(i % 2 == 0 ? 0 : kBluTesto);
+            scrivi(c, x, y, t);
             x += c.TextWidth(t);
         }
         y += c.TextHeight(QStringLiteral("0"));
@@ -128,8 +105,7 @@ void superEnalotto(PictureBox &c, int e, double Y, double W)
 {
     const QImage logo = Risorse::immagineGif(101);
     const double L = logo.isNull() ? 0 : mm(logo.width()), M = logo.isNull() ? 0 : mm(logo.height());
-    if (!logo.isNull())
-        c.PaintPicture(logo, (W - L) / 2, Y, L, M);
+    immagine(c, logo, (W - L) / 2, Y);
     cl_archivio *se = Principale::ArchivioGioco(1);
     const int k = se != nullptr ? se->getNestrDaData(Principale::ArchivioGioco(0)->getData(e)) : 0;
     if (k <= 0)
@@ -138,12 +114,10 @@ void superEnalotto(PictureBox &c, int e, double Y, double W)
     for (int i = 1; i <= 6; ++i)
         numeri += QString::number(se->getEstratto(k, i)) + QStringLiteral("  ");
     carattere(c, 40, true);
-    float x = 0, y = float(Y + M), w = float(W), h = 10;
-    modGDIPlusLogo::scriviTestoGrafico(c, numeri, x, y, w, h, 0, -1, 4, 2, false, 0);
+    linea(c, numeri, Y + M, W, kNero);
     carattere(c, 30, true);
     const QString altri = QStringLiteral("Jolly %1  SuperStar %2").arg(se->getEstratto(k, 7)).arg(se->getEstratto(k, 8));
-    x = 0, y = float(Y + M + 10), w = float(W), h = 10;
-    modGDIPlusLogo::scriviTestoGrafico(c, altri, x, y, w, h, GDIPlusAPI::coloreARGB(255, 255, 127, 80), -1, 4, 2, false, 0);
+    linea(c, altri, Y + M + 10, W, kCorallo);
     c.CurrentX = 0;
 }
 

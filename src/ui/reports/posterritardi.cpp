@@ -1,23 +1,23 @@
 #include "posterritardi.h"
 
+#include "disegnomodulo.h"
+
 #include <archives/cl_archivio.h>
+#include <core/nomi.h>
 #include <core/principale.h>
 #include <platform/picturebox.h>
+#include <platform/vbnumerics.h>
 #include <reports/elencoritardi.h>
 
 namespace PosterRitardi {
 
 namespace {
 
-constexpr std::uint32_t kRosso = 0x0000FF;
-constexpr std::uint32_t kGriglia = 155u | (155u << 8) | (155u << 16);
+using DisegnoModulo::centrato;
+using DisegnoModulo::scrivi;
 
-void centrato(PictureBox &c, double y, const QString &testo, double W)
-{
-    c.CurrentX = (W - c.TextWidth(testo)) / 2;
-    c.CurrentY = y;
-    c.Print(testo);
-}
+constexpr std::uint32_t kRosso = Vb::RGB(255, 0, 0);
+constexpr std::uint32_t kGriglia = Vb::RGB(155, 155, 155);
 
 } // namespace
 
@@ -46,9 +46,7 @@ void disegna(PictureBox &c, int e, bool secondaPagina, bool escludiNazionale)
         c.Font().setPointSizeF(piccolo ? 8 : 10);
         c.setForeColor(0);
         const QString nome = Principale::NomeRuota(w);
-        c.CurrentX = col * cw + 2 + (cw - c.TextWidth(nome)) / 2;
-        c.CurrentY = piccolo ? 17 : 16.5;
-        c.Print(ElencoRitardi::intestazione(w));
+        scrivi(c, col * cw + 2 + (cw - c.TextWidth(nome)) / 2, piccolo ? 17 : 16.5, ElencoRitardi::intestazione(w));
         c.Font().setPointSizeF(12);
         const auto righe = ElencoRitardi::pagina(t, w, secondaPagina);
         for (int k = 1; k <= ElencoRitardi::kRighePagina; ++k) {
@@ -56,20 +54,14 @@ void disegna(PictureBox &c, int e, bool secondaPagina, bool escludiNazionale)
             const QString n = ElencoRitardi::testoNumero(v), r = ElencoRitardi::testoRitardo(v);
             const double x = col * cw + 2 + (cw - c.TextWidth(n + r)) / 2, y = k * rh + g.cima + 0.5;
             c.setForeColor(0);
-            c.CurrentX = x;
-            c.CurrentY = y;
-            c.Print(n);
+            scrivi(c, x, y, n);
             c.setForeColor(kRosso);
-            c.CurrentX = x + c.TextWidth(n);
-            c.CurrentY = y;
-            c.Print(r);
+            scrivi(c, x + c.TextWidth(n), y, r);
         }
     }
     c.setForeColor(0);
     c.Font().setPointSizeF(10);
-    c.CurrentX = 2;
-    c.CurrentY = g.yNota;
-    c.Print(ElencoRitardi::nota());
+    scrivi(c, 2, g.yNota, ElencoRitardi::nota());
 }
 
 } // namespace PosterRitardi

@@ -16,7 +16,7 @@ namespace {
 using namespace DisegnoModulo;
 
 constexpr Colore kVerdeNumeri{0, 150, 49};
-constexpr Colore kRosso{220, 0, 0};
+constexpr Colore kRossoJolly{220, 0, 0};
 constexpr Colore kVerdeStella{49, 150, 0};
 constexpr Colore kOrchidea{153, 50, 204};
 constexpr Colore kBluScuro{0, 0, 139};
@@ -47,22 +47,22 @@ void disegna(PictureBox &c, int e)
     immagine(c, logo, (W - mm(logo.width())) / 2, 0);
     c.Font().setFamily(QStringLiteral("Tahoma"));
     carattere(c, 32, true);
-    testoContornato(c, t.intestazione, 0, 28, W, 10, 4, 2, kCorallo);
+    linea(c, t.intestazione, 28, W, kCorallo);
     carattere(c, 50, true);
     riquadro(c, 2, 47, W - 4, 24, kBlu);
-    testoContornato(c, t.numeri, 0, 55, W, 10, 4, 2, kVerdeNumeri);
+    linea(c, t.numeri, 55, W, kVerdeNumeri);
     immagine(c, Risorse::immagineGif(110), 30, 78, 1 / 1.7);
-    testoContornato(c, t.jolly, 35, 82, W, 10, 4, 2, kRosso);
+    testoContornato(c, t.jolly, 35, 82, W, 10, 4, 2, kRossoJolly);
     immagine(c, Risorse::immagineGif(111), 30, 105, 1 / 1.7);
     testoContornato(c, t.superstar, 35, 107, W, 10, 4, 2, kVerdeStella);
 
     carattere(c, 24, true);
-    testoContornato(c, QStringLiteral("QUOTE SUPERENALOTTO"), 0, 132, W, 10, 4, 1, kOrchidea);
+    linea(c, QStringLiteral("QUOTE SUPERENALOTTO"), 132, W, kOrchidea, 1);
     carattere(c, 18, true);
     for (std::size_t i = 0; i < 6; ++i)
         riga(c, t.quote[i], l.quote[i], W);
     carattere(c, 24, true);
-    testoContornato(c, QStringLiteral("QUOTE SUPERSTAR"), 0, l.titoloSuperstar, W, 10, 4, 1, kOrchidea);
+    linea(c, QStringLiteral("QUOTE SUPERSTAR"), l.titoloSuperstar, W, kOrchidea, 1);
     carattere(c, 18, true);
     for (std::size_t i = 0; i < 6; ++i)
         riga(c, t.quoteSuperstar[i], l.superstar[i], W);

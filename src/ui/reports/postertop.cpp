@@ -1,5 +1,7 @@
 #include "postertop.h"
 
+#include "disegnomodulo.h"
+
 #include <archives/cl_archivio.h>
 #include <common/risorse.h>
 #include <core/nomi.h>
@@ -17,8 +19,13 @@ namespace {
 using ImpaginazioneModuli::ElencoTop;
 using ListeTop::Misura;
 
+using DisegnoModulo::carattere;
+using DisegnoModulo::centrato;
+using DisegnoModulo::mm;
+using DisegnoModulo::scrivi;
+using Vb::RGB;
+
 QColor rgb(int r, int g, int b) { return QColor(r, g, b); }
-constexpr std::uint32_t vb(int r, int g, int b) { return std::uint32_t(r) | (std::uint32_t(g) << 8) | (std::uint32_t(b) << 16); }
 
 // A box filled and then outlined, in millimetres of the canvas.
 void riquadro(PictureBox &c, double x, double y, double w, double h, const QColor &sfondo, const QColor &bordo, bool pieno = true)
@@ -32,13 +39,6 @@ void riquadro(PictureBox &c, double x, double y, double w, double h, const QColo
         p.drawRect(r);
     }
     c.update();
-}
-
-void testo(PictureBox &c, double x, double y, const QString &t)
-{
-    c.CurrentX = x;
-    c.CurrentY = y;
-    c.Print(t);
 }
 
 QString nomeMese(int mese) { return QLocale(QLocale::Italian, QLocale::Italy).monthName(mese, QLocale::LongFormat); }
@@ -71,21 +71,19 @@ void disegna(PictureBox &c, int e, const Opzioni &o)
 
     const QImage logo = Risorse::bitmap(103);
     if (!logo.isNull()) {
-        const auto l = ImpaginazioneModuli::logoTop(W, logo.width() * 25.4 / 96, logo.height() * 25.4 / 96);
+        const auto l = ImpaginazioneModuli::logoTop(W, mm(logo.width()), mm(logo.height()));
         c.PaintPicture(logo, l.x, 5, l.larghezza, l.altezza);
     }
     const QDate d = Vb::toDate(lotto.getData(e));
     c.Font().setFamily(QStringLiteral("Tahoma"));
-    c.Font().setBold(true);
-    c.Font().setPointSizeF(o.misura == Misura::Dal1945 || o.misura == Misura::Mese ? 30 : 34);
-    c.setForeColor(vb(100, 100, 200));
+    carattere(c, o.misura == Misura::Dal1945 || o.misura == Misura::Mese ? 30 : 34, true);
+    c.setForeColor(RGB(100, 100, 200));
     const QString t = titolo(o, d.year());
-    testo(c, (W - c.TextWidth(t)) / 2, 20, t);
-    c.Font().setBold(false);
-    c.Font().setPointSizeF(30);
-    c.setForeColor(vb(0, 0, 255));
+    centrato(c, 20, t, W);
+    carattere(c, 30, false);
+    c.setForeColor(RGB(0, 0, 255));
     const QString data = QLocale(QLocale::Italian, QLocale::Italy).toString(d, QStringLiteral("dddd dd MMMM yyyy"));
-    testo(c, (W - c.TextWidth(data)) / 2, 34, data);
+    centrato(c, 34, data, W);
     c.setForeColor(0);
 
     const auto righe = ListeTop::righe(cl, o.escludiNazionale, o.ordina);
@@ -98,39 +96,38 @@ void disegna(PictureBox &c, int e, const Opzioni &o)
             const int K = o.elenco == ElencoTop::Top10 ? 10 : 5;
             c.Font().setPointSizeF(36);
             c.setForeColor(0);
-            testo(c, 2, y, Principale::SiglaRuota(w));
+            scrivi(c, 2, y, Principale::SiglaRuota(w));
             for (int k = 0; k < K; ++k) {
                 const double xk = 20 + k * cw;
                 riquadro(c, xk, y, cw - 2, rh - 2, rgb(233, 233, 233), k == 0 ? rgb(50, 50, 222) : rgb(180, 180, 180));
                 const QString n = QStringLiteral("%1").arg(top[std::size_t(k)].numero, 2, 10, QLatin1Char('0'));
                 const QString v = QStringLiteral("%1").arg(top[std::size_t(k)].valore, 2, 10, QLatin1Char('0'));
                 c.Font().setPointSizeF(28);
-                c.setForeColor(k == 0 ? vb(0, 0, 255) : 0);
-                testo(c, xk + (cw - 2 - c.TextWidth(n)) / 2, y - 1, n);
+                c.setForeColor(k == 0 ? RGB(0, 0, 255) : 0);
+                scrivi(c, xk + (cw - 2 - c.TextWidth(n)) / 2, y - 1, n);
                 c.Font().setPointSizeF(16);
-                c.setForeColor(vb(255, 0, 0));
-                testo(c, xk + (cw - 2 - c.TextWidth(v)) / 2, y + 9, v);
+                c.setForeColor(RGB(255, 0, 0));
+                scrivi(c, xk + (cw - 2 - c.TextWidth(v)) / 2, y + 9, v);
             }
             c.setForeColor(0);
         } else {
             c.Font().setPointSizeF(28);
             riquadro(c, 5, y, 42, rh - 4, rgb(233, 233, 233), rgb(200, 200, 200));
             const QString nome = Principale::NomeRuota(w);
-            testo(c, 5 + (42 - c.TextWidth(nome)) / 2, y + (rh - 4 - c.TextHeight(nome)) / 2, nome);
+            scrivi(c, 5 + (42 - c.TextWidth(nome)) / 2, y + (rh - 4 - c.TextHeight(nome)) / 2, nome);
             c.Font().setPointSizeF(36);
             riquadro(c, 50, y, 25, rh - 4, rgb(233, 233, 255), rgb(50, 50, 200));
             const QString n = QString::number(top[0].numero);
-            testo(c, 50 + (25 - c.TextWidth(n)) / 2, y + (rh - 4 - c.TextHeight(n)) / 2, n);
+            scrivi(c, 50 + (25 - c.TextWidth(n)) / 2, y + (rh - 4 - c.TextHeight(n)) / 2, n);
             c.Font().setPointSizeF(28);
             riquadro(c, 77, y, 25, rh - 4, {}, rgb(200, 233, 200), false);
             const QString v = QString::number(top[0].valore);
-            testo(c, 77 + (25 - c.TextWidth(v)) / 2, y + (rh - 4 - c.TextHeight(v)) / 2, v);
+            scrivi(c, 77 + (25 - c.TextWidth(v)) / 2, y + (rh - 4 - c.TextHeight(v)) / 2, v);
             // No bar at all when every first value is 0.
             riquadro(c, 105, y, ImpaginazioneModuli::barraTop(g, top[0].valore, cl.massimo), rh - 4, rgb(200, 233, 200), rgb(100, 150, 100));
         }
     }
-    c.Font().setPointSizeF(10);
-    c.Font().setBold(false);
+    carattere(c, 10, false);
 }
 
 } // namespace PosterTop

@@ -1,5 +1,6 @@
 #include "ricestr.h"
 
+#include "disegnomodulo.h"
 #include "posteraltrigiochi.h"
 #include "posterlotto.h"
 #include "posterritardi.h"
@@ -14,6 +15,7 @@
 #include <core/impostazioni.h>
 #include <core/modcvdialog.h>
 #include <core/modlanguage.h>
+#include <core/nomi.h>
 #include <core/principale.h>
 #include <core/stringtable.h>
 #include <core/griglie.h>
@@ -434,26 +436,21 @@ QImage ricEstr::DisegnaModulo(int estrazione, double W, double H, bool secondapa
         PosterAltriGiochi::disegna(c, m_gioco, estrazione);
     } else {
         PosterLotto::Opzioni o;
-    o.ritardi = Check1->isChecked();
-    o.dieciLotto = chk10elotto->isChecked();
-    o.superEnalotto = chksuper->isChecked();
-    o.escludiNazionale = chkNazionale->isChecked();
-    o.piede = Text2->text();
+        o.ritardi = Check1->isChecked();
+        o.dieciLotto = chk10elotto->isChecked();
+        o.superEnalotto = chksuper->isChecked();
+        o.escludiNazionale = chkNazionale->isChecked();
+        o.piede = Text2->text();
         PosterLotto::disegna(c, estrazione, o);
     }
-    c.Font().setPointSizeF(22);
-    c.Font().setBold(false);
+    DisegnoModulo::carattere(c, 22, false);
     c.setForeColor(m_colore);
-    c.CurrentY = ImpaginazioneModuli::cimaPiede1(H);
-    c.CurrentX = (W - c.TextWidth(Text2->text())) / 2;
-    c.Print(Text2->text());
+    DisegnoModulo::centrato(c, ImpaginazioneModuli::cimaPiede1(H), Text2->text(), W);
     c.Font().setPointSizeF(10);
     c.setForeColor(0);
     const QString credito = QStringLiteral("Cerulvane %1 %2").arg(Principale::VersioneProgramma(),
                                                                     modLanguage::TestoLingua(QStringLiteral("descr2"), QStringLiteral("about")));
-    c.CurrentY = ImpaginazioneModuli::cimaPiede2(H);
-    c.CurrentX = (W - c.TextWidth(credito)) / 2;
-    c.Print(credito);
+    DisegnoModulo::centrato(c, ImpaginazioneModuli::cimaPiede2(H), credito, W);
     return c.Image();
 }
 

@@ -41,6 +41,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace ricestr_test {
 
@@ -48,6 +49,19 @@ class ModuliEsposizione : public ProvaStampe<ricEstr>
 {
 protected:
     void vaiA(int e) { f->DTPicker1->setDateTime(Vb::toDateTime(lotto->getData(e))); }
+    // The sheets at dpi of four Lotto posters a page on the last draw: "Ultime 4 date", the cut
+    // lines, the delays, the footer "RICEVITORIA ROSSI" in red.
+    std::vector<QImage> quattroConPiedeRosso(double dpi)
+    {
+        f->chk4->setChecked(true);
+        f->chkdatediff->setChecked(true);
+        f->chkbordi->setChecked(true);
+        f->Check1->setChecked(true);
+        f->Text2->setText(QStringLiteral("RICEVITORIA ROSSI"));
+        f->setColorePiede(0x0000FF); // red
+        vaiA(lotto->NumeroEstrazioni);
+        return f->fogli(dpi);
+    }
 };
 
 TEST_F(ModuliEsposizione, OpensOnTheLastDrawAndStepsThroughTheDraws)
@@ -122,14 +136,7 @@ bool vicino(const QImage &img, double x, double y, QRgb colore)
 
 TEST_F(ModuliEsposizione, TheSheetHasTheCutLinesOfTheQuartersAndTheFooterLine)
 {
-    f->chk4->setChecked(true);
-    f->chkdatediff->setChecked(true);
-    f->chkbordi->setChecked(true);
-    f->Check1->setChecked(true);
-    f->Text2->setText(QStringLiteral("RICEVITORIA ROSSI"));
-    f->setColorePiede(0x0000FF); // red
-    vaiA(lotto->NumeroEstrazioni);
-    const auto fogli = f->fogli(0);
+    const auto fogli = quattroConPiedeRosso(0);
     ASSERT_EQ(fogli.size(), 1u);
     const QImage &img = fogli.front();
     Fotografie::salva(img, QStringLiteral("ricestr_foglio4.png"));
@@ -630,14 +637,7 @@ QRectF inchiostro(const QImage &img, double y0, double y1)
 // heading and the footer covering the same millimetres as on the screen's sheet.
 TEST_F(ModuliEsposizione, ThePrintedSheetIsDrawnAtThePrintersResolutionInTheSameMillimetres)
 {
-    f->chk4->setChecked(true);
-    f->chkdatediff->setChecked(true);
-    f->chkbordi->setChecked(true);
-    f->Check1->setChecked(true);
-    f->Text2->setText(QStringLiteral("RICEVITORIA ROSSI"));
-    f->setColorePiede(0x0000FF); // red
-    vaiA(lotto->NumeroEstrazioni);
-    const auto fogli = f->fogli(300);
+    const auto fogli = quattroConPiedeRosso(300);
     ASSERT_EQ(fogli.size(), 1u);
     const QImage &img = fogli.front();
     Fotografie::salva(img, QStringLiteral("ricestr_foglio4_300dpi.png"));
