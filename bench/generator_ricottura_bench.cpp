@@ -4,8 +4,10 @@
 // CERULVANE_SECONDI_RICOTTURA overrides it for shorter runs). Counters: colonne reached, secondi to
 // reach it (the time of the last record), x_migliore = colonne / best known, beside obiettivo5 (the
 // best known plus 5 %, rounded down) and x_obiettivo5 = colonne / obiettivo5 (at most 1 meets the
-// goal). BM_RicotturaAltriCasi runs further cases against the Schonheim lower bound (x_limite =
+// goal). As in the generator, a known construction of the case, when there is one, is the search's
+// start. BM_RicotturaAltriCasi runs further cases against the Schonheim lower bound (x_limite =
 // colonne / bound; the best known lies between the two).
+#include "generator/costruzioninote.h"
 #include "generator/datigeneratore.h"
 #include "generator/fontecasuale.h"
 #include "generator/ricercaricottura.h"
@@ -82,6 +84,9 @@ Esito cerca(const Disegno &c, std::uint32_t seme)
         cl_RicercaRicottura ricerca(d, seme);
         ricerca.thread = 4;
         ricerca.secondiMassimi = secondiPerCaso();
+        // As the generator does: the search may start from a known construction of the case.
+        if (auto nota = costruzioneNota(c.v, c.k, c.t))
+            ricerca.sistemaIniziale = std::move(*nota);
         if (!ricerca.RicercaPrimato())
             throw std::runtime_error("ricerca non adatta");
     };
