@@ -50,10 +50,14 @@ Vb::Currency termine(double x, bool netto) { return Vb::toCurrency(netto ? x * 0
 Vb::Currency somma(const GiocataAgenda &g, int da, int a)
 {
     const int ultimoTipo = g.gioco == 2 ? 1 : GiocataAgenda::kTipi;
+    // Whole currency units: the multiplier taken out of the sum gives the same total.
     Vb::Currency s = 0;
-    for (int d = std::max(da, 1); d <= std::min(a, int(GiocataAgenda::kColpi)); ++d)
-        for (int k = 1; k <= ultimoTipo; ++k)
-            s += g.posta(k, d) * g.multiplo();
+    for (int d = std::max(da, 1); d <= std::min(a, int(GiocataAgenda::kColpi)); ++d) {
+        const Vb::Currency *poste = &g.poste[std::size_t(GiocataAgenda::kTipi * d)];
+        for (int k = 0; k < ultimoTipo; ++k)
+            s += poste[k];
+    }
+    s *= g.multiplo();
     if (g.gioco == 0 && g.numeroRuote() != -1)
         s *= g.numeroRuote();
     return s;
