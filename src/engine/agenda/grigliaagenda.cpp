@@ -1,5 +1,6 @@
 #include "agenda/grigliaagenda.h"
 
+#include "agenda/ruotelotto.h"
 #include "agenda/seguitogiocata.h"
 #include "agenda/uscitenumeri.h"
 #include "agenda/valutazionegiocata.h"
@@ -197,9 +198,10 @@ GridSnapshot griglia(const Agenda &agenda, const Archivi &archivi, Progress &pro
         t.setText(0, c, testa[c]);
     Totali tot;
     ProgressRun run(progress, QString());
-    // The hits of every number, gathered once for all the Lotto plays.
+    // The hits of every number, gathered once for all the Lotto plays when the plays cannot
+    // read the draws' rows in place.
     std::optional<UsciteNumeri> uscite;
-    if (const cl_archivio *lotto = archivi(0); lotto && n > 0)
+    if (const cl_archivio *lotto = archivi(0); lotto && n > 0 && !RuoteLotto(*lotto).righeInPosto())
         uscite.emplace(*lotto);
     auto celle = std::make_shared<Celle>();
     celle->righe.reserve(std::size_t(n));

@@ -6,7 +6,9 @@
 
 RuoteLotto::RuoteLotto(const cl_archivio &lotto)
     : m_lotto(lotto), m_matrice(lotto.matriceEstr()),
-      m_inPosto(m_matrice.primaPosizione() == 1 && m_matrice.ultimaPosizione() == 5), m_ruote(m_matrice.ruote())
+      m_inPosto(m_matrice.primaPosizione() == 1 && m_matrice.ultimaPosizione() == 5), m_ruote(m_matrice.ruote()),
+      m_prima(m_matrice.riga(1)), m_larghezza(std::size_t(std::max(0, m_matrice.larghezza()))),
+      m_estrazioni(m_prima ? m_matrice.estrazioni() : 0)
 {
 }
 

@@ -18,7 +18,7 @@ public:
     {
         std::array<std::uint8_t, 5> n{};
         if (m_inPosto && w >= 1 && w <= m_ruote)
-            if (const std::uint8_t *riga = m_matrice.riga(e)) {
+            if (const std::uint8_t *riga = this->riga(e)) {
                 std::memcpy(n.data(), riga + (w - 1) * 5, 5);
                 return n;
             }
@@ -27,8 +27,15 @@ public:
 
     // The whole row of draw e, wheel after wheel (5 numbers each, wheels 1..ruote()), when the
     // matrix holds it in place; nullptr when the numbers must be read one by one.
-    [[nodiscard]] const std::uint8_t *riga(int e) const { return m_inPosto ? m_matrice.riga(e) : nullptr; }
+    [[nodiscard]] const std::uint8_t *riga(int e) const
+    {
+        return m_inPosto && e >= 1 && e <= m_estrazioni ? m_prima + std::size_t(e - 1) * m_larghezza : nullptr;
+    }
     [[nodiscard]] int ruote() const { return m_ruote; }
+    // The bytes of a row; rows lie one after the other from draw 1's.
+    [[nodiscard]] int larghezza() const { return int(m_larghezza); }
+    // Whether riga() gives every draw's row of at most 11 wheels.
+    [[nodiscard]] bool righeInPosto() const { return m_inPosto && m_ruote >= 1 && m_ruote <= 11; }
 
 private:
     [[nodiscard]] std::array<std::uint8_t, 5> leggiUnoAUno(int e, int w) const;
@@ -37,4 +44,8 @@ private:
     const Archivi::MatriceEstrazioni &m_matrice;
     bool m_inPosto = false; // the matrix holds positions 1..5 of m_ruote wheels
     int m_ruote = 0;
+    // The matrix's rows lie one after the other from draw 1's.
+    const std::uint8_t *m_prima = nullptr;
+    std::size_t m_larghezza = 0;
+    int m_estrazioni = 0;
 };

@@ -11,9 +11,14 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <utility>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace SeguitoGiocata {
 
@@ -49,36 +54,130 @@ bool ruota(const GiocataAgenda &g, ValutazioneGiocata::Listino &listino, const V
 
 // The wheels of each of draws da..a (at most a play's colpi) where a number of the play came
 // out on a wheel it is played on, as bits 1..11 by draw from da: the only places where it can
-// win or reach its stop.
-using Colpiti = std::array<std::uint16_t, GiocataAgenda::kColpi>;
+// win or reach its stop. `uscite` counts the hits found, a hint of the room for the wins.
+struct Colpiti
+{
+    std::array<std::uint16_t, GiocataAgenda::kColpi> ruote{};
+    std::size_t uscite = 0;
+};
 
-Colpiti colpiti(const GiocataAgenda &g, const UsciteNumeri &u, int da, int a)
+std::uint16_t ruoteGiocate(const GiocataAgenda &g)
 {
     std::uint16_t giocate = 0;
     for (int w = 1; w <= 11; ++w)
         if (g.giocataSu(w))
             giocate = std::uint16_t(giocate | 1u << w);
-    Colpiti v{};
-    for (int i = 1; i <= g.quantiNumeri(); ++i)
-        for (const UsciteNumeri::Uscita &x : u.di(g.numeri[std::size_t(i)], da, std::min(a, da + int(v.size()) - 1)))
-            v[std::size_t(x.estrazione - da)] |= std::uint16_t((1u << x.ruota) & giocate);
+    return giocate;
+}
+
+// From the hits of the play's numbers gathered for the whole archive.
+Colpiti colpiti(const GiocataAgenda &g, const UsciteNumeri &u, int da, int a)
+{
+    const std::uint16_t giocate = ruoteGiocate(g);
+    Colpiti v;
+    for (int i = 1; i <= g.quantiNumeri(); ++i) {
+        const auto uscite = u.di(g.numeri[std::size_t(i)], da, std::min(a, da + int(v.ruote.size()) - 1));
+        v.uscite += uscite.size();
+        for (const UsciteNumeri::Uscita &x : uscite)
+            v.ruote[std::size_t(x.estrazione - da)] |= std::uint16_t((1u << x.ruota) & giocate);
+    }
     return v;
 }
 
-// Follows the Lotto play over draws inizio..fine: wins and the draw of its stop, if any.
-std::optional<int> vincite(const GiocataAgenda &g, const cl_archivio &lotto, const UsciteNumeri &u, int inizio, int fine,
+// The places of a draw's row (wheel after wheel, five places each, at most 64 places) that
+// hold one of the play's numbers, as bits: every place compared with all the numbers at once.
+class NumeriInRiga
+{
+public:
+    static constexpr int kPosti = 64;
+
+    explicit NumeriInRiga(const GiocataAgenda &g)
+    {
+        for (int i = 1; i <= g.quantiNumeri(); ++i)
+            if (const int y = g.numeri[std::size_t(i)]; y >= 1 && y <= 90 && !m_dentro[std::size_t(y)]) {
+                m_dentro[std::size_t(y)] = true;
+                m_numeri[std::size_t(m_n++)] = std::uint8_t(y);
+            }
+    }
+
+    // Places 0..larghezza - 1 of the row; `oltre`: the kPosti bytes from the row's first may
+    // be read (the places past the row are not counted).
+    [[nodiscard]] std::uint64_t posti(const std::uint8_t *riga, int larghezza, bool oltre) const
+    {
+        alignas(16) std::array<std::uint8_t, kPosti> b{};
+        const int n = std::clamp(larghezza, 0, kPosti);
+        const std::uint8_t *dati = riga;
+        if (!oltre) {
+            std::memcpy(b.data(), riga, std::size_t(n));
+            dati = b.data();
+        }
+        std::uint64_t m = 0;
+#if defined(__SSE2__)
+        for (int q = 0; q < kPosti / 16; ++q) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(dati + q * 16));
+            __m128i uguali = _mm_setzero_si128();
+            for (int i = 0; i < m_n; ++i)
+                uguali = _mm_or_si128(uguali, _mm_cmpeq_epi8(v, _mm_set1_epi8(char(m_numeri[std::size_t(i)]))));
+            m |= std::uint64_t(std::uint16_t(_mm_movemask_epi8(uguali))) << (16 * q);
+        }
+#else
+        for (int p = 0; p < kPosti; ++p)
+            m |= std::uint64_t(m_dentro[dati[std::size_t(p)]]) << p;
+#endif
+        return n == kPosti ? m : m & ((std::uint64_t(1) << n) - 1);
+    }
+
+private:
+    std::array<bool, 256> m_dentro{};
+    std::array<std::uint8_t, GiocataAgenda::kNumeri> m_numeri{};
+    int m_n = 0;
+};
+
+// From the draws' rows read in place, when the draw matrix holds draws da..a of at most 11
+// wheels; nothing otherwise.
+std::optional<Colpiti> colpitiDaRighe(const GiocataAgenda &g, const RuoteLotto &righe, int da, int a)
+{
+    const int ruote = righe.ruote();
+    a = std::min(a, da + GiocataAgenda::kColpi - 1);
+    if (!righe.righeInPosto() || !righe.riga(da) || !righe.riga(a))
+        return std::nullopt;
+    const std::uint16_t giocate = ruoteGiocate(g);
+    const NumeriInRiga numeri(g);
+    // The rows lie one after the other: a row followed by enough rows is read in place.
+    const int dopo = (NumeriInRiga::kPosti + righe.larghezza() - 1) / std::max(1, righe.larghezza());
+    Colpiti v;
+    for (int e = da; e <= a; ++e) {
+        const std::uint64_t m = numeri.posti(righe.riga(e), ruote * 5, righe.riga(e + dopo - 1) != nullptr);
+        unsigned su = 0;
+        for (int w = 1; w <= ruote; ++w) {
+            const unsigned colpita = (m >> (5 * (w - 1)) & 31u) != 0;
+            su |= colpita << w;
+            v.uscite += colpita;
+        }
+        v.ruote[std::size_t(e - da)] = std::uint16_t(su & giocate);
+    }
+    return v;
+}
+
+// Follows the Lotto play over draws inizio..fine: wins and the draw of its stop, if any. The
+// hits are found in the draws' rows, else in `u` (gathered here when not given).
+std::optional<int> vincite(const GiocataAgenda &g, const cl_archivio &lotto, const UsciteNumeri *u, int inizio, int fine,
                            Esito &esito)
 {
-    const Colpiti luoghi = colpiti(g, u, inizio, fine);
-    ValutazioneGiocata::Listino listino(g);
     const RuoteLotto righe(lotto);
+    std::optional<Colpiti> trovati = colpitiDaRighe(g, righe, inizio, fine);
+    if (!trovati) {
+        std::optional<UsciteNumeri> proprie;
+        if (!u)
+            u = &proprie.emplace(lotto);
+        trovati = colpiti(g, *u, inizio, fine);
+    }
+    const Colpiti &luoghi = *trovati;
+    ValutazioneGiocata::Listino listino(g);
     // Room for a few wins by hit.
-    std::size_t uscite = 0;
-    for (int i = 1; i <= g.quantiNumeri(); ++i)
-        uscite += u.di(g.numeri[std::size_t(i)], inizio, fine).size();
-    esito.pezzi.reserve(3 * uscite);
+    esito.pezzi.reserve(3 * luoghi.uscite);
     for (int e = inizio; e <= fine; ++e) {
-        const unsigned ruote = luoghi[std::size_t(e - inizio)];
+        const unsigned ruote = luoghi.ruote[std::size_t(e - inizio)];
         if (ruote == 0)
             continue;
         const int c = e - inizio + 1;
@@ -130,10 +229,7 @@ Esito segui(const GiocataAgenda &g, const cl_archivio *archivio, const cl_archiv
     const int fine = std::min(inizio + g.colpi - 1, archivio->NumeroEstrazioni);
     esito.giocati = std::max(0, fine - inizio + 1);
     if (g.gioco == 0 && lotto && esito.giocati > 0) {
-        std::optional<UsciteNumeri> proprie;
-        if (!uscite)
-            uscite = &proprie.emplace(*lotto);
-        if (const std::optional<int> stop = vincite(g, *lotto, *uscite, inizio, fine, esito)) {
+        if (const std::optional<int> stop = vincite(g, *lotto, uscite, inizio, fine, esito)) {
             esito.interrotta = true;
             esito.giocati = *stop - inizio + 1;
         }

@@ -44,8 +44,9 @@ struct Esito
 };
 
 // Follows the play on the archive of its game; wins are counted for Lotto plays on the Lotto
-// archive `lotto`, found from the hits of the play's numbers (`uscite`, gathered once for many
-// plays; made here when not given). Without an archive the play counts as not started.
+// archive `lotto`, found in the draws' rows where the draw matrix holds them in place, else
+// from the hits of the play's numbers (`uscite`, gathered once for many plays; made here when
+// not given). Without an archive the play counts as not started.
 [[nodiscard]] Esito segui(const GiocataAgenda &g, const cl_archivio *archivio, const cl_archivio *lotto,
                           const UsciteNumeri *uscite = nullptr);
 

@@ -50,10 +50,14 @@ Vb::Currency termine(double x, bool netto) { return Vb::toCurrency(netto ? x * 0
 Vb::Currency somma(const GiocataAgenda &g, int da, int a)
 {
     const int ultimoTipo = g.gioco == 2 ? 1 : GiocataAgenda::kTipi;
+    // Whole currency units: the multiplier taken out of the sum gives the same total.
     Vb::Currency s = 0;
-    for (int d = std::max(da, 1); d <= std::min(a, int(GiocataAgenda::kColpi)); ++d)
-        for (int k = 1; k <= ultimoTipo; ++k)
-            s += g.posta(k, d) * g.multiplo();
+    for (int d = std::max(da, 1); d <= std::min(a, int(GiocataAgenda::kColpi)); ++d) {
+        const Vb::Currency *poste = &g.poste[std::size_t(GiocataAgenda::kTipi * d)];
+        for (int k = 0; k < ultimoTipo; ++k)
+            s += poste[k];
+    }
+    s *= g.multiplo();
     if (g.gioco == 0 && g.numeroRuote() != -1)
         s *= g.numeroRuote();
     return s;
@@ -94,6 +98,13 @@ Listino::Listino(const GiocataAgenda &g) : m_g(g), m_n(g.quantiNumeri())
             for (int vicino : {Principale::VicinoSotto(y), Principale::VicinoSopra(y)})
                 if (m_volte[std::size_t(vicino)] == 0)
                     ++m_vicino[std::size_t(vicino)];
+    for (int y = 1; y <= 90; ++y)
+        if (m_volte[std::size_t(y)] != 0) {
+            int i = 0;
+            for (int vicino : {Principale::VicinoSotto(y), Principale::VicinoSopra(y)})
+                if (m_volte[std::size_t(vicino)] == 0)
+                    m_viciniLiberi[std::size_t(y)][std::size_t(i++)] = std::uint8_t(vicino);
+        }
     for (int h = 1; h <= 5; ++h)
         for (int k = 1; k <= h; ++k)
             m_combinazioni[std::size_t(h * 6 + k)] = int(std::lround(Principale::Combinazioni(h, k)));
@@ -107,23 +118,26 @@ Ruota Listino::esamina(const RuoteLotto &ruote, int e, int w) const
     r.estratta = r.estratti[1] > 0;
     if (!r.estratta)
         return r;
-    const auto volte = [&](int x) { return int(m_volte[std::size_t(x)]); };
     // Each place j holding a drawn number wins an ambetto for every other place's neighbour
     // drawn: all the places' neighbours drawn less its own.
     int vicini = 0;
-    for (int p = 1; p <= kPosizioni; ++p)
-        vicini += m_vicino[std::size_t(r.estratti[std::size_t(p)])];
+    std::array<std::uint64_t, 4> usciti{}; // the wheel's numbers as bits
     for (int p = 1; p <= kPosizioni; ++p) {
-        const int x = r.estratti[std::size_t(p)];
-        const int v = volte(x);
+        const auto x = std::size_t(r.estratti[std::size_t(p)]) & 255;
+        vicini += m_vicino[x];
+        usciti[x >> 6] |= std::uint64_t(1) << (x & 63);
+    }
+    usciti[0] &= ~std::uint64_t(1); // a place not drawn, and no neighbour's
+    const auto uscito = [&](std::size_t y) { return int(usciti[y >> 6] >> (y & 63) & 1); };
+    for (int p = 1; p <= kPosizioni; ++p) {
+        const auto x = std::size_t(r.estratti[std::size_t(p)]) & 255;
+        const int v = m_volte[x];
         if (v == 0)
             continue;
         r.colpita[std::size_t(p)] = true;
         r.colpiti += v;
-        int propri = 0;
-        for (int vicino : {Principale::VicinoSotto(x), Principale::VicinoSopra(x)})
-            if (volte(vicino) == 0 && estrattoSu(r, vicino))
-                ++propri;
+        // Its neighbours not played that were drawn.
+        const int propri = uscito(m_viciniLiberi[x][0]) + uscito(m_viciniLiberi[x][1]);
         r.quantiAmbetti += v * (vicini - propri);
     }
     return r;

@@ -94,6 +94,7 @@ private:
     // By any byte a wheel may hold (0 and past 90 hold nothing).
     std::array<std::uint8_t, 256> m_volte{};  // places holding each number
     std::array<std::uint8_t, 256> m_vicino{}; // (place, side) whose neighbour, not played, is the number
+    std::array<std::array<std::uint8_t, 2>, 256> m_viciniLiberi{}; // a played number's neighbours not played (0: none)
     std::array<int, 6 * 6> m_combinazioni{}; // C(h, k) by h, k up to 5
     std::array<Prezzo, 2 * 6 * 6> m_sorti{}; // by netto, kind, hits
     std::array<Prezzo, 2 * 11> m_determinati{};
