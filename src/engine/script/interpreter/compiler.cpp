@@ -1721,7 +1721,7 @@ Proto *compileChunk(Runtime &rt, Program &prog, Frame *scope)
 
 Proto *compileEval(Runtime &rt, Expr &e, Frame *scope)
 {
-    auto owner = std::make_unique<Proto>();
+    std::unique_ptr<Proto> owner = rt.newProto();
     Proto *p = owner.get();
     p->kind = ProcKindRt::Eval;
     p->chunk = ++rt.m_chunkCount;

@@ -34,14 +34,11 @@ Runtime::~Runtime()
 void Runtime::reset()
 {
     m_shuttingDown = true;
-    // A host that resets the engine before each short script declares about as many names
-    // again at once: a few names are taken out one by one, keeping the table.
-    if (m_globals.size() <= 16) {
-        for (const Global &g : m_globals)
-            m_globalIndex.remove(lookupKey(g.name));
-    } else {
+    // A host that resets the engine before each short script declares the same few names
+    // again: they stay in the table, out of date, and are written over as they come back. A
+    // table grown with names of many scripts is emptied.
+    if (++m_resets == 0 || m_globalIndex.size() > kMostStaleNames)
         m_globalIndex.clear();
-    }
     m_globals.clear();
     if (m_hostCalls > 0) {
         for (HostBinding &h : m_hosts)
@@ -57,12 +54,51 @@ void Runtime::reset()
     // Procedures and classes stay allocated while objects may still point at them; they
     // are dropped only when no code of this engine runs.
     if (m_runLevel == 0) {
+        keepSpareProtos();
         m_protos.clear();
         m_classes.clear();
     }
     m_optionExplicit = false;
     m_err = ErrState();
     m_locale = nullptr; // SetLocale of the last script does not outlive it
+}
+
+namespace {
+constexpr size_t kMostSpareProtos = 4;
+} // namespace
+
+void Runtime::keepSpareProtos()
+{
+    for (std::unique_ptr<Proto> &p : m_protos) {
+        if (m_spareProtos.size() >= kMostSpareProtos)
+            return;
+        if (!p || p->kind != ProcKindRt::Eval)
+            continue;
+        // A new procedure, given the storage of the old one's instruction tables.
+        Proto fresh;
+        const auto reuse = [](auto &from, auto &to) {
+            from.clear();
+            to = std::move(from);
+        };
+        reuse(p->code, fresh.code);
+        reuse(p->lines, fresh.lines);
+        reuse(p->statementStarts, fresh.statementStarts);
+        reuse(p->consts, fresh.consts);
+        reuse(p->names, fresh.names);
+        reuse(p->lateCache, fresh.lateCache);
+        reuse(p->memberHints, fresh.memberHints);
+        *p = std::move(fresh);
+        m_spareProtos.push_back(std::move(p));
+    }
+}
+
+std::unique_ptr<Proto> Runtime::newProto()
+{
+    if (m_spareProtos.empty())
+        return std::make_unique<Proto>();
+    std::unique_ptr<Proto> p = std::move(m_spareProtos.back());
+    m_spareProtos.pop_back();
+    return p;
 }
 
 int Runtime::declareGlobal(const QString &lowerName, GlobalKind kind)
@@ -75,7 +111,7 @@ int Runtime::declareGlobal(const QString &lowerName, GlobalKind kind)
     g.kind = kind;
     m_globals.push_back(std::move(g));
     const int idx = int(m_globals.size()) - 1;
-    m_globalIndex.insert(lowerName, idx);
+    m_globalIndex.insert(lowerName, GlobalSlot{idx, m_resets});
     ++m_generation;
     return idx;
 }
@@ -124,7 +160,7 @@ int Runtime::declareGlobalMember(const QString &lowerName)
         g.declared = true;
         m_globals.push_back(std::move(g));
         const int idx = int(m_globals.size()) - 1;
-        m_globalIndex.insert(lowerName, idx);
+        m_globalIndex.insert(lowerName, GlobalSlot{idx, m_resets});
         ++m_generation;
         return idx;
     }

@@ -216,8 +216,8 @@ public:
     int findGlobal(const QString &lowerName) const
     {
         const auto it = m_globalIndex.constFind(lookupKey(lowerName));
-        if (it != m_globalIndex.constEnd())
-            return *it;
+        if (it != m_globalIndex.constEnd() && it->resets == m_resets)
+            return it->index;
         return m_memberSources.empty() ? -1 : const_cast<Runtime *>(this)->declareGlobalMember(lowerName);
     }
     int declareGlobal(const QString &lowerName, GlobalKind kind);
@@ -337,9 +337,22 @@ public:
 
     Engine *m_engine;
     std::deque<Global> m_globals;
-    TextIndex<int> m_globalIndex;
+    // The globals by name; a name declared before the last reset is not one any more.
+    struct GlobalSlot {
+        int index;
+        unsigned resets;
+    };
+    TextIndex<GlobalSlot> m_globalIndex;
+    unsigned m_resets = 0;
+    static constexpr qsizetype kMostStaleNames = 64;
     unsigned m_generation = 1; // grows whenever a global name appears
     std::vector<std::unique_ptr<Proto>> m_protos;
+    // Expressions' procedures a reset emptied, their tables' storage kept for the next ones
+    // compiled: a host that resets the engine before each Eval compiles one each time.
+    std::vector<std::unique_ptr<Proto>> m_spareProtos;
+    // A procedure to compile into, empty as a new one (a spare one when there is).
+    std::unique_ptr<Proto> newProto();
+    void keepSpareProtos(); // at a reset, before the procedures are dropped
     std::vector<std::unique_ptr<ClassInfo>> m_classes;
     std::vector<HostBinding> m_hosts;
     // The hosts whose members are global names, in the order they were added, each with the

@@ -12,6 +12,7 @@
 #include <QElapsedTimer>
 
 #include <cfenv>
+#include <functional>
 
 using namespace Quillex;
 
@@ -696,6 +697,101 @@ TEST(QuillexHost, TheScriptStackKeepsTheCallersControlsAndNests)
     EXPECT_EQ(f.eval("Interno(\"1 / 0\")"), "ERR 11");
     EXPECT_EQ(f.run("Function R(n)\nR = R(n + 1)\nEnd Function\nSub Main()\nScrivi Interno(\"1\") + R(1)\nEnd Sub"), "ERR 28@2");
     EXPECT_EQ(f.eval("Interno(\"1 + 1\")"), "Integer:2");
+}
+
+TEST(QuillexHost, EvalAfterResetGivesWhatAFreshEngineGives)
+{
+    // A host resets the engine before each expression, declares a constant again and adds its
+    // object again; every answer must be the one a new engine gives, whatever the expressions
+    // compiled before (longer ones, with more constants and names, and names then missing).
+    const char *const expressions[] = {
+        "n * 2 + Len(\"abcdef\") & \"-\" & Mid(\"quillex\", 2, 3) & Mid(\"xyz\", 1, 1)",
+        "Doppio(n) = 8",
+        "tardiva & \"/\" & IsEmpty(tardiva)",
+        "n",
+        "Doppio(n + 1) - n",
+        "Doppio(\"a\")",
+        "\"t\" & n & tardiva",
+        "Eval(\"n + 1\") * Doppio(2)",
+        "(n = 4) And IsEmpty(tardiva)",
+        "Doppio(",
+        "n + 0.5",
+    };
+    const auto doppio = [](QxFixture &f) {
+        f.host->addMember(QStringLiteral("Doppio"), {req("x")}, [](HostCall &c) {
+            double x = 0;
+            if (!HostCall::toDouble(c.arg(0), &x))
+                c.raise(13);
+            return Value::dbl(2 * x);
+        });
+    };
+    const auto prepare = [](QxFixture &f, int n) {
+        f.engine.reset();
+        EXPECT_TRUE(f.engine.addConstant(QStringLiteral("n"), Value::whole(std::int64_t(n))));
+        EXPECT_TRUE(f.engine.addObject(QStringLiteral("cvpmcode"), f.host, true));
+    };
+    QxFixture riusato;
+    doppio(riusato);
+    int n = 0;
+    for (int giro = 0; giro < 3; ++giro)
+        for (const char *e : expressions) {
+            n = (n + 3) % 7;
+            QxFixture nuovo;
+            doppio(nuovo);
+            prepare(nuovo, n);
+            const QString atteso = nuovo.eval(QString::fromUtf8(e));
+            prepare(riusato, n);
+            EXPECT_EQ(riusato.eval(QString::fromUtf8(e)), atteso) << e << " n=" << n;
+            EXPECT_EQ(riusato.engine.error().number, nuovo.engine.error().number) << e;
+        }
+}
+
+TEST(QuillexHost, AResetForgetsEveryKindOfDeclaration)
+{
+    // Each kind of name declared in one run, then the engine reset and another name declared in
+    // its place: the old name must be what it is in a new engine, however it is asked for.
+    struct Case {
+        const char *kind;
+        std::function<bool(Engine &)> declare;
+    };
+    const Case cases[] = {
+        {"Dim", [](Engine &e) { return e.addCode(QStringLiteral("Dim x\nx = 5")); }},
+        {"assignment", [](Engine &e) { return e.addCode(QStringLiteral("x = 5")); }},
+        {"Const", [](Engine &e) { return e.addCode(QStringLiteral("Const x = 5")); }},
+        {"array", [](Engine &e) { return e.addCode(QStringLiteral("Dim x(3)\nx(1) = 5")); }},
+        {"Sub", [](Engine &e) { return e.addCode(QStringLiteral("Sub x()\nEnd Sub")); }},
+        {"Function", [](Engine &e) { return e.addCode(QStringLiteral("Function x()\nx = 5\nEnd Function")); }},
+        {"Class", [](Engine &e) { return e.addCode(QStringLiteral("Class x\nPublic v\nEnd Class")); }},
+        {"addConstant", [](Engine &e) { return e.addConstant(QStringLiteral("x"), Value::integer(5)); }},
+        {"addObject", [](Engine &e) {
+             return e.addObject(QStringLiteral("x"), std::make_shared<HostObject>(QStringLiteral("H")), false);
+         }},
+        {"global member", [](Engine &e) {
+             auto h = std::make_shared<HostObject>(QStringLiteral("H"));
+             h->addMember(QStringLiteral("x"), {}, [](HostCall &) { return Value::integer(5); });
+             return e.addObject(QStringLiteral("h"), h, true) && e.eval(QStringLiteral("x"), nullptr);
+         }},
+    };
+    const char *const probes[] = {"IsEmpty(x)", "TypeName(x)", "x()", "x(1)", "New x", "x = 5"};
+    const char *const statements[] = {"Option Explicit\ny = x", "Set o = New x", "x", "Call x()"};
+    const auto answer = [](Engine &e, const QString &probe, bool statement) {
+        Value v;
+        const bool ok = statement ? e.executeStatement(probe) : e.eval(probe, &v);
+        return ok ? (statement ? QStringLiteral("ok") : HostCall::text(v)) : QStringLiteral("ERR %1").arg(e.error().number);
+    };
+    for (const Case &c : cases)
+        for (int j = 0; j < int(std::size(probes) + std::size(statements)); ++j) {
+            const bool statement = j >= int(std::size(probes));
+            const QString probe = QString::fromUtf8(statement ? statements[j - std::size(probes)] : probes[j]);
+            Engine nuovo;
+            ASSERT_TRUE(nuovo.addCode(QStringLiteral("Dim y")));
+            const QString atteso = answer(nuovo, probe, statement);
+            Engine usato;
+            ASSERT_TRUE(c.declare(usato)) << c.kind;
+            usato.reset();
+            ASSERT_TRUE(usato.addCode(QStringLiteral("Dim y"))); // in the slot x had
+            EXPECT_EQ(answer(usato, probe, statement), atteso) << c.kind << ": " << probe.toStdString();
+        }
 }
 
 } // namespace host_test
