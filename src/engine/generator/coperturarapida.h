@@ -52,6 +52,27 @@ inline constexpr std::int64_t CompletamentiMassimi = 600;
 // Short targets drawn for each column of the largest-coverage start.
 inline constexpr int BersagliAvido = 8;
 
+// Of the columns 0..n-1, the one with the least damage, drawn uniformly among equals as they
+// come (the k-th equal replaces the choice with chance 1/k). Both annealing chains drop a
+// column this way after each success.
+template <typename Danno>
+[[nodiscard]] std::int64_t MenoDannosa(std::int64_t n, FonteCasuale &caso, Danno &&danno)
+{
+    std::int64_t scelta = 0, meno = -1;
+    int pari = 0;
+    for (std::int64_t c = 0; c < n; ++c) {
+        const std::int64_t d = danno(c);
+        if (meno < 0 || d < meno) {
+            meno = d;
+            scelta = c;
+            pari = 1;
+        } else if (d == meno && caso.indice(++pari) == 0) {
+            scelta = c;
+        }
+    }
+    return scelta;
+}
+
 class CatenaCopertura
 {
 public:
@@ -159,10 +180,8 @@ public:
     // The column whose absence raises the cost least (drawn among equals).
     std::int64_t colonnaDaTogliere()
     {
-        std::int64_t scelta = 0, meno = -1;
-        int pari = 0;
         int p[MaxPosizioni + 1];
-        for (std::int64_t c = 0; c < m_n; ++c) {
+        return MenoDannosa(m_n, m_caso, [&](std::int64_t c) {
             colonna(c, p);
             std::int64_t danno = 0;
             for (int j = 0; j < m_nT; ++j) {
@@ -170,15 +189,8 @@ public:
                 if (m_cnt[static_cast<std::size_t>(r)] <= m_cx.m && richiesto(r))
                     ++danno;
             }
-            if (meno < 0 || danno < meno) {
-                meno = danno;
-                scelta = c;
-                pari = 1;
-            } else if (danno == meno && m_caso.indice(++pari) == 0) {
-                scelta = c;
-            }
-        }
-        return scelta;
+            return danno;
+        });
     }
 
     // Largest coverage: column after column, for a short target drawn at random (or the missing

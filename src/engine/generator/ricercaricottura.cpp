@@ -313,10 +313,8 @@ public:
     {
         if (m_n * m_cx.premi() > VisiteScelta)
             return m_caso.indice(static_cast<int>(m_n));
-        std::int64_t scelta = 0, meno = -1;
-        int pari = 0;
         int p[MaxPosizioni + 1];
-        for (std::int64_t c = 0; c < m_n; ++c) {
+        return MenoDannosa(m_n, m_caso, [&](std::int64_t c) {
             colonna(c, p);
             std::int64_t danno = 0;
             VisitaTarget(m_cx.v, nullptr, 0, p, m_cx.k, m_cx.g, m_cx.i - m_cx.g, [&](std::int64_t r) {
@@ -326,15 +324,8 @@ public:
             if (m_cx.tutti)
                 for (int s = 0; s < m_cx.k; ++s)
                     danno += m_freq[p[s]] == 1 ? 1 : 0;
-            if (meno < 0 || danno < meno) {
-                meno = danno;
-                scelta = c;
-                pari = 1;
-            } else if (danno == meno && m_caso.indice(++pari) == 0) {
-                scelta = c;
-            }
-        }
-        return scelta;
+            return danno;
+        });
     }
 
     // Largest coverage: column after column, the candidate that lowers the cost most (drawn
