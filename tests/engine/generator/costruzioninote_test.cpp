@@ -1,5 +1,7 @@
 #include "generator/costruzioninote.h"
 
+#include "colonneprova.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,15 +20,7 @@ namespace costruzioninote_test {
 
 using Sistema = std::vector<std::vector<int>>;
 
-long long binomiale(int n, int k)
-{
-    if (k < 0 || n < k)
-        return 0;
-    long long r = 1;
-    for (int j = 1; j <= k; ++j)
-        r = r * (n - k + j) / j;
-    return r;
-}
+using colonneprova::binomialeProva;
 
 // A set of numbers 1..127 as two words of bits.
 using Maschera = std::pair<std::uint64_t, std::uint64_t>;
@@ -64,7 +58,7 @@ void verificaCopertura(const Sistema &s, int v, int k, int t)
         }
     }
     EXPECT_TRUE(std::is_sorted(s.begin(), s.end()));
-    EXPECT_EQ(static_cast<long long>(visti.size()), binomiale(v, t)) << "C(" << v << "," << k << "," << t << ")";
+    EXPECT_EQ(static_cast<long long>(visti.size()), binomialeProva(v, t)) << "C(" << v << "," << k << "," << t << ")";
 }
 
 struct Caso
@@ -92,7 +86,7 @@ TEST(CostruzioniNote, SistemiDiSteinerHannoLaMisuraEsatta)
         const auto s = costruzioneNota(c.v, c.k, c.t);
         ASSERT_TRUE(s.has_value()) << "C(" << c.v << "," << c.k << "," << c.t << ")";
         EXPECT_EQ(static_cast<long long>(s->size()), c.colonne) << "C(" << c.v << "," << c.k << "," << c.t << ")";
-        EXPECT_EQ(binomiale(c.v, c.t), c.colonne * binomiale(c.k, c.t));
+        EXPECT_EQ(binomialeProva(c.v, c.t), c.colonne * binomialeProva(c.k, c.t));
         verificaCopertura(*s, c.v, c.k, c.t);
     }
 }

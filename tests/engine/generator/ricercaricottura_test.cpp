@@ -3,6 +3,8 @@
 #include "generator/ricercaricottura.h"
 #include "generator/riduzione.h"
 
+#include "colonneprova.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -32,15 +34,7 @@ bool sommaPari(std::span<const std::int16_t> n)
     return s % 2 == 0;
 }
 
-long long binomiale(int n, int k)
-{
-    if (k < 0 || n < k)
-        return 0;
-    long long r = 1;
-    for (int j = 1; j <= k; ++j)
-        r = r * (n - k + j) / j;
-    return r;
-}
+using colonneprova::binomialeProva;
 
 // Plain count of the targets short of prizes: every i-subset of 1..v (required: all of them, or
 // those of even sum when conditioned), its prizes summed column by column as C(|T & C|, g).
@@ -61,7 +55,7 @@ long long targetCorti(const cl_DatiGeneratore &d, const CasoRicottura &c)
                 for (int s = 1; s <= c.k; ++s)
                     for (int p : t)
                         comuni += d.cella(col, s) == p ? 1 : 0;
-                premi += binomiale(comuni, c.g);
+                premi += binomialeProva(comuni, c.g);
             }
             corti += premi < c.m ? 1 : 0;
         }
