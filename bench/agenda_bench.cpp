@@ -56,11 +56,9 @@ double secondiPasso(const cl_archivio &a, const Agenda &agenda)
 
 void BM_AgendaCinquecentoGiocate(benchmark::State &state)
 {
-    cl_00_archivioita *a = LottoBench::reale().lotto.get();
-    if (!a) {
-        state.SkipWithError("real Lotto archive missing");
+    cl_00_archivioita *a = LottoBench::lottoOSalta(state);
+    if (!a)
         return;
-    }
     const Agenda agenda = cinquecento(*a);
     const GrigliaAgenda::Archivi archivi = [a](int) -> const cl_archivio * { return a; };
     const double migliore = TempoMigliore::perIterazione(
@@ -74,11 +72,9 @@ BENCHMARK(BM_AgendaCinquecentoGiocate)->Iterations(10)->Unit(benchmark::kMillise
 
 void BM_AgendaSpoglioGiocata(benchmark::State &state)
 {
-    cl_00_archivioita *a = LottoBench::reale().lotto.get();
-    if (!a) {
-        state.SkipWithError("real Lotto archive missing");
+    cl_00_archivioita *a = LottoBench::lottoOSalta(state);
+    if (!a)
         return;
-    }
     const Agenda agenda = cinquecento(*a);
     const double migliore = TempoMigliore::perIterazione(state, [&] {
         benchmark::DoNotOptimize(SpoglioGiocata::risultati(agenda.giocata(1), *a, NullProgress::instance()).rows());

@@ -51,6 +51,15 @@ inline LottoReale &reale()
     return r;
 }
 
+// The real Lotto archive, or nullptr with the benchmark marked as skipped when it is missing.
+inline cl_00_archivioita *lottoOSalta(benchmark::State &state)
+{
+    cl_00_archivioita *a = reale().lotto.get();
+    if (!a)
+        state.SkipWithError("real Lotto archive missing");
+    return a;
+}
+
 // The limit: each drawn number of each active draw of ini..fin touched once.
 inline void passoUnico(const cl_archivio &a, const Archivi::MatriceEstrazioni &m, std::vector<int> &fre,
                        int ini, int fin)

@@ -27,11 +27,9 @@ double secondi(const std::chrono::steady_clock::time_point &inizio)
 
 void BM_SommeDistanze(benchmark::State &state)
 {
-    cl_00_archivioita *a = LottoBench::reale().lotto.get();
-    if (!a) {
-        state.SkipWithError("real Lotto archive missing");
+    cl_00_archivioita *a = LottoBench::lottoOSalta(state);
+    if (!a)
         return;
-    }
     double migliore = 1e9;
     for (auto _ : state) {
         const auto inizio = std::chrono::steady_clock::now();
@@ -56,11 +54,9 @@ BENCHMARK(BM_SommeDistanze)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 void BM_GruppiOmogeneiCifreAmbo(benchmark::State &state)
 {
-    cl_00_archivioita *a = LottoBench::reale().lotto.get();
-    if (!a) {
-        state.SkipWithError("real Lotto archive missing");
+    cl_00_archivioita *a = LottoBench::lottoOSalta(state);
+    if (!a)
         return;
-    }
     const QList<bool> posizioni{false, true, true, true, true, true};
     double migliore = 1e9;
     for (auto _ : state) {
@@ -76,11 +72,9 @@ BENCHMARK(BM_GruppiOmogeneiCifreAmbo)->Iterations(20)->Unit(benchmark::kMillisec
 
 void BM_MetodiSommativiFormula(benchmark::State &state)
 {
-    cl_00_archivioita *a = LottoBench::reale().lotto.get();
-    if (!a) {
-        state.SkipWithError("real Lotto archive missing");
+    cl_00_archivioita *a = LottoBench::lottoOSalta(state);
+    if (!a)
         return;
-    }
     Principale::ImpostaArchivio(0, a);
     const QString formula = QStringLiteral("IndiceMensile(n)=1");
     double migliore = 1e9;
@@ -121,11 +115,9 @@ BENCHMARK(BM_MetodiSommativiFormula)->Iterations(5)->Unit(benchmark::kMillisecon
 
 void BM_MetodiSommativiAnalisi18(benchmark::State &state)
 {
-    cl_00_archivioita *a = LottoBench::reale().lotto.get();
-    if (!a) {
-        state.SkipWithError("real Lotto archive missing");
+    cl_00_archivioita *a = LottoBench::lottoOSalta(state);
+    if (!a)
         return;
-    }
     const std::vector<bool> tutte(std::size_t(a->finric - a->iniric + 1), true);
     double migliore = 1e9;
     for (auto _ : state) {

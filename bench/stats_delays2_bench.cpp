@@ -20,11 +20,9 @@ namespace {
 
 void BM_RitardiRecentiAmbiUnaRuota30(benchmark::State &state)
 {
-    cl_00_archivioita *a = LottoBench::reale().lotto.get();
-    if (!a) {
-        state.SkipWithError("real Lotto archive missing");
+    cl_00_archivioita *a = LottoBench::lottoOSalta(state);
+    if (!a)
         return;
-    }
     for (int w = 1; w <= 11; ++w)
         a->setRuotaSel(w, w == 1);
     RitardiRecenti::Opzioni o;
@@ -45,11 +43,9 @@ BENCHMARK(BM_RitardiRecentiAmbiUnaRuota30)->Iterations(20)->Unit(benchmark::kMil
 
 void BM_RitardoGlobale30(benchmark::State &state)
 {
-    cl_00_archivioita *a = LottoBench::reale().lotto.get();
-    if (!a) {
-        state.SkipWithError("real Lotto archive missing");
+    cl_00_archivioita *a = LottoBench::lottoOSalta(state);
+    if (!a)
         return;
-    }
     const double migliore = TempoMigliore::perIterazione(state, [&] {
         const RitardoGlobale::Risultato r = RitardoGlobale::Calcola(*a, 30);
         benchmark::DoNotOptimize(r.slot.data());
@@ -63,11 +59,9 @@ BENCHMARK(BM_RitardoGlobale30)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 void BM_SpaziDeterminati(benchmark::State &state)
 {
-    cl_00_archivioita *a = LottoBench::reale().lotto.get();
-    if (!a) {
-        state.SkipWithError("real Lotto archive missing");
+    cl_00_archivioita *a = LottoBench::lottoOSalta(state);
+    if (!a)
         return;
-    }
     const double migliore = TempoMigliore::perIterazione(state, [&] {
         const SpaziDeterminati::Risultato r = SpaziDeterminati::Calcola(*a);
         benchmark::DoNotOptimize(r.spazi.data());
@@ -81,11 +75,9 @@ BENCHMARK(BM_SpaziDeterminati)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 void BM_RitardiConsecutivi15(benchmark::State &state)
 {
-    cl_00_archivioita *a = LottoBench::reale().lotto.get();
-    if (!a) {
-        state.SkipWithError("real Lotto archive missing");
+    cl_00_archivioita *a = LottoBench::lottoOSalta(state);
+    if (!a)
         return;
-    }
     const double migliore = TempoMigliore::perIterazione(state, [&] {
         const RitardiConsecutivi::Risultato r = RitardiConsecutivi::Calcola(*a, 15, false);
         benchmark::DoNotOptimize(r.storie.data());
@@ -116,11 +108,9 @@ double secondiCamminataTabellone(const cl_archivio &a)
 
 void BM_PrimiRitardatari5Ambo(benchmark::State &state)
 {
-    cl_00_archivioita *a = LottoBench::reale().lotto.get();
-    if (!a) {
-        state.SkipWithError("real Lotto archive missing");
+    cl_00_archivioita *a = LottoBench::lottoOSalta(state);
+    if (!a)
         return;
-    }
     const double migliore = TempoMigliore::perIterazione(state, [&] {
         const PrimiRitardatari::Risultato r = PrimiRitardatari::Calcola(*a, 5, 2);
         benchmark::DoNotOptimize(r.ruote.data());

@@ -77,11 +77,9 @@ namespace {
 
 void storici(benchmark::State &state, int k, int h, double goalX, double goalS)
 {
-    cl_00_archivioita *a = LottoBench::reale().lotto.get();
-    if (!a) {
-        state.SkipWithError("real Lotto archive missing");
+    cl_00_archivioita *a = LottoBench::lottoOSalta(state);
+    if (!a)
         return;
-    }
     RitardiStorici::Opzioni o;
     o.numeri = k;
     o.sorte = h;
@@ -111,11 +109,9 @@ BENCHMARK(BM_StoriciSeparate3Terno)->Iterations(5)->Unit(benchmark::kMillisecond
 // The 100 most delayed formations of 5 numbers at Ambo on wheels 1..10 united.
 void BM_Classifica100Cinquine10RuoteUnite(benchmark::State &state)
 {
-    cl_00_archivioita *a = LottoBench::reale().lotto.get();
-    if (!a) {
-        state.SkipWithError("real Lotto archive missing");
+    cl_00_archivioita *a = LottoBench::lottoOSalta(state);
+    if (!a)
         return;
-    }
     for (int w = 1; w <= 11; ++w)
         a->setRuotaSel(w, w <= 10);
     ClassificaRitardi::Opzioni o;

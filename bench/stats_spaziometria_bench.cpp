@@ -103,11 +103,9 @@ struct DisegnoNudo
 void BM_SpaziometriaRidisegno1920(benchmark::State &state)
 {
     applicazioneBench();
-    cl_00_archivioita *a = LottoBench::reale().lotto.get();
-    if (!a) {
-        state.SkipWithError("real Lotto archive missing");
+    cl_00_archivioita *a = LottoBench::lottoOSalta(state);
+    if (!a)
         return;
-    }
     Principale::ImpostaArchivio(0, a);
     auto *f = new frmSpace;
     f->impostaGioco(0);
@@ -148,11 +146,9 @@ BENCHMARK(BM_SpaziometriaRidisegno1920)->Iterations(30)->Unit(benchmark::kMillis
 void BM_SpaziometriaTesto51Righe(benchmark::State &state)
 {
     applicazioneBench();
-    cl_00_archivioita *a = LottoBench::reale().lotto.get();
-    if (!a) {
-        state.SkipWithError("real Lotto archive missing");
+    cl_00_archivioita *a = LottoBench::lottoOSalta(state);
+    if (!a)
         return;
-    }
     Principale::ImpostaArchivio(0, a);
     auto *f = new frmspacetxt;
     f->resize(1300, 700);
