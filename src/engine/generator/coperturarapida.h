@@ -52,6 +52,25 @@ inline constexpr std::int64_t CompletamentiMassimi = 600;
 // Short targets drawn for each column of the largest-coverage start.
 inline constexpr int BersagliAvido = 8;
 
+// A swap that brings in a position no column holds (frequency 0): a column other than
+// `escludi`, one of its k slots and a missing position, each drawn at random. Both annealing
+// chains make this move while positions are missing.
+template <typename Mossa>
+void MossaVersoMancante(const int *freq, int v, int k, std::int64_t n, std::int64_t escludi, FonteCasuale &caso,
+                        Mossa &mo)
+{
+    int manca[MaxPosizioni + 1];
+    int nm = 0;
+    for (int p = 1; p <= v; ++p)
+        if (freq[p] == 0)
+            manca[nm++] = p;
+    do
+        mo.c = caso.indice(static_cast<int>(n));
+    while (mo.c == escludi);
+    mo.b = caso.indice(k);
+    mo.x = manca[caso.indice(nm)];
+}
+
 // Of the columns 0..n-1, the one with the least damage, drawn uniformly among equals as they
 // come (the k-th equal replaces the choice with chance 1/k). Both annealing chains drop a
 // column this way after each success.
@@ -466,16 +485,7 @@ private:
                     slot[ns++] = s;
             mo.b = slot[m_caso.indice(ns)];
         } else if (m_mancanti > 0) {
-            int manca[MaxPosizioni + 1];
-            int nm = 0;
-            for (int p = 1; p <= m_cx.v; ++p)
-                if (m_freq[p] == 0)
-                    manca[nm++] = p;
-            do
-                mo.c = m_caso.indice(static_cast<int>(m_n));
-            while (mo.c == escludi);
-            mo.b = m_caso.indice(k);
-            mo.x = manca[m_caso.indice(nm)];
+            MossaVersoMancante(m_freq, m_cx.v, k, m_n, escludi, m_caso, mo);
         } else {
             return false;
         }

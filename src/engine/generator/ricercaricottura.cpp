@@ -269,16 +269,7 @@ public:
             mo.b = slot[m_caso.indice(ns)];
             mo.x = dentro[m_caso.indice(nd)];
         } else if (m_mancanti > 0) {
-            int manca[MaxPosizioni + 1];
-            int nm = 0;
-            for (int p = 1; p <= m_cx.v; ++p)
-                if (m_freq[p] == 0)
-                    manca[nm++] = p;
-            do
-                mo.c = m_caso.indice(static_cast<int>(m_n));
-            while (mo.c == escludi);
-            mo.b = m_caso.indice(k);
-            mo.x = manca[m_caso.indice(nm)];
+            MossaVersoMancante(m_freq, m_cx.v, k, m_n, escludi, m_caso, mo);
         } else {
             return false;
         }
