@@ -187,27 +187,20 @@ Vincita Listino::vincita(const Ruota &r, int colpo, bool netto)
     return v;
 }
 
-// The wheels' and the kinds' abbreviations, read once.
-const QString &siglaRuota(int w)
+// The wheels' and the kinds' abbreviations (1..11), read once.
+template <QString (*Sigla)(int)>
+const QString &siglaLetta(int i)
 {
     static const std::array<QString, 12> sigle = [] {
         std::array<QString, 12> s;
         for (int r = 1; r <= 11; ++r)
-            s[std::size_t(r)] = Principale::SiglaRuota(r);
+            s[std::size_t(r)] = Sigla(r);
         return s;
     }();
-    return sigle[std::size_t(w)];
+    return sigle[std::size_t(i)];
 }
-const QString &siglaSorte(int k)
-{
-    static const std::array<QString, 12> sigle = [] {
-        std::array<QString, 12> s;
-        for (int t = 1; t <= 11; ++t)
-            s[std::size_t(t)] = Principale::SiglaSorte(t);
-        return s;
-    }();
-    return sigle[std::size_t(k)];
-}
+const QString &siglaRuota(int w) { return siglaLetta<Principale::SiglaRuota>(w); }
+const QString &siglaSorte(int k) { return siglaLetta<Principale::SiglaSorte>(k); }
 
 // A whole number 0..999 written straight into the text.
 void scriviNumero(QString &t, int x)
