@@ -44,15 +44,6 @@ double secondiPerCaso()
     return s && std::atof(s) > 0 ? std::atof(s) : 60.0;
 }
 
-// The Schonheim bound: ceil(v / k * ceil((v - 1) / (k - 1) * ... ceil((v - t + 1) / (k - t + 1)))).
-long long limiteSchonheim(int v, int k, int t)
-{
-    long long l = 1;
-    for (int j = t - 1; j >= 0; --j)
-        l = ((v - j) * l + (k - j) - 1) / (k - j);
-    return l;
-}
-
 struct Esito
 {
     long long colonne;
@@ -121,7 +112,7 @@ constexpr Disegno altri[] = {
 void BM_RicotturaAltriCasi(benchmark::State &state)
 {
     Disegno c = altri[state.range(0)];
-    c.migliore = limiteSchonheim(c.v, c.k, c.t);
+    c.migliore = generatore::LimiteSchoenheim(c.v, c.k, c.t);
     Esito e{};
     for (auto _ : state)
         e = cerca(c, 4048U + static_cast<std::uint32_t>(state.range(0)));

@@ -396,14 +396,6 @@ std::optional<Blocchi> restringi(const Blocchi &disegno, int w, const std::vecto
     return completa(insiemi, v, k, t);
 }
 
-// Schönheim's lower bound on the columns of any such system.
-std::int64_t limiteInferiore(int v, int k, int t)
-{
-    std::int64_t l = 1;
-    for (int j = t - 1; j >= 0; --j)
-        l = (l * (v - j) + (k - j) - 1) / (k - j);
-    return l;
-}
 
 // Most points taken from a design or added to a smaller system, and how far above the lower
 // bound a result may stay.
@@ -502,7 +494,7 @@ private:
                 r.push_back(partizione(v, k));
             } else {
                 std::optional<Blocchi> c = daCatalogo(v, k, t);
-                const auto limite = static_cast<double>(limiteInferiore(v, k, t));
+                const auto limite = static_cast<double>(LimiteSchoenheim(v, k, t));
                 const auto colonne = c ? static_cast<double>(c->size()) : 0.0;
                 const bool buono = c && (colonne == limite || (colonne >= MinColonneSenzaAggiunte &&
                                                                colonne <= MaxSopraLimiteSenzaAggiunte * limite));
@@ -546,7 +538,7 @@ private:
 std::optional<Blocchi> calcola(Costruttore &costruttore, int v, int k, int t)
 {
     std::optional<Blocchi> r = costruttore.migliore(v, k, t, Binomiale(k, t) <= 20 ? MaxAggiunti : MaxAggiuntiLunghe);
-    if (!r || static_cast<double>(r->size()) > MaxSopraLimite * static_cast<double>(limiteInferiore(v, k, t)))
+    if (!r || static_cast<double>(r->size()) > MaxSopraLimite * static_cast<double>(LimiteSchoenheim(v, k, t)))
         return std::nullopt;
     for (Blocco &b : *r) {
         std::sort(b.begin(), b.end());
@@ -572,6 +564,14 @@ std::optional<std::vector<std::vector<int>>> costruzioneNota(int v, int k, int t
     if (trovato != fatti.end())
         return trovato->second;
     return fatti.emplace(chiave, calcola(costruttore, v, k, t)).first->second;
+}
+
+std::int64_t LimiteSchoenheim(int v, int k, int t)
+{
+    std::int64_t l = 1;
+    for (int j = t - 1; j >= 0; --j)
+        l = (l * (v - j) + (k - j) - 1) / (k - j);
+    return l;
 }
 
 } // namespace generatore

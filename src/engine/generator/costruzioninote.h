@@ -3,6 +3,7 @@
 // C(v-1, k-1, t-1)), makes of them for nearby pools.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -16,5 +17,9 @@ namespace generatore {
 // 87 numbers, from quadruple systems of 20,000 columns); later calls read it back. Safe to call
 // from several threads (one builds, the others wait).
 [[nodiscard]] std::optional<std::vector<std::vector<int>>> costruzioneNota(int v, int k, int t);
+
+// Schönheim's lower bound on the columns of any such system:
+// ceil(v / k * ceil((v - 1) / (k - 1) * ... ceil((v - t + 1) / (k - t + 1)))).
+[[nodiscard]] std::int64_t LimiteSchoenheim(int v, int k, int t);
 
 } // namespace generatore
