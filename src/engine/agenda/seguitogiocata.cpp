@@ -29,63 +29,54 @@ void pezzo(std::vector<Pezzo> &v, int colpo, int combinazioni, int k, int w)
     v.push_back({std::uint8_t(colpo), std::uint8_t(combinazioni), std::uint8_t(k), std::uint8_t(w)});
 }
 
-// The wins of one wheel at colpo c; true when the bet named by the stop condition (6..11) won.
-bool ruota(const GiocataAgenda &g, ValutazioneGiocata::Listino &listino, const ValutazioneGiocata::Ruota &r, int c,
-           Esito &esito)
+// The wins of wheel w at colpo c; true when the bet named by the stop condition (6..11) won.
+bool ruota(const GiocataAgenda &g, const ValutazioneGiocata::Vincita &v, int c, int w, Esito &esito)
 {
-    const ValutazioneGiocata::Vincita v = listino.vincita(r, c, false);
     if (v.importo <= 0)
         return false;
     bool stop = false;
     std::vector<Pezzo> &t = esito.pezzi;
     for (const auto &[k, combinazioni] : v.sorti)
-        pezzo(t, c, combinazioni, k, r.ruota);
+        pezzo(t, c, combinazioni, k, w);
     for (int k : v.determinati) {
-        pezzo(t, c, 0, k, r.ruota);
+        pezzo(t, c, 0, k, w);
         stop = stop || g.interrompi == k;
     }
     if (v.ambetti > 0) {
-        pezzo(t, c, 0, 11, r.ruota);
+        pezzo(t, c, 0, 11, w);
         stop = stop || g.interrompi == 11;
     }
     esito.lorda += v.importo;
     return stop;
 }
 
-// The wheels of each of draws da..a (at most a play's colpi) where a number of the play came
-// out on a wheel it is played on, as bits 1..11 by draw from da: the only places where it can
-// win or reach its stop. `uscite` counts the hits found, a hint of the room for the wins.
-struct Colpiti
+// The places of a draw's row (wheel after wheel, five places each) on the wheels the play is
+// played on, as bits 5 (w - 1) + p - 1.
+std::uint64_t postiGiocati(const GiocataAgenda &g)
 {
-    std::array<std::uint16_t, GiocataAgenda::kColpi> ruote{};
-    std::size_t uscite = 0;
-};
-
-std::uint16_t ruoteGiocate(const GiocataAgenda &g)
-{
-    std::uint16_t giocate = 0;
+    std::uint64_t giocati = 0;
     for (int w = 1; w <= 11; ++w)
         if (g.giocataSu(w))
-            giocate = std::uint16_t(giocate | 1u << w);
-    return giocate;
+            giocati |= std::uint64_t(31) << (5 * (w - 1));
+    return giocati;
 }
 
-// From the hits of the play's numbers gathered for the whole archive.
-Colpiti colpiti(const GiocataAgenda &g, const UsciteNumeri &u, int da, int a)
+// The places of each of draws da..a (at most a play's colpi) holding one of the play's
+// numbers, from the hits of its numbers gathered for the whole archive.
+std::array<std::uint64_t, GiocataAgenda::kColpi> postiDaUscite(const GiocataAgenda &g, const UsciteNumeri &u, int da,
+                                                                int a)
 {
-    const std::uint16_t giocate = ruoteGiocate(g);
-    Colpiti v;
-    for (int i = 1; i <= g.quantiNumeri(); ++i) {
-        const auto uscite = u.di(g.numeri[std::size_t(i)], da, std::min(a, da + int(v.ruote.size()) - 1));
-        v.uscite += uscite.size();
-        for (const UsciteNumeri::Uscita &x : uscite)
-            v.ruote[std::size_t(x.estrazione - da)] |= std::uint16_t((1u << x.ruota) & giocate);
-    }
+    std::array<std::uint64_t, GiocataAgenda::kColpi> v{};
+    for (int i = 1; i <= g.quantiNumeri(); ++i)
+        for (const UsciteNumeri::Uscita &x :
+             u.di(g.numeri[std::size_t(i)], da, std::min(a, da + GiocataAgenda::kColpi - 1)))
+            v[std::size_t(x.estrazione - da)] |= std::uint64_t(1) << (5 * (x.ruota - 1) + x.posizione - 1);
     return v;
 }
 
 // The places of a draw's row (wheel after wheel, five places each, at most 64 places) that
-// hold one of the play's numbers, as bits: every place compared with all the numbers at once.
+// hold one of the play's numbers, as bits: every place compared with all the numbers at once
+// where the processor has 16-byte compares, else place by place.
 class NumeriInRiga
 {
 public:
@@ -96,12 +87,16 @@ public:
         for (int i = 1; i <= g.quantiNumeri(); ++i)
             if (const int y = g.numeri[std::size_t(i)]; y >= 1 && y <= 90 && !m_dentro[std::size_t(y)]) {
                 m_dentro[std::size_t(y)] = true;
-                m_numeri[std::size_t(m_n++)] = std::uint8_t(y);
+#if defined(__SSE2__)
+                m_numeri[m_n] = _mm_set1_epi8(char(y));
+#endif
+                ++m_n;
             }
     }
 
     // Places 0..larghezza - 1 of the row; `oltre`: the kPosti bytes from the row's first may
     // be read (the places past the row are not counted).
+    template <bool Vettori>
     [[nodiscard]] std::uint64_t posti(const std::uint8_t *riga, int larghezza, bool oltre) const
     {
         alignas(16) std::array<std::uint8_t, kPosti> b{};
@@ -113,86 +108,107 @@ public:
         }
         std::uint64_t m = 0;
 #if defined(__SSE2__)
-        for (int q = 0; q < kPosti / 16; ++q) {
-            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(dati + q * 16));
-            __m128i uguali = _mm_setzero_si128();
-            for (int i = 0; i < m_n; ++i)
-                uguali = _mm_or_si128(uguali, _mm_cmpeq_epi8(v, _mm_set1_epi8(char(m_numeri[std::size_t(i)]))));
-            m |= std::uint64_t(std::uint16_t(_mm_movemask_epi8(uguali))) << (16 * q);
-        }
-#else
-        for (int p = 0; p < kPosti; ++p)
-            m |= std::uint64_t(m_dentro[dati[std::size_t(p)]]) << p;
+        if constexpr (Vettori) {
+            for (int q = 0; q < kPosti / 16; ++q) {
+                const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(dati + q * 16));
+                __m128i uguali = _mm_setzero_si128();
+                for (int i = 0; i < m_n; ++i)
+                    uguali = _mm_or_si128(uguali, _mm_cmpeq_epi8(v, m_numeri[i]));
+                m |= std::uint64_t(std::uint16_t(_mm_movemask_epi8(uguali))) << (16 * q);
+            }
+        } else
 #endif
+        {
+            for (int p = 0; p < kPosti; ++p)
+                m |= std::uint64_t(m_dentro[dati[std::size_t(p)]]) << p;
+        }
         return n == kPosti ? m : m & ((std::uint64_t(1) << n) - 1);
     }
 
 private:
     std::array<bool, 256> m_dentro{};
-    std::array<std::uint8_t, GiocataAgenda::kNumeri> m_numeri{};
+#if defined(__SSE2__)
+    __m128i m_numeri[GiocataAgenda::kNumeri]{}; // each number in all 16 bytes
+#endif
     int m_n = 0;
 };
 
-// From the draws' rows read in place, when the draw matrix holds draws da..a of at most 11
-// wheels; nothing otherwise.
-std::optional<Colpiti> colpitiDaRighe(const GiocataAgenda &g, const RuoteLotto &righe, int da, int a)
-{
-    const int ruote = righe.ruote();
-    a = std::min(a, da + GiocataAgenda::kColpi - 1);
-    if (!righe.righeInPosto() || !righe.riga(da) || !righe.riga(a))
-        return std::nullopt;
-    const std::uint16_t giocate = ruoteGiocate(g);
-    const NumeriInRiga numeri(g);
-    // The rows lie one after the other: a row followed by enough rows is read in place.
-    const int dopo = (NumeriInRiga::kPosti + righe.larghezza() - 1) / std::max(1, righe.larghezza());
-    Colpiti v;
-    for (int e = da; e <= a; ++e) {
-        const std::uint64_t m = numeri.posti(righe.riga(e), ruote * 5, righe.riga(e + dopo - 1) != nullptr);
-        unsigned su = 0;
-        for (int w = 1; w <= ruote; ++w) {
-            const unsigned colpita = (m >> (5 * (w - 1)) & 31u) != 0;
-            su |= colpita << w;
-            v.uscite += colpita;
-        }
-        v.ruote[std::size_t(e - da)] = std::uint16_t(su & giocate);
-    }
-    return v;
-}
+// The bits set in each five-bit value.
+constexpr std::array<std::uint8_t, 32> kBitAccesi = [] {
+    std::array<std::uint8_t, 32> b{};
+    for (unsigned x = 1; x < 32; ++x)
+        b[x] = std::uint8_t(b[x & (x - 1)] + 1);
+    return b;
+}();
 
-// Follows the Lotto play over draws inizio..fine: wins and the draw of its stop, if any. The
-// hits are found in the draws' rows, else in `u` (gathered here when not given).
-std::optional<int> vincite(const GiocataAgenda &g, const cl_archivio &lotto, const UsciteNumeri *u, int inizio, int fine,
+// Follows the Lotto play over draws inizio..fine, `posti(e)` giving the places of draw e's
+// row that hold one of its numbers: wins and the draw of its stop, if any. Each wheel hit is
+// priced from its hit positions; a play whose numbers repeat is read again on the wheel.
+template <typename Posti>
+std::optional<int> vincite(const GiocataAgenda &g, const RuoteLotto &righe, int inizio, int fine, Posti &&posti,
                            Esito &esito)
 {
-    const RuoteLotto righe(lotto);
-    std::optional<Colpiti> trovati = colpitiDaRighe(g, righe, inizio, fine);
-    if (!trovati) {
-        std::optional<UsciteNumeri> proprie;
-        if (!u)
-            u = &proprie.emplace(lotto);
-        trovati = colpiti(g, *u, inizio, fine);
-    }
-    const Colpiti &luoghi = *trovati;
     ValutazioneGiocata::Listino listino(g);
-    // Room for a few wins by hit.
-    esito.pezzi.reserve(3 * luoghi.uscite);
+    const std::uint64_t giocati = postiGiocati(g);
+    const bool distinti = listino.distinti();
+    // Room for the wins of about one hit wheel a draw.
+    esito.pezzi.reserve(std::size_t(2 * (fine - inizio + 1)));
     for (int e = inizio; e <= fine; ++e) {
-        const unsigned ruote = luoghi.ruote[std::size_t(e - inizio)];
-        if (ruote == 0)
+        std::uint64_t m = posti(e) & giocati;
+        if (m == 0)
             continue;
         const int c = e - inizio + 1;
-        int m = 0;
+        int massimo = 0;
         bool stop = false;
-        for (unsigned resto = ruote; resto != 0; resto &= resto - 1) {
-            const int w = std::countr_zero(resto);
-            const ValutazioneGiocata::Ruota r = listino.esamina(righe, e, w);
-            m = std::max(m, r.colpiti);
-            stop = ruota(g, listino, r, c, esito) || stop;
-        }
-        if (stop || (g.interrompi != 0 && m >= g.interrompi))
+        const bool ambetto = g.posta(11, c) > 0;
+        do {
+            const int w0 = std::countr_zero(m) / 5;
+            const auto colpite = unsigned(m >> (5 * w0)) & 31u;
+            m &= ~(std::uint64_t(31) << (5 * w0));
+            const int w = w0 + 1;
+            const std::array<std::uint8_t, 5> n = righe.leggi(e, w);
+            if (n[0] == 0) // the wheel was not drawn
+                continue;
+            if (distinti) {
+                const int h = kBitAccesi[colpite];
+                massimo = std::max(massimo, h);
+                stop = ruota(g, listino.vincita(h, colpite, ambetto ? listino.ambetti(n) : 0, c, false), c, w, esito) || stop;
+            } else {
+                const ValutazioneGiocata::Ruota r = listino.esamina(righe, e, w);
+                massimo = std::max(massimo, r.colpiti);
+                stop = ruota(g, listino.vincita(r, c, false), c, w, esito) || stop;
+            }
+        } while (m != 0);
+        if (stop || (g.interrompi != 0 && massimo >= g.interrompi))
             return e;
     }
     return std::nullopt;
+}
+
+// Follows the Lotto play over draws inizio..fine as `ricerca` says, through the index of the
+// numbers' hits where the rows cannot be read in place (`u`, gathered here when not given).
+std::optional<int> vincite(const GiocataAgenda &g, const cl_archivio &lotto, const UsciteNumeri *u, int inizio, int fine,
+                           Ricerca ricerca, Esito &esito)
+{
+    const RuoteLotto righe(lotto);
+    fine = std::min(fine, inizio + GiocataAgenda::kColpi - 1);
+    if (ricerca != Ricerca::Uscite && righe.righeInPosto() && righe.riga(inizio) && righe.riga(fine)) {
+        const NumeriInRiga numeri(g);
+        const int larghezza = righe.ruote() * 5;
+        // The rows lie one after the other: a row followed by enough rows is read in place.
+        const int dopo = (NumeriInRiga::kPosti + righe.larghezza() - 1) / std::max(1, righe.larghezza());
+        const auto leggi = [&]<bool Vettori>(int e) {
+            return numeri.posti<Vettori>(righe.riga(e), larghezza, righe.riga(e + dopo - 1) != nullptr);
+        };
+        if (ricerca == Ricerca::RigheUnaAUna)
+            return vincite(g, righe, inizio, fine, [&](int e) { return leggi.operator()<false>(e); }, esito);
+        return vincite(g, righe, inizio, fine, [&](int e) { return leggi.operator()<true>(e); }, esito);
+    }
+    std::optional<UsciteNumeri> proprie;
+    if (!u)
+        u = &proprie.emplace(lotto);
+    const std::array<std::uint64_t, GiocataAgenda::kColpi> luoghi = postiDaUscite(g, *u, inizio, fine);
+    return vincite(g, righe, inizio, fine, [&](int e) { return luoghi[std::size_t(e - inizio)]; }, esito);
 }
 
 } // namespace
@@ -216,6 +232,12 @@ QString testoVincite(const std::vector<Pezzo> &pezzi)
 
 Esito segui(const GiocataAgenda &g, const cl_archivio *archivio, const cl_archivio *lotto, const UsciteNumeri *uscite)
 {
+    return segui(g, archivio, lotto, uscite, Ricerca::Righe);
+}
+
+Esito segui(const GiocataAgenda &g, const cl_archivio *archivio, const cl_archivio *lotto, const UsciteNumeri *uscite,
+            Ricerca ricerca)
+{
     Esito esito;
     const int inizio = archivio && archivio->NumeroEstrazioni > 0
                                && std::floor(g.dataInizio) <= std::floor(archivio->getData(archivio->NumeroEstrazioni))
@@ -229,7 +251,7 @@ Esito segui(const GiocataAgenda &g, const cl_archivio *archivio, const cl_archiv
     const int fine = std::min(inizio + g.colpi - 1, archivio->NumeroEstrazioni);
     esito.giocati = std::max(0, fine - inizio + 1);
     if (g.gioco == 0 && lotto && esito.giocati > 0) {
-        if (const std::optional<int> stop = vincite(g, *lotto, uscite, inizio, fine, esito)) {
+        if (const std::optional<int> stop = vincite(g, *lotto, uscite, inizio, fine, ricerca, esito)) {
             esito.interrotta = true;
             esito.giocati = *stop - inizio + 1;
         }

@@ -50,4 +50,12 @@ struct Esito
 [[nodiscard]] Esito segui(const GiocataAgenda &g, const cl_archivio *archivio, const cl_archivio *lotto,
                           const UsciteNumeri *uscite = nullptr);
 
+// Where a play's numbers are looked for: in the draws' rows read in place, sixteen places
+// compared at once where the processor can (Righe) or place by place (RigheUnaAUna), or in the
+// index of the numbers' hits (Uscite). Rows that cannot be read in place send every reading
+// to the index.
+enum class Ricerca { Righe, RigheUnaAUna, Uscite };
+[[nodiscard]] Esito segui(const GiocataAgenda &g, const cl_archivio *archivio, const cl_archivio *lotto,
+                          const UsciteNumeri *uscite, Ricerca ricerca);
+
 } // namespace SeguitoGiocata

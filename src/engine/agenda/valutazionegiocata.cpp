@@ -45,6 +45,18 @@ void leggi(const RuoteLotto &ruote, int e, Ruota &r)
 
 double valore(Vb::Currency c) { return Vb::fromCurrency(c); }
 
+// C(h, k) by h * 6 + k, h and k up to 5.
+constexpr std::array<int, 6 * 6> kCombinazioni = [] {
+    std::array<int, 6 * 6> c{};
+    for (int h = 0; h <= 5; ++h) {
+        c[std::size_t(h * 6)] = 1;
+        for (int k = 1; k <= h; ++k)
+            c[std::size_t(h * 6 + k)] = c[std::size_t((h - 1) * 6 + k - 1)] + (k < h ? c[std::size_t((h - 1) * 6 + k)] : 0);
+    }
+    return c;
+}();
+static_assert(kCombinazioni[5 * 6 + 2] == 10 && kCombinazioni[4 * 6 + 3] == 4 && kCombinazioni[5 * 6 + 5] == 1);
+
 Vb::Currency termine(double x, bool netto) { return Vb::toCurrency(netto ? x * 0.92 : x); }
 
 Vb::Currency somma(const GiocataAgenda &g, int da, int a)
@@ -90,14 +102,19 @@ Vincita vincita(const GiocataAgenda &g, const Ruota &r, int colpo, bool netto) {
 
 Listino::Listino(const GiocataAgenda &g) : m_g(g), m_n(g.quantiNumeri())
 {
+    m_distinti = true;
     for (int i = 1; i <= GiocataAgenda::kNumeri; ++i)
-        if (const int y = g.numeri[std::size_t(i)]; y >= 1 && y <= 90)
-            ++m_volte[std::size_t(y)];
+        if (const int y = g.numeri[std::size_t(i)]; y >= 1 && y <= 90) {
+            const bool primo = ++m_volte[std::size_t(y)] == 1;
+            m_distinti = m_distinti && primo && i <= m_n;
+        }
     for (int i = 1; i <= GiocataAgenda::kNumeri; ++i)
         if (const int y = g.numeri[std::size_t(i)]; y >= 1 && y <= 90)
             for (int vicino : {Principale::VicinoSotto(y), Principale::VicinoSopra(y)})
-                if (m_volte[std::size_t(vicino)] == 0)
+                if (m_volte[std::size_t(vicino)] == 0) {
                     ++m_vicino[std::size_t(vicino)];
+                    m_vicini = true;
+                }
     for (int y = 1; y <= 90; ++y)
         if (m_volte[std::size_t(y)] != 0) {
             int i = 0;
@@ -105,42 +122,51 @@ Listino::Listino(const GiocataAgenda &g) : m_g(g), m_n(g.quantiNumeri())
                 if (m_volte[std::size_t(vicino)] == 0)
                     m_viciniLiberi[std::size_t(y)][std::size_t(i++)] = std::uint8_t(vicino);
         }
-    for (int h = 1; h <= 5; ++h)
-        for (int k = 1; k <= h; ++k)
-            m_combinazioni[std::size_t(h * 6 + k)] = int(std::lround(Principale::Combinazioni(h, k)));
 }
 
 Ruota Listino::esamina(const RuoteLotto &ruote, int e, int w) const
 {
     Ruota r;
     r.ruota = w;
-    leggi(ruote, e, r);
-    r.estratta = r.estratti[1] > 0;
+    const std::array<std::uint8_t, 5> n = ruote.leggi(e, w);
+    for (int p = 1; p <= kPosizioni; ++p)
+        r.estratti[std::size_t(p)] = n[std::size_t(p - 1)];
+    r.estratta = n[0] > 0;
     if (!r.estratta)
         return r;
+    for (int p = 1; p <= kPosizioni; ++p)
+        if (const int v = m_volte[n[std::size_t(p - 1)]]; v != 0) {
+            r.colpita[std::size_t(p)] = true;
+            r.colpiti += v;
+        }
+    r.quantiAmbetti = ambetti(n);
+    return r;
+}
+
+int Listino::ambetti(const std::array<std::uint8_t, 5> &n) const
+{
     // Each place j holding a drawn number wins an ambetto for every other place's neighbour
     // drawn: all the places' neighbours drawn less its own.
+    if (!m_vicini)
+        return 0;
     int vicini = 0;
-    std::array<std::uint64_t, 4> usciti{}; // the wheel's numbers as bits
-    for (int p = 1; p <= kPosizioni; ++p) {
-        const auto x = std::size_t(r.estratti[std::size_t(p)]) & 255;
+    for (std::uint8_t x : n)
         vicini += m_vicino[x];
+    if (vicini == 0)
+        return 0;
+    std::array<std::uint64_t, 4> usciti{}; // the wheel's numbers as bits
+    for (std::uint8_t x : n)
         usciti[x >> 6] |= std::uint64_t(1) << (x & 63);
-    }
     usciti[0] &= ~std::uint64_t(1); // a place not drawn, and no neighbour's
     const auto uscito = [&](std::size_t y) { return int(usciti[y >> 6] >> (y & 63) & 1); };
-    for (int p = 1; p <= kPosizioni; ++p) {
-        const auto x = std::size_t(r.estratti[std::size_t(p)]) & 255;
-        const int v = m_volte[x];
-        if (v == 0)
-            continue;
-        r.colpita[std::size_t(p)] = true;
-        r.colpiti += v;
-        // Its neighbours not played that were drawn.
-        const int propri = uscito(m_viciniLiberi[x][0]) + uscito(m_viciniLiberi[x][1]);
-        r.quantiAmbetti += v * (vicini - propri);
-    }
-    return r;
+    int quanti = 0;
+    for (std::uint8_t x : n)
+        if (const int v = m_volte[x]; v != 0) {
+            // Its neighbours not played that were drawn.
+            const int propri = uscito(m_viciniLiberi[x][0]) + uscito(m_viciniLiberi[x][1]);
+            quanti += v * (vicini - propri);
+        }
+    return quanti;
 }
 
 template <typename Lordo>
@@ -155,29 +181,37 @@ Vb::Currency Listino::prezzo(Prezzo &p, Vb::Currency posta, bool netto, Lordo &&
 
 Vincita Listino::vincita(const Ruota &r, int colpo, bool netto)
 {
+    unsigned posti = 0;
+    for (int p = 1; p <= kPosizioni; ++p)
+        posti |= unsigned(r.colpita[std::size_t(p)]) << (p - 1);
+    return vincita(r.colpiti, posti, r.quantiAmbetti, colpo, netto);
+}
+
+Vincita Listino::vincita(int colpiti, unsigned posti, int ambetti, int colpo, bool netto)
+{
     Vincita v;
     const GiocataAgenda &g = m_g;
     const double gm = g.multiplo();
     const std::size_t lato = netto ? 1 : 0;
-    const int h = r.colpiti;
+    const int h = colpiti;
     for (int k = 1; k <= h; ++k)
         if (const Vb::Currency posta = g.posta(k, colpo); posta > 0) {
-            const int c = h <= 5 ? m_combinazioni[std::size_t(h * 6 + k)] : int(std::lround(Principale::Combinazioni(h, k)));
+            const int c = h <= 5 ? kCombinazioni[std::size_t(h * 6 + k)] : int(std::lround(Principale::Combinazioni(h, k)));
             const auto lordo = [&] { return Principale::PremioLotto(k, m_n) * valore(posta) * gm * c; };
             v.importo += h <= 5 ? prezzo(m_sorti[(lato * 6 + std::size_t(k)) * 6 + std::size_t(h)], posta, netto, lordo)
                                 : termine(lordo(), netto);
             v.sorti.push_back({k, c});
         }
     for (int k = 6; k <= 10; ++k)
-        if (const Vb::Currency posta = g.posta(k, colpo); posta > 0 && r.colpita[std::size_t(k - 5)]) {
+        if (const Vb::Currency posta = g.posta(k, colpo); posta > 0 && (posti >> (k - 6) & 1u) != 0) {
             v.importo += prezzo(m_determinati[lato * 11 + std::size_t(k)], posta, netto,
                                 [&] { return Principale::PremioLotto(0, m_n) * valore(posta) * gm; });
             v.determinati.push_back(k);
         }
-    if (const Vb::Currency posta = g.posta(kAmbetto, colpo); posta > 0 && r.quantiAmbetti > 0) {
+    if (const Vb::Currency posta = g.posta(kAmbetto, colpo); posta > 0 && ambetti > 0) {
         if (m_tuttiAmbetti < 0)
             m_tuttiAmbetti = Principale::ContaAmbetti(g.listaNumeri(), 0);
-        v.ambetti = r.quantiAmbetti;
+        v.ambetti = ambetti;
         if (const int tutti = m_tuttiAmbetti; tutti > 0) {
             const auto lordo = [&] { return valore(posta) * 260.0 / tutti * gm * v.ambetti; };
             v.importo += v.ambetti < 32 ? prezzo(m_ambetti[lato * 32 + std::size_t(v.ambetti)], posta, netto, lordo)

@@ -77,6 +77,14 @@ public:
 
     [[nodiscard]] Ruota esamina(const RuoteLotto &ruote, int e, int w) const;
     [[nodiscard]] Vincita vincita(const Ruota &r, int colpo, bool netto);
+    // The same wins from the wheel's figures alone: `colpiti` (h), the positions 1..5 holding
+    // a number of the play as bits 1 << (p - 1), and the ambetti won.
+    [[nodiscard]] Vincita vincita(int colpiti, unsigned posti, int ambetti, int colpo, bool netto);
+    // The ambetti won on a wheel drawn with numbers n at positions 1..5.
+    [[nodiscard]] int ambetti(const std::array<std::uint8_t, 5> &n) const;
+    // Whether each number read here is one of the play's leading numbers (quantiNumeri()),
+    // each once: then a wheel's hits are as many as the positions holding them.
+    [[nodiscard]] bool distinti() const { return m_distinti; }
 
 private:
     // A term's value for a stake, made again when the stake changes.
@@ -91,11 +99,12 @@ private:
     const GiocataAgenda &m_g;
     int m_n = 0;
     int m_tuttiAmbetti = -1; // counted at the first ambetto won
+    bool m_distinti = false;
+    bool m_vicini = false;   // some played number has a neighbour not played
     // By any byte a wheel may hold (0 and past 90 hold nothing).
     std::array<std::uint8_t, 256> m_volte{};  // places holding each number
     std::array<std::uint8_t, 256> m_vicino{}; // (place, side) whose neighbour, not played, is the number
     std::array<std::array<std::uint8_t, 2>, 256> m_viciniLiberi{}; // a played number's neighbours not played (0: none)
-    std::array<int, 6 * 6> m_combinazioni{}; // C(h, k) by h, k up to 5
     std::array<Prezzo, 2 * 6 * 6> m_sorti{}; // by netto, kind, hits
     std::array<Prezzo, 2 * 11> m_determinati{};
     std::array<Prezzo, 2 * 32> m_ambetti{};  // by netto, count

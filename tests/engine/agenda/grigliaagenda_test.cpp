@@ -6,6 +6,7 @@
 #include <agenda/grigliaagenda.h>
 #include <agenda/spogliogiocata.h>
 #include <agenda/seguitogiocata.h>
+#include <agenda/uscitenumeri.h>
 #include <agenda/valutazionegiocata.h>
 
 #include <core/testi.h>
@@ -193,6 +194,18 @@ protected:
         return v;
     }
 
+    static void confronta(const SeguitoGiocata::Esito &e, const Rif &r, int p)
+    {
+        ASSERT_EQ(e.iniziata, r.iniziata) << "play " << p;
+        EXPECT_EQ(e.giocati, r.giocati) << "play " << p;
+        EXPECT_EQ(e.interrotta, r.interrotta) << "play " << p;
+        EXPECT_EQ(e.incompleta, r.incompleta) << "play " << p;
+        EXPECT_EQ(e.spesa, r.spesa) << "play " << p;
+        EXPECT_EQ(e.residua, r.residua) << "play " << p;
+        EXPECT_NEAR(double(e.netta), double(r.netta), 1.0) << "play " << p;
+        EXPECT_EQ(e.vincite(), r.vincite) << "play " << p;
+    }
+
     void verifica(const std::vector<GiocataAgenda> &tutte)
     {
         ::Agenda agenda;
@@ -204,15 +217,7 @@ protected:
         for (int p = 1; p <= int(tutte.size()); ++p) {
             const GiocataAgenda &g = tutte[std::size_t(p - 1)];
             const Rif r = segui(g);
-            const SeguitoGiocata::Esito e = SeguitoGiocata::segui(g, a, a);
-            ASSERT_EQ(e.iniziata, r.iniziata) << "play " << p;
-            EXPECT_EQ(e.giocati, r.giocati) << "play " << p;
-            EXPECT_EQ(e.interrotta, r.interrotta) << "play " << p;
-            EXPECT_EQ(e.incompleta, r.incompleta) << "play " << p;
-            EXPECT_EQ(e.spesa, r.spesa) << "play " << p;
-            EXPECT_EQ(e.residua, r.residua) << "play " << p;
-            EXPECT_NEAR(double(e.netta), double(r.netta), 1.0) << "play " << p;
-            EXPECT_EQ(e.vincite(), r.vincite) << "play " << p;
+            confronta(SeguitoGiocata::segui(g, a, a), r, p);
             const QString colpi = QString::number(r.giocati) + QLatin1Char('/') + QString::number(g.colpi)
                                   + (r.interrotta ? QStringLiteral(" (I)") : QString());
             EXPECT_EQ(t.text(p, 5), colpi) << "play " << p;
@@ -244,6 +249,44 @@ TEST_F(Agenda, PlaysAcrossTheArchiveAgreeWithTheDraws)
     EXPECT_GT(vinte, 10);
     EXPECT_GT(interrotte, 10);
     EXPECT_GT(incomplete, 3);
+}
+
+// Every way of finding the draws that hold a play's numbers gives the same outcome: the rows
+// compared sixteen places at once or place by place, and the index of the numbers' hits, made
+// by the play or shared; plays that repeat a number are read again on each wheel hit.
+TEST_F(Agenda, EveryWayOfFindingTheHitsAgreesWithTheDraws)
+{
+    std::vector<GiocataAgenda> tutte = giocate();
+    for (std::size_t i = 0; i < tutte.size(); i += 5) {
+        GiocataAgenda g = tutte[i];
+        const int quanti = g.quantiNumeri();
+        g.numeri[std::size_t(quanti + 1)] = g.numeri[1]; // the first number again
+        for (int d = 1; d <= g.colpi; ++d)
+            g.setPosta(11, d, 0);
+        tutte.push_back(g);
+    }
+    const UsciteNumeri indice(*a);
+    struct Via
+    {
+        SeguitoGiocata::Ricerca ricerca;
+        const UsciteNumeri *uscite;
+        const char *nome;
+    };
+    const Via vie[] = {{SeguitoGiocata::Ricerca::Righe, nullptr, "rows"},
+                       {SeguitoGiocata::Ricerca::RigheUnaAUna, nullptr, "rows place by place"},
+                       {SeguitoGiocata::Ricerca::Uscite, nullptr, "own index"},
+                       {SeguitoGiocata::Ricerca::Uscite, &indice, "shared index"}};
+    int ripetuti = 0;
+    for (int p = 1; p <= int(tutte.size()); ++p) {
+        const GiocataAgenda &g = tutte[std::size_t(p - 1)];
+        const Rif r = segui(g);
+        ripetuti += p > 120 && !r.vincite.isEmpty() ? 1 : 0;
+        for (const Via &via : vie) {
+            SCOPED_TRACE(via.nome);
+            confronta(SeguitoGiocata::segui(g, a, a, via.uscite, via.ricerca), r, p);
+        }
+    }
+    EXPECT_GT(ripetuti, 5); // some plays with a repeated number won
 }
 
 TEST_F(Agenda, NotStartedPlaysAndSmallCases)
