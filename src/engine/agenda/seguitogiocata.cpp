@@ -24,29 +24,23 @@ namespace SeguitoGiocata {
 
 namespace {
 
-void pezzo(std::vector<Pezzo> &v, int colpo, int combinazioni, int k, int w)
+// The wins of wheel w at colpo c, where h of the play's numbers came out at the positions
+// `posti` with `ambetti` ambetti; true when the bet named by the stop condition (6..11) won.
+bool ruota(const GiocataAgenda &g, ValutazioneGiocata::Listino &listino, int h, unsigned posti, int ambetti, int c,
+           int w, Esito &esito)
 {
-    v.push_back({std::uint8_t(colpo), std::uint8_t(combinazioni), std::uint8_t(k), std::uint8_t(w)});
-}
-
-// The wins of wheel w at colpo c; true when the bet named by the stop condition (6..11) won.
-bool ruota(const GiocataAgenda &g, const ValutazioneGiocata::Vincita &v, int c, int w, Esito &esito)
-{
-    if (v.importo <= 0)
-        return false;
-    bool stop = false;
     std::vector<Pezzo> &t = esito.pezzi;
-    for (const auto &[k, combinazioni] : v.sorti)
-        pezzo(t, c, combinazioni, k, w);
-    for (int k : v.determinati) {
-        pezzo(t, c, 0, k, w);
-        stop = stop || g.interrompi == k;
+    const std::size_t prima = t.size();
+    bool stop = false;
+    const Vb::Currency importo = listino.vinci(h, posti, ambetti, c, false, [&](int k, int quante) {
+        t.push_back({std::uint8_t(c), std::uint8_t(k <= 5 ? quante : 0), std::uint8_t(k), std::uint8_t(w)});
+        stop = stop || (k >= 6 && g.interrompi == k);
+    });
+    if (importo <= 0) {
+        t.resize(prima);
+        return false;
     }
-    if (v.ambetti > 0) {
-        pezzo(t, c, 0, 11, w);
-        stop = stop || g.interrompi == 11;
-    }
-    esito.lorda += v.importo;
+    esito.lorda += importo;
     return stop;
 }
 
@@ -169,15 +163,17 @@ std::optional<int> vincite(const GiocataAgenda &g, const RuoteLotto &righe, int 
             const std::array<std::uint8_t, 5> n = righe.leggi(e, w);
             if (n[0] == 0) // the wheel was not drawn
                 continue;
+            int h = kBitAccesi[colpite];
+            int ambetti = 0;
             if (distinti) {
-                const int h = kBitAccesi[colpite];
-                massimo = std::max(massimo, h);
-                stop = ruota(g, listino.vincita(h, colpite, ambetto ? listino.ambetti(n) : 0, c, false), c, w, esito) || stop;
+                ambetti = ambetto ? listino.ambetti(n) : 0;
             } else {
                 const ValutazioneGiocata::Ruota r = listino.esamina(righe, e, w);
-                massimo = std::max(massimo, r.colpiti);
-                stop = ruota(g, listino.vincita(r, c, false), c, w, esito) || stop;
+                h = r.colpiti;
+                ambetti = r.quantiAmbetti;
             }
+            massimo = std::max(massimo, h);
+            stop = ruota(g, listino, h, colpite, ambetti, c, w, esito) || stop;
         } while (m != 0);
         if (stop || (g.interrompi != 0 && massimo >= g.interrompi))
             return e;

@@ -7,6 +7,7 @@
 #include "core/premi.h"
 #include "core/vicini.h"
 
+#include <bit>
 #include <cmath>
 
 namespace ValutazioneGiocata {
@@ -45,17 +46,6 @@ void leggi(const RuoteLotto &ruote, int e, Ruota &r)
 
 double valore(Vb::Currency c) { return Vb::fromCurrency(c); }
 
-// C(h, k) by h * 6 + k, h and k up to 5.
-constexpr std::array<int, 6 * 6> kCombinazioni = [] {
-    std::array<int, 6 * 6> c{};
-    for (int h = 0; h <= 5; ++h) {
-        c[std::size_t(h * 6)] = 1;
-        for (int k = 1; k <= h; ++k)
-            c[std::size_t(h * 6 + k)] = c[std::size_t((h - 1) * 6 + k - 1)] + (k < h ? c[std::size_t((h - 1) * 6 + k)] : 0);
-    }
-    return c;
-}();
-static_assert(kCombinazioni[5 * 6 + 2] == 10 && kCombinazioni[4 * 6 + 3] == 4 && kCombinazioni[5 * 6 + 5] == 1);
 
 Vb::Currency termine(double x, bool netto) { return Vb::toCurrency(netto ? x * 0.92 : x); }
 
@@ -143,17 +133,10 @@ Ruota Listino::esamina(const RuoteLotto &ruote, int e, int w) const
     return r;
 }
 
-int Listino::ambetti(const std::array<std::uint8_t, 5> &n) const
+int Listino::ambetti(const std::array<std::uint8_t, 5> &n, int vicini) const
 {
     // Each place j holding a drawn number wins an ambetto for every other place's neighbour
     // drawn: all the places' neighbours drawn less its own.
-    if (!m_vicini)
-        return 0;
-    int vicini = 0;
-    for (std::uint8_t x : n)
-        vicini += m_vicino[x];
-    if (vicini == 0)
-        return 0;
     std::array<std::uint64_t, 4> usciti{}; // the wheel's numbers as bits
     for (std::uint8_t x : n)
         usciti[x >> 6] |= std::uint64_t(1) << (x & 63);
@@ -169,16 +152,6 @@ int Listino::ambetti(const std::array<std::uint8_t, 5> &n) const
     return quanti;
 }
 
-template <typename Lordo>
-Vb::Currency Listino::prezzo(Prezzo &p, Vb::Currency posta, bool netto, Lordo &&lordo)
-{
-    if (p.posta != posta) {
-        p.posta = posta;
-        p.valore = termine(lordo(), netto);
-    }
-    return p.valore;
-}
-
 Vincita Listino::vincita(const Ruota &r, int colpo, bool netto)
 {
     unsigned posti = 0;
@@ -190,34 +163,45 @@ Vincita Listino::vincita(const Ruota &r, int colpo, bool netto)
 Vincita Listino::vincita(int colpiti, unsigned posti, int ambetti, int colpo, bool netto)
 {
     Vincita v;
-    const GiocataAgenda &g = m_g;
-    const double gm = g.multiplo();
-    const std::size_t lato = netto ? 1 : 0;
-    const int h = colpiti;
-    for (int k = 1; k <= h; ++k)
-        if (const Vb::Currency posta = g.posta(k, colpo); posta > 0) {
-            const int c = h <= 5 ? kCombinazioni[std::size_t(h * 6 + k)] : int(std::lround(Principale::Combinazioni(h, k)));
-            const auto lordo = [&] { return Principale::PremioLotto(k, m_n) * valore(posta) * gm * c; };
-            v.importo += h <= 5 ? prezzo(m_sorti[(lato * 6 + std::size_t(k)) * 6 + std::size_t(h)], posta, netto, lordo)
-                                : termine(lordo(), netto);
-            v.sorti.push_back({k, c});
-        }
-    for (int k = 6; k <= 10; ++k)
-        if (const Vb::Currency posta = g.posta(k, colpo); posta > 0 && (posti >> (k - 6) & 1u) != 0) {
-            v.importo += prezzo(m_determinati[lato * 11 + std::size_t(k)], posta, netto,
-                                [&] { return Principale::PremioLotto(0, m_n) * valore(posta) * gm; });
+    v.importo = vinci(colpiti, posti, ambetti, colpo, netto, [&v](int k, int quante) {
+        if (k <= 5)
+            v.sorti.push_back({k, quante});
+        else if (k < kAmbetto)
             v.determinati.push_back(k);
-        }
-    if (const Vb::Currency posta = g.posta(kAmbetto, colpo); posta > 0 && ambetti > 0) {
-        if (m_tuttiAmbetti < 0)
-            m_tuttiAmbetti = Principale::ContaAmbetti(g.listaNumeri(), 0);
-        v.ambetti = ambetti;
-        if (const int tutti = m_tuttiAmbetti; tutti > 0) {
-            const auto lordo = [&] { return valore(posta) * 260.0 / tutti * gm * v.ambetti; };
-            v.importo += v.ambetti < 32 ? prezzo(m_ambetti[lato * 32 + std::size_t(v.ambetti)], posta, netto, lordo)
-                                        : termine(lordo(), netto);
-        }
-    }
+        else
+            v.ambetti = quante;
+    });
+    return v;
+}
+
+int Listino::combinazioniOltre(int h, int k) { return int(std::lround(Principale::Combinazioni(h, k))); }
+
+Vb::Currency Listino::prezzoSorte(int k, int h, int combinazioni, Vb::Currency posta, bool netto)
+{
+    const double lordo = Principale::PremioLotto(k, m_n) * valore(posta) * m_g.multiplo() * combinazioni;
+    const Vb::Currency v = termine(lordo, netto);
+    if (h <= 5)
+        m_sorti[indiceSorte(netto ? 1 : 0, k, h)] = {posta, v};
+    return v;
+}
+
+Vb::Currency Listino::prezzoDeterminato(int k, Vb::Currency posta, bool netto)
+{
+    const Vb::Currency v = termine(Principale::PremioLotto(0, m_n) * valore(posta) * m_g.multiplo(), netto);
+    m_determinati[(netto ? 11 : 0) + std::size_t(k)] = {posta, v};
+    return v;
+}
+
+Vb::Currency Listino::prezzoAmbetti(int quanti, Vb::Currency posta, bool netto)
+{
+    if (m_tuttiAmbetti < 0)
+        m_tuttiAmbetti = Principale::ContaAmbetti(m_g.listaNumeri(), 0);
+    const int tutti = m_tuttiAmbetti;
+    if (tutti <= 0)
+        return 0;
+    const Vb::Currency v = termine(valore(posta) * 260.0 / tutti * m_g.multiplo() * quanti, netto);
+    if (quanti < 32)
+        m_ambetti[(netto ? 32 : 0) + std::size_t(quanti)] = {posta, v};
     return v;
 }
 

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -80,8 +81,46 @@ public:
     // The same wins from the wheel's figures alone: `colpiti` (h), the positions 1..5 holding
     // a number of the play as bits 1 << (p - 1), and the ambetti won.
     [[nodiscard]] Vincita vincita(int colpiti, unsigned posti, int ambetti, int colpo, bool netto);
+    // Those wins handed one by one to fai(tipo, quante) in the order of the win texts: each
+    // sorte with its C(h, k) combinations, each estratto determinato with 1, the ambetto with
+    // the ambetti won; returns their amount.
+    template <typename Fai>
+    Vb::Currency vinci(int colpiti, unsigned posti, int ambetti, int colpo, bool netto, Fai &&fai)
+    {
+        const GiocataAgenda &g = m_g;
+        const std::size_t lato = netto ? 1 : 0;
+        Vb::Currency importo = 0;
+        for (int k = 1; k <= colpiti; ++k)
+            if (const Vb::Currency posta = g.posta(k, colpo); posta > 0) {
+                const int c = combinazioni(colpiti, k);
+                importo += colpiti <= 5 && m_sorti[indiceSorte(lato, k, colpiti)].posta == posta
+                               ? m_sorti[indiceSorte(lato, k, colpiti)].valore
+                               : prezzoSorte(k, colpiti, c, posta, netto);
+                fai(k, c);
+            }
+        for (unsigned resto = posti & 31u; resto != 0; resto &= resto - 1) {
+            const int k = 6 + std::countr_zero(resto);
+            if (const Vb::Currency posta = g.posta(k, colpo); posta > 0) {
+                const Prezzo &p = m_determinati[lato * 11 + std::size_t(k)];
+                importo += p.posta == posta ? p.valore : prezzoDeterminato(k, posta, netto);
+                fai(k, 1);
+            }
+        }
+        if (const Vb::Currency posta = g.posta(11, colpo); posta > 0 && ambetti > 0) {
+            const bool tenuto = ambetti < 32 && m_ambetti[lato * 32 + std::size_t(ambetti)].posta == posta;
+            importo += tenuto ? m_ambetti[lato * 32 + std::size_t(ambetti)].valore : prezzoAmbetti(ambetti, posta, netto);
+            fai(11, ambetti);
+        }
+        return importo;
+    }
     // The ambetti won on a wheel drawn with numbers n at positions 1..5.
-    [[nodiscard]] int ambetti(const std::array<std::uint8_t, 5> &n) const;
+    [[nodiscard]] int ambetti(const std::array<std::uint8_t, 5> &n) const
+    {
+        if (!m_vicini)
+            return 0;
+        const int vicini = m_vicino[n[0]] + m_vicino[n[1]] + m_vicino[n[2]] + m_vicino[n[3]] + m_vicino[n[4]];
+        return vicini == 0 ? 0 : ambetti(n, vicini);
+    }
     // Whether each number read here is one of the play's leading numbers (quantiNumeri()),
     // each once: then a wheel's hits are as many as the positions holding them.
     [[nodiscard]] bool distinti() const { return m_distinti; }
@@ -93,8 +132,25 @@ private:
         Vb::Currency posta = -1;
         Vb::Currency valore = 0;
     };
-    template <typename Lordo>
-    static Vb::Currency prezzo(Prezzo &p, Vb::Currency posta, bool netto, Lordo &&lordo);
+    // `vicini`: the places holding a neighbour not played of a played number, by number.
+    [[nodiscard]] int ambetti(const std::array<std::uint8_t, 5> &n, int vicini) const;
+    // A term's price for its stake, kept for the next time.
+    Vb::Currency prezzoSorte(int k, int h, int combinazioni, Vb::Currency posta, bool netto);
+    Vb::Currency prezzoDeterminato(int k, Vb::Currency posta, bool netto);
+    Vb::Currency prezzoAmbetti(int quanti, Vb::Currency posta, bool netto);
+    static std::size_t indiceSorte(std::size_t lato, int k, int h) { return (lato * 6 + std::size_t(k)) * 6 + std::size_t(h); }
+    // C(h, k).
+    static int combinazioni(int h, int k) { return h <= 5 ? kCombinazioni[std::size_t(h * 6 + k)] : combinazioniOltre(h, k); }
+    static int combinazioniOltre(int h, int k);
+    static constexpr std::array<int, 6 * 6> kCombinazioni = [] { // by h * 6 + k, h and k up to 5
+        std::array<int, 6 * 6> c{};
+        for (int h = 0; h <= 5; ++h) {
+            c[std::size_t(h * 6)] = 1;
+            for (int k = 1; k <= h; ++k)
+                c[std::size_t(h * 6 + k)] = c[std::size_t((h - 1) * 6 + k - 1)] + (k < h ? c[std::size_t((h - 1) * 6 + k)] : 0);
+        }
+        return c;
+    }();
 
     const GiocataAgenda &m_g;
     int m_n = 0;
