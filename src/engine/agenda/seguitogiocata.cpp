@@ -24,22 +24,47 @@ namespace SeguitoGiocata {
 
 namespace {
 
+// The play's wins written in place: the list grows ahead by whole blocks and is cut to the
+// pieces written when the play has been followed.
+class Pezzi
+{
+public:
+    static constexpr std::size_t kPerRuota = 11; // the most a wheel wins: five sortes, five determinati, the ambetto
+
+    Pezzi(std::vector<Pezzo> &v, std::size_t attesi) : m_v(v), m_n(v.size()) { m_v.resize(m_n + attesi + kPerRuota); }
+    ~Pezzi() { m_v.resize(m_n); }
+    Pezzi(const Pezzi &) = delete;
+    Pezzi &operator=(const Pezzi &) = delete;
+
+    // Room for a wheel's pieces, written from the place returned; avanza() keeps them.
+    [[nodiscard]] Pezzo *spazio()
+    {
+        if (m_n + kPerRuota > m_v.size())
+            m_v.resize(2 * m_v.size() + kPerRuota);
+        return m_v.data() + m_n;
+    }
+    void avanza(std::size_t k) { m_n += k; }
+
+private:
+    std::vector<Pezzo> &m_v;
+    std::size_t m_n;
+};
+
 // The wins of wheel w at colpo c, where h of the play's numbers came out at the positions
 // `posti` with `ambetti` ambetti; true when the bet named by the stop condition (6..11) won.
 bool ruota(const GiocataAgenda &g, ValutazioneGiocata::Listino &listino, int h, unsigned posti, int ambetti, int c,
-           int w, Esito &esito)
+           int w, Esito &esito, Pezzi &pezzi)
 {
-    std::vector<Pezzo> &t = esito.pezzi;
-    const std::size_t prima = t.size();
+    Pezzo *q = pezzi.spazio();
+    std::size_t n = 0;
     bool stop = false;
     const Vb::Currency importo = listino.vinci(h, posti, ambetti, c, false, [&](int k, int quante) {
-        t.push_back({std::uint8_t(c), std::uint8_t(k <= 5 ? quante : 0), std::uint8_t(k), std::uint8_t(w)});
+        q[n++] = {std::uint8_t(c), std::uint8_t(k <= 5 ? quante : 0), std::uint8_t(k), std::uint8_t(w)};
         stop = stop || (k >= 6 && g.interrompi == k);
     });
-    if (importo <= 0) {
-        t.resize(prima);
+    if (importo <= 0)
         return false;
-    }
+    pezzi.avanza(n);
     esito.lorda += importo;
     return stop;
 }
@@ -135,6 +160,59 @@ constexpr std::array<std::uint8_t, 32> kBitAccesi = [] {
     return b;
 }();
 
+// The wins of a wheel by the positions 1..5 holding the play's numbers (bits), the ambetto
+// apart, for a play whose numbers are each counted once: a pattern's wins are priced at its
+// first hit and kept while the colpi's stakes of kinds 1..10 stay those they were priced for.
+class Schemi
+{
+public:
+    struct Schema
+    {
+        Vb::Currency importo = 0;
+        bool stop = false; // an estratto determinato named by the stop condition won
+        int quanti = 0;
+        std::array<Pezzo, 10> pezzi{}; // colpo and wheel not written
+    };
+
+    Schemi(const GiocataAgenda &g, ValutazioneGiocata::Listino &listino) : m_g(g), m_listino(listino) {}
+
+    // At each colpo with a hit: the kept wins go when its stakes differ.
+    void colpo(int c)
+    {
+        const Vb::Currency *poste = m_g.poste.data() + std::size_t(GiocataAgenda::kTipi * c);
+        if (m_poste && std::equal(poste, poste + kTipiFissi, m_poste))
+            return;
+        m_colpo = c;
+        m_poste = poste;
+        m_fatti = 0;
+    }
+
+    [[nodiscard]] const Schema &di(unsigned posti)
+    {
+        Schema &s = m_schemi[posti];
+        if ((m_fatti >> posti & 1u) == 0) {
+            m_fatti |= 1u << posti;
+            s.quanti = 0;
+            s.stop = false;
+            s.importo = m_listino.vinci(kBitAccesi[posti], posti, 0, m_colpo, false, [&](int k, int quante) {
+                s.pezzi[std::size_t(s.quanti++)] = {0, std::uint8_t(k <= 5 ? quante : 0), std::uint8_t(k), 0};
+                s.stop = s.stop || (k >= 6 && m_g.interrompi == k);
+            });
+        }
+        return s;
+    }
+
+private:
+    static constexpr int kTipiFissi = 10; // the sortes and the estratti determinati
+
+    const GiocataAgenda &m_g;
+    ValutazioneGiocata::Listino &m_listino;
+    int m_colpo = 0;
+    const Vb::Currency *m_poste = nullptr;
+    std::uint32_t m_fatti = 0; // the patterns priced
+    std::array<Schema, 32> m_schemi;
+};
+
 // Follows the Lotto play over draws inizio..fine, `posti(e)` giving the places of draw e's
 // row that hold one of its numbers: wins and the draw of its stop, if any. Each wheel hit is
 // priced from its hit positions; a play whose numbers repeat is read again on the wheel.
@@ -145,8 +223,9 @@ std::optional<int> vincite(const GiocataAgenda &g, const RuoteLotto &righe, int 
     ValutazioneGiocata::Listino listino(g);
     const std::uint64_t giocati = postiGiocati(g);
     const bool distinti = listino.distinti();
+    Schemi schemi(g, listino);
     // Room for the wins of about one hit wheel a draw.
-    esito.pezzi.reserve(std::size_t(2 * (fine - inizio + 1)));
+    Pezzi pezzi(esito.pezzi, std::size_t(2 * (fine - inizio + 1)));
     for (int e = inizio; e <= fine; ++e) {
         std::uint64_t m = posti(e) & giocati;
         if (m == 0)
@@ -154,7 +233,9 @@ std::optional<int> vincite(const GiocataAgenda &g, const RuoteLotto &righe, int 
         const int c = e - inizio + 1;
         int massimo = 0;
         bool stop = false;
-        const bool ambetto = g.posta(11, c) > 0;
+        const bool ambetti_ = g.posta(11, c) > 0;
+        if (distinti)
+            schemi.colpo(c);
         do {
             const int w0 = std::countr_zero(m) / 5;
             const auto colpite = unsigned(m >> (5 * w0)) & 31u;
@@ -163,17 +244,34 @@ std::optional<int> vincite(const GiocataAgenda &g, const RuoteLotto &righe, int 
             const std::array<std::uint8_t, 5> n = righe.leggi(e, w);
             if (n[0] == 0) // the wheel was not drawn
                 continue;
-            int h = kBitAccesi[colpite];
-            int ambetti = 0;
-            if (distinti) {
-                ambetti = ambetto ? listino.ambetti(n) : 0;
-            } else {
+            if (!distinti) {
                 const ValutazioneGiocata::Ruota r = listino.esamina(righe, e, w);
-                h = r.colpiti;
-                ambetti = r.quantiAmbetti;
+                massimo = std::max(massimo, r.colpiti);
+                stop = ruota(g, listino, r.colpiti, colpite, r.quantiAmbetti, c, w, esito, pezzi) || stop;
+                continue;
             }
-            massimo = std::max(massimo, h);
-            stop = ruota(g, listino, h, colpite, ambetti, c, w, esito) || stop;
+            massimo = std::max(massimo, int(kBitAccesi[colpite]));
+            const Schemi::Schema &s = schemi.di(colpite);
+            Vb::Currency importo = s.importo;
+            bool ambetto = false;
+            if (const int ambetti = ambetti_ ? listino.ambetti(n) : 0; ambetti > 0)
+                importo += listino.vinci(0, 0, ambetti, c, false, [&](int, int) { ambetto = true; });
+            if (importo <= 0)
+                continue;
+            esito.lorda += importo;
+            Pezzo *q = pezzi.spazio();
+            const int quanti = s.quanti;
+            const Pezzo *da = s.pezzi.data();
+            for (int i = 0; i < quanti; ++i) {
+                Pezzo x = da[i];
+                x.colpo = std::uint8_t(c);
+                x.ruota = std::uint8_t(w);
+                q[i] = x;
+            }
+            if (ambetto)
+                q[quanti] = {std::uint8_t(c), 0, 11, std::uint8_t(w)};
+            pezzi.avanza(std::size_t(quanti + (ambetto ? 1 : 0)));
+            stop = stop || s.stop || (ambetto && g.interrompi == 11);
         } while (m != 0);
         if (stop || (g.interrompi != 0 && massimo >= g.interrompi))
             return e;
