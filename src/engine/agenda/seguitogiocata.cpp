@@ -118,10 +118,11 @@ public:
     template <bool Vettori>
     [[nodiscard]] std::uint64_t posti(const std::uint8_t *riga, int larghezza, bool oltre) const
     {
-        alignas(16) std::array<std::uint8_t, kPosti> b{};
+        alignas(16) std::array<std::uint8_t, kPosti> b;
         const int n = std::clamp(larghezza, 0, kPosti);
         const std::uint8_t *dati = riga;
         if (!oltre) {
+            b.fill(0);
             std::memcpy(b.data(), riga, std::size_t(n));
             dati = b.data();
         }
@@ -180,8 +181,13 @@ public:
     void colpo(int c)
     {
         const Vb::Currency *poste = m_g.poste.data() + std::size_t(GiocataAgenda::kTipi * c);
-        if (m_poste && std::equal(poste, poste + kTipiFissi, m_poste))
-            return;
+        if (m_poste) {
+            Vb::Currency diverse = 0;
+            for (int k = 0; k < kTipiFissi; ++k)
+                diverse |= poste[k] ^ m_poste[k];
+            if (diverse == 0)
+                return;
+        }
         m_colpo = c;
         m_poste = poste;
         m_fatti = 0;

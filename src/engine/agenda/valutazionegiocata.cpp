@@ -143,12 +143,11 @@ int Listino::ambetti(const std::array<std::uint8_t, 5> &n, int vicini) const
     usciti[0] &= ~std::uint64_t(1); // a place not drawn, and no neighbour's
     const auto uscito = [&](std::size_t y) { return int(usciti[y >> 6] >> (y & 63) & 1); };
     int quanti = 0;
-    for (std::uint8_t x : n)
-        if (const int v = m_volte[x]; v != 0) {
-            // Its neighbours not played that were drawn.
-            const int propri = uscito(m_viciniLiberi[x][0]) + uscito(m_viciniLiberi[x][1]);
-            quanti += v * (vicini - propri);
-        }
+    for (std::uint8_t x : n) {
+        // Its neighbours not played that were drawn (none for a number not played).
+        const int propri = uscito(m_viciniLiberi[x][0]) + uscito(m_viciniLiberi[x][1]);
+        quanti += m_volte[x] * (vicini - propri);
+    }
     return quanti;
 }
 
