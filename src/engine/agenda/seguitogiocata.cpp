@@ -260,7 +260,7 @@ std::optional<int> vincite(const GiocataAgenda &g, const RuoteLotto &righe, int 
             const Schemi::Schema &s = schemi.di(colpite);
             Vb::Currency importo = s.importo;
             bool ambetto = false;
-            if (const int ambetti = ambetti_ ? listino.ambetti(n) : 0; ambetti > 0)
+            if (const int ambetti = ambetti_ ? listino.ambetti(n, colpite) : 0; ambetti > 0)
                 importo += listino.vinci(0, 0, ambetti, c, false, [&](int, int) { ambetto = true; });
             if (importo <= 0)
                 continue;

@@ -121,6 +121,29 @@ public:
         const int vicini = m_vicino[n[0]] + m_vicino[n[1]] + m_vicino[n[2]] + m_vicino[n[3]] + m_vicino[n[4]];
         return vicini == 0 ? 0 : ambetti(n, vicini);
     }
+    // The same count for a play whose numbers are each counted once (distinti()), the positions
+    // holding its numbers given as bits 1 << (p - 1): the places' neighbours drawn, once for
+    // each number hit, less each number's own.
+    [[nodiscard]] int ambetti(const std::array<std::uint8_t, 5> &n, unsigned posti) const
+    {
+        const int vicini = m_vicino[n[0]] + m_vicino[n[1]] + m_vicino[n[2]] + m_vicino[n[3]] + m_vicino[n[4]];
+        if (vicini == 0)
+            return 0;
+        // The five numbers as the bytes of a word, the three bytes past them matching no number.
+        std::uint64_t ruota = 0xFEFEFE0000000000u;
+        for (std::size_t p = 0; p < 5; ++p)
+            ruota |= std::uint64_t(n[p]) << (8 * p);
+        const auto uscito = [ruota](std::uint8_t y) {
+            const std::uint64_t t = ruota ^ (std::uint64_t(y) * 0x0101010101010101u);
+            return int(y != 0) & int(((t - 0x0101010101010101u) & ~t & 0x8080808080808080u) != 0);
+        };
+        int quanti = 0;
+        for (unsigned resto = posti & 31u; resto != 0; resto &= resto - 1) {
+            const std::array<std::uint8_t, 2> &propri = m_viciniLiberi[n[std::size_t(std::countr_zero(resto))]];
+            quanti += vicini - uscito(propri[0]) - uscito(propri[1]);
+        }
+        return quanti;
+    }
     // Whether each number read here is one of the play's leading numbers (quantiNumeri()),
     // each once: then a wheel's hits are as many as the positions holding them.
     [[nodiscard]] bool distinti() const { return m_distinti; }
