@@ -8,6 +8,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -90,7 +91,8 @@ public:
         const GiocataAgenda &g = m_g;
         const std::size_t lato = netto ? 1 : 0;
         Vb::Currency importo = 0;
-        for (int k = 1; k <= colpiti; ++k)
+        // A play whose numbers repeat may hit more than five times: the sortes stop at the cinquina.
+        for (int k = 1; k <= std::min(colpiti, 5); ++k)
             if (const Vb::Currency posta = g.posta(k, colpo); posta > 0) {
                 const int c = combinazioni(colpiti, k);
                 importo += colpiti <= 5 && m_sorti[indiceSorte(lato, k, colpiti)].posta == posta

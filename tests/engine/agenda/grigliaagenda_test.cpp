@@ -112,7 +112,7 @@ protected:
                     testo += QString::number(c) + QStringLiteral("°-") + corpo + QLatin1Char('-') + kRuote[w]
                              + QStringLiteral(", ");
                 };
-                for (int k = 1; k <= h; ++k)
+                for (int k = 1; k <= std::min(h, 5); ++k)
                     if (g.posta(k, c) > 0) {
                         vinto += moneta(kBase[k] / comb(n, k) * (g.posta(k, c) / 10000.0) * g.giocateMultiple * comb(h, k));
                         pezzo(QString::number(int(comb(h, k))) + kSigle[k]);
@@ -265,6 +265,21 @@ TEST_F(Agenda, EveryWayOfFindingTheHitsAgreesWithTheDraws)
             g.setPosta(11, d, 0);
         tutte.push_back(g);
     }
+    // One number six times, drawn on the play's wheel in its first draw: six hits there.
+    GiocataAgenda sei = tutte[25];
+    const int primo = ValutazioneGiocata::primaEstrazione(*a, sei);
+    ASSERT_EQ(ruote(sei).size(), 1u);
+    ASSERT_TRUE(estratta(primo, ruote(sei).front()));
+    sei.numeri = {};
+    for (int q = 1; q <= 6; ++q)
+        sei.numeri[std::size_t(q)] = std::int16_t(n(primo, ruote(sei).front(), 3));
+    sei.interrompi = 0;
+    for (int d = 1; d <= sei.colpi; ++d)
+        for (int k : {1, 2, 5, 6, 8, 11})
+            sei.setPosta(k, d, Vb::Currency(10000));
+    tutte.push_back(sei);
+    const QString ruotaSei = QString::fromLatin1(kRuote[ruote(sei).front()]);
+    ASSERT_TRUE(segui(sei).vincite.startsWith(QStringLiteral("1°-6M-%1, 1°-15A-%1, 1°-6C-%1, ").arg(ruotaSei)));
     const UsciteNumeri indice(*a);
     struct Via
     {
