@@ -230,8 +230,8 @@ std::optional<int> vincite(const GiocataAgenda &g, const RuoteLotto &righe, int 
     const std::uint64_t giocati = postiGiocati(g);
     const bool distinti = listino.distinti();
     Schemi schemi(g, listino);
-    // Room for the wins of about one hit wheel a draw.
-    Pezzi pezzi(esito.pezzi, std::size_t(2 * (fine - inizio + 1)));
+    // Room for about three wins a draw (a pair on ten wheels wins two or three a draw).
+    Pezzi pezzi(esito.pezzi, std::size_t(3 * (fine - inizio + 1)));
     for (int e = inizio; e <= fine; ++e) {
         std::uint64_t m = posti(e) & giocati;
         if (m == 0)
