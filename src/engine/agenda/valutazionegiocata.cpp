@@ -133,7 +133,7 @@ Ruota Listino::esamina(const RuoteLotto &ruote, int e, int w) const
     return r;
 }
 
-int Listino::ambetti(const std::array<std::uint8_t, 5> &n, int vicini) const
+int Listino::contaAmbetti(const std::array<std::uint8_t, 5> &n, int vicini) const
 {
     // Each place j holding a drawn number wins an ambetto for every other place's neighbour
     // drawn: all the places' neighbours drawn less its own.

@@ -121,7 +121,7 @@ public:
         if (!m_vicini)
             return 0;
         const int vicini = m_vicino[n[0]] + m_vicino[n[1]] + m_vicino[n[2]] + m_vicino[n[3]] + m_vicino[n[4]];
-        return vicini == 0 ? 0 : ambetti(n, vicini);
+        return vicini == 0 ? 0 : contaAmbetti(n, vicini);
     }
     // The same count for a play whose numbers are each counted once (distinti()), the positions
     // holding its numbers given as bits 1 << (p - 1): the places' neighbours drawn, once for
@@ -158,7 +158,7 @@ private:
         Vb::Currency valore = 0;
     };
     // `vicini`: the places holding a neighbour not played of a played number, by number.
-    [[nodiscard]] int ambetti(const std::array<std::uint8_t, 5> &n, int vicini) const;
+    [[nodiscard]] int contaAmbetti(const std::array<std::uint8_t, 5> &n, int vicini) const;
     // A term's price for its stake, kept for the next time.
     Vb::Currency prezzoSorte(int k, int h, int combinazioni, Vb::Currency posta, bool netto);
     Vb::Currency prezzoDeterminato(int k, Vb::Currency posta, bool netto);
