@@ -7,7 +7,9 @@
 // position (one meeting it in most positions when there is none), and the swap of that column's
 // positions outside the target for the missing one that costs least; the change of cost (the
 // prizes missing to reach m, summed over the required targets, plus the positions missing from
-// the system) is worked out before the move is made, so a refused move costs no write.
+// the system) is worked out before the move is made, so a refused move costs no write. The swaps
+// of every slot are valued together, each t-subset of the column and each (t - 1)-subset with
+// the entering position ranked once for all of them.
 #pragma once
 
 #include "generator/fontecasuale.h"
@@ -105,11 +107,14 @@ public:
                 m_bin[n][j] = Binomiale(n, j);
         m_cnt.assign(static_cast<std::size_t>(cx.numTarget) + 1, 0);
         m_posCorto.assign(static_cast<std::size_t>(cx.numTarget) + 1, -1);
-        // The (t - 1)-subsets of the k - 1 slots other than one, and the t-subsets of the k slots.
+        // The (t - 1)-subsets of the k - 1 slots other than one, the t-subsets and the
+        // (t - 1)-subsets of the k slots.
         sottoinsiemi(cx.k - 1, cx.t - 1, m_sub1);
         sottoinsiemi(cx.k, cx.t, m_subT);
+        sottoinsiemi(cx.k, cx.t - 1, m_subT1);
         m_n1 = static_cast<int>(m_bin[cx.k - 1][cx.t - 1]);
         m_nT = static_cast<int>(m_bin[cx.k][cx.t]);
+        m_nT1 = static_cast<int>(m_bin[cx.k][cx.t - 1]);
         m_perse.resize(static_cast<std::size_t>(m_n1));
         m_prese.resize(static_cast<std::size_t>(m_n1));
         impostaTemperatura(m_raff.iniziale);
@@ -659,34 +664,68 @@ private:
         return 0;
     }
 
+    // The change of cost of every swap that brings x into column c, by the slot that leaves, in
+    // d[0..k-1], with each of the column's t-subsets and each (t - 1)-subset joined to x ranked
+    // once for all the slots: a swap loses the t-subsets through its leaving position that fall
+    // short without this column, and gains the short (t - 1)-subsets plus x that do not hold the
+    // leaving position.
+    void valutaSlot(std::int64_t c, int x, std::int64_t *d) const
+    {
+        const int k = m_cx.k, t = m_cx.t;
+        int p[MaxPosizioni + 1];
+        colonna(c, p);
+        std::fill_n(d, k, 0);
+        const bool tutti = !m_cx.richiesti;
+        const std::uint8_t *idx = m_subT.data();
+        for (int j = 0; j < m_nT; ++j, idx += t) {
+            const std::int64_t r = rangoSottoinsieme(p, idx, t);
+            if (m_cnt[static_cast<std::size_t>(r)] <= m_cx.m && (tutti || richiesto(r)))
+                for (int q = 0; q < t; ++q)
+                    ++d[idx[q]];
+        }
+        std::int64_t presi = 0;
+        idx = m_subT1.data();
+        for (int j = 0; j < m_nT1; ++j, idx += t - 1) {
+            const std::int64_t r = rangoConAggiunta(p, idx, t - 1, x);
+            if (m_cnt[static_cast<std::size_t>(r)] < m_cx.m && (tutti || richiesto(r))) {
+                ++presi;
+                for (int q = 0; q < t - 1; ++q)
+                    ++d[idx[q]];
+            }
+        }
+        const std::int64_t entra = m_cx.tutti && m_freq[x] == 0 ? 1 : 0;
+        for (int s = 0; s < k; ++s)
+            d[s] -= presi + entra - (m_cx.tutti && m_freq[p[s]] == 1 ? 1 : 0);
+    }
+
     void mossa()
     {
         Mossa mo;
         if (!scegliMossa(-1, mo))
             return;
-        std::int64_t delta = valuta(mo);
+        std::int64_t delta;
         if (!m_corti.empty()) {
             // Every position of the column outside the target is tried in place of the drawn one;
             // the swap that costs least is offered (the drawn one among equals).
-            Mossa meglio = mo;
-            std::int64_t dm = delta;
+            std::int64_t d[MaxPosizioni + 1];
+            valutaSlot(mo.c, mo.x, d);
+            delta = d[mo.b];
             for (int s = 0; s < m_cx.k; ++s) {
-                if (s == mo.b)
+                if (s == mo.b || (m_inTarget >> cella(mo.c, s) & 1U))
                     continue;
-                const int h = cella(mo.c, s);
-                if (m_inTarget >> h & 1U)
-                    continue;
-                const Mossa prova{mo.c, s, h, mo.x};
-                const std::int64_t d = valuta(prova);
-                if (d < dm) {
-                    dm = d;
-                    meglio = prova;
+                if (d[s] < delta) {
+                    delta = d[s];
+                    mo.b = s;
                 }
             }
-            valuta(meglio);
-            mo = meglio;
-            delta = dm;
+            mo.h = cella(mo.c, mo.b);
+            if (delta <= 0 || accetta(delta)) {
+                valuta(mo);
+                applica(mo);
+            }
+            return;
         }
+        delta = valuta(mo);
         if (delta <= 0 || accetta(delta))
             applica(mo);
     }
@@ -721,8 +760,8 @@ private:
     const CasoCopertura &m_cx;
     FonteCasuale m_caso;
     std::int64_t m_bin[65][MaxTarget + 2] = {};
-    std::vector<std::uint8_t> m_sub1, m_subT;
-    int m_n1 = 0, m_nT = 0;
+    std::vector<std::uint8_t> m_sub1, m_subT, m_subT1;
+    int m_n1 = 0, m_nT = 0, m_nT1 = 0;
     std::int64_t m_n = 0;
     std::vector<std::uint8_t> m_celle;
     std::vector<std::uint64_t> m_maschere;
