@@ -234,8 +234,8 @@ public:
                 int nb = 0;
                 std::uint64_t preso = 0;
                 if (!m_corti.empty()) {
-                    PosizioniDaRango(m_corti[static_cast<std::size_t>(m_caso.indice(static_cast<int>(m_corti.size())))],
-                                     m_cx.t, base);
+                    posizioniDaRango(m_corti[static_cast<std::size_t>(m_caso.indice(static_cast<int>(m_corti.size())))],
+                                     base);
                     nb = m_cx.t;
                 } else {
                     for (int q = 1; q <= m_cx.v && nb < m_cx.k; ++q)
@@ -342,6 +342,20 @@ private:
     {
         for (int s = 0; s < m_cx.k; ++s)
             p[s] = m_celle[static_cast<std::size_t>(c * m_cx.k + s)];
+    }
+
+    // The t positions of the target of rank r, as PosizioniDaRango gives them, from the chain's
+    // own table: each position found downward from the one above it.
+    void posizioniDaRango(std::int64_t r, int *a) const
+    {
+        std::int64_t resto = r - 1;
+        int x = m_cx.v - 1;
+        for (int j = m_cx.t; j >= 1; --j, --x) {
+            while (m_bin[x][j] > resto)
+                --x;
+            a[j - 1] = x + 1;
+            resto -= m_bin[x][j];
+        }
     }
 
     // Rank of the positions p[idx[0]] < ... < p[idx[n-1]].
@@ -473,7 +487,7 @@ private:
         if (!m_corti.empty()) {
             const std::int64_t r = m_corti[static_cast<std::size_t>(m_caso.indice(static_cast<int>(m_corti.size())))];
             int t[MaxTarget + 1];
-            PosizioniDaRango(r, m_cx.t, t);
+            posizioniDaRango(r, t);
             std::uint64_t mt = 0;
             for (int j = 0; j < m_cx.t; ++j)
                 mt |= std::uint64_t(1) << t[j];
