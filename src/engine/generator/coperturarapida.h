@@ -9,7 +9,8 @@
 // prizes missing to reach m, summed over the required targets, plus the positions missing from
 // the system) is worked out before the move is made, so a refused move costs no write. The swaps
 // of every slot are valued together, each t-subset of the column and each (t - 1)-subset with
-// the entering position ranked once for all of them.
+// the entering position ranked once for all of them. A swap just made is not undone for a few
+// moves (MosseTabu).
 #pragma once
 
 #include "generator/fontecasuale.h"
@@ -53,6 +54,10 @@ struct RaffreddamentoCopertura
 inline constexpr std::int64_t CompletamentiMassimi = 600;
 // Short targets drawn for each column of the largest-coverage start.
 inline constexpr int BersagliAvido = 8;
+// For this many moves after a swap, the position that left the column may not come back into
+// it, nor the one that came in leave it: on a plateau of equal cost the chain otherwise swings
+// back and forth between two systems.
+inline constexpr std::uint32_t MosseTabu = 20;
 
 // A swap that brings in a position no column holds (frequency 0): a column other than
 // `escludi`, one of its k slots and a missing position, each drawn at random. Both annealing
@@ -134,6 +139,7 @@ public:
         m_n = 0;
         m_celle.clear();
         m_maschere.clear();
+        m_cambio.clear();
         std::fill(m_perPunto.begin(), m_perPunto.end(), 0);
         std::fill(m_cnt.begin(), m_cnt.end(), 0);
         std::fill(m_posCorto.begin(), m_posCorto.end(), -1);
@@ -170,6 +176,7 @@ public:
             ms |= std::uint64_t(1) << q[s];
         }
         m_maschere.push_back(ms);
+        m_cambio.resize(m_cambio.size() + static_cast<std::size_t>(m_cx.v + 1), scaduto());
         ++m_n;
         if (m_n > m_parole * 64)
             rifaiPerPunto();
@@ -195,9 +202,11 @@ public:
                 segna(c, cella(ultima, s), true);
             std::copy_n(m_celle.begin() + ultima * m_cx.k, m_cx.k, m_celle.begin() + c * m_cx.k);
             m_maschere[static_cast<std::size_t>(c)] = m_maschere[static_cast<std::size_t>(ultima)];
+            std::copy_n(m_cambio.begin() + ultima * (m_cx.v + 1), m_cx.v + 1, m_cambio.begin() + c * (m_cx.v + 1));
         }
         m_celle.resize(static_cast<std::size_t>(ultima * m_cx.k));
         m_maschere.pop_back();
+        m_cambio.resize(static_cast<std::size_t>(ultima * (m_cx.v + 1)));
         --m_n;
     }
 
@@ -717,31 +726,54 @@ private:
         Mossa mo;
         if (!scegliMossa(-1, mo))
             return;
-        std::int64_t delta;
+        std::int64_t delta = 0;
         if (!m_corti.empty()) {
-            // Every position of the column outside the target is tried in place of the drawn one;
-            // the swap that costs least is offered (the drawn one among equals).
+            // A position that just left the column does not come back at once.
+            if (recente(mo.c, mo.x))
+                return;
+            // Every position of the column outside the target, but one that just came in, is tried
+            // in place of the drawn one; the swap that costs least is offered (the drawn one among
+            // equals).
             std::int64_t d[MaxPosizioni + 1];
             valutaSlot(mo.c, mo.x, d);
-            delta = d[mo.b];
-            for (int s = 0; s < m_cx.k; ++s) {
-                if (s == mo.b || (m_inTarget >> cella(mo.c, s) & 1U))
+            int scelto = -1;
+            for (int j = 0; j <= m_cx.k; ++j) {
+                const int s = j == 0 ? mo.b : j - 1;
+                if ((j > 0 && s == mo.b) || (m_inTarget >> cella(mo.c, s) & 1U) || recente(mo.c, cella(mo.c, s)))
                     continue;
-                if (d[s] < delta) {
+                if (scelto < 0 || d[s] < delta) {
                     delta = d[s];
-                    mo.b = s;
+                    scelto = s;
                 }
             }
+            if (scelto < 0)
+                return;
+            mo.b = scelto;
             mo.h = cella(mo.c, mo.b);
             if (delta <= 0 || accetta(delta)) {
                 valuta(mo);
                 applica(mo);
+                cambiata(mo.c, mo.h);
+                cambiata(mo.c, mo.x);
             }
             return;
         }
         delta = valuta(mo);
         if (delta <= 0 || accetta(delta))
             applica(mo);
+    }
+
+    // The move count of the last swap of position p in column c, in 32 bits (a count that old wraps
+    // round harmlessly: at worst a few moves refused); a new column's positions count as long past.
+    [[nodiscard]] std::uint32_t scaduto() const { return static_cast<std::uint32_t>(m_mosse) - MosseTabu; }
+    [[nodiscard]] bool recente(std::int64_t c, int p) const
+    {
+        return static_cast<std::uint32_t>(m_mosse) - m_cambio[static_cast<std::size_t>(c * (m_cx.v + 1) + p)]
+               < MosseTabu;
+    }
+    void cambiata(std::int64_t c, int p)
+    {
+        m_cambio[static_cast<std::size_t>(c * (m_cx.v + 1) + p)] = static_cast<std::uint32_t>(m_mosse);
     }
 
     void mossaDoppia()
@@ -787,6 +819,8 @@ private:
     std::vector<std::int32_t> m_corti;
     std::vector<std::int32_t> m_adatte;
     std::vector<std::int32_t> m_perse, m_prese;
+    // For each column, the move count of the last swap of each position 0..v (v + 1 a column).
+    std::vector<std::uint32_t> m_cambio;
     int m_freq[MaxPosizioni + 1] = {};
     int m_mancanti = 0;
     std::int64_t m_deficit = 0;

@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cmath>
 #include <random>
+#include <iterator>
 #include <set>
 #include <vector>
 
@@ -461,5 +462,59 @@ TEST(GeneratoreCatenaCopertura, CostoComeIlConteggioSemplice)
         }
         // The chain did work: the columns taken away left targets short to make up for.
         EXPECT_GT(tolte, 0) << nome;
+    }
+}
+
+// A swap the chain for g = i has just made is not undone at once: for 20 moves the position that
+// left a column does not come back into it, nor the one that came in leave it (single moves read
+// from the columns before and after each; after a column is taken away the record starts again).
+TEST(GeneratoreCatenaCopertura, UnoScambioNonSiDisfaSubito)
+{
+    using namespace generatore::ricottura;
+    struct Caso { int v, k, t, m; };
+    const Caso casi[] = {{12, 6, 4, 1}, {10, 5, 3, 1}, {11, 4, 2, 2}};
+    struct Scambio { int mossa; long long colonna; int uscito, entrato; };
+    for (const Caso &x : casi) {
+        const std::string nome = std::to_string(x.v) + "," + std::to_string(x.k) + "," + std::to_string(x.t);
+        CasoCopertura cx;
+        cx.v = x.v;
+        cx.k = x.k;
+        cx.t = x.t;
+        cx.m = static_cast<std::uint16_t>(x.m);
+        cx.numTarget = colonneprova::binomialeProva(x.v, x.t);
+        CatenaCopertura ch(cx, 23);
+        const auto mai = [] { return false; };
+        ch.costruisciAvido(mai);
+        std::vector<Scambio> fatti;
+        int scambi = 0;
+        for (int mossa = 0; mossa < 3000; ++mossa) {
+            if (ch.completa()) {
+                ch.togliColonna(ch.colonnaDaTogliere());
+                fatti.clear();
+            }
+            const std::vector<std::uint8_t> prima = ch.celle();
+            ch.ricuoci(1, false, mai);
+            const std::vector<std::uint8_t> dopo = ch.celle();
+            for (long long c = 0; c < static_cast<long long>(dopo.size()) / x.k; ++c) {
+                const auto inizio = static_cast<std::ptrdiff_t>(c * x.k);
+                const std::set<int> a(prima.begin() + inizio, prima.begin() + inizio + x.k);
+                const std::set<int> b(dopo.begin() + inizio, dopo.begin() + inizio + x.k);
+                if (a == b)
+                    continue;
+                std::vector<int> uscito, entrato;
+                std::set_difference(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(uscito));
+                std::set_difference(b.begin(), b.end(), a.begin(), a.end(), std::back_inserter(entrato));
+                ASSERT_EQ(uscito.size(), 1U) << nome;
+                ASSERT_EQ(entrato.size(), 1U) << nome;
+                for (const Scambio &s : fatti)
+                    if (s.colonna == c && mossa - s.mossa < 20) {
+                        EXPECT_NE(entrato[0], s.uscito) << nome << " mossa " << mossa;
+                        EXPECT_NE(uscito[0], s.entrato) << nome << " mossa " << mossa;
+                    }
+                fatti.push_back({mossa, c, uscito[0], entrato[0]});
+                ++scambi;
+            }
+        }
+        EXPECT_GT(scambi, 100) << nome;
     }
 }
