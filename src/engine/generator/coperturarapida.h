@@ -7,7 +7,10 @@
 // position (one meeting it in most positions when there is none), and the swap of that column's
 // positions outside the target for the missing one that costs least; the change of cost (the
 // prizes missing to reach m, summed over the required targets, plus the positions missing from
-// the system) is worked out before the move is made, so a refused move costs no write.
+// the system) is worked out before the move is made, so a refused move costs no write. The swaps
+// of every slot are valued together, each t-subset of the column and each (t - 1)-subset with
+// the entering position ranked once for all of them. A swap just made is not undone for a few
+// moves (MosseTabu).
 #pragma once
 
 #include "generator/fontecasuale.h"
@@ -51,6 +54,10 @@ struct RaffreddamentoCopertura
 inline constexpr std::int64_t CompletamentiMassimi = 600;
 // Short targets drawn for each column of the largest-coverage start.
 inline constexpr int BersagliAvido = 8;
+// For this many moves after a swap, the position that left the column may not come back into
+// it, nor the one that came in leave it: on a plateau of equal cost the chain otherwise swings
+// back and forth between two systems.
+inline constexpr std::uint32_t MosseTabu = 20;
 
 // A swap that brings in a position no column holds (frequency 0): a column other than
 // `escludi`, one of its k slots and a missing position, each drawn at random. Both annealing
@@ -105,11 +112,14 @@ public:
                 m_bin[n][j] = Binomiale(n, j);
         m_cnt.assign(static_cast<std::size_t>(cx.numTarget) + 1, 0);
         m_posCorto.assign(static_cast<std::size_t>(cx.numTarget) + 1, -1);
-        // The (t - 1)-subsets of the k - 1 slots other than one, and the t-subsets of the k slots.
+        // The (t - 1)-subsets of the k - 1 slots other than one, the t-subsets and the
+        // (t - 1)-subsets of the k slots.
         sottoinsiemi(cx.k - 1, cx.t - 1, m_sub1);
         sottoinsiemi(cx.k, cx.t, m_subT);
+        sottoinsiemi(cx.k, cx.t - 1, m_subT1);
         m_n1 = static_cast<int>(m_bin[cx.k - 1][cx.t - 1]);
         m_nT = static_cast<int>(m_bin[cx.k][cx.t]);
+        m_nT1 = static_cast<int>(m_bin[cx.k][cx.t - 1]);
         m_perse.resize(static_cast<std::size_t>(m_n1));
         m_prese.resize(static_cast<std::size_t>(m_n1));
         impostaTemperatura(m_raff.iniziale);
@@ -129,6 +139,7 @@ public:
         m_n = 0;
         m_celle.clear();
         m_maschere.clear();
+        m_cambio.clear();
         std::fill(m_perPunto.begin(), m_perPunto.end(), 0);
         std::fill(m_cnt.begin(), m_cnt.end(), 0);
         std::fill(m_posCorto.begin(), m_posCorto.end(), -1);
@@ -165,6 +176,7 @@ public:
             ms |= std::uint64_t(1) << q[s];
         }
         m_maschere.push_back(ms);
+        m_cambio.resize(m_cambio.size() + static_cast<std::size_t>(m_cx.v + 1), scaduto());
         ++m_n;
         if (m_n > m_parole * 64)
             rifaiPerPunto();
@@ -190,9 +202,11 @@ public:
                 segna(c, cella(ultima, s), true);
             std::copy_n(m_celle.begin() + ultima * m_cx.k, m_cx.k, m_celle.begin() + c * m_cx.k);
             m_maschere[static_cast<std::size_t>(c)] = m_maschere[static_cast<std::size_t>(ultima)];
+            std::copy_n(m_cambio.begin() + ultima * (m_cx.v + 1), m_cx.v + 1, m_cambio.begin() + c * (m_cx.v + 1));
         }
         m_celle.resize(static_cast<std::size_t>(ultima * m_cx.k));
         m_maschere.pop_back();
+        m_cambio.resize(static_cast<std::size_t>(ultima * (m_cx.v + 1)));
         --m_n;
     }
 
@@ -229,8 +243,8 @@ public:
                 int nb = 0;
                 std::uint64_t preso = 0;
                 if (!m_corti.empty()) {
-                    PosizioniDaRango(m_corti[static_cast<std::size_t>(m_caso.indice(static_cast<int>(m_corti.size())))],
-                                     m_cx.t, base);
+                    posizioniDaRango(m_corti[static_cast<std::size_t>(m_caso.indice(static_cast<int>(m_corti.size())))],
+                                     base);
                     nb = m_cx.t;
                 } else {
                     for (int q = 1; q <= m_cx.v && nb < m_cx.k; ++q)
@@ -337,6 +351,20 @@ private:
     {
         for (int s = 0; s < m_cx.k; ++s)
             p[s] = m_celle[static_cast<std::size_t>(c * m_cx.k + s)];
+    }
+
+    // The t positions of the target of rank r, as PosizioniDaRango gives them, from the chain's
+    // own table: each position found downward from the one above it.
+    void posizioniDaRango(std::int64_t r, int *a) const
+    {
+        std::int64_t resto = r - 1;
+        int x = m_cx.v - 1;
+        for (int j = m_cx.t; j >= 1; --j, --x) {
+            while (m_bin[x][j] > resto)
+                --x;
+            a[j - 1] = x + 1;
+            resto -= m_bin[x][j];
+        }
     }
 
     // Rank of the positions p[idx[0]] < ... < p[idx[n-1]].
@@ -468,7 +496,7 @@ private:
         if (!m_corti.empty()) {
             const std::int64_t r = m_corti[static_cast<std::size_t>(m_caso.indice(static_cast<int>(m_corti.size())))];
             int t[MaxTarget + 1];
-            PosizioniDaRango(r, m_cx.t, t);
+            posizioniDaRango(r, t);
             std::uint64_t mt = 0;
             for (int j = 0; j < m_cx.t; ++j)
                 mt |= std::uint64_t(1) << t[j];
@@ -659,36 +687,93 @@ private:
         return 0;
     }
 
+    // The change of cost of every swap that brings x into column c, by the slot that leaves, in
+    // d[0..k-1], with each of the column's t-subsets and each (t - 1)-subset joined to x ranked
+    // once for all the slots: a swap loses the t-subsets through its leaving position that fall
+    // short without this column, and gains the short (t - 1)-subsets plus x that do not hold the
+    // leaving position.
+    void valutaSlot(std::int64_t c, int x, std::int64_t *d) const
+    {
+        const int k = m_cx.k, t = m_cx.t;
+        int p[MaxPosizioni + 1];
+        colonna(c, p);
+        std::fill_n(d, k, 0);
+        const bool tutti = !m_cx.richiesti;
+        const std::uint8_t *idx = m_subT.data();
+        for (int j = 0; j < m_nT; ++j, idx += t) {
+            const std::int64_t r = rangoSottoinsieme(p, idx, t);
+            if (m_cnt[static_cast<std::size_t>(r)] <= m_cx.m && (tutti || richiesto(r)))
+                for (int q = 0; q < t; ++q)
+                    ++d[idx[q]];
+        }
+        std::int64_t presi = 0;
+        idx = m_subT1.data();
+        for (int j = 0; j < m_nT1; ++j, idx += t - 1) {
+            const std::int64_t r = rangoConAggiunta(p, idx, t - 1, x);
+            if (m_cnt[static_cast<std::size_t>(r)] < m_cx.m && (tutti || richiesto(r))) {
+                ++presi;
+                for (int q = 0; q < t - 1; ++q)
+                    ++d[idx[q]];
+            }
+        }
+        const std::int64_t entra = m_cx.tutti && m_freq[x] == 0 ? 1 : 0;
+        for (int s = 0; s < k; ++s)
+            d[s] -= presi + entra - (m_cx.tutti && m_freq[p[s]] == 1 ? 1 : 0);
+    }
+
     void mossa()
     {
         Mossa mo;
         if (!scegliMossa(-1, mo))
             return;
-        std::int64_t delta = valuta(mo);
+        std::int64_t delta = 0;
         if (!m_corti.empty()) {
-            // Every position of the column outside the target is tried in place of the drawn one;
-            // the swap that costs least is offered (the drawn one among equals).
-            Mossa meglio = mo;
-            std::int64_t dm = delta;
-            for (int s = 0; s < m_cx.k; ++s) {
-                if (s == mo.b)
+            // A position that just left the column does not come back at once.
+            if (recente(mo.c, mo.x))
+                return;
+            // Every position of the column outside the target, but one that just came in, is tried
+            // in place of the drawn one; the swap that costs least is offered (the drawn one among
+            // equals).
+            std::int64_t d[MaxPosizioni + 1];
+            valutaSlot(mo.c, mo.x, d);
+            int scelto = -1;
+            for (int j = 0; j <= m_cx.k; ++j) {
+                const int s = j == 0 ? mo.b : j - 1;
+                if ((j > 0 && s == mo.b) || (m_inTarget >> cella(mo.c, s) & 1U) || recente(mo.c, cella(mo.c, s)))
                     continue;
-                const int h = cella(mo.c, s);
-                if (m_inTarget >> h & 1U)
-                    continue;
-                const Mossa prova{mo.c, s, h, mo.x};
-                const std::int64_t d = valuta(prova);
-                if (d < dm) {
-                    dm = d;
-                    meglio = prova;
+                if (scelto < 0 || d[s] < delta) {
+                    delta = d[s];
+                    scelto = s;
                 }
             }
-            valuta(meglio);
-            mo = meglio;
-            delta = dm;
+            if (scelto < 0)
+                return;
+            mo.b = scelto;
+            mo.h = cella(mo.c, mo.b);
+            if (delta <= 0 || accetta(delta)) {
+                valuta(mo);
+                applica(mo);
+                cambiata(mo.c, mo.h);
+                cambiata(mo.c, mo.x);
+            }
+            return;
         }
+        delta = valuta(mo);
         if (delta <= 0 || accetta(delta))
             applica(mo);
+    }
+
+    // The move count of the last swap of position p in column c, in 32 bits (a count that old wraps
+    // round harmlessly: at worst a few moves refused); a new column's positions count as long past.
+    [[nodiscard]] std::uint32_t scaduto() const { return static_cast<std::uint32_t>(m_mosse) - MosseTabu; }
+    [[nodiscard]] bool recente(std::int64_t c, int p) const
+    {
+        return static_cast<std::uint32_t>(m_mosse) - m_cambio[static_cast<std::size_t>(c * (m_cx.v + 1) + p)]
+               < MosseTabu;
+    }
+    void cambiata(std::int64_t c, int p)
+    {
+        m_cambio[static_cast<std::size_t>(c * (m_cx.v + 1) + p)] = static_cast<std::uint32_t>(m_mosse);
     }
 
     void mossaDoppia()
@@ -721,8 +806,8 @@ private:
     const CasoCopertura &m_cx;
     FonteCasuale m_caso;
     std::int64_t m_bin[65][MaxTarget + 2] = {};
-    std::vector<std::uint8_t> m_sub1, m_subT;
-    int m_n1 = 0, m_nT = 0;
+    std::vector<std::uint8_t> m_sub1, m_subT, m_subT1;
+    int m_n1 = 0, m_nT = 0, m_nT1 = 0;
     std::int64_t m_n = 0;
     std::vector<std::uint8_t> m_celle;
     std::vector<std::uint64_t> m_maschere;
@@ -734,6 +819,8 @@ private:
     std::vector<std::int32_t> m_corti;
     std::vector<std::int32_t> m_adatte;
     std::vector<std::int32_t> m_perse, m_prese;
+    // For each column, the move count of the last swap of each position 0..v (v + 1 a column).
+    std::vector<std::uint32_t> m_cambio;
     int m_freq[MaxPosizioni + 1] = {};
     int m_mancanti = 0;
     std::int64_t m_deficit = 0;

@@ -1,3 +1,4 @@
+#include "generator/coperturarapida.h"
 #include "generator/datigeneratore.h"
 #include "generator/fontecasuale.h"
 #include "generator/ricercaricottura.h"
@@ -11,6 +12,7 @@
 #include <chrono>
 #include <cmath>
 #include <random>
+#include <iterator>
 #include <set>
 #include <vector>
 
@@ -363,5 +365,156 @@ TEST(GeneratoreRicercaRicottura, ControlloDeiPrimatiComeIlConteggioSemplice)
         // Both answers occur, so the comparison tells something.
         EXPECT_GT(esiti[0], 0) << c.v << "," << c.k << "," << c.i;
         EXPECT_GT(esiti[1], 0) << c.v << "," << c.k << "," << c.i;
+    }
+}
+
+namespace ricercaricottura_test {
+
+// Colex rank of the sorted set a (1 + the sum of C(a_j - 1, j)), written out for the test.
+long long rangoProva(const std::vector<int> &a)
+{
+    long long r = 1;
+    for (std::size_t j = 0; j < a.size(); ++j)
+        r += binomialeProva(a[j] - 1, static_cast<int>(j) + 1);
+    return r;
+}
+
+// The cost of a chain for g = i by the plain count: for every required t-set, the prizes it lacks
+// to reach m (the columns holding it whole), plus the positions no column holds when all are asked.
+long long costoProva(const std::vector<std::uint8_t> &celle, int v, int k, int t, int m, bool tutti,
+                     const std::vector<std::uint8_t> *richiesti)
+{
+    const auto colonne = static_cast<long long>(celle.size()) / k;
+    long long costo = 0;
+    std::vector<int> a(static_cast<std::size_t>(t));
+    for (int j = 0; j < t; ++j)
+        a[static_cast<std::size_t>(j)] = j + 1;
+    while (true) {
+        if (!richiesti || (*richiesti)[static_cast<std::size_t>(rangoProva(a))] != 0) {
+            long long volte = 0;
+            for (long long c = 0; c < colonne; ++c) {
+                int dentro = 0;
+                for (int s = 0; s < k; ++s)
+                    dentro += std::count(a.begin(), a.end(), celle[static_cast<std::size_t>(c * k + s)]) > 0 ? 1 : 0;
+                volte += dentro == t ? 1 : 0;
+            }
+            costo += std::max(0LL, m - volte);
+        }
+        int j = t - 1;
+        while (j >= 0 && a[static_cast<std::size_t>(j)] == v - t + j + 1)
+            --j;
+        if (j < 0)
+            break;
+        ++a[static_cast<std::size_t>(j)];
+        for (int q = j + 1; q < t; ++q)
+            a[static_cast<std::size_t>(q)] = a[static_cast<std::size_t>(q - 1)] + 1;
+    }
+    if (tutti)
+        for (int p = 1; p <= v; ++p)
+            costo += std::count(celle.begin(), celle.end(), p) == 0 ? 1 : 0;
+    return costo;
+}
+
+} // namespace ricercaricottura_test
+
+// The annealing chain for g = i values all the swaps of a column at once and makes the one it
+// keeps from the ranks it kept: after every move, single or double, its cost is the plain count
+// of its columns. Cases with t from 1 to 4, two prizes, part of the targets required, and with
+// and without every position asked; when the chain completes, a column goes again.
+TEST(GeneratoreCatenaCopertura, CostoComeIlConteggioSemplice)
+{
+    using namespace generatore::ricottura;
+    using ricercaricottura_test::costoProva;
+    struct Caso { int v, k, t, m; bool tutti, parziale; };
+    const Caso casi[] = {{10, 5, 3, 1, true, false}, {12, 6, 4, 1, true, false}, {11, 4, 2, 2, true, false},
+                         {9, 3, 1, 1, false, false}, {12, 5, 3, 1, false, true}, {10, 4, 3, 2, true, true}};
+    for (const Caso &x : casi) {
+        const std::string nome = std::to_string(x.v) + "," + std::to_string(x.k) + "," + std::to_string(x.t)
+            + " m=" + std::to_string(x.m) + (x.tutti ? " tutti" : "") + (x.parziale ? " parziale" : "");
+        CasoCopertura cx;
+        cx.v = x.v;
+        cx.k = x.k;
+        cx.t = x.t;
+        cx.m = static_cast<std::uint16_t>(x.m);
+        cx.numTarget = colonneprova::binomialeProva(x.v, x.t);
+        cx.tutti = x.tutti;
+        // Part of the targets: those whose rank is not a multiple of 3.
+        std::vector<std::uint8_t> richiesti;
+        if (x.parziale) {
+            richiesti.assign(static_cast<std::size_t>(cx.numTarget) + 1, 0);
+            for (long long r = 1; r <= cx.numTarget; ++r)
+                richiesti[static_cast<std::size_t>(r)] = r % 3 != 0 ? 1 : 0;
+            cx.richiesti = &richiesti;
+        }
+        CatenaCopertura ch(cx, 11);
+        const auto mai = [] { return false; };
+        ch.costruisciAvido(mai);
+        ASSERT_TRUE(ch.completa()) << nome;
+        int tolte = 0;
+        for (int mossa = 0; mossa < 600; ++mossa) {
+            if (ch.completa() && ch.colonne() > 1) {
+                ch.togliColonna(ch.colonnaDaTogliere());
+                ++tolte;
+            }
+            ch.ricuoci(1, mossa % 4 == 3, mai);
+            ASSERT_EQ(ch.costo(), costoProva(ch.celle(), x.v, x.k, x.t, x.m, x.tutti, cx.richiesti))
+                << nome << " mossa " << mossa;
+        }
+        // The chain did work: the columns taken away left targets short to make up for.
+        EXPECT_GT(tolte, 0) << nome;
+    }
+}
+
+// A swap the chain for g = i has just made is not undone at once: for 20 moves the position that
+// left a column does not come back into it, nor the one that came in leave it (single moves read
+// from the columns before and after each; after a column is taken away the record starts again).
+TEST(GeneratoreCatenaCopertura, UnoScambioNonSiDisfaSubito)
+{
+    using namespace generatore::ricottura;
+    struct Caso { int v, k, t, m; };
+    const Caso casi[] = {{12, 6, 4, 1}, {10, 5, 3, 1}, {11, 4, 2, 2}};
+    struct Scambio { int mossa; long long colonna; int uscito, entrato; };
+    for (const Caso &x : casi) {
+        const std::string nome = std::to_string(x.v) + "," + std::to_string(x.k) + "," + std::to_string(x.t);
+        CasoCopertura cx;
+        cx.v = x.v;
+        cx.k = x.k;
+        cx.t = x.t;
+        cx.m = static_cast<std::uint16_t>(x.m);
+        cx.numTarget = colonneprova::binomialeProva(x.v, x.t);
+        CatenaCopertura ch(cx, 23);
+        const auto mai = [] { return false; };
+        ch.costruisciAvido(mai);
+        std::vector<Scambio> fatti;
+        int scambi = 0;
+        for (int mossa = 0; mossa < 3000; ++mossa) {
+            if (ch.completa()) {
+                ch.togliColonna(ch.colonnaDaTogliere());
+                fatti.clear();
+            }
+            const std::vector<std::uint8_t> prima = ch.celle();
+            ch.ricuoci(1, false, mai);
+            const std::vector<std::uint8_t> dopo = ch.celle();
+            for (long long c = 0; c < static_cast<long long>(dopo.size()) / x.k; ++c) {
+                const auto inizio = static_cast<std::ptrdiff_t>(c * x.k);
+                const std::set<int> a(prima.begin() + inizio, prima.begin() + inizio + x.k);
+                const std::set<int> b(dopo.begin() + inizio, dopo.begin() + inizio + x.k);
+                if (a == b)
+                    continue;
+                std::vector<int> uscito, entrato;
+                std::set_difference(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(uscito));
+                std::set_difference(b.begin(), b.end(), a.begin(), a.end(), std::back_inserter(entrato));
+                ASSERT_EQ(uscito.size(), 1U) << nome;
+                ASSERT_EQ(entrato.size(), 1U) << nome;
+                for (const Scambio &s : fatti)
+                    if (s.colonna == c && mossa - s.mossa < 20) {
+                        EXPECT_NE(entrato[0], s.uscito) << nome << " mossa " << mossa;
+                        EXPECT_NE(uscito[0], s.entrato) << nome << " mossa " << mossa;
+                    }
+                fatti.push_back({mossa, c, uscito[0], entrato[0]});
+                ++scambi;
+            }
+        }
+        EXPECT_GT(scambi, 100) << nome;
     }
 }
