@@ -23,8 +23,9 @@ constexpr int MaxNumeri = 62;
 // Largest count of k-sets (one bit each) and of t-sets (an orbit number each) the tables take.
 constexpr std::int64_t MaxBlocchi = 8000000;
 constexpr std::int64_t MaxInsiemiT = 2000000;
-// Largest count of orbit-to-target links.
-constexpr std::int64_t MaxLegami = 40000000;
+// Largest count of links of a k-set to its t-subsets (the group's orbits take a share of them,
+// twice: from the columns' side and from the targets').
+constexpr std::int64_t MaxLegami = 80000000;
 // The cooling: from TemperaturaIniziale down by FattoreRaffreddamento every PassiPerOrbita moves
 // per chosen orbit, back to the start below TemperaturaMinima.
 constexpr double TemperaturaIniziale = 0.3;
@@ -492,7 +493,7 @@ bool OrbiteAdatte(int v, int k, int t)
 {
     return v >= 4 && v <= orbite::MaxNumeri && t >= 1 && t < k && k < v && k <= MaxTarget
            && Binomiale(v, k) <= orbite::MaxBlocchi && Binomiale(v, t) <= orbite::MaxInsiemiT
-           && double(Binomiale(v, k)) * double(Binomiale(k, t)) <= double(orbite::MaxLegami) * 4.0;
+           && double(Binomiale(v, k)) * double(Binomiale(k, t)) <= double(orbite::MaxLegami);
 }
 
 std::optional<std::vector<std::vector<int>>> CoperturaPerOrbite(const ParametriOrbite &p, const GruppoCiclico &gruppo)
