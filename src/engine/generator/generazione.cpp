@@ -426,7 +426,8 @@ void Corsa::ricercaPrimato(Ottimizzazione o)
             po.k = m_e.k;
             po.t = m_e.i;
             po.seme = m_p.seme;
-            const int thread = m_p.threadRicerca > 0 ? m_p.threadRicerca : int(std::max(1U, std::thread::hardware_concurrency()));
+            const int thread = m_p.threadRicerca > 0 ? m_p.threadRicerca
+                                                     : int(std::max(1U, std::thread::hardware_concurrency()));
             const auto inizio = std::chrono::steady_clock::now();
             if (auto s = SistemaDiPartenza(po, thread, m_p.secondiRicerca * QuotaOrbite, m_d.controllo))
                 ricottura.sistemaIniziale = std::move(*s);

@@ -520,8 +520,8 @@ std::optional<std::vector<std::vector<int>>> CoperturaPerOrbite(const ParametriO
         // Below Schönheim's bound no system exists: the search stops there.
         const std::int64_t limite = LimiteSchoenheim(p.v, p.k, p.t);
         // A level not reached in its moves ends the search of the group.
-        const std::int64_t perLivello
-            = std::clamp<std::int64_t>(MossePerTarget * tv.numTarget(), MosseMinime, std::max<std::int64_t>(1, p.mosse));
+        const std::int64_t perLivello = std::clamp<std::int64_t>(MossePerTarget * tv.numTarget(), MosseMinime,
+                                                                 std::max<std::int64_t>(1, p.mosse));
         while (mosse > 0 && colonneRecord > limite) {
             Riduci(s, colonneRecord - 1, caso);
             std::int64_t livello = std::min(mosse, perLivello);
