@@ -4,12 +4,14 @@
 // CERULVANE_SECONDI_RICOTTURA overrides it for shorter runs). Counters: colonne reached, secondi to
 // reach it (the time of the last record), x_migliore = colonne / best known, beside obiettivo5 (the
 // best known plus 5 %, rounded down) and x_obiettivo5 = colonne / obiettivo5 (at most 1 meets the
-// goal). As in the generator, a known construction of the case, when there is one, is the search's
-// start. BM_RicotturaAltriCasi runs further cases against the Schonheim lower bound (x_limite =
+// goal). As in the generator, the smaller of a known construction of the case and a system kept by
+// a cyclic group (found in the first part of the budget) is the search's start.
+// BM_RicotturaAltriCasi runs further cases against the Schonheim lower bound (x_limite =
 // colonne / bound; the best known lies between the two).
 #include "generator/costruzioninote.h"
 #include "generator/datigeneratore.h"
 #include "generator/fontecasuale.h"
+#include "generator/ricercaorbite.h"
 #include "generator/ricercaricottura.h"
 #include "generator/riduzione.h"
 
@@ -17,6 +19,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -74,10 +77,18 @@ Esito cerca(const Disegno &c, std::uint32_t seme)
             = [&] { ultimo = std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count(); };
         cl_RicercaRicottura ricerca(d, seme);
         ricerca.thread = 4;
-        ricerca.secondiMassimi = secondiPerCaso();
-        // As the generator does: the search may start from a known construction of the case.
-        if (auto nota = costruzioneNota(c.v, c.k, c.t))
-            ricerca.sistemaIniziale = std::move(*nota);
+        // As the generator does: the search starts from the smaller of a known construction of
+        // the case and a system kept by a cyclic group, found in a share of the seconds.
+        ParametriOrbite po;
+        po.v = c.v;
+        po.k = c.k;
+        po.t = c.t;
+        po.seme = seme;
+        const auto avvio = std::chrono::steady_clock::now();
+        if (auto s = SistemaDiPartenza(po, 4, secondiPerCaso() * QuotaOrbite, d.controllo))
+            ricerca.sistemaIniziale = std::move(*s);
+        const double spesi = std::chrono::duration<double>(std::chrono::steady_clock::now() - avvio).count();
+        ricerca.secondiMassimi = std::max(0.001, secondiPerCaso() - spesi);
         if (!ricerca.RicercaPrimato())
             throw std::runtime_error("ricerca non adatta");
     };

@@ -5,6 +5,7 @@
 #include "generator/fontecasuale.h"
 #include "generator/rangotarget.h"
 #include "generator/ricercagenerale.h"
+#include "generator/ricercaorbite.h"
 #include "generator/ricercaortogonale.h"
 #include "generator/ricercariparazione.h"
 #include "generator/ricercaricottura.h"
@@ -20,6 +21,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -27,6 +29,7 @@
 #include <memory>
 #include <new>
 #include <span>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -413,10 +416,28 @@ void Corsa::ricercaPrimato(Ottimizzazione o)
         ricottura.dueSostituzioni = m_ui.dueSostituzioni;
     // Start system: a known construction of the covering of the i-sets of the v positions by
     // k-sets, when g = i (the search stores it only when it meets the guarantee and beats the
-    // reduced system).
-    if (m_e.g == m_e.i)
-        if (auto nota = costruzioneNota(m_e.v, m_e.k, m_e.i))
+    // reduced system); for the plain covering also a system kept by a cyclic group, found in
+    // a share of the search's seconds.
+    if (m_e.g == m_e.i) {
+        if (m_p.sorgente == Sorgente::Integrali && !m_p.condizionamento && m_p.vinciteMultiple <= 1
+            && m_p.percentuale >= 1.0 && OrbiteAdatte(m_e.v, m_e.k, m_e.i)) {
+            ParametriOrbite po;
+            po.v = m_e.v;
+            po.k = m_e.k;
+            po.t = m_e.i;
+            po.seme = m_p.seme;
+            const int thread = m_p.threadRicerca > 0 ? m_p.threadRicerca
+                                                     : int(std::max(1U, std::thread::hardware_concurrency()));
+            const auto inizio = std::chrono::steady_clock::now();
+            if (auto s = SistemaDiPartenza(po, thread, m_p.secondiRicerca * QuotaOrbite, m_d.controllo))
+                ricottura.sistemaIniziale = std::move(*s);
+            const double spesi = std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count();
+            if (m_p.secondiRicerca > 0)
+                ricottura.secondiMassimi = std::max(0.001, m_p.secondiRicerca - spesi);
+        } else if (auto nota = costruzioneNota(m_e.v, m_e.k, m_e.i)) {
             ricottura.sistemaIniziale = std::move(*nota);
+        }
+    }
     if (ricottura.RicercaPrimato()) {
         simmetrico = ricottura.ortogonaleSimmetrico();
     } else if (m_e.g < m_e.i) {
