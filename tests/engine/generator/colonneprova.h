@@ -8,7 +8,11 @@
 #include <filter/cl_filtro.h>
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <map>
+#include <set>
+#include <utility>
 #include <vector>
 
 namespace colonneprova {
@@ -22,6 +26,35 @@ inline long long binomialeProva(int n, int k)
     for (int j = 1; j <= k; ++j)
         r = r * (n - k + j) / j;
     return r;
+}
+
+// Plain count of a covering: the distinct t-subsets met inside the columns, each column's
+// t-subsets written as two words of bits (numbers up to 127); -1 when a column does not hold k
+// distinct numbers 1..v in increasing order.
+inline long long tInsiemiCoperti(const std::vector<std::vector<int>> &colonne, int v, int k, int t)
+{
+    using Maschera = std::pair<std::uint64_t, std::uint64_t>;
+    std::set<Maschera> visti;
+    for (const std::vector<int> &c : colonne) {
+        if (static_cast<int>(c.size()) != k || v > 127)
+            return -1;
+        for (std::size_t j = 0; j < c.size(); ++j)
+            if (c[j] < 1 || c[j] > v || (j > 0 && c[j - 1] >= c[j]))
+                return -1;
+        for (unsigned scelta = 0; scelta < (1U << k); ++scelta) {
+            if (std::popcount(scelta) != t)
+                continue;
+            Maschera m{0, 0};
+            for (int j = 0; j < k; ++j) {
+                if (((scelta >> j) & 1U) == 0)
+                    continue;
+                const int x = c[static_cast<std::size_t>(j)];
+                (x < 64 ? m.first : m.second) |= std::uint64_t{1} << (x % 64);
+            }
+            visti.insert(m);
+        }
+    }
+    return static_cast<long long>(visti.size());
 }
 
 // Every r-subset of the numbers, through an index mask walked by hand.

@@ -18,26 +18,12 @@ namespace ricercaorbite_test {
 using Sistema = std::vector<std::vector<int>>;
 
 using colonneprova::binomialeProva;
-using colonneprova::sottoinsiemiProva;
 
 // Plain count: every column holds k distinct numbers 1..v, ascending, and the distinct t-subsets
 // met inside the columns are all C(v, t) of them.
 void verificaCopertura(const Sistema &s, int v, int k, int t)
 {
-    std::set<std::vector<int>> visti;
-    for (const std::vector<int> &c : s) {
-        ASSERT_EQ(static_cast<int>(c.size()), k);
-        for (std::size_t j = 0; j < c.size(); ++j) {
-            ASSERT_GE(c[j], 1);
-            ASSERT_LE(c[j], v);
-            if (j > 0) {
-                ASSERT_LT(c[j - 1], c[j]);
-            }
-        }
-        for (const std::vector<int> &x : sottoinsiemiProva(c, t))
-            visti.insert(x);
-    }
-    EXPECT_EQ(static_cast<long long>(visti.size()), binomialeProva(v, t));
+    EXPECT_EQ(colonneprova::tInsiemiCoperti(s, v, k, t), binomialeProva(v, t)) << "C(" << v << "," << k << "," << t << ")";
 }
 
 // The image of a number under one step of the group, written from its description: in block c
