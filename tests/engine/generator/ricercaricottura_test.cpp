@@ -415,6 +415,18 @@ long long costoProva(const std::vector<std::uint8_t> &celle, int v, int k, int t
     return costo;
 }
 
+// The chain's case for every t-subset of 1..v wanted m times.
+generatore::ricottura::CasoCopertura casoProva(int v, int k, int t, int m)
+{
+    generatore::ricottura::CasoCopertura cx;
+    cx.v = v;
+    cx.k = k;
+    cx.t = t;
+    cx.m = static_cast<std::uint16_t>(m);
+    cx.numTarget = colonneprova::binomialeProva(v, t);
+    return cx;
+}
+
 } // namespace ricercaricottura_test
 
 // The annealing chain for g = i values all the swaps of a column at once and makes the one it
@@ -425,18 +437,14 @@ TEST(GeneratoreCatenaCopertura, CostoComeIlConteggioSemplice)
 {
     using namespace generatore::ricottura;
     using ricercaricottura_test::costoProva;
+    using ricercaricottura_test::casoProva;
     struct Caso { int v, k, t, m; bool tutti, parziale; };
     const Caso casi[] = {{10, 5, 3, 1, true, false}, {12, 6, 4, 1, true, false}, {11, 4, 2, 2, true, false},
                          {9, 3, 1, 1, false, false}, {12, 5, 3, 1, false, true}, {10, 4, 3, 2, true, true}};
     for (const Caso &x : casi) {
         const std::string nome = std::to_string(x.v) + "," + std::to_string(x.k) + "," + std::to_string(x.t)
             + " m=" + std::to_string(x.m) + (x.tutti ? " tutti" : "") + (x.parziale ? " parziale" : "");
-        CasoCopertura cx;
-        cx.v = x.v;
-        cx.k = x.k;
-        cx.t = x.t;
-        cx.m = static_cast<std::uint16_t>(x.m);
-        cx.numTarget = colonneprova::binomialeProva(x.v, x.t);
+        CasoCopertura cx = casoProva(x.v, x.k, x.t, x.m);
         cx.tutti = x.tutti;
         // Part of the targets: those whose rank is not a multiple of 3.
         std::vector<std::uint8_t> richiesti;
@@ -471,17 +479,13 @@ TEST(GeneratoreCatenaCopertura, CostoComeIlConteggioSemplice)
 TEST(GeneratoreCatenaCopertura, UnoScambioNonSiDisfaSubito)
 {
     using namespace generatore::ricottura;
+    using ricercaricottura_test::casoProva;
     struct Caso { int v, k, t, m; };
     const Caso casi[] = {{12, 6, 4, 1}, {10, 5, 3, 1}, {11, 4, 2, 2}};
     struct Scambio { int mossa; long long colonna; int uscito, entrato; };
     for (const Caso &x : casi) {
         const std::string nome = std::to_string(x.v) + "," + std::to_string(x.k) + "," + std::to_string(x.t);
-        CasoCopertura cx;
-        cx.v = x.v;
-        cx.k = x.k;
-        cx.t = x.t;
-        cx.m = static_cast<std::uint16_t>(x.m);
-        cx.numTarget = colonneprova::binomialeProva(x.v, x.t);
+        const CasoCopertura cx = casoProva(x.v, x.k, x.t, x.m);
         CatenaCopertura ch(cx, 23);
         const auto mai = [] { return false; };
         ch.costruisciAvido(mai);
