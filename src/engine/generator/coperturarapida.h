@@ -99,6 +99,75 @@ template <typename Danno>
     return scelta;
 }
 
+// The targets still short of their prizes, each with its place in the list, so that one is put
+// in, taken out or drawn at random in constant time (R: the type a rank is kept in).
+template <class R>
+class ElencoCorti
+{
+public:
+    void dimensiona(std::int64_t numTarget)
+    {
+        m_posto.assign(static_cast<std::size_t>(numTarget) + 1, -1);
+        m_elenco.clear();
+    }
+    void svuota()
+    {
+        std::fill(m_posto.begin(), m_posto.end(), -1);
+        m_elenco.clear();
+    }
+    [[nodiscard]] bool empty() const { return m_elenco.empty(); }
+    [[nodiscard]] std::size_t size() const { return m_elenco.size(); }
+    [[nodiscard]] bool contiene(std::int64_t r) const { return m_posto[static_cast<std::size_t>(r)] >= 0; }
+    [[nodiscard]] std::int64_t aCaso(FonteCasuale &caso) const
+    {
+        return m_elenco[static_cast<std::size_t>(caso.indice(static_cast<int>(m_elenco.size())))];
+    }
+    void metti(std::int64_t r)
+    {
+        m_posto[static_cast<std::size_t>(r)] = static_cast<std::int32_t>(m_elenco.size());
+        m_elenco.push_back(static_cast<R>(r));
+    }
+    void togli(std::int64_t r)
+    {
+        const auto j = static_cast<std::size_t>(m_posto[static_cast<std::size_t>(r)]);
+        m_posto[static_cast<std::size_t>(r)] = -1;
+        if (j + 1 < m_elenco.size()) {
+            m_elenco[j] = m_elenco.back();
+            m_posto[static_cast<std::size_t>(m_elenco[j])] = static_cast<std::int32_t>(j);
+        }
+        m_elenco.pop_back();
+    }
+
+private:
+    std::vector<std::int32_t> m_posto;
+    std::vector<R> m_elenco;
+};
+
+// How many columns hold each position, and how many positions none does when every position
+// must be played (`tutti`).
+struct PresenzePosizioni
+{
+    int freq[MaxPosizioni + 1] = {};
+    int mancanti = 0;
+
+    void azzera(int v, bool tutti)
+    {
+        std::fill(std::begin(freq), std::end(freq), 0);
+        mancanti = tutti ? v : 0;
+    }
+    void cambia(int p, int d, bool tutti)
+    {
+        const int prima = freq[p];
+        freq[p] += d;
+        if (tutti) {
+            if (prima == 0 && freq[p] > 0)
+                --mancanti;
+            else if (prima > 0 && freq[p] == 0)
+                ++mancanti;
+        }
+    }
+};
+
 class CatenaCopertura
 {
 public:
@@ -111,7 +180,7 @@ public:
             for (int j = 0; j <= MaxTarget + 1; ++j)
                 m_bin[n][j] = Binomiale(n, j);
         m_cnt.assign(static_cast<std::size_t>(cx.numTarget) + 1, 0);
-        m_posCorto.assign(static_cast<std::size_t>(cx.numTarget) + 1, -1);
+        m_corti.dimensiona(cx.numTarget);
         // The (t - 1)-subsets of the k - 1 slots other than one, the t-subsets and the
         // (t - 1)-subsets of the k slots.
         sottoinsiemi(cx.k - 1, cx.t - 1, m_sub1);
@@ -128,9 +197,9 @@ public:
     [[nodiscard]] std::int64_t colonne() const { return m_n; }
     [[nodiscard]] bool completa() const
     {
-        return static_cast<std::int64_t>(m_corti.size()) <= m_cx.ammessi && m_mancanti == 0;
+        return static_cast<std::int64_t>(m_corti.size()) <= m_cx.ammessi && m_presenze.mancanti == 0;
     }
-    [[nodiscard]] std::int64_t costo() const { return m_deficit + m_mancanti; }
+    [[nodiscard]] std::int64_t costo() const { return m_deficit + m_presenze.mancanti; }
     [[nodiscard]] std::int64_t mosseFatte() const { return m_mosse; }
     [[nodiscard]] std::vector<std::uint8_t> celle() const { return m_celle; }
 
@@ -142,16 +211,14 @@ public:
         m_cambio.clear();
         std::fill(m_perPunto.begin(), m_perPunto.end(), 0);
         std::fill(m_cnt.begin(), m_cnt.end(), 0);
-        std::fill(m_posCorto.begin(), m_posCorto.end(), -1);
-        m_corti.clear();
+        m_corti.svuota();
         m_deficit = 0;
         for (std::int64_t r = 1; r <= m_cx.numTarget; ++r)
             if (richiesto(r)) {
-                mettiCorto(r);
+                m_corti.metti(r);
                 m_deficit += m_cx.m;
             }
-        std::fill(std::begin(m_freq), std::end(m_freq), 0);
-        m_mancanti = m_cx.tutti ? m_cx.v : 0;
+        m_presenze.azzera(m_cx.v, m_cx.tutti);
     }
 
     void carica(const std::vector<std::uint8_t> &celle, std::int64_t n)
@@ -243,12 +310,12 @@ public:
                 int nb = 0;
                 std::uint64_t preso = 0;
                 if (!m_corti.empty()) {
-                    posizioniDaRango(m_corti[static_cast<std::size_t>(m_caso.indice(static_cast<int>(m_corti.size())))],
+                    posizioniDaRango(m_corti.aCaso(m_caso),
                                      base);
                     nb = m_cx.t;
                 } else {
                     for (int q = 1; q <= m_cx.v && nb < m_cx.k; ++q)
-                        if (m_freq[q] == 0)
+                        if (m_presenze.freq[q] == 0)
                             base[nb++] = q;
                 }
                 for (int j = 0; j < nb; ++j)
@@ -406,7 +473,7 @@ private:
         }
         if (m_cx.tutti)
             for (int s = 0; s < m_cx.k; ++s)
-                g += m_freq[p[s]] == 0 ? 1 : 0;
+                g += m_presenze.freq[p[s]] == 0 ? 1 : 0;
         return g;
     }
 
@@ -424,17 +491,7 @@ private:
             frequenza(p[s], d);
     }
 
-    void frequenza(int p, int d)
-    {
-        const int prima = m_freq[p];
-        m_freq[p] += d;
-        if (m_cx.tutti) {
-            if (prima == 0 && m_freq[p] > 0)
-                --m_mancanti;
-            else if (prima > 0 && m_freq[p] == 0)
-                ++m_mancanti;
-        }
-    }
+    void frequenza(int p, int d) { m_presenze.cambia(p, d, m_cx.tutti); }
 
     void aggiungiPremio(std::int64_t r)
     {
@@ -442,7 +499,7 @@ private:
         if (n < m_cx.m && richiesto(r)) {
             --m_deficit;
             if (n + 1 == m_cx.m)
-                togliCorto(r);
+                m_corti.togli(r);
         }
         ++n;
     }
@@ -452,24 +509,9 @@ private:
         if (n <= m_cx.m && richiesto(r)) {
             ++m_deficit;
             if (n == m_cx.m)
-                mettiCorto(r);
+                m_corti.metti(r);
         }
         --n;
-    }
-    void mettiCorto(std::int64_t r)
-    {
-        m_posCorto[static_cast<std::size_t>(r)] = static_cast<std::int32_t>(m_corti.size());
-        m_corti.push_back(static_cast<std::int32_t>(r));
-    }
-    void togliCorto(std::int64_t r)
-    {
-        const auto j = static_cast<std::size_t>(m_posCorto[static_cast<std::size_t>(r)]);
-        m_posCorto[static_cast<std::size_t>(r)] = -1;
-        if (j + 1 < m_corti.size()) {
-            m_corti[j] = m_corti.back();
-            m_posCorto[static_cast<std::size_t>(m_corti[j])] = static_cast<std::int32_t>(j);
-        }
-        m_corti.pop_back();
     }
 
     void impostaTemperatura(double t)
@@ -494,7 +536,7 @@ private:
             return false;
         const int k = m_cx.k;
         if (!m_corti.empty()) {
-            const std::int64_t r = m_corti[static_cast<std::size_t>(m_caso.indice(static_cast<int>(m_corti.size())))];
+            const std::int64_t r = m_corti.aCaso(m_caso);
             int t[MaxTarget + 1];
             posizioniDaRango(r, t);
             std::uint64_t mt = 0;
@@ -512,8 +554,8 @@ private:
                 if (!((mt >> cella(mo.c, s)) & 1U))
                     slot[ns++] = s;
             mo.b = slot[m_caso.indice(ns)];
-        } else if (m_mancanti > 0) {
-            MossaVersoMancante(m_freq, m_cx.v, k, m_n, escludi, m_caso, mo);
+        } else if (m_presenze.mancanti > 0) {
+            MossaVersoMancante(m_presenze.freq, m_cx.v, k, m_n, escludi, m_caso, mo);
         } else {
             return false;
         }
@@ -639,8 +681,8 @@ private:
                 --delta;
         }
         if (m_cx.tutti) {
-            delta += m_freq[mo.h] == 1 ? 1 : 0;
-            delta -= m_freq[mo.x] == 0 ? 1 : 0;
+            delta += m_presenze.freq[mo.h] == 1 ? 1 : 0;
+            delta -= m_presenze.freq[mo.x] == 0 ? 1 : 0;
         }
         return delta;
     }
@@ -716,9 +758,9 @@ private:
                     ++d[idx[q]];
             }
         }
-        const std::int64_t entra = m_cx.tutti && m_freq[x] == 0 ? 1 : 0;
+        const std::int64_t entra = m_cx.tutti && m_presenze.freq[x] == 0 ? 1 : 0;
         for (int s = 0; s < k; ++s)
-            d[s] -= presi + entra - (m_cx.tutti && m_freq[p[s]] == 1 ? 1 : 0);
+            d[s] -= presi + entra - (m_cx.tutti && m_presenze.freq[p[s]] == 1 ? 1 : 0);
     }
 
     void mossa()
@@ -815,14 +857,12 @@ private:
     std::vector<std::uint64_t> m_perPunto;
     std::int64_t m_parole = 0;
     std::vector<std::uint16_t> m_cnt;
-    std::vector<std::int32_t> m_posCorto;
-    std::vector<std::int32_t> m_corti;
+    ElencoCorti<std::int32_t> m_corti;
     std::vector<std::int32_t> m_adatte;
     std::vector<std::int32_t> m_perse, m_prese;
     // For each column, the move count of the last swap of each position 0..v (v + 1 a column).
     std::vector<std::uint32_t> m_cambio;
-    int m_freq[MaxPosizioni + 1] = {};
-    int m_mancanti = 0;
+    PresenzePosizioni m_presenze;
     std::int64_t m_deficit = 0;
     RaffreddamentoCopertura m_raff;
     double m_temperatura = 0;

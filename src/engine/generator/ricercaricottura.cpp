@@ -131,15 +131,15 @@ public:
     Catena(const Contesto &cx, std::uint32_t seme) : m_cx(cx), m_caso(seme)
     {
         m_cnt.assign(static_cast<std::size_t>(cx.numTarget) + 1, 0);
-        m_posCorto.assign(static_cast<std::size_t>(cx.numTarget) + 1, -1);
+        m_corti.dimensiona(cx.numTarget);
     }
 
     [[nodiscard]] std::int64_t colonne() const { return m_n; }
     [[nodiscard]] bool completa() const
     {
-        return static_cast<std::int64_t>(m_corti.size()) <= m_cx.ammessi && m_mancanti == 0;
+        return static_cast<std::int64_t>(m_corti.size()) <= m_cx.ammessi && m_presenze.mancanti == 0;
     }
-    [[nodiscard]] std::int64_t costo() const { return static_cast<std::int64_t>(m_corti.size()) + m_mancanti; }
+    [[nodiscard]] std::int64_t costo() const { return static_cast<std::int64_t>(m_corti.size()) + m_presenze.mancanti; }
 
     void svuota()
     {
@@ -147,13 +147,11 @@ public:
         m_celle.clear();
         m_maschere.clear();
         std::fill(m_cnt.begin(), m_cnt.end(), 0);
-        std::fill(m_posCorto.begin(), m_posCorto.end(), -1);
-        m_corti.clear();
+        m_corti.svuota();
         for (std::int64_t r = 1; r <= m_cx.numTarget; ++r)
             if (m_cx.richiesto(r))
-                mettiCorto(r);
-        std::fill(std::begin(m_freq), std::end(m_freq), 0);
-        m_mancanti = m_cx.tutti ? m_cx.v : 0;
+                m_corti.metti(r);
+        m_presenze.azzera(m_cx.v, m_cx.tutti);
     }
 
     void carica(const std::vector<std::uint8_t> &celle, std::int64_t n)
@@ -232,7 +230,7 @@ public:
             return false;
         const int k = m_cx.k;
         if (!m_corti.empty()) {
-            const std::int64_t r = m_corti[static_cast<std::size_t>(m_caso.indice(static_cast<int>(m_corti.size())))];
+            const std::int64_t r = m_corti.aCaso(m_caso);
             int t[MaxTarget + 1];
             PosizioniDaRango(r, m_cx.i, t);
             Maschera mt;
@@ -268,8 +266,8 @@ public:
             mo.c = scelta;
             mo.b = slot[m_caso.indice(ns)];
             mo.x = dentro[m_caso.indice(nd)];
-        } else if (m_mancanti > 0) {
-            MossaVersoMancante(m_freq, m_cx.v, k, m_n, escludi, m_caso, mo);
+        } else if (m_presenze.mancanti > 0) {
+            MossaVersoMancante(m_presenze.freq, m_cx.v, k, m_n, escludi, m_caso, mo);
         } else {
             return false;
         }
@@ -314,7 +312,7 @@ public:
             });
             if (m_cx.tutti)
                 for (int s = 0; s < m_cx.k; ++s)
-                    danno += m_freq[p[s]] == 1 ? 1 : 0;
+                    danno += m_presenze.freq[p[s]] == 1 ? 1 : 0;
             return danno;
         });
     }
@@ -381,7 +379,7 @@ private:
         int n = 0;
         if (!m_corti.empty()) {
             int t[MaxTarget + 1];
-            PosizioniDaRango(m_corti[static_cast<std::size_t>(m_caso.indice(static_cast<int>(m_corti.size())))],
+            PosizioniDaRango(m_corti.aCaso(m_caso),
                              m_cx.i, t);
             for (int j = m_cx.i - 1; j > 0; --j)
                 std::swap(t[j], t[m_caso.indice(j + 1)]);
@@ -391,7 +389,7 @@ private:
             }
         } else {
             for (int q = 1; q <= m_cx.v && n < m_cx.k; ++q)
-                if (m_freq[q] == 0) {
+                if (m_presenze.freq[q] == 0) {
                     p[n++] = q;
                     preso[q] = true;
                 }
@@ -416,46 +414,21 @@ private:
             frequenza(p[s], aggiungi ? 1 : -1);
     }
 
-    void frequenza(int p, int d)
-    {
-        const int prima = m_freq[p];
-        m_freq[p] += d;
-        if (m_cx.tutti) {
-            if (prima == 0 && m_freq[p] > 0)
-                --m_mancanti;
-            else if (prima > 0 && m_freq[p] == 0)
-                ++m_mancanti;
-        }
-    }
+    void frequenza(int p, int d) { m_presenze.cambia(p, d, m_cx.tutti); }
 
     void aggiungiPremio(std::int64_t r)
     {
         std::uint32_t &n = m_cnt[static_cast<std::size_t>(r)];
         ++n;
-        if (n == m_cx.m && m_posCorto[static_cast<std::size_t>(r)] >= 0)
-            togliCorto(r);
+        if (n == m_cx.m && m_corti.contiene(r))
+            m_corti.togli(r);
     }
     void togliPremio(std::int64_t r)
     {
         std::uint32_t &n = m_cnt[static_cast<std::size_t>(r)];
         if (n == m_cx.m && m_cx.richiesto(r))
-            mettiCorto(r);
+            m_corti.metti(r);
         --n;
-    }
-    void mettiCorto(std::int64_t r)
-    {
-        m_posCorto[static_cast<std::size_t>(r)] = static_cast<std::int32_t>(m_corti.size());
-        m_corti.push_back(r);
-    }
-    void togliCorto(std::int64_t r)
-    {
-        const auto j = static_cast<std::size_t>(m_posCorto[static_cast<std::size_t>(r)]);
-        m_posCorto[static_cast<std::size_t>(r)] = -1;
-        if (j + 1 < m_corti.size()) {
-            m_corti[j] = m_corti.back();
-            m_posCorto[static_cast<std::size_t>(m_corti[j])] = static_cast<std::int32_t>(j);
-        }
-        m_corti.pop_back();
     }
 
     const Contesto &m_cx;
@@ -464,11 +437,9 @@ private:
     std::vector<std::uint8_t> m_celle;
     std::vector<Maschera> m_maschere;
     std::vector<std::uint32_t> m_cnt;
-    std::vector<std::int32_t> m_posCorto;
-    std::vector<std::int64_t> m_corti;
+    ElencoCorti<std::int64_t> m_corti;
     std::vector<std::int64_t> m_adatte; // the columns a move may change
-    int m_freq[MaxPosizioni + 1] = {};
-    int m_mancanti = 0;
+    PresenzePosizioni m_presenze;
 };
 
 // One chain with its cooling, and the size it must start again from.
