@@ -154,16 +154,7 @@ public:
         m_presenze.azzera(m_cx.v, m_cx.tutti);
     }
 
-    void carica(const std::vector<std::uint8_t> &celle, std::int64_t n)
-    {
-        svuota();
-        int p[MaxPosizioni + 1];
-        for (std::int64_t c = 0; c < n; ++c) {
-            for (int s = 0; s < m_cx.k; ++s)
-                p[s] = celle[static_cast<std::size_t>(c * m_cx.k + s)];
-            aggiungiColonna(p);
-        }
-    }
+    void carica(const std::vector<std::uint8_t> &celle, std::int64_t n) { CaricaColonne(*this, celle, n, m_cx.k); }
 
     [[nodiscard]] std::vector<std::uint8_t> celle() const { return m_celle; }
 
