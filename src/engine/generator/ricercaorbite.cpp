@@ -11,7 +11,9 @@
 #include <bit>
 #include <chrono>
 #include <cmath>
+#include <limits>
 #include <new>
+#include <set>
 #include <thread>
 
 namespace generatore {
@@ -26,55 +28,61 @@ constexpr std::int64_t MaxInsiemiT = 2000000;
 // Largest count of links of a k-set to its t-subsets (the group's orbits take a share of them,
 // twice: from the columns' side and from the targets').
 constexpr std::int64_t MaxLegami = 80000000;
-// The cooling: from TemperaturaIniziale down by FattoreRaffreddamento every PassiPerOrbita moves
-// per chosen orbit, back to the start below TemperaturaMinima.
-constexpr double TemperaturaIniziale = 0.3;
-constexpr double TemperaturaMinima = 0.1;
-constexpr double FattoreRaffreddamento = 0.98;
-constexpr std::int64_t PassiPerOrbita = 40;
-// Moves of one level (one column count aimed at): this many for each target orbit, at least
-// MosseMinime (and at most the moves of the whole search).
-constexpr std::int64_t MossePerTarget = 4000;
-constexpr std::int64_t MosseMinime = 100000;
-// Swaps valued at each move (drawn among those that bring in the target); the cheapest is offered.
-constexpr int SwapValutati = 20;
+// Groups of GruppiPerOrbite: at most this many elements, at most this many orbits of k-sets
+// and of t-sets (about), at most this many fixed numbers.
+constexpr int MaxOrdine = 512;
+constexpr std::int64_t MaxOrbiteBlocchi = 100000;
+constexpr std::int64_t MaxOrbiteTarget = 20000;
+constexpr int MaxFissi = 6;
+// Share of a timed search given to every group in turn; the best groups share the rest.
+constexpr double QuotaPrimoGiro = 0.4;
 
 using Maschera = std::uint64_t;
 
-// The group's step as a map of masks, one byte of the mask at a time.
-class Passo
+// The elements of a group as maps of masks, one byte of the mask at a time.
+class Gruppo
 {
 public:
-    Passo(int v, const GruppoCiclico &g)
+    Gruppo(int v, const GruppoPermutazioni &g)
     {
-        int immagine[64];
-        for (int p = 0; p < v; ++p)
-            immagine[p] = p;
-        for (int c = 0; c < g.copie; ++c)
-            for (int x = 0; x < g.n; ++x)
-                immagine[c * g.n + x] = c * g.n + (x + 1) % g.n;
-        for (int b = 0; b < 8; ++b)
-            for (int val = 0; val < 256; ++val) {
-                Maschera m = 0;
-                for (int j = 0; j < 8; ++j)
-                    if ((val >> j) & 1) {
-                        const int p = b * 8 + j;
-                        if (p < v)
-                            m |= Maschera{1} << immagine[p];
-                    }
-                m_tab[std::size_t(b)][std::size_t(val)] = m;
+        std::vector<int> identita(std::size_t(v), 0);
+        for (int x = 0; x < v; ++x)
+            identita[std::size_t(x)] = x;
+        std::vector<std::vector<int>> elementi{identita};
+        std::set<std::vector<int>> visti{identita};
+        for (std::size_t j = 0; j < elementi.size() && elementi.size() <= std::size_t(MaxOrdine); ++j)
+            for (const std::vector<int> &gen : g.generatori) {
+                std::vector<int> h(std::size_t(v), 0);
+                for (int x = 0; x < v; ++x)
+                    h[std::size_t(x)] = gen[std::size_t(elementi[j][std::size_t(x)])];
+                if (visti.insert(h).second)
+                    elementi.push_back(std::move(h));
             }
+        m_tab.resize(elementi.size());
+        for (std::size_t e = 0; e < elementi.size(); ++e)
+            for (int b = 0; b < 8; ++b)
+                for (int val = 0; val < 256; ++val) {
+                    Maschera m = 0;
+                    for (int j = 0; j < 8; ++j)
+                        if ((val >> j) & 1) {
+                            const int p = b * 8 + j;
+                            if (p < v)
+                                m |= Maschera{1} << elementi[e][std::size_t(p)];
+                        }
+                    m_tab[e][std::size_t(b)][std::size_t(val)] = m;
+                }
     }
-    [[nodiscard]] Maschera operator()(Maschera m) const
+    [[nodiscard]] int ordine() const { return int(m_tab.size()); }
+    [[nodiscard]] Maschera operator()(int e, Maschera m) const
     {
         Maschera r = 0;
         for (std::size_t b = 0; m != 0; ++b, m >>= 8)
-            r |= m_tab[b][m & 255U];
+            r |= m_tab[std::size_t(e)][b][m & 255U];
         return r;
     }
 
 private:
-    std::array<std::array<Maschera, 256>, 8> m_tab{};
+    std::vector<std::array<std::array<Maschera, 256>, 8>> m_tab;
 };
 
 // Colexicographic rank of a set of numbers 0..v-1: the sum of C(p, j + 1) over its j-th
@@ -96,28 +104,32 @@ inline Maschera Successiva(Maschera m)
     return somma | (((m ^ somma) >> 2) / basso);
 }
 
-// The orbits of the r-sets under the group: calls f(representative, size) for each, the
-// representative being the smallest mask of its orbit; false when stopped.
+// The orbits of the r-sets under the group: calls f(representative, images) for each, the
+// representative being the smallest mask of its orbit and `images` its distinct masks; false
+// when stopped.
 template <typename F>
-bool Orbite(int v, int r, const Passo &passo, const std::atomic<bool> *fermo, F &&f)
+bool Orbite(int v, int r, const Gruppo &gruppo, const std::atomic<bool> *fermo, F &&f)
 {
     const std::int64_t totale = Binomiale(v, r);
     std::vector<std::uint64_t> visto(std::size_t(totale / 64 + 1), 0);
+    std::vector<Maschera> immagini;
     Maschera m = (Maschera{1} << r) - 1;
     for (std::int64_t rango = 0; rango < totale; ++rango, m = Successiva(m)) {
         if ((rango & 0xFFFF) == 0 && fermo && fermo->load(std::memory_order_relaxed))
             return false;
         if ((visto[std::size_t(rango >> 6)] >> (rango & 63)) & 1U)
             continue;
-        int dimensione = 0;
-        Maschera x = m;
-        do {
+        immagini.clear();
+        for (int e = 0; e < gruppo.ordine(); ++e) {
+            const Maschera x = gruppo(e, m);
             const std::int64_t ri = Rango(x);
-            visto[std::size_t(ri >> 6)] |= std::uint64_t{1} << (ri & 63);
-            ++dimensione;
-            x = passo(x);
-        } while (x != m);
-        f(m, dimensione);
+            std::uint64_t &parola = visto[std::size_t(ri >> 6)];
+            if ((parola >> (ri & 63)) & 1U)
+                continue;
+            parola |= std::uint64_t{1} << (ri & 63);
+            immagini.push_back(x);
+        }
+        f(m, immagini);
     }
     return true;
 }
@@ -131,8 +143,6 @@ struct Tavole
     std::vector<int> dimensione;
     std::vector<std::int64_t> inizio; // targets of candidate b: bersagli[inizio[b] .. inizio[b + 1])
     std::vector<std::int32_t> bersagli;
-    std::vector<std::int32_t> orbitaDiBlocco; // candidate orbit of each k-set, by rank
-    std::vector<Maschera> rappresentanteTarget;
     std::vector<int> pesoTarget; // t-sets in each target orbit
     std::vector<std::int64_t> inizioTarget;
     std::vector<std::int32_t> candidati;
@@ -140,15 +150,13 @@ struct Tavole
     [[nodiscard]] int numTarget() const { return int(pesoTarget.size()); }
 };
 
-bool CostruisciTavole(Tavole &tv, const Passo &passo, const std::atomic<bool> *fermo)
+bool CostruisciTavole(Tavole &tv, const Gruppo &gruppo, const std::atomic<bool> *fermo)
 {
     std::vector<std::int32_t> orbitaDi(std::size_t(Binomiale(tv.v, tv.t)), 0);
-    const bool fatto = Orbite(tv.v, tv.t, passo, fermo, [&](Maschera m, int dim) {
-        const auto id = std::int32_t(tv.pesoTarget.size());
-        tv.pesoTarget.push_back(dim);
-        tv.rappresentanteTarget.push_back(m);
-        Maschera x = m;
-        for (int j = 0; j < dim; ++j, x = passo(x))
+    const bool fatto = Orbite(tv.v, tv.t, gruppo, fermo, [&](Maschera, const std::vector<Maschera> &immagini) {
+        const auto id = std::int32_t(tv.numTarget());
+        tv.pesoTarget.push_back(int(immagini.size()));
+        for (const Maschera x : immagini)
             orbitaDi[std::size_t(Rango(x))] = id;
     });
     if (!fatto)
@@ -158,11 +166,8 @@ bool CostruisciTavole(Tavole &tv, const Passo &passo, const std::atomic<bool> *f
     int pos[64];
     int sel[64];
     std::vector<std::int32_t> propri;
-    tv.orbitaDiBlocco.assign(std::size_t(Binomiale(tv.v, tv.k)), 0);
-    const bool fatti = Orbite(tv.v, tv.k, passo, fermo, [&](Maschera m, int dim) {
-        Maschera y = m;
-        for (int j = 0; j < dim; ++j, y = passo(y))
-            tv.orbitaDiBlocco[std::size_t(Rango(y))] = std::int32_t(tv.rappresentante.size());
+    const bool fatti = Orbite(tv.v, tv.k, gruppo, fermo, [&](Maschera m, const std::vector<Maschera> &immagini) {
+        const int dim = int(immagini.size());
         int n = 0;
         for (Maschera x = m; x != 0; x &= x - 1)
             pos[n++] = std::countr_zero(x);
@@ -197,24 +202,133 @@ bool CostruisciTavole(Tavole &tv, const Passo &passo, const std::atomic<bool> *f
     return true;
 }
 
-// A set of chosen orbits with, for each target orbit, the chosen orbits holding it, and the
-// list of the target orbits none holds.
-class Scelta
+// The local search over the orbits. Each target orbit has a weight (1 at the start, one more
+// at every move it stays uncovered) and each candidate a score: for a chosen orbit, minus the
+// weight of the targets it alone holds; for the others, the weight of the uncovered targets it
+// holds. The chosen orbit holding a target alone is found from the exclusive or of the chosen
+// orbits holding it.
+class RicercaPesata
 {
 public:
-    explicit Scelta(const Tavole &tv)
-        : m_tv(tv), m_conta(std::size_t(tv.numTarget()), 0), m_posScoperto(std::size_t(tv.numTarget()), -1),
-          m_segno(std::size_t(tv.numTarget()), 0), m_posScelto(std::size_t(tv.numCandidati()), -1)
+    RicercaPesata(const Tavole &tv, std::uint32_t seme)
+        : m_tv(tv), m_caso(seme), m_peso(std::size_t(tv.numTarget()), 1), m_conta(std::size_t(tv.numTarget()), 0),
+          m_xor(std::size_t(tv.numTarget()), 0), m_posScoperto(std::size_t(tv.numTarget()), -1),
+          m_punti(std::size_t(tv.numCandidati()), 0), m_eta(std::size_t(tv.numCandidati()), 0),
+          m_posScelto(std::size_t(tv.numCandidati()), -1)
     {
-        for (int b = 0; b < tv.numTarget(); ++b)
-            mettiScoperto(b);
+        for (int x = 0; x < tv.numTarget(); ++x) {
+            mettiScoperto(x);
+            for (std::int64_t j = tv.inizioTarget[std::size_t(x)]; j < tv.inizioTarget[std::size_t(x) + 1]; ++j)
+                ++m_punti[std::size_t(tv.candidati[std::size_t(j)])];
+        }
     }
 
-    [[nodiscard]] std::int64_t colonne() const { return m_colonne; }
-    [[nodiscard]] std::int64_t scoperti() const { return std::int64_t(m_scoperti.size()); }
-    [[nodiscard]] const std::vector<int> &scelti() const { return m_scelti; }
-    [[nodiscard]] int scoperto(int j) const { return m_scoperti[std::size_t(j)]; }
-    [[nodiscard]] bool scelto(int b) const { return m_posScelto[std::size_t(b)] >= 0; }
+    // Largest weight per column first, until every target is held; false when stopped.
+    bool avvia(const std::atomic<bool> *fermo)
+    {
+        while (!m_scoperti.empty()) {
+            if (fermo && fermo->load(std::memory_order_relaxed))
+                return false;
+            int meglio = -1;
+            for (int b = 0; b < m_tv.numCandidati(); ++b)
+                if (m_posScelto[std::size_t(b)] < 0 && m_punti[std::size_t(b)] > 0 && (meglio < 0 || preferito(b, meglio)))
+                    meglio = b;
+            if (meglio < 0)
+                return false;
+            aggiungi(meglio);
+        }
+        salvaRecord();
+        return true;
+    }
+
+    // Moves until a system of at most `obiettivo` columns (or Schönheim's `limite`) is found, the
+    // moves are spent, the time is over or `fermo` is raised.
+    void cerca(std::int64_t obiettivo, std::int64_t limite, std::int64_t mosse, double secondi,
+               const std::atomic<bool> *fermo)
+    {
+        const auto inizio = std::chrono::steady_clock::now();
+        int ultimoEntrato = -1;
+        for (std::int64_t mossa = 1; mossa <= mosse && m_colonneRecord > std::max(obiettivo, limite); ++mossa) {
+            if ((mossa & 255) == 0) {
+                if (fermo && fermo->load(std::memory_order_relaxed))
+                    return;
+                if (secondi > 0
+                    && std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count() >= secondi)
+                    return;
+            }
+            if (m_scoperti.empty()) {
+                if (m_colonne < m_colonneRecord)
+                    salvaRecord();
+                // Orbits leave until the system is below the record (their age kept).
+                while (!m_scelti.empty() && (m_colonne >= m_colonneRecord || m_scoperti.empty()))
+                    togli(menoUtile(-1));
+                continue;
+            }
+            const int esce = menoUtile(ultimoEntrato);
+            if (esce >= 0) {
+                togli(esce);
+                m_eta[std::size_t(esce)] = mossa;
+            }
+            while (!m_scoperti.empty()) {
+                const int entra = entrante();
+                if (entra >= 0) {
+                    aggiungi(entra);
+                    m_eta[std::size_t(entra)] = mossa;
+                    ultimoEntrato = entra;
+                    break;
+                }
+                // No orbit fits in the columns left: one more leaves.
+                if (m_scelti.empty())
+                    return;
+                const int altra = menoUtile(-1);
+                togli(altra);
+                m_eta[std::size_t(altra)] = mossa;
+            }
+            for (const int x : m_scoperti) {
+                ++m_peso[std::size_t(x)];
+                for (std::int64_t j = m_tv.inizioTarget[std::size_t(x)]; j < m_tv.inizioTarget[std::size_t(x) + 1]; ++j)
+                    ++m_punti[std::size_t(m_tv.candidati[std::size_t(j)])];
+            }
+        }
+    }
+
+    [[nodiscard]] const std::vector<int> &record() const { return m_record; }
+    [[nodiscard]] std::int64_t colonneRecord() const { return m_colonneRecord; }
+
+private:
+    // b before c: more score per column (compared without division), then the longer unmoved.
+    [[nodiscard]] bool preferito(int b, int c) const
+    {
+        const std::int64_t pb = m_punti[std::size_t(b)] * m_tv.dimensione[std::size_t(c)];
+        const std::int64_t pc = m_punti[std::size_t(c)] * m_tv.dimensione[std::size_t(b)];
+        return pb > pc || (pb == pc && m_eta[std::size_t(b)] < m_eta[std::size_t(c)]);
+    }
+
+    // The chosen orbit whose leaving costs least per column, other than `tranne`; -1 when none.
+    [[nodiscard]] int menoUtile(int tranne) const
+    {
+        int meglio = -1;
+        for (const int b : m_scelti)
+            if (b != tranne && (meglio < 0 || preferito(b, meglio)))
+                meglio = b;
+        return meglio;
+    }
+
+    // Of the orbits holding an uncovered target drawn at random, the one of most weight per
+    // column that keeps the system below the record; -1 when none fits.
+    [[nodiscard]] int entrante()
+    {
+        const int x = m_scoperti[std::size_t(m_caso.indice(int(m_scoperti.size())))];
+        int meglio = -1;
+        for (std::int64_t j = m_tv.inizioTarget[std::size_t(x)]; j < m_tv.inizioTarget[std::size_t(x) + 1]; ++j) {
+            const int b = m_tv.candidati[std::size_t(j)];
+            if (m_colonne + m_tv.dimensione[std::size_t(b)] >= m_colonneRecord)
+                continue;
+            if (meglio < 0 || preferito(b, meglio))
+                meglio = b;
+        }
+        return meglio;
+    }
 
     void aggiungi(int b)
     {
@@ -223,8 +337,16 @@ public:
         m_colonne += m_tv.dimensione[std::size_t(b)];
         for (std::int64_t j = m_tv.inizio[std::size_t(b)]; j < m_tv.inizio[std::size_t(b) + 1]; ++j) {
             const int x = m_tv.bersagli[std::size_t(j)];
-            if (m_conta[std::size_t(x)]++ == 0)
+            const std::int64_t w = m_peso[std::size_t(x)];
+            const int prima = m_conta[std::size_t(x)]++;
+            if (prima == 0) {
                 togliScoperto(x);
+                cambiaCandidati(x, -w);
+                m_punti[std::size_t(b)] -= w; // from the weight it would bring to the weight it alone holds
+            } else if (prima == 1) {
+                m_punti[std::size_t(m_xor[std::size_t(x)])] += w;
+            }
+            m_xor[std::size_t(x)] ^= b;
         }
     }
 
@@ -238,39 +360,32 @@ public:
         m_colonne -= m_tv.dimensione[std::size_t(b)];
         for (std::int64_t j = m_tv.inizio[std::size_t(b)]; j < m_tv.inizio[std::size_t(b) + 1]; ++j) {
             const int x = m_tv.bersagli[std::size_t(j)];
-            if (--m_conta[std::size_t(x)] == 0)
+            const std::int64_t w = m_peso[std::size_t(x)];
+            m_xor[std::size_t(x)] ^= b;
+            const int dopo = --m_conta[std::size_t(x)];
+            if (dopo == 0) {
                 mettiScoperto(x);
+                cambiaCandidati(x, w);
+                m_punti[std::size_t(b)] += w;
+            } else if (dopo == 1) {
+                m_punti[std::size_t(m_xor[std::size_t(x)])] -= w;
+            }
         }
     }
 
-    // Targets b would hold that none holds now; its targets stay marked for perdita.
-    int guadagno(int b)
+    // Every candidate holding target x gains `d` (b itself included: the callers correct it).
+    void cambiaCandidati(int x, std::int64_t d)
     {
-        ++m_marca;
-        int g = 0;
-        for (std::int64_t j = m_tv.inizio[std::size_t(b)]; j < m_tv.inizio[std::size_t(b) + 1]; ++j) {
-            const int x = m_tv.bersagli[std::size_t(j)];
-            m_segno[std::size_t(x)] = m_marca;
-            g += m_conta[std::size_t(x)] == 0 ? 1 : 0;
-        }
-        return g;
+        for (std::int64_t j = m_tv.inizioTarget[std::size_t(x)]; j < m_tv.inizioTarget[std::size_t(x) + 1]; ++j)
+            m_punti[std::size_t(m_tv.candidati[std::size_t(j)])] += d;
     }
 
-    // A new mark, none of the targets marked.
-    void nuovaMarca() { ++m_marca; }
-
-    // Targets that only the chosen orbit b holds, leaving out those marked by the last guadagno.
-    [[nodiscard]] int perdita(int b) const
+    void salvaRecord()
     {
-        int p = 0;
-        for (std::int64_t j = m_tv.inizio[std::size_t(b)]; j < m_tv.inizio[std::size_t(b) + 1]; ++j) {
-            const int x = m_tv.bersagli[std::size_t(j)];
-            p += m_conta[std::size_t(x)] == 1 && m_segno[std::size_t(x)] != m_marca ? 1 : 0;
-        }
-        return p;
+        m_record = m_scelti;
+        m_colonneRecord = m_colonne;
     }
 
-private:
     void mettiScoperto(int x)
     {
         m_posScoperto[std::size_t(x)] = int(m_scoperti.size());
@@ -286,167 +401,34 @@ private:
     }
 
     const Tavole &m_tv;
+    FonteCasuale m_caso;
+    std::vector<std::int64_t> m_peso;
     std::vector<int> m_conta;
+    std::vector<int> m_xor;
     std::vector<int> m_posScoperto;
     std::vector<int> m_scoperti;
-    std::vector<std::uint32_t> m_segno;
-    std::uint32_t m_marca = 0;
+    std::vector<std::int64_t> m_punti;
+    std::vector<std::int64_t> m_eta;
     std::vector<int> m_posScelto;
     std::vector<int> m_scelti;
     std::int64_t m_colonne = 0;
+    std::vector<int> m_record;
+    std::int64_t m_colonneRecord = 0;
 };
-
-// Largest coverage: while a target is left, the orbit holding most t-sets still left for each
-// of its columns (drawn among equals).
-void Avido(const Tavole &tv, Scelta &s, FonteCasuale &caso, const std::atomic<bool> *fermo)
-{
-    std::vector<char> coperto(std::size_t(tv.numTarget()), 0);
-    while (s.scoperti() > 0) {
-        if (fermo && fermo->load(std::memory_order_relaxed))
-            return;
-        for (int x = 0; x < tv.numTarget(); ++x)
-            coperto[std::size_t(x)] = 1;
-        for (int j = 0; j < s.scoperti(); ++j)
-            coperto[std::size_t(s.scoperto(j))] = 0;
-        double meglio = -1;
-        int scelto = -1, pari = 0;
-        for (int b = 0; b < tv.numCandidati(); ++b) {
-            std::int64_t nuovi = 0;
-            for (std::int64_t j = tv.inizio[std::size_t(b)]; j < tv.inizio[std::size_t(b) + 1]; ++j) {
-                const int x = tv.bersagli[std::size_t(j)];
-                if (!coperto[std::size_t(x)])
-                    nuovi += tv.pesoTarget[std::size_t(x)];
-            }
-            if (nuovi == 0)
-                continue;
-            const double valore = double(nuovi) / double(tv.dimensione[std::size_t(b)]);
-            if (valore > meglio + 1e-12) {
-                meglio = valore;
-                scelto = b;
-                pari = 1;
-            } else if (valore > meglio - 1e-12 && caso.indice(++pari) == 0) {
-                scelto = b;
-            }
-        }
-        if (scelto < 0)
-            return;
-        s.aggiungi(scelto);
-    }
-}
-
-// Takes chosen orbits away, the one whose loss leaves fewest targets uncovered first (drawn
-// among equals), until the columns are at most `massimo`.
-void Riduci(Scelta &s, std::int64_t massimo, FonteCasuale &caso)
-{
-    while (s.colonne() > massimo && !s.scelti().empty()) {
-        int meglio = -1, pari = 0, minima = 0;
-        for (const int b : s.scelti()) {
-            s.nuovaMarca();
-            const int p = s.perdita(b);
-            if (meglio < 0 || p < minima) {
-                meglio = b;
-                minima = p;
-                pari = 1;
-            } else if (p == minima && caso.indice(++pari) == 0) {
-                meglio = b;
-            }
-        }
-        s.togli(meglio);
-    }
-}
-
-// A move: chosen orbit `esce` leaves, orbit `entra` comes in.
-struct Mossa
-{
-    int esce, entra;
-};
-
-// The moves that bring in target orbit x: a column of a chosen orbit meeting a t-set of the
-// orbit in all but one number takes that number in place of one of its others (the new column
-// names its orbit).
-void MosseVerso(const Tavole &tv, const Scelta &s, const Passo &passo, int x, std::vector<Mossa> &mosse)
-{
-    mosse.clear();
-    const Maschera r = tv.rappresentanteTarget[std::size_t(x)];
-    Maschera bersaglio = r;
-    do {
-        for (const int b : s.scelti()) {
-            const Maschera c = tv.rappresentante[std::size_t(b)];
-            if (std::popcount(c & bersaglio) != tv.t - 1)
-                continue;
-            const Maschera manca = bersaglio & ~c;
-            for (Maschera fuori = c & ~bersaglio; fuori != 0; fuori &= fuori - 1) {
-                const Maschera nuova = (c & ~(fuori & (~fuori + 1))) | manca;
-                mosse.push_back({b, tv.orbitaDiBlocco[std::size_t(Rango(nuova))]});
-            }
-        }
-        bersaglio = passo(bersaglio);
-    } while (bersaglio != r);
-}
-
-// Anneals swaps of a chosen orbit for one holding an uncovered target, keeping the columns at
-// most `massimo`, until nothing is uncovered (true) or `mosse` moves are spent.
-bool Ricuoci(const Tavole &tv, const Passo &passo, Scelta &s, std::int64_t massimo, std::int64_t &mosse,
-             FonteCasuale &caso, const std::atomic<bool> *fermo)
-{
-    double temperatura = TemperaturaIniziale;
-    const std::int64_t ogni = std::max<std::int64_t>(1000, std::int64_t(s.scelti().size()) * PassiPerOrbita);
-    std::int64_t passi = 0;
-    std::vector<Mossa> possibili;
-    while (s.scoperti() > 0) {
-        if (mosse <= 0)
-            return false;
-        --mosse;
-        if ((mosse & 1023) == 0 && fermo && fermo->load(std::memory_order_relaxed))
-            return false;
-        if (++passi >= ogni) {
-            passi = 0;
-            temperatura *= FattoreRaffreddamento;
-            if (temperatura < TemperaturaMinima)
-                temperatura = TemperaturaIniziale;
-        }
-        const int x = s.scoperto(caso.indice(int(s.scoperti())));
-        MosseVerso(tv, s, passo, x, possibili);
-        const std::int64_t margine = massimo - s.colonne();
-        int delta = 0;
-        Mossa scelta{-1, -1};
-        int pari = 0;
-        for (int j = 0; j < SwapValutati && !possibili.empty(); ++j) {
-            const Mossa m = possibili[std::size_t(caso.indice(int(possibili.size())))];
-            if (tv.dimensione[std::size_t(m.entra)] > tv.dimensione[std::size_t(m.esce)] + margine)
-                continue;
-            const int guadagno = s.guadagno(m.entra);
-            const int d = s.perdita(m.esce) - guadagno;
-            if (scelta.esce < 0 || d < delta) {
-                scelta = m;
-                delta = d;
-                pari = 1;
-            } else if (d == delta && caso.indice(++pari) == 0) {
-                scelta = m;
-            }
-        }
-        if (scelta.esce < 0)
-            continue;
-        if (delta > 0 && caso.uniforme() >= std::exp(-double(delta) / temperatura))
-            continue;
-        s.togli(scelta.esce);
-        s.aggiungi(scelta.entra);
-    }
-    return true;
-}
 
 // The columns of the chosen orbits, numbers 1..v sorted, in lexicographic order.
-std::vector<std::vector<int>> Colonne(const Tavole &tv, const std::vector<int> &scelti, const Passo &passo)
+std::vector<std::vector<int>> Colonne(const Tavole &tv, const std::vector<int> &scelti, const Gruppo &gruppo)
 {
+    std::set<Maschera> maschere;
+    for (const int b : scelti)
+        for (int e = 0; e < gruppo.ordine(); ++e)
+            maschere.insert(gruppo(e, tv.rappresentante[std::size_t(b)]));
     std::vector<std::vector<int>> colonne;
-    for (const int b : scelti) {
-        Maschera x = tv.rappresentante[std::size_t(b)];
-        for (int j = 0; j < tv.dimensione[std::size_t(b)]; ++j, x = passo(x)) {
-            std::vector<int> c;
-            for (Maschera y = x; y != 0; y &= y - 1)
-                c.push_back(std::countr_zero(y) + 1);
-            colonne.push_back(std::move(c));
-        }
+    for (const Maschera m : maschere) {
+        std::vector<int> c;
+        for (Maschera y = m; y != 0; y &= y - 1)
+            c.push_back(std::countr_zero(y) + 1);
+        colonne.push_back(std::move(c));
     }
     std::sort(colonne.begin(), colonne.end());
     return colonne;
@@ -473,19 +455,101 @@ bool CopreTutto(const std::vector<std::vector<int>> &colonne, int v, int k, int 
 
 } // namespace orbite
 
-std::vector<GruppoCiclico> GruppiPerOrbite(int v)
+GruppoPermutazioni GruppoDiCicli(int v, const std::vector<int> &cicli)
 {
-    std::vector<GruppoCiclico> g;
-    const auto metti = [&](int n, int copie) {
-        if (n >= 3 && n * copie <= v)
-            g.push_back({n, copie});
+    GruppoPermutazioni g;
+    std::vector<int> immagine(std::size_t(std::max(v, 0)), 0);
+    for (int x = 0; x < v; ++x)
+        immagine[std::size_t(x)] = x;
+    int inizio = 0;
+    for (const int n : cicli) {
+        for (int x = 0; x < n && inizio + x < v; ++x)
+            immagine[std::size_t(inizio + x)] = inizio + (x + 1) % n;
+        g.nome += (g.nome.empty() ? "cicli " : ",") + std::to_string(n);
+        inizio += n;
+    }
+    g.generatori.push_back(std::move(immagine));
+    return g;
+}
+
+namespace orbite {
+
+bool Primo(int p)
+{
+    for (int d = 2; d * d <= p; ++d)
+        if (p % d == 0)
+            return false;
+    return p >= 2;
+}
+
+// A unit of order d mod p (p prime, d dividing p - 1): a generator of the units to the power
+// (p - 1) / d.
+int UnitaDiOrdine(int p, int d)
+{
+    for (int g = 2; g < p; ++g) {
+        int x = 1, ordine = 0;
+        do {
+            x = x * g % p;
+            ++ordine;
+        } while (x != 1);
+        if (ordine == p - 1) {
+            int a = 1;
+            for (int j = 0; j < (p - 1) / d; ++j)
+                a = a * g % p;
+            return a;
+        }
+    }
+    return 1;
+}
+
+} // namespace orbite
+
+GruppoPermutazioni GruppoAffine(int v, int p, int d, int copie)
+{
+    GruppoPermutazioni g;
+    g.nome = "affine " + std::to_string(p) + " ordine " + std::to_string(d) + " x" + std::to_string(copie);
+    const int a = orbite::UnitaDiOrdine(p, d);
+    std::vector<int> somma(std::size_t(std::max(v, 0)), 0), prodotto(std::size_t(std::max(v, 0)), 0);
+    for (int x = 0; x < v; ++x) {
+        const int blocco = x / p;
+        const bool mosso = blocco < copie;
+        somma[std::size_t(x)] = mosso ? blocco * p + (x % p + 1) % p : x;
+        prodotto[std::size_t(x)] = mosso ? blocco * p + (x % p) * a % p : x;
+    }
+    g.generatori.push_back(std::move(somma));
+    if (d > 1)
+        g.generatori.push_back(std::move(prodotto));
+    return g;
+}
+
+std::vector<GruppoPermutazioni> GruppiPerOrbite(int v, int k, int t)
+{
+    using namespace orbite;
+    std::vector<GruppoPermutazioni> g;
+    // Only groups whose tables stay small: an orbit of k-sets or t-sets has at most `ordine` sets.
+    const auto adatto = [&](std::int64_t ordine) {
+        return ordine <= MaxOrdine && Binomiale(v, k) / ordine <= MaxOrbiteBlocchi
+               && Binomiale(v, t) / ordine <= MaxOrbiteTarget;
     };
-    for (int f = 0; f <= 3; ++f)
-        metti(v - f, 1);
-    for (int copie = 2; copie <= 4; ++copie)
-        for (int f = 0; f <= 3; ++f)
-            if ((v - f) % copie == 0 && (v - f) / copie >= 5)
-                metti((v - f) / copie, copie);
+    for (int n = 2; n <= v; ++n)
+        for (int copie = 1; copie * n <= v; ++copie) {
+            if (2 * copie * n < v)
+                continue;
+            for (int d = 1; d < n; ++d) {
+                const int fissi = v - copie * n - (d > 1 ? d : 0);
+                if (n % d != 0 || fissi < 0 || fissi > MaxFissi || !adatto(n))
+                    continue;
+                std::vector<int> cicli(std::size_t(copie), n);
+                if (d > 1)
+                    cicli.push_back(d);
+                g.push_back(GruppoDiCicli(v, cicli));
+            }
+        }
+    for (int p = 5; p <= v; ++p)
+        for (int copie = 1; Primo(p) && copie * p <= v; ++copie)
+            for (int d = 2; d <= p - 1; ++d)
+                if ((p - 1) % d == 0 && v - copie * p <= MaxFissi && adatto(std::int64_t(p) * d))
+                    g.push_back(GruppoAffine(v, p, d, copie));
     return g;
 }
 
@@ -496,44 +560,35 @@ bool OrbiteAdatte(int v, int k, int t)
            && double(Binomiale(v, k)) * double(Binomiale(k, t)) <= double(orbite::MaxLegami);
 }
 
-std::optional<std::vector<std::vector<int>>> CoperturaPerOrbite(const ParametriOrbite &p, const GruppoCiclico &gruppo)
+std::optional<std::vector<std::vector<int>>> CoperturaPerOrbite(const ParametriOrbite &p,
+                                                                 const GruppoPermutazioni &gruppo)
 {
     using namespace orbite;
-    if (!OrbiteAdatte(p.v, p.k, p.t) || gruppo.n < 1 || gruppo.n * gruppo.copie > p.v)
+    if (!OrbiteAdatte(p.v, p.k, p.t) || gruppo.generatori.empty())
         return std::nullopt;
+    for (const std::vector<int> &gen : gruppo.generatori) {
+        std::vector<int> ordinata = gen;
+        std::sort(ordinata.begin(), ordinata.end());
+        for (int x = 0; x < p.v; ++x)
+            if (int(ordinata.size()) != p.v || ordinata[std::size_t(x)] != x)
+                return std::nullopt;
+    }
     try {
-        const Passo passo(p.v, gruppo);
+        const Gruppo g(p.v, gruppo);
+        if (g.ordine() > MaxOrdine)
+            return std::nullopt;
         Tavole tv;
         tv.v = p.v;
         tv.k = p.k;
         tv.t = p.t;
-        if (!CostruisciTavole(tv, passo, p.fermo))
+        if (!CostruisciTavole(tv, g, p.fermo))
             return std::nullopt;
-        FonteCasuale caso(p.seme);
-        Scelta s(tv);
-        Avido(tv, s, caso, p.fermo);
-        if (s.scoperti() > 0)
+        RicercaPesata ricerca(tv, p.seme);
+        if (!ricerca.avvia(p.fermo))
             return std::nullopt;
-        std::vector<int> record = s.scelti();
-        std::int64_t colonneRecord = s.colonne();
-        std::int64_t mosse = p.mosse;
         // Below Schönheim's bound no system exists: the search stops there.
-        const std::int64_t limite = LimiteSchoenheim(p.v, p.k, p.t);
-        // A level not reached in its moves ends the search of the group.
-        const std::int64_t perLivello = std::clamp<std::int64_t>(MossePerTarget * tv.numTarget(), MosseMinime,
-                                                                 std::max<std::int64_t>(1, p.mosse));
-        while (mosse > 0 && colonneRecord > limite) {
-            Riduci(s, colonneRecord - 1, caso);
-            std::int64_t livello = std::min(mosse, perLivello);
-            const std::int64_t date = livello;
-            const bool riuscito = Ricuoci(tv, passo, s, colonneRecord - 1, livello, caso, p.fermo);
-            mosse -= date - livello;
-            if (!riuscito)
-                break;
-            record = s.scelti();
-            colonneRecord = s.colonne();
-        }
-        std::vector<std::vector<int>> colonne = Colonne(tv, record, passo);
+        ricerca.cerca(0, LimiteSchoenheim(p.v, p.k, p.t), p.mosse, p.secondi, p.fermo);
+        std::vector<std::vector<int>> colonne = Colonne(tv, ricerca.record(), g);
         // A system short of a target is a fault, never a result.
         if (!CopreTutto(colonne, p.v, p.k, p.t))
             return std::nullopt;
@@ -543,38 +598,87 @@ std::optional<std::vector<std::vector<int>>> CoperturaPerOrbite(const ParametriO
     }
 }
 
-std::optional<std::vector<std::vector<int>>> RicercaPerOrbite(const ParametriOrbite &p, int thread, double secondi,
-                                                            const std::function<bool()> &ferma)
+namespace orbite {
+
+// The groups `indici` on `thread` threads, each thread taking the next one, each search with the
+// parameters `q` and a seed of its own; sets `fermo` when `ferma` answers true, `scadenza` has
+// passed or a system meets `limite` columns. The systems found, by index.
+std::vector<std::optional<std::vector<std::vector<int>>>>
+GiroDiGruppi(const std::vector<GruppoPermutazioni> &gruppi, const std::vector<int> &indici, const ParametriOrbite &q,
+             int thread, std::chrono::steady_clock::time_point scadenza, bool conScadenza,
+             const std::function<bool()> &ferma, std::atomic<bool> &fermo)
 {
-    const std::vector<GruppoCiclico> gruppi = GruppiPerOrbite(p.v);
-    if (!OrbiteAdatte(p.v, p.k, p.t) || gruppi.empty())
-        return std::nullopt;
-    const int n = std::clamp(thread, 1, int(gruppi.size()));
-    std::atomic<bool> fermo{false};
+    const std::int64_t limite = LimiteSchoenheim(q.v, q.k, q.t);
+    std::vector<std::optional<std::vector<std::vector<int>>>> esiti(gruppi.size());
+    const int n = std::clamp(thread, 1, std::max(1, int(indici.size())));
     std::atomic<int> prossimo{0};
     std::atomic<int> finiti{0};
-    std::vector<std::optional<std::vector<std::vector<int>>>> esiti(gruppi.size());
-    ParametriOrbite q = p;
-    q.fermo = &fermo;
+    std::atomic<bool> minimo{false};
     std::vector<std::thread> fili;
     for (int j = 0; j < n; ++j)
         fili.emplace_back([&] {
-            for (int g = prossimo++; g < int(gruppi.size()) && !fermo.load(); g = prossimo++) {
+            for (int i = prossimo++; i < int(indici.size()) && !fermo.load(); i = prossimo++) {
+                const int g = indici[std::size_t(i)];
                 ParametriOrbite r = q;
-                r.seme = p.seme + 104729U * std::uint32_t(g);
+                r.fermo = &fermo;
+                r.seme = q.seme + 104729U * std::uint32_t(g);
                 esiti[std::size_t(g)] = CoperturaPerOrbite(r, gruppi[std::size_t(g)]);
+                if (esiti[std::size_t(g)] && std::int64_t(esiti[std::size_t(g)]->size()) <= limite)
+                    minimo = true;
             }
             ++finiti;
         });
-    const auto inizio = std::chrono::steady_clock::now();
     while (finiti.load() < n) {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        const double trascorsi = std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count();
-        if (!fermo.load() && ((ferma && ferma()) || (secondi > 0 && trascorsi >= secondi)))
+        if (!fermo.load()
+            && ((ferma && ferma()) || minimo.load() || (conScadenza && std::chrono::steady_clock::now() >= scadenza)))
             fermo = true;
     }
     for (std::thread &f : fili)
         f.join();
+    return esiti;
+}
+
+} // namespace orbite
+
+std::optional<std::vector<std::vector<int>>> RicercaPerOrbite(const ParametriOrbite &p, int thread, double secondi,
+                                                            const std::function<bool()> &ferma)
+{
+    using namespace orbite;
+    const std::vector<GruppoPermutazioni> gruppi = GruppiPerOrbite(p.v, p.k, p.t);
+    if (!OrbiteAdatte(p.v, p.k, p.t) || gruppi.empty())
+        return std::nullopt;
+    thread = std::max(1, thread);
+    const auto inizio = std::chrono::steady_clock::now();
+    const auto scadenza = inizio + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                       std::chrono::duration<double>(std::max(0.0, secondi)));
+    std::vector<int> tutti(gruppi.size());
+    for (std::size_t g = 0; g < gruppi.size(); ++g)
+        tutti[g] = int(g);
+    std::atomic<bool> fermo{false};
+    ParametriOrbite q = p;
+    if (secondi > 0) {
+        // Every group for an equal share of the first part of the time.
+        q.mosse = std::numeric_limits<std::int64_t>::max();
+        q.secondi = secondi * QuotaPrimoGiro * double(thread) / double(gruppi.size());
+    }
+    auto esiti = GiroDiGruppi(gruppi, tutti, q, thread, scadenza, secondi > 0, ferma, fermo);
+    std::vector<int> ordine;
+    for (std::size_t g = 0; g < esiti.size(); ++g)
+        if (esiti[g])
+            ordine.push_back(int(g));
+    std::stable_sort(ordine.begin(), ordine.end(), [&](int a, int b) { return esiti[std::size_t(a)]->size() < esiti[std::size_t(b)]->size(); });
+    const double restano = secondi - std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count();
+    if (secondi > 0 && !fermo.load() && restano > 0.05 && !ordine.empty()) {
+        // The best groups again, one per thread, for the rest of the time.
+        std::vector<int> migliori(ordine.begin(), ordine.begin() + std::min<std::ptrdiff_t>(thread, std::ptrdiff_t(ordine.size())));
+        q.secondi = restano;
+        q.seme = p.seme ^ 0x5bd1e995U;
+        auto secondo = GiroDiGruppi(gruppi, migliori, q, thread, scadenza, true, ferma, fermo);
+        for (const int g : migliori)
+            if (secondo[std::size_t(g)] && secondo[std::size_t(g)]->size() < esiti[std::size_t(g)]->size())
+                esiti[std::size_t(g)] = std::move(secondo[std::size_t(g)]);
+    }
     std::optional<std::vector<std::vector<int>>> meglio;
     for (auto &e : esiti)
         if (e && (!meglio || e->size() < meglio->size()))

@@ -1,31 +1,45 @@
-// Covering systems kept by a cyclic group of the numbers: the group moves `copie` blocks of n
-// numbers round by one step each (numbers 1..n, n+1..2n, ...), the other v - copie * n numbers
-// stay fixed. Its orbits of t-sets are the targets and its orbits of k-sets the candidate
-// columns (an orbit of size s gives s columns); a set of orbits whose columns hold every
-// target is found by a largest-coverage start and an annealing over the chosen orbits (the
-// count of targets no chosen orbit holds as cost, one column less after each success), then
-// spread into columns and checked by a plain count. Many of the smallest known covering
-// systems have such a group; the record searches start from the result.
+// Covering systems kept by a group of permutations of the numbers: the group's orbits of t-sets
+// are the targets and its orbits of k-sets the candidate columns (an orbit of size s gives s
+// columns). A set of orbits whose columns hold every target is found by a largest-coverage start
+// and a local search with weighted targets (the weight of a target left uncovered grows at every
+// move, and a move takes away the chosen orbit that costs least per column and brings in the
+// orbit that covers most weight per column among those holding an uncovered target, one column
+// less after each success); it is spread into columns and checked by a plain count. Many of the
+// smallest known covering systems have such a group; the record searches start from the result.
 #pragma once
 
 #include <atomic>
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace generatore {
 
-struct GruppoCiclico
+// A group of permutations of 0..v-1 given by its generators (each the image of 0..v-1), with a
+// short name for reports.
+struct GruppoPermutazioni
 {
-    int n = 1;     // numbers in each cycle
-    int copie = 1; // cycles moved together
+    std::vector<std::vector<int>> generatori;
+    std::string nome;
 };
 
-// The groups tried for a pool of v numbers, in the order the threads take them: one cycle over
-// v, v - 1, v - 2 and v - 3 numbers, then two, three or four cycles of the same length with at
-// most three fixed numbers.
-[[nodiscard]] std::vector<GruppoCiclico> GruppiPerOrbite(int v);
+// One permutation made of cycles on consecutive blocks of numbers (0..c0-1 moved round by one
+// step, then the next c1 numbers, ...); the numbers after the blocks stay fixed.
+[[nodiscard]] GruppoPermutazioni GruppoDiCicli(int v, const std::vector<int> &cicli);
+
+// The maps x -> a x + b (mod p, p prime) with a in the subgroup of order d of the units mod p,
+// acting at once on `copie` blocks of p numbers (0..p-1, p..2p-1, ...); the other numbers stay
+// fixed.
+[[nodiscard]] GruppoPermutazioni GruppoAffine(int v, int p, int d, int copie);
+
+// The groups tried for covering the t-sets of v numbers by k-sets: one permutation of several
+// equal cycles covering at least half the numbers, with perhaps one shorter cycle whose length
+// divides theirs, and at most six fixed numbers; the affine maps above on one or more blocks
+// with at most six fixed numbers. Only groups whose orbit tables stay small enough for a quick
+// search are given.
+[[nodiscard]] std::vector<GruppoPermutazioni> GruppiPerOrbite(int v, int k, int t);
 
 // True when the search fits the case: v up to 62, t below k, and few enough k-sets and t-sets
 // for its tables (some millions).
@@ -35,9 +49,10 @@ struct ParametriOrbite
 {
     int v = 0, k = 0, t = 0;
     std::uint32_t seme = 1;
-    // Annealing moves of the whole search of one group (the same seed and moves give the same
-    // system).
+    // Moves of the whole search of one group (the same seed and moves give the same system).
     std::int64_t mosse = 2000000;
+    // Seconds of the search of one group (0: no limit but the moves).
+    double secondi = 0;
     // Read now and then: true ends the search with the smallest system found.
     const std::atomic<bool> *fermo = nullptr;
 };
@@ -46,12 +61,14 @@ struct ParametriOrbite
 // t-subset of 1..v (checked by a plain count); nullopt when the case does not fit or the search
 // was stopped before its first system.
 [[nodiscard]] std::optional<std::vector<std::vector<int>>> CoperturaPerOrbite(const ParametriOrbite &p,
-                                                                             const GruppoCiclico &gruppo);
+                                                                             const GruppoPermutazioni &gruppo);
 
-// The groups of GruppiPerOrbite on `thread` threads (each thread takes the next group), until
-// each group's moves are spent, `secondi` have passed (0: no limit) or `ferma` answers true
-// (called from the calling thread every few hundredths of a second); the smallest system of all
-// (the first group among equals), nullopt when none.
+// The groups of GruppiPerOrbite on `thread` threads (each thread takes the next group). Without
+// a time limit (`secondi` 0) each group runs its moves; with one, each group first has an equal
+// share of two fifths of the time, then the groups that gave the smallest systems, one per
+// thread, search again for the rest. Ends early when `ferma` answers true (called from the
+// calling thread every few hundredths of a second) or a system meets Schönheim's bound. The
+// smallest system of all (the first group among equals), nullopt when none.
 [[nodiscard]] std::optional<std::vector<std::vector<int>>>
 RicercaPerOrbite(const ParametriOrbite &p, int thread, double secondi, const std::function<bool()> &ferma);
 
@@ -64,6 +81,6 @@ SistemaDiPartenza(const ParametriOrbite &p, int thread, double secondi, const st
 
 // The share of a record search's seconds given to the orbit search (none without a limit: the
 // orbit search then ends when its moves are spent).
-inline constexpr double QuotaOrbite = 0.15;
+inline constexpr double QuotaOrbite = 0.5;
 
 } // namespace generatore

@@ -26,38 +26,28 @@ void verificaCopertura(const Sistema &s, int v, int k, int t)
     EXPECT_EQ(colonneprova::tInsiemiCoperti(s, v, k, t), binomialeProva(v, t)) << "C(" << v << "," << k << "," << t << ")";
 }
 
-// The image of a number under one step of the group, written from its description: in block c
-// (numbers c*n+1 .. c*n+n) the last goes back to the first, the others move up by one; the
-// numbers after the blocks stay.
-int immagine(int x, const GruppoCiclico &g)
-{
-    if (x > g.n * g.copie)
-        return x;
-    const int blocco = (x - 1) / g.n;
-    const int dentro = (x - 1) % g.n;
-    return blocco * g.n + (dentro + 1) % g.n + 1;
-}
-
-// Every column moved by the group is again a column of the system, as often as the column
-// itself appears.
-void verificaInvarianza(const Sistema &s, const GruppoCiclico &g)
+// Every column moved by each generator of the group is again a column of the system, as often
+// as the column itself appears.
+void verificaInvarianza(const Sistema &s, const GruppoPermutazioni &g)
 {
     std::multiset<std::vector<int>> colonne(s.begin(), s.end());
-    std::multiset<std::vector<int>> mosse;
-    for (const std::vector<int> &c : s) {
-        std::vector<int> m;
-        for (int x : c)
-            m.push_back(immagine(x, g));
-        std::sort(m.begin(), m.end());
-        mosse.insert(m);
+    for (const std::vector<int> &gen : g.generatori) {
+        std::multiset<std::vector<int>> mosse;
+        for (const std::vector<int> &c : s) {
+            std::vector<int> m;
+            for (int x : c)
+                m.push_back(gen[std::size_t(x - 1)] + 1);
+            std::sort(m.begin(), m.end());
+            mosse.insert(m);
+        }
+        EXPECT_TRUE(colonne == mosse) << g.nome;
     }
-    EXPECT_TRUE(colonne == mosse);
 }
 
 struct Caso
 {
     int v, k, t;
-    GruppoCiclico gruppo;
+    GruppoPermutazioni gruppo;
     long long massimo; // columns at most
 };
 
@@ -68,13 +58,26 @@ struct Caso
 TEST(GeneratoreRicercaOrbite, CoperturaCompletaEConservataDalGruppo)
 {
     const Caso casi[] = {
-        {7, 3, 2, {7, 1}, 7},      {13, 4, 2, {13, 1}, 13}, {13, 3, 2, {13, 1}, 26},  {19, 3, 2, {19, 1}, 57},
-        {21, 5, 2, {21, 1}, 21},   {31, 6, 2, {31, 1}, 31}, {10, 5, 3, {9, 1}, 20},   {14, 5, 3, {7, 2}, 50},
-        {15, 6, 4, {13, 1}, 135},  {16, 6, 3, {5, 3}, 44},  {13, 4, 3, {13, 1}, 104}, {12, 6, 5, {11, 1}, 198},
+        {7, 3, 2, GruppoDiCicli(7, {7}), 7},
+        {13, 4, 2, GruppoDiCicli(13, {13}), 13},
+        {13, 3, 2, GruppoDiCicli(13, {13}), 26},
+        {19, 3, 2, GruppoDiCicli(19, {19}), 57},
+        {21, 5, 2, GruppoDiCicli(21, {21}), 21},
+        {31, 6, 2, GruppoDiCicli(31, {31}), 31},
+        {10, 5, 3, GruppoDiCicli(10, {9}), 20},
+        {14, 5, 3, GruppoDiCicli(14, {7, 7}), 50},
+        {15, 6, 4, GruppoDiCicli(15, {13}), 135},
+        {16, 6, 3, GruppoDiCicli(16, {5, 5, 5}), 44},
+        {13, 4, 3, GruppoDiCicli(13, {13}), 104},
+        {12, 6, 5, GruppoDiCicli(12, {11}), 198},
+        // Cycles of two lengths, and maps x -> a x + b on two blocks of 7.
+        {18, 6, 4, GruppoDiCicli(18, {15}), 250},
+        {18, 6, 4, GruppoDiCicli(18, {8, 8, 2}), 265},
+        {14, 5, 3, GruppoAffine(14, 7, 3, 2), 50},
     };
     for (const Caso &c : casi) {
-        SCOPED_TRACE("C(" + std::to_string(c.v) + "," + std::to_string(c.k) + "," + std::to_string(c.t) + ") Z"
-                     + std::to_string(c.gruppo.n) + " x" + std::to_string(c.gruppo.copie));
+        SCOPED_TRACE("C(" + std::to_string(c.v) + "," + std::to_string(c.k) + "," + std::to_string(c.t) + ") "
+                     + c.gruppo.nome);
         ParametriOrbite p;
         p.v = c.v;
         p.k = c.k;
@@ -98,7 +101,7 @@ TEST(GeneratoreRicercaOrbite, LoStessoSemeDaLoStessoSistemaConPiuThread)
     p.k = 5;
     p.t = 3;
     p.seme = 5;
-    p.mosse = 200000;
+    p.mosse = 20000;
     const auto uno = RicercaPerOrbite(p, 1, 0, {});
     const auto tre = RicercaPerOrbite(p, 3, 0, {});
     ASSERT_TRUE(uno.has_value());
@@ -132,6 +135,45 @@ TEST(GeneratoreRicercaOrbite, SiFermaSuRichiestaESulTempo)
     }
 }
 
+// The groups as described: cycles on consecutive blocks with the rest fixed; x -> x + 1 and
+// x -> a x (a of order 3 mod 13) on both blocks of 13 at once, the last number fixed. The groups
+// tried for C(18,6,4) include the two that reach its best-known size of 236.
+TEST(GeneratoreRicercaOrbite, GruppiDescritti)
+{
+    const GruppoPermutazioni cicli = GruppoDiCicli(20, {8, 8, 2});
+    ASSERT_EQ(cicli.generatori.size(), 1U);
+    const std::vector<int> &c = cicli.generatori[0];
+    EXPECT_EQ(c[0], 1);
+    EXPECT_EQ(c[7], 0);
+    EXPECT_EQ(c[15], 8);
+    EXPECT_EQ(c[16], 17);
+    EXPECT_EQ(c[17], 16);
+    EXPECT_EQ(c[18], 18);
+    EXPECT_EQ(c[19], 19);
+
+    const GruppoPermutazioni affine = GruppoAffine(27, 13, 3, 2);
+    ASSERT_EQ(affine.generatori.size(), 2U);
+    const std::vector<int> &somma = affine.generatori[0];
+    const std::vector<int> &prodotto = affine.generatori[1];
+    const int a = prodotto[1];
+    EXPECT_NE(a, 1);
+    EXPECT_EQ(a * a * a % 13, 1);
+    for (int x = 0; x < 13; ++x) {
+        EXPECT_EQ(somma[std::size_t(x)], (x + 1) % 13);
+        EXPECT_EQ(somma[std::size_t(13 + x)], 13 + (x + 1) % 13);
+        EXPECT_EQ(prodotto[std::size_t(x)], x * a % 13);
+        EXPECT_EQ(prodotto[std::size_t(13 + x)], 13 + x * a % 13);
+    }
+    EXPECT_EQ(somma[26], 26);
+    EXPECT_EQ(prodotto[26], 26);
+
+    std::set<std::string> nomi;
+    for (const GruppoPermutazioni &g : GruppiPerOrbite(18, 6, 4))
+        nomi.insert(g.nome);
+    EXPECT_TRUE(nomi.count(GruppoDiCicli(18, {15}).nome));
+    EXPECT_TRUE(nomi.count(GruppoDiCicli(18, {8, 8, 2}).nome));
+}
+
 // Cases out of reach give nothing rather than a wrong system: t not below k, a pool over 62.
 TEST(GeneratoreRicercaOrbite, CasiFuoriPortata)
 {
@@ -142,8 +184,12 @@ TEST(GeneratoreRicercaOrbite, CasiFuoriPortata)
     p.v = 10;
     p.k = 4;
     p.t = 4;
-    EXPECT_FALSE(CoperturaPerOrbite(p, {10, 1}).has_value());
+    EXPECT_FALSE(CoperturaPerOrbite(p, GruppoDiCicli(10, {10})).has_value());
     EXPECT_FALSE(RicercaPerOrbite(p, 2, 0, {}).has_value());
+    // A generator that is not a permutation of the numbers.
+    p.k = 5;
+    p.t = 3;
+    EXPECT_FALSE(CoperturaPerOrbite(p, GruppoPermutazioni{{{1, 1, 2, 3, 4, 5, 6, 7, 8, 9}}, "guasto"}).has_value());
 }
 
 // The start of a record search: a known construction that meets the lower bound is taken as
