@@ -416,8 +416,8 @@ void Corsa::ricercaPrimato(Ottimizzazione o)
         ricottura.dueSostituzioni = m_ui.dueSostituzioni;
     // Start system: a known construction of the covering of the i-sets of the v positions by
     // k-sets, when g = i (the search stores it only when it meets the guarantee and beats the
-    // reduced system); for the plain covering also a system kept by a cyclic group, found in
-    // a share of the search's seconds.
+    // reduced system); for the plain covering also a system kept by a group of permutations, found in
+    // half the search's seconds (half a minute when it has no limit).
     if (m_e.g == m_e.i) {
         if (m_p.sorgente == Sorgente::Integrali && !m_p.condizionamento && m_p.vinciteMultiple <= 1
             && m_p.percentuale >= 1.0 && OrbiteAdatte(m_e.v, m_e.k, m_e.i)) {
@@ -429,7 +429,9 @@ void Corsa::ricercaPrimato(Ottimizzazione o)
             const int thread = m_p.threadRicerca > 0 ? m_p.threadRicerca
                                                      : int(std::max(1U, std::thread::hardware_concurrency()));
             const auto inizio = std::chrono::steady_clock::now();
-            if (auto s = SistemaDiPartenza(po, thread, m_p.secondiRicerca * QuotaOrbite, m_d.controllo))
+            const double secondiOrbite
+                = m_p.secondiRicerca > 0 ? m_p.secondiRicerca * QuotaOrbite : SecondiOrbiteSenzaLimite;
+            if (auto s = SistemaDiPartenza(po, thread, secondiOrbite, m_d.controllo))
                 ricottura.sistemaIniziale = std::move(*s);
             const double spesi = std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count();
             if (m_p.secondiRicerca > 0)

@@ -79,8 +79,9 @@ RicercaPerOrbite(const ParametriOrbite &p, int thread, double secondi, const std
 [[nodiscard]] std::optional<std::vector<std::vector<int>>>
 SistemaDiPartenza(const ParametriOrbite &p, int thread, double secondi, const std::function<bool()> &ferma);
 
-// The share of a record search's seconds given to the orbit search (none without a limit: the
-// orbit search then ends when its moves are spent).
+// The share of a record search's seconds given to the orbit search, and its seconds when the
+// record search has no time limit.
 inline constexpr double QuotaOrbite = 0.5;
+inline constexpr double SecondiOrbiteSenzaLimite = 30.0;
 
 } // namespace generatore
