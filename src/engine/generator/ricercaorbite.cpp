@@ -2,6 +2,7 @@
 
 #include "generator/costruzioninote.h"
 #include "generator/fontecasuale.h"
+#include "generator/gruppiorbite.h"
 #include "generator/rangotarget.h"
 
 #include "core/combinatoria.h"
@@ -12,6 +13,7 @@
 #include <chrono>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <new>
 #include <set>
 #include <thread>
@@ -28,12 +30,6 @@ constexpr std::int64_t MaxInsiemiT = 2000000;
 // Largest count of links of a k-set to its t-subsets (the group's orbits take a share of them,
 // twice: from the columns' side and from the targets').
 constexpr std::int64_t MaxLegami = 80000000;
-// Groups of GruppiPerOrbite: at most this many elements, at most this many orbits of k-sets
-// and of t-sets (about), at most this many fixed numbers.
-constexpr int MaxOrdine = 512;
-constexpr std::int64_t MaxOrbiteBlocchi = 100000;
-constexpr std::int64_t MaxOrbiteTarget = 20000;
-constexpr int MaxFissi = 6;
 // Share of a timed search given to every group in turn; the best groups share the rest.
 constexpr double QuotaPrimoGiro = 0.4;
 
@@ -50,7 +46,7 @@ public:
             identita[std::size_t(x)] = x;
         std::vector<std::vector<int>> elementi{identita};
         std::set<std::vector<int>> visti{identita};
-        for (std::size_t j = 0; j < elementi.size() && elementi.size() <= std::size_t(MaxOrdine); ++j)
+        for (std::size_t j = 0; j < elementi.size() && elementi.size() <= std::size_t(OrdineMassimoGruppo); ++j)
             for (const std::vector<int> &gen : g.generatori) {
                 std::vector<int> h(std::size_t(v), 0);
                 for (int x = 0; x < v; ++x)
@@ -416,6 +412,145 @@ private:
     std::int64_t m_colonneRecord = 0;
 };
 
+// Branch and bound over the orbits, when the target orbits are few: the uncovered target held by
+// fewest orbits small enough to stay below the record is taken, and each of those orbits in turn (fewest
+// columns per target held first); a branch ends when its columns plus the uncovered targets
+// times the fewest columns per target of any orbit reach the record. A system found lowers the
+// record, and the search goes on below it.
+class RicercaEsatta
+{
+public:
+    static constexpr int MaxTarget = 256;
+    using Insieme = std::array<std::uint64_t, MaxTarget / 64>;
+
+    explicit RicercaEsatta(const Tavole &tv) : m_tv(tv), m_insiemi(std::size_t(tv.numCandidati()), Insieme{})
+    {
+        std::vector<double> perTarget(std::size_t(tv.numCandidati()), 0);
+        for (int b = 0; b < tv.numCandidati(); ++b) {
+            const std::int64_t n = tv.inizio[std::size_t(b) + 1] - tv.inizio[std::size_t(b)];
+            for (std::int64_t j = tv.inizio[std::size_t(b)]; j < tv.inizio[std::size_t(b) + 1]; ++j) {
+                const int x = tv.bersagli[std::size_t(j)];
+                m_insiemi[std::size_t(b)][std::size_t(x / 64)] |= std::uint64_t{1} << (x % 64);
+            }
+            perTarget[std::size_t(b)] = double(tv.dimensione[std::size_t(b)]) / double(std::max<std::int64_t>(1, n));
+            m_minimoPerTarget = std::min(m_minimoPerTarget, perTarget[std::size_t(b)]);
+        }
+        for (int x = 0; x < tv.numTarget(); ++x) {
+            std::vector<int> c(tv.candidati.begin() + tv.inizioTarget[std::size_t(x)],
+                               tv.candidati.begin() + tv.inizioTarget[std::size_t(x) + 1]);
+            std::stable_sort(c.begin(), c.end(),
+                             [&](int a, int b) { return perTarget[std::size_t(a)] < perTarget[std::size_t(b)]; });
+            std::map<int, int> conta;
+            for (const int b : c)
+                ++conta[tv.dimensione[std::size_t(b)]];
+            m_perDimensione.emplace_back(conta.begin(), conta.end());
+            m_ordinati.push_back(std::move(c));
+        }
+    }
+
+    [[nodiscard]] static bool adatta(const Tavole &tv) { return tv.numTarget() <= MaxTarget; }
+
+    // Systems below `colonneRecord` columns: each one found becomes `record`. Ends when the tree
+    // is searched, a system meets `limite`, or after `nodi` nodes, `secondi` (0: no limit) or when
+    // `fermo` is raised.
+    void cerca(std::vector<int> &record, std::int64_t &colonneRecord, std::int64_t limite, std::int64_t nodi,
+               double secondi, const std::atomic<bool> *fermo)
+    {
+        m_record = &record;
+        m_colonneRecord = &colonneRecord;
+        m_limite = limite;
+        m_nodiMassimi = nodi;
+        m_secondi = secondi;
+        m_fermo = fermo;
+        m_inizio = std::chrono::steady_clock::now();
+        m_nodi = 0;
+        m_pila.clear();
+        ramo(Insieme{}, m_tv.numTarget(), 0);
+    }
+
+private:
+    [[nodiscard]] bool basta()
+    {
+        if (++m_nodi > m_nodiMassimi)
+            return true;
+        if ((m_nodi & 1023) != 0)
+            return false;
+        if (m_fermo && m_fermo->load(std::memory_order_relaxed))
+            return true;
+        return m_secondi > 0
+               && std::chrono::duration<double>(std::chrono::steady_clock::now() - m_inizio).count() >= m_secondi;
+    }
+
+    [[nodiscard]] static bool contiene(const Insieme &s, int x) { return (s[std::size_t(x / 64)] >> (x % 64)) & 1U; }
+
+    // False when the search must end.
+    bool ramo(const Insieme &coperti, int scoperti, std::int64_t colonne)
+    {
+        if (basta())
+            return false;
+        const std::int64_t massimo = *m_colonneRecord - 1;
+        if (scoperti == 0) {
+            *m_record = m_pila;
+            *m_colonneRecord = colonne;
+            return colonne > m_limite;
+        }
+        if (double(colonne) + double(scoperti) * m_minimoPerTarget > double(massimo) + 1e-9)
+            return true;
+        int scelto = -1, possibili = 0;
+        for (int x = 0; x < m_tv.numTarget(); ++x) {
+            if (contiene(coperti, x))
+                continue;
+            int n = 0;
+            for (const auto &[dimensione, quanti] : m_perDimensione[std::size_t(x)])
+                if (colonne + dimensione <= massimo)
+                    n += quanti;
+            if (n == 0)
+                return true;
+            if (scelto < 0 || n < possibili) {
+                scelto = x;
+                possibili = n;
+            }
+        }
+        for (const int b : m_ordinati[std::size_t(scelto)]) {
+            if (colonne + m_tv.dimensione[std::size_t(b)] > *m_colonneRecord - 1)
+                continue;
+            Insieme nuovo = coperti;
+            int restano = 0;
+            for (std::size_t w = 0; w < nuovo.size(); ++w) {
+                nuovo[w] |= m_insiemi[std::size_t(b)][w];
+                restano += std::popcount(nuovo[w]);
+            }
+            const std::int64_t dopo = colonne + m_tv.dimensione[std::size_t(b)];
+            const int scopertiDopo = m_tv.numTarget() - restano;
+            if (scopertiDopo > 0
+                && double(dopo) + double(scopertiDopo) * m_minimoPerTarget > double(*m_colonneRecord - 1) + 1e-9)
+                continue;
+            m_pila.push_back(b);
+            const bool avanti = ramo(nuovo, scopertiDopo, dopo);
+            m_pila.pop_back();
+            if (!avanti)
+                return false;
+        }
+        return true;
+    }
+
+    const Tavole &m_tv;
+    std::vector<Insieme> m_insiemi;
+    std::vector<std::vector<int>> m_ordinati;
+    // For each target, how many orbits of each size hold it.
+    std::vector<std::vector<std::pair<int, int>>> m_perDimensione;
+    double m_minimoPerTarget = 1e18;
+    std::vector<int> *m_record = nullptr;
+    std::int64_t *m_colonneRecord = nullptr;
+    std::int64_t m_limite = 0;
+    std::int64_t m_nodiMassimi = 0;
+    double m_secondi = 0;
+    const std::atomic<bool> *m_fermo = nullptr;
+    std::chrono::steady_clock::time_point m_inizio;
+    std::int64_t m_nodi = 0;
+    std::vector<int> m_pila;
+};
+
 // The columns of the chosen orbits, numbers 1..v sorted, in lexicographic order.
 std::vector<std::vector<int>> Colonne(const Tavole &tv, const std::vector<int> &scelti, const Gruppo &gruppo)
 {
@@ -455,104 +590,6 @@ bool CopreTutto(const std::vector<std::vector<int>> &colonne, int v, int k, int 
 
 } // namespace orbite
 
-GruppoPermutazioni GruppoDiCicli(int v, const std::vector<int> &cicli)
-{
-    GruppoPermutazioni g;
-    std::vector<int> immagine(std::size_t(std::max(v, 0)), 0);
-    for (int x = 0; x < v; ++x)
-        immagine[std::size_t(x)] = x;
-    int inizio = 0;
-    for (const int n : cicli) {
-        for (int x = 0; x < n && inizio + x < v; ++x)
-            immagine[std::size_t(inizio + x)] = inizio + (x + 1) % n;
-        g.nome += (g.nome.empty() ? "cicli " : ",") + std::to_string(n);
-        inizio += n;
-    }
-    g.generatori.push_back(std::move(immagine));
-    return g;
-}
-
-namespace orbite {
-
-bool Primo(int p)
-{
-    for (int d = 2; d * d <= p; ++d)
-        if (p % d == 0)
-            return false;
-    return p >= 2;
-}
-
-// A unit of order d mod p (p prime, d dividing p - 1): a generator of the units to the power
-// (p - 1) / d.
-int UnitaDiOrdine(int p, int d)
-{
-    for (int g = 2; g < p; ++g) {
-        int x = 1, ordine = 0;
-        do {
-            x = x * g % p;
-            ++ordine;
-        } while (x != 1);
-        if (ordine == p - 1) {
-            int a = 1;
-            for (int j = 0; j < (p - 1) / d; ++j)
-                a = a * g % p;
-            return a;
-        }
-    }
-    return 1;
-}
-
-} // namespace orbite
-
-GruppoPermutazioni GruppoAffine(int v, int p, int d, int copie)
-{
-    GruppoPermutazioni g;
-    g.nome = "affine " + std::to_string(p) + " ordine " + std::to_string(d) + " x" + std::to_string(copie);
-    const int a = orbite::UnitaDiOrdine(p, d);
-    std::vector<int> somma(std::size_t(std::max(v, 0)), 0), prodotto(std::size_t(std::max(v, 0)), 0);
-    for (int x = 0; x < v; ++x) {
-        const int blocco = x / p;
-        const bool mosso = blocco < copie;
-        somma[std::size_t(x)] = mosso ? blocco * p + (x % p + 1) % p : x;
-        prodotto[std::size_t(x)] = mosso ? blocco * p + (x % p) * a % p : x;
-    }
-    g.generatori.push_back(std::move(somma));
-    if (d > 1)
-        g.generatori.push_back(std::move(prodotto));
-    return g;
-}
-
-std::vector<GruppoPermutazioni> GruppiPerOrbite(int v, int k, int t)
-{
-    using namespace orbite;
-    std::vector<GruppoPermutazioni> g;
-    // Only groups whose tables stay small: an orbit of k-sets or t-sets has at most `ordine` sets.
-    const auto adatto = [&](std::int64_t ordine) {
-        return ordine <= MaxOrdine && Binomiale(v, k) / ordine <= MaxOrbiteBlocchi
-               && Binomiale(v, t) / ordine <= MaxOrbiteTarget;
-    };
-    for (int n = 2; n <= v; ++n)
-        for (int copie = 1; copie * n <= v; ++copie) {
-            if (2 * copie * n < v)
-                continue;
-            for (int d = 1; d < n; ++d) {
-                const int fissi = v - copie * n - (d > 1 ? d : 0);
-                if (n % d != 0 || fissi < 0 || fissi > MaxFissi || !adatto(n))
-                    continue;
-                std::vector<int> cicli(std::size_t(copie), n);
-                if (d > 1)
-                    cicli.push_back(d);
-                g.push_back(GruppoDiCicli(v, cicli));
-            }
-        }
-    for (int p = 5; p <= v; ++p)
-        for (int copie = 1; Primo(p) && copie * p <= v; ++copie)
-            for (int d = 2; d <= p - 1; ++d)
-                if ((p - 1) % d == 0 && v - copie * p <= MaxFissi && adatto(std::int64_t(p) * d))
-                    g.push_back(GruppoAffine(v, p, d, copie));
-    return g;
-}
-
 bool OrbiteAdatte(int v, int k, int t)
 {
     return v >= 4 && v <= orbite::MaxNumeri && t >= 1 && t < k && k < v && k <= MaxTarget
@@ -575,7 +612,7 @@ std::optional<std::vector<std::vector<int>>> CoperturaPerOrbite(const ParametriO
     }
     try {
         const Gruppo g(p.v, gruppo);
-        if (g.ordine() > MaxOrdine)
+        if (g.ordine() > OrdineMassimoGruppo)
             return std::nullopt;
         Tavole tv;
         tv.v = p.v;
@@ -586,9 +623,17 @@ std::optional<std::vector<std::vector<int>>> CoperturaPerOrbite(const ParametriO
         RicercaPesata ricerca(tv, p.seme);
         if (!ricerca.avvia(p.fermo))
             return std::nullopt;
-        // Below Schönheim's bound no system exists: the search stops there.
-        ricerca.cerca(0, LimiteSchoenheim(p.v, p.k, p.t), p.mosse, p.secondi, p.fermo);
-        std::vector<std::vector<int>> colonne = Colonne(tv, ricerca.record(), g);
+        // Below Schönheim's bound no system exists: the searches stop there. With few target
+        // orbits the local search has half the time and the branch and bound goes on from its
+        // record.
+        const std::int64_t limite = LimiteSchoenheim(p.v, p.k, p.t);
+        const bool esatta = RicercaEsatta::adatta(tv);
+        ricerca.cerca(0, limite, p.mosse, esatta ? p.secondi / 2 : p.secondi, p.fermo);
+        std::vector<int> record = ricerca.record();
+        std::int64_t colonneRecord = ricerca.colonneRecord();
+        if (esatta && colonneRecord > limite && !(p.fermo && p.fermo->load()))
+            RicercaEsatta(tv).cerca(record, colonneRecord, limite, p.mosse, p.secondi / 2, p.fermo);
+        std::vector<std::vector<int>> colonne = Colonne(tv, record, g);
         // A system short of a target is a fault, never a result.
         if (!CopreTutto(colonne, p.v, p.k, p.t))
             return std::nullopt;

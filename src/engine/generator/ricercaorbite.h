@@ -8,38 +8,15 @@
 // smallest known covering systems have such a group; the record searches start from the result.
 #pragma once
 
+#include "generator/gruppiorbite.h"
+
 #include <atomic>
 #include <cstdint>
 #include <functional>
 #include <optional>
-#include <string>
 #include <vector>
 
 namespace generatore {
-
-// A group of permutations of 0..v-1 given by its generators (each the image of 0..v-1), with a
-// short name for reports.
-struct GruppoPermutazioni
-{
-    std::vector<std::vector<int>> generatori;
-    std::string nome;
-};
-
-// One permutation made of cycles on consecutive blocks of numbers (0..c0-1 moved round by one
-// step, then the next c1 numbers, ...); the numbers after the blocks stay fixed.
-[[nodiscard]] GruppoPermutazioni GruppoDiCicli(int v, const std::vector<int> &cicli);
-
-// The maps x -> a x + b (mod p, p prime) with a in the subgroup of order d of the units mod p,
-// acting at once on `copie` blocks of p numbers (0..p-1, p..2p-1, ...); the other numbers stay
-// fixed.
-[[nodiscard]] GruppoPermutazioni GruppoAffine(int v, int p, int d, int copie);
-
-// The groups tried for covering the t-sets of v numbers by k-sets: one permutation of several
-// equal cycles covering at least half the numbers, with perhaps one shorter cycle whose length
-// divides theirs, and at most six fixed numbers; the affine maps above on one or more blocks
-// with at most six fixed numbers. Only groups whose orbit tables stay small enough for a quick
-// search are given.
-[[nodiscard]] std::vector<GruppoPermutazioni> GruppiPerOrbite(int v, int k, int t);
 
 // True when the search fits the case: v up to 62, t below k, and few enough k-sets and t-sets
 // for its tables (some millions).

@@ -83,13 +83,35 @@ TEST(GeneratoreRicercaOrbite, CoperturaCompletaEConservataDalGruppo)
         p.k = c.k;
         p.t = c.t;
         p.seme = 11;
-        p.mosse = 300000;
+        p.mosse = 100000;
         const auto s = CoperturaPerOrbite(p, c.gruppo);
         ASSERT_TRUE(s.has_value());
         verificaCopertura(*s, c.v, c.k, c.t);
         verificaInvarianza(*s, c.gruppo);
         EXPECT_LE(static_cast<long long>(s->size()), c.massimo);
     }
+}
+
+// S5 on the 30 cosets of one of its subgroups of order 4 has few target orbits: the branch and
+// bound over them reaches the best-known covering of 225 columns, where the local search alone
+// stops near 240.
+TEST(GeneratoreRicercaOrbite, IlBranchAndBoundRaggiungeIlMiglioreNoto)
+{
+    const std::string nome = "S5 su 30 laterali (sottogruppo 4.3)";
+    const std::vector<GruppoPermutazioni> gruppi = GruppiPerOrbite(30, 6, 3);
+    const auto g = std::find_if(gruppi.begin(), gruppi.end(), [&](const GruppoPermutazioni &x) { return x.nome == nome; });
+    ASSERT_NE(g, gruppi.end());
+    ParametriOrbite p;
+    p.v = 30;
+    p.k = 6;
+    p.t = 3;
+    p.seme = 1;
+    p.mosse = 100000;
+    const auto s = CoperturaPerOrbite(p, *g);
+    ASSERT_TRUE(s.has_value());
+    verificaCopertura(*s, 30, 6, 3);
+    verificaInvarianza(*s, *g);
+    EXPECT_LE(static_cast<long long>(s->size()), 225);
 }
 
 // The threads take the groups in turn: the same seed gives the same system whatever their
@@ -167,6 +189,32 @@ TEST(GeneratoreRicercaOrbite, GruppiDescritti)
     EXPECT_EQ(somma[26], 26);
     EXPECT_EQ(prodotto[26], 26);
 
+    // A5 on the 12 cosets of the subgroup of a 5-cycle: a permutation group of 60 elements moving
+    // all 12 numbers (counted here by closing the generators under composition).
+    const GruppoPermutazioni laterali
+        = GruppoSuLaterali(14, {{1, 2, 3, 4, 0}, {1, 2, 0, 3, 4}}, {{1, 2, 3, 4, 0}}, "A5 su 12");
+    ASSERT_FALSE(laterali.generatori.empty());
+    std::set<std::vector<int>> elementi{laterali.generatori[0]};
+    std::vector<std::vector<int>> daFare{laterali.generatori[0]};
+    while (!daFare.empty()) {
+        const std::vector<int> x = daFare.back();
+        daFare.pop_back();
+        for (const std::vector<int> &gen : laterali.generatori) {
+            std::vector<int> y(x.size());
+            for (std::size_t i = 0; i < x.size(); ++i)
+                y[i] = gen[std::size_t(x[i])];
+            if (elementi.insert(y).second)
+                daFare.push_back(y);
+        }
+    }
+    EXPECT_EQ(elementi.size(), 60U);
+    std::set<int> mossi;
+    for (const std::vector<int> &x : elementi)
+        for (std::size_t i = 0; i < x.size(); ++i)
+            if (x[i] != int(i))
+                mossi.insert(int(i));
+    EXPECT_EQ(mossi.size(), 12U);
+
     std::set<std::string> nomi;
     for (const GruppoPermutazioni &g : GruppiPerOrbite(18, 6, 4))
         nomi.insert(g.nome);
@@ -207,7 +255,7 @@ TEST(GeneratoreRicercaOrbite, SistemaDiPartenza)
         p.k = c.k;
         p.t = c.t;
         p.seme = 9;
-        p.mosse = 200000;
+        p.mosse = 50000;
         const auto s = SistemaDiPartenza(p, 2, 0, {});
         ASSERT_TRUE(s.has_value()) << c.v;
         verificaCopertura(*s, c.v, c.k, c.t);
