@@ -44,6 +44,18 @@ void verificaInvarianza(const Sistema &s, const GruppoPermutazioni &g)
     }
 }
 
+// The parameters of a search of the case with the seed and the moves given.
+ParametriOrbite parametri(int v, int k, int t, std::uint32_t seme, std::int64_t mosse)
+{
+    ParametriOrbite p;
+    p.v = v;
+    p.k = k;
+    p.t = t;
+    p.seme = seme;
+    p.mosse = mosse;
+    return p;
+}
+
 struct Caso
 {
     int v, k, t;
@@ -78,12 +90,7 @@ TEST(GeneratoreRicercaOrbite, CoperturaCompletaEConservataDalGruppo)
     for (const Caso &c : casi) {
         SCOPED_TRACE("C(" + std::to_string(c.v) + "," + std::to_string(c.k) + "," + std::to_string(c.t) + ") "
                      + c.gruppo.nome);
-        ParametriOrbite p;
-        p.v = c.v;
-        p.k = c.k;
-        p.t = c.t;
-        p.seme = 11;
-        p.mosse = 100000;
+        const ParametriOrbite p = parametri(c.v, c.k, c.t, 11, 100000);
         const auto s = CoperturaPerOrbite(p, c.gruppo);
         ASSERT_TRUE(s.has_value());
         verificaCopertura(*s, c.v, c.k, c.t);
@@ -101,12 +108,7 @@ TEST(GeneratoreRicercaOrbite, IlBranchAndBoundRaggiungeIlMiglioreNoto)
     const std::vector<GruppoPermutazioni> gruppi = GruppiPerOrbite(30, 6, 3);
     const auto g = std::find_if(gruppi.begin(), gruppi.end(), [&](const GruppoPermutazioni &x) { return x.nome == nome; });
     ASSERT_NE(g, gruppi.end());
-    ParametriOrbite p;
-    p.v = 30;
-    p.k = 6;
-    p.t = 3;
-    p.seme = 1;
-    p.mosse = 100000;
+    const ParametriOrbite p = parametri(30, 6, 3, 1, 100000);
     const auto s = CoperturaPerOrbite(p, *g);
     ASSERT_TRUE(s.has_value());
     verificaCopertura(*s, 30, 6, 3);
@@ -118,12 +120,7 @@ TEST(GeneratoreRicercaOrbite, IlBranchAndBoundRaggiungeIlMiglioreNoto)
 // number, and the system covers.
 TEST(GeneratoreRicercaOrbite, LoStessoSemeDaLoStessoSistemaConPiuThread)
 {
-    ParametriOrbite p;
-    p.v = 14;
-    p.k = 5;
-    p.t = 3;
-    p.seme = 5;
-    p.mosse = 20000;
+    const ParametriOrbite p = parametri(14, 5, 3, 5, 20000);
     const auto uno = RicercaPerOrbite(p, 1, 0, {});
     const auto tre = RicercaPerOrbite(p, 3, 0, {});
     ASSERT_TRUE(uno.has_value());
@@ -136,12 +133,7 @@ TEST(GeneratoreRicercaOrbite, LoStessoSemeDaLoStessoSistemaConPiuThread)
 // comes back, if anything, still covers.
 TEST(GeneratoreRicercaOrbite, SiFermaSuRichiestaESulTempo)
 {
-    ParametriOrbite p;
-    p.v = 30;
-    p.k = 6;
-    p.t = 4;
-    p.seme = 3;
-    p.mosse = 1000000000;
+    const ParametriOrbite p = parametri(30, 6, 4, 3, 1000000000);
     struct Fermata
     {
         double secondi;
@@ -250,12 +242,7 @@ TEST(GeneratoreRicercaOrbite, SistemaDiPartenza)
         long long massimo;
     };
     for (const Partenza c : {Partenza{22, 6, 3, 77}, Partenza{21, 5, 2, 21}, Partenza{15, 6, 4, 140}}) {
-        ParametriOrbite p;
-        p.v = c.v;
-        p.k = c.k;
-        p.t = c.t;
-        p.seme = 9;
-        p.mosse = 50000;
+        const ParametriOrbite p = parametri(c.v, c.k, c.t, 9, 50000);
         const auto s = SistemaDiPartenza(p, 2, 0, {});
         ASSERT_TRUE(s.has_value()) << c.v;
         verificaCopertura(*s, c.v, c.k, c.t);
