@@ -22,6 +22,10 @@ namespace generatore {
 
 namespace orbite {
 
+// Share of a timed search given to every group in turn; the best groups, this many per thread,
+// share the rest.
+constexpr double QuotaPrimoGiro = 0.4;
+constexpr int GruppiPerThread = 2;
 // Largest pool: sets are 64-bit masks and the next set of the same size is taken by adding.
 constexpr int MaxNumeri = 62;
 // Largest count of k-sets (one bit each) and of t-sets (an orbit number each) the tables take.
@@ -30,8 +34,6 @@ constexpr std::int64_t MaxInsiemiT = 2000000;
 // Largest count of links of a k-set to its t-subsets (the group's orbits take a share of them,
 // twice: from the columns' side and from the targets').
 constexpr std::int64_t MaxLegami = 80000000;
-// Share of a timed search given to every group in turn; the best groups share the rest.
-constexpr double QuotaPrimoGiro = 0.4;
 
 using Maschera = std::uint64_t;
 
@@ -645,6 +647,16 @@ std::optional<std::vector<std::vector<int>>> CoperturaPerOrbite(const ParametriO
 
 namespace orbite {
 
+// The smallest of the systems (the first among equals), nullopt when none.
+std::optional<std::vector<std::vector<int>>> Minimo(std::vector<std::optional<std::vector<std::vector<int>>>> &esiti)
+{
+    std::optional<std::vector<std::vector<int>>> meglio;
+    for (auto &e : esiti)
+        if (e && (!meglio || e->size() < meglio->size()))
+            meglio = std::move(e);
+    return meglio;
+}
+
 // The groups `indici` on `thread` threads, each thread taking the next one, each search with the
 // parameters `q` and a seed of its own; sets `fermo` when `ferma` answers true, `scadenza` has
 // passed or a system meets `limite` columns. The systems found, by index.
@@ -702,33 +714,32 @@ std::optional<std::vector<std::vector<int>>> RicercaPerOrbite(const ParametriOrb
         tutti[g] = int(g);
     std::atomic<bool> fermo{false};
     ParametriOrbite q = p;
-    if (secondi > 0) {
-        // Every group for an equal share of the first part of the time.
-        q.mosse = std::numeric_limits<std::int64_t>::max();
-        q.secondi = secondi * QuotaPrimoGiro * double(thread) / double(gruppi.size());
+    if (secondi <= 0) {
+        auto esiti = GiroDiGruppi(gruppi, tutti, q, thread, scadenza, false, ferma, fermo);
+        return Minimo(esiti);
     }
-    auto esiti = GiroDiGruppi(gruppi, tutti, q, thread, scadenza, secondi > 0, ferma, fermo);
+    // Two rounds: every group for an equal share of two fifths of the time, then the groups that
+    // gave the smallest systems, two per thread, afresh with seeds of their own for the rest.
+    q.mosse = std::numeric_limits<std::int64_t>::max();
+    q.secondi = secondi * QuotaPrimoGiro * double(thread) / double(gruppi.size());
+    auto esiti = GiroDiGruppi(gruppi, tutti, q, thread, scadenza, true, ferma, fermo);
     std::vector<int> ordine;
     for (std::size_t g = 0; g < esiti.size(); ++g)
         if (esiti[g])
             ordine.push_back(int(g));
-    std::stable_sort(ordine.begin(), ordine.end(), [&](int a, int b) { return esiti[std::size_t(a)]->size() < esiti[std::size_t(b)]->size(); });
+    std::stable_sort(ordine.begin(), ordine.end(),
+                     [&](int a, int b) { return esiti[std::size_t(a)]->size() < esiti[std::size_t(b)]->size(); });
+    ordine.resize(std::min<std::size_t>(ordine.size(), std::size_t(GruppiPerThread * thread)));
     const double restano = secondi - std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count();
-    if (secondi > 0 && !fermo.load() && restano > 0.05 && !ordine.empty()) {
-        // The best groups again, one per thread, for the rest of the time.
-        std::vector<int> migliori(ordine.begin(), ordine.begin() + std::min<std::ptrdiff_t>(thread, std::ptrdiff_t(ordine.size())));
-        q.secondi = restano;
+    if (!fermo.load() && restano > 0.05 && !ordine.empty()) {
+        q.secondi = restano * double(thread) / double(ordine.size());
         q.seme = p.seme ^ 0x5bd1e995U;
-        auto secondo = GiroDiGruppi(gruppi, migliori, q, thread, scadenza, true, ferma, fermo);
-        for (const int g : migliori)
+        auto secondo = GiroDiGruppi(gruppi, ordine, q, thread, scadenza, true, ferma, fermo);
+        for (const int g : ordine)
             if (secondo[std::size_t(g)] && secondo[std::size_t(g)]->size() < esiti[std::size_t(g)]->size())
                 esiti[std::size_t(g)] = std::move(secondo[std::size_t(g)]);
     }
-    std::optional<std::vector<std::vector<int>>> meglio;
-    for (auto &e : esiti)
-        if (e && (!meglio || e->size() < meglio->size()))
-            meglio = std::move(e);
-    return meglio;
+    return Minimo(esiti);
 }
 
 std::optional<std::vector<std::vector<int>>> SistemaDiPartenza(const ParametriOrbite &p, int thread, double secondi,

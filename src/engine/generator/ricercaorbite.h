@@ -42,7 +42,7 @@ struct ParametriOrbite
 
 // The groups of GruppiPerOrbite on `thread` threads (each thread takes the next group). Without
 // a time limit (`secondi` 0) each group runs its moves; with one, each group first has an equal
-// share of two fifths of the time, then the groups that gave the smallest systems, one per
+// share of two fifths of the time, then the groups that gave the smallest systems, two per
 // thread, search again for the rest. Ends early when `ferma` answers true (called from the
 // calling thread every few hundredths of a second) or a system meets Schönheim's bound. The
 // smallest system of all (the first group among equals), nullopt when none.
