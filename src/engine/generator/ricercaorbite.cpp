@@ -11,7 +11,6 @@
 #include <array>
 #include <bit>
 #include <chrono>
-#include <cmath>
 #include <limits>
 #include <map>
 #include <new>
@@ -43,19 +42,8 @@ class Gruppo
 public:
     Gruppo(int v, const GruppoPermutazioni &g)
     {
-        std::vector<int> identita(std::size_t(v), 0);
-        for (int x = 0; x < v; ++x)
-            identita[std::size_t(x)] = x;
-        std::vector<std::vector<int>> elementi{identita};
-        std::set<std::vector<int>> visti{identita};
-        for (std::size_t j = 0; j < elementi.size() && elementi.size() <= std::size_t(OrdineMassimoGruppo); ++j)
-            for (const std::vector<int> &gen : g.generatori) {
-                std::vector<int> h(std::size_t(v), 0);
-                for (int x = 0; x < v; ++x)
-                    h[std::size_t(x)] = gen[std::size_t(elementi[j][std::size_t(x)])];
-                if (visti.insert(h).second)
-                    elementi.push_back(std::move(h));
-            }
+        const std::vector<std::vector<int>> elementi
+            = ElementiDelGruppo(v, g.generatori, std::size_t(OrdineMassimoGruppo));
         m_tab.resize(elementi.size());
         for (std::size_t e = 0; e < elementi.size(); ++e)
             for (int b = 0; b < 8; ++b)
