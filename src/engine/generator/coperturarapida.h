@@ -118,6 +118,7 @@ public:
     [[nodiscard]] bool empty() const { return m_elenco.empty(); }
     [[nodiscard]] std::size_t size() const { return m_elenco.size(); }
     [[nodiscard]] bool contiene(std::int64_t r) const { return m_posto[static_cast<std::size_t>(r)] >= 0; }
+    [[nodiscard]] const std::vector<R> &elementi() const { return m_elenco; }
     [[nodiscard]] std::int64_t aCaso(FonteCasuale &caso) const
     {
         return m_elenco[static_cast<std::size_t>(caso.indice(static_cast<int>(m_elenco.size())))];

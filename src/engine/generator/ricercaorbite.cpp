@@ -1,6 +1,7 @@
 #include "generator/ricercaorbite.h"
 
 #include "generator/costruzioninote.h"
+#include "generator/coperturarapida.h"
 #include "generator/fontecasuale.h"
 #include "generator/gruppiorbite.h"
 #include "generator/rangotarget.h"
@@ -198,12 +199,13 @@ class RicercaPesata
 public:
     RicercaPesata(const Tavole &tv, std::uint32_t seme)
         : m_tv(tv), m_caso(seme), m_peso(std::size_t(tv.numTarget()), 1), m_conta(std::size_t(tv.numTarget()), 0),
-          m_xor(std::size_t(tv.numTarget()), 0), m_posScoperto(std::size_t(tv.numTarget()), -1),
-          m_punti(std::size_t(tv.numCandidati()), 0), m_eta(std::size_t(tv.numCandidati()), 0),
-          m_posScelto(std::size_t(tv.numCandidati()), -1)
+          m_xor(std::size_t(tv.numTarget()), 0), m_punti(std::size_t(tv.numCandidati()), 0),
+          m_eta(std::size_t(tv.numCandidati()), 0)
     {
+        m_scoperti.dimensiona(tv.numTarget());
+        m_scelti.dimensiona(tv.numCandidati());
         for (int x = 0; x < tv.numTarget(); ++x) {
-            mettiScoperto(x);
+            m_scoperti.metti(x);
             for (std::int64_t j = tv.inizioTarget[std::size_t(x)]; j < tv.inizioTarget[std::size_t(x) + 1]; ++j)
                 ++m_punti[std::size_t(tv.candidati[std::size_t(j)])];
         }
@@ -217,7 +219,7 @@ public:
                 return false;
             int meglio = -1;
             for (int b = 0; b < m_tv.numCandidati(); ++b)
-                if (m_posScelto[std::size_t(b)] < 0 && m_punti[std::size_t(b)] > 0 && (meglio < 0 || preferito(b, meglio)))
+                if (!m_scelti.contiene(b) && m_punti[std::size_t(b)] > 0 && (meglio < 0 || preferito(b, meglio)))
                     meglio = b;
             if (meglio < 0)
                 return false;
@@ -270,7 +272,7 @@ public:
                 togli(altra);
                 m_eta[std::size_t(altra)] = mossa;
             }
-            for (const int x : m_scoperti) {
+            for (const int x : m_scoperti.elementi()) {
                 ++m_peso[std::size_t(x)];
                 for (std::int64_t j = m_tv.inizioTarget[std::size_t(x)]; j < m_tv.inizioTarget[std::size_t(x) + 1]; ++j)
                     ++m_punti[std::size_t(m_tv.candidati[std::size_t(j)])];
@@ -294,7 +296,7 @@ private:
     [[nodiscard]] int menoUtile(int tranne) const
     {
         int meglio = -1;
-        for (const int b : m_scelti)
+        for (const int b : m_scelti.elementi())
             if (b != tranne && (meglio < 0 || preferito(b, meglio)))
                 meglio = b;
         return meglio;
@@ -304,7 +306,7 @@ private:
     // column that keeps the system below the record; -1 when none fits.
     [[nodiscard]] int entrante()
     {
-        const int x = m_scoperti[std::size_t(m_caso.indice(int(m_scoperti.size())))];
+        const auto x = int(m_scoperti.aCaso(m_caso));
         int meglio = -1;
         for (std::int64_t j = m_tv.inizioTarget[std::size_t(x)]; j < m_tv.inizioTarget[std::size_t(x) + 1]; ++j) {
             const int b = m_tv.candidati[std::size_t(j)];
@@ -318,15 +320,14 @@ private:
 
     void aggiungi(int b)
     {
-        m_posScelto[std::size_t(b)] = int(m_scelti.size());
-        m_scelti.push_back(b);
+        m_scelti.metti(b);
         m_colonne += m_tv.dimensione[std::size_t(b)];
         for (std::int64_t j = m_tv.inizio[std::size_t(b)]; j < m_tv.inizio[std::size_t(b) + 1]; ++j) {
             const int x = m_tv.bersagli[std::size_t(j)];
             const std::int64_t w = m_peso[std::size_t(x)];
             const int prima = m_conta[std::size_t(x)]++;
             if (prima == 0) {
-                togliScoperto(x);
+                m_scoperti.togli(x);
                 cambiaCandidati(x, -w);
                 m_punti[std::size_t(b)] -= w; // from the weight it would bring to the weight it alone holds
             } else if (prima == 1) {
@@ -338,11 +339,7 @@ private:
 
     void togli(int b)
     {
-        const int p = m_posScelto[std::size_t(b)];
-        m_posScelto[std::size_t(m_scelti.back())] = p;
-        m_scelti[std::size_t(p)] = m_scelti.back();
-        m_scelti.pop_back();
-        m_posScelto[std::size_t(b)] = -1;
+        m_scelti.togli(b);
         m_colonne -= m_tv.dimensione[std::size_t(b)];
         for (std::int64_t j = m_tv.inizio[std::size_t(b)]; j < m_tv.inizio[std::size_t(b) + 1]; ++j) {
             const int x = m_tv.bersagli[std::size_t(j)];
@@ -350,7 +347,7 @@ private:
             m_xor[std::size_t(x)] ^= b;
             const int dopo = --m_conta[std::size_t(x)];
             if (dopo == 0) {
-                mettiScoperto(x);
+                m_scoperti.metti(x);
                 cambiaCandidati(x, w);
                 m_punti[std::size_t(b)] += w;
             } else if (dopo == 1) {
@@ -368,22 +365,8 @@ private:
 
     void salvaRecord()
     {
-        m_record = m_scelti;
+        m_record = m_scelti.elementi();
         m_colonneRecord = m_colonne;
-    }
-
-    void mettiScoperto(int x)
-    {
-        m_posScoperto[std::size_t(x)] = int(m_scoperti.size());
-        m_scoperti.push_back(x);
-    }
-    void togliScoperto(int x)
-    {
-        const int p = m_posScoperto[std::size_t(x)];
-        m_posScoperto[std::size_t(m_scoperti.back())] = p;
-        m_scoperti[std::size_t(p)] = m_scoperti.back();
-        m_scoperti.pop_back();
-        m_posScoperto[std::size_t(x)] = -1;
     }
 
     const Tavole &m_tv;
@@ -391,12 +374,10 @@ private:
     std::vector<std::int64_t> m_peso;
     std::vector<int> m_conta;
     std::vector<int> m_xor;
-    std::vector<int> m_posScoperto;
-    std::vector<int> m_scoperti;
+    ricottura::ElencoCorti<int> m_scoperti; // the target orbits no chosen orbit holds
     std::vector<std::int64_t> m_punti;
     std::vector<std::int64_t> m_eta;
-    std::vector<int> m_posScelto;
-    std::vector<int> m_scelti;
+    ricottura::ElencoCorti<int> m_scelti; // the chosen orbits
     std::int64_t m_colonne = 0;
     std::vector<int> m_record;
     std::int64_t m_colonneRecord = 0;
