@@ -403,7 +403,7 @@ constexpr int MaxTolti = 6;
 constexpr int MaxAggiunti = 6;
 // Fewer with long columns of large guarantee (C(k, t) above 20), where each step costs more.
 constexpr int MaxAggiuntiLunghe = 2;
-constexpr double MaxSopraLimite = 1.25;
+constexpr double MaxSopraLimite = 1.3;
 // A large system from the catalogue this close to the bound is not worth the additions' time.
 constexpr double MaxSopraLimiteSenzaAggiunte = 1.02;
 constexpr double MinColonneSenzaAggiunte = 2000;

@@ -1,5 +1,6 @@
 #include "generator/disegninoti.h"
 
+#include "generator/disegnitrovati.h"
 #include "generator/rangotarget.h"
 
 #include <algorithm>
@@ -698,6 +699,12 @@ const std::vector<DisegnoNoto> &DisegniNoti()
         for (int v = 8; v <= MaxPosizioni; v += 2)
             if (v != 10 && quadruploNoto(v))
                 r.push_back({v, 4, 3, [v] { return sistemaQuadruplo(v); }});
+        for (const DisegnoTrovato &d : DisegniTrovati()) {
+            r.push_back({d.v, d.k, d.t, [&d] { return d.costruisci(); }});
+            // A Steiner system's blocks through a point, without it, are one too.
+            if (d.t >= 3 && static_cast<std::int64_t>(d.maschere.size()) * Binomiale(d.k, d.t) == Binomiale(d.v, d.t))
+                r.push_back({d.v - 1, d.k - 1, d.t - 1, [&d] { return derivato(d.costruisci(), 0); }});
+        }
         return r;
     }();
     return voci;

@@ -1,7 +1,8 @@
 // Steiner systems S(t, k, v) (every t-subset of the points in exactly one block of k) built
 // from algebra: the designs of the binary and ternary Golay codes, lines of affine and
 // projective spaces over finite fields, inversive planes, Hermitian unitals, triple and
-// quadruple systems, and designs developed from difference families and base blocks.
+// quadruple systems, and designs developed from difference families and base blocks; and the
+// systems the record search found (disegnitrovati.h) with what they derive.
 #pragma once
 
 #include <functional>

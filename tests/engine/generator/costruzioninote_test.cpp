@@ -36,7 +36,8 @@ struct Caso
 
 // Steiner systems: every t-subset in exactly one column, so C(v, t) / C(k, t) columns. Binary
 // and ternary Golay codes and their derived designs, triple and quadruple systems, affine and
-// projective planes and spaces, inversive planes, unitals, difference families.
+// projective planes and spaces, inversive planes, unitals, difference families, and the kept
+// S(4, 6, 27) with its derived S(3, 5, 26).
 TEST(CostruzioniNote, SistemiDiSteinerHannoLaMisuraEsatta)
 {
     const Caso casi[] = {
@@ -47,7 +48,8 @@ TEST(CostruzioniNote, SistemiDiSteinerHannoLaMisuraEsatta)
         {40, 4, 2, 130}, {49, 7, 2, 56},  {57, 8, 2, 57}, {17, 5, 3, 68},  {26, 6, 3, 130},
         {12, 6, 5, 132}, {11, 5, 4, 66},  {28, 4, 2, 63}, {65, 5, 2, 208}, {25, 4, 2, 50},
         {37, 4, 2, 111}, {41, 5, 2, 82},  {61, 5, 2, 183}, {73, 4, 2, 438}, {32, 4, 3, 1240},
-        {14, 4, 3, 91},  {22, 4, 3, 385}, {26, 4, 3, 650}, {28, 4, 3, 819},
+        {14, 4, 3, 91},  {22, 4, 3, 385}, {26, 4, 3, 650}, {28, 4, 3, 819}, {27, 6, 4, 1170},
+        {26, 5, 3, 260},
     };
     for (const Caso &c : casi) {
         const auto s = costruzioneNota(c.v, c.k, c.t);
@@ -60,7 +62,8 @@ TEST(CostruzioniNote, SistemiDiSteinerHannoLaMisuraEsatta)
 
 // Pools a few numbers away from a design's: still every t-subset covered, with no more columns
 // than the design gives (a point deleted) or than Schönheim's lower bound where a point joined
-// to two smaller systems reaches it (C(23,6,3) = 77 + C(22,5,2) = 104, ...).
+// to two smaller systems reaches it (C(23,6,3) = 77 + C(22,5,2) = 104, C(28,6,4) = 1170 + the
+// kept 319 cinquine for C(27,5,3), ...).
 TEST(CostruzioniNote, PuntiTolti)
 {
     const Caso casi[] = {
@@ -68,7 +71,8 @@ TEST(CostruzioniNote, PuntiTolti)
         {30, 6, 2, 31}, {28, 6, 2, 31}, {18, 3, 2, 54}, {12, 3, 2, 24}, {14, 3, 2, 33},
         {19, 4, 3, 285}, {25, 6, 3, 130}, {22, 7, 4, 253}, {23, 8, 5, 759},
         {23, 6, 3, 104}, {27, 6, 3, 167}, {18, 5, 3, 94},  {12, 5, 4, 113}, {23, 4, 3, 466},
-        {29, 4, 3, 950}, {26, 4, 2, 59},
+        {29, 4, 3, 950}, {26, 4, 2, 59},  {27, 5, 3, 319}, {28, 6, 4, 1489}, {26, 6, 4, 1170},
+        {25, 5, 3, 260},
     };
     for (const Caso &c : casi) {
         const auto s = costruzioneNota(c.v, c.k, c.t);
@@ -82,7 +86,7 @@ TEST(CostruzioniNote, PuntiTolti)
 TEST(CostruzioniNote, NienteSenzaCostruzione)
 {
     const Caso casi[] = {
-        {30, 5, 3, 0}, {10, 5, 3, 0}, {40, 6, 4, 0}, {10, 10, 3, 0},
+        {20, 5, 3, 0}, {10, 5, 3, 0}, {40, 6, 4, 0}, {10, 10, 3, 0},
         {10, 4, 5, 0}, {0, 0, 0, 0},  {12, 4, 0, 0}, {91, 10, 2, 0},
     };
     for (const Caso &c : casi)
