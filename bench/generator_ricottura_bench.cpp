@@ -116,8 +116,8 @@ void BM_RicotturaCoperture(benchmark::State &state)
 BENCHMARK(BM_RicotturaCoperture)->DenseRange(0, 11)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 constexpr Disegno altri[] = {
-    {25, 6, 4, 0}, {30, 6, 4, 0}, {28, 5, 3, 0}, {24, 6, 3, 0}, {30, 4, 2, 0}, {27, 6, 4, 0},
-    {26, 6, 3, 0}, {30, 6, 2, 0}, {25, 5, 4, 0}, {30, 5, 3, 0}, {22, 6, 4, 0}, {19, 4, 3, 0},
+    {25, 6, 4, 0}, {30, 6, 4, 0}, {28, 5, 3, 0}, {24, 6, 3, 0}, {26, 6, 4, 0}, {29, 6, 4, 0},
+    {20, 6, 4, 0}, {30, 6, 2, 0}, {25, 5, 4, 0}, {30, 5, 3, 0}, {22, 6, 4, 0}, {29, 6, 3, 0},
 };
 
 void BM_RicotturaAltriCasi(benchmark::State &state)
