@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <map>
+#include <numeric>
 #include <set>
 
 namespace generatore {
@@ -45,6 +46,13 @@ int UnitaDiOrdine(int p, int d)
         }
     }
     return 1;
+}
+
+Permutazione Identita(int n)
+{
+    Permutazione e(std::size_t(std::max(n, 0)), 0);
+    std::iota(e.begin(), e.end(), 0);
+    return e;
 }
 
 // a after b.
@@ -149,28 +157,30 @@ const std::vector<GruppoPiccolo> &GruppiPiccoli()
     return g;
 }
 
-// The subgroups of each small group, found once.
-const std::vector<std::vector<Sottogruppo>> &SottogruppiPiccoli()
+// The order of each small group and its subgroups, found once.
+struct Sottogruppi
 {
-    static const std::vector<std::vector<Sottogruppo>> s = [] {
-        std::vector<std::vector<Sottogruppo>> r;
+    int ordine;
+    std::vector<Sottogruppo> elenco;
+};
+
+const std::vector<Sottogruppi> &SottogruppiPiccoli()
+{
+    static const std::vector<Sottogruppi> s = [] {
+        std::vector<Sottogruppi> r;
         for (const GruppoPiccolo &g : GruppiPiccoli())
-            r.push_back(SottogruppiNonConiugati(g));
+            r.push_back({int(ElementiDelGruppo(g.n, g.generatori).size()), SottogruppiNonConiugati(g)});
         return r;
     }();
     return s;
 }
-
-int Ordine(const GruppoPiccolo &g) { return int(ElementiDelGruppo(g.n, g.generatori).size()); }
 
 } // namespace
 
 std::vector<std::vector<int>> ElementiDelGruppo(int n, const std::vector<std::vector<int>> &generatori,
                                                 std::size_t massimo)
 {
-    Permutazione identita(std::size_t(n), 0);
-    for (int x = 0; x < n; ++x)
-        identita[std::size_t(x)] = x;
+    const Permutazione identita = Identita(n);
     std::vector<Permutazione> elementi{identita};
     std::set<Permutazione> visti{identita};
     for (std::size_t j = 0; j < elementi.size() && elementi.size() <= massimo; ++j)
@@ -185,9 +195,7 @@ std::vector<std::vector<int>> ElementiDelGruppo(int n, const std::vector<std::ve
 GruppoPermutazioni GruppoDiCicli(int v, const std::vector<int> &cicli)
 {
     GruppoPermutazioni g;
-    std::vector<int> immagine(std::size_t(std::max(v, 0)), 0);
-    for (int x = 0; x < v; ++x)
-        immagine[std::size_t(x)] = x;
+    Permutazione immagine = Identita(v);
     int inizio = 0;
     for (const int n : cicli) {
         for (int x = 0; x < n && inizio + x < v; ++x)
@@ -248,9 +256,7 @@ GruppoPermutazioni GruppoSuLaterali(int v, const std::vector<std::vector<int>> &
     if (int(rappresentante.size()) > v)
         return GruppoPermutazioni{{}, nome};
     for (const Permutazione &s : generatori) {
-        std::vector<int> immagine(std::size_t(v), 0);
-        for (int x = 0; x < v; ++x)
-            immagine[std::size_t(x)] = x;
+        Permutazione immagine = Identita(v);
         for (std::size_t c = 0; c < rappresentante.size(); ++c)
             immagine[c] = laterale.at(nomeLaterale(Composta(s, rappresentante[c])));
         g.generatori.push_back(std::move(immagine));
@@ -287,9 +293,9 @@ std::vector<GruppoPermutazioni> GruppiPerOrbite(int v, int k, int t)
                     g.push_back(GruppoAffine(v, p, d, copie));
     for (std::size_t j = 0; j < GruppiPiccoli().size(); ++j) {
         const GruppoPiccolo &piccolo = GruppiPiccoli()[j];
-        const int ordine = Ordine(piccolo);
+        const int ordine = SottogruppiPiccoli()[j].ordine;
         std::map<int, int> classiPerOrdine;
-        for (const Sottogruppo &h : SottogruppiPiccoli()[j]) {
+        for (const Sottogruppo &h : SottogruppiPiccoli()[j].elenco) {
             const int indice = ordine / h.ordine;
             const int classe = ++classiPerOrdine[h.ordine];
             if (indice < 3 || indice > v || v - indice > MaxFissi || !adatto(ordine))

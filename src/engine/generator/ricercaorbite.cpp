@@ -454,6 +454,13 @@ private:
 
     [[nodiscard]] static bool contiene(const Insieme &s, int x) { return (s[std::size_t(x / 64)] >> (x % 64)) & 1U; }
 
+    // True when `colonne` plus the fewest columns that can hold `scoperti` more targets stays
+    // below the record.
+    [[nodiscard]] bool promette(std::int64_t colonne, int scoperti) const
+    {
+        return double(colonne) + double(scoperti) * m_minimoPerTarget <= double(*m_colonneRecord - 1) + 1e-9;
+    }
+
     // False when the search must end.
     bool ramo(const Insieme &coperti, int scoperti, std::int64_t colonne)
     {
@@ -465,7 +472,7 @@ private:
             *m_colonneRecord = colonne;
             return colonne > m_limite;
         }
-        if (double(colonne) + double(scoperti) * m_minimoPerTarget > double(massimo) + 1e-9)
+        if (!promette(colonne, scoperti))
             return true;
         int scelto = -1, possibili = 0;
         for (int x = 0; x < m_tv.numTarget(); ++x) {
@@ -493,8 +500,7 @@ private:
             }
             const std::int64_t dopo = colonne + m_tv.dimensione[std::size_t(b)];
             const int scopertiDopo = m_tv.numTarget() - restano;
-            if (scopertiDopo > 0
-                && double(dopo) + double(scopertiDopo) * m_minimoPerTarget > double(*m_colonneRecord - 1) + 1e-9)
+            if (scopertiDopo > 0 && !promette(dopo, scopertiDopo))
                 continue;
             m_pila.push_back(b);
             const bool avanti = ramo(nuovo, scopertiDopo, dopo);
