@@ -26,6 +26,8 @@ namespace orbite {
 // share the rest.
 constexpr double QuotaPrimoGiro = 0.4;
 constexpr int GruppiPerThread = 2;
+// Rounds of the best groups, each with seeds of its own.
+constexpr int GiriFinali = 4;
 // Largest pool: sets are 64-bit masks and the next set of the same size is taken by adding.
 constexpr int MaxNumeri = 62;
 // Largest count of k-sets (one bit each) and of t-sets (an orbit number each) the tables take.
@@ -693,26 +695,39 @@ std::optional<std::vector<std::vector<int>>> RicercaPerOrbite(const ParametriOrb
         auto esiti = GiroDiGruppi(gruppi, tutti, q, thread, scadenza, false, ferma, fermo);
         return Minimo(esiti);
     }
-    // Two rounds: every group for an equal share of two fifths of the time, then the groups that
-    // gave the smallest systems, two per thread, afresh with seeds of their own for the rest.
+    // First every group for an equal share of two fifths of the time, then the groups that gave
+    // the smallest systems, two per thread, afresh for the rest in a few rounds with seeds of
+    // their own: a search of one group seldom improves after its first seconds, while another
+    // seed often gives a smaller system. A group that gives again the size it gave is taken as
+    // settled, and the next one in the order of the first round has its place.
     q.mosse = std::numeric_limits<std::int64_t>::max();
     q.secondi = secondi * QuotaPrimoGiro * double(thread) / double(gruppi.size());
     auto esiti = GiroDiGruppi(gruppi, tutti, q, thread, scadenza, true, ferma, fermo);
-    std::vector<int> ordine;
+    std::vector<int> coda;
     for (std::size_t g = 0; g < esiti.size(); ++g)
         if (esiti[g])
-            ordine.push_back(int(g));
-    std::stable_sort(ordine.begin(), ordine.end(),
+            coda.push_back(int(g));
+    std::stable_sort(coda.begin(), coda.end(),
                      [&](int a, int b) { return esiti[std::size_t(a)]->size() < esiti[std::size_t(b)]->size(); });
-    ordine.resize(std::min<std::size_t>(ordine.size(), std::size_t(GruppiPerThread * thread)));
+    std::size_t prossimo = std::min<std::size_t>(coda.size(), std::size_t(GruppiPerThread * thread));
+    std::vector<int> ordine(coda.begin(), coda.begin() + std::ptrdiff_t(prossimo));
     const double restano = secondi - std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count();
-    if (!fermo.load() && restano > 0.05 && !ordine.empty()) {
-        q.secondi = restano * double(thread) / double(ordine.size());
-        q.seme = p.seme ^ 0x5bd1e995U;
-        auto secondo = GiroDiGruppi(gruppi, ordine, q, thread, scadenza, true, ferma, fermo);
-        for (const int g : ordine)
-            if (secondo[std::size_t(g)] && secondo[std::size_t(g)]->size() < esiti[std::size_t(g)]->size())
-                esiti[std::size_t(g)] = std::move(secondo[std::size_t(g)]);
+    if (ordine.empty() || restano <= 0.05)
+        return Minimo(esiti);
+    q.secondi = restano * double(thread) / double(ordine.size()) / double(GiriFinali);
+    for (int giro = 1; giro <= GiriFinali && !fermo.load(); ++giro) {
+        q.seme = p.seme ^ (0x5bd1e995U * std::uint32_t(giro));
+        auto altro = GiroDiGruppi(gruppi, ordine, q, thread, scadenza, true, ferma, fermo);
+        for (int &g : ordine) {
+            auto &nuovo = altro[std::size_t(g)];
+            if (!nuovo)
+                continue;
+            const bool stabile = nuovo->size() == esiti[std::size_t(g)]->size();
+            if (nuovo->size() < esiti[std::size_t(g)]->size())
+                esiti[std::size_t(g)] = std::move(nuovo);
+            if (stabile && prossimo < coda.size())
+                g = coda[prossimo++];
+        }
     }
     return Minimo(esiti);
 }
