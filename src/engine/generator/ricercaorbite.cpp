@@ -27,7 +27,7 @@ namespace orbite {
 constexpr double QuotaPrimoGiro = 0.4;
 constexpr int GruppiPerThread = 2;
 // Rounds of the best groups, each with seeds of its own.
-constexpr int GiriFinali = 8;
+constexpr int GiriFinali = 4;
 // Largest pool: sets are 64-bit masks and the next set of the same size is taken by adding.
 constexpr int MaxNumeri = 62;
 // Largest count of k-sets (one bit each) and of t-sets (an orbit number each) the tables take.
