@@ -195,21 +195,24 @@ bool CostruisciTavole(Tavole &tv, const Gruppo &gruppo, const std::atomic<bool> 
 // at every move it stays uncovered) and each candidate a score: for a chosen orbit, minus the
 // weight of the targets it alone holds; for the others, the weight of the uncovered targets it
 // holds. The chosen orbit holding a target alone is found from the exclusive or of the chosen
-// orbits holding it.
+// orbits holding it. The weights of the uncovered targets grow with the count of moves, so
+// none is touched at a move: an uncovered target keeps the weight it had and the move it was
+// left uncovered at, and a candidate the sum of (weight - that move) over its uncovered targets
+// and their count, its score being the sum plus the count times the moves made.
 class RicercaPesata
 {
 public:
     RicercaPesata(const Tavole &tv, std::uint32_t seme)
-        : m_tv(tv), m_caso(seme), m_peso(std::size_t(tv.numTarget()), 1), m_conta(std::size_t(tv.numTarget()), 0),
-          m_xor(std::size_t(tv.numTarget()), 0), m_punti(std::size_t(tv.numCandidati()), 0),
+        : m_tv(tv), m_caso(seme), m_peso(std::size_t(tv.numTarget()), 1), m_scopertoDa(std::size_t(tv.numTarget()), 0),
+          m_conta(std::size_t(tv.numTarget()), 0), m_xor(std::size_t(tv.numTarget()), 0),
+          m_punti(std::size_t(tv.numCandidati()), 0), m_quanti(std::size_t(tv.numCandidati()), 0),
           m_eta(std::size_t(tv.numCandidati()), 0)
     {
         m_scoperti.dimensiona(tv.numTarget());
         m_scelti.dimensiona(tv.numCandidati());
         for (int x = 0; x < tv.numTarget(); ++x) {
             m_scoperti.metti(x);
-            for (std::int64_t j = tv.inizioTarget[std::size_t(x)]; j < tv.inizioTarget[std::size_t(x) + 1]; ++j)
-                ++m_punti[std::size_t(tv.candidati[std::size_t(j)])];
+            cambiaCandidati(x, 1, 1);
         }
     }
 
@@ -221,7 +224,7 @@ public:
                 return false;
             int meglio = -1;
             for (int b = 0; b < m_tv.numCandidati(); ++b)
-                if (!m_scelti.contiene(b) && m_punti[std::size_t(b)] > 0 && (meglio < 0 || preferito(b, meglio)))
+                if (!m_scelti.contiene(b) && punti(b) > 0 && (meglio < 0 || preferito(b, meglio)))
                     meglio = b;
             if (meglio < 0)
                 return false;
@@ -274,11 +277,7 @@ public:
                 togli(altra);
                 m_eta[std::size_t(altra)] = mossa;
             }
-            for (const int x : m_scoperti.elementi()) {
-                ++m_peso[std::size_t(x)];
-                for (std::int64_t j = m_tv.inizioTarget[std::size_t(x)]; j < m_tv.inizioTarget[std::size_t(x) + 1]; ++j)
-                    ++m_punti[std::size_t(m_tv.candidati[std::size_t(j)])];
-            }
+            ++m_mosse; // every uncovered target gains one
         }
     }
 
@@ -289,8 +288,8 @@ private:
     // b before c: more score per column (compared without division), then the longer unmoved.
     [[nodiscard]] bool preferito(int b, int c) const
     {
-        const std::int64_t pb = m_punti[std::size_t(b)] * m_tv.dimensione[std::size_t(c)];
-        const std::int64_t pc = m_punti[std::size_t(c)] * m_tv.dimensione[std::size_t(b)];
+        const std::int64_t pb = punti(b) * m_tv.dimensione[std::size_t(c)];
+        const std::int64_t pc = punti(c) * m_tv.dimensione[std::size_t(b)];
         return pb > pc || (pb == pc && m_eta[std::size_t(b)] < m_eta[std::size_t(c)]);
     }
 
@@ -326,13 +325,15 @@ private:
         m_colonne += m_tv.dimensione[std::size_t(b)];
         for (std::int64_t j = m_tv.inizio[std::size_t(b)]; j < m_tv.inizio[std::size_t(b) + 1]; ++j) {
             const int x = m_tv.bersagli[std::size_t(j)];
-            const std::int64_t w = m_peso[std::size_t(x)];
             const int prima = m_conta[std::size_t(x)]++;
             if (prima == 0) {
                 m_scoperti.togli(x);
-                cambiaCandidati(x, -w);
-                m_punti[std::size_t(b)] -= w; // from the weight it would bring to the weight it alone holds
+                cambiaCandidati(x, -(m_peso[std::size_t(x)] - m_scopertoDa[std::size_t(x)]), -1);
+                m_peso[std::size_t(x)] += m_mosse - m_scopertoDa[std::size_t(x)];
+                // from the weight it would bring to the weight it alone holds
+                m_punti[std::size_t(b)] -= m_peso[std::size_t(x)];
             } else if (prima == 1) {
+                const std::int64_t w = m_peso[std::size_t(x)];
                 m_punti[std::size_t(m_xor[std::size_t(x)])] += w;
             }
             m_xor[std::size_t(x)] ^= b;
@@ -350,7 +351,8 @@ private:
             const int dopo = --m_conta[std::size_t(x)];
             if (dopo == 0) {
                 m_scoperti.metti(x);
-                cambiaCandidati(x, w);
+                m_scopertoDa[std::size_t(x)] = m_mosse;
+                cambiaCandidati(x, w - m_mosse, 1);
                 m_punti[std::size_t(b)] += w;
             } else if (dopo == 1) {
                 m_punti[std::size_t(m_xor[std::size_t(x)])] -= w;
@@ -358,11 +360,21 @@ private:
         }
     }
 
-    // Every candidate holding target x gains `d` (b itself included: the callers correct it).
-    void cambiaCandidati(int x, std::int64_t d)
+    // The score of candidate b.
+    [[nodiscard]] std::int64_t punti(int b) const
     {
-        for (std::int64_t j = m_tv.inizioTarget[std::size_t(x)]; j < m_tv.inizioTarget[std::size_t(x) + 1]; ++j)
-            m_punti[std::size_t(m_tv.candidati[std::size_t(j)])] += d;
+        return m_punti[std::size_t(b)] + m_mosse * m_quanti[std::size_t(b)];
+    }
+
+    // Every candidate holding target x gains `d` in its sum and `n` in its count of uncovered
+    // targets (b itself included: the callers correct it).
+    void cambiaCandidati(int x, std::int64_t d, int n)
+    {
+        for (std::int64_t j = m_tv.inizioTarget[std::size_t(x)]; j < m_tv.inizioTarget[std::size_t(x) + 1]; ++j) {
+            const auto c = std::size_t(m_tv.candidati[std::size_t(j)]);
+            m_punti[c] += d;
+            m_quanti[c] += n;
+        }
     }
 
     void salvaRecord()
@@ -373,11 +385,14 @@ private:
 
     const Tavole &m_tv;
     FonteCasuale m_caso;
-    std::vector<std::int64_t> m_peso;
+    std::vector<std::int64_t> m_peso; // of an uncovered target: when it was left uncovered
+    std::vector<std::int64_t> m_scopertoDa; // the move an uncovered target was left uncovered at
+    std::int64_t m_mosse = 0;
     std::vector<int> m_conta;
     std::vector<int> m_xor;
     ricottura::ElencoCorti<int> m_scoperti; // the target orbits no chosen orbit holds
-    std::vector<std::int64_t> m_punti;
+    std::vector<std::int64_t> m_punti; // the sum above, or the score of a chosen orbit
+    std::vector<std::int32_t> m_quanti; // uncovered targets held, 0 for a chosen orbit
     std::vector<std::int64_t> m_eta;
     ricottura::ElencoCorti<int> m_scelti; // the chosen orbits
     std::int64_t m_colonne = 0;
