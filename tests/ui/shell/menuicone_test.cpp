@@ -40,6 +40,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -621,6 +622,11 @@ TEST_F(MenuIcone, EveryItemOfTheTableShowsItsHelpWhenHighlighted)
     w.resize(1000, 650);
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    // The Tabella menu follows the focus of a table, checked on a timer that would disable it
+    // again between two items on a slow machine: stopped, the test enabling that menu itself.
+    auto *stato = w.findChild<QTimer *>(QStringLiteral("Timer2"));
+    ASSERT_NE(stato, nullptr);
+    stato->stop();
     IconeMenu *im = w.IconeMenu1();
     // The rows grouped by the menu that holds their item, in the table's order.
     QList<QMenu *> ordine;
@@ -644,8 +650,7 @@ TEST_F(MenuIcone, EveryItemOfTheTableShowsItsHelpWhenHighlighted)
         for (const VociMenu::IconaVoce &r : perMenu.value(m)) {
             // The highlight as the keyboard moves it: the mouse's path is the test above's.
             QAction *a = w.voce(r.voce);
-            // The table items follow the focus of a table, checked on a timer: enabled here
-            // so that a check falling between two items cannot take the highlight away.
+            // Enabled here: the two printing items follow the print engine's driver as the menu opens.
             a->setEnabled(true);
             m->setActiveAction(a);
             QApplication::processEvents();
