@@ -328,10 +328,10 @@ private:
             const int prima = m_conta[std::size_t(x)]++;
             if (prima == 0) {
                 m_scoperti.togli(x);
-                cambiaCandidati(x, -(m_peso[std::size_t(x)] - m_scopertoDa[std::size_t(x)]), -1);
-                m_peso[std::size_t(x)] += m_mosse - m_scopertoDa[std::size_t(x)];
-                // from the weight it would bring to the weight it alone holds
-                m_punti[std::size_t(b)] -= m_peso[std::size_t(x)];
+                const std::int64_t w = m_peso[std::size_t(x)] + m_mosse - m_scopertoDa[std::size_t(x)]; // its weight now
+                cambiaCandidati(x, m_scopertoDa[std::size_t(x)] - m_peso[std::size_t(x)], -1);
+                m_peso[std::size_t(x)] = w;
+                m_punti[std::size_t(b)] -= w; // from the weight it would bring to the weight it alone holds
             } else if (prima == 1) {
                 const std::int64_t w = m_peso[std::size_t(x)];
                 m_punti[std::size_t(m_xor[std::size_t(x)])] += w;
@@ -385,7 +385,7 @@ private:
 
     const Tavole &m_tv;
     FonteCasuale m_caso;
-    std::vector<std::int64_t> m_peso; // of an uncovered target: when it was left uncovered
+    std::vector<std::int64_t> m_peso; // of an uncovered target, the weight it had when left uncovered
     std::vector<std::int64_t> m_scopertoDa; // the move an uncovered target was left uncovered at
     std::int64_t m_mosse = 0;
     std::vector<int> m_conta;
