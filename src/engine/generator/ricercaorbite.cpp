@@ -385,7 +385,7 @@ private:
 
     const Tavole &m_tv;
     FonteCasuale m_caso;
-    std::vector<std::int64_t> m_peso; // of an uncovered target, the weight it had when left uncovered
+    std::vector<std::int64_t> m_peso; // of a covered target its weight; of an uncovered one, the weight it had when left uncovered
     std::vector<std::int64_t> m_scopertoDa; // the move an uncovered target was left uncovered at
     std::int64_t m_mosse = 0;
     std::vector<int> m_conta;
