@@ -23,11 +23,13 @@ namespace generatore {
 namespace orbite {
 
 // Share of a timed search given to every group in turn; the best groups, this many per thread,
-// share the rest.
+// share the rest. A short first run ranks the groups roughly (the best group of C(25,6,4) shows
+// anything from 1155 to 1211 columns in under a second, about 1020 in two): the finals take
+// many groups, in few rounds.
 constexpr double QuotaPrimoGiro = 0.4;
-constexpr int GruppiPerThread = 2;
+constexpr int GruppiPerThread = 4;
 // Rounds of the best groups, each with seeds of its own.
-constexpr int GiriFinali = 4;
+constexpr int GiriFinali = 2;
 // Largest pool: sets are 64-bit masks and the next set of the same size is taken by adding.
 constexpr int MaxNumeri = 62;
 // Largest count of k-sets (one bit each) and of t-sets (an orbit number each) the tables take.
@@ -649,6 +651,15 @@ std::optional<std::vector<std::vector<int>>> Minimo(std::vector<std::optional<st
     return meglio;
 }
 
+// Whether the system of group g is no larger than that of any group of `ordine`.
+bool IlMinore(const std::vector<std::optional<std::vector<std::vector<int>>>> &esiti, const std::vector<int> &ordine,
+              int g)
+{
+    return std::none_of(ordine.begin(), ordine.end(), [&](int h) {
+        return esiti[std::size_t(h)] && esiti[std::size_t(h)]->size() < esiti[std::size_t(g)]->size();
+    });
+}
+
 // The groups `indici` on `thread` threads, each thread taking the next one, each search with the
 // parameters `q` and a seed of its own; sets `fermo` when `ferma` answers true, `scadenza` has
 // passed or a system meets `limite` columns. The systems found, by index.
@@ -711,10 +722,11 @@ std::optional<std::vector<std::vector<int>>> RicercaPerOrbite(const ParametriOrb
         return Minimo(esiti);
     }
     // First every group for an equal share of two fifths of the time, then the groups that gave
-    // the smallest systems, two per thread, afresh for the rest in a few rounds with seeds of
+    // the smallest systems, four per thread, afresh for the rest in two rounds with seeds of
     // their own: a search of one group seldom improves after its first seconds, while another
     // seed often gives a smaller system. A group that gives again the size it gave is taken as
-    // settled, and the next one in the order of the first round has its place.
+    // settled, and the next one in the order of the first round has its place, unless its
+    // system is the smallest of the finals so far: the best group is worth its second seed.
     q.mosse = std::numeric_limits<std::int64_t>::max();
     q.secondi = secondi * QuotaPrimoGiro * double(thread) / double(gruppi.size());
     auto esiti = GiroDiGruppi(gruppi, tutti, q, thread, scadenza, true, ferma, fermo);
@@ -740,7 +752,7 @@ std::optional<std::vector<std::vector<int>>> RicercaPerOrbite(const ParametriOrb
             const bool stabile = nuovo->size() == esiti[std::size_t(g)]->size();
             if (nuovo->size() < esiti[std::size_t(g)]->size())
                 esiti[std::size_t(g)] = std::move(nuovo);
-            if (stabile && prossimo < coda.size())
+            if (stabile && prossimo < coda.size() && !IlMinore(esiti, ordine, g))
                 g = coda[prossimo++];
         }
     }

@@ -42,11 +42,11 @@ struct ParametriOrbite
 
 // The groups of GruppiPerOrbite on `thread` threads (each thread takes the next group). Without
 // a time limit (`secondi` 0) each group runs its moves; with one, each group first has an equal
-// share of two fifths of the time, then the groups that gave the smallest systems, two per
-// thread, search again for the rest in four rounds, each with seeds of its own (a search of one
+// share of two fifths of the time, then the groups that gave the smallest systems, four per
+// thread, search again for the rest in two rounds, each with seeds of its own (a search of one
 // group seldom improves after its first seconds, while another seed often gives a smaller
 // system); a group that gives again the size it gave leaves its place to the next one in the
-// order of the first round. Ends early when `ferma` answers true (called from the
+// order of the first round, unless it holds the smallest system of the finals. Ends early when `ferma` answers true (called from the
 // calling thread every few hundredths of a second) or a system meets Schönheim's bound. The
 // smallest system of all (the first group among equals), nullopt when none.
 [[nodiscard]] std::optional<std::vector<std::vector<int>>>
