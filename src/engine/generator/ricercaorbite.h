@@ -46,9 +46,10 @@ struct ParametriOrbite
 // thread, search again for the rest in two rounds, each with seeds of its own (a search of one
 // group seldom improves after its first seconds, while another seed often gives a smaller
 // system); a group that gives again the size it gave leaves its place to the next one in the
-// order of the first round, unless it holds the smallest system of the finals. Ends early when `ferma` answers true (called from the
-// calling thread every few hundredths of a second) or a system meets Schönheim's bound. The
-// smallest system of all (the first group among equals), nullopt when none.
+// order of the first round, unless it holds the smallest system of the finals. Ends early when
+// `ferma` answers true (called from the calling thread every few hundredths of a second) or a
+// system meets Schönheim's bound. The smallest system of all (the first group among equals),
+// nullopt when none.
 [[nodiscard]] std::optional<std::vector<std::vector<int>>>
 RicercaPerOrbite(const ParametriOrbite &p, int thread, double secondi, const std::function<bool()> &ferma);
 
