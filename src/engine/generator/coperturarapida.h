@@ -41,7 +41,7 @@ struct CasoCopertura
 // The cooling of the chain: the temperature falls by `fattore` every N * k * `passi` moves from
 // `iniziale`; below `minima` it goes back to `iniziale` (the chain keeps its state). Near a record
 // most moves raise the cost by one to four: a low, nearly steady temperature, that takes a rise of
-// one once in fifty to two hundred tries, works best on the covering designs measured.
+// one once in fifty to two hundred tries, works best on most covering designs measured.
 struct RaffreddamentoCopertura
 {
     double iniziale = 0.25;
@@ -49,6 +49,13 @@ struct RaffreddamentoCopertura
     double fattore = 0.99;
     double passi = 2.0;
 };
+
+// A wider band, from a temperature that takes a rise of one once in five tries down to the low one
+// above. With every chain on it, the record search finds much smaller systems on six-number columns
+// with a quaterna guaranteed (60 s on four threads: C(22,6,4) 580 columns against 601, C(25,6,4)
+// 995 against 1013) and larger ones on others (C(30,6,4): 2297 against 2205); it gives the band to
+// every other chain, so that each case has both.
+inline constexpr RaffreddamentoCopertura RaffreddamentoAmpio{0.6, 0.19, 0.99, 2.0};
 
 // Ways of filling a target to a column that the largest-coverage start values one by one.
 inline constexpr std::int64_t CompletamentiMassimi = 600;
@@ -206,6 +213,14 @@ public:
         m_perse.resize(static_cast<std::size_t>(m_n1));
         m_prese.resize(static_cast<std::size_t>(m_n1));
         impostaTemperatura(m_raff.iniziale);
+    }
+
+    // The cooling from now on, from its start temperature.
+    void raffredda(const RaffreddamentoCopertura &r)
+    {
+        m_raff = r;
+        m_passi = 0;
+        impostaTemperatura(r.iniziale);
     }
 
     [[nodiscard]] std::int64_t colonne() const { return m_n; }

@@ -446,6 +446,15 @@ struct Lavoro
     bool ricarica = false; // start again from the record, a column less
 };
 
+// The cooling of chain j of a search: the general chain keeps its own; of the chains for g = i,
+// every other one takes the wider band.
+void Raffreddamento(Catena &, int) {}
+void Raffreddamento(CatenaCopertura &catena, int j)
+{
+    if (j % 2 == 1)
+        catena.raffredda(RaffreddamentoAmpio);
+}
+
 // The moves of an epoch of the general chain, with its cooling.
 template <typename Stop>
 void Ricuoci(Lavoro<Catena> &w, int k, std::int64_t mosse, bool doppia, bool ricominciata, Stop &&ferma)
@@ -556,6 +565,8 @@ bool Insegui(cl_DatiGeneratore &d, const Cx &cx, int n, std::uint32_t seme, std:
     }
     n = static_cast<int>(lavori.size());
     usati = n;
+    for (int j = 0; j < n; ++j)
+        Raffreddamento(lavori[static_cast<std::size_t>(j)]->catena, j);
     std::atomic<bool> fermo{false};
     while (!fermo.load() && record.numColonne > std::max<std::int64_t>(1, obiettivo)) {
         const bool doppia = doppiaChiesta();
