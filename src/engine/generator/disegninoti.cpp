@@ -1,5 +1,6 @@
 #include "generator/disegninoti.h"
 
+#include "generator/campofinito.h"
 #include "generator/disegnitrovati.h"
 #include "generator/rangotarget.h"
 
@@ -17,153 +18,6 @@ namespace {
 
 using Blocco = std::vector<int>;
 using Blocchi = std::vector<Blocco>;
-
-// ---------------------------------------------------------------- finite fields
-
-// GF(q) by its addition and multiplication tables; 0 and 1 are the elements 0 and 1.
-struct Campo
-{
-    int q = 0;
-    std::vector<int> somma, prodotto, opposto, inverso;
-
-    [[nodiscard]] int piu(int a, int b) const { return somma[static_cast<std::size_t>(a * q + b)]; }
-    [[nodiscard]] int per(int a, int b) const
-    {
-        return prodotto[static_cast<std::size_t>(a * q + b)];
-    }
-    [[nodiscard]] int meno(int a, int b) const { return piu(a, opposto[static_cast<std::size_t>(b)]); }
-    [[nodiscard]] int potenza(int a, int e) const
-    {
-        int r = 1;
-        for (int j = 0; j < e; ++j)
-            r = per(r, a);
-        return r;
-    }
-};
-
-void completaInversi(Campo &f)
-{
-    f.opposto.assign(static_cast<std::size_t>(f.q), 0);
-    f.inverso.assign(static_cast<std::size_t>(f.q), 0);
-    for (int a = 0; a < f.q; ++a)
-        for (int b = 0; b < f.q; ++b) {
-            if (f.piu(a, b) == 0)
-                f.opposto[static_cast<std::size_t>(a)] = b;
-            if (f.per(a, b) == 1)
-                f.inverso[static_cast<std::size_t>(a)] = b;
-        }
-}
-
-Campo campoPrimo(int p)
-{
-    Campo f;
-    f.q = p;
-    f.somma.resize(static_cast<std::size_t>(p * p));
-    f.prodotto.resize(static_cast<std::size_t>(p * p));
-    for (int a = 0; a < p; ++a)
-        for (int b = 0; b < p; ++b) {
-            f.somma[static_cast<std::size_t>(a * p + b)] = (a + b) % p;
-            f.prodotto[static_cast<std::size_t>(a * p + b)] = a * b % p;
-        }
-    completaInversi(f);
-    return f;
-}
-
-// The extension of degree d (2 or 3) of the field f: polynomials of degree below d over f,
-// multiplied modulo a monic polynomial of degree d without roots in f (irreducible, since a
-// factor of degree 1 would give a root). An element is the number c0 + c1 q + c2 q^2.
-Campo estensione(const Campo &f, int d)
-{
-    const int qb = f.q;
-    int q = 1;
-    for (int j = 0; j < d; ++j)
-        q *= qb;
-    const auto cifre = [qb, d](int e) {
-        std::vector<int> c(static_cast<std::size_t>(d));
-        for (int j = 0; j < d; ++j, e /= qb)
-            c[static_cast<std::size_t>(j)] = e % qb;
-        return c;
-    };
-    // x^d + a[d-1] x^(d-1) + ... + a[0]
-    std::vector<int> a;
-    for (int codice = 1; codice < q && a.empty(); ++codice) {
-        const std::vector<int> c = cifre(codice);
-        bool radice = c[0] == 0;
-        for (int x = 0; x < qb && !radice; ++x) {
-            int valore = 1;
-            for (int j = d - 1; j >= 0; --j)
-                valore = f.piu(f.per(valore, x), c[static_cast<std::size_t>(j)]);
-            radice = valore == 0;
-        }
-        if (!radice)
-            a = c;
-    }
-    Campo e;
-    e.q = q;
-    e.somma.resize(static_cast<std::size_t>(q * q));
-    e.prodotto.resize(static_cast<std::size_t>(q * q));
-    for (int u = 0; u < q; ++u) {
-        const std::vector<int> cu = cifre(u);
-        for (int w = 0; w < q; ++w) {
-            const std::vector<int> cw = cifre(w);
-            std::vector<int> s(static_cast<std::size_t>(d));
-            std::vector<int> p(static_cast<std::size_t>(2 * d - 1), 0);
-            for (int i = 0; i < d; ++i) {
-                const auto ui = static_cast<std::size_t>(i);
-                s[ui] = f.piu(cu[ui], cw[ui]);
-                for (int j = 0; j < d; ++j) {
-                    const auto uij = static_cast<std::size_t>(i + j);
-                    p[uij] = f.piu(p[uij], f.per(cu[ui], cw[static_cast<std::size_t>(j)]));
-                }
-            }
-            for (int g = 2 * d - 2; g >= d; --g) {
-                const int c = p[static_cast<std::size_t>(g)];
-                for (int i = 0; i < d; ++i) {
-                    const auto ug = static_cast<std::size_t>(g - d + i);
-                    p[ug] = f.meno(p[ug], f.per(c, a[static_cast<std::size_t>(i)]));
-                }
-            }
-            int somma = 0;
-            int prodotto = 0;
-            for (int j = d - 1; j >= 0; --j) {
-                somma = somma * qb + s[static_cast<std::size_t>(j)];
-                prodotto = prodotto * qb + p[static_cast<std::size_t>(j)];
-            }
-            e.somma[static_cast<std::size_t>(u * q + w)] = somma;
-            e.prodotto[static_cast<std::size_t>(u * q + w)] = prodotto;
-        }
-    }
-    completaInversi(e);
-    return e;
-}
-
-// GF(q) for q = p^n with n a product of 2s and 3s (every prime power up to 128 but 32 and 128).
-std::optional<Campo> campoFinito(int q)
-{
-    if (q < 2)
-        return std::nullopt;
-    int p = 2;
-    while (q % p != 0)
-        ++p;
-    int n = 0;
-    for (int r = q; r > 1; r /= p) {
-        if (r % p != 0)
-            return std::nullopt;
-        ++n;
-    }
-    if (n == 1)
-        return campoPrimo(p);
-    for (int d : {2, 3})
-        if (n % d == 0) {
-            int qb = 1;
-            for (int j = 0; j < n / d; ++j)
-                qb *= p;
-            const std::optional<Campo> base = campoFinito(qb);
-            if (base)
-                return estensione(*base, d);
-        }
-    return std::nullopt;
-}
 
 // ---------------------------------------------------------------- designs
 
@@ -355,7 +209,7 @@ Blocchi retteProiettive(const Campo &f, int n)
 // GF(q) under z -> z + 1, z -> w z (w primitive) and z -> 1 / z, which generate PGL(2, q^2).
 Blocchi cerchiInversivi(int q)
 {
-    const std::optional<Campo> e = campoFinito(q * q);
+    const std::optional<Campo> e = CampoFinito(q * q);
     if (!e)
         return {};
     const Campo &f = *e;
@@ -401,7 +255,7 @@ Blocchi cerchiInversivi(int q)
 // them.
 Blocchi unitale(int q)
 {
-    const std::optional<Campo> e = campoFinito(q * q);
+    const std::optional<Campo> e = CampoFinito(q * q);
     if (!e)
         return {};
     const Campo &f = *e;
@@ -671,20 +525,20 @@ const std::vector<DisegnoNoto> &DisegniNoti()
         for (int v = 24; v >= 21; --v)
             r.push_back({v, v - 16, v - 19, [v] { return golay(v); }});
         for (int q = 2; q <= 9; ++q) {
-            if (!potenzaPrima(q) || !campoFinito(q))
+            if (!potenzaPrima(q) || !CampoFinito(q))
                 continue;
             int affini = q;
             for (int n = 2; affini * q <= MaxPosizioni; ++n) {
                 affini *= q;
                 if (q > 2)
-                    r.push_back({affini, q, 2, [q, n] { return retteAffini(*campoFinito(q), n); }});
+                    r.push_back({affini, q, 2, [q, n] { return retteAffini(*CampoFinito(q), n); }});
             }
             int proiettivi = q + 1;
             for (int n = 2; proiettivi * q + 1 <= MaxPosizioni; ++n) {
                 proiettivi = proiettivi * q + 1;
-                r.push_back({proiettivi, q + 1, 2, [q, n] { return retteProiettive(*campoFinito(q), n); }});
+                r.push_back({proiettivi, q + 1, 2, [q, n] { return retteProiettive(*CampoFinito(q), n); }});
             }
-            if (q > 2 && q * q + 1 <= MaxPosizioni && campoFinito(q * q))
+            if (q > 2 && q * q + 1 <= MaxPosizioni && CampoFinito(q * q))
                 r.push_back({q * q + 1, q + 1, 3, [q] { return cerchiInversivi(q); }});
         }
         for (int v = 12; v >= 11; --v)

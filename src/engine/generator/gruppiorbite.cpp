@@ -1,11 +1,15 @@
 #include "generator/gruppiorbite.h"
 
+#include "generator/campofinito.h"
+
 #include "core/combinatoria.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <map>
 #include <numeric>
+#include <optional>
+#include <utility>
 #include <set>
 
 namespace generatore {
@@ -20,31 +24,37 @@ constexpr int MaxFissi = 6;
 
 using Permutazione = std::vector<int>;
 
-bool Primo(int p)
+// The power of a prime that q is (q = p^n): p and n, or {0, 0} when q is none.
+std::pair<int, int> PotenzaDiPrimo(int q)
 {
-    for (int d = 2; d * d <= p; ++d)
-        if (p % d == 0)
-            return false;
-    return p >= 2;
+    int p = 2;
+    while (p < q && q % p != 0)
+        ++p;
+    int n = 0;
+    for (int r = q; r > 1; r /= p) {
+        if (r % p != 0)
+            return {0, 0};
+        ++n;
+    }
+    return {q >= 2 ? p : 0, n};
 }
 
-// A unit of order d mod p (p prime, d dividing p - 1): a generator of the units to the power
-// (p - 1) / d.
-int UnitaDiOrdine(int p, int d)
+// The multiplicative order of a unit of the field.
+int OrdineMoltiplicativo(const Campo &f, int a)
 {
-    for (int g = 2; g < p; ++g) {
-        int x = 1, ordine = 0;
-        do {
-            x = x * g % p;
-            ++ordine;
-        } while (x != 1);
-        if (ordine == p - 1) {
-            int a = 1;
-            for (int j = 0; j < (p - 1) / d; ++j)
-                a = a * g % p;
-            return a;
-        }
-    }
+    int ordine = 1;
+    for (int x = a; x != 1; x = f.per(x, a))
+        ++ordine;
+    return ordine;
+}
+
+// A unit of order d of the field (d dividing q - 1): the smallest unit of order q - 1 to the
+// power (q - 1) / d.
+int UnitaDiOrdine(const Campo &f, int d)
+{
+    for (int g = 2; g < f.q; ++g)
+        if (OrdineMoltiplicativo(f, g) == f.q - 1)
+            return f.potenza(g, (f.q - 1) / d);
     return 1;
 }
 
@@ -208,21 +218,33 @@ GruppoPermutazioni GruppoDiCicli(int v, const std::vector<int> &cicli)
 }
 
 
-GruppoPermutazioni GruppoAffine(int v, int p, int d, int copie)
+GruppoPermutazioni GruppoAffine(int v, int q, int d, int copie, int automorfismo)
 {
     GruppoPermutazioni g;
-    g.nome = "affine " + std::to_string(p) + " ordine " + std::to_string(d) + " x" + std::to_string(copie);
-    const int a = UnitaDiOrdine(p, d);
-    std::vector<int> somma(std::size_t(std::max(v, 0)), 0), prodotto(std::size_t(std::max(v, 0)), 0);
-    for (int x = 0; x < v; ++x) {
-        const int blocco = x / p;
-        const bool mosso = blocco < copie;
-        somma[std::size_t(x)] = mosso ? blocco * p + (x % p + 1) % p : x;
-        prodotto[std::size_t(x)] = mosso ? blocco * p + (x % p) * a % p : x;
-    }
-    g.generatori.push_back(std::move(somma));
+    const std::optional<Campo> campo = CampoFinito(q);
+    if (!campo)
+        return g;
+    const Campo &f = *campo;
+    const bool primo = PotenzaDiPrimo(q).second == 1;
+    g.nome = "affine " + (primo ? std::to_string(q) : "GF(" + std::to_string(q) + ")") + " ordine "
+             + std::to_string(d) + " x" + std::to_string(copie)
+             + (automorfismo > 1 ? " con x^" + std::to_string(automorfismo) : "");
+    // The same map of the field on each block; the numbers after the blocks stay fixed.
+    const auto suiBlocchi = [&](auto &&mappa) {
+        Permutazione immagine = Identita(v);
+        for (int blocco = 0; blocco < copie; ++blocco)
+            for (int x = 0; x < q && blocco * q + x < v; ++x)
+                immagine[std::size_t(blocco * q + x)] = blocco * q + mappa(x);
+        return immagine;
+    };
+    // The translations by 1, p, p^2, ...: the field's additive group.
+    for (int e = 1; e < q; e *= f.caratteristica)
+        g.generatori.push_back(suiBlocchi([&](int x) { return f.piu(x, e); }));
+    const int a = UnitaDiOrdine(f, d);
     if (d > 1)
-        g.generatori.push_back(std::move(prodotto));
+        g.generatori.push_back(suiBlocchi([&](int x) { return f.per(x, a); }));
+    if (automorfismo > 1)
+        g.generatori.push_back(suiBlocchi([&](int x) { return f.potenza(x, automorfismo); }));
     return g;
 }
 
@@ -287,10 +309,22 @@ std::vector<GruppoPermutazioni> GruppiPerOrbite(int v, int k, int t)
             }
         }
     for (int p = 5; p <= v; ++p)
-        for (int copie = 1; Primo(p) && copie * p <= v; ++copie)
+        for (int copie = 1; PotenzaDiPrimo(p).second == 1 && copie * p <= v; ++copie)
             for (int d = 2; d <= p - 1; ++d)
                 if ((p - 1) % d == 0 && v - copie * p <= MaxFissi && adatto(std::int64_t(p) * d))
                     g.push_back(GruppoAffine(v, p, d, copie));
+    // Fields of p^n elements, n > 1: the translations alone make a group too, and the powers
+    // x -> x^(p^j) (j dividing n) add the field's automorphisms.
+    for (int q = 4; q <= v; ++q) {
+        const auto [p, n] = PotenzaDiPrimo(q);
+        if (n < 2 || !CampoFinito(q))
+            continue;
+        for (int copie = 1; copie * q <= v && v - copie * q <= MaxFissi; ++copie)
+            for (int d = 1; d < q; ++d)
+                for (int j = 0, e = 1; j < n; ++j, e *= p)
+                    if ((q - 1) % d == 0 && (j == 0 || n % j == 0) && adatto(std::int64_t(q) * d * (j == 0 ? 1 : n / j)))
+                        g.push_back(GruppoAffine(v, q, d, copie, e));
+    }
     for (std::size_t j = 0; j < GruppiPiccoli().size(); ++j) {
         const GruppoPiccolo &piccolo = GruppiPiccoli()[j];
         const int ordine = SottogruppiPiccoli()[j].ordine;

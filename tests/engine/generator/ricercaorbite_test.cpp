@@ -44,6 +44,25 @@ void verificaInvarianza(const Sistema &s, const GruppoPermutazioni &g)
     }
 }
 
+// The permutations made by composing the generators of the group (the identity among them).
+std::set<std::vector<int>> elementiGenerati(const GruppoPermutazioni &g)
+{
+    std::set<std::vector<int>> elementi{g.generatori.at(0)};
+    std::vector<std::vector<int>> daFare{g.generatori.at(0)};
+    while (!daFare.empty()) {
+        const std::vector<int> x = daFare.back();
+        daFare.pop_back();
+        for (const std::vector<int> &gen : g.generatori) {
+            std::vector<int> y(x.size());
+            for (std::size_t i = 0; i < x.size(); ++i)
+                y[i] = gen[std::size_t(x[i])];
+            if (elementi.insert(y).second)
+                daFare.push_back(y);
+        }
+    }
+    return elementi;
+}
+
 // The parameters of a search of the case with the seed and the moves given.
 ParametriOrbite parametri(int v, int k, int t, std::uint32_t seme, std::int64_t mosse)
 {
@@ -186,19 +205,7 @@ TEST(GeneratoreRicercaOrbite, GruppiDescritti)
     const GruppoPermutazioni laterali
         = GruppoSuLaterali(14, {{1, 2, 3, 4, 0}, {1, 2, 0, 3, 4}}, {{1, 2, 3, 4, 0}}, "A5 su 12");
     ASSERT_FALSE(laterali.generatori.empty());
-    std::set<std::vector<int>> elementi{laterali.generatori[0]};
-    std::vector<std::vector<int>> daFare{laterali.generatori[0]};
-    while (!daFare.empty()) {
-        const std::vector<int> x = daFare.back();
-        daFare.pop_back();
-        for (const std::vector<int> &gen : laterali.generatori) {
-            std::vector<int> y(x.size());
-            for (std::size_t i = 0; i < x.size(); ++i)
-                y[i] = gen[std::size_t(x[i])];
-            if (elementi.insert(y).second)
-                daFare.push_back(y);
-        }
-    }
+    const std::set<std::vector<int>> elementi = elementiGenerati(laterali);
     EXPECT_EQ(elementi.size(), 60U);
     std::set<int> mossi;
     for (const std::vector<int> &x : elementi)
@@ -212,6 +219,58 @@ TEST(GeneratoreRicercaOrbite, GruppiDescritti)
         nomi.insert(g.nome);
     EXPECT_TRUE(nomi.count(GruppoDiCicli(18, {15}).nome));
     EXPECT_TRUE(nomi.count(GruppoDiCicli(18, {8, 8, 2}).nome));
+}
+
+// Fields of p^n elements: the maps x -> a x + b of GF(q) with a of order q - 1 take any two
+// distinct numbers of the block to any other two in exactly one way (q (q - 1) elements), with
+// x -> x^p as many times more; the translations alone are q maps, each but the identity moving
+// every number of the block with order p. A wrong product table breaks all of this.
+TEST(GeneratoreRicercaOrbite, GruppiAffiniDeiCampi)
+{
+    struct Campo
+    {
+        int q, p, n;
+    };
+    for (const Campo c : {Campo{4, 2, 2}, Campo{8, 2, 3}, Campo{9, 3, 2}, Campo{16, 2, 4}, Campo{25, 5, 2}, Campo{27, 3, 3}}) {
+        SCOPED_TRACE("GF(" + std::to_string(c.q) + ")");
+        const int v = c.q + 2;
+        const std::set<std::vector<int>> affini = elementiGenerati(GruppoAffine(v, c.q, c.q - 1, 1));
+        EXPECT_EQ(affini.size(), std::size_t(c.q * (c.q - 1)));
+        std::set<std::pair<int, int>> coppie;
+        for (const std::vector<int> &x : affini) {
+            coppie.insert({x[0], x[1]});
+            EXPECT_EQ(x[std::size_t(c.q)], c.q);
+            EXPECT_EQ(x[std::size_t(c.q + 1)], c.q + 1);
+        }
+        EXPECT_EQ(coppie.size(), affini.size());
+        EXPECT_EQ(elementiGenerati(GruppoAffine(v, c.q, c.q - 1, 1, c.p)).size(), std::size_t(c.q * (c.q - 1) * c.n));
+
+        const std::set<std::vector<int>> traslazioni = elementiGenerati(GruppoAffine(v, c.q, 1, 1));
+        EXPECT_EQ(traslazioni.size(), std::size_t(c.q));
+        for (const std::vector<int> &x : traslazioni) {
+            if (x[0] == 0)
+                continue;
+            for (int y = 0; y < c.q; ++y) {
+                int z = y;
+                for (int j = 0; j < c.p; ++j)
+                    z = x[std::size_t(z)];
+                EXPECT_NE(x[std::size_t(y)], y);
+                EXPECT_EQ(z, y);
+            }
+        }
+    }
+    // C(29,5,3) from the maps x -> a x + b of GF(25), a of order 3, with four numbers fixed: a
+    // start within a tenth of the best-known size, where no cycle or prime field comes near.
+    const GruppoPermutazioni gf25 = GruppoAffine(29, 25, 3, 1);
+    std::set<std::string> nomi;
+    for (const GruppoPermutazioni &g : GruppiPerOrbite(29, 5, 3))
+        nomi.insert(g.nome);
+    EXPECT_TRUE(nomi.count(gf25.nome)) << gf25.nome;
+    const auto s = CoperturaPerOrbite(parametri(29, 5, 3, 11, 300000), gf25);
+    ASSERT_TRUE(s.has_value());
+    verificaCopertura(*s, 29, 5, 3);
+    verificaInvarianza(*s, gf25);
+    EXPECT_LE(static_cast<long long>(s->size()), 402);
 }
 
 // Cases out of reach give nothing rather than a wrong system: t not below k, a pool over 62.
