@@ -9,8 +9,8 @@
 #include <map>
 #include <numeric>
 #include <optional>
-#include <utility>
 #include <set>
+#include <utility>
 
 namespace generatore {
 
@@ -216,7 +216,6 @@ GruppoPermutazioni GruppoDiCicli(int v, const std::vector<int> &cicli)
     g.generatori.push_back(std::move(immagine));
     return g;
 }
-
 
 GruppoPermutazioni GruppoAffine(int v, int q, int d, int copie, int automorfismo)
 {
