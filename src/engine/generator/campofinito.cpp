@@ -104,19 +104,25 @@ Campo estensione(const Campo &f, int d)
 
 } // namespace
 
-std::optional<Campo> CampoFinito(int q)
+std::pair<int, int> PotenzaDiPrimo(int q)
 {
-    if (q < 2)
-        return std::nullopt;
     int p = 2;
-    while (q % p != 0)
+    while (p < q && q % p != 0)
         ++p;
     int n = 0;
     for (int r = q; r > 1; r /= p) {
         if (r % p != 0)
-            return std::nullopt;
+            return {0, 0};
         ++n;
     }
+    return {q >= 2 ? p : 0, n};
+}
+
+std::optional<Campo> CampoFinito(int q)
+{
+    const auto [p, n] = PotenzaDiPrimo(q);
+    if (n == 0)
+        return std::nullopt;
     if (n == 1)
         return campoPrimo(p);
     for (int d : {2, 3})

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace generatore {
@@ -28,6 +29,9 @@ struct Campo
         return r;
     }
 };
+
+// The power of a prime that q is (q = p^n): p and n, or {0, 0} when q is none.
+[[nodiscard]] std::pair<int, int> PotenzaDiPrimo(int q);
 
 // GF(q) for q = p^n with n a product of 2s and 3s (every prime power up to 128 but 32 and 128);
 // nullopt for any other q.

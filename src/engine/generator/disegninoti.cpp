@@ -506,16 +506,6 @@ Blocchi sistemaQuadruplo(int v)
     return r;
 }
 
-bool potenzaPrima(int q)
-{
-    int p = 2;
-    while (q % p != 0)
-        ++p;
-    while (q % p == 0)
-        q /= p;
-    return q == 1;
-}
-
 } // namespace
 
 const std::vector<DisegnoNoto> &DisegniNoti()
@@ -525,7 +515,7 @@ const std::vector<DisegnoNoto> &DisegniNoti()
         for (int v = 24; v >= 21; --v)
             r.push_back({v, v - 16, v - 19, [v] { return golay(v); }});
         for (int q = 2; q <= 9; ++q) {
-            if (!potenzaPrima(q) || !CampoFinito(q))
+            if (!CampoFinito(q))
                 continue;
             int affini = q;
             for (int n = 2; affini * q <= MaxPosizioni; ++n) {

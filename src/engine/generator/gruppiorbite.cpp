@@ -10,7 +10,6 @@
 #include <numeric>
 #include <optional>
 #include <set>
-#include <utility>
 
 namespace generatore {
 
@@ -23,21 +22,6 @@ constexpr std::int64_t MaxOrbiteTarget = 20000;
 constexpr int MaxFissi = 6;
 
 using Permutazione = std::vector<int>;
-
-// The power of a prime that q is (q = p^n): p and n, or {0, 0} when q is none.
-std::pair<int, int> PotenzaDiPrimo(int q)
-{
-    int p = 2;
-    while (p < q && q % p != 0)
-        ++p;
-    int n = 0;
-    for (int r = q; r > 1; r /= p) {
-        if (r % p != 0)
-            return {0, 0};
-        ++n;
-    }
-    return {q >= 2 ? p : 0, n};
-}
 
 // The multiplicative order of a unit of the field.
 int OrdineMoltiplicativo(const Campo &f, int a)
