@@ -66,13 +66,16 @@ TEST(CalcoloVincite, TheCalculatorsCases)
         ASSERT_FALSE(r.rifiutato);
         const GridSnapshot &g = r.griglia;
         const int primo = c.d.gioco == DieciLotto ? 2 : 3;
-        if (c.combinazioni)
+        if (c.combinazioni) {
             EXPECT_EQ(g.text(c.riga, 2), QLatin1String(c.combinazioni));
+        }
         EXPECT_EQ(g.text(c.riga, primo), QLatin1String(c.lordo));
-        if (c.netto)
+        if (c.netto) {
             EXPECT_EQ(g.text(c.riga, primo + 1), QLatin1String(c.netto));
-        if (c.guadagno)
+        }
+        if (c.guadagno) {
             EXPECT_EQ(g.text(c.riga, primo + 2), QLatin1String(c.guadagno));
+        }
     }
     // The Currency values behind the texts.
     Risultato r = Calcola(ambo);

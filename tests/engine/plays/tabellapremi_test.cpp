@@ -97,8 +97,9 @@ TEST(TabellaPremi, TheTablesCases)
         const Tabella t = Calcola(c.o);
         EXPECT_EQ(t.griglia.text(c.riga, 1), QString::fromUtf8(c.combinazioni)) << c.riga;
         EXPECT_EQ(t.griglia.text(c.riga, 2), QString::fromUtf8(c.premio)) << c.riga;
-        if (c.equita)
+        if (c.equita) {
             EXPECT_EQ(t.griglia.text(c.riga, 3), QString::fromUtf8(c.equita)) << c.riga;
+        }
         EXPECT_FALSE(t.ridotta);
     }
     // Double gold: nothing for one number, a single row for two (2 hits, 250 a euro), no row of

@@ -348,14 +348,16 @@ TEST(RitardoNaturale, EveryCellOfEveryGameAgreesWithTheReference)
                 const long double p = lotto ? Riferimento::almenoUna(Riferimento::unaProva(n, k, 5, 90), c.ruote)
                                             : Riferimento::unaProva(n, k, m, r.nn);
                 const QString cella = g.text(n, dieci ? k + 1 : k);
-                if (p <= 0)
+                if (p <= 0) {
                     ASSERT_EQ(cella, QStringLiteral("-"));
-                else
+                } else {
                     ASSERT_TRUE(Riferimento::mostra(cella, 1 / p, c.decimali, 1e-7L)) << n << " " << k << " " << cella.toStdString();
+                }
             }
-        if (lotto)
+        if (lotto) {
             for (int n = 1; n <= 90; ++n)
                 ASSERT_TRUE(Riferimento::mostra(g.text(n, 6), 1 / Riferimento::almenoUna(n / 90.0L, c.ruote), c.decimali, 1e-7L));
+        }
     }
     const GridSnapshot g = Ritardi(opzioni(0, 1, 1, 2)).griglia;
     EXPECT_EQ(g.text(1, 1), QStringLiteral("18,00"));
@@ -411,15 +413,17 @@ TEST(MassimiRitardi, MTMRAndMTRSAgreeWithTheReferenceOverWholeAndPartRanges)
                         const long double errore = 1e-9L + 16 * DBL_EPSILON / (Q * std::fabs(std::log(Q)));
                         if (Q < 2 * DBL_EPSILON && cella == QStringLiteral("-"))
                             continue; // 1 - p is 0 in doubles: no value
-                        if (v > 1e-6)
+                        if (v > 1e-6) {
                             ASSERT_TRUE(Riferimento::mostra(cella, v, 3, errore)) << n << " " << k << " " << cella.toStdString();
-                        else if (v < -1e-6)
+                        } else if (v < -1e-6) {
                             ASSERT_EQ(cella, QStringLiteral("-")) << n << " " << k;
+                        }
                     }
-                if (K == 0)
+                if (K == 0) {
                     for (int n = 1; n <= N; ++n)
                         for (int k = 1; k <= 5; ++k)
                             ASSERT_EQ(g.text(n, k), QStringLiteral("-"));
+                }
                 EXPECT_EQ(t.sottotitolo, QStringLiteral("Valore calcolato per un intervallo di %1 estrazioni").arg(K));
             }
     const Tabella d = MassimiRitardi(opzioni(2), false);

@@ -147,8 +147,9 @@ TEST(vqButtons_H_Render, EveryLookOnEveryOutlineAndState)
                 if (stato == Attivo)
                     prima = img;
                 // Pressing or setting a rectangle changes its look in every style.
-                if (forma == 0 && (stato == Premuto || stato == Impostato))
+                if (forma == 0 && (stato == Premuto || stato == Impostato)) {
                     EXPECT_NE(img, prima) << stile << " " << nomiStati[stato];
+                }
                 const int col = forma * 2 + stato % 2;
                 const int riga = stile * NStati / 2 + stato / 2;
                 p.drawImage(col * cella.width() + 4, riga * cella.height() + 4, img);

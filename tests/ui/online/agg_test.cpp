@@ -380,10 +380,12 @@ TEST(IndirizzoServer, IlCampoDelleImpostazioniPrimaDellaChiaveDiPrima)
     for (const auto &c : casi) {
         ASSERT_TRUE(IniFile::remove(ini, u"Archivio", u"URLAgg"));
         ASSERT_TRUE(IniFile::remove(ini, u"Generale", u"IndirizzoAggiornamenti"));
-        if (c.campo)
+        if (c.campo) {
             ASSERT_TRUE(IniFile::write(ini, u"Archivio", u"URLAgg", QString::fromLatin1(c.campo)));
-        if (c.prima)
+        }
+        if (c.prima) {
             ASSERT_TRUE(IniFile::write(ini, u"Generale", u"IndirizzoAggiornamenti", QString::fromLatin1(c.prima)));
+        }
         EXPECT_EQ(RichiesteAggiornamento::indirizzoBase(), QLatin1String(c.base)) << c.campo << " " << c.prima;
         EXPECT_EQ(RichiesteAggiornamento::serverImpostato(), *c.base != 0) << c.campo << " " << c.prima;
     }

@@ -199,8 +199,9 @@ TEST_F(Progressioni, StakesFileOpenedAndSaved)
     ASSERT_TRUE(g.apri());
     for (int n = 1; n <= 10; ++n)
         for (int s = 1; s <= 7; ++s)
-            if (Principale::CellaPosteValida(s, n))
+            if (Principale::CellaPosteValida(s, n)) {
                 EXPECT_EQ(g.grid->TextMatrix(n, s), Principale::FormatoValuta(Principale::Posta(s, n))) << n << " " << s;
+            }
     EXPECT_EQ(g.grid->TextMatrix(2, 2), QStringLiteral("1,00"));
 }
 

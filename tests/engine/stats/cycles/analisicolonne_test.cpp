@@ -98,8 +98,9 @@ TEST_F(AnalisiColonne, AgreeWithThePlainLoopsOnTheRealArchive)
             for (int c = 0; c <= 5; ++c)
                 for (int w = 0; w <= 11; ++w)
                     ASSERT_EQ(s.valore(n, c, w), v[c][w]) << "draw " << e << " column " << c << " wheel " << w;
-            if (k.tipo == Tipo::SommaRitardi) // the five columns add up to column 0
+            if (k.tipo == Tipo::SommaRitardi) { // the five columns add up to column 0
                 EXPECT_EQ(v[1][0] + v[2][0] + v[3][0] + v[4][0] + v[5][0], v[0][0]);
+            }
         }
         for (int w = 0; w <= 11; ++w) {
             if (w > 0 && !a->getRuotaSel(w))

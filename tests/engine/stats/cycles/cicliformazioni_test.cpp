@@ -183,10 +183,12 @@ TEST_P(CicliReali, AgreeWithThePlainReference)
             contate += contata(a, e);
         EXPECT_EQ(c.voci.back().numEstrazioni, std::min(contate, k.durata));
     }
-    if (k.completi)
+    if (k.completi) {
         EXPECT_TRUE(c.ultimoCompleto);
-    if (k.modo == Modo::Mensile)
+    }
+    if (k.modo == Modo::Mensile) {
         EXPECT_EQ(c.ultimoCompleto, Vb::toDate(a.getData(a.finric)).month() != k.mese);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -126,7 +126,7 @@ TEST_P(RitardiConsecutiviLotto, OgniListaComeLeSueUscite)
 }
 
 INSTANTIATE_TEST_SUITE_P(Lotto, RitardiConsecutiviLotto,
-                         ::testing::Values(Caso{"DueTutteLeRuote", 2}, Caso{"QuindiciFiltrato", 15, 1500, 7370, 4, {1, 6, 11}, 3},
+                         ::testing::Values(Caso{"DueTutteLeRuote", 2, 0, 0, 0, {}, 1}, Caso{"QuindiciFiltrato", 15, 1500, 7370, 4, {1, 6, 11}, 3},
                                            Caso{"SettePrimaDelNazionale", 7, 1, 900, 5, {2, 11}},
                                            Caso{"DieciUnaRuota", 10, 5000, 6000, 0, {8}, 2}),
                          [](const auto &i) { return std::string(i.param.nome); });

@@ -308,10 +308,11 @@ TEST_F(FinestreRitardi2, FixedSpacesShowTheCoreAndSortByOneFlag)
             ASSERT_EQ(f->g->TextMatrix(n + 1, 4 * j - 3), QString::number(x.rs));
             ASSERT_EQ(f->g->TextMatrix(n + 1, 4 * j - 2), Principale::SiglaRuota(x.ruota));
             ASSERT_EQ(f->g->TextMatrix(n + 1, 4 * j - 1), QString::number(x.rc));
-            if (x.rc == 0)
+            if (x.rc == 0) {
                 EXPECT_EQ(f->g->TextMatrix(n + 1, 4 * j), QStringLiteral("-"));
-            else if (x.rs == 10 && x.rc == 4)
+            } else if (x.rs == 10 && x.rc == 4) {
                 EXPECT_EQ(f->g->TextMatrix(n + 1, 4 * j), QStringLiteral("2,500"));
+            }
         }
     EXPECT_TRUE(f->lbltitolo->text().endsWith(QStringLiteral("(7370 estrazioni)")));
     fotografa(f.get(), QStringLiteral("spadet"));
