@@ -61,8 +61,11 @@ RicercaPerOrbite(const ParametriOrbite &p, int thread, double secondi, const std
 SistemaDiPartenza(const ParametriOrbite &p, int thread, double secondi, const std::function<bool()> &ferma);
 
 // The share of a record search's seconds given to the orbit search, and its seconds when the
-// record search has no time limit.
-inline constexpr double QuotaOrbite = 0.5;
+// record search has no time limit. The annealing that follows refines the start it is given and
+// seldom leaves its neighbourhood (C(25,6,4): 993 from a start of 994 in under a second, nothing
+// more in thirty; 1059 from the 1092 of the recursive construction): the start decides, and the
+// orbit search needs the time to find a good one on every seed.
+inline constexpr double QuotaOrbite = 0.8;
 inline constexpr double SecondiOrbiteSenzaLimite = 30.0;
 
 } // namespace generatore
