@@ -5,7 +5,7 @@
 // reach it (the time of the last record), x_migliore = colonne / best known, beside obiettivo5 (the
 // best known plus 5 %, rounded down) and x_obiettivo5 = colonne / obiettivo5 (at most 1 meets the
 // goal). As in the generator, the smaller of a known construction of the case and a system kept by
-// a group of permutations (found in the first half of the budget) is the search's start.
+// a group of permutations (found in the share QuotaOrbite of the budget) is the search's start.
 // BM_RicotturaAltriCasi runs further cases against the Schonheim lower bound (x_limite =
 // colonne / bound; the best known lies between the two).
 #include "generator/costruzioninote.h"
@@ -78,7 +78,7 @@ Esito cerca(const Disegno &c, std::uint32_t seme)
         cl_RicercaRicottura ricerca(d, seme);
         ricerca.thread = 4;
         // As the generator does: the search starts from the smaller of a known construction of
-        // the case and a system kept by a group of permutations, found in half the seconds.
+        // the case and a system kept by a group of permutations, found in the share QuotaOrbite of the seconds.
         ParametriOrbite po;
         po.v = c.v;
         po.k = c.k;

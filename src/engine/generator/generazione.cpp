@@ -417,7 +417,7 @@ void Corsa::ricercaPrimato(Ottimizzazione o)
     // Start system: a known construction of the covering of the i-sets of the v positions by
     // k-sets, when g = i (the search stores it only when it meets the guarantee and beats the
     // reduced system); for the plain covering also a system kept by a group of permutations, found in
-    // half the search's seconds (half a minute when it has no limit).
+    // the share QuotaOrbite of the search's seconds (half a minute when it has no limit).
     if (m_e.g == m_e.i) {
         if (m_p.sorgente == Sorgente::Integrali && !m_p.condizionamento && m_p.vinciteMultiple <= 1
             && m_p.percentuale >= 1.0 && OrbiteAdatte(m_e.v, m_e.k, m_e.i)) {
