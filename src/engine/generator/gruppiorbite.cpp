@@ -291,23 +291,25 @@ std::vector<GruppoPermutazioni> GruppiPerOrbite(int v, int k, int t)
                 g.push_back(GruppoDiCicli(v, cicli));
             }
         }
-    for (int p = 5; p <= v; ++p)
-        for (int copie = 1; PotenzaDiPrimo(p).second == 1 && copie * p <= v; ++copie)
-            for (int d = 2; d <= p - 1; ++d)
-                if ((p - 1) % d == 0 && v - copie * p <= MaxFissi && adatto(std::int64_t(p) * d))
-                    g.push_back(GruppoAffine(v, p, d, copie));
-    // Fields of p^n elements, n > 1: the translations alone make a group too, and the powers
-    // x -> x^(p^j) (j dividing n) add the field's automorphisms.
-    for (int q = 4; q <= v; ++q) {
+    // The maps x -> a x^e + b of GF(q) on one or more blocks of q numbers: a of every order d
+    // dividing q - 1 from `dMinimo`, e = p^j for every j dividing n (the field's automorphisms).
+    const auto affini = [&](int q, int dMinimo) {
         const auto [p, n] = PotenzaDiPrimo(q);
-        if (n < 2 || !CampoFinito(q))
-            continue;
-        for (int copie = 1; copie * q <= v && v - copie * q <= MaxFissi; ++copie)
-            for (int d = 1; d < q; ++d)
+        for (int copie = 1; copie * q <= v; ++copie)
+            for (int d = dMinimo; d < q; ++d)
                 for (int j = 0, e = 1; j < n; ++j, e *= p)
-                    if ((q - 1) % d == 0 && (j == 0 || n % j == 0) && adatto(std::int64_t(q) * d * (j == 0 ? 1 : n / j)))
+                    if ((q - 1) % d == 0 && v - copie * q <= MaxFissi && (j == 0 || n % j == 0)
+                        && adatto(std::int64_t(q) * d * (j == 0 ? 1 : n / j)))
                         g.push_back(GruppoAffine(v, q, d, copie, e));
-    }
+    };
+    // Prime fields first (the translations alone are a cycle, above); then the fields of p^n
+    // elements, n > 1, whose translations alone make a group of their own.
+    for (int q = 5; q <= v; ++q)
+        if (PotenzaDiPrimo(q).second == 1)
+            affini(q, 2);
+    for (int q = 4; q <= v; ++q)
+        if (PotenzaDiPrimo(q).second > 1 && CampoFinito(q))
+            affini(q, 1);
     for (std::size_t j = 0; j < GruppiPiccoli().size(); ++j) {
         const GruppoPiccolo &piccolo = GruppiPiccoli()[j];
         const int ordine = SottogruppiPiccoli()[j].ordine;

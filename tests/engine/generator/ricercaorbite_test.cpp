@@ -266,6 +266,12 @@ TEST(GeneratoreRicercaOrbite, GruppiAffiniDeiCampi)
     for (const GruppoPermutazioni &g : GruppiPerOrbite(29, 5, 3))
         nomi.insert(g.nome);
     EXPECT_TRUE(nomi.count(gf25.nome)) << gf25.nome;
+    // A field on two blocks, when one block leaves too many numbers fixed: GF(8) twice and four
+    // numbers fixed on 20.
+    nomi.clear();
+    for (const GruppoPermutazioni &g : GruppiPerOrbite(20, 6, 4))
+        nomi.insert(g.nome);
+    EXPECT_TRUE(nomi.count(GruppoAffine(20, 8, 7, 2).nome));
     const auto s = CoperturaPerOrbite(parametri(29, 5, 3, 11, 300000), gf25);
     ASSERT_TRUE(s.has_value());
     verificaCopertura(*s, 29, 5, 3);
