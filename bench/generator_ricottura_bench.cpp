@@ -77,16 +77,15 @@ Esito cerca(const Disegno &c, std::uint32_t seme)
             = [&] { ultimo = std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count(); };
         cl_RicercaRicottura ricerca(d, seme);
         ricerca.thread = 4;
-        // As the generator does: the search starts from the smaller of a known construction of
-        // the case and a system kept by a group of permutations, found in the share QuotaOrbite of the seconds.
+        // As the generator does: the search starts from a known construction of the case and the
+        // systems kept by groups of permutations, found in the share QuotaOrbite of the seconds.
         ParametriOrbite po;
         po.v = c.v;
         po.k = c.k;
         po.t = c.t;
         po.seme = seme;
         const auto avvio = std::chrono::steady_clock::now();
-        if (auto s = SistemaDiPartenza(po, 4, secondiPerCaso() * QuotaOrbite, d.controllo))
-            ricerca.sistemaIniziale = std::move(*s);
+        ricerca.sistemiIniziali = SistemiDiPartenza(po, 4, secondiPerCaso() * QuotaOrbite, d.controllo);
         const double spesi = std::chrono::duration<double>(std::chrono::steady_clock::now() - avvio).count();
         ricerca.secondiMassimi = std::max(0.001, secondiPerCaso() - spesi);
         if (!ricerca.RicercaPrimato())

@@ -414,10 +414,10 @@ void Corsa::ricercaPrimato(Ottimizzazione o)
     ricottura.secondiMassimi = m_p.secondiRicerca;
     if (o == Ottimizzazione::Primato2)
         ricottura.dueSostituzioni = m_ui.dueSostituzioni;
-    // Start system: a known construction of the covering of the i-sets of the v positions by
-    // k-sets, when g = i (the search stores it only when it meets the guarantee and beats the
-    // reduced system); for the plain covering also a system kept by a group of permutations, found in
-    // the share QuotaOrbite of the search's seconds (half a minute when it has no limit).
+    // Start systems: a known construction of the covering of the i-sets of the v positions by
+    // k-sets, when g = i (the search takes them only when they meet the guarantee and beat the
+    // reduced system); for the plain covering also the systems kept by groups of permutations, found
+    // in the share QuotaOrbite of the search's seconds (half a minute when it has no limit).
     if (m_e.g == m_e.i) {
         if (m_p.sorgente == Sorgente::Integrali && !m_p.condizionamento && m_p.vinciteMultiple <= 1
             && m_p.percentuale >= 1.0 && OrbiteAdatte(m_e.v, m_e.k, m_e.i)) {
@@ -431,13 +431,12 @@ void Corsa::ricercaPrimato(Ottimizzazione o)
             const auto inizio = std::chrono::steady_clock::now();
             const double secondiOrbite
                 = m_p.secondiRicerca > 0 ? m_p.secondiRicerca * QuotaOrbite : SecondiOrbiteSenzaLimite;
-            if (auto s = SistemaDiPartenza(po, thread, secondiOrbite, m_d.controllo))
-                ricottura.sistemaIniziale = std::move(*s);
+            ricottura.sistemiIniziali = SistemiDiPartenza(po, thread, secondiOrbite, m_d.controllo);
             const double spesi = std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count();
             if (m_p.secondiRicerca > 0)
                 ricottura.secondiMassimi = std::max(0.001, m_p.secondiRicerca - spesi);
         } else if (auto nota = costruzioneNota(m_e.v, m_e.k, m_e.i)) {
-            ricottura.sistemaIniziale = std::move(*nota);
+            ricottura.sistemiIniziali = {std::move(*nota)};
         }
     }
     if (ricottura.RicercaPrimato()) {

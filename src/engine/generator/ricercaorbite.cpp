@@ -641,14 +641,15 @@ std::optional<std::vector<std::vector<int>>> CoperturaPerOrbite(const ParametriO
 
 namespace orbite {
 
-// The smallest of the systems (the first among equals), nullopt when none.
-std::optional<std::vector<std::vector<int>>> Minimo(std::vector<std::optional<std::vector<std::vector<int>>>> &esiti)
+// The systems found, smallest first (in the order of the groups among equals).
+std::vector<std::vector<std::vector<int>>> InOrdine(std::vector<std::optional<std::vector<std::vector<int>>>> &esiti)
 {
-    std::optional<std::vector<std::vector<int>>> meglio;
+    std::vector<std::vector<std::vector<int>>> sistemi;
     for (auto &e : esiti)
-        if (e && (!meglio || e->size() < meglio->size()))
-            meglio = std::move(e);
-    return meglio;
+        if (e)
+            sistemi.push_back(std::move(*e));
+    std::stable_sort(sistemi.begin(), sistemi.end(), [](const auto &a, const auto &b) { return a.size() < b.size(); });
+    return sistemi;
 }
 
 // Whether the system of group g is no larger than that of any group of `ordine`.
@@ -701,13 +702,13 @@ GiroDiGruppi(const std::vector<GruppoPermutazioni> &gruppi, const std::vector<in
 
 } // namespace orbite
 
-std::optional<std::vector<std::vector<int>>> RicercaPerOrbite(const ParametriOrbite &p, int thread, double secondi,
-                                                            const std::function<bool()> &ferma)
+std::vector<std::vector<std::vector<int>>> SistemiPerOrbite(const ParametriOrbite &p, int thread, double secondi,
+                                                           const std::function<bool()> &ferma)
 {
     using namespace orbite;
     const std::vector<GruppoPermutazioni> gruppi = GruppiPerOrbite(p.v, p.k, p.t);
     if (!OrbiteAdatte(p.v, p.k, p.t) || gruppi.empty())
-        return std::nullopt;
+        return {};
     thread = std::max(1, thread);
     const auto inizio = std::chrono::steady_clock::now();
     const auto scadenza = inizio + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
@@ -719,7 +720,7 @@ std::optional<std::vector<std::vector<int>>> RicercaPerOrbite(const ParametriOrb
     ParametriOrbite q = p;
     if (secondi <= 0) {
         auto esiti = GiroDiGruppi(gruppi, tutti, q, thread, scadenza, false, ferma, fermo);
-        return Minimo(esiti);
+        return InOrdine(esiti);
     }
     // First every group for an equal share of two fifths of the time, then the groups that gave
     // the smallest systems, four per thread, afresh for the rest in two rounds with seeds of
@@ -740,7 +741,7 @@ std::optional<std::vector<std::vector<int>>> RicercaPerOrbite(const ParametriOrb
     std::vector<int> ordine(coda.begin(), coda.begin() + std::ptrdiff_t(prossimo));
     const double restano = secondi - std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count();
     if (ordine.empty() || restano <= 0.05)
-        return Minimo(esiti);
+        return InOrdine(esiti);
     q.secondi = restano * double(thread) / double(ordine.size()) / double(GiriFinali);
     for (int giro = 1; giro <= GiriFinali && !fermo.load(); ++giro) {
         q.seme = p.seme ^ (0x5bd1e995U * std::uint32_t(giro));
@@ -756,19 +757,31 @@ std::optional<std::vector<std::vector<int>>> RicercaPerOrbite(const ParametriOrb
                 g = coda[prossimo++];
         }
     }
-    return Minimo(esiti);
+    return InOrdine(esiti);
 }
 
-std::optional<std::vector<std::vector<int>>> SistemaDiPartenza(const ParametriOrbite &p, int thread, double secondi,
-                                                             const std::function<bool()> &ferma)
+std::optional<std::vector<std::vector<int>>> RicercaPerOrbite(const ParametriOrbite &p, int thread, double secondi,
+                                                            const std::function<bool()> &ferma)
+{
+    std::vector<std::vector<std::vector<int>>> sistemi = SistemiPerOrbite(p, thread, secondi, ferma);
+    if (sistemi.empty())
+        return std::nullopt;
+    return std::move(sistemi.front());
+}
+
+std::vector<std::vector<std::vector<int>>> SistemiDiPartenza(const ParametriOrbite &p, int thread, double secondi,
+                                                            const std::function<bool()> &ferma)
 {
     std::optional<std::vector<std::vector<int>>> nota = costruzioneNota(p.v, p.k, p.t);
     if (nota && std::int64_t(nota->size()) <= LimiteSchoenheim(p.v, p.k, p.t))
-        return nota;
-    std::optional<std::vector<std::vector<int>>> orbite = RicercaPerOrbite(p, thread, secondi, ferma);
-    if (orbite && (!nota || orbite->size() < nota->size()))
-        return orbite;
-    return nota;
+        return {std::move(*nota)};
+    std::vector<std::vector<std::vector<int>>> sistemi = SistemiPerOrbite(p, thread, secondi, ferma);
+    if (nota) {
+        const auto dopo = std::find_if(sistemi.begin(), sistemi.end(),
+                                       [&](const auto &s) { return s.size() >= nota->size(); });
+        sistemi.insert(dopo, std::move(*nota));
+    }
+    return sistemi;
 }
 
 } // namespace generatore

@@ -43,22 +43,27 @@ struct ParametriOrbite
 // The groups of GruppiPerOrbite on `thread` threads (each thread takes the next group). Without
 // a time limit (`secondi` 0) each group runs its moves; with one, each group first has an equal
 // share of two fifths of the time, then the groups that gave the smallest systems, four per
-// thread, search again for the rest in two rounds, each with seeds of its own (a search of one
+// thread, search again for the rest in two rounds, each with seeds of their own (a search of one
 // group seldom improves after its first seconds, while another seed often gives a smaller
 // system); a group that gives again the size it gave leaves its place to the next one in the
 // order of the first round, unless it holds the smallest system of the finals. Ends early when
 // `ferma` answers true (called from the calling thread every few hundredths of a second) or a
-// system meets Schönheim's bound. The smallest system of all (the first group among equals),
-// nullopt when none.
+// system meets Schönheim's bound. The smallest system of each group that gave one, smallest
+// first (in the order of the groups among equals); empty when none.
+[[nodiscard]] std::vector<std::vector<std::vector<int>>>
+SistemiPerOrbite(const ParametriOrbite &p, int thread, double secondi, const std::function<bool()> &ferma);
+
+// The first of SistemiPerOrbite, nullopt when none.
 [[nodiscard]] std::optional<std::vector<std::vector<int>>>
 RicercaPerOrbite(const ParametriOrbite &p, int thread, double secondi, const std::function<bool()> &ferma);
 
-// The start of a record search for the covering of the t-subsets of 1..v by k-sets: the
-// smaller of the known construction of the case (costruzioneNota) and the orbit search above,
-// run as RicercaPerOrbite does (up to `secondi`, or until `ferma`); nullopt when neither gives
-// a system.
-[[nodiscard]] std::optional<std::vector<std::vector<int>>>
-SistemaDiPartenza(const ParametriOrbite &p, int thread, double secondi, const std::function<bool()> &ferma);
+// The starts of a record search for the covering of the t-subsets of 1..v by k-sets: the known
+// construction of the case (costruzioneNota) alone when it meets Schönheim's bound; otherwise
+// the systems of the orbit search above, run as SistemiPerOrbite does (up to `secondi`, or
+// until `ferma`), with the known construction among them by size (before the systems of its
+// size); smallest first, empty when none.
+[[nodiscard]] std::vector<std::vector<std::vector<int>>>
+SistemiDiPartenza(const ParametriOrbite &p, int thread, double secondi, const std::function<bool()> &ferma);
 
 // The share of a record search's seconds given to the orbit search, and its seconds when the
 // record search has no time limit. The annealing that follows refines the start it is given and

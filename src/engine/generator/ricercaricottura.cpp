@@ -544,14 +544,35 @@ void Epoca(Lavoro<C> &w, int k, const std::vector<std::uint8_t> &record, std::in
     Ricuoci(w, k, mosse, doppia, ricominciata, ferma);
 }
 
-// The epochs on n chains (fewer when memory is short; false when not even one fits): every chain
-// works the same number of moves, then the smallest complete system (the first chain among equals)
-// becomes the record, checked by the plain count, and is announced; the chains no smaller than the
-// record start again from it. The same seed gives the same systems. Ends at the target count or
-// when `controlla` answers true.
+// The smallest complete system of the chains of `lavori` that follow line l (the first among
+// equals) with fewer columns than `colonne`; -1 when none.
+template <typename C>
+int MiglioreDellaLinea(const std::vector<std::unique_ptr<Lavoro<C>>> &lavori, const std::vector<int> &linea, int l,
+                       std::int64_t colonne)
+{
+    int scelta = -1;
+    for (std::size_t j = 0; j < lavori.size(); ++j) {
+        const C &ch = lavori[j]->catena;
+        if (linea[j] == l && ch.completa() && ch.colonne() > 0 && ch.colonne() < colonne
+            && (scelta < 0 || ch.colonne() < lavori[std::size_t(scelta)]->catena.colonne()))
+            scelta = int(j);
+    }
+    return scelta;
+}
+
+// The epochs on n chains (fewer when memory is short; false when not even one fits), which follow
+// the lines of descent `linee` in turn (chain j line j mod their number; one line from the record
+// when none): every chain works the same number of moves, then each line takes the smallest
+// complete system of its chains (the first chain among equals) when it is smaller than its own,
+// checked by the plain count; the smallest line (the first among equals) that is smaller than the
+// record becomes the record and is announced; a line that lags behind the record by more than
+// MargineLinee starts again from the record; the chains no smaller than their line start again
+// from it. The same seed gives the same systems. Ends at the target count or when `controlla`
+// answers true.
 template <typename C, typename Cx, typename Controlla, typename Doppia>
 bool Insegui(cl_DatiGeneratore &d, const Cx &cx, int n, std::uint32_t seme, std::int64_t mosse, std::int64_t obiettivo,
-             cl_DatiGeneratore::Istantanea &record, Controlla &&controlla, Doppia &&doppiaChiesta, int &usati)
+             cl_DatiGeneratore::Istantanea &record, std::vector<cl_DatiGeneratore::Istantanea> linee,
+             Controlla &&controlla, Doppia &&doppiaChiesta, int &usati)
 {
     if (n < 1)
         return false;
@@ -567,36 +588,49 @@ bool Insegui(cl_DatiGeneratore &d, const Cx &cx, int n, std::uint32_t seme, std:
     usati = n;
     for (int j = 0; j < n; ++j)
         Raffreddamento(lavori[static_cast<std::size_t>(j)]->catena, j);
+    if (linee.empty())
+        linee.push_back(record);
+    // Two chains a line, so that each line has both coolings.
+    linee.resize(std::min(linee.size(), static_cast<std::size_t>(std::max(1, n / 2))));
+    std::vector<int> linea(static_cast<std::size_t>(n));
+    for (int j = 0; j < n; ++j)
+        linea[static_cast<std::size_t>(j)] = (j / 2) % static_cast<int>(linee.size());
     std::atomic<bool> fermo{false};
     while (!fermo.load() && record.numColonne > std::max<std::int64_t>(1, obiettivo)) {
         const bool doppia = doppiaChiesta();
         InParallelo(
             n,
             [&](int j) {
-                Epoca(*lavori[static_cast<std::size_t>(j)], cx.k, record.celle, record.numColonne, mosse, doppia,
-                      fermo);
+                const cl_DatiGeneratore::Istantanea &l = linee[std::size_t(linea[std::size_t(j)])];
+                Epoca(*lavori[static_cast<std::size_t>(j)], cx.k, l.celle, l.numColonne, mosse, doppia, fermo);
             },
             controlla, fermo);
-        int scelta = -1;
-        for (int j = 0; j < n; ++j) {
-            const C &ch = lavori[static_cast<std::size_t>(j)]->catena;
-            if (ch.completa() && ch.colonne() > 0 && ch.colonne() < record.numColonne
-                && (scelta < 0 || ch.colonne() < lavori[static_cast<std::size_t>(scelta)]->catena.colonne()))
-                scelta = j;
-        }
-        if (scelta >= 0) {
-            const C &ch = lavori[static_cast<std::size_t>(scelta)]->catena;
-            cl_DatiGeneratore::Istantanea nuovo{ch.celle(), ch.colonne()};
-            // A system short of its guarantee is a fault of the chain, never a record.
-            if (GaranziaRispettata(d, nuovo, cx.ammessi)) {
-                record = std::move(nuovo);
-                d.ripristina(record);
-                d.annunciaRecord();
+        std::size_t prima = 0;
+        for (std::size_t l = 0; l < linee.size(); ++l) {
+            const int scelta = MiglioreDellaLinea(lavori, linea, int(l), linee[l].numColonne);
+            if (scelta >= 0) {
+                const C &ch = lavori[static_cast<std::size_t>(scelta)]->catena;
+                cl_DatiGeneratore::Istantanea nuovo{ch.celle(), ch.colonne()};
+                // A system short of its guarantee is a fault of the chain, never a record.
+                if (GaranziaRispettata(d, nuovo, cx.ammessi))
+                    linee[l] = std::move(nuovo);
             }
+            if (linee[l].numColonne < linee[prima].numColonne)
+                prima = l;
         }
-        for (auto &w : lavori)
-            if (w->avviato && (w->catena.colonne() >= record.numColonne || w->catena.completa()))
-                w->ricarica = true;
+        if (linee[prima].numColonne < record.numColonne) {
+            record = linee[prima];
+            d.ripristina(record);
+            d.annunciaRecord();
+        }
+        for (auto &l : linee)
+            if (l.numColonne > record.numColonne + MargineLinee(record.numColonne))
+                l = record;
+        for (std::size_t j = 0; j < lavori.size(); ++j) {
+            Lavoro<C> &w = *lavori[j];
+            if (w.avviato && (w.catena.colonne() >= linee[std::size_t(linea[j])].numColonne || w.catena.completa()))
+                w.ricarica = true;
+        }
         if (!fermo.load() && controlla())
             fermo = true;
     }
@@ -699,29 +733,43 @@ bool cl_RicercaRicottura::adatta() const
     return true;
 }
 
-void cl_RicercaRicottura::prendiSistemaIniziale(cl_DatiGeneratore::Istantanea &record)
+std::vector<cl_DatiGeneratore::Istantanea>
+cl_RicercaRicottura::prendiSistemiIniziali(cl_DatiGeneratore::Istantanea &record, int linee)
 {
     const int k = m_d.lunghezzaColonna;
-    const auto colonne = static_cast<std::int64_t>(sistemaIniziale.size());
-    if (colonne < 1 || colonne >= record.numColonne)
-        return;
-    cl_DatiGeneratore::Istantanea inizio;
-    inizio.numColonne = colonne;
-    inizio.celle.reserve(static_cast<std::size_t>(colonne * k));
-    for (const std::vector<int> &c : sistemaIniziale) {
-        if (static_cast<int>(c.size()) != k)
-            return;
-        for (const int p : c) {
-            if (p < 1 || p > m_d.numNumeri)
-                return;
-            inizio.celle.push_back(static_cast<std::uint8_t>(p));
+    const auto inIstantanea = [&](const std::vector<std::vector<int>> &sistema) {
+        cl_DatiGeneratore::Istantanea s;
+        s.numColonne = static_cast<std::int64_t>(sistema.size());
+        s.celle.reserve(sistema.size() * static_cast<std::size_t>(k));
+        for (const std::vector<int> &c : sistema) {
+            if (static_cast<int>(c.size()) != k)
+                return cl_DatiGeneratore::Istantanea{};
+            for (const int p : c) {
+                if (p < 1 || p > m_d.numNumeri)
+                    return cl_DatiGeneratore::Istantanea{};
+                s.celle.push_back(static_cast<std::uint8_t>(p));
+            }
         }
+        return s;
+    };
+    std::vector<cl_DatiGeneratore::Istantanea> inizi;
+    for (const std::vector<std::vector<int>> &sistema : sistemiIniziali) {
+        if (static_cast<int>(inizi.size()) >= linee)
+            break;
+        const std::int64_t limite
+            = inizi.empty() ? record.numColonne : inizi.front().numColonne + MargineLinee(inizi.front().numColonne) + 1;
+        if (sistema.empty() || static_cast<std::int64_t>(sistema.size()) >= limite)
+            continue;
+        cl_DatiGeneratore::Istantanea s = inIstantanea(sistema);
+        if (s.numColonne > 0 && GaranziaRispettata(m_d, s, m_d.scopertiAmmessi))
+            inizi.push_back(std::move(s));
     }
-    if (!GaranziaRispettata(m_d, inizio, m_d.scopertiAmmessi))
-        return;
-    record = std::move(inizio);
+    if (inizi.empty())
+        return inizi;
+    record = inizi.front();
     m_d.ripristina(record);
     m_d.annunciaRecord();
+    return inizi;
 }
 
 bool cl_RicercaRicottura::RicercaPrimato()
@@ -730,10 +778,10 @@ bool cl_RicercaRicottura::RicercaPrimato()
     if (!adatta())
         return false;
     cl_DatiGeneratore::Istantanea record = m_d.istantanea();
-    prendiSistemaIniziale(record);
     const int v = m_d.numNumeri, k = m_d.lunghezzaColonna, g = m_d.sorteGarantita, i = m_d.numeriDaIndovinare;
     const int m = std::max(1, m_d.vinciteMultiple);
     int n = thread > 0 ? thread : static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
+    std::vector<cl_DatiGeneratore::Istantanea> linee = prendiSistemiIniziali(record, n);
     m_obiettivo = calcolaObiettivo();
     const auto inizio = std::chrono::steady_clock::now();
     const auto controlla = [&] {
@@ -763,7 +811,8 @@ bool cl_RicercaRicottura::RicercaPrimato()
         const double perCatena = double(cx.numTarget + 1) * 6.0 + 1e6;
         // About a few hundredths of a second of moves per epoch.
         fatta = Insegui<CatenaCopertura>(m_d, cx, std::min<int>(n, static_cast<int>(MemoriaCatene / perCatena)), m_seme,
-                                         60000, m_obiettivo, record, controlla, doppia, m_threadUsati);
+                                         60000, m_obiettivo, record, std::move(linee), controlla, doppia,
+                                         m_threadUsati);
     } else {
         Contesto cx;
         cx.v = v;
@@ -781,7 +830,7 @@ bool cl_RicercaRicottura::RicercaPrimato()
             = 2.0 * double(Binomiale(k - 1, g - 1) * Binomiale(v - g, i - g)) + double(record.numColonne);
         const auto mosse = static_cast<std::int64_t>(std::clamp(4.0e6 / std::max(1.0, visiteMossa), 64.0, 50000.0));
         fatta = Insegui<Catena>(m_d, cx, std::min<int>(n, static_cast<int>(MemoriaCatene / perCatena)), m_seme, mosse,
-                                m_obiettivo, record, controlla, doppia, m_threadUsati);
+                                m_obiettivo, record, std::move(linee), controlla, doppia, m_threadUsati);
     }
     if (!fatta)
         return false;

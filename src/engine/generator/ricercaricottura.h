@@ -10,6 +10,7 @@
 
 #include "generator/datigeneratore.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -23,6 +24,13 @@ namespace generatore {
 [[nodiscard]] bool GaranziaRispettata(const cl_DatiGeneratore &d, const cl_DatiGeneratore::Istantanea &sistema,
                                       std::int64_t ammessi);
 
+// How far (columns) a line of descent of the search may lag behind the record before it starts
+// again from the record: two columns or a hundredth of the record, whichever is more.
+[[nodiscard]] inline std::int64_t MargineLinee(std::int64_t colonneRecord)
+{
+    return std::max<std::int64_t>(2, colonneRecord / 100);
+}
+
 class cl_RicercaRicottura
 {
 public:
@@ -35,10 +43,13 @@ public:
     // Read during the search: true makes every move two swaps in two different columns
     // ("2 sost"), kept or undone together.
     std::function<bool()> dueSostituzioni;
-    // A system to start from (columns of k positions 1..v, e.g. a known construction of the
-    // case): taken as the first record, and announced, when it meets the guarantee by the plain
-    // count and has fewer columns than the stored system; ignored otherwise.
-    std::vector<std::vector<int>> sistemaIniziale;
+    // Systems to start from (columns of k positions 1..v, e.g. a known construction of the case
+    // and what the orbit search found), smallest first. Those that meet the guarantee by the plain
+    // count and have fewer columns than the stored system are taken: the first as the first record,
+    // announced; each of the others within MargineLinee of it as the start of a line of descent of
+    // its own, followed by some of the chains (the annealing seldom leaves the neighbourhood of its
+    // start, and of two starts of one size either may lead further). Ignored otherwise.
+    std::vector<std::vector<std::vector<int>>> sistemiIniziali;
 
     // False, with the store untouched, when the case does not fit (a column with empty slots,
     // or no memory for one chain); the caller then runs its own search. Otherwise runs until
@@ -54,7 +65,8 @@ public:
 
 private:
     [[nodiscard]] std::int64_t calcolaObiettivo() const;
-    void prendiSistemaIniziale(cl_DatiGeneratore::Istantanea &record);
+    [[nodiscard]] std::vector<cl_DatiGeneratore::Istantanea> prendiSistemiIniziali(cl_DatiGeneratore::Istantanea &record,
+                                                                                 int linee);
     [[nodiscard]] bool adatta() const;
 
     cl_DatiGeneratore &m_d;

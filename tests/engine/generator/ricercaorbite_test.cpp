@@ -297,21 +297,28 @@ TEST(GeneratoreRicercaOrbite, CasiFuoriPortata)
     EXPECT_FALSE(CoperturaPerOrbite(p, GruppoPermutazioni{{{1, 1, 2, 3, 4, 5, 6, 7, 8, 9}}, "guasto"}).has_value());
 }
 
-// The start of a record search: a known construction that meets the lower bound is taken as
-// it is (the Steiner system of 77 columns on 22 numbers); otherwise the smaller of the two.
-TEST(GeneratoreRicercaOrbite, SistemaDiPartenza)
+// The starts of a record search: a known construction that meets the lower bound is taken alone
+// (the Steiner system of 77 columns on 22 numbers); otherwise every system found, smallest first.
+TEST(GeneratoreRicercaOrbite, SistemiDiPartenza)
 {
     struct Partenza
     {
         int v, k, t;
         long long massimo;
+        bool unico;
     };
-    for (const Partenza c : {Partenza{22, 6, 3, 77}, Partenza{21, 5, 2, 21}, Partenza{15, 6, 4, 140}}) {
+    for (const Partenza c : {Partenza{22, 6, 3, 77, true}, Partenza{21, 5, 2, 21, true}, Partenza{15, 6, 4, 140, false}}) {
         const ParametriOrbite p = parametri(c.v, c.k, c.t, 9, 50000);
-        const auto s = SistemaDiPartenza(p, 2, 0, {});
-        ASSERT_TRUE(s.has_value()) << c.v;
-        verificaCopertura(*s, c.v, c.k, c.t);
-        EXPECT_LE(static_cast<long long>(s->size()), c.massimo) << c.v;
+        const auto s = SistemiDiPartenza(p, 2, 0, {});
+        ASSERT_FALSE(s.empty()) << c.v;
+        EXPECT_EQ(s.size() == 1, c.unico) << c.v;
+        for (std::size_t j = 0; j < s.size(); ++j) {
+            verificaCopertura(s[j], c.v, c.k, c.t);
+            if (j > 0) {
+                EXPECT_LE(s[j - 1].size(), s[j].size()) << c.v;
+            }
+        }
+        EXPECT_LE(static_cast<long long>(s.front().size()), c.massimo) << c.v;
     }
 }
 

@@ -125,7 +125,7 @@ void prepara(const CasoRicottura &c, cl_DatiGeneratore &d)
 // What a search may be given besides the case: a start system, and double swaps ("2 sost").
 struct Opzioni
 {
-    std::vector<std::vector<int>> inizio;
+    std::vector<std::vector<std::vector<int>>> inizi;
     bool doppia = false;
 };
 
@@ -149,7 +149,7 @@ EsitoRicottura cerca(const CasoRicottura &c, double secondi, int thread, Ferma &
             e.cortiRecord.push_back(targetCorti(d, c));
         };
         cl_RicercaRicottura ricerca(d, 17);
-        ricerca.sistemaIniziale = o.inizio;
+        ricerca.sistemiIniziali = o.inizi;
         if (o.doppia)
             ricerca.dueSostituzioni = [] { return true; };
         ricerca.thread = thread;
@@ -280,7 +280,8 @@ TEST(GeneratoreRicercaRicottura, DueSostituzioniRispettanoLaGaranzia)
 
 // A start system that meets the guarantee and is smaller than the reduced one is the first
 // record (here the projective plane of order 3, the lines {j, j+1, j+3, j+9} mod 13, which is
-// also the least possible, so the search ends on it); one that misses a target is ignored.
+// also the least possible, so the search ends on it), also after starts that miss a target,
+// which are ignored.
 TEST(GeneratoreRicercaRicottura, SistemaDiPartenza)
 {
     const CasoRicottura c{13, 4, 2, 2, 1, false, 1.0};
@@ -290,7 +291,8 @@ TEST(GeneratoreRicercaRicottura, SistemaDiPartenza)
     {
         cl_DatiGeneratore d;
         Opzioni o;
-        o.inizio = piano;
+        const std::vector<std::vector<int>> senzaPrima(piano.begin() + 1, piano.end());
+        o.inizi = {senzaPrima, piano};
         const EsitoRicottura e = cerca(c, 5.0, 2, [](const cl_DatiGeneratore &) { return false; }, d, o);
         ASSERT_GT(e.ridotto, 13);
         ASSERT_FALSE(e.record.empty());
@@ -313,12 +315,40 @@ TEST(GeneratoreRicercaRicottura, SistemaDiPartenza)
         // Without the first line, {1, 2, 4, 10}: its six pairs lie in no other line.
         cl_DatiGeneratore d;
         Opzioni o;
-        o.inizio.assign(piano.begin() + 1, piano.end());
+        o.inizi = {std::vector<std::vector<int>>(piano.begin() + 1, piano.end())};
         const EsitoRicottura e = cerca(c, 0.3, 2, [](const cl_DatiGeneratore &) { return false; }, d, o);
         EXPECT_EQ(targetCorti(d, c), 0);
         for (std::size_t r = 0; r < e.record.size(); ++r)
             EXPECT_EQ(e.cortiRecord[r], 0) << e.record[r];
     }
+}
+
+// Two starts a column apart (the plane with two and with three columns more) become two lines of
+// descent on four threads: the records still fall one by one from the smaller start, each meets
+// the guarantee, and the search ends on the plane's 13 columns.
+TEST(GeneratoreRicercaRicottura, LineeDiDiscesa)
+{
+    const CasoRicottura c{13, 4, 2, 2, 1, false, 1.0};
+    std::vector<std::vector<int>> piano;
+    for (int j = 0; j < 13; ++j)
+        piano.push_back({j % 13 + 1, (j + 1) % 13 + 1, (j + 3) % 13 + 1, (j + 9) % 13 + 1});
+    std::vector<std::vector<int>> quindici = piano, sedici = piano;
+    quindici.insert(quindici.end(), {{1, 2, 3, 5}, {6, 7, 8, 9}});
+    sedici.insert(sedici.end(), {{1, 5, 9, 13}, {2, 6, 10, 11}, {3, 4, 7, 12}});
+    cl_DatiGeneratore d;
+    Opzioni o;
+    o.inizi = {quindici, sedici};
+    const EsitoRicottura e = cerca(c, 10.0, 4, [](const cl_DatiGeneratore &) { return false; }, d, o);
+    ASSERT_FALSE(e.record.empty());
+    EXPECT_EQ(e.record.front(), 15);
+    for (std::size_t r = 0; r < e.record.size(); ++r) {
+        EXPECT_EQ(e.cortiRecord[r], 0) << e.record[r];
+        if (r > 0) {
+            EXPECT_LT(e.record[r], e.record[r - 1]);
+        }
+    }
+    EXPECT_EQ(e.colonne, 13);
+    EXPECT_EQ(targetCorti(d, c), 0);
 }
 
 // The check every record passes before it is stored agrees with the plain count of the test on
