@@ -561,8 +561,8 @@ int MiglioreDellaLinea(const std::vector<std::unique_ptr<Lavoro<C>>> &lavori, co
 }
 
 // The epochs on n chains (fewer when memory is short; false when not even one fits), which follow
-// the lines of descent `linee` in turn (chain j line j mod their number; one line from the record
-// when none): every chain works the same number of moves, then each line takes the smallest
+// the lines of descent `linee` two by two (chains 2l and 2l + 1 line l, one of each cooling; one
+// line from the record when none, at most one for two chains): every chain works the same number of moves, then each line takes the smallest
 // complete system of its chains (the first chain among equals) when it is smaller than its own,
 // checked by the plain count; the smallest line (the first among equals) that is smaller than the
 // record becomes the record and is announced; a line that lags behind the record by more than
@@ -781,7 +781,7 @@ bool cl_RicercaRicottura::RicercaPrimato()
     const int v = m_d.numNumeri, k = m_d.lunghezzaColonna, g = m_d.sorteGarantita, i = m_d.numeriDaIndovinare;
     const int m = std::max(1, m_d.vinciteMultiple);
     int n = thread > 0 ? thread : static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
-    std::vector<cl_DatiGeneratore::Istantanea> linee = prendiSistemiIniziali(record, n);
+    std::vector<cl_DatiGeneratore::Istantanea> linee = prendiSistemiIniziali(record, std::max(1, n / 2));
     m_obiettivo = calcolaObiettivo();
     const auto inizio = std::chrono::steady_clock::now();
     const auto controlla = [&] {

@@ -46,9 +46,10 @@ public:
     // Systems to start from (columns of k positions 1..v, e.g. a known construction of the case
     // and what the orbit search found), smallest first. Those that meet the guarantee by the plain
     // count and have fewer columns than the stored system are taken: the first as the first record,
-    // announced; each of the others within MargineLinee of it as the start of a line of descent of
-    // its own, followed by some of the chains (the annealing seldom leaves the neighbourhood of its
-    // start, and of two starts of one size either may lead further). Ignored otherwise.
+    // announced; the next ones within MargineLinee of it, one for every two threads, as the starts
+    // of lines of descent of their own, each followed by two of the chains (the annealing seldom
+    // leaves the neighbourhood of its start, and of two starts of one size either may lead
+    // further). Ignored otherwise.
     std::vector<std::vector<std::vector<int>>> sistemiIniziali;
 
     // False, with the store untouched, when the case does not fit (a column with empty slots,
