@@ -4,8 +4,8 @@
 // CERULVANE_SECONDI_RICOTTURA overrides it for shorter runs). Counters: colonne reached, secondi to
 // reach it (the time of the last record), x_migliore = colonne / best known, beside obiettivo5 (the
 // best known plus 5 %, rounded down) and x_obiettivo5 = colonne / obiettivo5 (at most 1 meets the
-// goal). As in the generator, the smaller of a known construction of the case and a system kept by
-// a group of permutations (found in the share QuotaOrbite of the budget) is the search's start.
+// goal). As in the generator, a known construction of the case and the systems kept by groups of
+// permutations (found in the share QuotaOrbite of the budget) are the search's starts.
 // BM_RicotturaAltriCasi runs further cases against the Schonheim lower bound (x_limite =
 // colonne / bound; the best known lies between the two).
 #include "generator/costruzioninote.h"
