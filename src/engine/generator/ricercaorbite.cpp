@@ -760,15 +760,6 @@ std::vector<std::vector<std::vector<int>>> SistemiPerOrbite(const ParametriOrbit
     return InOrdine(esiti);
 }
 
-std::optional<std::vector<std::vector<int>>> RicercaPerOrbite(const ParametriOrbite &p, int thread, double secondi,
-                                                            const std::function<bool()> &ferma)
-{
-    std::vector<std::vector<std::vector<int>>> sistemi = SistemiPerOrbite(p, thread, secondi, ferma);
-    if (sistemi.empty())
-        return std::nullopt;
-    return std::move(sistemi.front());
-}
-
 std::vector<std::vector<std::vector<int>>> SistemiDiPartenza(const ParametriOrbite &p, int thread, double secondi,
                                                             const std::function<bool()> &ferma)
 {

@@ -53,10 +53,6 @@ struct ParametriOrbite
 [[nodiscard]] std::vector<std::vector<std::vector<int>>>
 SistemiPerOrbite(const ParametriOrbite &p, int thread, double secondi, const std::function<bool()> &ferma);
 
-// The first of SistemiPerOrbite, nullopt when none.
-[[nodiscard]] std::optional<std::vector<std::vector<int>>>
-RicercaPerOrbite(const ParametriOrbite &p, int thread, double secondi, const std::function<bool()> &ferma);
-
 // The starts of a record search for the covering of the t-subsets of 1..v by k-sets: the known
 // construction of the case (costruzioneNota) alone when it meets Schönheim's bound; otherwise
 // the systems of the orbit search above, run as SistemiPerOrbite does (up to `secondi`, or

@@ -562,13 +562,13 @@ int MiglioreDellaLinea(const std::vector<std::unique_ptr<Lavoro<C>>> &lavori, co
 
 // The epochs on n chains (fewer when memory is short; false when not even one fits), which follow
 // the lines of descent `linee` two by two (chains 2l and 2l + 1 line l, one of each cooling; one
-// line from the record when none, at most one for two chains): every chain works the same number of moves, then each line takes the smallest
-// complete system of its chains (the first chain among equals) when it is smaller than its own,
-// checked by the plain count; the smallest line (the first among equals) that is smaller than the
-// record becomes the record and is announced; a line that lags behind the record by more than
-// MargineLinee starts again from the record; the chains no smaller than their line start again
-// from it. The same seed gives the same systems. Ends at the target count or when `controlla`
-// answers true.
+// line from the record when none, at most one for two chains): every chain works the same number
+// of moves, then each line takes the smallest complete system of its chains (the first chain
+// among equals) when it is smaller than its own, checked by the plain count; the smallest line
+// (the first among equals) that is smaller than the record becomes the record and is announced; a
+// line that lags behind the record by more than MargineLinee starts again from the record; the
+// chains no smaller than their line start again from it. The same seed gives the same systems.
+// Ends at the target count or when `controlla` answers true.
 template <typename C, typename Cx, typename Controlla, typename Doppia>
 bool Insegui(cl_DatiGeneratore &d, const Cx &cx, int n, std::uint32_t seme, std::int64_t mosse, std::int64_t obiettivo,
              cl_DatiGeneratore::Istantanea &record, std::vector<cl_DatiGeneratore::Istantanea> linee,

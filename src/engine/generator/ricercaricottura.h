@@ -3,8 +3,9 @@
 // drawn around short targets), then, from the smallest system of its line of descent (the record,
 // or a start given near it, see `sistemiIniziali`), takes one column away and anneals single
 // swaps of a position in a column with the count of short targets as cost (the counts follow each
-// swap: only the targets through the leaving and the entering position change). When nothing is short the system is a record, checked by a plain count, and the
-// next attempt has one column less. The record searches of both algorithms run it when it fits
+// swap: only the targets through the leaving and the entering position change). When nothing is
+// short the system is a record, checked by a plain count, and the next attempt has one column
+// less. The record searches of both algorithms run it when it fits
 // the case (full columns, working memory at hand).
 #pragma once
 

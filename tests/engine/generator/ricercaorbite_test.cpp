@@ -135,17 +135,17 @@ TEST(GeneratoreRicercaOrbite, IlBranchAndBoundRaggiungeIlMiglioreNoto)
     EXPECT_LE(static_cast<long long>(s->size()), 225);
 }
 
-// The threads take the groups in turn: the same seed gives the same system whatever their
-// number, and the system covers.
+// The threads take the groups in turn: the same seed gives the same systems whatever their
+// number, and each system covers.
 TEST(GeneratoreRicercaOrbite, LoStessoSemeDaLoStessoSistemaConPiuThread)
 {
     const ParametriOrbite p = parametri(14, 5, 3, 5, 20000);
-    const auto uno = RicercaPerOrbite(p, 1, 0, {});
-    const auto tre = RicercaPerOrbite(p, 3, 0, {});
-    ASSERT_TRUE(uno.has_value());
-    ASSERT_TRUE(tre.has_value());
-    EXPECT_EQ(*uno, *tre);
-    verificaCopertura(*uno, 14, 5, 3);
+    const auto uno = SistemiPerOrbite(p, 1, 0, {});
+    const auto tre = SistemiPerOrbite(p, 3, 0, {});
+    ASSERT_FALSE(uno.empty());
+    EXPECT_EQ(uno, tre);
+    for (const auto &s : uno)
+        verificaCopertura(s, 14, 5, 3);
 }
 
 // A stop asked at once, or a short time limit, ends a search of minutes within moments; what
@@ -160,11 +160,11 @@ TEST(GeneratoreRicercaOrbite, SiFermaSuRichiestaESulTempo)
     };
     for (const Fermata f : {Fermata{0, true}, Fermata{0.5, false}}) {
         const auto inizio = std::chrono::steady_clock::now();
-        const auto s = RicercaPerOrbite(p, 2, f.secondi, [&] { return f.subito; });
+        const auto sistemi = SistemiPerOrbite(p, 2, f.secondi, [&] { return f.subito; });
         const double trascorsi = std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count();
         EXPECT_LT(trascorsi, 5.0) << f.secondi;
-        if (s)
-            verificaCopertura(*s, 30, 6, 4);
+        for (const auto &s : sistemi)
+            verificaCopertura(s, 30, 6, 4);
     }
 }
 
@@ -290,7 +290,7 @@ TEST(GeneratoreRicercaOrbite, CasiFuoriPortata)
     p.k = 4;
     p.t = 4;
     EXPECT_FALSE(CoperturaPerOrbite(p, GruppoDiCicli(10, {10})).has_value());
-    EXPECT_FALSE(RicercaPerOrbite(p, 2, 0, {}).has_value());
+    EXPECT_TRUE(SistemiPerOrbite(p, 2, 0, {}).empty());
     // A generator that is not a permutation of the numbers.
     p.k = 5;
     p.t = 3;
