@@ -160,25 +160,48 @@ QString giorno(const QDate &g) { return g.toString(QLatin1String(RichiesteAggior
 
 QString inserite(int n) { return QString::number(n) + QLatin1Char(' ') + testo("estrinserite", "operazioni", "estrazioni inserite"); }
 
-// The Lotto's records (day, month, year and the 55 numbers): the first dated more than two
-// days after today, or none.
-int recordFuturo(const QString &testo, QDate *quando)
+// Why a reply's draw of day g cannot follow an archive whose last draw is on ultimo (no date:
+// no such bound): dated more than two days after today, or before the archive's last day.
+// Empty when it can. Every game refuses its whole update for such a draw.
+QString giornoRifiutato(const QDate &g, const QDate &ultimo)
+{
+    if (g > ultimoGiornoAmmesso())
+        return QStringLiteral("estrazione del %1, più di due giorni dopo oggi").arg(giorno(g));
+    if (ultimo.isValid() && g < ultimo)
+        return QStringLiteral("estrazione del %1, precedente all'ultima dell'archivio (del %2)")
+            .arg(giorno(g), giorno(ultimo));
+    return {};
+}
+
+// A refusal naming where in the reply (a line, a Lotto record) and its text.
+Esito rifiuta(const QString &dove, const QString &testo, const QString &perche)
+{
+    return fallito(QStringLiteral("%1 della risposta (\"%2\"): %3").arg(dove, testo.trimmed().left(80), perche));
+}
+
+// The Lotto's records (day, month, year and the 55 numbers) checked by giornoRifiutato
+// against the archive's last day: false with the refusal of the first that fails. A record
+// whose date cannot be read is left to the archive, which refuses it.
+bool recordAmmessi(const QString &testo, const QDate &ultimo, Esito *esito)
 {
     constexpr int kCampi = 58;
     const QStringList campi = testo.split(QLatin1Char(','));
-    const QDate limite = ultimoGiornoAmmesso();
     for (int base = 0, r = 1; base + 2 < campi.size(); base += kCampi, ++r) {
         bool ok[3] = {};
         const int g = campi[base].trimmed().toInt(&ok[0]);
         const int m = campi[base + 1].trimmed().toInt(&ok[1]);
         const int y = campi[base + 2].trimmed().toInt(&ok[2]);
         const QDate d(y, m, g);
-        if (ok[0] && ok[1] && ok[2] && d.isValid() && d > limite) {
-            *quando = d;
-            return r;
+        if (!ok[0] || !ok[1] || !ok[2] || !d.isValid())
+            continue;
+        const QString perche = giornoRifiutato(d, ultimo);
+        if (!perche.isEmpty()) {
+            *esito = rifiuta(QStringLiteral("estrazione %1").arg(r), campi.mid(base, kCampi).join(QLatin1Char(',')),
+                             perche);
+            return false;
         }
     }
-    return 0;
+    return true;
 }
 
 Esito lotto(cl_archivio &a, const QString &risposta)
@@ -186,11 +209,11 @@ Esito lotto(cl_archivio &a, const QString &risposta)
     QString c;
     if (!corpo(risposta, 2, &c) || !c.contains(QLatin1Char(',')))
         return fallito(QStringLiteral("risposta del server non valida"));
-    QDate futura;
-    if (const int r = recordFuturo(c, &futura))
-        return fallito(QStringLiteral("estrazione %1 della risposta: del %2, più di due giorni dopo oggi")
-                           .arg(r)
-                           .arg(giorno(futura)));
+    // A draw before the archive's last day would be dropped by the archive, the rest stored.
+    const QDate ultimo = a.NumeroEstrazioni > 0 ? Vb::toDate(a.getData(a.NumeroEstrazioni)) : QDate();
+    Esito rifiutata;
+    if (!recordAmmessi(c, ultimo, &rifiutata))
+        return rifiutata;
     const int n = a.aggiornaArchivio(c);
     if (n > 0)
         return Esito{n, inserite(n), false, {}};
@@ -221,9 +244,7 @@ constexpr double kMezzoMinuto = 1.0 / (24 * 60 * 2);
 // A refusal naming the line (1-based among the reply's lines) and its text.
 Esito rifiutaRiga(int i, const QString &linea, const QString &perche)
 {
-    return fallito(QStringLiteral("riga %1 della risposta (\"%2\"): %3")
-                       .arg(i + 1)
-                       .arg(linea.trimmed().left(80), perche));
+    return rifiuta(QStringLiteral("riga %1").arg(i + 1), linea, perche);
 }
 
 // The numbers of the archive's last draw, as a line holds them.
@@ -245,7 +266,6 @@ bool nuove(const cl_archivio &a, const QStringList &pezzi, std::vector<Riga> *ri
     const bool vuoto = a.NumeroEstrazioni == 0;
     const double ultima = vuoto ? 0 : a.getData(a.NumeroEstrazioni);
     const QDate giornoUltima = Vb::toDate(ultima);
-    const QDate limite = ultimoGiornoAmmesso();
     const int massimo = massimoAlGiorno(a);
     int daSaltare = vuoto ? 0 : nelGiornoUltima(a);
     // Date-only games: the day of the last draw kept (the archive's, then the reply's) and
@@ -266,9 +286,10 @@ bool nuove(const cl_archivio &a, const QStringList &pezzi, std::vector<Riga> *ri
             return false;
         }
         const QDate g = Vb::toDate(r.data);
-        if (g > limite) {
-            *esito = rifiutaRiga(i, linea,
-                                 QStringLiteral("estrazione del %1, più di due giorni dopo oggi").arg(giorno(g)));
+        // WinForLife's lines before its last draw are passed over below, by their time.
+        const QString fuori = giornoRifiutato(g, orario || vuoto ? QDate() : giornoUltima);
+        if (!fuori.isEmpty()) {
+            *esito = rifiutaRiga(i, linea, fuori);
             return false;
         }
         if (i == 0 && !orario && !vuoto && g > giornoUltima) {
@@ -292,10 +313,6 @@ bool nuove(const cl_archivio &a, const QStringList &pezzi, std::vector<Riga> *ri
                 return false;
             }
         } else {
-            if (!vuoto && g < giornoUltima) {
-                *esito = rifiutaRiga(i, linea, QStringLiteral("estrazione precedente all'ultima dell'archivio"));
-                return false;
-            }
             if (g == giornoUltima && daSaltare > 0) {
                 --daSaltare; // already in the archive
                 continue;

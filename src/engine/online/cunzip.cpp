@@ -257,14 +257,19 @@ bool cUnzip::Directory()
     return RunUnzip(true, {}) == kOk;
 }
 
+QString cUnzip::FilePath(int lIndex) const
+{
+    const Voce &v = voce(lIndex);
+    const QString percorso = v.cartella.isEmpty() ? v.nome : v.cartella + QLatin1Char('/') + v.nome;
+    return QString(percorso).replace(QLatin1Char('\\'), QLatin1Char('/'));
+}
+
 QStringList cUnzip::inclusi() const
 {
     QStringList lista;
-    for (const Voce &v : m_voci) {
-        if (!v.selezionato)
-            continue;
-        const QString percorso = v.cartella.isEmpty() ? v.nome : v.cartella + QLatin1Char('/') + v.nome;
-        lista << QString(percorso).replace(QLatin1Char('\\'), QLatin1Char('/'));
+    for (int i = 1; i <= FileCount(); ++i) {
+        if (FileSelected(i))
+            lista << FilePath(i);
     }
     if (lista.size() == FileCount())
         lista.clear();

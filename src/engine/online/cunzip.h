@@ -63,6 +63,8 @@ public:
     [[nodiscard]] QString FileName(int lIndex) const { return voce(lIndex).nome; }
     // The entry's folder with "\" separators, empty at the zip's root.
     [[nodiscard]] QString FileDirectory(int lIndex) const { return voce(lIndex).cartella; }
+    // The entry's whole name, folder and name, with "/" separators ("../a.db").
+    [[nodiscard]] QString FilePath(int lIndex) const;
     [[nodiscard]] qint32 FileSize(int lIndex) const { return voce(lIndex).dimensione; }
     [[nodiscard]] qint32 FilePackedSize(int lIndex) const;
     [[nodiscard]] qint32 FileCompressionRatio(int lIndex) const { return voce(lIndex).fattore; }

@@ -117,7 +117,7 @@ bool leggiZip(const QString &zip, const QString &nomeArchivio, QByteArray *conte
     // No folder, no "..", no other name.
     if (!unzip.FileDirectory(1).isEmpty() || unzip.FileName(1) != nomeArchivio)
         return rifiuta(errore, QStringLiteral("il file compresso contiene \"%1\" invece dell'archivio %2")
-                                   .arg(unzip.FileName(1).left(80), nomeArchivio));
+                                   .arg(unzip.FilePath(1).left(200), nomeArchivio));
     if (unzip.FileSize(1) < 0 || unzip.FileSize(1) > kMassimo)
         return rifiuta(errore, QStringLiteral("l'archivio nel file compresso è troppo grande"));
     const QTemporaryDir cartella;

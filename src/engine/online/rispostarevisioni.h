@@ -13,9 +13,11 @@
 namespace RispostaRevisioni {
 
 // The seven revisions in the order of RichiesteAggiornamento::kGiochi; nothing for a reply
-// of any other shape, or with an item that is not a whole number (the whole reply is then
-// dropped, so nothing is offered).
-[[nodiscard]] std::optional<std::array<std::int32_t, 7>> leggi(const QString &risposta);
+// of any other shape (not seven items), and nothing with *errore (Italian, naming the item)
+// for seven items of which one is not a revision, a whole number of 0..2,147,483,647: such a
+// reply is refused, never read as "nothing to update".
+[[nodiscard]] std::optional<std::array<std::int32_t, 7>> leggi(const QString &risposta,
+                                                             QString *errore = nullptr);
 
 // The games, in that order, whose local revision is lower than the server's.
 // locale(gioco) gives the revision of the archive in use.

@@ -281,6 +281,9 @@ TEST_F(Estrazioni, LottoTestoDiAggiornamento)
     EXPECT_FALSE(vuota.motivo.isEmpty());
 }
 
+// A Lotto draw out of order, or dated before the archive's last day (missing from it or not),
+// refuses the whole reply and names the record: it would never be stored, and the draws after
+// it would be stored without it.
 TEST_F(Estrazioni, LottoSoloDopoLUltimaEInOrdine)
 {
     const auto testo = lottoTesto;
@@ -292,30 +295,43 @@ TEST_F(Estrazioni, LottoSoloDopoLUltimaEInOrdine)
             d.push_back(Vb::toDate(r->getData(e)));
         return d;
     };
-    // Draws out of order, or dated between the archive's draws, would land after its last one.
     const QDate ultima = ultimaData(6);
     const struct
     {
         const char *caso;
         QString r;
+        const char *nominato; // what the reason names; nullptr: the archive's own message
     } casi[] = {
-        {"fuori ordine", QStringLiteral("0.") + testo(ultima.addDays(4), 1) + testo(ultima.addDays(2), 2)},
-        {"giorno prima dell'ultima", QStringLiteral("0.") + testo(ultima.addDays(-1), 1) + testo(ultima.addDays(2), 2)},
-        {"solo un giorno vecchio", QStringLiteral("0.") + testo(ultimaData(2).addDays(1), 1)},
+        {"fuori ordine", QStringLiteral("0.") + testo(ultima.addDays(4), 1) + testo(ultima.addDays(2), 2), nullptr},
+        {"giorno prima dell'ultima", QStringLiteral("0.") + testo(ultima.addDays(-1), 1) + testo(ultima.addDays(2), 2),
+         "estrazione 1 della risposta"},
+        {"solo un giorno vecchio", QStringLiteral("0.") + testo(ultimaData(2).addDays(1), 1), "estrazione 1 della risposta"},
+        {"un giorno noto prima dell'ultima", QStringLiteral("0.") + testo(ultima, 0) + testo(ultimaData(5), 0),
+         "estrazione 2 della risposta"},
+        {"l'ultima e una prima di essa dopo una nuova",
+         QStringLiteral("0.") + testo(ultima, 0) + testo(ultima.addDays(2), 1) + testo(ultima.addDays(-3), 2),
+         "estrazione 3 della risposta"},
     };
     for (const auto &c : casi) {
         const QByteArray prima = byte(0);
-        const int n = arc(0).NumeroEstrazioni;
+        messaggi.clear();
         const auto e = applica(arc(0), c.r);
         const std::vector<QDate> d = date();
         EXPECT_TRUE(std::is_sorted(d.begin(), d.end())) << c.caso;
-        EXPECT_LE(e.risultato, 1) << c.caso;
-        if (e.risultato <= 0) {
-            EXPECT_TRUE(byte(0) == prima) << c.caso;
-            EXPECT_EQ(arc(0).NumeroEstrazioni, n) << c.caso;
+        EXPECT_LE(e.risultato, 0) << c.caso;
+        EXPECT_TRUE(byte(0) == prima) << c.caso;
+        EXPECT_EQ(arc(0).NumeroEstrazioni, 6) << c.caso;
+        if (c.nominato) {
+            EXPECT_EQ(e.risultato, -1) << c.caso;
+            EXPECT_TRUE(e.motivo.contains(QString::fromUtf8(c.nominato))) << c.caso << ": " << e.motivo.toStdString();
+            EXPECT_TRUE(e.motivo.contains(QStringLiteral("precedente all'ultima"))) << c.caso << ": " << e.motivo.toStdString();
+        } else {
+            EXPECT_EQ(messaggi.size(), 1) << c.caso;
         }
     }
-    // The later day of the second reply is the one draw added.
+    // The archive's last day sent again and a later one: the later is the one draw added.
+    const auto e = applica(arc(0), QStringLiteral("0.") + testo(ultima, 0) + testo(ultima.addDays(2), 2));
+    EXPECT_EQ(e.risultato, 1) << e.motivo.toStdString();
     EXPECT_EQ(arc(0).NumeroEstrazioni, 7);
     EXPECT_EQ(Vb::toDate(arc(0).getData(7)), ultima.addDays(2));
 }
@@ -337,7 +353,7 @@ TEST_F(Estrazioni, LottoRifiutatoNonENessunDato)
         {"data illeggibile", QStringLiteral("0.31,2,2024,") + numeri, -1, false},
         {"fuori ordine", QStringLiteral("0.") + lottoTesto(ultimaData(9), 0) + buona, -1, false},
         {"disco pieno", QStringLiteral("0.") + buona, 100, false},
-        {"solo giorni noti", QStringLiteral("0.") + lottoTesto(ultimaData(5), 0) + lottoTesto(ultimaData(6), 1), -1, true},
+        {"solo il giorno noto", QStringLiteral("0.") + lottoTesto(ultimaData(6), 1), -1, true},
     };
     for (const auto &c : casi) {
         const QByteArray prima = byte(0);

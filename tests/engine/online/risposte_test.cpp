@@ -11,30 +11,47 @@
 
 namespace risposte_test {
 
+// Seven revisions are read; a reply of another shape is dropped without a word, one of seven
+// items with an item that is no revision (not a whole number, negative, beyond 32 bits) is
+// refused with the item named.
 TEST(RispostaRevisioni, LeggeSoloSetteInteri)
 {
     const struct
     {
         const char *risposta;
         bool valida;
+        const char *voce; // the item the refusal names; nullptr: dropped without a word
     } casi[] = {
-        {"1,2,3,4,5,6,7", true},
-        {" 1, 2,3,4,5,6,7\r\n", true},
-        {"1,2,3,4,5,6", false},          // six items
-        {"1;2;3;4;5;6;7", false},        // no comma
-        {"1,2,3,4,5,6,7,8", false},
-        {"1,2,3,x,5,6,7", false},        // not a whole number: the reply is dropped
-        {"1,2,3,4.5,5,6,7", false},
-        {"1,2,3,,5,6,7", false},
-        {"<h1>404 Not Found</h1>1,2,3,4,5,6,7", false},
-        {"", false},
+        {"1,2,3,4,5,6,7", true, nullptr},
+        {" 1, 2,3,4,5,6,7\r\n", true, nullptr},
+        {"0,0,0,0,0,0,2147483647", true, nullptr},
+        {"1,2,3,4,5,6", false, nullptr},          // six items
+        {"1;2;3;4;5;6;7", false, nullptr},        // no comma
+        {"1,2,3,4,5,6,7,8", false, nullptr},
+        {"<h1>404 Not Found</h1>1,2,3,4,5,6,7", false, nullptr},
+        {"", false, nullptr},
+        {"1,2,3,x,5,6,7", false, "\"x\""},
+        {"1,2,3,4.5,5,6,7", false, "\"4.5\""},
+        {"1,2,3,,5,6,7", false, "revisione 4"},
+        {"10,1,3,4,5,6,-7", false, "\"-7\""},
+        {"1,-1,3,4,5,6,7", false, "\"-1\""},
+        {"1,2,3,4,5,6,2147483648", false, "\"2147483648\""},
+        {"99999999999999999999,2,3,4,5,6,7", false, "\"99999999999999999999\""},
     };
-    for (const auto &c : casi)
-        EXPECT_EQ(RispostaRevisioni::leggi(QString::fromLatin1(c.risposta)).has_value(), c.valida) << c.risposta;
-    const auto r = RispostaRevisioni::leggi(QStringLiteral("10,1,3,4,5,6,-7"));
+    for (const auto &c : casi) {
+        QString errore;
+        EXPECT_EQ(RispostaRevisioni::leggi(QString::fromLatin1(c.risposta), &errore).has_value(), c.valida)
+            << c.risposta;
+        if (c.voce) {
+            EXPECT_TRUE(errore.contains(QString::fromLatin1(c.voce))) << c.risposta << ": " << errore.toStdString();
+        } else {
+            EXPECT_TRUE(errore.isEmpty()) << c.risposta << ": " << errore.toStdString();
+        }
+    }
+    const auto r = RispostaRevisioni::leggi(QStringLiteral("10,1,3,4,5,6,7"));
     ASSERT_TRUE(r);
     EXPECT_EQ((*r)[0], 10);
-    EXPECT_EQ((*r)[6], -7);
+    EXPECT_EQ((*r)[6], 7);
 }
 
 TEST(RispostaRevisioni, OffreSoloLeRevisioniPiuAlte)
