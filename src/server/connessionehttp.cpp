@@ -5,6 +5,8 @@
 #include <QHostAddress>
 #include <QTcpSocket>
 
+#include <sys/ioctl.h>
+
 namespace {
 
 // Slices of a body handed to the socket, and how much the socket may hold unsent.
@@ -41,6 +43,14 @@ QString ConnessioneHttp::indirizzoLocale() const
     else if (a.toIPv4Address())
         host = QHostAddress(a.toIPv4Address()).toString();
     return host + QLatin1Char(':') + QString::number(m_socket->localPort());
+}
+
+bool ConnessioneHttp::inattesaDopoRisposta() const
+{
+    if (m_stato != Stato::attesa || !m_risposto || !m_buffer.isEmpty() || m_socket->bytesAvailable() > 0)
+        return false;
+    int inArrivo = 0;
+    return ::ioctl(int(m_socket->socketDescriptor()), FIONREAD, &inArrivo) == 0 && inArrivo == 0;
 }
 
 void ConnessioneHttp::chiudi()
@@ -157,6 +167,7 @@ void ConnessioneHttp::scrivi()
             termina();
         return;
     }
+    m_risposto = true;
     inAttesa();
 }
 

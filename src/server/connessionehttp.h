@@ -32,9 +32,10 @@ public:
     void rispondi(RispostaHttp risposta);
     // The address and port the client reached ("127.0.0.1:8080", "[::1]:8080").
     [[nodiscard]] QString indirizzoLocale() const;
-    // No request under way (none, or only part of one, received): the first to go when the
-    // server is full.
-    [[nodiscard]] bool inattesa() const { return m_stato == Stato::attesa; }
+    // Idle after a reply: nothing of a next request has come (not even to the system). The
+    // only kind of connection closed to make room for a new client: one whose request is
+    // arriving, or that has not been answered yet, is never closed unanswered.
+    [[nodiscard]] bool inattesaDopoRisposta() const;
     [[nodiscard]] qint64 inattesaDaMs() const { return m_dallUltima.elapsed(); }
     // Ends the connection at once.
     void chiudi();
@@ -64,5 +65,6 @@ private:
     qint64 m_restanti = 0;
     bool m_troncata = false;
     bool m_finita = false;
+    bool m_risposto = false; // a reply was sent whole and the connection kept
     qint64 m_inizioIntervallo = 0; // bytes left (to read and in the socket) when the time-out began
 };

@@ -67,13 +67,15 @@ std::unique_ptr<QFile> ServerAggiornamenti::apriPubblicato(const QString &nome) 
         || reale == QDir(cartella).filePath(QLatin1String(kPubblicazione)))
         return nullptr;
     // Opened by its real path, never through a link put there meanwhile, and never waiting on
-    // a pipe: only a regular file is served.
+    // a pipe: only a regular file is served, and only one with no other name: a hard link
+    // looks like a file of the folder wherever its bytes are.
     const int fd = ::open(QFile::encodeName(reale).constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0)
         return nullptr;
     struct stat st{};
     auto f = std::make_unique<QFile>();
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || !f->open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink != 1
+        || !f->open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
         return nullptr;
     }

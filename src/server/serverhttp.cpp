@@ -1,6 +1,7 @@
 #include "serverhttp.h"
 
 #include "connessionehttp.h"
+#include "rifiuto503.h"
 
 #include <QPointer>
 #include <QTcpSocket>
@@ -31,19 +32,25 @@ int limiteDeiFile(int richiesto)
 ServerHttp::ServerHttp(QObject *parent) : QTcpServer(parent)
 {
     impostaMassimoConnessioni(kMassimoConnessioni);
+    setListenBacklogSize(kCodaDiAscolto);
     // Replies of draws are built a few at a time even on a machine of one or two cores, so
     // that a few long ones do not keep the next from starting.
     m_lavori.setMaxThreadCount(std::max(4, QThread::idealThreadCount()));
     // Out of descriptors, QTcpServer stops accepting for good: it takes new clients again
     // as soon as connections have been closed.
     connect(this, &QTcpServer::acceptError, this, [this] {
-        QTimer::singleShot(100, this, [this] { resumeAccepting(); });
+        QTimer::singleShot(100, this, [this] {
+            if (!m_inPausa)
+                resumeAccepting();
+        });
     });
 }
 
 ServerHttp::~ServerHttp()
 {
     m_lavori.waitForDone();
+    // The clients being refused go with the server's children, once its connections to them
+    // are gone.
     const QList<ConnessioneHttp *> connessioni = std::exchange(m_connessioni, {});
     for (ConnessioneHttp *c : connessioni) {
         c->disconnect(this);
@@ -64,16 +71,7 @@ void ServerHttp::incomingConnection(qintptr descrittore)
         return;
     }
     if (int(m_connessioni.size()) >= m_massimo && !faiPosto()) {
-        const QByteArray corpo = "503 Service Unavailable";
-        socket->write("HTTP/1.1 503 Service Unavailable\r\nContent-Length: " + QByteArray::number(corpo.size())
-                      + "\r\nContent-Type: text/plain\r\nConnection: close\r\n\r\n" + corpo);
-        connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-        socket->disconnectFromHost();
-        // Unsent when the client reads nothing: its descriptor goes anyway.
-        QTimer::singleShot(1000, socket, [socket] {
-            socket->abort();
-            socket->deleteLater();
-        });
+        rifiuta(socket);
         return;
     }
     auto *c = new ConnessioneHttp(socket, this, m_tempoMassimo);
@@ -81,11 +79,29 @@ void ServerHttp::incomingConnection(qintptr descrittore)
     connect(c, &ConnessioneHttp::chiusa, this, [this](ConnessioneHttp *x) { m_connessioni.removeOne(x); });
 }
 
+void ServerHttp::rifiuta(QTcpSocket *socket)
+{
+    auto *r = new Rifiuto503(socket, this);
+    ++m_rifiuti;
+    connect(r, &QObject::destroyed, this, [this] {
+        --m_rifiuti;
+        if (m_inPausa && m_rifiuti < m_massimo) {
+            m_inPausa = false;
+            resumeAccepting();
+        }
+    });
+    // Each costs a descriptor until its client has read the reply: the next clients wait.
+    if (m_rifiuti >= m_massimo && !m_inPausa) {
+        m_inPausa = true;
+        pauseAccepting();
+    }
+}
+
 bool ServerHttp::faiPosto()
 {
     ConnessioneHttp *scelta = nullptr;
     for (ConnessioneHttp *c : std::as_const(m_connessioni)) {
-        if (c->inattesa() && (!scelta || c->inattesaDaMs() > scelta->inattesaDaMs()))
+        if (c->inattesaDopoRisposta() && (!scelta || c->inattesaDaMs() > scelta->inattesaDaMs()))
             scelta = c;
     }
     if (!scelta)

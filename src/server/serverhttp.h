@@ -1,8 +1,11 @@
 // A small HTTP/1.1 server on QTcpServer: keeps at most a set number of connections (fewer
-// when the process may open fewer files: each can hold a socket and a file), makes room for
-// a new client by closing the one idle longest, and answers "503" when every connection is
-// busy. Work that takes long (gestisci hands it to lavoraAParte) runs on other threads, so
-// that the others are answered meanwhile.
+// when the process may open fewer files: each can hold a socket and a file). A new client
+// over that number takes the place of the connection idle longest after a reply, never of
+// one whose request is still to come or be answered; when there is none it is told "503"
+// with Retry-After (Rifiuto503). While as many clients are being told so as there are
+// connections, no more are accepted: the rest wait in the listen backlog. Work that takes
+// long (gestisci hands it to lavoraAParte) runs on other threads, so that the others are
+// answered meanwhile.
 #pragma once
 
 #include "messaggihttp.h"
@@ -14,6 +17,7 @@
 #include <functional>
 
 class ConnessioneHttp;
+class QTcpSocket;
 
 class ServerHttp : public QTcpServer
 {
@@ -21,6 +25,8 @@ class ServerHttp : public QTcpServer
 public:
     static constexpr int kMassimoConnessioni = 256;
     static constexpr int kTempoMassimoMs = 15000;
+    // Clients the system keeps waiting to be accepted (it caps it at its own limit).
+    static constexpr int kCodaDiAscolto = 4096;
 
     explicit ServerHttp(QObject *parent = nullptr);
     ~ServerHttp() override;
@@ -43,8 +49,11 @@ protected:
 
 private:
     bool faiPosto();
+    void rifiuta(QTcpSocket *socket);
 
     QList<ConnessioneHttp *> m_connessioni;
+    int m_rifiuti = 0; // clients being told "503"
+    bool m_inPausa = false;
     int m_massimo = kMassimoConnessioni;
     int m_tempoMassimo = kTempoMassimoMs;
     QThreadPool m_lavori;

@@ -1,7 +1,10 @@
 // The update server's connections: a client that asks for the close or speaks HTTP/1.0 gets
 // it; idle clients, clients that send their request a byte now and then and clients that
-// do not take their reply are dropped after the time-out; a crowd of idle clients neither
-// exhausts the files the server may open nor keeps a new client out; a large published file
+// do not take their reply are dropped after the time-out; a full server closes only
+// connections idle after a reply and tells the others' newcomers "503" with Retry-After; a
+// crowd of idle clients neither exhausts the files the server may open nor leaves a new client
+// without an answer; of 1,000 clients at once each is answered or refused with "503"; a large
+// published file
 // is read from disk as it is sent, never held whole for a client that does not read it; a
 // long draws reply does not keep the others waiting; a request that cannot be read is
 // answered and closed.
@@ -13,8 +16,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <memory>
 #include <vector>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace connessioni_test {
 
@@ -167,7 +179,10 @@ TEST_F(ServerConnessioni, ChiUnaRispostaNonLaPrendeVieneChiuso)
     EXPECT_EQ(r.corpo.size(), 8LL << 20);
 }
 
-TEST_F(ServerConnessioni, PienoFaPostoAlNuovoClienteChiudendoUnInattesoOppureRisponde503)
+// Full, the server makes room for a new client only by closing the connection idle longest
+// after a reply; connections whose request has not come, or is being answered, stay, and the
+// new client is told "503" with Retry-After.
+TEST_F(ServerConnessioni, PienoFaPostoSoloChiudendoUnInattesoDopoUnaRispostaOppureRisponde503)
 {
     QSemaphore entrato, via;
     ServerInFilo server(m_archivi, m_pubblica.path(), [&](ServerAggiornamenti &s) {
@@ -177,17 +192,32 @@ TEST_F(ServerConnessioni, PienoFaPostoAlNuovoClienteChiudendoUnInattesoOppureRis
             via.tryAcquire(1, 10000);
         });
     });
-    std::vector<std::unique_ptr<QTcpSocket>> inattesi;
-    for (int i = 0; i < 6; ++i) {
-        inattesi.push_back(std::make_unique<QTcpSocket>());
-        ASSERT_TRUE(connetti(*inattesi.back(), server.porta()));
+    auto rifiutato = [&] {
+        const Risposta r = chiedi(server.porta(), get(kRevisioni));
+        return r.stato == 503 && r.campi.value("connection") == "close" && r.campi.value("retry-after").toInt() > 0;
+    };
+    // Three connections that have not asked yet: none is closed for a newcomer.
+    std::vector<std::unique_ptr<QTcpSocket>> muti;
+    for (int i = 0; i < 3; ++i) {
+        muti.push_back(std::make_unique<QTcpSocket>());
+        ASSERT_TRUE(connetti(*muti.back(), server.porta()));
     }
-    EXPECT_TRUE(server.connessioniAlPiu(3, 5000));
-    // A new client is answered: the longest idle made room.
-    EXPECT_EQ(chiedi(server.porta(), get(kRevisioni)).corpo, "0,0,1,0,0,0,0");
-    EXPECT_TRUE(chiusaEntro(*inattesi.front(), 5000));
+    ASSERT_TRUE(server.connessioniAlmeno(3, 5000));
+    EXPECT_TRUE(rifiutato());
+    for (auto &m : muti) {
+        EXPECT_EQ(m->state(), QAbstractSocket::ConnectedState);
+        // Still served when they ask.
+        m->write(get(kRevisioni));
+        EXPECT_EQ(leggiRisposta(*m, 5000).corpo, "0,0,1,0,0,0,0");
+    }
+    // Now all three are idle after a reply: the one idle longest makes room.
+    const Risposta r = chiedi(server.porta(), get(kRevisioni));
+    EXPECT_EQ(r.corpo, "0,0,1,0,0,0,0");
+    EXPECT_TRUE(chiusaEntro(*muti.front(), 5000));
+    muti.clear();
+    ASSERT_TRUE(server.connessioniAlPiu(0, 5000));
 
-    // Every connection busy: the next one is told so and closed.
+    // Every connection busy with a reply: the next one is told so and closed.
     std::vector<std::unique_ptr<QTcpSocket>> occupati;
     for (int i = 0; i < 3; ++i) {
         occupati.push_back(std::make_unique<QTcpSocket>());
@@ -196,9 +226,7 @@ TEST_F(ServerConnessioni, PienoFaPostoAlNuovoClienteChiudendoUnInattesoOppureRis
         occupati.back()->waitForBytesWritten(5000);
         ASSERT_TRUE(entrato.tryAcquire(1, 5000));
     }
-    const Risposta r = chiedi(server.porta(), get(kRevisioni));
-    EXPECT_EQ(r.stato, 503);
-    EXPECT_EQ(r.campi.value("connection"), "close");
+    EXPECT_TRUE(rifiutato());
     via.release(3);
     for (auto &s : occupati)
         EXPECT_TRUE(leggiRisposta(*s, 5000).corpo.startsWith("0."));
@@ -241,7 +269,7 @@ TEST_F(ServerConnessioni, UnaRispostaDiEstrazioniNonFaAttendereGliAltri)
 }
 
 // The executable under a limit of 128 open files, 173 clients that connect and say nothing:
-// a new client is still answered at once.
+// a new client is still told at once to try again, and once they have gone it is served.
 TEST_F(ServerConnessioni, MoltiClientiInattesiNonLoRendonoIrraggiungibile)
 {
     ProcessoServer server;
@@ -256,8 +284,201 @@ TEST_F(ServerConnessioni, MoltiClientiInattesiNonLoRendonoIrraggiungibile)
         inattesi.back()->waitForConnected(200);
     }
     const Risposta r = chiedi(server.porta(), get(kRevisioni), 5000);
-    EXPECT_EQ(r.corpo, "0,0,1,0,0,0,0");
+    EXPECT_TRUE(r.corpo == "0,0,1,0,0,0,0" || (r.stato == 503 && r.campi.contains("retry-after")))
+        << r.stato << " " << r.corpo.toStdString();
+    inattesi.clear();
+    QElapsedTimer t;
+    t.start();
+    Risposta dopo;
+    while (dopo.corpo != "0,0,1,0,0,0,0" && t.elapsed() < 10000) {
+        dopo = chiedi(server.porta(), get(kRevisioni), 5000);
+        if (dopo.stato == 503)
+            QThread::msleep(100);
+    }
+    EXPECT_EQ(dopo.corpo, "0,0,1,0,0,0,0");
     EXPECT_FALSE(server.finito()) << server.uscita().toStdString();
+}
+
+// A crowd of clients on raw non-blocking sockets, driven together with poll(): each gets one
+// reply; every wait is bounded.
+class Folla
+{
+public:
+    enum class Esito { attesa, risposta, rifiuto, senzaRisposta };
+    struct Cliente
+    {
+        int fd = -1;
+        bool inviata = false;
+        QByteArray letti;
+        Esito esito = Esito::attesa;
+        int stato = 0;
+        QByteArray riprova; // Retry-After
+        QByteArray corpo;
+    };
+
+    Folla(int n, quint16 porta) : m_clienti(std::size_t(n))
+    {
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_port = htons(porta);
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        for (Cliente &c : m_clienti) {
+            c.fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+            if (c.fd < 0 || (::connect(c.fd, reinterpret_cast<sockaddr *>(&a), sizeof a) != 0 && errno != EINPROGRESS))
+                c.esito = Esito::senzaRisposta;
+        }
+    }
+    ~Folla()
+    {
+        for (Cliente &c : m_clienti) {
+            if (c.fd >= 0)
+                ::close(c.fd);
+        }
+    }
+    Folla(const Folla &) = delete;
+    Folla &operator=(const Folla &) = delete;
+
+    // Until every client has its outcome or ms have passed. subito: each sends its request as
+    // soon as it is connected; otherwise all send theirs once every one is connected. A client
+    // answered keeps its connection, one refused closes it.
+    void esegui(const QByteArray &richiesta, bool subito, int ms)
+    {
+        QElapsedTimer t;
+        t.start();
+        bool tuttiConnessi = subito;
+        while (t.elapsed() < ms) {
+            std::vector<pollfd> attesa;
+            std::vector<Cliente *> chi;
+            for (Cliente &c : m_clienti) {
+                if (c.esito != Esito::attesa)
+                    continue;
+                const short eventi = c.inviata ? POLLIN : (tuttiConnessi ? POLLOUT : 0);
+                attesa.push_back({c.fd, short(eventi | (c.inviata ? 0 : POLLIN)), 0});
+                chi.push_back(&c);
+            }
+            if (attesa.empty())
+                return;
+            if (!tuttiConnessi) {
+                tuttiConnessi = connessi();
+                continue;
+            }
+            if (::poll(attesa.data(), attesa.size(), 100) < 0)
+                return;
+            for (std::size_t i = 0; i < attesa.size(); ++i) {
+                if (attesa[i].revents & POLLOUT)
+                    invia(*chi[i], richiesta);
+                if (attesa[i].revents & (POLLIN | POLLHUP | POLLERR))
+                    leggi(*chi[i]);
+            }
+        }
+    }
+    [[nodiscard]] int quanti(Esito e) const
+    {
+        return int(std::count_if(m_clienti.begin(), m_clienti.end(), [e](const Cliente &c) { return c.esito == e; }));
+    }
+    [[nodiscard]] const std::vector<Cliente> &clienti() const { return m_clienti; }
+
+private:
+    // Every connection made (or failed) as the client's system sees it.
+    bool connessi()
+    {
+        std::vector<pollfd> p;
+        for (const Cliente &c : m_clienti) {
+            if (c.esito == Esito::attesa)
+                p.push_back({c.fd, POLLOUT, 0});
+        }
+        return ::poll(p.data(), p.size(), 100) >= 0
+            && std::all_of(p.begin(), p.end(), [](const pollfd &x) { return x.revents != 0; });
+    }
+    static void invia(Cliente &c, const QByteArray &richiesta)
+    {
+        if (c.inviata)
+            return;
+        c.inviata = true;
+        if (::send(c.fd, richiesta.constData(), std::size_t(richiesta.size()), MSG_NOSIGNAL) != richiesta.size())
+            leggi(c); // refused meanwhile: its reply may be there already
+    }
+    static void leggi(Cliente &c)
+    {
+        char buf[4096];
+        const ssize_t n = ::recv(c.fd, buf, sizeof buf, 0);
+        if (n > 0)
+            c.letti.append(buf, qsizetype(n));
+        if (interpreta(c))
+            return;
+        if (n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK)) {
+            c.esito = Esito::senzaRisposta;
+            ::close(std::exchange(c.fd, -1));
+        }
+    }
+    // Whether a whole reply is in: its outcome then set.
+    static bool interpreta(Cliente &c)
+    {
+        const qsizetype fine = c.letti.indexOf("\r\n\r\n");
+        if (fine < 0)
+            return false;
+        qint64 lunghezza = -1;
+        const QList<QByteArray> righe = c.letti.left(fine).split('\n');
+        for (const QByteArray &r : righe.mid(1)) {
+            const QByteArray nome = r.left(r.indexOf(':')).trimmed().toLower();
+            const QByteArray valore = r.mid(r.indexOf(':') + 1).trimmed();
+            if (nome == "content-length")
+                lunghezza = valore.toLongLong();
+            else if (nome == "retry-after")
+                c.riprova = valore;
+        }
+        if (lunghezza < 0 || c.letti.size() < fine + 4 + lunghezza)
+            return false;
+        c.stato = righe.value(0).split(' ').value(1).toInt();
+        c.corpo = c.letti.mid(fine + 4, lunghezza);
+        c.esito = c.stato == 503 ? Esito::rifiuto : Esito::risposta;
+        if (c.esito == Esito::rifiuto)
+            ::close(std::exchange(c.fd, -1));
+        return true;
+    }
+
+    std::vector<Cliente> m_clienti;
+};
+
+// 1,000 clients at once against the executable (256 connections): every one is answered, or
+// refused with "503" and Retry-After; none is closed without a reply. Asking as soon as each
+// is connected, and asking only once all are (the connections first accepted then have
+// nothing to answer yet, and are not closed to make room).
+TEST_F(ServerConnessioni, MilleClientiInsiemeTuttiRispostiORifiutatiCon503)
+{
+    constexpr int kClienti = 1000;
+    // The test's own descriptors: one per client.
+    rlimit r{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &r), 0);
+    if (r.rlim_cur < 2 * kClienti) {
+        r.rlim_cur = std::min<rlim_t>(r.rlim_max, 4 * kClienti);
+        ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &r), 0);
+    }
+    ASSERT_GE(r.rlim_cur, rlim_t(kClienti + 100)) << "the limit of open files cannot be raised for the test";
+    ProcessoServer server;
+    ASSERT_TRUE(server.avvia({QStringLiteral("--draws"), m_estrazioni.path(), QStringLiteral("--port"),
+                              QStringLiteral("0")}))
+        << server.uscita().toStdString();
+    for (const bool subito : {true, false}) {
+        SCOPED_TRACE(subito ? "subito" : "dopo la connessione di tutti");
+        Folla folla(kClienti, server.porta());
+        folla.esegui(get(kRevisioni), subito, 60000);
+        const int risposti = folla.quanti(Folla::Esito::risposta);
+        const int rifiutati = folla.quanti(Folla::Esito::rifiuto);
+        EXPECT_EQ(risposti + rifiutati, kClienti)
+            << risposti << " answered, " << rifiutati << " refused, " << folla.quanti(Folla::Esito::senzaRisposta)
+            << " closed without a reply, " << folla.quanti(Folla::Esito::attesa) << " still waiting";
+        EXPECT_GE(risposti, 1);
+        for (const Folla::Cliente &c : folla.clienti()) {
+            if (c.esito == Folla::Esito::risposta) {
+                EXPECT_EQ(c.stato, 200);
+                EXPECT_EQ(c.corpo, "0,0,1,0,0,0,0");
+            } else if (c.esito == Folla::Esito::rifiuto) {
+                EXPECT_GT(c.riprova.toInt(), 0) << c.riprova.toStdString();
+            }
+        }
+        EXPECT_FALSE(server.finito()) << server.uscita().toStdString();
+    }
 }
 
 // Eight clients ask for a 64 MB file and read nothing: the server holds no copy of it.

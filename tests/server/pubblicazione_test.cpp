@@ -1,5 +1,6 @@
 // What the update server publishes from its folders: only the folder's own regular files
-// (a link leading out of it, to a folder, to a pipe or to "pubblica.ini" is not served), a
+// (a link leading out of it, to a folder, to a pipe or to "pubblica.ini", and a hard link
+// to a file outside it, are not served), a
 // byte range from its start up to its last byte (one at the end or past it is refused with
 // 416), and release notes and news only as files it serves itself, named at its own address.
 // The executable is driven as the program's users start it.
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace pubblicazione_test {
 
@@ -61,6 +63,10 @@ TEST_F(ServerPubblicazione, SoloIFileRegolariDellaCartella)
     ASSERT_TRUE(QFile::link(qui(QStringLiteral("manca.txt")), qui(QStringLiteral("rotto.txt"))));
     ASSERT_TRUE(QFile::link(m_radice.path(), qui(QStringLiteral("radice"))));
     ASSERT_EQ(mkfifo(QFile::encodeName(qui(QStringLiteral("tubo"))).constData(), 0600), 0);
+    // A second name inside the folder for a file outside it.
+    ASSERT_EQ(::link(QFile::encodeName(m_radice.filePath(QStringLiteral("segreto.txt"))).constData(),
+                     QFile::encodeName(qui(QStringLiteral("legato.txt"))).constData()),
+              0);
     avvia();
     struct Caso
     {
@@ -80,6 +86,7 @@ TEST_F(ServerPubblicazione, SoloIFileRegolariDellaCartella)
         {"radice", 404, {}},
         {"sotto", 404, {}},
         {"tubo", 404, {}},
+        {"legato.txt", 404, {}},
         {"radice/segreto.txt", 404, {}},
         {"..%2Fsegreto.txt", 404, {}},
     };
