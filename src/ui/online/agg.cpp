@@ -161,6 +161,14 @@ bool agg::VerificaRevisioni()
                        Avvisi::Icona::Errore, QLatin1String(kPagina));
         return false;
     }
+    if (!r.errore.isEmpty()) {
+        avviso(modLanguage::TestoLingua("errore", "dialog"),
+               QStringLiteral("La risposta del server sulle revisioni degli archivi non è valida: nessun archivio "
+                              "corretto può essere offerto.\r\nMotivo: ")
+                   + r.errore,
+               Avvisi::Icona::Errore);
+        return false;
+    }
     if (r.giochi.empty())
         return false;
     for (int g : RichiesteAggiornamento::kGiochi)

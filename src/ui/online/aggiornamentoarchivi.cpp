@@ -13,20 +13,6 @@
 #include <QTemporaryDir>
 
 namespace AggiornamentoArchivi {
-namespace {
-
-// The downloader's failure in the user's words: its two events about the server, or its
-// own Italian description of a local file that could not be written.
-QString motivoDownload(const QString &evento)
-{
-    if (evento == QLatin1String("Could not find Url"))
-        return QStringLiteral("il server non ha inviato il file");
-    if (evento == QLatin1String("Could not read Url"))
-        return QStringLiteral("il trasferimento si è interrotto o il file è troppo grande");
-    return evento;
-}
-
-} // namespace
 
 Revisioni verificaRevisioni(const QString &base)
 {
@@ -38,7 +24,7 @@ Revisioni verificaRevisioni(const QString &base)
         r.erroreConnessione = true;
         return r;
     }
-    const auto server = RispostaRevisioni::leggi(risposta);
+    const auto server = RispostaRevisioni::leggi(risposta, &r.errore);
     if (!server)
         return r;
     r.giochi = RispostaRevisioni::daAggiornare(*server, [](int g) {
@@ -104,7 +90,7 @@ bool scaricaArchivioCompleto(const QString &base, int gioco, InternetFile &downl
         *errore = annullato ? QStringLiteral("scaricamento annullato")
                             : QStringLiteral("scaricamento non riuscito (%1)").arg(erroreDownload.isEmpty()
                                                                                        ? QStringLiteral("già in corso")
-                                                                                       : motivoDownload(erroreDownload));
+                                                                                       : InternetFile::motivo(erroreDownload));
         return false;
     }
     return InstallazioneArchivio::installa(locale, *a, errore, conferma);

@@ -21,12 +21,13 @@ namespace AggiornamentoArchivi {
 struct Revisioni
 {
     bool erroreConnessione = false;  // the server's error page ("Errore A01")
+    QString errore;                  // a reply of seven items refused (Italian); nothing offered
     std::vector<int> giochi;         // the games the server holds newer, in order
     std::vector<std::int32_t> remote; // their server revisions
 };
 
 // The revision check: nothing offered when the request fails or the reply has the wrong
-// shape.
+// shape; nothing either, with errore, when an item is not a revision.
 [[nodiscard]] Revisioni verificaRevisioni(const QString &base);
 
 // Downloads the game's whole archive with the downloader and installs it; false with

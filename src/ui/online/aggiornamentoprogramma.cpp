@@ -55,13 +55,19 @@ void CercaAggiornamenti(QWidget *owner)
     stato.setMargin(20);
     stato.show();
     QApplication::processEvents();
+    const QString base = RichiesteAggiornamento::indirizzoBase();
     const QString risposta = RichiestaHttp(RichiesteAggiornamento::controlloProgramma(
-        RichiesteAggiornamento::indirizzoBase(), CERULVANE_VERSION_MAJOR, CERULVANE_VERSION_MINOR,
-        CERULVANE_VERSION_PATCH));
+        base, CERULVANE_VERSION_MAJOR, CERULVANE_VERSION_MINOR, CERULVANE_VERSION_PATCH));
     stato.close();
-    const auto offerta = RispostaProgramma::leggi(risposta);
+    auto offerta = RispostaProgramma::leggi(risposta);
     if (!offerta)
         return;
+    // The notes and the news are fetched from the update server alone, never from another
+    // host its reply names.
+    for (QString *indirizzo : {&offerta->note, &offerta->notizie}) {
+        if (!RichiesteAggiornamento::sulServer(QUrl(*indirizzo), base))
+            indirizzo->clear();
+    }
     if (!offerta->versione.isEmpty()) {
         frmUpdate finestra(owner);
         finestra.lblveratt->setText(QStringLiteral("Versione attuale: ") + Principale::VersioneProgramma());

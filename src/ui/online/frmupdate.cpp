@@ -104,6 +104,8 @@ bool frmUpdate::scaricaIn(InternetFile &f, const QString &url, const QString &lo
 {
     bool ok = false;
     const auto c = connect(&f, &InternetFile::DownloadComplete, this, [&ok] { ok = true; });
+    const auto e = connect(&f, &InternetFile::DownloadError, this,
+                           [this](const QString &descrizione) { m_erroreDownload = descrizione; });
     f.ConnectType = 2;
     f.Url = url;
     f.RequestInformation();
@@ -112,6 +114,7 @@ bool frmUpdate::scaricaIn(InternetFile &f, const QString &url, const QString &lo
     if (!m_annullato)
         f.StartDownload();
     disconnect(c);
+    disconnect(e);
     return ok && QFile::exists(locale);
 }
 
@@ -140,6 +143,7 @@ bool frmUpdate::scarica()
     }
     m_inCorso = true;
     m_annullato = false;
+    m_erroreDownload.clear();
     m_cmdOk->hide();
     m_cmdAnnulla->hide();
     m_progressBar1->show();
@@ -160,6 +164,9 @@ bool frmUpdate::scarica()
     QByteArray impronta;
     QString errore = m_annullato ? QStringLiteral("Download dell'aggiornamento annullato.")
                                  : QStringLiteral("Si è verificato un errore durante il download dell'aggiornamento.");
+    // A transfer that failed says why, as an archive's download does.
+    if (!m_annullato && !m_erroreDownload.isEmpty())
+        errore += QStringLiteral("\r\nMotivo: ") + InternetFile::motivo(m_erroreDownload);
     const bool verificato = scaricato && SafeFile::load(controllo, &impronta)
         && PacchettoProgramma::verifica(pacchetto, impronta, &errore);
     QFile::remove(controllo);

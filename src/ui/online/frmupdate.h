@@ -58,6 +58,7 @@ private:
     QString m_nomeRemoto;
     QString m_nomeLocale;
     QString m_pacchetto;
+    QString m_erroreDownload; // the last transfer's DownloadError, empty when none
     bool m_inCorso = false;
     bool m_annullato = false;
 };

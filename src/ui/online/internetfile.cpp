@@ -36,6 +36,15 @@ QString erroreLocale(const QString &file, int err)
 
 } // namespace
 
+QString InternetFile::motivo(const QString &sErrorDescription)
+{
+    if (sErrorDescription == QLatin1String("Could not find Url"))
+        return QStringLiteral("il server non ha inviato il file");
+    if (sErrorDescription == QLatin1String("Could not read Url"))
+        return QStringLiteral("il trasferimento si è interrotto o il file è troppo grande");
+    return sErrorDescription;
+}
+
 InternetFile::InternetFile(QObject *parent) : QObject(parent), m_rete(new QNetworkAccessManager(this)) {}
 
 InternetFile::~InternetFile() = default;
@@ -177,7 +186,8 @@ bool InternetFile::scarica(qint64 inizio)
             // The file is touched only once the server has answered with the file itself.
             const bool parte = inizio > 0 && stato == 206;
             if (stato != 200 && !parte) {
-                return fallisce(QStringLiteral("Could not find Url"));
+                const QString occupato = RispostaInterrotta::serverOccupato(*r);
+                return fallisce(occupato.isEmpty() ? QStringLiteral("Could not find Url") : occupato);
             }
             if (!parte)
                 conta = 0;

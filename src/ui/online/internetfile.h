@@ -6,7 +6,8 @@
 // range.
 //
 // Only status 200 (206 for a range) is a file: anything else raises "Could not find Url"
-// and leaves the local file alone; a transfer broken off (also short of the length its reply
+// (a busy server's "503": an Italian description asking to try again shortly) and leaves the
+// local file alone; a transfer broken off (also short of the length its reply
 // gave when the network layer reports it whole) or over MassimoByte raises "Could not read
 // Url". A local file that cannot be created or written whole (a full disk, a
 // folder closed to writing) raises an Italian description naming the file and the cause.
@@ -55,6 +56,10 @@ public:
     qint64 Scadenza = 30LL * 60 * 1000;
     // How often DownloadTick comes while a transfer runs, milliseconds.
     static constexpr int kControllo = 100;
+
+    // A DownloadError's description in the user's words, to follow "why": the two events
+    // about the server told in Italian, the others (already Italian) as they are.
+    [[nodiscard]] static QString motivo(const QString &sErrorDescription);
 
     [[nodiscard]] qint64 FileSize() const { return m_fileSize; }
     [[nodiscard]] QString LastModified() const { return m_lastModified; }

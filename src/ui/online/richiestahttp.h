@@ -1,6 +1,7 @@
 // The text requests to the update server: an HTTP GET that waits for its reply while the
 // message loop runs. Only http and https addresses are sent; only status 200 is a reply;
-// nothing comes from a cache; redirections are not followed; the body is cut off at a cap; a
+// nothing comes from a cache; redirections are not followed; a busy server's "503" asks (in
+// errore) to try again shortly; the body is cut off at a cap; a
 // body shorter than the length its reply gave is a failure. The wait is one deadline for the
 // whole request, however the bytes trickle in, and a request may be cancelled while it waits.
 #pragma once

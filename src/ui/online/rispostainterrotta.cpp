@@ -22,6 +22,18 @@ qint64 lunghezzaDichiarata(const QNetworkReply &risposta)
     return ok && n >= 0 ? n : -1;
 }
 
+QString serverOccupato(const QNetworkReply &risposta)
+{
+    if (risposta.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() != 503)
+        return {};
+    bool ok = false;
+    const int secondi = risposta.rawHeader("Retry-After").trimmed().toInt(&ok);
+    const QString quando = ok && secondi > 0 && secondi <= 3600
+        ? QStringLiteral("tra %1 secondi").arg(secondi)
+        : QStringLiteral("tra qualche secondo");
+    return QStringLiteral("il server degli aggiornamenti è occupato da altre richieste: riprovare %1").arg(quando);
+}
+
 bool piuCorta(qint64 dichiarata, qint64 ricevuti)
 {
     return dichiarata >= 0 && ricevuti < dichiarata;

@@ -3,6 +3,7 @@
 // broken off before its length as whole; the transfers check it themselves.
 #pragma once
 
+#include <QString>
 #include <QtGlobal>
 
 class QNetworkReply;
@@ -17,6 +18,11 @@ namespace RispostaInterrotta {
 
 // The length the reply gave, -1 when it gave none.
 [[nodiscard]] qint64 lunghezzaDichiarata(const QNetworkReply &risposta);
+
+// For a reply "503" (the server busy with other clients): the Italian message that asks to
+// try again in the seconds its Retry-After gives (in a few seconds when it gives none, or no
+// sensible number); empty for any other reply.
+[[nodiscard]] QString serverOccupato(const QNetworkReply &risposta);
 
 // True when the reply gave a length and fewer bytes than that were received.
 [[nodiscard]] bool piuCorta(const QNetworkReply &risposta, qint64 ricevuti);

@@ -188,6 +188,35 @@ TEST_F(Aggiornamenti, RevisioniUgualiNonOffronoNulla)
     w->Unload();
 }
 
+// Revisions that are no revision are refused with a message, never read as "nothing to
+// update"; a reply of another shape stays silent.
+TEST_F(Aggiornamenti, RevisioniNonValideRifiutateConUnMessaggio)
+{
+    ServerFinto finto;
+    prepara({}, finto.base());
+    const struct
+    {
+        const char *risposta;
+        bool messaggio;
+    } casi[] = {
+        {"0,0,-1,0,0,0,0", true},
+        {"0,0,0,0,0,0,4294967297", true},
+        {"0,0,0,0,0,0", false},
+    };
+    for (const auto &c : casi) {
+        finto.imposta(QStringLiteral("/cerulvane_aggversarc.php"), {200, c.risposta, 0});
+        messaggi.clear();
+        GuardiaModali guardia;
+        agg *w = agg::Apri();
+        EXPECT_TRUE(guardia.viste.isEmpty()) << c.risposta;
+        ASSERT_EQ(messaggi.size(), c.messaggio ? 1 : 0) << c.risposta << ": " << messaggi.join(QLatin1Char('|')).toStdString();
+        if (c.messaggio) {
+            EXPECT_TRUE(messaggi[0].contains(QStringLiteral("revisioni"))) << messaggi[0].toStdString();
+        }
+        w->Unload();
+    }
+}
+
 TEST_F(Aggiornamenti, RevisioneSuperioreSelezNessunoNonInstalla)
 {
     ServerProva *s = server(1);
@@ -396,6 +425,54 @@ TEST(IndirizzoServer, IlCampoDelleImpostazioniPrimaDellaChiaveDiPrima)
     EXPECT_FALSE(w->aggiornamentoInCorso());
     w->Unload();
     Avvisi::imposta(vecchio);
+}
+
+// A busy server's "503" reads as "try again shortly", in the seconds of its Retry-After when
+// they are a sensible number: for a text request, a download, and in the draws update's
+// message.
+TEST_F(Aggiornamenti, ServerOccupatoRiprovareTraPoco)
+{
+    ServerFinto finto;
+    prepara({}, finto.base());
+    const struct
+    {
+        QByteArray intestazioni;
+        const char *quando;
+    } casi[] = {
+        {"Retry-After: 5\r\n", "riprovare tra 5 secondi"},
+        {"Retry-After: 120\r\n", "riprovare tra 120 secondi"},
+        {QByteArray(), "riprovare tra qualche secondo"},
+        {"Retry-After: Wed, 21 Oct 2015 07:28:00 GMT\r\n", "riprovare tra qualche secondo"},
+        {"Retry-After: 0\r\n", "riprovare tra qualche secondo"},
+        {"Retry-After: 999999999\r\n", "riprovare tra qualche secondo"},
+    };
+    InternetFile downloader;
+    for (const auto &c : casi) {
+        const ServerFinto::Risposta occupato{503, "503 Service Unavailable", 0, ServerFinto::Fine::lunghezza, 0,
+                                             c.intestazioni};
+        for (const char *percorso : {"/x", "/cerulvane_aggdb.php", "/cerulvane_aggzip.php"})
+            finto.imposta(QString::fromLatin1(percorso), occupato);
+        const QString quando = QString::fromLatin1(c.quando);
+        const RichiestaHttp::Risposta r = RichiestaHttp::get(QUrl(finto.base() + QStringLiteral("x")));
+        EXPECT_FALSE(r.ok);
+        EXPECT_TRUE(r.errore.contains(QStringLiteral("occupato")) && r.errore.contains(quando)) << r.errore.toStdString();
+        QString errore;
+        QObject::connect(&downloader, &InternetFile::DownloadError, &downloader, [&](const QString &e) { errore = e; });
+        downloader.Url = finto.base() + QStringLiteral("x");
+        downloader.LocalFile = m_dati.file(QStringLiteral("x.bin"));
+        downloader.StartDownload();
+        QObject::disconnect(&downloader, nullptr, &downloader, nullptr);
+        EXPECT_TRUE(errore.contains(QStringLiteral("occupato")) && errore.contains(quando)) << errore.toStdString();
+        EXPECT_FALSE(QFile::exists(downloader.LocalFile));
+        messaggi.clear();
+        GuardiaModali guardia;
+        agg *w = agg::Apri();
+        w->AggiornaEstrazioni();
+        ASSERT_FALSE(messaggi.isEmpty());
+        EXPECT_TRUE(messaggi[0].contains(QStringLiteral("occupato")) && messaggi[0].contains(quando))
+            << messaggi[0].toStdString();
+        w->Unload();
+    }
 }
 
 TEST(RichiestaHttp, UnaRispostaPiuCortaDellaSuaLunghezzaNonEMaiPresa)

@@ -132,6 +132,41 @@ TEST_F(Programma, ImprontaDiversaRifiutata)
     EXPECT_TRUE(messaggi[0].contains(QStringLiteral("codice di controllo"))) << messaggi[0].toStdString();
 }
 
+// A package that drips, is larger than the downloader takes or is broken off is refused with
+// its cause named, as an archive's download names it; nothing is kept.
+TEST_F(Programma, DownloadNonRiuscitoNeDiceIlMotivo)
+{
+    const QByteArray p = pacchetto(segno);
+    const struct
+    {
+        const char *caso;
+        ServerFinto::Risposta risposta;
+        qint64 massimo; // the downloader's MassimoByte
+        const char *motivo;
+    } casi[] = {
+        {"goccia a goccia", {200, p, 0, ServerFinto::Fine::lunghezza, 50}, 1 << 20, "troppo lentamente"},
+        {"troppo grande", {200, p, 0}, 1000, "troppo grande"},
+        {"interrotto", {200, p, 0, ServerFinto::Fine::lunghezzaInterrotta}, 1 << 20, "interrotto"},
+    };
+    for (const auto &c : casi) {
+        finto.imposta(QStringLiteral("/pubblica/cerulvaneupdate-9.0.0.sh"), c.risposta);
+        risposta(offerta());
+        messaggi.clear();
+        Modali::allaProssima<frmUpdate>([&c](frmUpdate *w) {
+            auto *f = w->findChild<InternetFile *>(QStringLiteral("if1"));
+            f->Attesa = 500;
+            f->MassimoByte = c.massimo;
+            w->findChild<QPushButton *>(QStringLiteral("cmdOk"))->click();
+        });
+        AggiornamentoProgramma::CercaAggiornamenti(nullptr);
+        EXPECT_FALSE(QFile::exists(m_dati.file(QStringLiteral("cerulvaneupdate-9.0.0.sh")))) << c.caso;
+        ASSERT_EQ(messaggi.size(), 1) << c.caso;
+        EXPECT_TRUE(messaggi[0].contains(QStringLiteral("Motivo: "))) << c.caso << ": " << messaggi[0].toStdString();
+        EXPECT_TRUE(messaggi[0].contains(QString::fromUtf8(c.motivo))) << c.caso << ": " << messaggi[0].toStdString();
+        EXPECT_FALSE(messaggi[0].contains(QStringLiteral("Could not"))) << c.caso;
+    }
+}
+
 // Esc during the package's transfer stops it as it stops an archive's: no package, no
 // checksum asked for, the window closes with the reason.
 TEST_F(Programma, EscFermaIlDownloadSenzaLasciareFile)
@@ -230,6 +265,37 @@ TEST_F(Programma, SoloNotizie)
     EXPECT_TRUE(wb1->toPlainText().contains(QStringLiteral("Notizia del giorno")));
     EXPECT_EQ(wb1->contextMenuPolicy(), Qt::NoContextMenu);
     delete n[0];
+}
+
+// Release notes and news named on another host (another loopback address, or the same
+// port under another name) are not fetched: the window opens without notes, no news window.
+TEST_F(Programma, NoteENotizieSoloDalServerDegliAggiornamenti)
+{
+    QTcpServer altro;
+    ASSERT_TRUE(altro.listen(QHostAddress(QStringLiteral("127.0.0.2")), 0));
+    const QByteArray fuori = "http://127.0.0.2:" + QByteArray::number(altro.serverPort()) + '/';
+    const QByteArray nome = "http://localhost:" + QByteArray::number(finto.serverPort()) + '/';
+    const struct
+    {
+        const char *caso;
+        QByteArray note, notizie;
+    } casi[] = {
+        {"un altro indirizzo", fuori + "pubblica/note.rtf", fuori + "pubblica/notizie.html"},
+        {"lo stesso server con un altro nome", nome + "pubblica/note.rtf", nome + "pubblica/notizie.html"},
+        {"un indirizzo che non e' web", "file:///etc/hostname", "ftp://127.0.0.1/notizie.html"},
+    };
+    for (const auto &c : casi) {
+        finto.richieste.clear();
+        vista.clear();
+        risposta("9.0.0#pubblica#cerulvaneupdate-9.0.0.sh#" + c.note + '#' + c.notizie);
+        allaFinestra(QStringLiteral("CmdAnnulla"));
+        AggiornamentoProgramma::CercaAggiornamenti(nullptr);
+        EXPECT_EQ(vista, QStringLiteral("Versione disponibile: 9.0.0|")) << c.caso;
+        EXPECT_TRUE(notizie().isEmpty()) << c.caso;
+        EXPECT_FALSE(finto.richieste.contains(QStringLiteral("GET /pubblica/note.rtf"))) << c.caso;
+        EXPECT_FALSE(finto.richieste.contains(QStringLiteral("GET /pubblica/notizie.html"))) << c.caso;
+        EXPECT_FALSE(altro.hasPendingConnections() || altro.waitForNewConnection(100)) << c.caso;
+    }
 }
 
 // What the desktop was asked to open.

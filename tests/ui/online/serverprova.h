@@ -82,6 +82,7 @@ public:
         int ritardoMs = 0;
         Fine fine = Fine::lunghezza;
         int gocciaMs = 0; // > 0: one byte of the body every gocciaMs ms
+        QByteArray intestazioni = {}; // more header lines, each ending with CR LF
     };
     ServerFinto()
     {
@@ -131,7 +132,7 @@ private:
             const bool pezzi = r.fine == Fine::pezziInterrotti;
             if (pezzi)
                 h += "Transfer-Encoding: chunked\r\n";
-            h += "Connection: close\r\n\r\n";
+            h += r.intestazioni + "Connection: close\r\n\r\n";
             s->write(h);
             if (metodo != "HEAD" && pezzi) {
                 // Two whole chunks, and the close instead of the last, empty one.
