@@ -47,7 +47,8 @@ QString ConnessioneHttp::indirizzoLocale() const
 
 bool ConnessioneHttp::inattesaDopoRisposta() const
 {
-    if (m_stato != Stato::attesa || !m_risposto || !m_buffer.isEmpty() || m_socket->bytesAvailable() > 0)
+    if (m_stato != Stato::attesa || !m_risposto || !m_buffer.isEmpty()
+        || m_socket->bytesAvailable() > 0)
         return false;
     int inArrivo = 0;
     return ::ioctl(int(m_socket->socketDescriptor()), FIONREAD, &inArrivo) == 0 && inArrivo == 0;

@@ -16,8 +16,9 @@ Rifiuto503::Rifiuto503(QTcpSocket *socket, QObject *parent) : QObject(parent), m
     QTimer::singleShot(kDurataMs, this, &Rifiuto503::fine);
     const QByteArray corpo = "503 Service Unavailable";
     m_socket->write("HTTP/1.1 503 Service Unavailable\r\nContent-Length: " + QByteArray::number(corpo.size())
-                    + "\r\nContent-Type: text/plain\r\nRetry-After: " + QByteArray::number(kRiprovaSecondi)
-                    + "\r\nConnection: close\r\n\r\n" + corpo);
+                    + "\r\nContent-Type: text/plain\r\nRetry-After: "
+                    + QByteArray::number(kRiprovaSecondi) + "\r\nConnection: close\r\n\r\n"
+                    + corpo);
     m_socket->flush();
 }
 

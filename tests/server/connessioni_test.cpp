@@ -194,7 +194,8 @@ TEST_F(ServerConnessioni, PienoFaPostoSoloChiudendoUnInattesoDopoUnaRispostaOppu
     });
     auto rifiutato = [&] {
         const Risposta r = chiedi(server.porta(), get(kRevisioni));
-        return r.stato == 503 && r.campi.value("connection") == "close" && r.campi.value("retry-after").toInt() > 0;
+        return r.stato == 503 && r.campi.value("connection") == "close"
+            && r.campi.value("retry-after").toInt() > 0;
     };
     // Three connections that have not asked yet: none is closed for a newcomer.
     std::vector<std::unique_ptr<QTcpSocket>> muti;
@@ -324,7 +325,9 @@ public:
         a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         for (Cliente &c : m_clienti) {
             c.fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-            if (c.fd < 0 || (::connect(c.fd, reinterpret_cast<sockaddr *>(&a), sizeof a) != 0 && errno != EINPROGRESS))
+            if (c.fd < 0
+                || (::connect(c.fd, reinterpret_cast<sockaddr *>(&a), sizeof a) != 0
+                    && errno != EINPROGRESS))
                 c.esito = Esito::senzaRisposta;
         }
     }
@@ -374,7 +377,8 @@ public:
     }
     [[nodiscard]] int quanti(Esito e) const
     {
-        return int(std::count_if(m_clienti.begin(), m_clienti.end(), [e](const Cliente &c) { return c.esito == e; }));
+        return int(std::count_if(m_clienti.begin(), m_clienti.end(),
+                                 [e](const Cliente &c) { return c.esito == e; }));
     }
     [[nodiscard]] const std::vector<Cliente> &clienti() const { return m_clienti; }
 
@@ -395,7 +399,8 @@ private:
         if (c.inviata)
             return;
         c.inviata = true;
-        if (::send(c.fd, richiesta.constData(), std::size_t(richiesta.size()), MSG_NOSIGNAL) != richiesta.size())
+        if (::send(c.fd, richiesta.constData(), std::size_t(richiesta.size()), MSG_NOSIGNAL)
+            != richiesta.size())
             leggi(c); // refused meanwhile: its reply may be there already
     }
     static void leggi(Cliente &c)
@@ -454,10 +459,11 @@ TEST_F(ServerConnessioni, MilleClientiInsiemeTuttiRispostiORifiutatiCon503)
         r.rlim_cur = std::min<rlim_t>(r.rlim_max, 4 * kClienti);
         ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &r), 0);
     }
-    ASSERT_GE(r.rlim_cur, rlim_t(kClienti + 100)) << "the limit of open files cannot be raised for the test";
+    ASSERT_GE(r.rlim_cur, rlim_t(kClienti + 100))
+        << "the limit of open files cannot be raised for the test";
     ProcessoServer server;
-    ASSERT_TRUE(server.avvia({QStringLiteral("--draws"), m_estrazioni.path(), QStringLiteral("--port"),
-                              QStringLiteral("0")}))
+    ASSERT_TRUE(server.avvia({QStringLiteral("--draws"), m_estrazioni.path(),
+                              QStringLiteral("--port"), QStringLiteral("0")}))
         << server.uscita().toStdString();
     for (const bool subito : {true, false}) {
         SCOPED_TRACE(subito ? "subito" : "dopo la connessione di tutti");
@@ -466,8 +472,9 @@ TEST_F(ServerConnessioni, MilleClientiInsiemeTuttiRispostiORifiutatiCon503)
         const int risposti = folla.quanti(Folla::Esito::risposta);
         const int rifiutati = folla.quanti(Folla::Esito::rifiuto);
         EXPECT_EQ(risposti + rifiutati, kClienti)
-            << risposti << " answered, " << rifiutati << " refused, " << folla.quanti(Folla::Esito::senzaRisposta)
-            << " closed without a reply, " << folla.quanti(Folla::Esito::attesa) << " still waiting";
+            << risposti << " answered, " << rifiutati << " refused, "
+            << folla.quanti(Folla::Esito::senzaRisposta) << " closed without a reply, "
+            << folla.quanti(Folla::Esito::attesa) << " still waiting";
         EXPECT_GE(risposti, 1);
         for (const Folla::Cliente &c : folla.clienti()) {
             if (c.esito == Folla::Esito::risposta) {

@@ -64,9 +64,10 @@ TEST_F(ServerPubblicazione, SoloIFileRegolariDellaCartella)
     ASSERT_TRUE(QFile::link(m_radice.path(), qui(QStringLiteral("radice"))));
     ASSERT_EQ(mkfifo(QFile::encodeName(qui(QStringLiteral("tubo"))).constData(), 0600), 0);
     // A second name inside the folder for a file outside it.
-    ASSERT_EQ(::link(QFile::encodeName(m_radice.filePath(QStringLiteral("segreto.txt"))).constData(),
-                     QFile::encodeName(qui(QStringLiteral("legato.txt"))).constData()),
-              0);
+    ASSERT_EQ(
+        ::link(QFile::encodeName(m_radice.filePath(QStringLiteral("segreto.txt"))).constData(),
+               QFile::encodeName(qui(QStringLiteral("legato.txt"))).constData()),
+        0);
     avvia();
     struct Caso
     {

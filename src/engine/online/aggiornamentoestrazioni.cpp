@@ -176,7 +176,8 @@ QString giornoRifiutato(const QDate &g, const QDate &ultimo)
 // A refusal naming where in the reply (a line, a Lotto record) and its text.
 Esito rifiuta(const QString &dove, const QString &testo, const QString &perche)
 {
-    return fallito(QStringLiteral("%1 della risposta (\"%2\"): %3").arg(dove, testo.trimmed().left(80), perche));
+    return fallito(QStringLiteral("%1 della risposta (\"%2\"): %3")
+                       .arg(dove, testo.trimmed().left(80), perche));
 }
 
 // The Lotto's records (day, month, year and the 55 numbers) checked by giornoRifiutato
@@ -196,8 +197,8 @@ bool recordAmmessi(const QString &testo, const QDate &ultimo, Esito *esito)
             continue;
         const QString perche = giornoRifiutato(d, ultimo);
         if (!perche.isEmpty()) {
-            *esito = rifiuta(QStringLiteral("estrazione %1").arg(r), campi.mid(base, kCampi).join(QLatin1Char(',')),
-                             perche);
+            const QString record = campi.mid(base, kCampi).join(QLatin1Char(','));
+            *esito = rifiuta(QStringLiteral("estrazione %1").arg(r), record, perche);
             return false;
         }
     }
@@ -210,7 +211,8 @@ Esito lotto(cl_archivio &a, const QString &risposta)
     if (!corpo(risposta, 2, &c) || !c.contains(QLatin1Char(',')))
         return fallito(QStringLiteral("risposta del server non valida"));
     // A draw before the archive's last day would be dropped by the archive, the rest stored.
-    const QDate ultimo = a.NumeroEstrazioni > 0 ? Vb::toDate(a.getData(a.NumeroEstrazioni)) : QDate();
+    const QDate ultimo =
+        a.NumeroEstrazioni > 0 ? Vb::toDate(a.getData(a.NumeroEstrazioni)) : QDate();
     Esito rifiutata;
     if (!recordAmmessi(c, ultimo, &rifiutata))
         return rifiutata;

@@ -19,7 +19,8 @@ std::optional<std::array<std::int32_t, 7>> leggi(const QString &risposta, QStrin
         const qint64 v = voci[i].trimmed().toLongLong(&ok, 10);
         if (!ok || v < 0 || v > INT32_MAX) {
             if (errore)
-                *errore = QStringLiteral("la revisione %1 della risposta (\"%2\") non è un numero da 0 a %3")
+                *errore = QStringLiteral("la revisione %1 della risposta (\"%2\") non è "
+                                         "un numero da 0 a %3")
                               .arg(i + 1)
                               .arg(voci[i].trimmed().left(40))
                               .arg(INT32_MAX);

@@ -163,8 +163,8 @@ bool agg::VerificaRevisioni()
     }
     if (!r.errore.isEmpty()) {
         avviso(modLanguage::TestoLingua("errore", "dialog"),
-               QStringLiteral("La risposta del server sulle revisioni degli archivi non è valida: nessun archivio "
-                              "corretto può essere offerto.\r\nMotivo: ")
+               QStringLiteral("La risposta del server sulle revisioni degli archivi non è valida: "
+                              "nessun archivio corretto può essere offerto.\r\nMotivo: ")
                    + r.errore,
                Avvisi::Icona::Errore);
         return false;

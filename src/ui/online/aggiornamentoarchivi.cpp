@@ -87,10 +87,10 @@ bool scaricaArchivioCompleto(const QString &base, int gioco, InternetFile &downl
     QObject::disconnect(c);
     QObject::disconnect(d);
     if (!partito || annullato || !erroreDownload.isEmpty()) {
+        const QString motivo = erroreDownload.isEmpty() ? QStringLiteral("già in corso")
+                                                        : InternetFile::motivo(erroreDownload);
         *errore = annullato ? QStringLiteral("scaricamento annullato")
-                            : QStringLiteral("scaricamento non riuscito (%1)").arg(erroreDownload.isEmpty()
-                                                                                       ? QStringLiteral("già in corso")
-                                                                                       : InternetFile::motivo(erroreDownload));
+                            : QStringLiteral("scaricamento non riuscito (%1)").arg(motivo);
         return false;
     }
     return InstallazioneArchivio::installa(locale, *a, errore, conferma);

@@ -187,7 +187,8 @@ bool InternetFile::scarica(qint64 inizio)
             const bool parte = inizio > 0 && stato == 206;
             if (stato != 200 && !parte) {
                 const QString occupato = RispostaInterrotta::serverOccupato(*r);
-                return fallisce(occupato.isEmpty() ? QStringLiteral("Could not find Url") : occupato);
+                return fallisce(occupato.isEmpty() ? QStringLiteral("Could not find Url")
+                                                   : occupato);
             }
             if (!parte)
                 conta = 0;

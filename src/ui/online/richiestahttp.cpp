@@ -61,8 +61,8 @@ Risposta get(const QUrl &url, int attesaMs, const std::function<bool()> &annulla
         r.errore = QStringLiteral("Il server non ha risposto in tempo.");
     } else if (troppo) {
         r.errore = QStringLiteral("La risposta del server è troppo lunga.");
-    } else if (const QString occupato = RispostaInterrotta::serverOccupato(*risposta); !occupato.isEmpty()) {
-        r.errore = occupato.left(1).toUpper() + occupato.mid(1) + QLatin1Char('.');
+    } else if (const QString occ = RispostaInterrotta::serverOccupato(*risposta); !occ.isEmpty()) {
+        r.errore = occ.left(1).toUpper() + occ.mid(1) + QLatin1Char('.');
     } else if (risposta->error() != QNetworkReply::NoError && r.stato != 200) {
         r.errore = r.stato ? QStringLiteral("Il server ha risposto con lo stato %1.").arg(r.stato)
                            : QStringLiteral("Connessione non riuscita: %1").arg(risposta->errorString());

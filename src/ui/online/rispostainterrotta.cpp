@@ -31,7 +31,8 @@ QString serverOccupato(const QNetworkReply &risposta)
     const QString quando = ok && secondi > 0 && secondi <= 3600
         ? QStringLiteral("tra %1 secondi").arg(secondi)
         : QStringLiteral("tra qualche secondo");
-    return QStringLiteral("il server degli aggiornamenti è occupato da altre richieste: riprovare %1").arg(quando);
+    return QStringLiteral("il server degli aggiornamenti è occupato da altre richieste: riprovare %1")
+        .arg(quando);
 }
 
 bool piuCorta(qint64 dichiarata, qint64 ricevuti)

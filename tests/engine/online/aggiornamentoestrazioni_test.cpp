@@ -302,14 +302,19 @@ TEST_F(Estrazioni, LottoSoloDopoLUltimaEInOrdine)
         QString r;
         const char *nominato; // what the reason names; nullptr: the archive's own message
     } casi[] = {
-        {"fuori ordine", QStringLiteral("0.") + testo(ultima.addDays(4), 1) + testo(ultima.addDays(2), 2), nullptr},
-        {"giorno prima dell'ultima", QStringLiteral("0.") + testo(ultima.addDays(-1), 1) + testo(ultima.addDays(2), 2),
+        {"fuori ordine",
+         QStringLiteral("0.") + testo(ultima.addDays(4), 1) + testo(ultima.addDays(2), 2), nullptr},
+        {"giorno prima dell'ultima",
+         QStringLiteral("0.") + testo(ultima.addDays(-1), 1) + testo(ultima.addDays(2), 2),
          "estrazione 1 della risposta"},
-        {"solo un giorno vecchio", QStringLiteral("0.") + testo(ultimaData(2).addDays(1), 1), "estrazione 1 della risposta"},
-        {"un giorno noto prima dell'ultima", QStringLiteral("0.") + testo(ultima, 0) + testo(ultimaData(5), 0),
+        {"solo un giorno vecchio", QStringLiteral("0.") + testo(ultimaData(2).addDays(1), 1),
+         "estrazione 1 della risposta"},
+        {"un giorno noto prima dell'ultima",
+         QStringLiteral("0.") + testo(ultima, 0) + testo(ultimaData(5), 0),
          "estrazione 2 della risposta"},
         {"l'ultima e una prima di essa dopo una nuova",
-         QStringLiteral("0.") + testo(ultima, 0) + testo(ultima.addDays(2), 1) + testo(ultima.addDays(-3), 2),
+         QStringLiteral("0.") + testo(ultima, 0) + testo(ultima.addDays(2), 1)
+             + testo(ultima.addDays(-3), 2),
          "estrazione 3 della risposta"},
     };
     for (const auto &c : casi) {
@@ -323,14 +328,17 @@ TEST_F(Estrazioni, LottoSoloDopoLUltimaEInOrdine)
         EXPECT_EQ(arc(0).NumeroEstrazioni, 6) << c.caso;
         if (c.nominato) {
             EXPECT_EQ(e.risultato, -1) << c.caso;
-            EXPECT_TRUE(e.motivo.contains(QString::fromUtf8(c.nominato))) << c.caso << ": " << e.motivo.toStdString();
-            EXPECT_TRUE(e.motivo.contains(QStringLiteral("precedente all'ultima"))) << c.caso << ": " << e.motivo.toStdString();
+            EXPECT_TRUE(e.motivo.contains(QString::fromUtf8(c.nominato)))
+                << c.caso << ": " << e.motivo.toStdString();
+            EXPECT_TRUE(e.motivo.contains(QStringLiteral("precedente all'ultima")))
+                << c.caso << ": " << e.motivo.toStdString();
         } else {
             EXPECT_EQ(messaggi.size(), 1) << c.caso;
         }
     }
     // The archive's last day sent again and a later one: the later is the one draw added.
-    const auto e = applica(arc(0), QStringLiteral("0.") + testo(ultima, 0) + testo(ultima.addDays(2), 2));
+    const auto e =
+        applica(arc(0), QStringLiteral("0.") + testo(ultima, 0) + testo(ultima.addDays(2), 2));
     EXPECT_EQ(e.risultato, 1) << e.motivo.toStdString();
     EXPECT_EQ(arc(0).NumeroEstrazioni, 7);
     EXPECT_EQ(Vb::toDate(arc(0).getData(7)), ultima.addDays(2));

@@ -131,12 +131,15 @@ TEST_F(Installazione, RifiutiLascianoLArchivioComEra)
         {"un'altra voce", zipDi({{"leggimi.txt", lotto}}), "\"leggimi.txt\""},
         {"due voci", zipDi({{"archivio_ita.db", lotto}, {"altro.db", lotto}}), nullptr},
         {"percorso ../", zipDi({{"../archivio_ita.db", lotto}}), "\"../archivio_ita.db\""},
-        {"in una cartella", zipDi({{"Archivi/archivio_ita.db", lotto}}), "\"Archivi/archivio_ita.db\""},
-        {"l'archivio di un altro gioco", zipDi({{"archivio_sup.db", FormatoArchivi::codifica(1, archivio(1, 9))}}),
+        {"in una cartella", zipDi({{"Archivi/archivio_ita.db", lotto}}),
+         "\"Archivi/archivio_ita.db\""},
+        {"l'archivio di un altro gioco",
+         zipDi({{"archivio_sup.db", FormatoArchivi::codifica(1, archivio(1, 9))}}),
          "\"archivio_sup.db\""},
         {"decodificabile ma di un altro gioco",
          zipDi({{"archivio_ita.db", FormatoArchivi::codifica(1, archivio(1, 9))}}), nullptr},
-        {"numeri fuori intervallo", zipDi({{"archivio_ita.db", FormatoArchivi::codifica(0, fuori)}}), nullptr},
+        {"numeri fuori intervallo",
+         zipDi({{"archivio_ita.db", FormatoArchivi::codifica(0, fuori)}}), nullptr},
         {"archivio troncato", zipDi({{"archivio_ita.db", lotto.left(lotto.size() - 70)}}), nullptr},
     };
     const QByteArray prima = byte(0);
@@ -145,7 +148,8 @@ TEST_F(Installazione, RifiutiLascianoLArchivioComEra)
         EXPECT_FALSE(installa(0, c.byte, &errore)) << c.caso;
         EXPECT_FALSE(errore.isEmpty()) << c.caso;
         if (c.voce) {
-            EXPECT_TRUE(errore.contains(QString::fromUtf8(c.voce))) << c.caso << ": " << errore.toStdString();
+            EXPECT_TRUE(errore.contains(QString::fromUtf8(c.voce)))
+                << c.caso << ": " << errore.toStdString();
         }
         EXPECT_EQ(byte(0), prima) << c.caso;
         EXPECT_FALSE(QFile::exists(m_dati.file(QStringLiteral("Archivi/Backup_archivio_ita.db")))) << c.caso;

@@ -40,10 +40,12 @@ TEST(RispostaRevisioni, LeggeSoloSetteInteri)
     };
     for (const auto &c : casi) {
         QString errore;
-        EXPECT_EQ(RispostaRevisioni::leggi(QString::fromLatin1(c.risposta), &errore).has_value(), c.valida)
+        EXPECT_EQ(RispostaRevisioni::leggi(QString::fromLatin1(c.risposta), &errore).has_value(),
+                  c.valida)
             << c.risposta;
         if (c.voce) {
-            EXPECT_TRUE(errore.contains(QString::fromLatin1(c.voce))) << c.risposta << ": " << errore.toStdString();
+            EXPECT_TRUE(errore.contains(QString::fromLatin1(c.voce)))
+                << c.risposta << ": " << errore.toStdString();
         } else {
             EXPECT_TRUE(errore.isEmpty()) << c.risposta << ": " << errore.toStdString();
         }

@@ -209,9 +209,11 @@ TEST_F(Aggiornamenti, RevisioniNonValideRifiutateConUnMessaggio)
         GuardiaModali guardia;
         agg *w = agg::Apri();
         EXPECT_TRUE(guardia.viste.isEmpty()) << c.risposta;
-        ASSERT_EQ(messaggi.size(), c.messaggio ? 1 : 0) << c.risposta << ": " << messaggi.join(QLatin1Char('|')).toStdString();
+        ASSERT_EQ(messaggi.size(), c.messaggio ? 1 : 0)
+            << c.risposta << ": " << messaggi.join(QLatin1Char('|')).toStdString();
         if (c.messaggio) {
-            EXPECT_TRUE(messaggi[0].contains(QStringLiteral("revisioni"))) << messaggi[0].toStdString();
+            EXPECT_TRUE(messaggi[0].contains(QStringLiteral("revisioni")))
+                << messaggi[0].toStdString();
         }
         w->Unload();
     }
@@ -448,28 +450,33 @@ TEST_F(Aggiornamenti, ServerOccupatoRiprovareTraPoco)
     };
     InternetFile downloader;
     for (const auto &c : casi) {
-        const ServerFinto::Risposta occupato{503, "503 Service Unavailable", 0, ServerFinto::Fine::lunghezza, 0,
-                                             c.intestazioni};
+        const ServerFinto::Risposta occupato{
+            503, "503 Service Unavailable", 0, ServerFinto::Fine::lunghezza, 0, c.intestazioni};
         for (const char *percorso : {"/x", "/cerulvane_aggdb.php", "/cerulvane_aggzip.php"})
             finto.imposta(QString::fromLatin1(percorso), occupato);
         const QString quando = QString::fromLatin1(c.quando);
-        const RichiestaHttp::Risposta r = RichiestaHttp::get(QUrl(finto.base() + QStringLiteral("x")));
+        const RichiestaHttp::Risposta r =
+            RichiestaHttp::get(QUrl(finto.base() + QStringLiteral("x")));
         EXPECT_FALSE(r.ok);
-        EXPECT_TRUE(r.errore.contains(QStringLiteral("occupato")) && r.errore.contains(quando)) << r.errore.toStdString();
+        EXPECT_TRUE(r.errore.contains(QStringLiteral("occupato")) && r.errore.contains(quando))
+            << r.errore.toStdString();
         QString errore;
-        QObject::connect(&downloader, &InternetFile::DownloadError, &downloader, [&](const QString &e) { errore = e; });
+        QObject::connect(&downloader, &InternetFile::DownloadError, &downloader,
+                         [&](const QString &e) { errore = e; });
         downloader.Url = finto.base() + QStringLiteral("x");
         downloader.LocalFile = m_dati.file(QStringLiteral("x.bin"));
         downloader.StartDownload();
         QObject::disconnect(&downloader, nullptr, &downloader, nullptr);
-        EXPECT_TRUE(errore.contains(QStringLiteral("occupato")) && errore.contains(quando)) << errore.toStdString();
+        EXPECT_TRUE(errore.contains(QStringLiteral("occupato")) && errore.contains(quando))
+            << errore.toStdString();
         EXPECT_FALSE(QFile::exists(downloader.LocalFile));
         messaggi.clear();
         GuardiaModali guardia;
         agg *w = agg::Apri();
         w->AggiornaEstrazioni();
         ASSERT_FALSE(messaggi.isEmpty());
-        EXPECT_TRUE(messaggi[0].contains(QStringLiteral("occupato")) && messaggi[0].contains(quando))
+        EXPECT_TRUE(messaggi[0].contains(QStringLiteral("occupato"))
+                    && messaggi[0].contains(quando))
             << messaggi[0].toStdString();
         w->Unload();
     }

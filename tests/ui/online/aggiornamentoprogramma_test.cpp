@@ -144,7 +144,8 @@ TEST_F(Programma, DownloadNonRiuscitoNeDiceIlMotivo)
         qint64 massimo; // the downloader's MassimoByte
         const char *motivo;
     } casi[] = {
-        {"goccia a goccia", {200, p, 0, ServerFinto::Fine::lunghezza, 50}, 1 << 20, "troppo lentamente"},
+        {"goccia a goccia", {200, p, 0, ServerFinto::Fine::lunghezza, 50}, 1 << 20,
+         "troppo lentamente"},
         {"troppo grande", {200, p, 0}, 1000, "troppo grande"},
         {"interrotto", {200, p, 0, ServerFinto::Fine::lunghezzaInterrotta}, 1 << 20, "interrotto"},
     };
@@ -159,10 +160,13 @@ TEST_F(Programma, DownloadNonRiuscitoNeDiceIlMotivo)
             w->findChild<QPushButton *>(QStringLiteral("cmdOk"))->click();
         });
         AggiornamentoProgramma::CercaAggiornamenti(nullptr);
-        EXPECT_FALSE(QFile::exists(m_dati.file(QStringLiteral("cerulvaneupdate-9.0.0.sh")))) << c.caso;
+        EXPECT_FALSE(QFile::exists(m_dati.file(QStringLiteral("cerulvaneupdate-9.0.0.sh"))))
+            << c.caso;
         ASSERT_EQ(messaggi.size(), 1) << c.caso;
-        EXPECT_TRUE(messaggi[0].contains(QStringLiteral("Motivo: "))) << c.caso << ": " << messaggi[0].toStdString();
-        EXPECT_TRUE(messaggi[0].contains(QString::fromUtf8(c.motivo))) << c.caso << ": " << messaggi[0].toStdString();
+        EXPECT_TRUE(messaggi[0].contains(QStringLiteral("Motivo: ")))
+            << c.caso << ": " << messaggi[0].toStdString();
+        EXPECT_TRUE(messaggi[0].contains(QString::fromUtf8(c.motivo)))
+            << c.caso << ": " << messaggi[0].toStdString();
         EXPECT_FALSE(messaggi[0].contains(QStringLiteral("Could not"))) << c.caso;
     }
 }
@@ -281,7 +285,8 @@ TEST_F(Programma, NoteENotizieSoloDalServerDegliAggiornamenti)
         QByteArray note, notizie;
     } casi[] = {
         {"un altro indirizzo", fuori + "pubblica/note.rtf", fuori + "pubblica/notizie.html"},
-        {"lo stesso server con un altro nome", nome + "pubblica/note.rtf", nome + "pubblica/notizie.html"},
+        {"lo stesso server con un altro nome", nome + "pubblica/note.rtf",
+         nome + "pubblica/notizie.html"},
         {"un indirizzo che non e' web", "file:///etc/hostname", "ftp://127.0.0.1/notizie.html"},
     };
     for (const auto &c : casi) {
@@ -293,7 +298,8 @@ TEST_F(Programma, NoteENotizieSoloDalServerDegliAggiornamenti)
         EXPECT_EQ(vista, QStringLiteral("Versione disponibile: 9.0.0|")) << c.caso;
         EXPECT_TRUE(notizie().isEmpty()) << c.caso;
         EXPECT_FALSE(finto.richieste.contains(QStringLiteral("GET /pubblica/note.rtf"))) << c.caso;
-        EXPECT_FALSE(finto.richieste.contains(QStringLiteral("GET /pubblica/notizie.html"))) << c.caso;
+        EXPECT_FALSE(finto.richieste.contains(QStringLiteral("GET /pubblica/notizie.html")))
+            << c.caso;
         EXPECT_FALSE(altro.hasPendingConnections() || altro.waitForNewConnection(100)) << c.caso;
     }
 }
