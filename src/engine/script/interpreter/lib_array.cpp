@@ -53,7 +53,7 @@ Value fnSplit(Runtime &, Value *a, int n)
     const std::int32_t count = longArg(a, n, 2, -1);
     if (count < -1)
         raiseError(ErrInvalidCall);
-    const Qt::CaseSensitivity cs = compareArg(a, n, 3);
+    const Qt::CaseSensitivity cs = compareArg(a, n, 3, 1);
     QStringList parts;
     if (!s.isEmpty() && count != 0) {
         if (delim.isEmpty()) {
@@ -91,7 +91,9 @@ Value fnJoin(Runtime &, Value *a, int n)
     QString out;
     for (size_t i = 0; i < arr->m_data.size(); ++i) {
         const Value &v = arr->m_data[i];
-        const QString t = v.isNull() ? QString() : toString(v);
+        if (v.isNull())
+            raiseError(ErrTypeMismatch);
+        const QString t = toString(v);
         // The text grows within the limit of texts.
         Runtime::checkTextLength(out.size() + (i ? delim.size() : 0) + t.size());
         if (i)
