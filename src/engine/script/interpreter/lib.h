@@ -43,7 +43,7 @@ extern const BuiltinDef kObjectLib[];
 
 // Shared helpers of the groups.
 QString formatNumberText(double x, int decimals, bool leadingZero, bool parens, bool group);
-Value makeStringArray(const QStringList &items);
+Value makeStringArray(Runtime &rt, const QStringList &items);
 double dateSerial(int y, int m, int d);
 QString longDateText(double d);
 

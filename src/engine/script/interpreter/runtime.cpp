@@ -354,7 +354,7 @@ void ClassInstance::assign(int member, const CallArgs &args, const Value &value,
         }
         if (!field.isArray())
             raiseError(ErrTypeMismatch);
-        ArrayObj *arr = field.arrayForWrite();
+        ArrayObj *arr = m_rt->arrayToWrite(field);
         std::vector<std::int32_t> idx;
         for (int i = 0; i < args.size(); ++i)
             idx.push_back(toLong(args[i]));
@@ -670,6 +670,15 @@ void Runtime::chargeTexts(const Value *args, int argc, const Value &result)
     for (int i = 0; i < argc; ++i)
         units += args[i].isString() ? args[i].rawString().size() : 0;
     chargeWork(units);
+}
+
+ArrayObj *Runtime::arrayToWrite(Value &v)
+{
+    const ArrayObj *shared = v.rawArray();
+    ArrayObj *own = v.arrayForWrite();
+    if (own != shared)
+        chargeElements(qint64(own->m_data.size()));
+    return own;
 }
 
 void Runtime::checkInterrupt()

@@ -295,6 +295,19 @@ public:
     [[gnu::noinline]] void chargeWork(qint64 units);
     // The texts a built-in was given and gave back, as work (see chargeWork).
     [[gnu::noinline]] void chargeTexts(const Value *args, int argc, const Value &result);
+    // Elements of arrays made, copied or walked (by a built-in, ReDim, a copy before a write,
+    // a dictionary's lists), as work: each counts as kWorkPerElement units. A built-in walking
+    // a long array charges its elements as it goes, so that a stop may fall inside the walk.
+    static constexpr qint64 kWorkPerElement = 64;
+    void chargeElements(qint64 n)
+    {
+        m_work += n * kWorkPerElement;
+        if (m_work >= kWorkPerStep)
+            chargeWork(0);
+    }
+    // The array v holds, for writing: a copy of its own when v shares it (Value::arrayForWrite),
+    // its elements charged as work.
+    [[gnu::noinline]] ArrayObj *arrayToWrite(Value &v);
     // A text about to grow to n characters: error 14 beyond the limit of texts, wherever it
     // grows (the & operator, Replace, Join, Escape).
     static void checkTextLength(qint64 n)
