@@ -585,13 +585,6 @@ Value Runtime::runCompiled(Proto *body, Frame *scope)
     };
     Value r;
     try {
-        for (const ArrayInit &ai : body->arrayInits) {
-            ArrayObj *a = newArray(ai.uppers);
-            if (ai.kind == VarKind::Global)
-                m_globals[size_t(ai.index)].value = Value::array(a);
-            else
-                base[ai.index] = Value::array(a);
-        }
         r = execute(fr);
     } catch (...) {
         cleanup();

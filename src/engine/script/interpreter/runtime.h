@@ -61,8 +61,8 @@ struct Proto {
     // Names a procedure uses without declaring them, with their slots: late-bound, a global of
     // the name found when they run wins (Execute code sees them as the procedure's locals).
     TextIndex<int> implicitIndex;
-    // The arrays its Dim statements declare, with their bounds (a procedure makes each where
-    // its Dim runs; the code Execute runs inside a procedure makes them as it starts).
+    // The arrays a procedure's Dim statements declare, with their bounds (each made where its
+    // Dim runs).
     std::vector<ArrayInit> arrayInits;
     ClassInfo *cls = nullptr;
     bool isPublic = true;
