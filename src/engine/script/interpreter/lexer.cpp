@@ -73,7 +73,9 @@ bool radixLiteralAt(const QString &src, int from)
         return false;
     int j = from + 1;
     const auto isDigitOfBase = [k](QChar d) {
-        return k == QLatin1Char('H') ? isHexDigit(d) : d >= QLatin1Char('0') && d <= QLatin1Char('7');
+        if (k == QLatin1Char('H'))
+            return isHexDigit(d);
+        return d >= QLatin1Char('0') && d <= QLatin1Char('7');
     };
     while (j < src.size() && isDigitOfBase(src[j]))
         ++j;

@@ -1314,7 +1314,8 @@ Value Runtime::run(Frame &entry, Instr *start)
             const int n = in->b & kCountMask;
             Value *idx = sp - n;
             Value &holder = idx[-1].deref();
-            Value *e = holder.isArray() ? wholeElement(writableArray(*this, holder), idx, n) : nullptr;
+            Value *e = holder.isArray() ? wholeElement(writableArray(*this, holder), idx, n)
+                                        : nullptr;
             if (e) {
                 *e = std::move(idx[-2]);
             } else {
@@ -1328,7 +1329,8 @@ Value Runtime::run(Frame &entry, Instr *start)
             const int n = in->b;
             Value *idx = sp - n;
             Value &holder = base[in->a].deref();
-            Value *e = holder.isArray() ? wholeElement(writableArray(*this, holder), idx, n) : nullptr;
+            Value *e = holder.isArray() ? wholeElement(writableArray(*this, holder), idx, n)
+                                        : nullptr;
             if (e) {
                 *e = std::move(idx[-1]);
                 for (Value *v = idx; v < sp; ++v)
@@ -1344,7 +1346,8 @@ Value Runtime::run(Frame &entry, Instr *start)
             // a(i) = value with i a local, read in place; any other case with the index pushed.
             Value &holder = base[in->a].deref();
             const IndexLocals at{base, in->b, 0};
-            Value *e = holder.isArray() ? wholeElementOf(writableArray(*this, holder), 1, at) : nullptr;
+            Value *e = holder.isArray() ? wholeElementOf(writableArray(*this, holder), 1, at)
+                                        : nullptr;
             if (e) {
                 *e = std::move(*--sp);
                 QX_NEXT;
@@ -1358,7 +1361,8 @@ Value Runtime::run(Frame &entry, Instr *start)
             Value &holder = base[in->a].deref();
             const IndexLocals at{base, in->b, ip->a};
             ++ip;
-            Value *e = holder.isArray() ? wholeElementOf(writableArray(*this, holder), 2, at) : nullptr;
+            Value *e = holder.isArray() ? wholeElementOf(writableArray(*this, holder), 2, at)
+                                        : nullptr;
             if (e) {
                 *e = std::move(*--sp);
                 QX_NEXT;

@@ -611,8 +611,8 @@ std::chrono::milliseconds ritardoDelloStop(Engine &engine, bool perTempo)
     engine.setStopFlag(nullptr);
     engine.setTimeout(-1);
     EXPECT_EQ(engine.error().number, 18);
-    EXPECT_EQ(engine.error().description == QStringLiteral("Tempo massimo di esecuzione dello script superato"),
-              perTempo);
+    const QString perIlTempo = QStringLiteral("Tempo massimo di esecuzione dello script superato");
+    EXPECT_EQ(engine.error().description == perIlTempo, perTempo);
     return std::chrono::duration_cast<std::chrono::milliseconds>(fine - momento);
 }
 
@@ -627,7 +627,8 @@ TEST(QuillexHost, TheTimeoutAndAStopEndLoopsOverLongArraysOnTime)
 {
     QxFixture f;
     ASSERT_TRUE(f.engine.addCode(QStringLiteral(
-        "s = Replace(Space(500000), \" \", \"ab \")\na = Split(s, \" \")\nDim e(2000000), m(999, 999)\n"
+        "s = Replace(Space(500000), \" \", \"ab \")\na = Split(s, \" \")\n"
+        "Dim e(2000000), m(999, 999)\n"
         "Class Pieno\nDim v(1000000)\nEnd Class\n"
         "Set d = CreateObject(\"Scripting.Dictionary\")\nFor i = 1 To 600000\nd.Add i, i\nNext")));
     const char *passi[] = {
@@ -649,8 +650,8 @@ TEST(QuillexHost, TheTimeoutAndAStopEndLoopsOverLongArraysOnTime)
     for (const char *passo : passi) {
         // A few hundred empty steps first: the loop starts with the clock just read, as it
         // would after any code before it, not with the few steps a run starts with.
-        ASSERT_TRUE(f.engine.addCode(QStringLiteral("Sub Main()\nReDim c(1000000)\nFor j = 1 To 300\nNext\n"
-                                                    "Do\n%1\nLoop\nEnd Sub")
+        ASSERT_TRUE(f.engine.addCode(QStringLiteral("Sub Main()\nReDim c(1000000)\n"
+                                                    "For j = 1 To 300\nNext\nDo\n%1\nLoop\nEnd Sub")
                                          .arg(QLatin1String(passo))))
             << f.engine.error().description.toStdString() << passo;
         for (const bool perTempo : {true, false}) {

@@ -295,18 +295,21 @@ TEST(QuillexVbUsage, ForEachAndDimWhereVBScriptPutsThem)
 TEST(QuillexVbUsage, FixedAndEmptyDynamicArrays)
 {
     checkRun({
-        {"Dim a(4)\nOn Error Resume Next\nReDim Preserve a(5)\nScrivi Err.Number & UBound(a)", "104"},
+        {"Dim a(4)\nOn Error Resume Next\nReDim Preserve a(5)\nScrivi Err.Number & UBound(a)",
+         "104"},
         {"Dim a(4)\nReDim Preserve a(5)", "ERR 10@2"},
-        {"Sub f()\nDim a(4)\nOn Error Resume Next\nReDim Preserve a(9)\nScrivi Err.Number & UBound(a)\n"
-         "End Sub\nf",
+        {"Sub f()\nDim a(4)\nOn Error Resume Next\nReDim Preserve a(9)\n"
+         "Scrivi Err.Number & UBound(a)\nEnd Sub\nf",
          "104"},
         {"Class C\nDim a(4)\nSub M()\nReDim Preserve a(1)\nEnd Sub\nEnd Class\nSet o = New C\n"
          "On Error Resume Next\no.M\nScrivi Err.Number",
          "10"},
         {"Dim a()\nReDim a(4)\nReDim Preserve a(5)\nScrivi UBound(a)", "5"},
-        {"Dim noarr()\nScrivi VarType(noarr) & TypeName(noarr) & IsArray(noarr)", "8204Variant()True"},
+        {"Dim noarr()\nScrivi VarType(noarr) & TypeName(noarr) & IsArray(noarr)",
+         "8204Variant()True"},
         {"Sub f()\nDim noarr()\nScrivi VarType(noarr)\nEnd Sub\nf", "8204"},
-        {"Sub f(ByRef x)\nScrivi VarType(x) & IsArray(x)\nEnd Sub\nDim noarr()\nf noarr", "8204True"},
+        {"Sub f(ByRef x)\nScrivi VarType(x) & IsArray(x)\nEnd Sub\nDim noarr()\nf noarr",
+         "8204True"},
         {"Function f(x)\nf = VarType(x)\nEnd Function\nDim noarr()\nScrivi f(noarr)", "8204"},
         {"Sub g(ByRef x)\nReDim x(2)\nEnd Sub\nDim noarr()\ng noarr\nScrivi UBound(noarr)", "2"},
     });
