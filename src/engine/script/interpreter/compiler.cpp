@@ -1377,20 +1377,19 @@ void Compiler::dimArrayInPlace(VarDecl &d)
 {
     m_line = d.line;
     std::vector<std::int32_t> uppers;
-    Op load = Op::LoadGlobal;
-    Binding b{Binding::Global, 0, Value()};
+    Binding b{Binding::Local, 0, Value()};
     if (m_module) {
+        // A module variable; in code Execute runs inside a procedure, the variable the name
+        // reaches there.
         b = resolve(d.name);
         uppers = arrayInit(m_rt, d, VarKind::Global, b.index, {}).uppers;
     } else {
-        load = Op::LoadLocal;
-        b.kind = Binding::Local;
         b.index = m_p->localIndex.value(d.name);
         for (const ArrayInit &ai : m_p->arrayInits)
             if (ai.index == b.index)
                 uppers = ai.uppers;
     }
-    put(load, b.index, 0, 1);
+    refVariable(b, d.name, d.line); // IsArray takes the value the reference reaches
     put(Op::CallBuiltin, findBuiltin(QStringLiteral("isarray")), 1, 0);
     const int made = put(Op::JumpIfTrue, 0, 0, -1);
     refVariable(b, d.name, d.line);
@@ -1645,7 +1644,7 @@ Proto *compileChunk(Runtime &rt, Program &prog, Frame *scope)
     }
 
     Compiler top(rt, body, nullptr, scope);
-    top.m_arraysAtTheirDim = !inProc;
+    top.m_arraysAtTheirDim = true;
     // Module-level constants and variables (or locals of the frame Execute runs in).
     auto moduleConstant = [&rt, &top](const QString &name, Value *out) {
         const auto c = top.m_localConsts.constFind(name);
@@ -1696,10 +1695,7 @@ Proto *compileChunk(Runtime &rt, Program &prog, Frame *scope)
                 if (proc->localIndex.contains(v.name) || proc->implicitIndex.contains(v.name)
                     || body->localIndex.contains(v.name))
                     continue;
-                const int slot = body->nlocals++;
-                body->localIndex.insert(v.name, slot);
-                if (v.isArray)
-                    body->arrayInits.push_back(arrayInit(rt, v, VarKind::Local, slot, {}));
+                body->localIndex.insert(v.name, body->nlocals++);
             }
         });
     }

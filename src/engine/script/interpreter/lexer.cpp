@@ -45,8 +45,24 @@ bool isHexDigit(QChar c)
     return (u >= '0' && u <= '9') || (u >= 'a' && u <= 'f');
 }
 
+// Whether a word is an operator that may follow a literal with no space between them.
+bool isOperatorWord(const QString &word)
+{
+    const auto it = keywordTable().constFind(word.toLower());
+    if (it == keywordTable().constEnd())
+        return false;
+    switch (*it) {
+    case Tok::And: case Tok::Or: case Tok::Xor: case Tok::Eqv: case Tok::Imp: case Tok::Mod:
+    case Tok::Is:
+        return true;
+    default:
+        return false;
+    }
+}
+
 // Whether "&" at from - 1 opens a hexadecimal or octal literal: "&h" or "&o" before a name
-// that is not all digits of that base ("x" &hi, "x" &hello) is a join with that name.
+// that is not all digits of that base ("x" &hi, "x" &hello) is a join with that name, unless
+// the letters after the digits are an operator ("&h01or&h02", "&o7mod 2").
 bool radixLiteralAt(const QString &src, int from)
 {
     const QChar c = src[from];
@@ -56,12 +72,19 @@ bool radixLiteralAt(const QString &src, int from)
     if (k != QLatin1Char('H') && k != QLatin1Char('O'))
         return false;
     int j = from + 1;
-    for (; j < src.size() && isIdentChar(src[j]); ++j) {
-        const QChar d = src[j];
-        if (k == QLatin1Char('H') ? !isHexDigit(d) : !(d >= QLatin1Char('0') && d <= QLatin1Char('7')))
-            return false;
-    }
-    return j > from + 1;
+    const auto isDigitOfBase = [k](QChar d) {
+        if (k == QLatin1Char('H'))
+            return isHexDigit(d);
+        return d >= QLatin1Char('0') && d <= QLatin1Char('7');
+    };
+    while (j < src.size() && isDigitOfBase(src[j]))
+        ++j;
+    if (j == from + 1)
+        return false;
+    int end = j;
+    while (end < src.size() && isIdentChar(src[end]))
+        ++end;
+    return end == j || isOperatorWord(src.mid(j, end - j));
 }
 
 // Whether a number written with an exponent, which did not read as a Double, is too small for
@@ -285,12 +308,13 @@ std::vector<Token> tokenize(const QString &src)
                 ++j;
             }
             Token &t = push(Tok::Number);
+            const std::int32_t asLong = std::int32_t(std::uint32_t(v));
             if (v <= 0xFFFF && !forceLong)
                 t.literal = Value::integer(std::int16_t(std::uint16_t(v)));
-            else if (v <= 0x7FFF) // "&h10&": Integer where the value fits, as VBScript types it
-                t.literal = Value::integer(std::int16_t(v));
+            else if (forceLong && asLong >= -32768 && asLong <= 32767)
+                t.literal = Value::integer(std::int16_t(asLong)); // "&h10&", "&hFFFFFFFF&": -1
             else
-                t.literal = Value::lng(std::int32_t(std::uint32_t(v)));
+                t.literal = Value::lng(asLong);
             i = j;
             continue;
         }

@@ -23,11 +23,11 @@ inline std::int32_t longArg(Value *a, int n, int i, std::int32_t def)
     return given(a, n, i) ? toLong(a[i]) : def;
 }
 // A compare argument (vbBinaryCompare when left out): vbTextCompare ignores case; a mode
-// outside 0..2 is error 5.
-inline Qt::CaseSensitivity compareArg(Value *a, int n, int i)
+// outside 0..last is error 5 (Split knows no vbDatabaseCompare).
+inline Qt::CaseSensitivity compareArg(Value *a, int n, int i, int last = 2)
 {
     const std::int32_t mode = longArg(a, n, i, 0);
-    if (mode < 0 || mode > 2)
+    if (mode < 0 || mode > last)
         raiseError(ErrInvalidCall);
     return mode == 1 ? Qt::CaseInsensitive : Qt::CaseSensitive;
 }
@@ -43,7 +43,7 @@ extern const BuiltinDef kObjectLib[];
 
 // Shared helpers of the groups.
 QString formatNumberText(double x, int decimals, bool leadingZero, bool parens, bool group);
-Value makeStringArray(const QStringList &items);
+Value makeStringArray(Runtime &rt, const QStringList &items);
 double dateSerial(int y, int m, int d);
 QString longDateText(double d);
 

@@ -3,12 +3,15 @@
 
 #include <QStringList>
 
+#include <memory>
+
 namespace Quillex {
 
 namespace {
 
-Value fnArray(Runtime &, Value *a, int n)
+Value fnArray(Runtime &rt, Value *a, int n)
 {
+    rt.chargeElements(n);
     auto *arr = new ArrayObj;
     arr->m_dims.push_back({0, n});
     arr->m_data.reserve(size_t(n));
@@ -44,7 +47,7 @@ Value fnUBound(Runtime &, Value *a, int n)
     return Value::lng(arr->upper(dimArg(arr, a, n)));
 }
 
-Value fnSplit(Runtime &, Value *a, int n)
+Value fnSplit(Runtime &rt, Value *a, int n)
 {
     if (a[0].isNull())
         raiseError(ErrInvalidNull);
@@ -53,7 +56,7 @@ Value fnSplit(Runtime &, Value *a, int n)
     const std::int32_t count = longArg(a, n, 2, -1);
     if (count < -1)
         raiseError(ErrInvalidCall);
-    const Qt::CaseSensitivity cs = compareArg(a, n, 3);
+    const Qt::CaseSensitivity cs = compareArg(a, n, 3, 1);
     QStringList parts;
     if (!s.isEmpty() && count != 0) {
         if (delim.isEmpty()) {
@@ -72,13 +75,14 @@ Value fnSplit(Runtime &, Value *a, int n)
                 }
                 parts << s.mid(pos, k - pos);
                 pos = k + int(delim.size());
+                rt.chargeElements(1);
             }
         }
     }
-    return makeStringArray(parts);
+    return makeStringArray(rt, parts);
 }
 
-Value fnJoin(Runtime &, Value *a, int n)
+Value fnJoin(Runtime &rt, Value *a, int n)
 {
     if (a[0].isNull())
         raiseError(ErrInvalidNull);
@@ -91,17 +95,20 @@ Value fnJoin(Runtime &, Value *a, int n)
     QString out;
     for (size_t i = 0; i < arr->m_data.size(); ++i) {
         const Value &v = arr->m_data[i];
-        const QString t = v.isNull() ? QString() : toString(v);
+        if (v.isNull())
+            raiseError(ErrTypeMismatch);
+        const QString t = toString(v);
         // The text grows within the limit of texts.
         Runtime::checkTextLength(out.size() + (i ? delim.size() : 0) + t.size());
         if (i)
             out += delim;
         out += t;
+        rt.chargeElements(1);
     }
     return Value::string(out);
 }
 
-Value fnFilter(Runtime &, Value *a, int n)
+Value fnFilter(Runtime &rt, Value *a, int n)
 {
     const ArrayObj *arr = arrayArg(a[0]);
     if (arr->m_dims.size() > 1)
@@ -116,20 +123,23 @@ Value fnFilter(Runtime &, Value *a, int n)
         const QString s = v.isNull() ? QString() : toString(v);
         if (s.contains(match, cs) == include)
             out << s;
+        rt.chargeElements(1);
     }
-    return makeStringArray(out);
+    return makeStringArray(rt, out);
 }
 
 } // namespace
 
-Value makeStringArray(const QStringList &items)
+Value makeStringArray(Runtime &rt, const QStringList &items)
 {
-    auto *arr = new ArrayObj;
+    auto arr = std::make_unique<ArrayObj>();
     arr->m_dims.push_back({0, std::int32_t(items.size())});
     arr->m_data.reserve(size_t(items.size()));
-    for (const QString &s : items)
+    for (const QString &s : items) {
         arr->m_data.push_back(Value::string(s));
-    return Value::array(arr);
+        rt.chargeElements(1);
+    }
+    return Value::array(arr.release());
 }
 
 const BuiltinDef kArrayLib[] = {

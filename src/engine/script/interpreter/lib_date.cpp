@@ -176,11 +176,11 @@ Value fnWeekday(Runtime &, Value *a, int n)
 
 Value fnMonthName(Runtime &, Value *a, int n)
 {
+    const bool abbrev = given(a, n, 1) && toBool(a[1]); // read first: ("a", Null) is 94
     const std::int32_t m = toLong(a[0]);
     if (m < 1 || m > 12)
         raiseError(ErrInvalidCall);
     const QString name = Locale::current().monthNames[m - 1];
-    const bool abbrev = given(a, n, 1) && toBool(a[1]);
     return Value::string(abbrev ? name.left(3) : name);
 }
 

@@ -87,6 +87,8 @@ private:
 class Dictionary final : public Object
 {
 public:
+    explicit Dictionary(Runtime &rt) : m_rt(&rt) { listIn(rt.m_listed); }
+
     QString typeName() const override { return QStringLiteral("Dictionary"); }
 
     enum Member { Item, Add, Exists, Items, Keys, Remove, RemoveAll, Count, CompareMode, Key };
@@ -143,6 +145,7 @@ public:
             const int pos = find(args[0]);
             if (pos < 0)
                 raiseError(ErrElementNotFound);
+            charge(m_keys.size()); // the keys after it move, all are indexed again
             forget();
             m_keys.erase(m_keys.begin() + pos);
             m_items.erase(m_items.begin() + pos);
@@ -151,6 +154,7 @@ public:
         }
         case RemoveAll:
             need(0);
+            charge(m_keys.size());
             forget();
             m_keys.clear();
             m_items.clear();
@@ -183,6 +187,7 @@ public:
                 raiseError(ErrElementNotFound);
             if (find(value) >= 0)
                 raiseError(ErrKeyExists);
+            charge(m_keys.size());
             forget();
             m_keys[size_t(pos)] = value;
             reindex();
@@ -204,6 +209,7 @@ public:
 
     bool items(std::vector<Value> &out) override
     {
+        charge(m_keys.size());
         out = m_keys;
         return true;
     }
@@ -330,14 +336,23 @@ private:
         for (size_t i = 0; i < m_keys.size(); ++i)
             index(int(i));
     }
-    static Value listOf(const std::vector<Value> &v)
+    // Elements of its lists copied or walked, as work of the run under way (none when the
+    // host calls it between runs or its engine has gone).
+    void charge(std::size_t n) const
     {
+        if (listed() && m_rt->m_frame)
+            m_rt->chargeElements(qint64(n));
+    }
+    Value listOf(const std::vector<Value> &v) const
+    {
+        charge(v.size());
         auto *arr = new ArrayObj;
         arr->m_dims.push_back({0, std::int32_t(v.size())});
         arr->m_data = v;
         return Value::array(arr);
     }
 
+    Runtime *m_rt; // the engine it was made in, while it is listed there
     std::vector<Value> m_keys;
     std::vector<Value> m_items;
     std::vector<QString> m_folded; // in the text compare mode: each key's text lower-cased
@@ -352,9 +367,7 @@ Value fnCreateObject(Runtime &rt, Value *a, int)
 {
     const QString progId = toString(a[0]);
     if (progId.compare(QLatin1String("Scripting.Dictionary"), Qt::CaseInsensitive) == 0) {
-        auto *d = new Dictionary;
-        d->listIn(rt.m_listed);
-        return Value::object(d);
+        return Value::object(new Dictionary(rt));
     }
     raiseError(ErrCantCreateObject,
                errorDescription(ErrCantCreateObject) + QStringLiteral(": '") + progId + QLatin1Char('\''));

@@ -160,10 +160,8 @@ Value fnInStr(Runtime &, Value *a, int n)
 
 Value fnInStrRev(Runtime &, Value *a, int n)
 {
-    if (a[0].isNull())
+    if (a[0].isNull() || a[1].isNull())
         raiseError(ErrInvalidNull); // VBScript's answer, where InStr gives Null
-    if (a[1].isNull())
-        return Value::null();
     const QString s1 = str(a[0]);
     const QString s2 = str(a[1]);
     std::int32_t start = longArg(a, n, 2, -1);

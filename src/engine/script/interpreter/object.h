@@ -56,6 +56,7 @@ public:
         head = this;
     }
     Object *nextListed() const { return m_next; }
+    bool listed() const { return m_head != nullptr; }
     void unlist()
     {
         if (!m_head)

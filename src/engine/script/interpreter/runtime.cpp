@@ -354,7 +354,7 @@ void ClassInstance::assign(int member, const CallArgs &args, const Value &value,
         }
         if (!field.isArray())
             raiseError(ErrTypeMismatch);
-        ArrayObj *arr = field.arrayForWrite();
+        ArrayObj *arr = m_rt->arrayToWrite(field);
         std::vector<std::int32_t> idx;
         for (int i = 0; i < args.size(); ++i)
             idx.push_back(toLong(args[i]));
@@ -585,13 +585,6 @@ Value Runtime::runCompiled(Proto *body, Frame *scope)
     };
     Value r;
     try {
-        for (const ArrayInit &ai : body->arrayInits) {
-            ArrayObj *a = newArray(ai.uppers);
-            if (ai.kind == VarKind::Global)
-                m_globals[size_t(ai.index)].value = Value::array(a);
-            else
-                base[ai.index] = Value::array(a);
-        }
         r = execute(fr);
     } catch (...) {
         cleanup();
@@ -670,6 +663,15 @@ void Runtime::chargeTexts(const Value *args, int argc, const Value &result)
     for (int i = 0; i < argc; ++i)
         units += args[i].isString() ? args[i].rawString().size() : 0;
     chargeWork(units);
+}
+
+ArrayObj *Runtime::arrayToWrite(Value &v)
+{
+    const ArrayObj *shared = v.rawArray();
+    ArrayObj *own = v.arrayForWrite();
+    if (own != shared)
+        chargeElements(qint64(own->m_data.size()));
+    return own;
 }
 
 void Runtime::checkInterrupt()

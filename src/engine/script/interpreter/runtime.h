@@ -61,8 +61,8 @@ struct Proto {
     // Names a procedure uses without declaring them, with their slots: late-bound, a global of
     // the name found when they run wins (Execute code sees them as the procedure's locals).
     TextIndex<int> implicitIndex;
-    // The arrays its Dim statements declare, with their bounds (a procedure makes each where
-    // its Dim runs; the code Execute runs inside a procedure makes them as it starts).
+    // The arrays a procedure's Dim statements declare, with their bounds (each made where its
+    // Dim runs).
     std::vector<ArrayInit> arrayInits;
     ClassInfo *cls = nullptr;
     bool isPublic = true;
@@ -295,6 +295,19 @@ public:
     [[gnu::noinline]] void chargeWork(qint64 units);
     // The texts a built-in was given and gave back, as work (see chargeWork).
     [[gnu::noinline]] void chargeTexts(const Value *args, int argc, const Value &result);
+    // Elements of arrays made, copied or walked (by a built-in, ReDim, a copy before a write,
+    // a dictionary's lists), as work: each counts as kWorkPerElement units. A built-in walking
+    // a long array charges its elements as it goes, so that a stop may fall inside the walk.
+    static constexpr qint64 kWorkPerElement = 64;
+    void chargeElements(qint64 n)
+    {
+        m_work += n * kWorkPerElement;
+        if (m_work >= kWorkPerStep)
+            chargeWork(0);
+    }
+    // The array v holds, for writing: a copy of its own when v shares it (Value::arrayForWrite),
+    // its elements charged as work.
+    [[gnu::noinline]] ArrayObj *arrayToWrite(Value &v);
     // A text about to grow to n characters: error 14 beyond the limit of texts, wherever it
     // grows (the & operator, Replace, Join, Escape).
     static void checkTextLength(qint64 n)

@@ -134,11 +134,11 @@ template <typename Arith>
     arithPop<Arith>(sp[-2], sp[-2], sp);
 }
 
-// The array of v for writing (see Value::arrayForWrite), without a call when it is not shared.
-[[gnu::always_inline]] inline ArrayObj *writableArray(Value &v)
+// The array of v for writing (see Runtime::arrayToWrite), without a call when it is not shared.
+[[gnu::always_inline]] inline ArrayObj *writableArray(Runtime &rt, Value &v)
 {
     ArrayObj *a = v.rawArray();
-    return a->m_refs > 1 ? v.arrayForWrite() : a;
+    return a->m_refs > 1 ? rt.arrayToWrite(v) : a;
 }
 
 // The element at whole-number indices (Integer or Long) of an array of as many dimensions,
@@ -412,11 +412,12 @@ static bool keepsBounds(const Runtime &rt, std::int32_t how, const Value &target
     return how == kBoundsFixed;
 }
 
-static void storeIndexed(Value &holderIn, Value *args, int argc, const Value &value, bool isSet)
+static void storeIndexed(Runtime &rt, Value &holderIn, Value *args, int argc, const Value &value,
+                         bool isSet)
 {
     Value &holder = holderIn.deref();
     if (holder.isArray()) {
-        ArrayObj *arr = holder.arrayForWrite();
+        ArrayObj *arr = rt.arrayToWrite(holder);
         Value *e = elementOf(arr, args, argc);
         if (!e)
             raiseError(ErrSubscript);
@@ -444,10 +445,10 @@ static void storeIndexed(Value &holderIn, Value *args, int argc, const Value &va
 
 // The general store of the StoreIndexLocal instructions: the value and the n indices on top of
 // the stack (up to sp), all popped; the new top.
-[[gnu::noinline]] static Value *storeOnStack(Value &holder, Value *sp, int n)
+[[gnu::noinline]] static Value *storeOnStack(Runtime &rt, Value &holder, Value *sp, int n)
 {
     Value *idx = sp - n;
-    storeIndexed(holder, idx, n, idx[-1], false);
+    storeIndexed(rt, holder, idx, n, idx[-1], false);
     clearDownTo(sp, idx - 1);
     return sp;
 }
@@ -704,7 +705,7 @@ Value Runtime::run(Frame &entry, Instr *start)
             Value *args = sp - n;
             Value &holder = args[-1].deref();
             if (holder.isArray()) {
-                ArrayObj *arr = holder.arrayForWrite();
+                ArrayObj *arr = arrayToWrite(holder);
                 Value *e = elementOf(arr, args, n);
                 if (!e)
                     raiseError(ErrSubscript);
@@ -1070,6 +1071,7 @@ Value Runtime::run(Frame &entry, Instr *start)
                 arr->m_dims.push_back({0, std::int32_t(src.rawArray()->m_data.size())});
                 arr->m_data = src.rawArray()->inStorageOrder();
                 base[in->a] = Value::array(arr);
+                chargeElements(qint64(arr->m_data.size()));
             } else if (src.isArray()) {
                 base[in->a] = src;
             } else if (src.isObject() && src.rawObject()) {
@@ -1312,11 +1314,12 @@ Value Runtime::run(Frame &entry, Instr *start)
             const int n = in->b & kCountMask;
             Value *idx = sp - n;
             Value &holder = idx[-1].deref();
-            Value *e = holder.isArray() ? wholeElement(writableArray(holder), idx, n) : nullptr;
+            Value *e = holder.isArray() ? wholeElement(writableArray(*this, holder), idx, n)
+                                        : nullptr;
             if (e) {
                 *e = std::move(idx[-2]);
             } else {
-                storeIndexed(holder, idx, n, idx[-2], in->b & kSetFlag);
+                storeIndexed(*this, holder, idx, n, idx[-2], in->b & kSetFlag);
             }
             clearDownTo(sp, idx - 2);
             QX_NEXT;
@@ -1326,7 +1329,8 @@ Value Runtime::run(Frame &entry, Instr *start)
             const int n = in->b;
             Value *idx = sp - n;
             Value &holder = base[in->a].deref();
-            Value *e = holder.isArray() ? wholeElement(writableArray(holder), idx, n) : nullptr;
+            Value *e = holder.isArray() ? wholeElement(writableArray(*this, holder), idx, n)
+                                        : nullptr;
             if (e) {
                 *e = std::move(idx[-1]);
                 for (Value *v = idx; v < sp; ++v)
@@ -1334,7 +1338,7 @@ Value Runtime::run(Frame &entry, Instr *start)
                 sp = idx - 1;
                 QX_NEXT;
             }
-            storeIndexed(holder, idx, n, idx[-1], false);
+            storeIndexed(*this, holder, idx, n, idx[-1], false);
             clearDownTo(sp, idx - 1);
             QX_NEXT;
         }
@@ -1342,13 +1346,14 @@ Value Runtime::run(Frame &entry, Instr *start)
             // a(i) = value with i a local, read in place; any other case with the index pushed.
             Value &holder = base[in->a].deref();
             const IndexLocals at{base, in->b, 0};
-            Value *e = holder.isArray() ? wholeElementOf(writableArray(holder), 1, at) : nullptr;
+            Value *e = holder.isArray() ? wholeElementOf(writableArray(*this, holder), 1, at)
+                                        : nullptr;
             if (e) {
                 *e = std::move(*--sp);
                 QX_NEXT;
             }
             (sp++)->initFrom(at(0));
-            sp = storeOnStack(holder, sp, 1);
+            sp = storeOnStack(*this, holder, sp, 1);
             QX_NEXT;
         }
         QX_CASE(StoreIndexLocal2) {
@@ -1356,7 +1361,8 @@ Value Runtime::run(Frame &entry, Instr *start)
             Value &holder = base[in->a].deref();
             const IndexLocals at{base, in->b, ip->a};
             ++ip;
-            Value *e = holder.isArray() ? wholeElementOf(writableArray(holder), 2, at) : nullptr;
+            Value *e = holder.isArray() ? wholeElementOf(writableArray(*this, holder), 2, at)
+                                        : nullptr;
             if (e) {
                 *e = std::move(*--sp);
                 QX_NEXT;
@@ -1364,7 +1370,7 @@ Value Runtime::run(Frame &entry, Instr *start)
             sp[0].initFrom(at(0));
             sp[1].initFrom(at(1));
             sp += 2;
-            sp = storeOnStack(holder, sp, 2);
+            sp = storeOnStack(*this, holder, sp, 2);
             QX_NEXT;
         }
         QX_CASE(StoreMember) {
@@ -1386,7 +1392,7 @@ Value Runtime::run(Frame &entry, Instr *start)
             const int g = findLateGlobal(p, size_t(in - code), name);
             const int slot = g < 0 ? implicitSlot(p, name) : -1;
             if (slot >= 0) {
-                storeIndexed(base[slot], idx, n, idx[-1], in->b & kSetFlag);
+                storeIndexed(*this, base[slot], idx, n, idx[-1], in->b & kSetFlag);
             } else {
                 if (g < 0 || m_globals[size_t(g)].kind != GlobalKind::Variable) {
                     if (m_optionExplicit && g < 0)
@@ -1394,7 +1400,7 @@ Value Runtime::run(Frame &entry, Instr *start)
                     raiseError(ErrTypeMismatch);
                 }
                 checkDeclared(m_globals[size_t(g)]);
-                storeIndexed(m_globals[size_t(g)].value, idx, n, idx[-1], in->b & kSetFlag);
+                storeIndexed(*this, m_globals[size_t(g)].value, idx, n, idx[-1], in->b & kSetFlag);
             }
             clearDownTo(sp, idx - 1);
             break;
@@ -1426,6 +1432,8 @@ Value Runtime::run(Frame &entry, Instr *start)
             }
             auto *inst = new ClassInstance(this, cls);
             Value v = Value::object(inst);
+            for (const ArrayInit &ai : cls->fieldArrays) // the arrays its Dim made
+                chargeElements(qint64(inst->m_fields[size_t(ai.index)].rawArray()->m_data.size()));
             if (cls->initialize)
                 callProcedure(cls->initialize, inst, sp, 0);
             *sp++ = std::move(v);
@@ -1443,6 +1451,7 @@ Value Runtime::run(Frame &entry, Instr *start)
             for (int i = 0; i < n; ++i)
                 uppers.push_back(toLong(bounds[i].deref()));
             redimArray(target, uppers, preserve, fixed);
+            chargeElements(qint64(target.rawArray()->m_data.size()));
             clearDownTo(sp, bounds - 1);
             break;
         }
@@ -1451,9 +1460,10 @@ Value Runtime::run(Frame &entry, Instr *start)
             if (!target.isArray())
                 raiseError(ErrTypeMismatch);
             const bool fixed = keepsBounds(*this, in->a, target);
-            ArrayObj *arr = target.arrayForWrite();
+            ArrayObj *arr = arrayToWrite(target);
             if (arr->m_locks > 0)
                 raiseError(ErrArrayLocked);
+            chargeElements(qint64(arr->m_data.size()));
             if (fixed) {
                 for (Value &e : arr->m_data)
                     e = Value();

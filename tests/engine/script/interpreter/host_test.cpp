@@ -11,8 +11,11 @@
 
 #include <QElapsedTimer>
 
+#include <atomic>
 #include <cfenv>
+#include <chrono>
 #include <functional>
+#include <thread>
 
 using namespace Quillex;
 
@@ -580,6 +583,81 @@ TEST(QuillexHost, TheTimeoutStopsLoopsOfLongOperations)
         EXPECT_LT(clock.elapsed(), 30000);
         EXPECT_EQ(f.engine.error().description, QStringLiteral("Tempo massimo di esecuzione dello script superato"));
         EXPECT_EQ(f.eval("1 + 1"), "Integer:2");
+    }
+}
+
+// Runs Main of the engine, ended by the time-out or by a stop request from another thread at
+// kMomentoDelloStop after it starts: how long past that moment it ran (error 18 checked).
+constexpr auto kMomentoDelloStop = std::chrono::milliseconds(200);
+
+std::chrono::milliseconds ritardoDelloStop(Engine &engine, bool perTempo)
+{
+    using Orologio = std::chrono::steady_clock;
+    std::atomic_bool stop{false};
+    engine.setStopFlag(&stop);
+    engine.setTimeout(perTempo ? int(kMomentoDelloStop.count()) : -1);
+    Orologio::time_point momento = Orologio::now() + kMomentoDelloStop;
+    std::thread fermo;
+    if (!perTempo)
+        fermo = std::thread([&stop, &momento] {
+            std::this_thread::sleep_until(momento);
+            momento = Orologio::now();
+            stop = true;
+        });
+    EXPECT_FALSE(engine.run(QStringLiteral("main")));
+    const Orologio::time_point fine = Orologio::now();
+    if (fermo.joinable())
+        fermo.join();
+    engine.setStopFlag(nullptr);
+    engine.setTimeout(-1);
+    EXPECT_EQ(engine.error().number, 18);
+    const QString perIlTempo = QStringLiteral("Tempo massimo di esecuzione dello script superato");
+    EXPECT_EQ(engine.error().description == perIlTempo, perTempo);
+    return std::chrono::duration_cast<std::chrono::milliseconds>(fine - momento);
+}
+
+// Loops whose every step makes, copies or walks a long array (the built-ins over arrays,
+// ReDim and Erase, the copy an array takes before a write, a dictionary's lists, the order
+// For Each visits a matrix in, the arrays of a new object): the
+// time-out and a stop request end them soon after their moment (the bound is generous; the
+// moment falls inside the walk of an array). Before, each such step counted as one towards
+// the next reading of the clock, which came every 2,048 steps, and a loop of Filter over 12
+// million elements ran for 150 s past a time-out of 5 s.
+TEST(QuillexHost, TheTimeoutAndAStopEndLoopsOverLongArraysOnTime)
+{
+    QxFixture f;
+    ASSERT_TRUE(f.engine.addCode(QStringLiteral(
+        "s = Replace(Space(500000), \" \", \"ab \")\na = Split(s, \" \")\n"
+        "Dim e(2000000), m(999, 999)\n"
+        "Class Pieno\nDim v(1000000)\nEnd Class\n"
+        "Set d = CreateObject(\"Scripting.Dictionary\")\nFor i = 1 To 600000\nd.Add i, i\nNext")));
+    const char *passi[] = {
+        "b = Filter(a, \"b\")",
+        "b = Filter(a, \"x\")",
+        "t = Join(a, \",\")",
+        "b = Split(s, \" \")",
+        "b = a\nb(0) = 1",
+        "ReDim c(1000000)",
+        "ReDim Preserve c(1000000)",
+        "Erase e",
+        "k = d.Keys",
+        "k = d.Items",
+        "For Each k In d\nExit For\nNext",
+        "For Each x In m\nExit For\nNext",
+        "Set o = New Pieno",
+    };
+    constexpr auto kRitardoMassimo = std::chrono::milliseconds(500);
+    for (const char *passo : passi) {
+        // A few hundred empty steps first: the loop starts with the clock just read, as it
+        // would after any code before it, not with the few steps a run starts with.
+        ASSERT_TRUE(f.engine.addCode(QStringLiteral("Sub Main()\nReDim c(1000000)\n"
+                                                    "For j = 1 To 300\nNext\nDo\n%1\nLoop\nEnd Sub")
+                                         .arg(QLatin1String(passo))))
+            << f.engine.error().description.toStdString() << passo;
+        for (const bool perTempo : {true, false}) {
+            SCOPED_TRACE(std::string(passo) + (perTempo ? " (time-out)" : " (stop)"));
+            EXPECT_LT(ritardoDelloStop(f.engine, perTempo).count(), kRitardoMassimo.count());
+        }
     }
 }
 

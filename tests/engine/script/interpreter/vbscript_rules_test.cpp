@@ -308,6 +308,14 @@ TEST(QuillexVbRules, ExecuteInsideAProcedureWorksOnItsLocals)
         {"Sub Main()\nt = 2\nExecute \"t = t * 3\"\nExecute \"Execute \"\"t = t + 1\"\"\"\nScrivi t\nEnd Sub", "7"},
         {"Sub Main()\nReDim a(1)\nExecute \"Execute \"\"ReDim Preserve a(4): a(4) = 3\"\"\"\nScrivi UBound(a) & a(4)\nEnd Sub", "43"},
         {"Sub Main()\nExecute \"Dim w: w = 9\"\nScrivi w\nEnd Sub", "9"},
+        {"Sub Main()\nExecute \"Dim b(2): b(1) = 5: Scrivi b(1) & UBound(b)\"\nEnd Sub", "52"},
+        {"Sub Main()\nExecute \"Dim noarr(): Scrivi VarType(noarr) & IsArray(noarr)\"\nEnd Sub",
+         "8204True"},
+        {"Sub Main()\nExecute \"Dim b(2)\"\nScrivi UBound(b)\nEnd Sub", "2"},
+        {"Sub Main()\nDim b(4)\nExecute \"Dim b(2)\"\nScrivi UBound(b)\nEnd Sub", "4"},
+        {"Sub Main()\nFor i = 1 To 2\nExecute \"Dim b(2): b(i) = i\"\nNext\n"
+         "Scrivi Join(b, \",\")\nEnd Sub",
+         ",1,2"},
     });
 }
 

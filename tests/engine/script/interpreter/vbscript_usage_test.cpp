@@ -83,6 +83,32 @@ TEST(QuillexVbUsage, LiteralsAndRemNextToNames)
     checkEval({{"1e309", "ERR 1031"}});
 }
 
+// A hexadecimal or octal literal followed by an operator with no space between them is the
+// literal and the operator; letters after the digits that are no operator make a name.
+TEST(QuillexVbUsage, RadixLiteralsDirectlyBeforeAnOperator)
+{
+    checkEval({
+        {"(&h01or&h02)", "Integer:3"},
+        {"&h06xor&h03", "Integer:5"},
+        {"&h0Fmod&h04", "Integer:3"},
+        {"&h00imp&h00", "Integer:-1"},
+        {"&hFF&or&h100", "Integer:511"},
+        {"&hFFFF&or&h10000", "Long:131071"},
+        {"&o7or&o10", "Integer:15"},
+        {"&o17xor&o1", "Integer:14"},
+        {"&o17mod 4", "Integer:3"},
+        {"&o7imp&o0", "Integer:-8"},
+        {"&o7and&o5", "Integer:5"},
+        {"&17or&20", "Integer:31"},
+        {"(&h01or&h02) * 2", "Integer:6"},
+    });
+    checkRun({
+        {"h01ore = \"!\"\nScrivi \"x\" &h01ore", "x!"},
+        {"o7orx = \"?\"\nScrivi \"x\" &o7orx", "x?"},
+        {"If &h01or&h02 = 3 Then Scrivi \"tre\"", "tre"},
+    });
+}
+
 // Parentheses around the procedure called: "Call (f) (x)" and "(f)(x)".
 TEST(QuillexVbUsage, ParenthesesAroundTheCallee)
 {
@@ -201,6 +227,9 @@ TEST(QuillexVbUsage, TypesVBScriptKeeps)
         {"&hFFFF", "Integer:-1"},
         {"&h10000", "Long:65536"},
         {"&h8007000E&", "Long:-2147024882"},
+        {"&hffFFffFF&", "Integer:-1"},
+        {"&hFFFF8000&", "Integer:-32768"},
+        {"&hFFFF7FFF&", "Long:-32769"},
     });
 }
 
@@ -260,6 +289,32 @@ TEST(QuillexVbUsage, ForEachAndDimWhereVBScriptPutsThem)
     });
 }
 
+// An array declared with bounds keeps them under ReDim Preserve too (error 10, the array
+// unchanged); one declared without bounds is an array before any ReDim, to VarType and IsArray
+// and through a reference.
+TEST(QuillexVbUsage, FixedAndEmptyDynamicArrays)
+{
+    checkRun({
+        {"Dim a(4)\nOn Error Resume Next\nReDim Preserve a(5)\nScrivi Err.Number & UBound(a)",
+         "104"},
+        {"Dim a(4)\nReDim Preserve a(5)", "ERR 10@2"},
+        {"Sub f()\nDim a(4)\nOn Error Resume Next\nReDim Preserve a(9)\n"
+         "Scrivi Err.Number & UBound(a)\nEnd Sub\nf",
+         "104"},
+        {"Class C\nDim a(4)\nSub M()\nReDim Preserve a(1)\nEnd Sub\nEnd Class\nSet o = New C\n"
+         "On Error Resume Next\no.M\nScrivi Err.Number",
+         "10"},
+        {"Dim a()\nReDim a(4)\nReDim Preserve a(5)\nScrivi UBound(a)", "5"},
+        {"Dim noarr()\nScrivi VarType(noarr) & TypeName(noarr) & IsArray(noarr)",
+         "8204Variant()True"},
+        {"Sub f()\nDim noarr()\nScrivi VarType(noarr)\nEnd Sub\nf", "8204"},
+        {"Sub f(ByRef x)\nScrivi VarType(x) & IsArray(x)\nEnd Sub\nDim noarr()\nf noarr",
+         "8204True"},
+        {"Function f(x)\nf = VarType(x)\nEnd Function\nDim noarr()\nScrivi f(noarr)", "8204"},
+        {"Sub g(ByRef x)\nReDim x(2)\nEnd Sub\nDim noarr()\ng noarr\nScrivi UBound(noarr)", "2"},
+    });
+}
+
 // The error numbers VBScript gives for wrong arguments.
 TEST(QuillexVbUsage, ArgumentChecksGiveVBScriptsErrors)
 {
@@ -281,7 +336,15 @@ TEST(QuillexVbUsage, ArgumentChecksGiveVBScriptsErrors)
         {"DateAdd(\"q\", 1, Null)", "Null:Null"},
         {"Weekday(Null, -1)", "ERR 5"},
         {"Weekday(Null)", "Null:Null"},
-        {"MonthName(\"a\", Null)", "ERR 13"},
+        {"MonthName(\"a\", Null)", "ERR 94"},
+        {"MonthName(\"a\", False)", "ERR 13"},
+        {"InStrRev(\"abcd\", Null, 2, 0)", "ERR 94"},
+        {"InStrRev(\"abcd\", Null)", "ERR 94"},
+        {"UBound(Split(\"a-b\", \"-\", -1, 2))", "ERR 5"},
+        {"UBound(Split(\"a-B-c\", \"b\", -1, 1))", "Long:1"},
+        {"Join(Array(1, Null))", "ERR 13"},
+        {"Join(Array(Null), \",\")", "ERR 13"},
+        {"Join(Array(1, Empty, 2), \",\")", "String:1,,2"},
         {"MonthName(1, Null)", "ERR 94"},
         {"FormatNumber(Null)", "ERR 13"},
         {"FormatCurrency(Null)", "ERR 13"},
