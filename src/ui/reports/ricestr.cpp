@@ -465,14 +465,14 @@ QImage ricEstr::DisegnaModulo(int estrazione, double W, double H, bool secondapa
         o.piede = Text2->text();
         PosterLotto::disegna(c, estrazione, o);
     }
+    // The two footer lines, each made smaller when wider than the canvas.
     DisegnoModulo::carattere(c, 22, false);
     c.setForeColor(m_colore);
-    DisegnoModulo::centrato(c, ImpaginazioneModuli::cimaPiede1(H), Text2->text(), W);
-    c.Font().setPointSizeF(10);
+    DisegnoModulo::centratoEntro(c, ImpaginazioneModuli::cimaPiede1(H), Text2->text(), W, 22);
     c.setForeColor(0);
     const QString credito = QStringLiteral("Cerulvane %1 %2").arg(Principale::VersioneProgramma(),
                                                                     modLanguage::TestoLingua(QStringLiteral("descr2"), QStringLiteral("about")));
-    DisegnoModulo::centrato(c, ImpaginazioneModuli::cimaPiede2(H), credito, W);
+    DisegnoModulo::centratoEntro(c, ImpaginazioneModuli::cimaPiede2(H), credito, W, 10);
     return c.Image();
 }
 

@@ -30,6 +30,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <utility>
 
@@ -189,6 +190,93 @@ TEST_F(ModuliNellaPrincipale, ActivatingThePosterWindowMakesItsGameTheMainWindow
     EXPECT_EQ(w->giocobarra, 1);
     w->area()->setActiveSubWindow(a);
     EXPECT_EQ(w->giocobarra, 0);
+    EXPECT_TRUE(messaggi.isEmpty()) << messaggi.join(QLatin1Char('\n')).toStdString();
+}
+
+// The box, in millimetres of the sheet, of the ink (pixels not near white) in a rectangle of
+// the sheet given in millimetres; empty when there is none.
+QRectF inchiostroIn(const QImage &img, const QRectF &mm)
+{
+    const double ppm = img.dotsPerMeterX() / 1000.0;
+    const QRect r = QRect(int(std::ceil(mm.left() * ppm)), int(std::ceil(mm.top() * ppm)),
+                          int(mm.width() * ppm), int(mm.height() * ppm)).intersected(img.rect());
+    int x0 = img.width(), x1 = -1, y0 = img.height(), y1 = -1;
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        const auto *riga = reinterpret_cast<const QRgb *>(img.constScanLine(y));
+        for (int x = r.left(); x <= r.right(); ++x) {
+            if (qRed(riga[x]) > 245 && qGreen(riga[x]) > 245 && qBlue(riga[x]) > 245)
+                continue;
+            x0 = std::min(x0, x);
+            x1 = std::max(x1, x);
+            y0 = std::min(y0, y);
+            y1 = std::max(y1, y);
+        }
+    }
+    if (x1 < 0)
+        return {};
+    return QRectF(x0 / ppm, y0 / ppm, (x1 + 1 - x0) / ppm, (y1 + 1 - y0) / ppm);
+}
+
+// Each footer line of each poster of the sheet lies within its poster's canvas (A4 portrait
+// with the default margins: the canvas 175 x 265 mm from 25, 10; a quarter half of it), clear
+// of its edges, and is not lost: it covers more than half the canvas width, the lines being
+// long. Empty when every line fits, else one line per fault.
+QStringList piediTagliati(const QImage &foglio, bool quattro)
+{
+    constexpr double W = 175, H = 265;
+    const double s = quattro ? 0.5 : 1;
+    QStringList r;
+    const QList<QPointF> angoli = quattro ? QList<QPointF>{{25, 10}, {25 + W / 2, 10}, {25, 10 + H / 2}, {25 + W / 2, 10 + H / 2}}
+                                          : QList<QPointF>{{25, 10}};
+    // The footer text from H - 15 mm, the credit line from H - 5 mm.
+    const struct
+    {
+        const char *nome;
+        double da, a;
+    } righe[] = {{"footer text", H - 15, H - 5}, {"credit line", H - 5, H}};
+    for (const QPointF &o : angoli)
+        for (const auto &riga : righe) {
+            const QRectF fascia(o.x(), o.y() + riga.da * s, W * s, (riga.a - riga.da) * s);
+            const QRectF i = inchiostroIn(foglio, fascia);
+            const QString dove = QStringLiteral("%1 of the poster at %2,%3").arg(QLatin1String(riga.nome)).arg(o.x()).arg(o.y());
+            if (i.isEmpty() || i.width() < W * s / 2)
+                r << dove + QStringLiteral(" missing or short: %1 mm").arg(i.width());
+            else if (i.left() < fascia.left() + 0.4 * s || i.right() > fascia.right() - 0.4 * s)
+                r << dove + QStringLiteral(" cut: %1 .. %2 mm").arg(i.left()).arg(i.right());
+        }
+    return r;
+}
+
+TEST_F(ModuliNellaPrincipale, TheFooterLinesFitTheCanvasOnEveryPosterPreviewAndPrint)
+{
+    ricEstr *f = apri();
+    ASSERT_NE(f, nullptr);
+    f->Text2->setText(QStringLiteral("RICEVITORIA ROSSI - VIA GARIBALDI 12 - TORINO"));
+    struct Poster
+    {
+        int gioco, tipo;
+    };
+    const Poster poster[] = {{0, 0}, {0, 1}, {0, 2}, {0, 3}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}, {7, 0}};
+    for (const Poster &p : poster) {
+        f->tipog1->setGioco(p.gioco);
+        f->optTipoModulo[std::size_t(p.tipo)]->click();
+        for (bool quattro : {false, true}) {
+            f->chk4->setChecked(quattro);
+            // The preview's sheet at the screen's resolution, the printed one at 300 dpi.
+            for (double dpi : {-1.0, 300.0}) {
+                const auto fogli = f->fogli(dpi);
+                ASSERT_FALSE(fogli.empty());
+                const QString nome = QStringLiteral("moduli-piede-%1-%2-%3-%4").arg(p.gioco).arg(p.tipo).arg(quattro ? 4 : 1).arg(dpi);
+                if (dpi < 0)
+                    Fotografie::aRichiesta(fogli.front(), nome + QStringLiteral(".png"));
+                for (std::size_t i = 0; i < fogli.size(); ++i) {
+                    const QStringList t = piediTagliati(fogli[i], quattro);
+                    EXPECT_TRUE(t.isEmpty()) << nome.toStdString() << " sheet " << i + 1 << ":\n  "
+                                             << t.join(QStringLiteral("\n  ")).toStdString();
+                }
+            }
+        }
+    }
     EXPECT_TRUE(messaggi.isEmpty()) << messaggi.join(QLatin1Char('\n')).toStdString();
 }
 
