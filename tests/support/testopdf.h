@@ -18,9 +18,11 @@ inline QString testoDelPdf(const QString &pdf)
     if (programma.isEmpty())
         return {};
     QProcess p;
-    p.start(programma, {QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
+    p.start(programma, {QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"),
+                           pdf, QStringLiteral("-")});
     EXPECT_TRUE(p.waitForFinished(60000)) << pdf.toStdString();
-    EXPECT_EQ(p.exitCode(), 0) << pdf.toStdString() << ": " << p.readAllStandardError().toStdString();
+    EXPECT_EQ(p.exitCode(), 0) << pdf.toStdString() << ": "
+                               << p.readAllStandardError().toStdString();
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 

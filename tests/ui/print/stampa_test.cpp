@@ -547,7 +547,9 @@ TEST_F(StampaUi, ATextLineWiderThanThePaperIsPrintedWhole)
     const QFontMetricsF fm(PagineStampa::fontCorpo(p), &p);
     const double carta = (210.0 - 25 - 10) / 25.4 * p.resolution();
     auto passo = [&](QChar separatore) {
-        return separatore == QLatin1Char('\t') ? 8 * fm.averageCharWidth() : fm.horizontalAdvance(QStringLiteral("p000 "));
+        if (separatore == QLatin1Char('\t'))
+            return 8 * fm.averageCharWidth();
+        return fm.horizontalAdvance(QStringLiteral("p000 "));
     };
     struct Caso
     {
@@ -588,7 +590,8 @@ TEST_F(StampaUi, ATextLineWiderThanThePaperIsPrintedWhole)
         else
             EXPECT_GT(stampate, 1) << c.nome;
         const QStringList tutte = paroleDelPdf(pdf);
-        EXPECT_TRUE(tutte.contains(QStringLiteral("Breve")) && tutte.contains(QStringLiteral("Fine"))) << c.nome;
+        EXPECT_TRUE(tutte.contains(QStringLiteral("Breve"))) << c.nome;
+        EXPECT_TRUE(tutte.contains(QStringLiteral("Fine"))) << c.nome;
     }
     EXPECT_TRUE(avvisi.empty());
 }

@@ -57,7 +57,8 @@ protected:
         m_avvisi = Avvisi::imposta([this](const Avvisi::Messaggio &m) { messaggi << m.testo; });
         w = std::make_unique<kvmain>();
         w->chiediConferma = false;
-        m_barra = std::exchange(FinestreStatistiche::gestoreBarra(), [this](int g) { w->mostraBarra(g); });
+        m_barra = std::exchange(
+            FinestreStatistiche::gestoreBarra(), [this](int g) { w->mostraBarra(g); });
         w->setGeometry(QRect(QPoint(0, 0), QSize(1600, 1000)));
         w->show();
         QApplication::setActiveWindow(w.get());
@@ -82,7 +83,8 @@ protected:
         if (w->area()->subWindowList().size() != prima + 1)
             return nullptr;
         QMdiSubWindow *s = w->area()->subWindowList().last();
-        EXPECT_TRUE(w->area()->viewport()->rect().contains(s->geometry())) << "outside the main window's area";
+        EXPECT_TRUE(w->area()->viewport()->rect().contains(s->geometry()))
+            << "outside the main window's area";
         return qobject_cast<ricEstr *>(s->widget());
     }
 
@@ -112,7 +114,8 @@ QStringList schiacciati(QWidget &finestra)
     QStringList r;
     for (QWidget *c : finestra.findChildren<QWidget *>()) {
         if (c->isWindow() || !c->isVisibleTo(&finestra) || scorre(c, &finestra)
-            || qobject_cast<QAbstractSpinBox *>(c->parentWidget()) || qobject_cast<QComboBox *>(c->parentWidget()))
+            || qobject_cast<QAbstractSpinBox *>(c->parentWidget())
+            || qobject_cast<QComboBox *>(c->parentWidget()))
             continue;
         const QSize minimo = minimoDato(*c);
         if (!minimo.isValid())
@@ -120,7 +123,10 @@ QStringList schiacciati(QWidget &finestra)
         if (c->height() < minimo.height() || c->width() < minimo.width())
             r << QStringLiteral("%1 %2: %3x%4 < %5x%6")
                      .arg(QString::fromLatin1(c->metaObject()->className()), c->objectName())
-                     .arg(c->width()).arg(c->height()).arg(minimo.width()).arg(minimo.height());
+                     .arg(c->width())
+                     .arg(c->height())
+                     .arg(minimo.width())
+                     .arg(minimo.height());
     }
     return r;
 }
@@ -136,7 +142,8 @@ QStringList dataTagliata(const ricEstr &f)
     const int spazio = riga->contentsRect().width() - 4;
     if (riga->fontMetrics().horizontalAdvance(riga->text()) <= spazio)
         return {};
-    return {QStringLiteral("DTPicker1 \"%1\" wider than its box: %2").arg(riga->text()).arg(spazio)};
+    return {
+        QStringLiteral("DTPicker1 \"%1\" wider than its box: %2").arg(riga->text()).arg(spazio)};
 }
 
 // The game selector shows the game's name beside its picture (too narrow, the picture alone).
@@ -144,15 +151,18 @@ QStringList giocoSenzaNome(const ricEstr &f)
 {
     if (f.tipog1->text() == f.tipog1->toolTip())
         return {};
-    return {QStringLiteral("tipog1 shows \"%1\" for %2").arg(f.tipog1->text(), f.tipog1->toolTip())};
+    return {
+        QStringLiteral("tipog1 shows \"%1\" for %2").arg(f.tipog1->text(), f.tipog1->toolTip())};
 }
 
 void verifica(ricEstr &f, const QString &nome)
 {
     QTest::qWait(10);
     Fotografie::aRichiesta(*f.cornice(), nome + QStringLiteral(".png"));
-    const QStringList t = contenutoTagliato(f) + schiacciati(f) + dataTagliata(f) + giocoSenzaNome(f);
-    EXPECT_TRUE(t.isEmpty()) << nome.toStdString() << ":\n  " << t.join(QStringLiteral("\n  ")).toStdString();
+    const QStringList t
+        = contenutoTagliato(f) + schiacciati(f) + dataTagliata(f) + giocoSenzaNome(f);
+    EXPECT_TRUE(t.isEmpty()) << nome.toStdString() << ":\n  "
+                             << t.join(QStringLiteral("\n  ")).toStdString();
 }
 
 TEST_F(ModuliNellaPrincipale, OpensWholeFromThePrintMenuForEveryKindAndGame)
@@ -198,12 +208,13 @@ TEST_F(ModuliNellaPrincipale, ActivatingThePosterWindowMakesItsGameTheMainWindow
 QRectF inchiostroIn(const QImage &img, const QRectF &mm)
 {
     const double ppm = img.dotsPerMeterX() / 1000.0;
-    const QRect r = QRect(int(std::ceil(mm.left() * ppm)), int(std::ceil(mm.top() * ppm)),
-                          int(mm.width() * ppm), int(mm.height() * ppm)).intersected(img.rect());
+    const QRect r(int(std::ceil(mm.left() * ppm)), int(std::ceil(mm.top() * ppm)),
+        int(mm.width() * ppm), int(mm.height() * ppm));
+    const QRect dentro = r.intersected(img.rect());
     int x0 = img.width(), x1 = -1, y0 = img.height(), y1 = -1;
-    for (int y = r.top(); y <= r.bottom(); ++y) {
+    for (int y = dentro.top(); y <= dentro.bottom(); ++y) {
         const auto *riga = reinterpret_cast<const QRgb *>(img.constScanLine(y));
-        for (int x = r.left(); x <= r.right(); ++x) {
+        for (int x = dentro.left(); x <= dentro.right(); ++x) {
             if (qRed(riga[x]) > 245 && qGreen(riga[x]) > 245 && qBlue(riga[x]) > 245)
                 continue;
             x0 = std::min(x0, x);
@@ -226,8 +237,10 @@ QStringList piediTagliati(const QImage &foglio, bool quattro)
     constexpr double W = 175, H = 265;
     const double s = quattro ? 0.5 : 1;
     QStringList r;
-    const QList<QPointF> angoli = quattro ? QList<QPointF>{{25, 10}, {25 + W / 2, 10}, {25, 10 + H / 2}, {25 + W / 2, 10 + H / 2}}
-                                          : QList<QPointF>{{25, 10}};
+    QList<QPointF> angoli{{25, 10}};
+    if (quattro)
+        angoli << QPointF(25 + W / 2, 10) << QPointF(25, 10 + H / 2)
+               << QPointF(25 + W / 2, 10 + H / 2);
     // The footer text from H - 15 mm, the credit line from H - 5 mm.
     const struct
     {
@@ -238,7 +251,10 @@ QStringList piediTagliati(const QImage &foglio, bool quattro)
         for (const auto &riga : righe) {
             const QRectF fascia(o.x(), o.y() + riga.da * s, W * s, (riga.a - riga.da) * s);
             const QRectF i = inchiostroIn(foglio, fascia);
-            const QString dove = QStringLiteral("%1 of the poster at %2,%3").arg(QLatin1String(riga.nome)).arg(o.x()).arg(o.y());
+            const QString dove = QStringLiteral("%1 of the poster at %2,%3")
+                                     .arg(QLatin1String(riga.nome))
+                                     .arg(o.x())
+                                     .arg(o.y());
             if (i.isEmpty() || i.width() < W * s / 2)
                 r << dove + QStringLiteral(" missing or short: %1 mm").arg(i.width());
             else if (i.left() < fascia.left() + 0.4 * s || i.right() > fascia.right() - 0.4 * s)
@@ -256,7 +272,8 @@ TEST_F(ModuliNellaPrincipale, TheFooterLinesFitTheCanvasOnEveryPosterPreviewAndP
     {
         int gioco, tipo;
     };
-    const Poster poster[] = {{0, 0}, {0, 1}, {0, 2}, {0, 3}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}, {7, 0}};
+    const Poster poster[]
+        = {{0, 0}, {0, 1}, {0, 2}, {0, 3}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}, {7, 0}};
     for (const Poster &p : poster) {
         f->tipog1->setGioco(p.gioco);
         f->optTipoModulo[std::size_t(p.tipo)]->click();
@@ -266,7 +283,11 @@ TEST_F(ModuliNellaPrincipale, TheFooterLinesFitTheCanvasOnEveryPosterPreviewAndP
             for (double dpi : {-1.0, 300.0}) {
                 const auto fogli = f->fogli(dpi);
                 ASSERT_FALSE(fogli.empty());
-                const QString nome = QStringLiteral("moduli-piede-%1-%2-%3-%4").arg(p.gioco).arg(p.tipo).arg(quattro ? 4 : 1).arg(dpi);
+                const QString nome = QStringLiteral("moduli-piede-%1-%2-%3-%4")
+                                         .arg(p.gioco)
+                                         .arg(p.tipo)
+                                         .arg(quattro ? 4 : 1)
+                                         .arg(dpi);
                 if (dpi < 0)
                     Fotografie::aRichiesta(fogli.front(), nome + QStringLiteral(".png"));
                 for (std::size_t i = 0; i < fogli.size(); ++i) {

@@ -27,8 +27,8 @@ class StampaSuPdf
 {
 public:
     explicit StampaSuPdf(const QString &pdf)
-        : m_pilota(cl_stampa::pilota()), m_formato(stampante().outputFormat()), m_nome(stampante().printerName()),
-          m_pagina(stampante().pageLayout())
+        : m_pilota(cl_stampa::pilota()), m_formato(stampante().outputFormat()),
+          m_nome(stampante().printerName()), m_pagina(stampante().pageLayout())
     {
         StampaQt::installa();
         QPrinter &p = stampante();
@@ -61,7 +61,8 @@ private:
     inline static const QString kSezione = QStringLiteral("Stampa");
     // Straight to the printer, no preview.
     inline static const std::array<std::pair<QString, QString>, 2> kImpostazioni{
-        {{QStringLiteral("StampaOutput"), QStringLiteral("1")}, {QStringLiteral("MostraAnteprima"), QStringLiteral("0")}}};
+        {{QStringLiteral("StampaOutput"), QStringLiteral("1")},
+         {QStringLiteral("MostraAnteprima"), QStringLiteral("0")}}};
 
     PilotaStampa *m_pilota;
     QPrinter::OutputFormat m_formato;

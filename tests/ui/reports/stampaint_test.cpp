@@ -172,10 +172,9 @@ TEST_F(StampaIntervalloFinestra, TheWheelsOnTheColumnsPrintWholeOnA4Portrait)
     EXPECT_TRUE(messaggi.isEmpty()) << messaggi.join(QLatin1Char('\n')).toStdString();
     const QStringList parole = paroleDelPdf(pdf);
     ASSERT_FALSE(parole.isEmpty());
-    const QStringList ruote{QStringLiteral("Bari"),    QStringLiteral("Cagliari"), QStringLiteral("Firenze"),
-                            QStringLiteral("Genova"),  QStringLiteral("Milano"),   QStringLiteral("Napoli"),
-                            QStringLiteral("Palermo"), QStringLiteral("Roma"),     QStringLiteral("Torino"),
-                            QStringLiteral("Venezia"), QStringLiteral("Nazionale")};
+    const QStringList ruote = QStringLiteral("Bari Cagliari Firenze Genova Milano Napoli Palermo Roma "
+                                             "Torino Venezia Nazionale")
+                                  .split(QLatin1Char(' '));
     const qsizetype intestazione = parole.indexOf(ruote.first());
     ASSERT_GE(intestazione, 0);
     EXPECT_EQ(parole.mid(intestazione, ruote.size()), ruote);
@@ -191,7 +190,7 @@ TEST_F(StampaIntervalloFinestra, TheWheelsOnTheColumnsPrintWholeOnA4Portrait)
         EXPECT_EQ(parole.mid(i + 1, attese.size()), attese) << lotto->StrData(d).toStdString();
     }
     if (Fotografie::richieste())
-        QFile::copy(pdf, QDir(Fotografie::cartella()).filePath(QStringLiteral("stampaint-colonne.pdf")));
+        QFile::copy(pdf, QDir(Fotografie::cartella()).filePath(QStringLiteral("stampaint.pdf")));
 }
 
 } // namespace stampaint_test
