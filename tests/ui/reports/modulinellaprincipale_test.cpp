@@ -5,6 +5,7 @@
 #include <reports/ricestr.h>
 
 #include "engine/stats/tables/archivireali.h"
+#include "inchiostro.h"
 #include "support/contenutointero.h"
 #include "support/fotografie.h"
 
@@ -30,7 +31,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <memory>
 #include <utility>
 
@@ -201,31 +201,6 @@ TEST_F(ModuliNellaPrincipale, ActivatingThePosterWindowMakesItsGameTheMainWindow
     w->area()->setActiveSubWindow(a);
     EXPECT_EQ(w->giocobarra, 0);
     EXPECT_TRUE(messaggi.isEmpty()) << messaggi.join(QLatin1Char('\n')).toStdString();
-}
-
-// The box, in millimetres of the sheet, of the ink (pixels not near white) in a rectangle of
-// the sheet given in millimetres; empty when there is none.
-QRectF inchiostroIn(const QImage &img, const QRectF &mm)
-{
-    const double ppm = img.dotsPerMeterX() / 1000.0;
-    const QRect r(int(std::ceil(mm.left() * ppm)), int(std::ceil(mm.top() * ppm)),
-        int(mm.width() * ppm), int(mm.height() * ppm));
-    const QRect dentro = r.intersected(img.rect());
-    int x0 = img.width(), x1 = -1, y0 = img.height(), y1 = -1;
-    for (int y = dentro.top(); y <= dentro.bottom(); ++y) {
-        const auto *riga = reinterpret_cast<const QRgb *>(img.constScanLine(y));
-        for (int x = dentro.left(); x <= dentro.right(); ++x) {
-            if (qRed(riga[x]) > 245 && qGreen(riga[x]) > 245 && qBlue(riga[x]) > 245)
-                continue;
-            x0 = std::min(x0, x);
-            x1 = std::max(x1, x);
-            y0 = std::min(y0, y);
-            y1 = std::max(y1, y);
-        }
-    }
-    if (x1 < 0)
-        return {};
-    return QRectF(x0 / ppm, y0 / ppm, (x1 + 1 - x0) / ppm, (y1 + 1 - y0) / ppm);
 }
 
 // Each footer line of each poster of the sheet lies within its poster's canvas (A4 portrait
