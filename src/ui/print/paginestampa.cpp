@@ -47,6 +47,48 @@ QImage immagineDi(const QVariant &v)
     return v.value<QImage>();
 }
 
+// The printed lines of a text: one for each of its line breaks.
+QStringList righeDi(const QString &testo)
+{
+    static const QRegularExpression acapo(QStringLiteral("\r\n|\r|\n"));
+    return testo.split(acapo);
+}
+
+// Where each TAB-separated piece of a text line starts (stops every 8 average character
+// widths), then where the line ends.
+std::vector<double> inizi(const QFontMetricsF &fm, const QStringList &pezzi)
+{
+    const double passo = std::max(1.0, 8 * fm.averageCharWidth());
+    std::vector<double> x;
+    double pos = 0;
+    for (int i = 0; i < pezzi.size(); ++i) {
+        if (i > 0)
+            pos = (std::floor(pos / passo + 1e-9) + 1) * passo;
+        x.push_back(pos);
+        pos += fm.horizontalAdvance(pezzi[i]);
+    }
+    x.push_back(pos);
+    return x;
+}
+
+double larghezzaRiga(const QFontMetricsF &fm, const QString &testo)
+{
+    return inizi(fm, testo.split(QLatin1Char('\t'))).back();
+}
+
+// The split of a line wider than the room: the longest head that fits, ended at its last
+// blank when it has one, so that words stay whole; at least one character.
+qsizetype taglio(const QFontMetricsF &fm, const QString &testo, double spazio)
+{
+    qsizetype dentro = 1, fuori = testo.size();
+    while (fuori - dentro > 1) {
+        const qsizetype m = (dentro + fuori) / 2;
+        (larghezzaRiga(fm, testo.left(m)) <= spazio ? dentro : fuori) = m;
+    }
+    const qsizetype blank = testo.left(dentro + 1).lastIndexOf(QLatin1Char(' '));
+    return blank > 0 ? blank : dentro;
+}
+
 // Dots per inch of a picture (96 when it does not say).
 double dpiImmagine(int punti)
 {
@@ -100,6 +142,7 @@ PagineStampa::PagineStampa(const cl_stampa &lavoro, QPrinter &stampante)
 
     m_font = fontCorpo(stampante);
     m_riga = QFontMetricsF(m_font, &m_stampante).lineSpacing();
+    adattaTesto();
     const ImpostazioniStampa &imp = lavoro.impostazioni();
     m_alto = m_area.top() + (imp.stampaData ? 2 * m_riga : 0);
     m_basso = m_area.bottom() - (imp.pieDiPagina.isEmpty() ? 0 : 1.5 * m_riga);
@@ -116,7 +159,7 @@ double PagineStampa::mm(double millimetri) const { return millimetri * m_dpi / 2
 
 int PagineStampa::righePerPagina() const
 {
-    return std::max(1, int(std::floor((m_basso - m_alto) / m_riga + 1e-9)));
+    return std::max(1, int(std::floor((m_basso - m_alto) / m_rigaTesto + 1e-9)));
 }
 
 PagineStampa::Pagina &PagineStampa::paginaCorrente() { return m_pagine.back(); }
@@ -128,23 +171,71 @@ void PagineStampa::nuovaPagina()
     m_paginaAperta = true;
 }
 
+// The text lines share one font, the body font or, when a line is wider than the paper, a
+// smaller one in which the widest fits (down to half the body font's size), so that the
+// columns of fixed-width reports stay in line. A line still wider is wrapped
+// (aggiungiTesto): no text is cut at the paper's edge.
+void PagineStampa::adattaTesto()
+{
+    m_fontTesto = m_font;
+    QStringList testi;
+    for (const RigaStampa &r : m_lavoro.righe())
+        testi << r.testo;
+    if (const GrigliaStampa *g = m_lavoro.griglia())
+        testi << g->celle.tagLines();
+    if (m_lavoro.stampaDatiRic)
+        testi << m_lavoro.righeRicevitoria();
+    auto piuLarga = [&] {
+        // Bold lines are measured bold: a fixed-width face may widen.
+        QFont grassetto = m_fontTesto;
+        grassetto.setBold(true);
+        const QFontMetricsF normale(m_fontTesto, &m_stampante), nero(grassetto, &m_stampante);
+        double w = 0;
+        for (const QString &t : testi)
+            for (const QString &parte : righeDi(t))
+                w = std::max({w, larghezzaRiga(normale, parte), larghezzaRiga(nero, parte)});
+        return w;
+    };
+    const double carta = m_area.width();
+    const double minimo = m_font.pointSizeF() / 2;
+    for (int giro = 0; giro < 8; ++giro) {
+        const double w = piuLarga();
+        if (w <= carta || m_fontTesto.pointSizeF() <= minimo)
+            break;
+        m_fontTesto.setPointSizeF(std::max(minimo, m_fontTesto.pointSizeF() * carta / w * 0.98));
+    }
+    m_rigaTesto = QFontMetricsF(m_fontTesto, &m_stampante).lineSpacing();
+}
+
 void PagineStampa::aggiungiTesto(const QString &testo, bool grassetto, const QColor &colore,
                                  int allinea)
 {
-    static const QRegularExpression acapo(QStringLiteral("\r\n|\r|\n"));
-    for (const QString &parte : testo.split(acapo)) {
-        if (!m_paginaAperta || m_y + m_riga > m_basso + 0.01)
-            nuovaPagina();
-        Elemento e;
-        e.tipo = Tipo::Testo;
-        e.y = m_y;
-        e.altezza = m_riga;
-        e.testo = parte;
-        e.grassetto = grassetto;
-        e.colore = colore;
-        e.allinea = allinea;
-        paginaCorrente().elementi.push_back(e);
-        m_y += m_riga;
+    QFont f = m_fontTesto;
+    f.setBold(grassetto);
+    const QFontMetricsF fm(f, &m_stampante);
+    for (QString resto : righeDi(testo)) {
+        // A line wider than the paper goes on over the next lines.
+        do {
+            QString parte = resto;
+            resto.clear();
+            if (larghezzaRiga(fm, parte) > m_area.width()) {
+                const qsizetype n = taglio(fm, parte, m_area.width());
+                resto = parte.mid(n + (parte.at(n) == QLatin1Char(' ') ? 1 : 0));
+                parte.truncate(n);
+            }
+            if (!m_paginaAperta || m_y + m_rigaTesto > m_basso + 0.01)
+                nuovaPagina();
+            Elemento e;
+            e.tipo = Tipo::Testo;
+            e.y = m_y;
+            e.altezza = m_rigaTesto;
+            e.testo = parte;
+            e.grassetto = grassetto;
+            e.colore = colore;
+            e.allinea = allinea;
+            paginaCorrente().elementi.push_back(e);
+            m_y += m_rigaTesto;
+        } while (!resto.isEmpty());
     }
 }
 
@@ -400,7 +491,7 @@ void PagineStampa::impaginaImmagini()
 
 void PagineStampa::disegnaTesto(QPainter &p, const Elemento &e) const
 {
-    QFont f = m_font;
+    QFont f = m_fontTesto;
     if (e.grassetto)
         f.setBold(true);
     p.setFont(f);
@@ -412,22 +503,13 @@ void PagineStampa::disegnaTesto(QPainter &p, const Elemento &e) const
                    e.testo);
         return;
     }
-    // TAB: stops every 8 average character widths.
-    const double passo = std::max(1.0, 8 * fm.averageCharWidth());
     const QStringList pezzi = e.testo.split(QLatin1Char('\t'));
-    std::vector<double> x;
-    double pos = 0;
-    for (int i = 0; i < pezzi.size(); ++i) {
-        if (i > 0)
-            pos = (std::floor(pos / passo + 1e-9) + 1) * passo;
-        x.push_back(pos);
-        pos += fm.horizontalAdvance(pezzi[i]);
-    }
+    const std::vector<double> x = inizi(fm, pezzi);
     double sinistra = riga.left();
     if (e.allinea == 1)
-        sinistra += (riga.width() - pos) / 2;
+        sinistra += (riga.width() - x.back()) / 2;
     else if (e.allinea == 2)
-        sinistra += riga.width() - pos;
+        sinistra += riga.width() - x.back();
     p.save();
     p.setClipRect(riga);
     for (int i = 0; i < pezzi.size(); ++i)

@@ -1,6 +1,7 @@
 // The pages of a print job laid out on a printer: the heading with date and time, the text
-// lines in the printer's body font, the table drawn with its cells, the rich text, the shop
-// lines, the footer and the picture pages, inside the margins of the job.
+// lines in the printer's body font (smaller, or wrapped, when wider than the paper), the table
+// drawn with its cells, the rich text, the shop lines, the footer and the picture pages, inside
+// the margins of the job.
 #pragma once
 
 #include <QColor>
@@ -84,6 +85,7 @@ private:
     void impagina();
     Pagina &paginaCorrente();
     void nuovaPagina();
+    void adattaTesto();
     void aggiungiTesto(const QString &testo, bool grassetto, const QColor &colore, int allinea);
     void impaginaGriglia();
     void misuraColonne(const std::vector<int> &righe);
@@ -106,6 +108,8 @@ private:
     double m_basso = 0;     // bottom of the content above the footer
     double m_riga = 0;      // line spacing of the body font
     QFont m_font;
+    QFont m_fontTesto;      // the text lines' font: the body font, smaller for a wide line
+    double m_rigaTesto = 0; // its line spacing
     QFont m_fontGriglia;
     double m_rigaGriglia = 0;
     std::vector<int> m_colonne;     // chosen grid columns

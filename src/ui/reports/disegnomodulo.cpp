@@ -1,9 +1,16 @@
 #include "disegnomodulo.h"
 
 #include <common/modgdipluslogo.h>
+#include <platform/colorevb.h>
 #include <platform/gdiplusapi.h>
 #include <platform/picturebox.h>
 #include <platform/vbnumerics.h>
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
 
 namespace DisegnoModulo {
 
@@ -28,6 +35,37 @@ void scrivi(PictureBox &c, double x, double y, const QString &testo)
 void centrato(PictureBox &c, double y, const QString &testo, double W)
 {
     scrivi(c, (W - c.TextWidth(testo)) / 2, y, testo);
+}
+
+void centratoEntro(PictureBox &c, double y, const QString &testo, double W, double punti)
+{
+    if (testo.isEmpty())
+        return;
+    // The letters' outlines taken at a large size and scaled to the line's: the line covers the
+    // same millimetres on the screen's preview as on the printer's sheet (text drawn at the
+    // screen's small pixel sizes grows and shrinks in steps of a pixel).
+    constexpr int kRiferimento = 200;
+    QFont f = c.Font();
+    f.setPixelSize(kRiferimento);
+    f.setHintingPreference(QFont::PreferNoHinting);
+    const QFontMetricsF fm(f);
+    const double larghezza = fm.horizontalAdvance(testo);
+    if (larghezza <= 0)
+        return;
+    // Millimetres of the canvas for a pixel of the large size: the size asked for, or smaller
+    // to fit the canvas less 1 mm at each side, off the cut lines.
+    const double mmPerPunto = 25.4 / 72;
+    const double s = std::min(punti * mmPerPunto / kRiferimento, (W - 2) / larghezza);
+    QPainterPath tracciato;
+    tracciato.addText(0, fm.ascent(), f, testo);
+    const double k = c.pixelPerMm();
+    QPainter p(&c.immagine());
+    p.setRenderHint(QPainter::Antialiasing);
+    p.translate((W - larghezza * s) / 2 * k, y * k);
+    p.scale(s * k, s * k);
+    p.fillPath(tracciato, ColoreVb(c.ForeColor()));
+    p.end();
+    c.update();
 }
 
 void testoContornato(PictureBox &c, const QString &testo, double x, double y, double larghezza, double altezza,

@@ -27,6 +27,10 @@ void carattere(PictureBox &c, double punti, bool grassetto);
 void scrivi(PictureBox &c, double x, double y, const QString &testo);
 // The text centred across the canvas width W, its top at y.
 void centrato(PictureBox &c, double y, const QString &testo, double W);
+// As centrato in the canvas font's face and colour at the size punti, or smaller when the
+// text would be wider than the canvas less a margin at each side: a footer line is never cut
+// at the canvas's edges.
+void centratoEntro(PictureBox &c, double y, const QString &testo, double W, double punti);
 // The text outlined in black (spessore pixels) and filled with the colour (with gradiente, a
 // gradient to white over bands of half the height), laid out in the rectangle x, y,
 // larghezza, altezza (mm) by the alignment code 0..8, the rectangle filled with sfondo first.

@@ -22,6 +22,7 @@
 #include <core/liste.h>
 #include <platform/modgdiplusresize.h>
 #include <platform/picturebox.h>
+#include <platform/twips.h>
 #include <platform/vbnumerics.h>
 #include <print/cl_stampa.h>
 #include <print/stampantecorrente.h>
@@ -43,6 +44,7 @@
 #include <QPrinter>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -56,6 +58,12 @@ QCheckBox *casella(QWidget *parent, const QString &testo, const char *nome)
 }
 
 QString sezione() { return QStringLiteral("Stampa"); }
+
+// The date of the reference draw, with the hour for WinForLife (several draws a day).
+QString formatoData(int gioco)
+{
+    return gioco == 6 ? QStringLiteral("dd/MM/yyyy HH:mm") : QStringLiteral("dd/MM/yyyy");
+}
 
 constexpr std::uint32_t kTaglio = 222u | (222u << 8) | (222u << 16);
 
@@ -81,12 +89,19 @@ ricEstr::ricEstr(int gioco, QWidget *parent) : FinestraFiglia(parent)
     auto *riga = new QHBoxLayout;
     tipog1 = new tipog(this);
     tipog1->setObjectName(QStringLiteral("tipog1"));
+    // Its own width, enough for the game's name beside its picture (a narrower selector shows
+    // the picture alone).
+    tipog1->setMinimumWidth(Twips::toPixelsX(2655));
     riga->addWidget(tipog1);
     CmdEstrPrec = new vqButtons_H(QStringLiteral("<"), this);
     CmdEstrPrec->setObjectName(QStringLiteral("CmdEstrPrec"));
     DTPicker1 = new QDateTimeEdit(this);
     DTPicker1->setObjectName(QStringLiteral("DTPicker1"));
     DTPicker1->setCalendarPopup(true);
+    // Wide enough for the date with its hour on every game: a picker keeps the size its first
+    // format asked for.
+    DTPicker1->setDisplayFormat(formatoData(6));
+    DTPicker1->setMinimumWidth(DTPicker1->sizeHint().width());
     CmdEstrSucc = new vqButtons_H(QStringLiteral(">"), this);
     CmdEstrSucc->setObjectName(QStringLiteral("CmdEstrSucc"));
     riga->addWidget(CmdEstrPrec);
@@ -107,9 +122,13 @@ ricEstr::ricEstr(int gioco, QWidget *parent) : FinestraFiglia(parent)
         optTipoModulo[std::size_t(i)]->setObjectName(QStringLiteral("optTipoModulo(%1)").arg(i));
         gruppo->addButton(optTipoModulo[std::size_t(i)], i);
         t->addWidget(optTipoModulo[std::size_t(i)]);
-        // Kinds whose posters are not drawn yet are not offered.
-            }
+    }
     optTipoModulo[0]->setChecked(true);
+    // The frames of the four kinds lie on top of each other, the current one shown; the pile
+    // is as large as the largest, so that a change of kind finds the room it needs.
+    m_fraTipo = new QStackedWidget(tipo);
+    m_fraTipo->setObjectName(QStringLiteral("fraTipo"));
+    t->addWidget(m_fraTipo);
     auto *fra0 = new QGroupBox(tipo);
     fra0->setObjectName(QStringLiteral("fraTipo(0)"));
     auto *f0 = new QVBoxLayout(fra0);
@@ -119,7 +138,8 @@ ricEstr::ricEstr(int gioco, QWidget *parent) : FinestraFiglia(parent)
     f0->addWidget(Check1);
     f0->addWidget(chk10elotto);
     f0->addWidget(chksuper);
-    t->addWidget(fra0);
+    f0->addStretch(1);
+    m_fraTipo->addWidget(fra0);
     auto *fra1 = new QGroupBox(tipo);
     fra1->setObjectName(QStringLiteral("fraTipo(1)"));
     auto *f1 = new QGridLayout(fra1);
@@ -155,8 +175,12 @@ ricEstr::ricEstr(int gioco, QWidget *parent) : FinestraFiglia(parent)
     f1->addWidget(frame3, 3, 0, 1, 2);
     chkordina = casella(fra1, QStringLiteral("Ordina le ruote in base al primo valore"), "chkordina");
     f1->addWidget(chkordina, 4, 0, 1, 2);
-    fra1->setVisible(false);
-    t->addWidget(fra1);
+    f1->setRowStretch(5, 1);
+    m_fraTipo->addWidget(fra1);
+    // The delay list has no options of its own.
+    auto *fra2 = new QGroupBox(tipo);
+    fra2->setObjectName(QStringLiteral("fraTipo(2)"));
+    m_fraTipo->addWidget(fra2);
     auto *fra3 = new QGroupBox(tipo);
     fra3->setObjectName(QStringLiteral("fraTipo(3)"));
     auto *f3s = new QGridLayout(fra3);
@@ -188,8 +212,8 @@ ricEstr::ricEstr(int gioco, QWidget *parent) : FinestraFiglia(parent)
     f3s->addWidget(Combo4, 4, 1);
     f3s->addWidget(new QLabel(QStringLiteral("Ruota:"), fra3), 5, 0);
     f3s->addWidget(Combo3, 5, 1);
-    fra3->setVisible(false);
-    t->addWidget(fra3);
+    f3s->setRowStretch(6, 1);
+    m_fraTipo->addWidget(fra3);
     riempiCombinazioni();
     v->addWidget(tipo);
 
@@ -307,6 +331,10 @@ ricEstr::ricEstr(int gioco, QWidget *parent) : FinestraFiglia(parent)
     connect(CmdStampa, &vqButtons_H::Click, this, [this] { StampaModuli(false); });
     connect(CmdImposta, &vqButtons_H::Click, this, [this] { scegliStampante(); });
 
+    // Opened at the size its controls ask for, the options of every kind whole.
+    apriAlContenuto();
+    // Activated, the window makes its game the main window's.
+    FinestreStatistiche::barraAllAttivazione(this, [this] { return m_gioco; });
     ImpostaGioco(tipog1->giocoattivo(gioco) ? gioco : 0);
     caricamento = false;
     dataCambiata();
@@ -337,7 +365,7 @@ void ricEstr::ImpostaGioco(int gioco)
         optTipoModulo[std::size_t(i)]->setEnabled(lotto);
     for (QCheckBox *c : {Check1, chk10elotto, chksuper, chkNazionale})
         c->setVisible(lotto);
-    DTPicker1->setDisplayFormat(gioco == 6 ? QStringLiteral("dd/MM/yyyy HH:mm") : QStringLiteral("dd/MM/yyyy"));
+    DTPicker1->setDisplayFormat(formatoData(gioco));
     if (archivio != nullptr && archivio->NumeroEstrazioni > 0) {
         const bool prima = caricamento;
         caricamento = true;
@@ -383,13 +411,7 @@ void ricEstr::passo(bool avanti)
 
 void ricEstr::tipoCambiato()
 {
-    // Only the frame of the current kind shows; the delay list has no options of its own.
-    if (auto *fra0 = findChild<QGroupBox *>(QStringLiteral("fraTipo(0)")))
-        fra0->setVisible(tipomodulo() == 0);
-    if (auto *fra1 = findChild<QGroupBox *>(QStringLiteral("fraTipo(1)")))
-        fra1->setVisible(tipomodulo() == 1);
-    if (auto *fra3 = findChild<QGroupBox *>(QStringLiteral("fraTipo(3)")))
-        fra3->setVisible(tipomodulo() == 3);
+    m_fraTipo->setCurrentIndex(tipomodulo());
     chkNazionale->setVisible(m_gioco == 0 && tipomodulo() < 3);
     if (!caricamento)
         StampaModuli(true);
@@ -443,14 +465,14 @@ QImage ricEstr::DisegnaModulo(int estrazione, double W, double H, bool secondapa
         o.piede = Text2->text();
         PosterLotto::disegna(c, estrazione, o);
     }
+    // The two footer lines, each made smaller when wider than the canvas.
     DisegnoModulo::carattere(c, 22, false);
     c.setForeColor(m_colore);
-    DisegnoModulo::centrato(c, ImpaginazioneModuli::cimaPiede1(H), Text2->text(), W);
-    c.Font().setPointSizeF(10);
+    DisegnoModulo::centratoEntro(c, ImpaginazioneModuli::cimaPiede1(H), Text2->text(), W, 22);
     c.setForeColor(0);
     const QString credito = QStringLiteral("Cerulvane %1 %2").arg(Principale::VersioneProgramma(),
                                                                     modLanguage::TestoLingua(QStringLiteral("descr2"), QStringLiteral("about")));
-    DisegnoModulo::centrato(c, ImpaginazioneModuli::cimaPiede2(H), credito, W);
+    DisegnoModulo::centratoEntro(c, ImpaginazioneModuli::cimaPiede2(H), credito, W, 10);
     return c.Image();
 }
 

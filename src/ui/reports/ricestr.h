@@ -20,6 +20,7 @@ class QLabel;
 class QLineEdit;
 class QRadioButton;
 class QSpinBox;
+class QStackedWidget;
 class QTimer;
 class PictureBox;
 class cl_archivio;
@@ -107,6 +108,7 @@ private:
     std::uint32_t m_colore = 0;
     cl_archivio *archivio = nullptr;
     QTimer *m_battitura = nullptr;
+    QStackedWidget *m_fraTipo = nullptr;
     QImage m_foglio;
 };
 

@@ -18,6 +18,7 @@
 
 #include "support/qtprinters.h"
 #include "support/tempdatafolder.h"
+#include "support/testopdf.h"
 #include "support/testpaths.h"
 #include "support/allamodale.h"
 
@@ -532,6 +533,67 @@ TEST_F(StampaUi, PageSettingsFooterRichTextAndShopLines)
     EXPECT_EQ(pagineDelPdf(pdf), 1);
     EXPECT_EQ(s.righeRicevitoria(), QStringList({"Bar Tabacchi Centrale", "Via Roma 1"}));
     EXPECT_TRUE(s.centraDatiRic());
+}
+
+// A text line wider than the paper is never cut at its edge: printed to PDF and read back,
+// every word of it is there, in order. One up to twice the paper's width is printed in a
+// smaller font on one line; a longer one (the font goes down to half the body font's size at
+// most) goes on over the next lines, its words whole. Tabs and bold or centred lines alike.
+TEST_F(StampaUi, ATextLineWiderThanThePaperIsPrintedWhole)
+{
+    QPrinter &p = modApiCommonDialog::StampanteCorrente();
+    // The usable width (A4 less margins 25 and 10 mm) and the room of a word and its blank in
+    // the body font, or of a word up to its tab stop (every eight average character widths).
+    const QFontMetricsF fm(PagineStampa::fontCorpo(p), &p);
+    const double carta = (210.0 - 25 - 10) / 25.4 * p.resolution();
+    auto passo = [&](QChar separatore) {
+        if (separatore == QLatin1Char('\t'))
+            return 8 * fm.averageCharWidth();
+        return fm.horizontalAdvance(QStringLiteral("p000 "));
+    };
+    struct Caso
+    {
+        const char *nome;
+        double volte;          // the line's width in paper widths
+        QChar separatore;
+        bool grassetto, centrato;
+        bool unaRiga;          // printed on one line
+    } const casi[] = {
+        {"one and a half", 1.5, QLatin1Char(' '), false, false, true},
+        {"with tabs", 1.5, QLatin1Char('\t'), false, false, true},
+        {"bold and centred", 1.8, QLatin1Char(' '), true, true, true},
+        {"five times", 5, QLatin1Char(' '), false, false, false},
+    };
+    for (const Caso &c : casi) {
+        QStringList parole;
+        for (int i = 0; i < int(carta / passo(c.separatore) * c.volte); ++i)
+            parole << QStringLiteral("p%1").arg(i, 3, 10, QLatin1Char('0'));
+        cl_stampa s;
+        s.addRiga(QStringLiteral("Breve"));
+        s.addRiga(parole.join(c.separatore), c.grassetto, 0, c.centrato);
+        s.addRiga(QStringLiteral("Fine"));
+        QFile::remove(pdf);
+        s.StampaSub(QString(), QString());
+        const QStringList righe = testoDelPdf(pdf).split(QLatin1Char('\n'));
+        QStringList lette;
+        int stampate = 0;
+        for (const QString &r : righe) {
+            const QStringList w = r.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            if (w.isEmpty() || !w.first().startsWith(QLatin1Char('p')))
+                continue;
+            lette << w;
+            ++stampate;
+        }
+        EXPECT_EQ(lette, parole) << c.nome;
+        if (c.unaRiga)
+            EXPECT_EQ(stampate, 1) << c.nome;
+        else
+            EXPECT_GT(stampate, 1) << c.nome;
+        const QStringList tutte = paroleDelPdf(pdf);
+        EXPECT_TRUE(tutte.contains(QStringLiteral("Breve"))) << c.nome;
+        EXPECT_TRUE(tutte.contains(QStringLiteral("Fine"))) << c.nome;
+    }
+    EXPECT_TRUE(avvisi.empty());
 }
 
 TEST_F(StampaUi, CurrentPrinterPaper)

@@ -5,6 +5,7 @@
 // posters), and the posters printed to PDF.
 #include <reports/ricestr.h>
 
+#include "inchiostro.h"
 #include "provastampe.h"
 #include "support/allamodale.h"
 #include "support/fotografie.h"
@@ -613,23 +614,8 @@ namespace ricestr_test {
 // sheet (y0..y1 mm); an empty box when the band is white.
 QRectF inchiostro(const QImage &img, double y0, double y1)
 {
-    const double ppm = img.dotsPerMeterX() / 1000.0;
-    int x0 = img.width(), x1 = -1, ya = img.height(), yb = -1;
-    for (int y = int(y0 * ppm); y < int(y1 * ppm) && y < img.height(); ++y) {
-        const auto *riga = reinterpret_cast<const QRgb *>(img.constScanLine(y));
-        for (int x = 0; x < img.width(); ++x) {
-            const QRgb c = riga[x];
-            if (qRed(c) > 245 && qGreen(c) > 245 && qBlue(c) > 245)
-                continue;
-            x0 = std::min(x0, x);
-            x1 = std::max(x1, x);
-            ya = std::min(ya, y);
-            yb = std::max(yb, y);
-        }
-    }
-    if (x1 < 0)
-        return {};
-    return QRectF(x0 / ppm, ya / ppm, (x1 + 1 - x0) / ppm, (yb + 1 - ya) / ppm);
+    const double larghezza = img.width() / (img.dotsPerMeterX() / 1000.0);
+    return inchiostroIn(img, QRectF(0, y0, larghezza + 1, y1 - y0));
 }
 
 // The printed sheet is drawn at the printer's resolution with the screen's millimetres: its

@@ -6,18 +6,22 @@
 #include "provastampe.h"
 #include "support/fotografie.h"
 #include "support/stampaintesto.h"
+#include "support/testopdf.h"
 
 #include <common/tipog.h>
 #include <controls/vqbuttons_h.h>
 #include <core/avvisi.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -149,6 +153,44 @@ TEST_F(StampaIntervalloFinestra, PrintsTheIntervalAndRefusesABadOne)
     f->show();
     QApplication::processEvents();
     Fotografie::salva(f->grab(), QStringLiteral("stampaint.png"));
+}
+
+// The wheels on the columns, A4 portrait, every option at its default: each draw's line,
+// 11 wheels of five numbers after its date, is wider than the paper; printed to PDF and read
+// back, the heading names every wheel and every draw shows its date and its 55 numbers in
+// order, none lost at the paper's edge.
+TEST_F(StampaIntervalloFinestra, TheWheelsOnTheColumnsPrintWholeOnA4Portrait)
+{
+    QTemporaryDir cartella;
+    ASSERT_TRUE(cartella.isValid());
+    const QString pdf = cartella.filePath(QStringLiteral("intervallo.pdf"));
+    {
+        StampaSuPdf stampa(pdf);
+        f->Option1[0]->setChecked(true);
+        f->CmdStampa->click();
+    }
+    EXPECT_TRUE(messaggi.isEmpty()) << messaggi.join(QLatin1Char('\n')).toStdString();
+    const QStringList parole = paroleDelPdf(pdf);
+    ASSERT_FALSE(parole.isEmpty());
+    const QStringList ruote = QStringLiteral("Bari Cagliari Firenze Genova Milano Napoli Palermo Roma "
+                                             "Torino Venezia Nazionale")
+                                  .split(QLatin1Char(' '));
+    const qsizetype intestazione = parole.indexOf(ruote.first());
+    ASSERT_GE(intestazione, 0);
+    EXPECT_EQ(parole.mid(intestazione, ruote.size()), ruote);
+    const int n = lotto->NumeroEstrazioni;
+    for (int d = n - 9; d <= n; ++d) {
+        // The dates of the first and the last draw are in the heading too.
+        const qsizetype i = parole.lastIndexOf(lotto->StrData(d));
+        ASSERT_GE(i, 0) << d;
+        QStringList attese;
+        for (int w = 1; w <= 11; ++w)
+            for (int p = 1; p <= 5; ++p)
+                attese << QString::number(lotto->getEstratto(d, w, p));
+        EXPECT_EQ(parole.mid(i + 1, attese.size()), attese) << lotto->StrData(d).toStdString();
+    }
+    if (Fotografie::richieste())
+        QFile::copy(pdf, QDir(Fotografie::cartella()).filePath(QStringLiteral("stampaint.pdf")));
 }
 
 } // namespace stampaint_test
