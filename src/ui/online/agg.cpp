@@ -268,9 +268,12 @@ void agg::AggiornaEstrazioni()
                                  "pulsante 'Help' e consultare la guida in linea.");
             if (!e.motivo.isEmpty())
                 testo += QStringLiteral("\r\nMotivo: ") + e.motivo;
-            // The games after it would wait for the same server in vain: one message, then stop.
+            // The games after it would wait for the same server in vain: one message, then stop
+            // (a busy server's reason already asks to try again shortly).
             if (senzaRisposta)
-                testo += QStringLiteral("\r\nIl server degli aggiornamenti non risponde: l'aggiornamento è interrotto.");
+                testo += e.motivo.contains(QLatin1String("occupato"))
+                    ? QStringLiteral("\r\nL'aggiornamento degli altri giochi è interrotto.")
+                    : QStringLiteral("\r\nIl server degli aggiornamenti non risponde: l'aggiornamento è interrotto.");
             Avvisi::mostra(modLanguage::TestoLingua("errore", "dialog"), testo, Avvisi::Icona::Errore, QLatin1String(kPagina));
         }
         impostaStato(g, e.stato);

@@ -109,7 +109,7 @@ AggiornamentoEstrazioni::Esito richiestaEstrazioni(const QString &base, cl_archi
         RichiestaHttp::kAttesaPredefinita, annulla);
     if (!r.ok) {
         if (senzaRisposta)
-            *senzaRisposta = r.stato == 0 && !r.errore.isEmpty() && !r.annullata;
+            *senzaRisposta = (r.stato == 0 && !r.errore.isEmpty() && !r.annullata) || r.stato == 503;
         return {-1, QString(), false, r.errore};
     }
     // A draw line cut inside its last number still reads as a draw: only a reply that gave

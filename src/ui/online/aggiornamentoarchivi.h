@@ -44,7 +44,8 @@ bool scaricaArchivioCompleto(const QString &base, int gioco, InternetFile &downl
 // refused: cut short, it would still read as draws. While the server says more draws follow
 // (it stops every reply at its limit), the draws after the last one stored are asked for
 // again, at most kMassimoRichieste times. *senzaRisposta: the request got no reply at all (the
-// server could not be reached or did not answer in time). annulla, when given, is asked
+// server could not be reached or did not answer in time) or the server was busy ("503"): the
+// games after it would ask in vain. annulla, when given, is asked
 // while a request waits and between requests: true stops the game's update (the draws
 // already stored stay).
 inline constexpr int kMassimoRichieste = 100;

@@ -431,7 +431,7 @@ TEST(IndirizzoServer, IlCampoDelleImpostazioniPrimaDellaChiaveDiPrima)
 
 // A busy server's "503" reads as "try again shortly", in the seconds of its Retry-After when
 // they are a sensible number: for a text request, a download, and in the draws update's
-// message.
+// one message, which stops the update of the games after it.
 TEST_F(Aggiornamenti, ServerOccupatoRiprovareTraPoco)
 {
     ServerFinto finto;
@@ -478,6 +478,9 @@ TEST_F(Aggiornamenti, ServerOccupatoRiprovareTraPoco)
         EXPECT_TRUE(messaggi[0].contains(QStringLiteral("occupato"))
                     && messaggi[0].contains(quando))
             << messaggi[0].toStdString();
+        // One message, not one for every game: the games after it would be refused too.
+        EXPECT_EQ(messaggi.size(), 1) << messaggi.join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(messaggi[0].contains(QStringLiteral("altri giochi"))) << messaggi[0].toStdString();
         w->Unload();
     }
 }
