@@ -24,6 +24,34 @@ inline Intero binomiale(int n, int k)
 
 inline long double reale(Intero x) { return static_cast<long double>(x); }
 
+// num / den rounded to a whole, halves away from zero (num, den > 0).
+inline Intero arrotondato(Intero num, Intero den) { return (2 * num + den) / (2 * den); }
+
+// A whole number with its thousands grouped by ".".
+inline QString raggruppato(Intero x)
+{
+    QString t;
+    int cifre = 0;
+    do {
+        if (cifre > 0 && cifre % 3 == 0)
+            t.prepend(QLatin1Char('.'));
+        t.prepend(QLatin1Char(char('0' + int(x % 10))));
+        x /= 10;
+        ++cifre;
+    } while (x > 0);
+    return t;
+}
+
+// An amount of num / den euros as a table shows it: taken to the ten-thousandth as money,
+// then to the cent, each with halves away from zero ("1.234,57").
+inline QString testoEuro(Intero num, Intero den)
+{
+    const Intero centesimi = arrotondato(arrotondato(num * 10000, den), 100);
+    const int resto = int(centesimi % 100);
+    return raggruppato(centesimi / 100) + QLatin1Char(',') + QLatin1Char(char('0' + resto / 10))
+        + QLatin1Char(char('0' + resto % 10));
+}
+
 // One trial: at least k (exactly k) of n played among m drawn of N; k <= 0: n / N.
 inline long double unaProva(int n, int k, int m, int N, bool esatto = false)
 {
