@@ -491,24 +491,25 @@ TEST_F(Agenda, TheChecksOutcomeTexts)
     EXPECT_EQ(t->text(1, 4), QStringLiteral("2M  1A   (I)"));
     // 11.232 / 3 x 2 and 250 / 3, each net.
     EXPECT_EQ(t->text(1, 6), Principale::FormatoValuta(Vb::toCurrency((11.232 / 3 * 2 + 250.0 / 3) * 0.92)));
-    // The first number drawn, as estratto determinato among eight numbers: 55 / 8 x 0,92 =
-    // 6,325 net, a gain of 5,325 on one euro, each shown a cent up.
+    // The first number drawn, as estratto determinato among ten numbers with 0,25 staked:
+    // 55 / 10 x 0,25 x 0,92 = 1,265 net, a gain of 1,015, each shown a cent up (their doubles
+    // lie just below the half).
     GiocataAgenda det = g;
     det.numeri = {};
     det.numeri[1] = std::int16_t(n(e, 1, 1));
-    for (int i = 2, x = 1; i <= 8; ++x)
+    for (int i = 2, x = 1; i <= 10; ++x)
         if (x != n(e, 1, 1))
             det.numeri[std::size_t(i++)] = std::int16_t(x);
     det.setPosta(1, 1, 0);
     det.setPosta(2, 1, 0);
-    det.setPosta(6, 1, Vb::toCurrency(1));
+    det.setPosta(6, 1, Vb::toCurrency(0.25));
     det.interrompi = 0;
     const std::optional<GridSnapshot> mezzo = DettaglioGiocata::risultati(det, *a, *a);
     ASSERT_TRUE(mezzo);
-    EXPECT_EQ(mezzo->text(1, 6), QStringLiteral("6,33"));
-    EXPECT_EQ(mezzo->text(1, 7), QStringLiteral("5,33"));
-    EXPECT_EQ(mezzo->text(mezzo->rows() - 1, 6), QStringLiteral("6,33"));
-    EXPECT_EQ(mezzo->text(mezzo->rows() - 1, 7), QStringLiteral("5,33"));
+    EXPECT_EQ(mezzo->text(1, 6), QStringLiteral("1,27"));
+    EXPECT_EQ(mezzo->text(1, 7), QStringLiteral("1,02"));
+    EXPECT_EQ(mezzo->text(mezzo->rows() - 1, 6), QStringLiteral("1,27"));
+    EXPECT_EQ(mezzo->text(mezzo->rows() - 1, 7), QStringLiteral("1,02"));
     // Played 90 and x, drawn x and 1 (the upper neighbour of 90) without 89 and 90.
     int f = tot - 10, x = 0;
     for (; f > 1 && x == 0; --f)
