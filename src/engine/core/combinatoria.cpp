@@ -148,7 +148,8 @@ std::optional<double> quotaEsatta(int n, int da, int a, int m, int N)
     // At most C(N, m): the draws with d hits, summed over every d, are all the draws.
     Intero128 s = 0;
     for (int d = std::max(da, 0); d <= a; ++d) {
-        const std::optional<Intero128> x = CombinazioniEsatte(n, d), y = CombinazioniEsatte(N - n, m - d);
+        const std::optional<Intero128> x = CombinazioniEsatte(n, d);
+        const std::optional<Intero128> y = CombinazioniEsatte(N - n, m - d);
         if (!x || !y)
             return std::nullopt;
         s += *x * *y;

@@ -226,7 +226,10 @@ Tabella TabellaCombinazioni(const Opzioni &o)
         g.setText(n, 0, QString::number(n));
         for (int k = 1; k <= 20; ++k) {
             const std::optional<Principale::Intero128> c = Principale::CombinazioniEsatte(n, k);
-            g.setText(n, k, c ? Giocate::FormatoIntero(*c) : FormatoNumero(Principale::Combinazioni(n, k), 0));
+            if (c)
+                g.setText(n, k, Giocate::FormatoIntero(*c));
+            else
+                g.setText(n, k, FormatoNumero(Principale::Combinazioni(n, k), 0));
         }
     }
     t.titolo = QStringLiteral("Tabella delle combinazioni");
@@ -347,7 +350,8 @@ Tabella Ritardi(const Opzioni &o)
     t.larghezze[0] = 1200;
     // p of one draw on one wheel; the delay is 1 over the chance of a win on any of the w.
     const auto cella = [&](int r, int c, double p) {
-        g.setText(r, c, p > 0 ? FormatoNumero(1.0 / Principale::AlmenoUnaVolta(p, w), d) : QStringLiteral("-"));
+        const double su = Principale::AlmenoUnaVolta(p, w);
+        g.setText(r, c, p > 0 ? FormatoNumero(1.0 / su, d) : QStringLiteral("-"));
     };
     for (int n = 1; n <= N; ++n) {
         g.setText(n, 0, QString::number(n));

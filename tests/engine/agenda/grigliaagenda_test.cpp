@@ -41,11 +41,14 @@ long long moneta(double x) { return std::llround(x * 10000); }
 QString euroMostrati(long long x)
 {
     const bool negativo = x < 0;
-    const unsigned long long cent = ((negativo ? 0ULL - (unsigned long long)x : (unsigned long long)x) + 50) / 100;
+    const auto intero = (unsigned long long)x;
+    const unsigned long long assoluto = negativo ? 0ULL - intero : intero;
+    const unsigned long long cent = (assoluto + 50) / 100;
     QString intera = QString::number(cent / 100);
     for (int i = int(intera.size()) - 3; i > 0; i -= 3)
         intera.insert(i, QLatin1Char('.'));
-    const QString t = intera + QLatin1Char(',') + QString::number(cent % 100).rightJustified(2, QLatin1Char('0'));
+    const QString decimali = QString::number(cent % 100).rightJustified(2, QLatin1Char('0'));
+    const QString t = intera + QLatin1Char(',') + decimali;
     return negativo && cent > 0 ? QLatin1Char('-') + t : t;
 }
 

@@ -1089,7 +1089,8 @@ TEST_F(Piccolo, DelayOfADrawnNumberInEveryGameSearchesItsOwnPositions)
     {
         int gioco, principali, cercate;
     };
-    const Gioco giochi[] = {{1, 6, 6}, {2, 20, 20}, {3, 6, 6}, {4, 5, 5}, {5, 5, 5}, {6, 10, 11}, {7, 5, 5}};
+    const Gioco giochi[] = {{1, 6, 6}, {2, 20, 20}, {3, 6, 6}, {4, 5, 5},
+                            {5, 5, 5}, {6, 10, 11}, {7, 5, 5}};
     scrivi(c, 0, casuale(0, 40, 51));
     for (const Gioco &g : giochi)
         if (g.gioco != 2)
@@ -1114,7 +1115,8 @@ TEST_F(Piccolo, DelayOfADrawnNumberInEveryGameSearchesItsOwnPositions)
                         atteso = e - k - 1;
                         break;
                     }
-                ASSERT_EQ(Principale::RitardoSortita(g.gioco, e, p), atteso) << g.gioco << " " << e << " " << p;
+                ASSERT_EQ(Principale::RitardoSortita(g.gioco, e, p), atteso)
+                    << g.gioco << " " << e << " " << p;
             }
     }
     AvvioArchivi::RilasciaArchivi();

@@ -29,7 +29,8 @@ std::pair<Intero, Intero> premioEsatto(int s, int n)
 
 // The prize shown for a stake (in ten-thousandths), with the withholding (92 of 100) and on all
 // ten wheels (a tenth), from the exact fraction.
-QString premioMostrato(Vb::Currency posta, bool ritenuta, bool tutte, std::pair<Intero, Intero> premio)
+QString premioMostrato(Vb::Currency posta, bool ritenuta, bool tutte,
+                       std::pair<Intero, Intero> premio)
 {
     return Riferimento::testoEuro(Intero(posta) * (ritenuta ? 92 : 100) * premio.first,
                                   Intero(10000) * 100 * premio.second * (tutte ? 10 : 1));
@@ -45,6 +46,9 @@ TEST(TabellaPremi, EveryLottoRowAgreesWithTheReference)
                 const GridSnapshot &g = t.griglia;
                 ASSERT_EQ(g.rows(), 60);
                 const long double w = ritenuta ? 0.92L : 1;
+                const auto mostrato = [&](int s, int n) {
+                    return premioMostrato(euro(posta), ritenuta, tutte, premioEsatto(s, n));
+                };
                 int r = 1;
                 for (int n = 1; n <= 10; ++n) {
                     for (int s = 0; s <= std::min(n, 5); ++s, ++r) {
@@ -54,7 +58,7 @@ TEST(TabellaPremi, EveryLottoRowAgreesWithTheReference)
                                                       : QString::number(quint64(Riferimento::binomiale(n, s))) + QStringLiteral("  ")
                                 + QStringList{"", "Ambate", "Ambi", "Terni", "Quaterne", "Cinquine"}[s];
                         ASSERT_EQ(g.text(r, 1), attesa);
-                        ASSERT_EQ(g.text(r, 2), premioMostrato(euro(posta), ritenuta, tutte, premioEsatto(s, n))) << r;
+                        ASSERT_EQ(g.text(r, 2), mostrato(s, n)) << r;
                         ASSERT_TRUE(Riferimento::mostra(g.text(r, 3), Riferimento::unaProva(n, s, 5, 90) * w * premio, 3)) << r;
                         ASSERT_EQ(g.backColor(r, 3), n % 2 == 0 ? Vb::RGB(235, 235, 235) : 0u);
                     }
@@ -62,7 +66,7 @@ TEST(TabellaPremi, EveryLottoRowAgreesWithTheReference)
                         const long double premio = Riferimento::premioLotto(-1, n);
                         ASSERT_EQ(g.text(r, 1), QString::number(4 * quint64(Riferimento::binomiale(n, 2))) + QStringLiteral(" ambetti"));
                         ASSERT_TRUE(g.text(r, 2).endsWith(QLatin1Char('*')));
-                        ASSERT_EQ(g.text(r, 2).chopped(1), premioMostrato(euro(posta), ritenuta, tutte, premioEsatto(-1, n))) << r;
+                        ASSERT_EQ(g.text(r, 2).chopped(1), mostrato(-1, n)) << r;
                         ASSERT_TRUE(Riferimento::mostra(g.text(r, 3).chopped(1), Riferimento::unaProvaAmbetto(n, 5) * w * premio, 3)) << r;
                         ASSERT_EQ(g.backColor(r, 0), 0u);
                         ++r;
@@ -87,7 +91,8 @@ TEST(TabellaPremi, EveryDieciLottoRowAgreesWithTheReference)
                         continue;
                     ASSERT_EQ(g.text(r, 0), QString::number(i));
                     ASSERT_EQ(g.text(r, 1), QString::number(j) + QStringLiteral(" indovinati"));
-                    ASSERT_EQ(g.text(r, 2), Riferimento::testoEuro(Intero(3 * m) * (ritenuta ? 89 : 100), 100)) << r;
+                    const Intero centesimi = Intero(3 * m) * (ritenuta ? 89 : 100);
+                    ASSERT_EQ(g.text(r, 2), Riferimento::testoEuro(centesimi, 100)) << r;
                     ASSERT_TRUE(Riferimento::mostra(g.text(r, 3), Riferimento::esitoDieci(i, j, oro) * w * m, 3)) << r;
                     ++r;
                 }

@@ -220,7 +220,8 @@ TEST(Combinazioni, EveryCellIsTheBinomialWithItsLayout)
             EXPECT_EQ(g.backColor(n, 0), Vb::RGB(222, 222, 222));
             // Every digit exact, past what a double holds too.
             for (int k = 1; k <= 20; ++k)
-                ASSERT_EQ(g.text(n, k), Riferimento::raggruppato(Riferimento::binomiale(n, k))) << n << " " << k;
+                ASSERT_EQ(g.text(n, k), Riferimento::raggruppato(Riferimento::binomiale(n, k)))
+                    << n << " " << k;
         }
         EXPECT_EQ(t.larghezze, (QList<int>{460, 460, 560, 760, 800, 1000, 1100, 1160, 1200, 1400, 1500, 1650, 1800, 1950,
                                            2100, 2250, 2400, 2550, 2700, 2850, 3000}));
@@ -255,8 +256,10 @@ TEST(IndiceEquita, LottoRowsAgreeWithTheReferenceAndTheCases)
         const long double premio = Riferimento::premioLotto(s, n) * 0.92L;
         EXPECT_EQ(g.text(r, 0), etichette[r - 1]);
         EXPECT_EQ(g.text(r, 1), premi[r - 1]);
-        EXPECT_TRUE(Riferimento::testiMostrati(1 / p, 5).contains(g.text(r, 2))) << g.text(r, 2).toStdString();
-        EXPECT_TRUE(Riferimento::testiMostrati(premio * p, 5).contains(g.text(r, 3))) << g.text(r, 3).toStdString();
+        EXPECT_TRUE(Riferimento::testiMostrati(1 / p, 5).contains(g.text(r, 2)))
+            << g.text(r, 2).toStdString();
+        EXPECT_TRUE(Riferimento::testiMostrati(premio * p, 5).contains(g.text(r, 3)))
+            << g.text(r, 3).toStdString();
         EXPECT_EQ(g.text(r, 3), ie[r - 1]);
         EXPECT_EQ(g.backColor(r, 0), Vb::RGB(233, 233, 233));
         const std::uint32_t atteso = s == 0 ? Vb::RGB(244, 244, 233) : s == -1 ? Vb::RGB(200, 200, 233) : 0;
@@ -288,8 +291,10 @@ TEST(IndiceEquita, DieciLottoRowsInThreePassesWithTheNoHitProbability)
                 const long double p = Riferimento::esitoDieci(n, h, v);
                 ASSERT_EQ(g.text(r, 0), QString::number(h) + QLatin1String(oro[v]) + QString::number(n) + QStringLiteral(" gioc"));
                 ASSERT_TRUE(Riferimento::mostra(g.text(r, 1), premio, 2)) << r;
-                ASSERT_TRUE(Riferimento::testiMostrati(1 / p, 5).contains(g.text(r, 2))) << r << " " << g.text(r, 2).toStdString();
-                ASSERT_TRUE(Riferimento::testiMostrati(premio * p, 5).contains(g.text(r, 3))) << r << " " << g.text(r, 3).toStdString();
+                ASSERT_TRUE(Riferimento::testiMostrati(1 / p, 5).contains(g.text(r, 2)))
+                    << r << " " << g.text(r, 2).toStdString();
+                ASSERT_TRUE(Riferimento::testiMostrati(premio * p, 5).contains(g.text(r, 3)))
+                    << r << " " << g.text(r, 3).toStdString();
                 ++r;
             }
     EXPECT_EQ(perPassaggio[0], 38);
@@ -347,22 +352,28 @@ TEST(RitardoNaturale, EveryCellOfEveryGameAgreesWithTheReference)
         };
         for (int n = 1; n <= r.nn; ++n)
             for (int k = dieci ? 0 : 1; k <= r.smax; ++k) {
+                using Riferimento::binomiale;
                 const int N = lotto ? 90 : r.nn, estratti = lotto ? 5 : m;
                 Riferimento::Intero vincenti = k == 0 ? Riferimento::Intero(n) : 0;
                 for (int d = std::max(k, 1); d <= std::min(n, estratti) && k > 0; ++d)
-                    vincenti += Riferimento::binomiale(n, d) * Riferimento::binomiale(N - n, estratti - d);
-                const Riferimento::Intero tutte = k == 0 ? Riferimento::Intero(N) : Riferimento::binomiale(N, estratti);
+                    vincenti += binomiale(n, d) * binomiale(N - n, estratti - d);
+                const Riferimento::Intero tutte =
+                    k == 0 ? Riferimento::Intero(N) : binomiale(N, estratti);
                 const QString cella = g.text(n, dieci ? k + 1 : k);
                 if (vincenti == 0) {
                     ASSERT_EQ(cella, QStringLiteral("-"));
                 } else {
-                    ASSERT_TRUE(Riferimento::testiMostrati(ritardo(vincenti, tutte), c.decimali).contains(cella))
+                    const QStringList attesi =
+                        Riferimento::testiMostrati(ritardo(vincenti, tutte), c.decimali);
+                    ASSERT_TRUE(attesi.contains(cella))
                         << n << " " << k << " " << cella.toStdString();
                 }
             }
         if (lotto) {
-            for (int n = 1; n <= 90; ++n)
-                ASSERT_TRUE(Riferimento::testiMostrati(ritardo(n, 90), c.decimali).contains(g.text(n, 6))) << n;
+            for (int n = 1; n <= 90; ++n) {
+                const QStringList attesi = Riferimento::testiMostrati(ritardo(n, 90), c.decimali);
+                ASSERT_TRUE(attesi.contains(g.text(n, 6))) << n;
+            }
         }
     }
     const GridSnapshot g = Ritardi(opzioni(0, 1, 1, 2)).griglia;
@@ -376,7 +387,8 @@ TEST(RitardoNaturale, EveryCellOfEveryGameAgreesWithTheReference)
     EXPECT_EQ(g.text(0, 6), QStringLiteral("Estratto Det."));
     // Six of six numbers: C(90, 6); with the jolly C(90, 7) / 84.
     EXPECT_EQ(Ritardi(opzioni(1, 1, 1, 2)).griglia.text(6, 6), QStringLiteral("622.614.630,00"));
-    EXPECT_EQ(Ritardi(opzioni(1, 1, 1, 2, false, true)).griglia.text(6, 6), QStringLiteral("88.944.947,14"));
+    EXPECT_EQ(Ritardi(opzioni(1, 1, 1, 2, false, true)).griglia.text(6, 6),
+              QStringLiteral("88.944.947,14"));
     const Tabella d = Ritardi(opzioni(2, 1, 1, 2));
     EXPECT_EQ(d.griglia.text(0, 1), QStringLiteral("Sorte: 0"));
     EXPECT_EQ(d.griglia.text(7, 1), QStringLiteral("12,86"));
@@ -389,9 +401,10 @@ TEST(RitardoNaturale, EveryCellOfEveryGameAgreesWithTheReference)
 // smaller of the two shares so that none of their digits goes; NaN where Q is 0 or 1.
 long double massimoRitardo(bool rs, int K, int n, int k, int t, int m, int N)
 {
+    using Riferimento::binomiale;
     Riferimento::Intero perse = 0, vinte = 0;
     for (int d = 0; d <= std::min(m, n); ++d)
-        (d < k ? perse : vinte) += Riferimento::binomiale(n, d) * Riferimento::binomiale(N - n, m - d);
+        (d < k ? perse : vinte) += binomiale(n, d) * binomiale(N - n, m - d);
     if (perse == 0 || vinte == 0)
         return std::nan("");
     const long double tutte = Riferimento::reale(perse + vinte);
@@ -403,7 +416,7 @@ long double massimoRitardo(bool rs, int K, int n, int k, int t, int m, int N)
     } else {
         Riferimento::Intero s = 0;
         for (int i = k; i <= std::min(m, n); ++i)
-            s += Riferimento::binomiale(m, i) * Riferimento::binomiale(N - m, n - i);
+            s += binomiale(m, i) * binomiale(N - m, n - i);
         argomento *= Riferimento::reale(s);
     }
     return argomento > 0 ? std::log(argomento) / logInverso : std::nan("");
@@ -429,7 +442,8 @@ TEST(MassimiRitardi, MTMRAndMTRSAgreeWithTheReferenceOverWholeAndPartRanges)
                         const long double v = massimoRitardo(rs, K, n, k, w, m, N);
                         const QString cella = g.text(n, k);
                         if (v > 1e-6) {
-                            ASSERT_TRUE(Riferimento::mostra(cella, v, 3, 1e-12L)) << n << " " << k << " " << cella.toStdString();
+                            ASSERT_TRUE(Riferimento::mostra(cella, v, 3, 1e-12L))
+                                << n << " " << k << " " << cella.toStdString();
                         } else if (v < -1e-6 || std::isnan(v)) {
                             ASSERT_EQ(cella, QStringLiteral("-")) << n << " " << k;
                         }
@@ -455,7 +469,8 @@ TEST(MassimiRitardi, MTMRAndMTRSAgreeWithTheReferenceOverWholeAndPartRanges)
                     const long double v = massimoRitardo(rs, 7370, n, k, w, 5, 90);
                     if (v > 1e-6) {
                         ASSERT_TRUE(Riferimento::mostra(g.text(n, k), v, 2, 1e-12L))
-                            << w << " " << rs << " " << n << " " << k << " " << g.text(n, k).toStdString();
+                            << w << " " << rs << " " << n << " " << k << " "
+                            << g.text(n, k).toStdString();
                     }
                 }
             if (w == 5 && !rs) {

@@ -384,7 +384,9 @@ protected:
         o.gioco = gioco;
         o.contenuto = Contenuto::Ritardi;
         const QStringList righe = stampa(a, o, Limiti{d, d});
-        return righe.isEmpty() ? QString() : righe.last().section(QLatin1Char('\t'), 2).simplified();
+        if (righe.isEmpty())
+            return QString();
+        return righe.last().section(QLatin1Char('\t'), 2).simplified();
     }
 
     void TearDown() override { Principale::ImpostaCartellaDati(reali().cartella->path()); }
@@ -393,14 +395,16 @@ protected:
 TEST_F(IntervalloAltriGiochi, DelaysAtTheDrawCountOnlyTheNumbersEachGameSearches)
 {
     REQUIRE_ALTRI_GIOCHI();
-    const Gioco giochi[] = {{1, 6, 6}, {2, 20, 20}, {3, 6, 6}, {4, 5, 5}, {5, 5, 5}, {6, 10, 11}, {7, 5, 5}};
+    const Gioco giochi[] = {{1, 6, 6}, {2, 20, 20}, {3, 6, 6}, {4, 5, 5},
+                            {5, 5, 5}, {6, 10, 11}, {7, 5, 5}};
     for (const Gioco &g : giochi) {
         cl_archivio *a = ArchiviReali::archivioGioco(g.gioco);
         ASSERT_NE(a, nullptr) << g.gioco;
         const int tot = a->NumeroEstrazioni;
         for (const Limiti &l : {Limiti{1, 25}, Limiti{tot - 120, tot}})
             for (int spazi : {1, 3}) {
-                SCOPED_TRACE(testing::Message() << "game " << g.gioco << " from " << l.prima << " spaces " << spazi);
+                SCOPED_TRACE(testing::Message()
+                             << "game " << g.gioco << " from " << l.prima << " spaces " << spazi);
                 Opzioni o;
                 o.gioco = g.gioco;
                 o.contenuto = Contenuto::Ritardi;
@@ -417,7 +421,8 @@ TEST_F(IntervalloAltriGiochi, DelaysAtTheDrawCountOnlyTheNumbersEachGameSearches
     // The Euro number 10 of 24.07.2026 is not an earlier outing of the number 10 of 31.07.2026,
     // which was last among the five numbers on 21.07.2026.
     cl_archivio *ej = ArchiviReali::archivioGioco(5);
-    const QStringList euro = ritardiDel(*ej, 5, QStringLiteral("31.07.2026")).split(QLatin1Char(' '));
+    const QStringList euro =
+        ritardiDel(*ej, 5, QStringLiteral("31.07.2026")).split(QLatin1Char(' '));
     int d = ej->NumeroEstrazioni;
     while (d > 1 && ej->StrData(d) != QStringLiteral("31.07.2026"))
         --d;
@@ -427,7 +432,8 @@ TEST_F(IntervalloAltriGiochi, DelaysAtTheDrawCountOnlyTheNumbersEachGameSearches
     ASSERT_GT(p, 0);
     ASSERT_EQ(euro.size(), 5);
     EXPECT_EQ(euro[p - 1], QStringLiteral("2"));
-    EXPECT_EQ(ritardiDel(*ArchiviReali::archivioGioco(1), 1, QStringLiteral("11.08.2026")), QStringLiteral("4 8 11 9 27 9"));
+    EXPECT_EQ(ritardiDel(*ArchiviReali::archivioGioco(1), 1, QStringLiteral("11.08.2026")),
+              QStringLiteral("4 8 11 9 27 9"));
 }
 
 TEST_F(Intervallo, NumberClassesFollowTheArchiveWindow)
