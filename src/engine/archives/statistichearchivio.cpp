@@ -60,12 +60,12 @@ int RitardoSortita(int gioco, int N, int p)
     const int x = a->getEstratto(N, p);
     if (x <= 0)
         return 0;
-    const int k = a->getNE() + a->getNB() + a->getNX();
+    // A draw holds the number as PosizioneEst reads it: the SuperEnalotto's Jolly and
+    // SuperStar, the EuroJackpot's Euro numbers and the 10eLotto's gold numbers are drawings
+    // of their own (the WinForLife's Numerone counts).
     for (int e = N - 1; e >= 1; --e) {
-        for (int q = 1; q <= k; ++q) {
-            if (a->getEstratto(e, q) == x)
-                return N - e - 1;
-        }
+        if (a->PosizioneEst(e, x) > 0)
+            return N - e - 1;
     }
     return 0;
 }

@@ -21,8 +21,8 @@ using RigaFrequenze = std::array<std::int32_t, 4>;
 [[nodiscard]] std::vector<RigaFrequenze> TabellaFrequenze(const QList<int> &ruote, int gioco, bool soloPrincipali);
 
 // Games other than the Lotto: the draws between draw N and the latest earlier draw holding
-// the number at position p of draw N (all draws count); 0 when none holds it or N is
-// outside the archive.
+// the number at position p of draw N at a position PosizioneEst searches (all draws count);
+// 0 when none holds it or N is outside the archive.
 [[nodiscard]] int RitardoSortita(int gioco, int N, int p);
 
 // Statistic kinds of CalcolaSerie.

@@ -28,6 +28,24 @@ double Combinazioni(int n, int k)
     return a;
 }
 
+std::optional<Intero128> CombinazioniEsatte(int n, int k)
+{
+    if (k <= 0)
+        return Intero128(1);
+    if (n < k)
+        return Intero128(0);
+    // Each step's value is C(n - k + i, i), a whole number.
+    const Intero128 massimo = ~Intero128(0);
+    Intero128 c = 1;
+    for (int i = 1; i <= k; ++i) {
+        const auto fattore = Intero128(n - k + i);
+        if (c > massimo / fattore)
+            return std::nullopt;
+        c = c * fattore / Intero128(i);
+    }
+    return c;
+}
+
 double CombinazioniAmbetto(int n) { return n < 2 ? 0.0 : 4.0 * Combinazioni(n, 2); }
 
 int ContaAmbetti(const QList<std::int16_t> &numeri, int x)
@@ -117,17 +135,63 @@ std::int32_t IndiceTerniCalcolato(int a, int b, int c)
     return std::int32_t(v);
 }
 
+namespace {
+bool argomentiValidi(int n, int m, int N) { return N > 0 && m > 0 && m <= N && n >= 0 && n <= N; }
+
+// The share of the draws of m out of N that hold d of n numbers for d from da to a (a <= m),
+// from the exact counts, divided once; nullopt when a count passes 128 bits.
+std::optional<double> quotaEsatta(int n, int da, int a, int m, int N)
+{
+    const std::optional<Intero128> tutte = CombinazioniEsatte(N, m);
+    if (!tutte)
+        return std::nullopt;
+    // At most C(N, m): the draws with d hits, summed over every d, are all the draws.
+    Intero128 s = 0;
+    for (int d = std::max(da, 0); d <= a; ++d) {
+        const std::optional<Intero128> x = CombinazioniEsatte(n, d);
+        const std::optional<Intero128> y = CombinazioniEsatte(N - n, m - d);
+        if (!x || !y)
+            return std::nullopt;
+        s += *x * *y;
+    }
+    return double(static_cast<long double>(s) / static_cast<long double>(*tutte));
+}
+
+// The same share in doubles, each count rounded on its way.
+double quotaDoppia(int n, int da, int a, int m, int N)
+{
+    double s = 0.0;
+    for (int d = da; d <= a; ++d)
+        s += Combinazioni(n, d) * Combinazioni(N - n, m - d);
+    return s / Combinazioni(N, m);
+}
+} // namespace
+
+double ProbabilitaUnaProva(int n, int k, int m, int N, bool esatto)
+{
+    if (!argomentiValidi(n, m, N))
+        return 0.0;
+    if (k <= 0)
+        return double(n) / double(N);
+    const int u = esatto ? k : std::min(m, n);
+    if (u > m)
+        return 0.0;
+    const std::optional<double> q = quotaEsatta(n, k, u, m, N);
+    return q ? *q : quotaDoppia(n, k, u, m, N);
+}
+
 double MancataSorte(int n, int k, int m, int N, bool esatto)
 {
-    if (N <= 0 || m <= 0 || m > N || n < 0 || n > N)
+    if (!argomentiValidi(n, m, N))
         return 1.0;
     if (k <= 0)
         return 1.0 - double(n) / double(N);
-    const int u = esatto ? k : std::min(m, n);
-    double s = 0.0;
-    for (int d = k; d <= u; ++d)
-        s += Combinazioni(n, d) * Combinazioni(N - n, m - d);
-    return 1.0 - s / Combinazioni(N, m);
+    return 1.0 - quotaDoppia(n, k, esatto ? k : std::min(m, n), m, N);
+}
+
+double AlmenoUnaVolta(double p, double t)
+{
+    return t == 1.0 ? p : -std::expm1(t * std::log1p(-p));
 }
 
 double ProbabilitaSorte(int n, int k, int t1, int t2, int m, int N, bool esatto)
@@ -160,29 +224,52 @@ double RitardoNaturale(int n, int k)
 }
 
 namespace {
-// ln(x) / ln(1/q), or 0 when any part is undefined.
-double rapportoLog(double x, double q)
+// One trial of the maximum delays: the probability of the win and of the miss, each counted
+// directly (the misses are the draws with fewer than k hits), so that neither loses its digits
+// when small: with many numbers on many wheels the miss of all the trials falls below the
+// double's step at 1.
+struct Prova
 {
-    if (!(x > 0.0) || !(q > 0.0) || !(q < 1.0))
+    double vinta = 0.0;
+    double mancata = 1.0;
+};
+
+Prova unaProva(int n, int k, int m, int N)
+{
+    Prova p;
+    p.vinta = ProbabilitaUnaProva(n, k, m, N, false);
+    p.mancata = 1.0 - p.vinta;
+    if (k > 0 && argomentiValidi(n, m, N)) {
+        if (const std::optional<double> q = quotaEsatta(n, 0, std::min(k - 1, m), m, N))
+            p.mancata = *q;
+    }
+    return p;
+}
+
+// ln(x) / ln(1 / Q), Q = the miss of t trials, or 0 when any part is undefined (Q equal to 0
+// or 1, x not above 0). ln(1 / Q) comes from the smaller of the two chances.
+double rapportoLog(double x, const Prova &p, int t)
+{
+    if (!(x > 0.0) || !(p.vinta > 0.0) || !(p.mancata > 0.0))
         return 0.0;
-    const double r = std::log(x) / std::log(1.0 / q);
-    return std::isfinite(r) ? r : 0.0;
+    const double l = -double(t) * (p.vinta < 0.5 ? std::log1p(-p.vinta) : std::log(p.mancata));
+    const double r = std::log(x) / l;
+    return l > 0.0 && std::isfinite(r) ? r : 0.0;
 }
 } // namespace
 
 double MTRS(std::int32_t K, int n, int k, int t, int m, int N)
 {
-    const double p = ProbabilitaSorte(n, k, t, 1, m, N, false);
-    return rapportoLog(double(K) * double(t) * p, 1.0 - p);
+    const Prova p = unaProva(n, k, m, N);
+    return rapportoLog(double(K) * double(t) * AlmenoUnaVolta(p.vinta, t), p, t);
 }
 
 double MTMR(std::int32_t K, int n, int k, int t, int m, int N)
 {
-    const double p = ProbabilitaSorte(n, k, t, 1, m, N, false);
     double s = 0.0;
     for (int i = k; i <= std::min(m, n); ++i)
         s += Combinazioni(m, i) * Combinazioni(N - m, n - i);
-    return rapportoLog(double(K) * s * double(t), 1.0 - p);
+    return rapportoLog(double(K) * s * double(t), unaProva(n, k, m, N), t);
 }
 
 } // namespace Principale

@@ -7,11 +7,16 @@
 #include <cmath>
 
 #include <cstdint>
+#include <optional>
 
 namespace Principale {
 
 // C(n, k): 1 when k <= 0, 0 when n < k.
 [[nodiscard]] double Combinazioni(int n, int k);
+// A whole number of up to 128 bits: the binomials of 90 numbers pass 64.
+__extension__ typedef unsigned __int128 Intero128;
+// C(n, k) as an exact whole number: 1 when k <= 0, 0 when n < k; nullopt beyond 128 bits.
+[[nodiscard]] std::optional<Intero128> CombinazioniEsatte(int n, int k);
 // Ambetto combinations of n numbers: 4 * C(n, 2); 0 when n < 2.
 [[nodiscard]] double CombinazioniAmbetto(int n);
 // Ambetto combinations of a parsed formation (element 0 = count) with x as the exact
@@ -64,6 +69,12 @@ constexpr int SottoinsiemeSuccessivo(T *sel, int k, int fine)
 // The probability of missing that bet in one trial: ProbabilitaSorte is 1 - q^(t1 * t2) of it,
 // so a table over many trial counts raises the same q and gets the same values bit for bit.
 [[nodiscard]] double MancataSorte(int n, int k, int m, int N, bool esatto);
+// The probability of winning that bet in one trial, the winning draws over all draws: the
+// digits of a small probability are kept (1 - MancataSorte loses them).
+[[nodiscard]] double ProbabilitaUnaProva(int n, int k, int m, int N, bool esatto);
+// 1 - (1 - p)^t, at least one success in t trials of probability p, without the loss of a
+// small p's digits in the subtractions from 1; p itself for one trial.
+[[nodiscard]] double AlmenoUnaVolta(double p, double t);
 // The same for the ambetto: ProbabilitaAmbetto is 1 - q^(t1 * t2) of it.
 [[nodiscard]] double MancatoAmbetto(int n, int m);
 // 1 - q^(t1 * t2), the exponent taken as the exact product of the two counts.

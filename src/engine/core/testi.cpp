@@ -122,7 +122,15 @@ Vb::Currency ValutaDaTesto(const QString &testo)
 
 QString FormatoValuta(Vb::Currency valore)
 {
-    return italiano().toString(Vb::fromCurrency(valore), 'f', 2);
+    // The cents of the exact value, halves away from zero: a double holds no amount on a half
+    // cent exactly (6,675 would be 6,67499...).
+    const bool negativo = valore < 0;
+    const std::uint64_t assoluto = negativo ? 0 - std::uint64_t(valore) : std::uint64_t(valore);
+    const std::uint64_t mezzo = std::uint64_t(Vb::kCurrencyScale / 200);
+    const std::uint64_t centesimi = (assoluto + mezzo) / std::uint64_t(Vb::kCurrencyScale / 100);
+    const QString testo = italiano().toString(qulonglong(centesimi / 100)) + QLatin1Char(',')
+                          + dueCifre(qint64(centesimi % 100));
+    return negativo && centesimi > 0 ? QLatin1Char('-') + testo : testo;
 }
 
 QString AllineaTesto(const QString &testo, bool sinistra, int larghezza)

@@ -30,7 +30,8 @@ void DividiTesto(const QString &testo, const QString &separatori, QStringList &p
 [[nodiscard]] QString Virgolette(const QString &testo);
 // A text as currency with the Italian number settings ("1.234,50"); 0 when not a number.
 [[nodiscard]] Vb::Currency ValutaDaTesto(const QString &testo);
-// A currency value with two decimals and grouping, Italian style ("1.234,50").
+// A currency value with two decimals and grouping, Italian style ("1.234,50"): its exact value
+// rounded to the cent, halves away from zero; no minus sign on an amount that rounds to 0,00.
 [[nodiscard]] QString FormatoValuta(Vb::Currency valore);
 // Padded with blanks to the width (left-aligned when sinistra); never cut.
 [[nodiscard]] QString AllineaTesto(const QString &testo, bool sinistra, int larghezza);

@@ -1,5 +1,6 @@
 #include "formatonumero.h"
 
+#include <core/combinatoria.h>
 #include <platform/vbnumerics.h>
 
 #include <algorithm>
@@ -36,7 +37,7 @@ bool unitaDirette(double v, int d, std::uint64_t &unita)
 QString componi(const char *cifre, int lunghezza, int d, bool negativo, bool raggruppa)
 {
     // Whole part: at least one digit.
-    std::array<char16_t, 48> out{};
+    std::array<char16_t, 64> out{};
     int k = 0;
     if (negativo)
         out[std::size_t(k++)] = u'-';
@@ -128,26 +129,44 @@ const QString &TestiNumeri::nuovo(double v)
     return t;
 }
 
+namespace {
+// The units of 10^-d as text, at least d + 1 digits ("0,05"); whether all are 0.
+template <typename Intero>
+int cifreUnita(Intero unita, int d, char *cifre, bool &zero)
+{
+    char buf[48];
+    int n = 0;
+    do {
+        buf[n++] = char('0' + unita % 10);
+        unita /= 10;
+    } while (unita > 0);
+    while (n < d + 1)
+        buf[n++] = '0';
+    zero = true;
+    for (int i = 0; i < n; ++i) {
+        cifre[i] = buf[n - 1 - i];
+        zero = zero && cifre[i] == '0';
+    }
+    return n;
+}
+} // namespace
+
+QString FormatoIntero(Principale::Intero128 v)
+{
+    char cifre[48];
+    bool zero = false;
+    const int n = cifreUnita(v, 0, cifre, zero);
+    return componi(cifre, n, 0, false, true);
+}
+
 QString FormatoNumero(double v, int d, bool raggruppa)
 {
     d = d < 0 ? 0 : (d > 8 ? 8 : d);
     std::uint64_t unita = 0;
     if (std::isfinite(v) && unitaDirette(std::fabs(v), d, unita)) {
-        char buf[24];
-        int n = 0;
-        do {
-            buf[n++] = char('0' + unita % 10);
-            unita /= 10;
-        } while (unita > 0);
-        // At least d + 1 digits: "0,05".
-        while (n < d + 1)
-            buf[n++] = '0';
         char cifre[24];
-        for (int i = 0; i < n; ++i)
-            cifre[i] = buf[n - 1 - i];
-        bool zero = true;
-        for (int i = 0; i < n; ++i)
-            zero = zero && cifre[i] == '0';
+        bool zero = false;
+        const int n = cifreUnita(unita, d, cifre, zero);
         return componi(cifre, n, d, v < 0 && !zero, raggruppa);
     }
     bool negativo = false;

@@ -2,6 +2,8 @@
 // decimal comma, the thousands grouped by "." (the number format of the money amounts).
 #pragma once
 
+#include <core/combinatoria.h>
+
 #include <QString>
 
 #include <cmath>
@@ -14,6 +16,8 @@ namespace Giocate {
 // halves away from zero); a value that rounds to zero has no minus sign. With raggruppa the
 // whole part is grouped by thousands.
 [[nodiscard]] QString FormatoNumero(double v, int d, bool raggruppa = true);
+// A whole number with its thousands grouped, every digit exact (past 2^53 too).
+[[nodiscard]] QString FormatoIntero(Principale::Intero128 v);
 
 // FormatoNumero with a fixed count of decimals for a whole table: the text of each rounded
 // value is made once and shared by every cell that shows it (a table of probabilities

@@ -91,12 +91,12 @@ QStringList VociTipo()
 double ProbabilitaDieciLotto(int n, int h, int variante)
 {
     const double g = h <= 0 ? Principale::Combinazioni(90 - n, 20) / Principale::Combinazioni(90, 20)
-                            : Principale::ProbabilitaSorte(n, h, 1, 1, 20, 90, true);
+                            : Principale::ProbabilitaUnaProva(n, h, 20, 90, true);
     double o = 1.0;
     if (variante == 1)
-        o = Principale::ProbabilitaSorte(n, 1, 1, 1, 1, 90, true);
+        o = Principale::ProbabilitaUnaProva(n, 1, 1, 90, true);
     else if (variante == 2)
-        o = Principale::ProbabilitaSorte(n, 2, 1, 1, 2, 90, true);
+        o = Principale::ProbabilitaUnaProva(n, 2, 2, 90, true);
     return g * o;
 }
 
@@ -224,8 +224,13 @@ Tabella TabellaCombinazioni(const Opzioni &o)
         g.setText(0, k, QString::number(k));
     for (int n = 1; n <= N; ++n) {
         g.setText(n, 0, QString::number(n));
-        for (int k = 1; k <= 20; ++k)
-            g.setText(n, k, FormatoNumero(Principale::Combinazioni(n, k), 0));
+        for (int k = 1; k <= 20; ++k) {
+            const std::optional<Principale::Intero128> c = Principale::CombinazioniEsatte(n, k);
+            if (c)
+                g.setText(n, k, Giocate::FormatoIntero(*c));
+            else
+                g.setText(n, k, FormatoNumero(Principale::Combinazioni(n, k), 0));
+        }
     }
     t.titolo = QStringLiteral("Tabella delle combinazioni");
     t.sottotitolo = QStringLiteral("Combinazioni di N numeri (N da 1 a ") + QString::number(N)
@@ -257,10 +262,10 @@ void equitaLotto(GridSnapshot &g)
 {
     for (int e = 1; e <= 5; ++e) {
         rigaEquita(g, nomeSorte(e), Principale::PremioLotto(e, e) * kRitenutaLotto,
-                   Principale::ProbabilitaSorte(e, e, 1, 1, 5, 90, false));
+                   Principale::ProbabilitaUnaProva(e, e, 5, 90, false));
         if (e == 1) {
             rigaEquita(g, QStringLiteral("Estratto Determinato"), Principale::PremioLotto(0, 1) * kRitenutaLotto,
-                       Principale::ProbabilitaSorte(1, 0, 1, 1, 5, 90, false));
+                       Principale::ProbabilitaUnaProva(1, 0, 5, 90, false));
             colora(g, g.rows() - 1, kRigaDeterminato);
         }
     }
@@ -343,18 +348,20 @@ Tabella Ritardi(const Opzioni &o)
         + (lo ? QStringLiteral(", ") + ruoteInGioco(w) : QStringLiteral(" ") + Principale::NomeGioco(o.gioco.gioco));
     t.larghezze = QList<int>(g.cols(), std::max(60 * d + 420, 1300));
     t.larghezze[0] = 1200;
+    // p of one draw on one wheel; the delay is 1 over the chance of a win on any of the w.
     const auto cella = [&](int r, int c, double p) {
-        g.setText(r, c, p > 0 ? FormatoNumero(1.0 / p, d) : QStringLiteral("-"));
+        const double su = Principale::AlmenoUnaVolta(p, w);
+        g.setText(r, c, p > 0 ? FormatoNumero(1.0 / su, d) : QStringLiteral("-"));
     };
     for (int n = 1; n <= N; ++n) {
         g.setText(n, 0, QString::number(n));
         for (int k = dieci ? 0 : 1; k <= smax; ++k) {
-            const double p = lo ? Principale::ProbabilitaSorte(n, k, w, 1, 5, 90, false)
-                                : Principale::ProbabilitaSorte(n, k, 1, 1, m, N, false);
+            const double p = lo ? Principale::ProbabilitaUnaProva(n, k, 5, 90, false)
+                                : Principale::ProbabilitaUnaProva(n, k, m, N, false);
             cella(n, dieci ? k + 1 : k, p);
         }
         if (lo)
-            cella(n, 6, Principale::ProbabilitaSorte(n, 1, w, 1, 1, 90, false));
+            cella(n, 6, Principale::ProbabilitaUnaProva(n, 1, 1, 90, false));
     }
     g.setTag(tag({t.titolo}));
     ombreggiaColonna0(g, kGrigio);

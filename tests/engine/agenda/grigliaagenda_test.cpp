@@ -36,6 +36,25 @@ double comb(int n, int k)
 
 long long moneta(double x) { return std::llround(x * 10000); }
 
+// An amount in ten-thousandths of a euro as the agenda shows it: to the cent with halves away
+// from zero, the thousands grouped by ".", no sign on an amount that shows as 0,00.
+QString euroMostrati(long long x)
+{
+    const bool negativo = x < 0;
+    const auto intero = (unsigned long long)x;
+    const unsigned long long assoluto = negativo ? 0ULL - intero : intero;
+    const unsigned long long cent = (assoluto + 50) / 100;
+    QString intera = QString::number(cent / 100);
+    for (int i = int(intera.size()) - 3; i > 0; i -= 3)
+        intera.insert(i, QLatin1Char('.'));
+    const QString decimali = QString::number(cent % 100).rightJustified(2, QLatin1Char('0'));
+    const QString t = intera + QLatin1Char(',') + decimali;
+    return negativo && cent > 0 ? QLatin1Char('-') + t : t;
+}
+
+// Whether an amount lies on a half cent, where a double would round either way.
+bool mezzoCentesimo(long long x) { return x % 100 == 50 || x % 100 == -50; }
+
 class Agenda : public ArchiviTest::LottoRealeTest
 {
 protected:
@@ -227,17 +246,35 @@ protected:
                                                         : r.vincite.chopped(2) + (r.interrotta ? QStringLiteral(" (I)") : QString());
             EXPECT_EQ(t.text(p, 9), esito) << "play " << p;
             spesa += r.spesa;
+            // The amounts of the row, from the play's own figures.
+            const SeguitoGiocata::Esito e = SeguitoGiocata::segui(g, a, a);
+            if (e.iniziata) {
+                EXPECT_EQ(t.text(p, 10), euroMostrati(e.netta)) << "play " << p;
+                EXPECT_EQ(t.text(p, 11), euroMostrati(e.netta - e.spesa)) << "play " << p;
+                EXPECT_TRUE(t.text(p, 8).startsWith(euroMostrati(e.spesa))) << "play " << p;
+                netta += e.netta;
+                guadagno += e.netta - e.spesa;
+                mezzi += mezzoCentesimo(e.netta) ? 1 : 0;
+            }
         }
         const int tot = int(tutte.size()) + 1;
         EXPECT_EQ(t.text(tot, 3), QStringLiteral("Totali"));
-        EXPECT_TRUE(t.text(tot, 8).startsWith(Principale::FormatoValuta(spesa)));
+        EXPECT_TRUE(t.text(tot, 8).startsWith(euroMostrati(spesa)));
+        EXPECT_EQ(t.text(tot, 10), euroMostrati(netta));
+        EXPECT_EQ(t.text(tot, 11), euroMostrati(guadagno));
     }
+
+    // Net wins of the plays checked that lie on a half cent.
+    int mezzi = 0;
+    long long netta = 0, guadagno = 0;
 };
 
 TEST_F(Agenda, PlaysAcrossTheArchiveAgreeWithTheDraws)
 {
     const std::vector<GiocataAgenda> tutte = giocate();
     verifica(tutte);
+    // Among them wins on a half cent, shown rounded up.
+    EXPECT_GT(mezzi, 0);
     // Some of every outcome is among them.
     int vinte = 0, interrotte = 0, incomplete = 0;
     for (const GiocataAgenda &g : tutte) {
@@ -406,7 +443,7 @@ TEST_F(Agenda, TheCheckOfEachPlayShowsItsDrawsAndTheGridsWin)
         const std::vector<int> rr = ruote(g);
         ASSERT_EQ(t->rows(), 2 + r.giocati * int(rr.size()));
         const int totale = t->rows() - 1;
-        EXPECT_EQ(t->text(totale, 5), Principale::FormatoValuta(r.spesa));
+        EXPECT_EQ(t->text(totale, 5), euroMostrati(r.spesa));
         const QString vinto = t->text(totale, 6);
         EXPECT_TRUE(vinto == Principale::FormatoValuta(r.netta) || vinto == Principale::FormatoValuta(r.netta - 1)
                     || vinto == Principale::FormatoValuta(r.netta + 1))
@@ -457,6 +494,25 @@ TEST_F(Agenda, TheChecksOutcomeTexts)
     EXPECT_EQ(t->text(1, 4), QStringLiteral("2M  1A   (I)"));
     // 11.232 / 3 x 2 and 250 / 3, each net.
     EXPECT_EQ(t->text(1, 6), Principale::FormatoValuta(Vb::toCurrency((11.232 / 3 * 2 + 250.0 / 3) * 0.92)));
+    // The first number drawn, as estratto determinato among ten numbers with 0,25 staked:
+    // 55 / 10 x 0,25 x 0,92 = 1,265 net, a gain of 1,015, each shown a cent up (their doubles
+    // lie just below the half).
+    GiocataAgenda det = g;
+    det.numeri = {};
+    det.numeri[1] = std::int16_t(n(e, 1, 1));
+    for (int i = 2, x = 1; i <= 10; ++x)
+        if (x != n(e, 1, 1))
+            det.numeri[std::size_t(i++)] = std::int16_t(x);
+    det.setPosta(1, 1, 0);
+    det.setPosta(2, 1, 0);
+    det.setPosta(6, 1, Vb::toCurrency(0.25));
+    det.interrompi = 0;
+    const std::optional<GridSnapshot> mezzo = DettaglioGiocata::risultati(det, *a, *a);
+    ASSERT_TRUE(mezzo);
+    EXPECT_EQ(mezzo->text(1, 6), QStringLiteral("1,27"));
+    EXPECT_EQ(mezzo->text(1, 7), QStringLiteral("1,02"));
+    EXPECT_EQ(mezzo->text(mezzo->rows() - 1, 6), QStringLiteral("1,27"));
+    EXPECT_EQ(mezzo->text(mezzo->rows() - 1, 7), QStringLiteral("1,02"));
     // Played 90 and x, drawn x and 1 (the upper neighbour of 90) without 89 and 90.
     int f = tot - 10, x = 0;
     for (; f > 1 && x == 0; --f)

@@ -1076,19 +1076,48 @@ TEST_F(Piccolo, SeriesOfFormationsAndDelayOfADrawnNumber)
     EXPECT_EQ(Principale::RitardoSortita(5, 1, 1), 0);
     EXPECT_EQ(Principale::RitardoSortita(5, 31, 1), 0);
     EXPECT_EQ(Principale::RitardoSortita(0, 5, 1), 0);
-    for (int e = 2; e <= 30; ++e) {
-        const int x = ej->getEstratto(e, 2);
-        int atteso = 0;
-        for (int k = e - 1; k >= 1; --k) {
-            bool c = false;
-            for (int p = 1; p <= 7; ++p)
-                c = c || ej->getEstratto(k, p) == x;
-            if (c) {
-                atteso = e - k - 1;
-                break;
+    AvvioArchivi::RilasciaArchivi();
+}
+
+// The delay with which a drawn number came out, in every game but the Lotto: an earlier draw
+// holds the number when one of its searched positions does. The SuperEnalotto's Jolly and
+// SuperStar, the EuroJackpot's Euro numbers and the 10eLotto's gold numbers are drawings of
+// their own and are not searched; the WinForLife's Numerone is. Every position of every draw.
+TEST_F(Piccolo, DelayOfADrawnNumberInEveryGameSearchesItsOwnPositions)
+{
+    struct Gioco
+    {
+        int gioco, principali, cercate;
+    };
+    const Gioco giochi[] = {{1, 6, 6}, {2, 20, 20}, {3, 6, 6}, {4, 5, 5},
+                            {5, 5, 5}, {6, 10, 11}, {7, 5, 5}};
+    scrivi(c, 0, casuale(0, 40, 51));
+    for (const Gioco &g : giochi)
+        if (g.gioco != 2)
+            scrivi(c, g.gioco, casuale(g.gioco, 40, 60u + g.gioco, g.gioco == 6 ? 1.0 / 24 : 2.0));
+    AvvioArchivi::CreaArchivi();
+    for (const Gioco &g : giochi) {
+        const cl_archivio *a = Principale::ArchivioGioco(g.gioco);
+        ASSERT_NE(a, nullptr) << g.gioco;
+        ASSERT_GT(a->NumeroEstrazioni, 10) << g.gioco;
+        const auto tiene = [&](int k, int x) {
+            for (int q = 1; q <= g.cercate; ++q)
+                if (a->getEstratto(k, q) == x)
+                    return true;
+            return false;
+        };
+        for (int e = 1; e <= a->NumeroEstrazioni; ++e)
+            for (int p = 1; p <= g.principali; ++p) {
+                const int x = a->getEstratto(e, p);
+                int atteso = 0;
+                for (int k = e - 1; k >= 1; --k)
+                    if (tiene(k, x)) {
+                        atteso = e - k - 1;
+                        break;
+                    }
+                ASSERT_EQ(Principale::RitardoSortita(g.gioco, e, p), atteso)
+                    << g.gioco << " " << e << " " << p;
             }
-        }
-        EXPECT_EQ(Principale::RitardoSortita(5, e, 2), atteso) << e;
     }
     AvvioArchivi::RilasciaArchivi();
     EXPECT_EQ(Principale::ArchivioGioco(0), nullptr);

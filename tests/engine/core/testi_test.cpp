@@ -58,6 +58,41 @@ TEST(Testi, CurrencyInTheItalianStyle)
     EXPECT_EQ(FormatoValuta(-5000), QStringLiteral("-0,50"));
 }
 
+// An amount is shown by its exact value in ten-thousandths, rounded to the cent with halves
+// away from zero: the amounts on a half cent that a double holds just below or above it
+// (6,675 is 6,67499... as a double, 1,265 is 1,26499...) round as the digits say.
+TEST(Testi, CurrencyRoundsItsExactHalfCentsAwayFromZero)
+{
+    struct Caso
+    {
+        Vb::Currency valore;
+        const char *atteso;
+    };
+    const Caso casi[] = {
+        {66750, "6,68"},
+        {12650, "1,27"},
+        {-7350, "-0,74"},
+        {-66750, "-6,68"},
+        {10050, "1,01"},
+        {10049, "1,00"},
+        {10051, "1,01"},
+        {-10049, "-1,00"},
+        {49, "0,00"},
+        {50, "0,01"},
+        {-49, "0,00"},
+        {-50, "-0,01"},
+        {0, "0,00"},
+        {99950, "10,00"},
+        {9999950, "1.000,00"},
+        {12345675050, "1.234.567,51"},
+        {-12345675050, "-1.234.567,51"},
+        {9223372036854775807, "922.337.203.685.477,58"},
+        {-9223372036854775807 - 1, "-922.337.203.685.477,58"},
+    };
+    for (const Caso &c : casi)
+        EXPECT_EQ(FormatoValuta(c.valore), QString::fromLatin1(c.atteso)) << c.valore;
+}
+
 TEST(CSpeedString, GrowsInSteps)
 {
     cSpeedString b;

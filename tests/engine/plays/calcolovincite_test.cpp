@@ -50,6 +50,12 @@ TEST(CalcoloVincite, TheCalculatorsCases)
     ambetto2.poste[11] = euro(1);
     Dati dieci = dati(DieciLotto, "1.2.3.4.5.6", 5);
     dieci.poste[1] = euro(2);
+    // Net amounts on a half cent: 7,50 x 0,89 = 6,675 and 55 / 8 x 0,92 = 6,325, rounded up.
+    Dati dieciMezzo = dati(DieciLotto, "1", 1);
+    dieciMezzo.poste[1] = euro(2.5);
+    Dati detMezzo = dati(Lotto, "1.2.3.4.5.6.7.8", 1);
+    detMezzo.posizioni[1] = true;
+    detMezzo.poste[6] = euro(1);
     const Caso casi[] = {
         {"ambo", ambo, 2, "1", "83,33", "76,67", "75,67"},
         {"ambata stake 0", ambo, 1, "2", "0,00", "0,00", "0,00"},
@@ -59,6 +65,8 @@ TEST(CalcoloVincite, TheCalculatorsCases)
         {"four ambetti", ambetto4, 11, "1", "65,00", nullptr, nullptr},
         {"two ambetti", ambetto2, 11, "1", "130,00", nullptr, nullptr},
         {"10eLotto", dieci, 1, nullptr, "200,00", "178,00", "176,00"},
+        {"10eLotto net on a half cent", dieciMezzo, 1, nullptr, "7,50", "6,68", "4,18"},
+        {"estratto determinato net on a half cent", detMezzo, 12, nullptr, "6,88", "6,33", "5,33"},
     };
     for (const Caso &c : casi) {
         SCOPED_TRACE(c.nome);

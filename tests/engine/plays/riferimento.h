@@ -5,8 +5,11 @@
 
 #include <QString>
 
+#include <QStringList>
+
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 namespace Riferimento {
 
@@ -23,6 +26,78 @@ inline Intero binomiale(int n, int k)
 }
 
 inline long double reale(Intero x) { return static_cast<long double>(x); }
+
+// num / den rounded to a whole, halves away from zero (num, den > 0).
+inline Intero arrotondato(Intero num, Intero den) { return (2 * num + den) / (2 * den); }
+
+// A whole number with its thousands grouped by ".".
+inline QString raggruppato(Intero x)
+{
+    QString t;
+    int cifre = 0;
+    do {
+        if (cifre > 0 && cifre % 3 == 0)
+            t.prepend(QLatin1Char('.'));
+        t.prepend(QLatin1Char(char('0' + int(x % 10))));
+        x /= 10;
+        ++cifre;
+    } while (x > 0);
+    return t;
+}
+
+// units / 10^d with d decimals and the thousands grouped ("1.234,50").
+inline QString conDecimali(Intero units, int d)
+{
+    Intero scala = 1;
+    for (int i = 0; i < d; ++i)
+        scala *= 10;
+    if (d == 0)
+        return raggruppato(units);
+    // The decimals with their leading zeros: the digits of scala + fraction but the first.
+    QString decimali = raggruppato(scala + units % scala);
+    decimali.remove(QLatin1Char('.'));
+    return raggruppato(units / scala) + QLatin1Char(',') + decimali.mid(1);
+}
+
+// The texts a value v > 0, known to about 19 digits, may show with d decimals: its 15
+// significant digits, then d decimals, each half away from zero. Where the 15th digit lies so
+// close to a half that a double a few steps off the value rounds the other way, both texts.
+inline QStringList testiMostrati(long double v, int d)
+{
+    const int e = 14 - int(std::floor(std::log10(v)));
+    const long double x = v * std::pow(10.0L, e);
+    const long double f = std::floor(x);
+    std::vector<Intero> cifre15;
+    if (std::fabs(x - f - 0.5L) < 0.15L)
+        cifre15 = {Intero(f), Intero(f) + 1};
+    else
+        cifre15 = {Intero(f) + (x - f > 0.5L ? 1 : 0)};
+    QStringList testi;
+    for (const Intero r : cifre15) {
+        Intero units = r;
+        if (e <= d) {
+            for (int i = e; i < d; ++i)
+                units *= 10;
+        } else {
+            Intero scala = 1;
+            for (int i = d; i < e; ++i)
+                scala *= 10;
+            units = arrotondato(r, scala);
+        }
+        testi << conDecimali(units, d);
+    }
+    return testi;
+}
+
+// An amount of num / den euros as a table shows it: taken to the ten-thousandth as money,
+// then to the cent, each with halves away from zero ("1.234,57").
+inline QString testoEuro(Intero num, Intero den)
+{
+    const Intero centesimi = arrotondato(arrotondato(num * 10000, den), 100);
+    const int resto = int(centesimi % 100);
+    return raggruppato(centesimi / 100) + QLatin1Char(',') + QLatin1Char(char('0' + resto / 10))
+        + QLatin1Char(char('0' + resto % 10));
+}
 
 // One trial: at least k (exactly k) of n played among m drawn of N; k <= 0: n / N.
 inline long double unaProva(int n, int k, int m, int N, bool esatto = false)

@@ -13,6 +13,29 @@ using namespace TabellaPremi;
 
 Vb::Currency euro(double v) { return Vb::toCurrency(v); }
 
+using Riferimento::Intero;
+
+// The Lotto prize of one euro staked with n numbers as a fraction: kind 0 estratto determinato,
+// 1..5 ambata..cinquina, -1 ambetto.
+std::pair<Intero, Intero> premioEsatto(int s, int n)
+{
+    if (s == -1)
+        return {260, 4 * Riferimento::binomiale(n, 2)};
+    if (s == 0)
+        return {55, Intero(n)};
+    const Intero base[] = {0, 11232, 250000, 4500000, 120000000, 6000000000};
+    return {base[s], 1000 * Riferimento::binomiale(n, s)};
+}
+
+// The prize shown for a stake (in ten-thousandths), with the withholding (92 of 100) and on all
+// ten wheels (a tenth), from the exact fraction.
+QString premioMostrato(Vb::Currency posta, bool ritenuta, bool tutte,
+                       std::pair<Intero, Intero> premio)
+{
+    return Riferimento::testoEuro(Intero(posta) * (ritenuta ? 92 : 100) * premio.first,
+                                  Intero(10000) * 100 * premio.second * (tutte ? 10 : 1));
+}
+
 TEST(TabellaPremi, EveryLottoRowAgreesWithTheReference)
 {
     for (double posta : {1.0, 0.05, 2.5, 100.0})
@@ -22,7 +45,10 @@ TEST(TabellaPremi, EveryLottoRowAgreesWithTheReference)
                 const Tabella t = Calcola({Lotto, euro(posta), ritenuta, tutte, 0});
                 const GridSnapshot &g = t.griglia;
                 ASSERT_EQ(g.rows(), 60);
-                const long double w = ritenuta ? 0.92L : 1, a = tutte ? 10 : 1;
+                const long double w = ritenuta ? 0.92L : 1;
+                const auto mostrato = [&](int s, int n) {
+                    return premioMostrato(euro(posta), ritenuta, tutte, premioEsatto(s, n));
+                };
                 int r = 1;
                 for (int n = 1; n <= 10; ++n) {
                     for (int s = 0; s <= std::min(n, 5); ++s, ++r) {
@@ -32,7 +58,7 @@ TEST(TabellaPremi, EveryLottoRowAgreesWithTheReference)
                                                       : QString::number(quint64(Riferimento::binomiale(n, s))) + QStringLiteral("  ")
                                 + QStringList{"", "Ambate", "Ambi", "Terni", "Quaterne", "Cinquine"}[s];
                         ASSERT_EQ(g.text(r, 1), attesa);
-                        ASSERT_TRUE(Riferimento::mostra(g.text(r, 2), posta * w * premio / a, 2)) << r << " " << g.text(r, 2).toStdString();
+                        ASSERT_EQ(g.text(r, 2), mostrato(s, n)) << r;
                         ASSERT_TRUE(Riferimento::mostra(g.text(r, 3), Riferimento::unaProva(n, s, 5, 90) * w * premio, 3)) << r;
                         ASSERT_EQ(g.backColor(r, 3), n % 2 == 0 ? Vb::RGB(235, 235, 235) : 0u);
                     }
@@ -40,7 +66,7 @@ TEST(TabellaPremi, EveryLottoRowAgreesWithTheReference)
                         const long double premio = Riferimento::premioLotto(-1, n);
                         ASSERT_EQ(g.text(r, 1), QString::number(4 * quint64(Riferimento::binomiale(n, 2))) + QStringLiteral(" ambetti"));
                         ASSERT_TRUE(g.text(r, 2).endsWith(QLatin1Char('*')));
-                        ASSERT_TRUE(Riferimento::mostra(g.text(r, 2).chopped(1), posta * w * premio / a, 2)) << r;
+                        ASSERT_EQ(g.text(r, 2).chopped(1), mostrato(-1, n)) << r;
                         ASSERT_TRUE(Riferimento::mostra(g.text(r, 3).chopped(1), Riferimento::unaProvaAmbetto(n, 5) * w * premio, 3)) << r;
                         ASSERT_EQ(g.backColor(r, 0), 0u);
                         ++r;
@@ -65,7 +91,8 @@ TEST(TabellaPremi, EveryDieciLottoRowAgreesWithTheReference)
                         continue;
                     ASSERT_EQ(g.text(r, 0), QString::number(i));
                     ASSERT_EQ(g.text(r, 1), QString::number(j) + QStringLiteral(" indovinati"));
-                    ASSERT_TRUE(Riferimento::mostra(g.text(r, 2), 3 * m * w, 2)) << r;
+                    const Intero centesimi = Intero(3 * m) * (ritenuta ? 89 : 100);
+                    ASSERT_EQ(g.text(r, 2), Riferimento::testoEuro(centesimi, 100)) << r;
                     ASSERT_TRUE(Riferimento::mostra(g.text(r, 3), Riferimento::esitoDieci(i, j, oro) * w * m, 3)) << r;
                     ++r;
                 }
@@ -88,6 +115,8 @@ TEST(TabellaPremi, TheTablesCases)
         {{Lotto, euro(1), true, false, 0}, 2, "1  Ambate", "10,33", nullptr},
         {{Lotto, euro(1), false, true, 0}, 2, "1  Ambate", "1,12", "0,624"},
         {{Lotto, euro(1), false, false, 0}, 58, "252  Cinquine", "23.809,52", nullptr},
+        // 55 / 8 x 0,92 = 6,325: the half cent goes up.
+        {{Lotto, euro(1), true, false, 0}, 39, "Estratto Det.", "6,33", nullptr},
         {{DieciLotto, euro(1), false, false, 0}, 1, "0 indovinati", "2,00", nullptr},
         {{DieciLotto, euro(1), false, false, 0}, 38, "1 indovinati", "3,00", "0,667"},
         {{DieciLotto, euro(1), false, false, 0}, 7, "10 indovinati", "1.000.000,00", nullptr},

@@ -218,19 +218,10 @@ TEST(Combinazioni, EveryCellIsTheBinomialWithItsLayout)
         for (int n = 1; n <= N; ++n) {
             EXPECT_EQ(g.text(n, 0), QString::number(n));
             EXPECT_EQ(g.backColor(n, 0), Vb::RGB(222, 222, 222));
-            for (int k = 1; k <= 20; ++k) {
-                const Riferimento::Intero c = Riferimento::binomiale(n, k);
-                // Exact while the products of the computation stay small; beyond, the
-                // double's value to its last digits.
-                if (c < (Riferimento::Intero(1) << 40)) {
-                    QString atteso = QString::number(quint64(c));
-                    for (int i = int(atteso.size()) - 3; i > 0; i -= 3)
-                        atteso.insert(i, QLatin1Char('.'));
-                    ASSERT_EQ(g.text(n, k), atteso) << n << " " << k;
-                } else {
-                    ASSERT_TRUE(Riferimento::mostra(g.text(n, k), Riferimento::reale(c), 0, 1e-14L)) << n << " " << k;
-                }
-            }
+            // Every digit exact, past what a double holds too.
+            for (int k = 1; k <= 20; ++k)
+                ASSERT_EQ(g.text(n, k), Riferimento::raggruppato(Riferimento::binomiale(n, k)))
+                    << n << " " << k;
         }
         EXPECT_EQ(t.larghezze, (QList<int>{460, 460, 560, 760, 800, 1000, 1100, 1160, 1200, 1400, 1500, 1650, 1800, 1950,
                                            2100, 2250, 2400, 2550, 2700, 2850, 3000}));
@@ -240,6 +231,9 @@ TEST(Combinazioni, EveryCellIsTheBinomialWithItsLayout)
     const GridSnapshot g = TabellaCombinazioni(opzioni(6)).griglia;
     EXPECT_EQ(g.text(20, 20), QStringLiteral("1"));
     EXPECT_EQ(g.text(1, 2), QStringLiteral("0"));
+    const GridSnapshot novanta = TabellaCombinazioni(opzioni(1)).griglia;
+    EXPECT_EQ(novanta.text(59, 19), QStringLiteral("1.397.281.501.935.165"));
+    EXPECT_EQ(novanta.text(90, 20), QStringLiteral("50.980.740.277.700.939.310"));
 }
 
 TEST(IndiceEquita, LottoRowsAgreeWithTheReferenceAndTheCases)
@@ -262,8 +256,10 @@ TEST(IndiceEquita, LottoRowsAgreeWithTheReferenceAndTheCases)
         const long double premio = Riferimento::premioLotto(s, n) * 0.92L;
         EXPECT_EQ(g.text(r, 0), etichette[r - 1]);
         EXPECT_EQ(g.text(r, 1), premi[r - 1]);
-        EXPECT_TRUE(Riferimento::mostra(g.text(r, 2), 1 / p, 5, 1e-9L)) << g.text(r, 2).toStdString();
-        EXPECT_TRUE(Riferimento::mostra(g.text(r, 3), premio * p, 5)) << g.text(r, 3).toStdString();
+        EXPECT_TRUE(Riferimento::testiMostrati(1 / p, 5).contains(g.text(r, 2)))
+            << g.text(r, 2).toStdString();
+        EXPECT_TRUE(Riferimento::testiMostrati(premio * p, 5).contains(g.text(r, 3)))
+            << g.text(r, 3).toStdString();
         EXPECT_EQ(g.text(r, 3), ie[r - 1]);
         EXPECT_EQ(g.backColor(r, 0), Vb::RGB(233, 233, 233));
         const std::uint32_t atteso = s == 0 ? Vb::RGB(244, 244, 233) : s == -1 ? Vb::RGB(200, 200, 233) : 0;
@@ -295,8 +291,10 @@ TEST(IndiceEquita, DieciLottoRowsInThreePassesWithTheNoHitProbability)
                 const long double p = Riferimento::esitoDieci(n, h, v);
                 ASSERT_EQ(g.text(r, 0), QString::number(h) + QLatin1String(oro[v]) + QString::number(n) + QStringLiteral(" gioc"));
                 ASSERT_TRUE(Riferimento::mostra(g.text(r, 1), premio, 2)) << r;
-                ASSERT_TRUE(Riferimento::mostra(g.text(r, 2), 1 / p, 5, 1e-9L)) << r << " " << g.text(r, 2).toStdString();
-                ASSERT_TRUE(Riferimento::mostra(g.text(r, 3), premio * p, 5)) << r;
+                ASSERT_TRUE(Riferimento::testiMostrati(1 / p, 5).contains(g.text(r, 2)))
+                    << r << " " << g.text(r, 2).toStdString();
+                ASSERT_TRUE(Riferimento::testiMostrati(premio * p, 5).contains(g.text(r, 3)))
+                    << r << " " << g.text(r, 3).toStdString();
                 ++r;
             }
     EXPECT_EQ(perPassaggio[0], 38);
@@ -313,6 +311,9 @@ TEST(IndiceEquita, DieciLottoRowsInThreePassesWithTheNoHitProbability)
     EXPECT_EQ(g.text(39, 1), QStringLiteral("63,00"));
     EXPECT_EQ(g.text(39, 2), QStringLiteral("405,00000"));
     EXPECT_EQ(g.text(39, 3), QStringLiteral("0,15556"));
+    // 10 of 10: C(90, 20) / C(80, 10), to its last shown digit.
+    EXPECT_EQ(g.text(38, 0), QStringLiteral("10 vinc / 10 gioc"));
+    EXPECT_EQ(g.text(38, 2), QStringLiteral("30.963.246,02126"));
 }
 
 TEST(IndiceEquita, OtherGamesAreRefused)
@@ -343,20 +344,36 @@ TEST(RitardoNaturale, EveryCellOfEveryGameAgreesWithTheReference)
         const int m = r.ne + (c.gioco == 1 && o.jolly ? 1 : 0);
         ASSERT_EQ(g.rows(), r.nn + 1);
         ASSERT_EQ(g.cols(), r.smax + 1 + (lotto || dieci ? 1 : 0));
+        // One draw's chance as the winning draws over all draws, on w wheels 1 - (1 - p)^w
+        // taken without the subtraction from 1.
+        const auto ritardo = [&](Riferimento::Intero vincenti, Riferimento::Intero tutte) {
+            const long double p = Riferimento::reale(vincenti) / Riferimento::reale(tutte);
+            return 1 / (c.ruote == 1 ? p : -std::expm1(c.ruote * std::log1p(-p)));
+        };
         for (int n = 1; n <= r.nn; ++n)
             for (int k = dieci ? 0 : 1; k <= r.smax; ++k) {
-                const long double p = lotto ? Riferimento::almenoUna(Riferimento::unaProva(n, k, 5, 90), c.ruote)
-                                            : Riferimento::unaProva(n, k, m, r.nn);
+                using Riferimento::binomiale;
+                const int N = lotto ? 90 : r.nn, estratti = lotto ? 5 : m;
+                Riferimento::Intero vincenti = k == 0 ? Riferimento::Intero(n) : 0;
+                for (int d = std::max(k, 1); d <= std::min(n, estratti) && k > 0; ++d)
+                    vincenti += binomiale(n, d) * binomiale(N - n, estratti - d);
+                const Riferimento::Intero tutte =
+                    k == 0 ? Riferimento::Intero(N) : binomiale(N, estratti);
                 const QString cella = g.text(n, dieci ? k + 1 : k);
-                if (p <= 0) {
+                if (vincenti == 0) {
                     ASSERT_EQ(cella, QStringLiteral("-"));
                 } else {
-                    ASSERT_TRUE(Riferimento::mostra(cella, 1 / p, c.decimali, 1e-7L)) << n << " " << k << " " << cella.toStdString();
+                    const QStringList attesi =
+                        Riferimento::testiMostrati(ritardo(vincenti, tutte), c.decimali);
+                    ASSERT_TRUE(attesi.contains(cella))
+                        << n << " " << k << " " << cella.toStdString();
                 }
             }
         if (lotto) {
-            for (int n = 1; n <= 90; ++n)
-                ASSERT_TRUE(Riferimento::mostra(g.text(n, 6), 1 / Riferimento::almenoUna(n / 90.0L, c.ruote), c.decimali, 1e-7L));
+            for (int n = 1; n <= 90; ++n) {
+                const QStringList attesi = Riferimento::testiMostrati(ritardo(n, 90), c.decimali);
+                ASSERT_TRUE(attesi.contains(g.text(n, 6))) << n;
+            }
         }
     }
     const GridSnapshot g = Ritardi(opzioni(0, 1, 1, 2)).griglia;
@@ -368,11 +385,41 @@ TEST(RitardoNaturale, EveryCellOfEveryGameAgreesWithTheReference)
     EXPECT_EQ(g.text(1, 6), QStringLiteral("90,00"));
     EXPECT_EQ(g.text(1, 2), QStringLiteral("-"));
     EXPECT_EQ(g.text(0, 6), QStringLiteral("Estratto Det."));
+    // Six of six numbers: C(90, 6); with the jolly C(90, 7) / 84.
+    EXPECT_EQ(Ritardi(opzioni(1, 1, 1, 2)).griglia.text(6, 6), QStringLiteral("622.614.630,00"));
+    EXPECT_EQ(Ritardi(opzioni(1, 1, 1, 2, false, true)).griglia.text(6, 6),
+              QStringLiteral("88.944.947,14"));
     const Tabella d = Ritardi(opzioni(2, 1, 1, 2));
     EXPECT_EQ(d.griglia.text(0, 1), QStringLiteral("Sorte: 0"));
     EXPECT_EQ(d.griglia.text(7, 1), QStringLiteral("12,86"));
     EXPECT_EQ(d.titolo, QStringLiteral("Ritardo Naturale 10eLotto"));
     EXPECT_EQ(Ritardi(opzioni(0, 1, 3)).titolo, QStringLiteral("Ritardo Naturale, 3 ruote in gioco"));
+}
+
+// MTRS ln(K t (1 - Q)) / ln(1 / Q) or MTMR ln(K t S) / ln(1 / Q), Q the miss of t trials,
+// from the exact counts of the draws: Q = (misses / all)^t, ln(1 / Q) and 1 - Q taken from the
+// smaller of the two shares so that none of their digits goes; NaN where Q is 0 or 1.
+long double massimoRitardo(bool rs, int K, int n, int k, int t, int m, int N)
+{
+    using Riferimento::binomiale;
+    Riferimento::Intero perse = 0, vinte = 0;
+    for (int d = 0; d <= std::min(m, n); ++d)
+        (d < k ? perse : vinte) += binomiale(n, d) * binomiale(N - n, m - d);
+    if (perse == 0 || vinte == 0)
+        return std::nan("");
+    const long double tutte = Riferimento::reale(perse + vinte);
+    const long double p = Riferimento::reale(vinte) / tutte, q = Riferimento::reale(perse) / tutte;
+    const long double logInverso = -t * (p < q ? std::log1p(-p) : std::log(q));
+    long double argomento = static_cast<long double>(K) * t;
+    if (rs) {
+        argomento *= -std::expm1(-logInverso);
+    } else {
+        Riferimento::Intero s = 0;
+        for (int i = k; i <= std::min(m, n); ++i)
+            s += binomiale(m, i) * binomiale(N - m, n - i);
+        argomento *= Riferimento::reale(s);
+    }
+    return argomento > 0 ? std::log(argomento) / logInverso : std::nan("");
 }
 
 TEST(MassimiRitardi, MTMRAndMTRSAgreeWithTheReferenceOverWholeAndPartRanges)
@@ -392,30 +439,12 @@ TEST(MassimiRitardi, MTMRAndMTRSAgreeWithTheReferenceOverWholeAndPartRanges)
                 ASSERT_EQ(g.cols(), 6);
                 for (int n = 1; n <= N; ++n)
                     for (int k = 1; k <= 5; ++k) {
-                        const long double p = Riferimento::almenoUna(Riferimento::unaProva(n, k, m, N), w);
-                        const long double Q = 1 - p;
-                        long double v = 0;
-                        if (Q > 0 && Q < 1) {
-                            long double arg = static_cast<long double>(K) * w;
-                            if (rs) {
-                                arg *= p;
-                            } else {
-                                long double s = 0;
-                                for (int i = k; i <= std::min(m, n); ++i)
-                                    s += Riferimento::reale(Riferimento::binomiale(m, i)) * Riferimento::reale(Riferimento::binomiale(N - m, n - i));
-                                arg *= s;
-                            }
-                            v = arg > 0 ? std::log(arg) / std::log(1 / Q) : 0;
-                        }
+                        const long double v = massimoRitardo(rs, K, n, k, w, m, N);
                         const QString cella = g.text(n, k);
-                        // Q is 1 - p in doubles: where it is small its error grows as eps / Q,
-                        // and the value's with it.
-                        const long double errore = 1e-9L + 16 * DBL_EPSILON / (Q * std::fabs(std::log(Q)));
-                        if (Q < 2 * DBL_EPSILON && cella == QStringLiteral("-"))
-                            continue; // 1 - p is 0 in doubles: no value
                         if (v > 1e-6) {
-                            ASSERT_TRUE(Riferimento::mostra(cella, v, 3, errore)) << n << " " << k << " " << cella.toStdString();
-                        } else if (v < -1e-6) {
+                            ASSERT_TRUE(Riferimento::mostra(cella, v, 3, 1e-12L))
+                                << n << " " << k << " " << cella.toStdString();
+                        } else if (v < -1e-6 || std::isnan(v)) {
                             ASSERT_EQ(cella, QStringLiteral("-")) << n << " " << k;
                         }
                     }
@@ -428,6 +457,26 @@ TEST(MassimiRitardi, MTMRAndMTRSAgreeWithTheReferenceOverWholeAndPartRanges)
             }
     const Tabella d = MassimiRitardi(opzioni(2), false);
     EXPECT_FALSE(d.costruita);
+    // Many numbers on many wheels: the miss of all the trials is below the double's step at 1,
+    // yet every cell has its value. 69 numbers, ambata, 5 wheels, 7,370 draws: 1,49.
+    for (int w : {5, 10})
+        for (bool rs : {false, true}) {
+            Opzioni molte = opzioni(0, 1, w, 2);
+            molte.attive = 7370;
+            const GridSnapshot g = MassimiRitardi(molte, rs).griglia;
+            for (int n = 1; n <= 90; ++n)
+                for (int k = 1; k <= 5; ++k) {
+                    const long double v = massimoRitardo(rs, 7370, n, k, w, 5, 90);
+                    if (v > 1e-6) {
+                        ASSERT_TRUE(Riferimento::mostra(g.text(n, k), v, 2, 1e-12L))
+                            << w << " " << rs << " " << n << " " << k << " "
+                            << g.text(n, k).toStdString();
+                    }
+                }
+            if (w == 5 && !rs) {
+                EXPECT_EQ(g.text(69, 1), QStringLiteral("1,49"));
+            }
+        }
     EXPECT_EQ(d.messaggio, QStringLiteral("Tabella non disponibile per il gioco 10eLotto"));
     Opzioni o = opzioni(0, 1, 1);
     o.attive = 100;

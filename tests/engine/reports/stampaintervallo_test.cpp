@@ -11,6 +11,7 @@
 #include <print/cl_stampa.h>
 
 #include "../archivewin/archivireali.h"
+#include "../stats/tables/archivireali.h"
 #include "support/tempdatafolder.h"
 #include "support/testpaths.h"
 
@@ -158,12 +159,14 @@ protected:
         }
         return conta;
     }
+    // The draws since the number at position p of draw d was last among the six numbers (the
+    // Jolly and the SuperStar are drawings of their own).
     [[nodiscard]] int ritardoSuper(int d, int p) const
     {
         const auto &s = reali().superenalotto;
         const int x = s[std::size_t(d - 1)].n[std::size_t(p)];
         for (int e = d - 1; e >= 1; --e)
-            for (int q = 1; q <= 8; ++q)
+            for (int q = 1; q <= 6; ++q)
                 if (s[std::size_t(e - 1)].n[std::size_t(q)] == x)
                     return d - e - 1;
         return 0;
@@ -321,6 +324,116 @@ TEST_F(Intervallo, SuperEnalottoPrintsOneLinePerDrawInEitherLayout)
                 confronta(colonne(1, o, l), StampaIntervallo::righe(*superenalotto, o, l),
                           QStringLiteral("kind %1 from %2").arg(k).arg(l.prima));
             }
+}
+
+// The delays at the draw of every game without wheels, on its real archive, against the draws
+// read here: a number's delay counts the draws since it was last among the positions that game
+// searches, the SuperEnalotto's six numbers, the 10eLotto's twenty, the EuroJackpot's five
+// (the Euro numbers are a drawing of their own), the WinForLife's ten and its Numerone.
+class IntervalloAltriGiochi : public Intervallo
+{
+protected:
+    struct Gioco
+    {
+        int gioco, principali, cercate;
+    };
+
+    // The print of draws l of archive a, installed as its game's archive for the call.
+    static QStringList stampa(cl_archivio &a, const Opzioni &o, const Limiti &l)
+    {
+        cl_archivio *prima = Principale::ArchivioGioco(o.gioco);
+        Principale::ImpostaArchivio(o.gioco, &a);
+        const std::optional<QStringList> r = StampaIntervallo::righe(a, o, l);
+        Principale::ImpostaArchivio(o.gioco, prima);
+        return r.value_or(QStringList());
+    }
+
+    static int ritardo(const cl_archivio &a, const Gioco &g, int d, int p)
+    {
+        const int x = a.getEstratto(d, p);
+        if (x <= 0)
+            return 0;
+        for (int e = d - 1; e >= 1; --e)
+            for (int q = 1; q <= g.cercate; ++q)
+                if (a.getEstratto(e, q) == x)
+                    return d - e - 1;
+        return 0;
+    }
+
+    // The line of draw d after its date: the numbers, a tab, their delays.
+    static QString numeriERitardi(const cl_archivio &a, const Gioco &g, int d, int spazi)
+    {
+        QString r;
+        for (int p = 1; p <= g.principali; ++p)
+            r += aDestra(a.getEstratto(d, p), spazi + 2);
+        r += QLatin1Char('\t');
+        for (int p = 1; p <= g.principali; ++p)
+            r += aDestra(ritardo(a, g, d, p), spazi + 2);
+        return r;
+    }
+
+    // The delays printed for the draw of a date (dd.mm.yyyy), blank-separated.
+    static QString ritardiDel(cl_archivio &a, int gioco, const QString &giorno)
+    {
+        int d = a.NumeroEstrazioni;
+        while (d >= 1 && a.StrData(d) != giorno)
+            --d;
+        if (d < 1)
+            return QString();
+        Opzioni o;
+        o.gioco = gioco;
+        o.contenuto = Contenuto::Ritardi;
+        const QStringList righe = stampa(a, o, Limiti{d, d});
+        if (righe.isEmpty())
+            return QString();
+        return righe.last().section(QLatin1Char('\t'), 2).simplified();
+    }
+
+    void TearDown() override { Principale::ImpostaCartellaDati(reali().cartella->path()); }
+};
+
+TEST_F(IntervalloAltriGiochi, DelaysAtTheDrawCountOnlyTheNumbersEachGameSearches)
+{
+    REQUIRE_ALTRI_GIOCHI();
+    const Gioco giochi[] = {{1, 6, 6}, {2, 20, 20}, {3, 6, 6}, {4, 5, 5},
+                            {5, 5, 5}, {6, 10, 11}, {7, 5, 5}};
+    for (const Gioco &g : giochi) {
+        cl_archivio *a = ArchiviReali::archivioGioco(g.gioco);
+        ASSERT_NE(a, nullptr) << g.gioco;
+        const int tot = a->NumeroEstrazioni;
+        for (const Limiti &l : {Limiti{1, 25}, Limiti{tot - 120, tot}})
+            for (int spazi : {1, 3}) {
+                SCOPED_TRACE(testing::Message()
+                             << "game " << g.gioco << " from " << l.prima << " spaces " << spazi);
+                Opzioni o;
+                o.gioco = g.gioco;
+                o.contenuto = Contenuto::Ritardi;
+                o.spazi = spazi;
+                const QStringList righe = stampa(*a, o, l);
+                ASSERT_EQ(righe.size(), 5 + l.quante());
+                EXPECT_EQ(righe[3], QStringLiteral("Ritardi all'estrazione"));
+                for (int d = l.prima; d <= l.ultima; ++d)
+                    ASSERT_EQ(righe[5 + d - l.prima].section(QLatin1Char('\t'), 1).toStdString(),
+                              numeriERitardi(*a, g, d, spazi).toStdString())
+                        << "draw " << d;
+            }
+    }
+    // The Euro number 10 of 24.07.2026 is not an earlier outing of the number 10 of 31.07.2026,
+    // which was last among the five numbers on 21.07.2026.
+    cl_archivio *ej = ArchiviReali::archivioGioco(5);
+    const QStringList euro =
+        ritardiDel(*ej, 5, QStringLiteral("31.07.2026")).split(QLatin1Char(' '));
+    int d = ej->NumeroEstrazioni;
+    while (d > 1 && ej->StrData(d) != QStringLiteral("31.07.2026"))
+        --d;
+    int p = 5;
+    while (p > 0 && ej->getEstratto(d, p) != 10)
+        --p;
+    ASSERT_GT(p, 0);
+    ASSERT_EQ(euro.size(), 5);
+    EXPECT_EQ(euro[p - 1], QStringLiteral("2"));
+    EXPECT_EQ(ritardiDel(*ArchiviReali::archivioGioco(1), 1, QStringLiteral("11.08.2026")),
+              QStringLiteral("4 8 11 9 27 9"));
 }
 
 TEST_F(Intervallo, NumberClassesFollowTheArchiveWindow)

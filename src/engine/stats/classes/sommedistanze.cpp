@@ -361,7 +361,8 @@ bool passataGioco(const cl_archivio &a, Passata &p, Risultato &r, Progress &prog
     const int ne = a.getNE();
     const int tutte = ne + a.getNB() + a.getNX();
     const int passo = Principale::PassoAvanzamento(a.iniric, a.finric);
-    // The latest draw before the current one that held each number at any position.
+    // The latest draw before the current one that held each number, at the positions
+    // PosizioneEst searches (the extra drawings of a game do not count).
     std::vector<std::int32_t> ultima(256, 0);
     std::vector<int> numeri(std::size_t(tutte) + 1), ritardi(std::size_t(tutte) + 1);
     Penna<0> penna = p.penna<0>();
@@ -396,7 +397,7 @@ bool passataGioco(const cl_archivio &a, Passata &p, Risultato &r, Progress &prog
             }
         }
         for (int q = 1; q <= tutte; ++q)
-            if (numeri[std::size_t(q)] > 0)
+            if (numeri[std::size_t(q)] > 0 && a.PosizioneEst(e, numeri[std::size_t(q)]) > 0)
                 ultima[std::size_t(numeri[std::size_t(q)])] = e;
     }
     return true;

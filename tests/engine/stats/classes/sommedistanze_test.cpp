@@ -37,14 +37,23 @@ int misura(int tipo, const Coppia &c, int n)
 // Two numbers make a pair when both are drawn and differ (a damaged draw's others are left out).
 bool coppiaValida(int a, int b) { return a > 0 && b > 0 && a != b; }
 
+// The positions of a draw searched for an earlier outing, by game: the SuperEnalotto's six
+// numbers (not the Jolly nor the SuperStar), the 10eLotto's twenty (not the gold numbers), the
+// EuroJackpot's five (not the Euro numbers), the WinForLife's ten and the Numerone.
+int posizioniCercate(int gioco)
+{
+    constexpr int k[] = {5, 6, 20, 6, 5, 5, 11, 5};
+    return k[gioco];
+}
+
 // The delay at outing of the number at position p of draw e: the draws since it was last seen
-// at any position.
+// at a searched position.
 int ritardoIndietro(const cl_archivio &a, int e, int p)
 {
     const int x = a.getEstratto(e, p);
-    const int tutte = a.getNE() + a.getNB() + a.getNX();
+    const int cercate = posizioniCercate(a.gioco());
     for (int k = e - 1; k >= 1; --k)
-        for (int q = 1; q <= tutte; ++q)
+        for (int q = 1; q <= cercate; ++q)
             if (a.getEstratto(k, q) == x)
                 return e - k - 1;
     return 0;
@@ -215,7 +224,7 @@ TEST(SommeDistanze, OtherGamesWholeAndFilteredRanges)
 {
     REQUIRE_SHARED_DATA("superenalotto.txt");
     REQUIRE_ALTRI_GIOCHI();
-    for (int gioco : {1, 5, 7, 6}) {
+    for (int gioco : {1, 5, 7, 6, 2, 3, 4}) {
         cl_archivio *a = ArchiviReali::archivioGioco(gioco);
         ASSERT_TRUE(a) << gioco;
         ArchiviReali::impostaRicerca(*a);
