@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QRandomGenerator>
 
 #include <atomic>
@@ -91,7 +92,10 @@ bool writeAll(int fd, const QByteArray &data, int *err)
     return true;
 }
 
-bool readAll(const QString &path, QByteArray *out, int *err)
+// A read that stops past the limit the file's first bytes give (none when limitOf is empty):
+// *tooLong is then set and nothing is returned.
+bool readAll(const QString &path, QByteArray *out, int *err, qint64 headSize = 0,
+             const std::function<qint64(QByteArrayView)> &limitOf = {}, qint64 *tooLong = nullptr)
 {
     Descriptor d(::open(nativeName(path).constData(), O_RDONLY | O_CLOEXEC));
     if (d.fd() < 0) {
@@ -99,6 +103,39 @@ bool readAll(const QString &path, QByteArray *out, int *err)
         return false;
     }
     QByteArray data;
+    qint64 limit = -1;
+    const auto past = [&](qint64 size) {
+        if (limit < 0 || size <= limit)
+            return false;
+        *tooLong = limit;
+        *err = EFBIG;
+        return true;
+    };
+    if (limitOf) {
+        struct stat st{};
+        if (::fstat(d.fd(), &st) != 0) {
+            *err = errno;
+            return false;
+        }
+        data.resize(headSize);
+        qint64 got = 0;
+        while (got < headSize) {
+            const ssize_t r = ::read(d.fd(), data.data() + got, std::size_t(headSize - got));
+            if (r < 0 && errno == EINTR)
+                continue;
+            if (r < 0) {
+                *err = errno;
+                return false;
+            }
+            if (r == 0)
+                break;
+            got += r;
+        }
+        data.resize(got);
+        limit = std::max<qint64>(limitOf(data), 0);
+        if (S_ISREG(st.st_mode) && past(st.st_size))
+            return false;
+    }
     char block[65536];
     for (;;) {
         const ssize_t r = ::read(d.fd(), block, sizeof block);
@@ -111,6 +148,8 @@ bool readAll(const QString &path, QByteArray *out, int *err)
         if (r == 0)
             break;
         data.append(block, r);
+        if (past(data.size()))
+            return false;
     }
     *out = std::move(data);
     return true;
@@ -315,11 +354,29 @@ bool append(const QString &path, const QByteArray &data, QString *error)
 
 bool load(const QString &path, QByteArray *data, QString *error)
 {
+    return loadAtMost(path, 0, {}, data, error);
+}
+
+bool loadAtMost(const QString &path, qint64 limit, QByteArray *data, QString *error)
+{
+    return loadAtMost(path, 0, [limit](QByteArrayView) { return limit; }, data, error);
+}
+
+bool loadAtMost(const QString &path, qint64 headSize,
+                const std::function<qint64(QByteArrayView)> &limitOf, QByteArray *data,
+                QString *error)
+{
     t_lastError = 0;
     int err = 0;
-    if (!readAll(path, data, &err))
-        return fail(error, QStringLiteral("Impossibile leggere il file %1: %2.").arg(path, cause(err)), err);
-    return true;
+    qint64 tooLong = -1;
+    if (readAll(path, data, &err, headSize, limitOf, &tooLong))
+        return true;
+    if (tooLong >= 0)
+        return fail(error, QStringLiteral("Il file %1 è troppo grande: un file di questo tipo non "
+                                          "supera %2 byte.")
+                               .arg(path, QLocale(QLocale::Italian).toString(tooLong)), err);
+    return fail(error, QStringLiteral("Impossibile leggere il file %1: %2.").arg(path, cause(err)),
+                err);
 }
 
 bool copy(const QString &from, const QString &to, QString *error)

@@ -4,7 +4,10 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
+
+#include <functional>
 
 namespace SafeFile {
 
@@ -23,6 +26,16 @@ bool append(const QString &path, const QByteArray &data, QString *error = nullpt
 
 // Reads a whole file; false (and *error) when it cannot be opened or read.
 bool load(const QString &path, QByteArray *data, QString *error = nullptr);
+
+// Reads a whole file of at most `limit` bytes. A longer file is refused before a byte of it is
+// read, and one that grows past the limit while it is read; *error then names the file and
+// the limit.
+bool loadAtMost(const QString &path, qint64 limit, QByteArray *data, QString *error = nullptr);
+// The same for a format whose first headSize bytes give the file's own largest length
+// (limitOf is given fewer bytes when the file is shorter).
+bool loadAtMost(const QString &path, qint64 headSize,
+                const std::function<qint64(QByteArrayView head)> &limitOf, QByteArray *data,
+                QString *error = nullptr);
 
 // Copies a file through save(): the copy is whole, or the target is left as it was.
 bool copy(const QString &from, const QString &to, QString *error = nullptr);
