@@ -336,6 +336,12 @@ bool append(const QString &path, const QByteArray &data, QString *error)
         return fail(error, failed.arg(path, cause(errno)), errno);
     if (!S_ISREG(st.st_mode))
         return fail(error, notRegular, 0);
+    // A second name of a file (a hard link) may lie in any folder of the disk: whoever chose the
+    // path, the bytes would land in that other file.
+    if (st.st_nlink > 1)
+        return fail(error, QStringLiteral("Impossibile scrivere %1: il file ha altri nomi "
+                                          "(collegamenti fisici) e potrebbe trovarsi fuori "
+                                          "dalla cartella.").arg(path), 0);
     // On failure the new bytes go (the file made here with them), the old ones stay untouched.
     const auto undo = [&](int err) {
         if (!existed) {

@@ -20,8 +20,9 @@ bool save(const QString &path, const QByteArray &data, QString *error = nullptr,
 
 // Adds data at the end of a regular file, made when missing. When a write fails (a full
 // disk, say) the file is cut back to its length before: it is left as it was. Anything but a
-// regular file (a folder, a FIFO, a device) is refused, without waiting on it. On failure
-// *error says why, naming the cause (in Italian).
+// regular file (a folder, a FIFO, a device) is refused, without waiting on it, and so is a
+// file with more than one name (a hard link may lie outside the folder of the path). On
+// failure *error says why, naming the cause (in Italian).
 bool append(const QString &path, const QByteArray &data, QString *error = nullptr);
 
 // Reads a whole file; false (and *error) when it cannot be opened or read.

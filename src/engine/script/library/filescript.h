@@ -10,12 +10,14 @@
 namespace FileScript {
 
 // The file a script names for ScriviFile: a plain name, or a path that stays inside the
-// documents folder; nullopt for a path that would leave it.
+// documents folder; nullopt for a path that would leave it. A folder inside it is given back
+// for scriviRiga to refuse as such.
 [[nodiscard]] std::optional<QString> percorsoUscita(const QString &cartellaDocumenti, const QString &nome);
 
 // Appends one line (CR LF ended, Windows-1252) to a file, or writes it anew, as every data
 // file is written: on failure (a full disk, say) the file is left as it was and the error
-// text names the cause. Anything but a regular file is refused.
+// text names the cause. Anything but a regular file is refused (a folder named so), and so
+// is a file with more than one name when appending.
 [[nodiscard]] std::optional<QString> scriviRiga(const QString &percorso, const QString &testo, bool daCapo);
 
 // The largest script Includi adds: 16 MiB are some 400,000 lines, beyond any script written
