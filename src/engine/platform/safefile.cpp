@@ -92,6 +92,21 @@ bool writeAll(int fd, const QByteArray &data, int *err)
     return true;
 }
 
+// One read, made again when a signal interrupts it: the bytes read, 0 at the end of the file,
+// -1 (and *err) on failure.
+ssize_t readSome(int fd, char *p, std::size_t n, int *err)
+{
+    for (;;) {
+        const ssize_t r = ::read(fd, p, n);
+        if (r >= 0)
+            return r;
+        if (errno != EINTR) {
+            *err = errno;
+            return -1;
+        }
+    }
+}
+
 // A read that stops past the limit the file's first bytes give (none when limitOf is empty):
 // *tooLong is then set and nothing is returned.
 bool readAll(const QString &path, QByteArray *out, int *err, qint64 headSize = 0,
@@ -120,13 +135,10 @@ bool readAll(const QString &path, QByteArray *out, int *err, qint64 headSize = 0
         data.resize(headSize);
         qint64 got = 0;
         while (got < headSize) {
-            const ssize_t r = ::read(d.fd(), data.data() + got, std::size_t(headSize - got));
-            if (r < 0 && errno == EINTR)
-                continue;
-            if (r < 0) {
-                *err = errno;
+            const std::size_t left = std::size_t(headSize - got);
+            const ssize_t r = readSome(d.fd(), data.data() + got, left, err);
+            if (r < 0)
                 return false;
-            }
             if (r == 0)
                 break;
             got += r;
@@ -138,13 +150,9 @@ bool readAll(const QString &path, QByteArray *out, int *err, qint64 headSize = 0
     }
     char block[65536];
     for (;;) {
-        const ssize_t r = ::read(d.fd(), block, sizeof block);
-        if (r < 0 && errno == EINTR)
-            continue;
-        if (r < 0) {
-            *err = errno;
+        const ssize_t r = readSome(d.fd(), block, sizeof block, err);
+        if (r < 0)
             return false;
-        }
         if (r == 0)
             break;
         data.append(block, r);
