@@ -13,6 +13,7 @@
 
 #include <csignal>
 #include <functional>
+#include <string>
 
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -61,38 +62,32 @@ const Caso kCasi[] = {
     {"ScriviFile da capo", [](const QString &f) { return !FileScript::scriviRiga(f, kRigaLunga, true).has_value(); }},
 };
 
+// Started as the program starts, the write fails and leaves the file whole, with nothing
+// beside it. The limit is real: a process that does not start so is killed by it in the
+// middle of the write, and leaves the cut file or its temporary beside it.
 TEST(LimiteDimensioneFile, LaScritturaOltreIlLimiteFallisceELasciaIlFileIntero)
 {
-    for (const Caso &c : kCasi) {
-        SCOPED_TRACE(c.nome);
-        QTemporaryDir cartella;
-        ASSERT_TRUE(cartella.isValid());
-        const QString file = cartella.filePath(QStringLiteral("uscita.txt"));
-        {
+    for (const bool comeIlProgramma : {true, false}) {
+        for (const Caso &c : kCasi) {
+            SCOPED_TRACE(std::string(c.nome) + (comeIlProgramma ? "" : ", senza l'avvio del programma"));
+            QTemporaryDir cartella;
+            ASSERT_TRUE(cartella.isValid());
+            const QString file = cartella.filePath(QStringLiteral("uscita.txt"));
+            {
+                QFile f(file);
+                ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+                ASSERT_EQ(f.write(kPrima), kPrima.size());
+            }
+            const int esito = esegui(comeIlProgramma, [&] { return c.scrittura(file); });
             QFile f(file);
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-            ASSERT_EQ(f.write(kPrima), kPrima.size());
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            const bool intero = f.readAll() == kPrima
+                && QDir(cartella.path()).entryList(QDir::Files | QDir::Hidden)
+                       == QStringList{QStringLiteral("uscita.txt")};
+            EXPECT_EQ(esito, comeIlProgramma ? 0 : -SIGXFSZ)
+                << "negative: killed by that signal; 1: the write reported success";
+            EXPECT_EQ(intero, comeIlProgramma);
         }
-        const int esito = esegui(true, [&] { return c.scrittura(file); });
-        EXPECT_EQ(esito, 0) << "negative: killed by that signal; 1: the write reported success";
-        QFile f(file);
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        EXPECT_TRUE(f.readAll() == kPrima);
-        EXPECT_EQ(QDir(cartella.path()).entryList(QDir::Files | QDir::Hidden),
-                  QStringList{QStringLiteral("uscita.txt")});
-    }
-}
-
-// The limit of the cases above is real: a process that does not start as the program does is
-// killed by it in the middle of the write, and leaves the cut file or its temporary beside it.
-TEST(LimiteDimensioneFile, SenzaLAvvioDelProgrammaIlProcessoMuoreAMetaScrittura)
-{
-    for (const Caso &c : kCasi) {
-        SCOPED_TRACE(c.nome);
-        QTemporaryDir cartella;
-        ASSERT_TRUE(cartella.isValid());
-        const QString file = cartella.filePath(QStringLiteral("uscita.txt"));
-        EXPECT_EQ(esegui(false, [&] { return c.scrittura(file); }), -SIGXFSZ);
     }
 }
 
