@@ -2,7 +2,7 @@
 """Writes the seed inputs of the file-reader fuzz targets into fuzz/corpus/<target>/: small
 archives made here (not copies of real ones), each whole and with one fault a reader must
 refuse or accept by the game's rules, user-tables files, settings files, and system, matrix
-and filter files. Run it again
+and filter files, and progression files. Run it again
 after changing a layout: python3 fuzz/semi.py"""
 import math
 import os
@@ -244,9 +244,26 @@ def filtri():
     scrivi(t, 'troncato', (uno + proprieta + i16(0))[:-3])
 
 
+def progressioni():
+    t = 'progressione_fuzz'
+    parametri = ['1', '0.5', '1000', '1', '100', '0', '1', '30', '0', '2', '1', '1', '2']
+
+    def pgs(conteggio, poste, recupero='0', descrizione='"Prova, con virgola"'):
+        righe = parametri + [conteggio, recupero, descrizione] + ['"%s"' % p for p in poste]
+        return ('\r\n'.join(righe) + '\r\n').encode('cp1252')
+    scrivi(t, 'valido', pgs('3', ['1,00', '2,50', '1234,50']))
+    scrivi(t, 'tagliato', pgs('3', ['1,00', '2,50']))
+    scrivi(t, 'coda', pgs('1', ['1,00', '2,00']))
+    scrivi(t, 'conteggio-enorme', pgs('1.3e16', ['1,00']))
+    scrivi(t, 'recupero-enorme', pgs('1', ['1,00'], recupero='-1E300'))
+    scrivi(t, 'virgolette-aperte', pgs('1', ['1,00'], descrizione='"aperta'))
+    scrivi(t, 'posta-enorme', pgs('1', ['99999999999999999999,99']))
+
+
 archivi()
 tabelle()
 ini()
 sistemi()
 matrici()
 filtri()
+progressioni()

@@ -10,7 +10,7 @@ FUZZ_DIR=${FUZZ_DIR:-build-fuzz}
 TEMPO=${FUZZ_TIME_LETTURE:-4}
 TARGETS=(archivio_lotto_fuzz archivio_superenalotto_fuzz archivio_svt_fuzz archivio_vincicasa_fuzz
          archivio_eurojackpot_fuzz archivio_winforlife_fuzz archivio_millionday_fuzz tabelle_fuzz ini_fuzz
-         sistema_fuzz matrice_fuzz filtro_fuzz)
+         sistema_fuzz matrice_fuzz filtro_fuzz progressione_fuzz)
 # --list prints the targets; target names as arguments run only those (./test.sh shares them
 # out between two processes).
 if [ "${1:-}" = --list ]; then

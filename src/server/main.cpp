@@ -5,12 +5,15 @@
 #include "ascolto.h"
 #include "serveraggiornamenti.h"
 
+#include <platform/avvioprocesso.h>
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QTextStream>
 
 int main(int argc, char **argv)
 {
+    AvvioProcesso::prepara();
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("cerulvane-updateserver"));
     QCommandLineParser p;

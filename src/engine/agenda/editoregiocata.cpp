@@ -45,6 +45,22 @@ Vb::Currency sommaDieci(const Stato &s)
 
 QString sorte(int k) { return Principale::NomeSorte(k).value_or(QString()); }
 
+// A stake the play would hold above the ticket limit, which no agenda file may carry: the
+// message that blocks the tab, empty when none.
+QString oltreIlLimite(const Stato &s)
+{
+    for (int k = 1; k <= GiocataAgenda::kTipi; ++k) {
+        const bool fissa = !s.progressione && s.tipi[std::size_t(k)];
+        if (fissa && postaFissa(s, k) > GiocataAgenda::kMassimaPosta)
+            return QStringLiteral("Una posta supera il limite di 200 euro di una bolletta.");
+        for (int r = 1; s.progressione && r <= quantePoste(s.matrice, k); ++r)
+            if (s.matrice[cella(k, r)] > GiocataAgenda::kMassimaPosta)
+                return QStringLiteral("Una posta della progressione supera il limite di 200 euro "
+                                      "di una bolletta.");
+    }
+    return {};
+}
+
 int multiploDi(int voce) { return voce <= 0 ? 1 : vociMultiplo().value(voce).toInt(); }
 
 } // namespace
@@ -85,6 +101,8 @@ Verifica verificaPoste(const Stato &s, bool ambettoScelto)
             v.messaggio = dialogo("sorteambetto2num") + QStringLiteral("\r\n");
         if (!qualcuna)
             sostituisci(v, dialogo("selezposte"));
+        if (const QString m = oltreIlLimite(s); !m.isEmpty())
+            aggiungi(v, m);
         return v;
     }
     for (int k = 1; k <= 10; ++k)
@@ -98,6 +116,8 @@ Verifica verificaPoste(const Stato &s, bool ambettoScelto)
     }
     if (spesaBolletta(s) == 0)
         aggiungi(v, dialogo("selezposte"));
+    if (const QString m = oltreIlLimite(s); !m.isEmpty())
+        aggiungi(v, m);
     return v;
 }
 

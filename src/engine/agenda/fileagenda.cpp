@@ -1,9 +1,10 @@
 #include "agenda/fileagenda.h"
 
+#include "filter/pesistatistici.h"
 #include "platform/recordio.h"
 #include "platform/safefile.h"
 
-#include <QFile>
+#include <algorithm>
 
 namespace FileAgenda {
 
@@ -49,14 +50,38 @@ GiocataAgenda leggiGiocata(RecordReader &r)
     return g;
 }
 
-bool valida(const GiocataAgenda &g)
+bool posteValide(const GiocataAgenda &g)
 {
-    if (g.gioco < 0 || g.gioco > 7 || g.colpi < 1 || g.colpi > GiocataAgenda::kColpi || g.interrompi > 11)
-        return false;
-    for (int i = 1; i <= GiocataAgenda::kNumeri; ++i)
-        if (g.numeri[std::size_t(i)] < 0 || g.numeri[std::size_t(i)] > 90)
+    for (int k = 1; k <= GiocataAgenda::kTipi; ++k) {
+        const Vb::Currency quante = g.posta(k, 0);
+        if (quante < 0 || quante > GiocataAgenda::kColpi * Vb::kCurrencyScale)
+            return false;
+        for (int d = 1; d <= GiocataAgenda::kColpi; ++d)
+            if (g.posta(k, d) < 0 || g.posta(k, d) > GiocataAgenda::kMassimaPosta)
+                return false;
+    }
+    return true;
+}
+
+bool ruoteValide(const GiocataAgenda &g)
+{
+    for (std::size_t w = 0; w < g.ruote.size(); ++w)
+        if ((g.ruote[w] != 0 && g.ruote[w] != -1) || (w > 0 && g.ruote[w] != 0 && g.suTutte()))
             return false;
     return true;
+}
+
+bool valida(const GiocataAgenda &g)
+{
+    if (g.gioco < 0 || g.gioco > 7 || g.colpi < 1 || g.colpi > GiocataAgenda::kColpi
+        || g.interrompi > 11 || g.giocateMultiple < 1 || g.giocateMultiple > GiocataAgenda::kMassimoMultiplo
+        || !Vb::isDateSerial(g.dataInizio))
+        return false;
+    const int massimo = PesiStatistici::numeriGioco(g.gioco);
+    for (int i = 1; i <= GiocataAgenda::kNumeri; ++i)
+        if (g.numeri[std::size_t(i)] < 0 || g.numeri[std::size_t(i)] > massimo)
+            return false;
+    return ruoteValide(g) && posteValide(g);
 }
 
 } // namespace
@@ -70,6 +95,15 @@ QByteArray codifica(const Agenda &agenda)
         if (!scriviGiocata(w, g))
             return {};
     return w.data();
+}
+
+qint64 massimaLunghezza(QByteArrayView intestazione)
+{
+    RecordReader r(intestazione.toByteArray());
+    (void)r.i16();
+    const std::int16_t n = r.i16();
+    const qint64 record = kDimensioneRecord + kMassimaNota;
+    return 4 + (qint64(std::max<std::int16_t>(n, 0)) + 1) * record;
 }
 
 Esito decodifica(const QByteArray &dati, bool importazione, Agenda &out)
@@ -91,7 +125,11 @@ Esito decodifica(const QByteArray &dati, bool importazione, Agenda &out)
             if (!r.ok() || (p > 0 && !valida(letta.giocate.back())))
                 return Esito::Danneggiato;
         }
+    } else if (r.remaining() > 0) {
+        (void)leggiGiocata(r); // the blank record of an agenda whose plays were all deleted
     }
+    if (!r.ok() || r.remaining() != 0)
+        return Esito::Danneggiato;
     out = std::move(letta);
     return Esito::Ok;
 }
@@ -107,13 +145,10 @@ bool salva(const QString &percorso, const Agenda &agenda, QString *errore)
     return SafeFile::save(percorso, dati, errore);
 }
 
-Esito apri(const QString &percorso, bool importazione, Agenda &out)
+Esito apri(const QString &percorso, bool importazione, Agenda &out, QString *errore)
 {
-    QFile f(percorso);
-    if (!f.open(QIODevice::ReadOnly))
-        return Esito::Illeggibile;
-    const QByteArray dati = f.readAll();
-    if (f.error() != QFileDevice::NoError)
+    QByteArray dati;
+    if (!SafeFile::loadAtMost(percorso, 4, &massimaLunghezza, &dati, errore))
         return Esito::Illeggibile;
     return decodifica(dati, importazione, out);
 }

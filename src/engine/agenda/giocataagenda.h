@@ -17,6 +17,10 @@ struct GiocataAgenda
     static constexpr int kTipi = 11;   // bet kinds: 1..5 ambata..cinquina, 6..10 D1..D5, 11 ambetto
     static constexpr int kColpi = 100; // draws a play may last
     static constexpr int kNumeri = 10;
+    // What the editor lets a play hold: a stake of at most 200 euro (the ticket limit), a
+    // multiplier of its list (1..20).
+    static constexpr Vb::Currency kMassimaPosta = 200 * Vb::kCurrencyScale;
+    static constexpr int kMassimoMultiplo = 20;
 
     std::int32_t gioco = 0; // 0..7
     std::array<std::uint8_t, 4> riservato{};

@@ -139,14 +139,17 @@ public:
     }
 };
 
+// The plays' wins have no bound that keeps their sum within an amount (the spending has one,
+// from the stakes and multipliers the agenda file may hold): a sum past it stays at the
+// largest amount.
 void somma(const SeguitoGiocata::Esito &e, Totali &tot)
 {
     tot.residua += e.residua;
     if (!e.iniziata)
         return;
     tot.spesa += e.spesa;
-    tot.vincita += e.netta;
-    tot.guadagno += e.netta - e.spesa;
+    tot.vincita = Vb::sommaLimitata(tot.vincita, e.netta);
+    tot.guadagno = Vb::sommaLimitata(tot.guadagno, e.netta - e.spesa);
 }
 
 void rigaTotali(GridSnapshot &t, int r, const Totali &tot)

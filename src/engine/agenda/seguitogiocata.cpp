@@ -65,7 +65,7 @@ bool ruota(const GiocataAgenda &g, ValutazioneGiocata::Listino &listino, int h, 
     if (importo <= 0)
         return false;
     pezzi.avanza(n);
-    esito.lorda += importo;
+    esito.lorda = Vb::sommaLimitata(esito.lorda, importo);
     return stop;
 }
 
@@ -264,7 +264,7 @@ std::optional<int> vincite(const GiocataAgenda &g, const RuoteLotto &righe, int 
                 importo += listino.vinci(0, 0, ambetti, c, false, [&](int, int) { ambetto = true; });
             if (importo <= 0)
                 continue;
-            esito.lorda += importo;
+            esito.lorda = Vb::sommaLimitata(esito.lorda, importo);
             Pezzo *q = pezzi.spazio();
             const int quanti = s.quanti;
             const Pezzo *da = s.pezzi.data();

@@ -2,7 +2,6 @@
 
 #include "generator/rangotarget.h"
 
-#include <platform/safefile.h>
 #include <systems/filesistema.h>
 
 #include <QDir>
@@ -41,7 +40,7 @@ QList<MatriceElencata> ElencaMatrici(const QString &cartellaSistemi, int v, int 
 bool CaricaMatrice(const QString &percorso, MatriceCaricata &out, QString *errore)
 {
     QByteArray dati;
-    if (!SafeFile::load(percorso, &dati, errore))
+    if (!FileSistema::caricaKvs(percorso, &dati, errore))
         return false;
     const std::optional<MatriceRidotta> m = FileSistema::leggiKvs(dati, errore);
     if (!m)
@@ -78,7 +77,8 @@ bool CaricaMatrice(const QString &percorso, MatriceCaricata &out, QString *error
 std::optional<std::int32_t> MinimoDB(const QString &cartellaSistemi, int v, int k, int g, int i)
 {
     QByteArray dati;
-    if (!SafeFile::load(QDir(cartellaSistemi).filePath(FileSistema::nomeMatrice(v, k, g, i)), &dati))
+    const QString percorso = QDir(cartellaSistemi).filePath(FileSistema::nomeMatrice(v, k, g, i));
+    if (!FileSistema::caricaKvs(percorso, &dati))
         return std::nullopt;
     const std::optional<MatriceRidotta> m = FileSistema::leggiKvs(dati);
     if (!m)

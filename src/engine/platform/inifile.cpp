@@ -72,6 +72,12 @@ std::optional<QString> keyOf(const QString &line)
     return line.left(eq).trimmed();
 }
 
+// A line end inside a section, key or value would split its line in two.
+bool interrompeLaRiga(QStringView t)
+{
+    return t.contains(QLatin1Char('\n')) || t.contains(QLatin1Char('\r'));
+}
+
 bool same(QStringView a, QStringView b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
 // Line range [begin, end) of a section's body; begin = -1 when the section is missing.
@@ -131,6 +137,13 @@ std::optional<QString> read(const QString &path, QStringView section, QStringVie
 bool write(const QString &path, QStringView section, QStringView key, QStringView value,
            QString *error)
 {
+    if (interrompeLaRiga(section) || interrompeLaRiga(key) || interrompeLaRiga(value)) {
+        if (error)
+            *error = QStringLiteral("Impossibile scrivere la chiave %1 della sezione [%2] nel "
+                                    "file %3: il testo va a capo, e diventerebbe più righe del file.")
+                         .arg(key.toString(), section.toString(), path);
+        return false;
+    }
     QStringList lines;
     if (!readForRewrite(path, &lines, error))
         return false;

@@ -18,7 +18,9 @@ namespace IniFile {
                                           QStringView key, int cap);
 
 // Writes key=value into section, creating the section and the file when missing. A file
-// that is there but cannot be read is left as it is: false, and *error says why.
+// that is there but cannot be read is left as it is: false, and *error says why; so is the
+// file when the section, the key or the value holds a line end (CR or LF), which would
+// become a line of its own.
 bool write(const QString &path, QStringView section, QStringView key, QStringView value,
            QString *error = nullptr);
 

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QRandomGenerator>
 
 #include <atomic>
@@ -91,7 +92,25 @@ bool writeAll(int fd, const QByteArray &data, int *err)
     return true;
 }
 
-bool readAll(const QString &path, QByteArray *out, int *err)
+// One read, made again when a signal interrupts it: the bytes read, 0 at the end of the file,
+// -1 (and *err) on failure.
+ssize_t readSome(int fd, char *p, std::size_t n, int *err)
+{
+    for (;;) {
+        const ssize_t r = ::read(fd, p, n);
+        if (r >= 0)
+            return r;
+        if (errno != EINTR) {
+            *err = errno;
+            return -1;
+        }
+    }
+}
+
+// A read that stops past the limit the file's first bytes give (none when limitOf is empty):
+// *tooLong is then set and nothing is returned.
+bool readAll(const QString &path, QByteArray *out, int *err, qint64 headSize = 0,
+             const std::function<qint64(QByteArrayView)> &limitOf = {}, qint64 *tooLong = nullptr)
 {
     Descriptor d(::open(nativeName(path).constData(), O_RDONLY | O_CLOEXEC));
     if (d.fd() < 0) {
@@ -99,18 +118,46 @@ bool readAll(const QString &path, QByteArray *out, int *err)
         return false;
     }
     QByteArray data;
-    char block[65536];
-    for (;;) {
-        const ssize_t r = ::read(d.fd(), block, sizeof block);
-        if (r < 0 && errno == EINTR)
-            continue;
-        if (r < 0) {
+    qint64 limit = -1;
+    const auto past = [&](qint64 size) {
+        if (limit < 0 || size <= limit)
+            return false;
+        *tooLong = limit;
+        *err = EFBIG;
+        return true;
+    };
+    if (limitOf) {
+        struct stat st{};
+        if (::fstat(d.fd(), &st) != 0) {
             *err = errno;
             return false;
         }
+        data.resize(headSize);
+        qint64 got = 0;
+        while (got < headSize) {
+            const std::size_t left = std::size_t(headSize - got);
+            const ssize_t r = readSome(d.fd(), data.data() + got, left, err);
+            if (r < 0)
+                return false;
+            if (r == 0)
+                break;
+            got += r;
+        }
+        data.resize(got);
+        limit = std::max<qint64>(limitOf(data), 0);
+        if (S_ISREG(st.st_mode) && past(st.st_size))
+            return false;
+    }
+    char block[65536];
+    for (;;) {
+        const ssize_t r = readSome(d.fd(), block, sizeof block, err);
+        if (r < 0)
+            return false;
         if (r == 0)
             break;
         data.append(block, r);
+        if (past(data.size()))
+            return false;
     }
     *out = std::move(data);
     return true;
@@ -297,6 +344,12 @@ bool append(const QString &path, const QByteArray &data, QString *error)
         return fail(error, failed.arg(path, cause(errno)), errno);
     if (!S_ISREG(st.st_mode))
         return fail(error, notRegular, 0);
+    // A second name of a file (a hard link) may lie in any folder of the disk: whoever chose the
+    // path, the bytes would land in that other file.
+    if (st.st_nlink > 1)
+        return fail(error, QStringLiteral("Impossibile scrivere %1: il file ha altri nomi "
+                                          "(collegamenti fisici) e potrebbe trovarsi fuori "
+                                          "dalla cartella.").arg(path), 0);
     // On failure the new bytes go (the file made here with them), the old ones stay untouched.
     const auto undo = [&](int err) {
         if (!existed) {
@@ -315,11 +368,29 @@ bool append(const QString &path, const QByteArray &data, QString *error)
 
 bool load(const QString &path, QByteArray *data, QString *error)
 {
+    return loadAtMost(path, 0, {}, data, error);
+}
+
+bool loadAtMost(const QString &path, qint64 limit, QByteArray *data, QString *error)
+{
+    return loadAtMost(path, 0, [limit](QByteArrayView) { return limit; }, data, error);
+}
+
+bool loadAtMost(const QString &path, qint64 headSize,
+                const std::function<qint64(QByteArrayView)> &limitOf, QByteArray *data,
+                QString *error)
+{
     t_lastError = 0;
     int err = 0;
-    if (!readAll(path, data, &err))
-        return fail(error, QStringLiteral("Impossibile leggere il file %1: %2.").arg(path, cause(err)), err);
-    return true;
+    qint64 tooLong = -1;
+    if (readAll(path, data, &err, headSize, limitOf, &tooLong))
+        return true;
+    if (tooLong >= 0)
+        return fail(error, QStringLiteral("Il file %1 è troppo grande: un file di questo tipo non "
+                                          "supera %2 byte.")
+                               .arg(path, QLocale(QLocale::Italian).toString(tooLong)), err);
+    return fail(error, QStringLiteral("Impossibile leggere il file %1: %2.").arg(path, cause(err)),
+                err);
 }
 
 bool copy(const QString &from, const QString &to, QString *error)

@@ -317,6 +317,14 @@ Currency toCurrency(double x)
     return t.negative ? -c : c;
 }
 
+Currency sommaLimitata(Currency a, Currency b)
+{
+    Currency s = 0;
+    if (!__builtin_add_overflow(a, b, &s))
+        return s;
+    return b > 0 ? std::numeric_limits<Currency>::max() : std::numeric_limits<Currency>::min();
+}
+
 double fromCurrency(Currency c) { return double(c) / double(kCurrencyScale); }
 
 namespace {

@@ -60,6 +60,9 @@ using Currency = std::int64_t;
 constexpr Currency kCurrencyScale = 10000;
 // The currency of a real: rounded to four decimals like Round does.
 [[nodiscard]] Currency toCurrency(double x);
+// a + b held at the largest or smallest amount instead of wrapping past it: for sums of
+// amounts that a file, not the program, makes large.
+[[nodiscard]] Currency sommaLimitata(Currency a, Currency b);
 [[nodiscard]] double fromCurrency(Currency c);
 
 // Dates as reals: days since 1899-12-30, the time as the fraction of the day. Days before

@@ -13,6 +13,10 @@
 
 namespace FilePoste {
 
+// The largest stakes file: 70 lines of at most 23 bytes (the widest currency amount,
+// "-922337203685477.5808", and CR LF) are 1,610 bytes; with room for blank lines after them.
+inline constexpr qint64 kMassimoByte = 4096;
+
 // Line k (0..69) holds kind k % 7 + 1 of size k / 7 + 1: the table's own cell order.
 [[nodiscard]] QByteArray scrivi(const Principale::TabellaPoste &poste);
 // The 70 amounts, separated by line ends or commas; nullopt unless all 70 read as numbers

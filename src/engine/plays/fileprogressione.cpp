@@ -28,11 +28,13 @@ struct Letti
         ok = ok && x.has_value();
         return x.value_or(0);
     }
+    // A whole number of a 16-bit item; 0 (and not ok) for any other, converted only in range.
     int intero(std::size_t i)
     {
         const double x = numero(i);
-        ok = ok && x == std::floor(x) && std::fabs(x) <= 32767;
-        return int(x);
+        const bool intero16 = x == std::floor(x) && std::fabs(x) <= 32767;
+        ok = ok && intero16;
+        return intero16 ? int(x) : 0;
     }
     Vb::Currency valuta(std::size_t i) { return Vb::toCurrency(numero(i)); }
 };
@@ -93,7 +95,8 @@ std::optional<Contenuto> leggi(QByteArrayView contenuto)
     p.estrazioniRecupero = l.intero(14);
     c.descrizione = (*voci)[15].testo;
     const int n = p.estrazioniGioco;
-    if (!l.ok || n < 1 || n > Progressioni::kMassimoEstrazioni || voci->size() < std::size_t(16 + n))
+    if (!l.ok || n < 1 || n > Progressioni::kMassimoEstrazioni
+        || voci->size() != std::size_t(16 + n))
         return std::nullopt;
     for (int i = 0; i < n; ++i) {
         const Voce &v = (*voci)[std::size_t(16 + i)];

@@ -31,7 +31,8 @@ struct Contenuto
 [[nodiscard]] QByteArray scrivi(const Contenuto &c);
 
 // The whole file; nullopt for a damaged one: an item missing or of the wrong kind, a count of
-// draws outside 1..1000, fewer stake texts than it, or a stake text that is no amount.
+// draws outside 1..1000, another number of stake texts than it (nothing may follow the
+// last), or a stake text that is no amount.
 [[nodiscard]] std::optional<Contenuto> leggi(QByteArrayView contenuto);
 
 } // namespace FileProgressione

@@ -297,6 +297,11 @@ GridSnapshot GrigliaConvergenze(const std::vector<Convergenza> &righe)
     return g;
 }
 
+namespace {
+// The numbers field of the end line: no formation reads so.
+constexpr char kFine[] = "FINE";
+} // namespace
+
 QByteArray ScriviFile(const std::vector<Pronostico> &lista)
 {
     QByteArray t;
@@ -309,7 +314,8 @@ QByteArray ScriviFile(const std::vector<Pronostico> &lista)
         }
         t += riga + "\r\n";
     }
-    return t;
+    const QByteArray conteggio = QByteArray::number(qsizetype(lista.size()));
+    return t + "\"" + kFine + "\",\"" + conteggio + "\",\"\",\"\"\r\n";
 }
 
 std::optional<std::vector<Pronostico>> LeggiFile(QByteArrayView contenuto)
@@ -327,6 +333,13 @@ std::optional<std::vector<Pronostico>> LeggiFile(QByteArrayView contenuto)
         for (std::size_t k = i; k < i + 4; ++k)
             if (!campi[k].virgolette)
                 return std::nullopt;
+        if (campi[i].testo == QLatin1String(kFine)) {
+            const std::optional<long long> n = VociScritte::intero({campi[i + 1].testo, false});
+            if (i + 4 != campi.size() || !n || *n != qsizetype(lista.size())
+                || !campi[i + 2].testo.isEmpty() || !campi[i + 3].testo.isEmpty())
+                return std::nullopt;
+            break;
+        }
         Pronostico p;
         p.numeri = campi[i].testo;
         p.ruote = campi[i + 1].testo;

@@ -78,9 +78,16 @@ struct Convergenza
 [[nodiscard]] GridSnapshot GrigliaConvergenze(const std::vector<Convergenza> &righe);
 
 // The predictions file: one line a forecast, "numbers","wheels","note","sorte" (CR LF), a
-// double quote in a field written as a single quote.
+// double quote in a field written as a single quote; then the end line "FINE","<count>","",""
+// that tells a whole file from one cut at a line end (files written before it have none).
 [[nodiscard]] QByteArray ScriviFile(const std::vector<Pronostico> &lista);
-// Every record of the file; nullopt when a line is not four quoted fields.
+// The largest predictions file read: a forecast's line takes some 100 bytes (at most 20
+// numbers, eleven wheels, a sorte) and its note; 16 MiB hold over 100,000 forecasts, more than
+// the container can keep current, and the whole list stays within a few hundred MiB in memory.
+inline constexpr qint64 kMassimoByteFile = 16 * 1024 * 1024;
+// Every record of the file; nullopt when a line is not four quoted fields, or when the end
+// line is not the last or counts another number of forecasts. A file without an end line is
+// read whole as it stands.
 [[nodiscard]] std::optional<std::vector<Pronostico>> LeggiFile(QByteArrayView contenuto);
 
 // The verification script of a Lotto forecast, one line an element; nullopt and *errore (the

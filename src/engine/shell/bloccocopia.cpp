@@ -2,9 +2,11 @@
 
 #include "avvioshell.h"
 
+#include <platform/oserror.h>
 #include <platform/safefile.h>
 
 #include <QDir>
+#include <QFile>
 #include <QLockFile>
 
 namespace BloccoCopia {
@@ -17,6 +19,23 @@ QString testoCartellaNonScrivibile(const QString &cartellaDati, const QString &c
                           "e lo spazio libero sul disco, poi avviare di nuovo il programma.")
         .arg(QDir::toNativeSeparators(cartellaDati), causa);
 }
+
+namespace {
+
+// Why the lock file could not be made (the lock says nothing of it): a file of its size
+// written beside it meets the same cause, a full disk say, and is removed.
+QString causaBlocco(const QString &cartellaDati)
+{
+    const QString nome = QDir::toNativeSeparators(AvvioShell::fileBlocco(cartellaDati));
+    const QString prova = AvvioShell::fileBlocco(cartellaDati) + QStringLiteral(".prova");
+    const int err = SafeFile::save(prova, QByteArray(256, '0')) ? 0 : SafeFile::lastOsError();
+    QFile::remove(prova);
+    if (err == 0)
+        return QStringLiteral("Impossibile creare il file %1.").arg(nome);
+    return QStringLiteral("Impossibile creare il file %1: %2.").arg(nome, OsError::describe(err));
+}
+
+} // namespace
 
 Esito prendi(const QString &cartellaDati, int attesaMs)
 {
@@ -32,11 +51,8 @@ Esito prendi(const QString &cartellaDati, int attesaMs)
         e.blocco = std::move(blocco);
         return e;
     }
-    if (blocco->error() != QLockFile::LockFailedError) {
-        e.erroreCartella = testoCartellaNonScrivibile(
-            cartellaDati, QStringLiteral("Impossibile creare il file %1.")
-                              .arg(QDir::toNativeSeparators(AvvioShell::fileBlocco(cartellaDati))));
-    }
+    if (blocco->error() != QLockFile::LockFailedError)
+        e.erroreCartella = testoCartellaNonScrivibile(cartellaDati, causaBlocco(cartellaDati));
     return e;
 }
 

@@ -50,10 +50,13 @@ bool cl_sistema::leggiDa(const QString &percorso, QString *errore)
 {
     ProgressRun run(Sistemi::progresso(), QStringLiteral("Apertura sistema..."));
     QByteArray dati;
-    if (!SafeFile::load(percorso, &dati, errore))
+    const bool sistema = percorso.right(3).toLower() == QLatin1String("sis");
+    const bool letto = sistema ? SafeFile::load(percorso, &dati, errore)
+                               : FileSistema::caricaKvs(percorso, &dati, errore);
+    if (!letto)
         return false;
     cl_sistema nuovo;
-    if (percorso.right(3).toLower() == QLatin1String("sis")) {
+    if (sistema) {
         auto c = FileSistema::leggiSis(dati, errore);
         if (!c)
             return false;

@@ -86,7 +86,7 @@ QList<VoceMatrice> elenca(const QString &cartella, const Filtri &f, Progress &p,
                       + QString::number(letti));
         const QString percorso = dir.filePath(nome);
         QByteArray dati;
-        if (!SafeFile::load(percorso, &dati))
+        if (!FileSistema::caricaKvs(percorso, &dati))
             continue;
         const auto k = FileSistema::lunghezzaKvs(dati);
         if (!k || (f.k > 0 && *k != f.k))
@@ -109,7 +109,7 @@ int ContaFileMatrici(const QString &cartella, const QString &modello)
 bool modificaAutore(const QString &percorso, const QString &autore, QString *errore)
 {
     QByteArray dati;
-    if (!SafeFile::load(percorso, &dati, errore))
+    if (!FileSistema::caricaKvs(percorso, &dati, errore))
         return false;
     auto m = FileSistema::leggiKvs(dati, errore);
     if (!m)

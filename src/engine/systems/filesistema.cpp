@@ -1,6 +1,7 @@
 #include "filesistema.h"
 
 #include <platform/recordio.h>
+#include <platform/safefile.h>
 
 #include <array>
 
@@ -137,7 +138,26 @@ std::optional<MatriceRidotta> leggiKvs(const QByteArray &dati, QString *errore)
             m.sviluppo.at(s, p) = std::uint8_t(d);
         }
     }
+    if (r.remaining() != 0)
+        return rifiuta("il file continua oltre la fine della matrice");
     return m;
+}
+
+qint64 massimaLunghezzaKvs(QByteArrayView intestazione)
+{
+    RecordReader r(intestazione.toByteArray());
+    (void)r.i16();
+    const std::int32_t n = r.i32();
+    const int k = r.u8();
+    const qint64 fisse = kIntestazioneKvs + kLunghezzaAutore;
+    if (!r.ok() || n < 0 || k < 1 || k > 25)
+        return fisse;
+    return fisse + (qint64(n) + 1) * (k + 1);
+}
+
+bool caricaKvs(const QString &percorso, QByteArray *dati, QString *errore)
+{
+    return SafeFile::loadAtMost(percorso, kIntestazioneKvs, &massimaLunghezzaKvs, dati, errore);
 }
 
 QString nomeMatrice(int v, int k, int g, int i)

@@ -9,6 +9,7 @@
 #include <filter/recordfiltro.h>
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 
@@ -45,7 +46,16 @@ struct ContenutoSis
 
 // ---- Matrix file ------------------------------------------------------------------------
 [[nodiscard]] QByteArray scriviKvs(const MatriceRidotta &m);
+// Null when the bytes are not one whole matrix file, with nothing after it; *errore says why.
 [[nodiscard]] std::optional<MatriceRidotta> leggiKvs(const QByteArray &dati, QString *errore = nullptr);
+// The bytes of a matrix's header, and the length of the file a header gives: the header, the
+// (n + 1)(k + 1) cells of its n columns of k and the author note (the header alone when it
+// is short or out of its ranges).
+constexpr int kIntestazioneKvs = 33;
+[[nodiscard]] qint64 massimaLunghezzaKvs(QByteArrayView intestazione);
+// Reads a matrix file; one longer than its header gives is refused unread, *errore naming the
+// file and the limit (or the cause of another failure to read).
+[[nodiscard]] bool caricaKvs(const QString &percorso, QByteArray *dati, QString *errore = nullptr);
 // The header's k without reading further; null for a file shorter than its header.
 [[nodiscard]] std::optional<int> lunghezzaKvs(const QByteArray &dati);
 // "vvkkggii.kvs" for the four values.

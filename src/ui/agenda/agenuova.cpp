@@ -12,6 +12,8 @@
 #include <core/modlanguage.h>
 #include <core/principale.h>
 #include <core/testi.h>
+#include <platform/safefile.h>
+#include <script/library/progressionefile.h>
 #include <systems/cl_sistema.h>
 #include <systems/frmselposte.h>
 #include <usertables/cl_tabelle.h>
@@ -521,9 +523,11 @@ void agenuova::caricaProgressione()
     QString file;
     if (modCvDialog::DialogoApri(file, modLanguage::TestoLingua("progress", "filtrifiles", "Progressioni (*.pgs)|*.pgs"),
                                  testo("ageprog3", "agenda"), QStringLiteral("pgs"), this)) {
-        QFile f(file);
-        const QByteArray dati = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-        const Caricamento c = EditoreGiocata::caricaProgressione(m_matrice, k, dati);
+        QByteArray dati;
+        QString errore;
+        const Caricamento c = SafeFile::loadAtMost(file, ProgressioneFile::kMassimoByte, &dati, &errore)
+                                  ? EditoreGiocata::caricaProgressione(m_matrice, k, dati)
+                                  : Caricamento::Illeggibile;
         if (c == Caricamento::Troppe) {
             modCvDialog::MsgBoxHelp(this, testo("errore", "dialog"), testo("ageprog4", "agenda"), paginaAiuto(), 64);
             return;
@@ -531,7 +535,8 @@ void agenuova::caricaProgressione()
         if (c == Caricamento::Illeggibile)
             modCvDialog::MsgBoxHelp(this, testo("errore", "dialog"),
                                     QStringLiteral("Il file ") + file + QStringLiteral(" non è una progressione leggibile: "
-                                                                                       "le poste non sono cambiate."),
+                                                                                       "le poste non sono cambiate.")
+                                        + (errore.isEmpty() ? QString() : QStringLiteral("\r\n") + errore),
                                     paginaAiuto(), 64);
     }
     scriviPoste(k);

@@ -261,10 +261,12 @@ void frmAgenda::ApriFileAg(const QString &nomefile)
     if (file.isEmpty() && !modCvDialog::DialogoApri(file, filtroAgenda(), parola("selfile", "dialog"), QStringLiteral("age"), this))
         return;
     Agenda letta;
-    const FileAgenda::Esito esito = FileAgenda::apri(file, false, letta);
+    QString errore;
+    const FileAgenda::Esito esito = FileAgenda::apri(file, false, letta, &errore);
     if (esito != FileAgenda::Esito::Ok) {
         const QString testo = esito == FileAgenda::Esito::Illeggibile
-                                  ? QStringLiteral("Impossibile leggere il file di agenda ") + file + QLatin1Char('.')
+                                  ? QStringLiteral("Impossibile leggere il file di agenda ") + file
+                                        + QStringLiteral(".\r\n") + errore
                                   : QStringLiteral("Il file selezionato non è compatibile con la presente versione di Cerulvane.");
         messaggio(parola("errore", "dialog"), testo);
         return;
@@ -303,7 +305,13 @@ void frmAgenda::ImportaFileAg(const QString &nomefile)
     if (file.isEmpty() && !modCvDialog::DialogoApri(file, filtroAgenda(), QStringLiteral("Importa giocate"), QStringLiteral("age"), this))
         return;
     Agenda letta;
-    const FileAgenda::Esito esito = FileAgenda::apri(file, true, letta);
+    QString errore;
+    const FileAgenda::Esito esito = FileAgenda::apri(file, true, letta, &errore);
+    if (esito == FileAgenda::Esito::Illeggibile) {
+        messaggio(parola("errore", "dialog"),
+                  QStringLiteral("Impossibile importare le giocate.\r\n") + errore);
+        return;
+    }
     if (esito == FileAgenda::Esito::Incompatibile) {
         messaggio(parola("errore", "dialog"),
                   QStringLiteral("Il file selezionato non è compatibile con la presente versione di Cerulvane."));

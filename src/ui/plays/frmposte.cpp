@@ -246,7 +246,7 @@ bool frmPoste::apri()
         return false;
     QByteArray dati;
     QString errore;
-    if (!SafeFile::load(file, &dati, &errore)) {
+    if (!SafeFile::loadAtMost(file, FilePoste::kMassimoByte, &dati, &errore)) {
         messaggio(this, QStringLiteral("Impossibile leggere il file delle poste:\r\n") + errore, 16);
         return false;
     }

@@ -270,7 +270,7 @@ bool frmPronostici::apri(const QString &percorso)
     QByteArray dati;
     QString errore;
     std::optional<std::vector<Pronostici::Pronostico>> letti;
-    if (SafeFile::load(file, &dati, &errore))
+    if (SafeFile::loadAtMost(file, Pronostici::kMassimoByteFile, &dati, &errore))
         letti = Pronostici::LeggiFile(dati);
     if (!letti) {
         Avvisi::mostra(modLanguage::TestoLingua("errore", "dialog"),

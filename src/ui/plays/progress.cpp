@@ -15,6 +15,7 @@
 #include <platform/serviziui.h>
 #include <plays/fileprogressione.h>
 #include <plays/formatonumero.h>
+#include <script/library/progressionefile.h>
 #include <stats/finestrestatistiche.h>
 #include <stats/tables/strumentitabelle.h>
 
@@ -330,7 +331,7 @@ bool progress::apriFile(const QString &percorso)
     QByteArray dati;
     QString errore;
     std::optional<FileProgressione::Contenuto> c;
-    if (SafeFile::load(percorso, &dati, &errore))
+    if (SafeFile::loadAtMost(percorso, ProgressioneFile::kMassimoByte, &dati, &errore))
         c = FileProgressione::leggi(dati);
     if (!c) {
         Avvisi::mostra(modLanguage::TestoLingua("avvertenza", "dialog"),

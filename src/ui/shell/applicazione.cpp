@@ -11,6 +11,7 @@
 #include <core/principale.h>
 #include <filter/installafinestrefiltro.h>
 #include <platform/ambienteqt.h>
+#include <platform/avvioprocesso.h>
 #include <platform/vbnumerics.h>
 #include <shell/avvioshell.h>
 #include <shell/bloccocopia.h>
@@ -222,6 +223,7 @@ bool chiudi(std::unique_ptr<Sessione> sessione)
 
 int esegui(int argc, char **argv)
 {
+    AvvioProcesso::prepara();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Cerulvane"));
     QApplication::setWindowIcon(IconeShell::iconaProgramma());

@@ -49,6 +49,15 @@ TEST(EditoreGiocata, TheChecksOfBothTabs)
              s.numeri = {5};
              aggiungiPosta(s.matrice, 11, euro(1));
          }, true, true},
+        // The ticket limit, which the agenda file's reader keeps too.
+        {"ambo of 200 euro", [](Stato &s) { s.poste[1] = euro(200); }, true, true},
+        {"ambo of 200.05 euro", [](Stato &s) { s.poste[1] = euro(200.05); }, true, false},
+        {"unticked terno of 500 euro", [](Stato &s) { s.poste[2] = euro(500); }, true, true},
+        {"progression reaching 200.05 euro", [](Stato &s) {
+             s.progressione = true;
+             aggiungiPosta(s.matrice, 2, euro(100));
+             aggiungiPosta(s.matrice, 2, euro(200.05));
+         }, true, false},
     };
     for (const auto &c : casi) {
         Stato s = valido();

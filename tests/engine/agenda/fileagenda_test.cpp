@@ -3,9 +3,15 @@
 // the open and the import take, and damaged files refused with the agenda left as it was.
 #include <agenda/fileagenda.h>
 
+#include <QFile>
+#include <QLocale>
 #include <QTemporaryDir>
+#include <QtEndian>
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
 
 namespace fileagenda_test {
 
@@ -74,6 +80,20 @@ TEST(FileAgenda, MarkersOfOpenAndImport)
     EXPECT_EQ(FileAgenda::decodifica(estraneo, true, letta), FileAgenda::Esito::Incompatibile);
 }
 
+// A currency cell or a date as the file holds them.
+QByteArray cella(qint64 valore)
+{
+    QByteArray b(8, '\0');
+    qToLittleEndian(valore, b.data());
+    return b;
+}
+QByteArray data(double giorno)
+{
+    QByteArray b(8, '\0');
+    std::memcpy(b.data(), &giorno, 8);
+    return b;
+}
+
 TEST(FileAgenda, DamagedFilesAreRefusedAndTheAgendaKept)
 {
     const QByteArray buono = FileAgenda::codifica(agenda({QStringLiteral("nota"), QStringLiteral("altra")}));
@@ -97,6 +117,31 @@ TEST(FileAgenda, DamagedFilesAreRefusedAndTheAgendaKept)
         {"stop 12", conByte(r1 + 8954, 12)},
         {"number 91", QByteArray(buono).replace(r1 + 8928, 2, QByteArray::fromHex("5b00"))},
         {"note past the end", QByteArray(buono).replace(r1 + 8955, 2, QByteArray::fromHex("ff7f"))},
+        // What the editor cannot make.
+        {"multiplier 0", QByteArray(buono).replace(r1 + 8948, 2, QByteArray::fromHex("0000"))},
+        {"multiplier -32768", QByteArray(buono).replace(r1 + 8948, 2, QByteArray::fromHex("0080"))},
+        {"multiplier 21", QByteArray(buono).replace(r1 + 8948, 2, QByteArray::fromHex("1500"))},
+        {"stake 2^50 on draw 1", QByteArray(buono).replace(r1 + 40 + 8 * 11, 8, cella(qint64(1) << 50))},
+        {"stake 200.0001 euro", QByteArray(buono).replace(r1 + 40 + 8 * 12, 8, cella(2000001))},
+        {"negative stake", QByteArray(buono).replace(r1 + 40 + 8 * 13, 8, cella(-1))},
+        {"progression count 101", QByteArray(buono).replace(r1 + 40, 8, cella(1010000))},
+        {"date NaN", QByteArray(buono).replace(r1 + 32, 8, data(std::nan("")))},
+        {"date +infinity", QByteArray(buono).replace(r1 + 32, 8, data(HUGE_VAL))},
+        {"date -infinity", QByteArray(buono).replace(r1 + 32, 8, data(-HUGE_VAL))},
+        {"date after the year 9999", QByteArray(buono).replace(r1 + 32, 8, data(2958466.0))},
+        {"wheel code 12345", QByteArray(buono).replace(r1 + 8 + 2 * 4, 2, QByteArray::fromHex("3930"))},
+        {"wheel code 1", QByteArray(buono).replace(r1 + 8 + 2 * 4, 2, QByteArray::fromHex("0100"))},
+        {"all wheels and Bari", QByteArray(buono).replace(r1 + 8, 4, QByteArray::fromHex("ffffffff"))},
+        {"number 21 in a 20-number game",
+         QByteArray(buono).replace(r1, 1, QByteArray(1, 6)).replace(r1 + 8928, 2, QByteArray::fromHex("1500"))},
+        {"number 51 in a 50-number game",
+         QByteArray(buono).replace(r1, 1, QByteArray(1, 5)).replace(r1 + 8928, 2, QByteArray::fromHex("3300"))},
+        // Bytes after the end the file gives itself.
+        {"a byte after the last record", buono + QByteArray(1, '\0')},
+        {"a record too many", buono + buono.mid(r1)},
+        {"bytes after an empty agenda", QByteArray::fromHex("fdff000000")},
+        {"bytes after the spare record of an empty agenda",
+         QByteArray::fromHex("fdff0000") + buono.mid(4, FileAgenda::kDimensioneRecord) + QByteArray(1, 'x')},
     };
     for (const auto &c : casi) {
         Agenda a = agenda({QStringLiteral("tenuta")});
@@ -126,6 +171,56 @@ TEST(FileAgenda, SaveAndOpenThroughFiles)
     EXPECT_FALSE(errore.isEmpty());
     ASSERT_EQ(FileAgenda::apri(percorso, false, letta), FileAgenda::Esito::Ok);
     EXPECT_EQ(letta.giocata(1).note, QStringLiteral("uno"));
+}
+
+// Files longer than the agenda their header gives: refused before they are read, the
+// message naming the file and the limit. The files are sparse: large, yet they take no room.
+TEST(FileAgenda, FilesLongerThanTheirHeaderAllowsAreRefusedUnread)
+{
+    QTemporaryDir cartella;
+    ASSERT_TRUE(cartella.isValid());
+    const qint64 record = FileAgenda::kDimensioneRecord + FileAgenda::kMassimaNota;
+    const struct
+    {
+        const char *caso;
+        QByteArray intestazione;
+        qint64 lunghezza;
+        qint64 limite;
+    } casi[] = {
+        {"empty agenda of 1 GB", QByteArray::fromHex("fdff0000"), qint64(1) << 30, 4 + record},
+        {"two plays, one byte past the longest notes", QByteArray::fromHex("fdff0200"), 4 + 3 * record + 1,
+         4 + 3 * record},
+        {"two plays of 1 GB", QByteArray::fromHex("fdff0200"), qint64(1) << 30, 4 + 3 * record},
+        {"negative count of 1 GB", QByteArray::fromHex("fdff00ff"), qint64(1) << 30, 4 + record},
+        {"the largest agenda and a byte", QByteArray::fromHex("fdffff7f"), 4 + 32768 * record + 1,
+         4 + 32768 * record},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.caso);
+        const QString percorso = cartella.filePath(QStringLiteral("grande.age"));
+        {
+            QFile f(percorso);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            ASSERT_EQ(f.write(c.intestazione), 4);
+            ASSERT_TRUE(f.resize(c.lunghezza));
+        }
+        Agenda letta = agenda({QStringLiteral("tenuta")});
+        QString errore;
+        EXPECT_EQ(FileAgenda::apri(percorso, false, letta, &errore), FileAgenda::Esito::Illeggibile);
+        EXPECT_TRUE(errore.contains(percorso)) << errore.toStdString();
+        EXPECT_TRUE(errore.contains(QLocale(QLocale::Italian).toString(c.limite))) << errore.toStdString();
+        EXPECT_EQ(letta.giocata(1).note, QStringLiteral("tenuta"));
+    }
+    // At the limit the file is read, and refused only for what it holds.
+    const QString percorso = cartella.filePath(QStringLiteral("limite.age"));
+    QFile f(percorso);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_EQ(f.write(QByteArray::fromHex("fdff0000")), 4);
+    ASSERT_TRUE(f.resize(4 + record));
+    f.close();
+    Agenda letta;
+    QString errore;
+    EXPECT_EQ(FileAgenda::apri(percorso, false, letta, &errore), FileAgenda::Esito::Danneggiato) << errore.toStdString();
 }
 
 TEST(FileAgenda, SortByStartDateMovesWholeRecords)

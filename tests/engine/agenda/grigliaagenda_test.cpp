@@ -12,10 +12,13 @@
 #include <core/testi.h>
 
 #include "../archivewin/lottorealetest.h"
+#include "support/archiviprova.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
+#include <memory>
 #include <set>
 
 namespace grigliaagenda_test {
@@ -592,6 +595,46 @@ TEST_F(Agenda, TheScanListsTheWinningDrawsWithTheirGaps)
     }
     a->iniric = 1;
     a->finric = a->NumeroEstrazioni;
+}
+
+// Plays the editor can make, over an archive that gives them a cinquina on every wheel of
+// every draw (the same five numbers everywhere, as a file may hold them): each play's win fits
+// an amount, the sum of forty does not. The totals stay at the largest amount instead of
+// wrapping round to a loss.
+TEST(GrigliaAgendaTotali, WinsPastTheLargestAmountDoNotWrapRound)
+{
+    TempDataFolder cartella;
+    const int n = 100;
+    FormatoArchivi::DatiArchivio d = ArchiviProva::archivio(0, n);
+    for (int e = 1; e <= n; ++e)
+        for (int w = 1; w <= 11; ++w)
+            for (int p = 1; p <= 5; ++p)
+                d.estratti.set(e, w, p, std::uint8_t(p));
+    ASSERT_TRUE(SafeFile::save(cartella.file(QStringLiteral("Archivi/archivio_ita.db")),
+                               FormatoArchivi::codifica(0, d)));
+    const std::unique_ptr<Archivi::ArchivioBase> lotto = ArchiviProva::fresco(0);
+    ASSERT_EQ(lotto->NumeroEstrazioni, n);
+    GiocataAgenda g;
+    for (int i = 1; i <= 5; ++i)
+        g.numeri[std::size_t(i)] = std::int16_t(i);
+    for (int w = 1; w <= 11; ++w)
+        g.ruote[std::size_t(w)] = -1;
+    for (int c = 1; c <= n; ++c)
+        g.setPosta(5, c, GiocataAgenda::kMassimaPosta);
+    g.colpi = std::int16_t(n);
+    g.giocateMultiple = GiocataAgenda::kMassimoMultiplo;
+    g.dataInizio = d.date[1];
+    ::Agenda agenda;
+    for (int p = 0; p < 40; ++p)
+        agenda.aggiungi(g);
+    const GridSnapshot t = GrigliaAgenda::griglia(
+        agenda, [&](int gioco) -> const cl_archivio * { return gioco == 0 ? lotto.get() : nullptr; },
+        NullProgress::instance());
+    const QString massimo = Principale::FormatoValuta(std::numeric_limits<Vb::Currency>::max());
+    ASSERT_EQ(t.rows(), 42);
+    EXPECT_FALSE(t.text(1, 10).startsWith(QLatin1Char('-'))) << t.text(1, 10).toStdString();
+    EXPECT_EQ(t.text(41, 10), massimo);
+    EXPECT_EQ(t.text(41, 11), massimo);
 }
 
 } // namespace grigliaagenda_test

@@ -83,6 +83,33 @@ TEST_F(IniFileTest, WriteReplacesAddsAndAppends)
     EXPECT_EQ(IniFile::read(path(), u"NUOVA", u"e", 254), QStringLiteral("x=5"));
 }
 
+// A line end in what is written would make a second line of the file (a key of its own, or a
+// section): the write is refused and the file left as it was, still read as before.
+TEST_F(IniFileTest, LineEndsAreRefusedAndTheFileKept)
+{
+    const QByteArray before = "[Generale]\r\nA=1\r\nURLAgg=http://127.0.0.1:8080/\r\n";
+    const struct
+    {
+        const char *caso;
+        QString sezione, chiave, valore;
+    } casi[] = {
+        {"LF in the value", QStringLiteral("Generale"), QStringLiteral("A"), QStringLiteral("2\nURLAgg=http://x/")},
+        {"CR LF in the value", QStringLiteral("Generale"), QStringLiteral("A"), QStringLiteral("2\r\n[Altra]")},
+        {"CR alone in the value", QStringLiteral("Generale"), QStringLiteral("A"), QStringLiteral("2\r3")},
+        {"LF in the key", QStringLiteral("Generale"), QStringLiteral("B\nURLAgg"), QStringLiteral("x")},
+        {"LF in the section", QStringLiteral("Nuova]\n[Generale"), QStringLiteral("URLAgg"), QStringLiteral("x")},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.caso);
+        writeRaw(before);
+        QString error;
+        EXPECT_FALSE(IniFile::write(path(), c.sezione, c.chiave, c.valore, &error));
+        EXPECT_TRUE(error.contains(path())) << error.toStdString();
+        EXPECT_EQ(raw(), before);
+        EXPECT_EQ(IniFile::read(path(), u"Generale", u"URLAgg", 254), QStringLiteral("http://127.0.0.1:8080/"));
+    }
+}
+
 TEST_F(IniFileTest, WriteCreatesTheFile)
 {
     ASSERT_TRUE(IniFile::write(path(), u"A", u"k", u"v"));

@@ -399,6 +399,15 @@ TEST(FileProgressione, DanneggiatoRifiutato)
         QByteArray(buono).replace("\"1,00\"\r\n\"1,00\"", "\"1,00\"\r\n\"uno\""),
         QByteArray(buono).replace("\"d\"", "\"d"),         // an unclosed quote
         QByteArray("1\r\n2\r\n"),
+        // Items after the last stake: the count fixes the file's length.
+        buono + "\"1,00\"\r\n",
+        buono + "\r\n",
+        buono + "x",
+        // Counts and 16-bit items far out of range, refused without being converted.
+        QByteArray(buono).replace("\r\n2\r\n0\r\n\"d", "\r\n1.3e16\r\n0\r\n\"d"),
+        QByteArray(buono).replace("\r\n2\r\n0\r\n\"d", "\r\n2\r\n-1E300\r\n\"d"),
+        QByteArray(buono).replace("\r\n2\r\n0\r\n\"d", "\r\n2\r\n2147483648\r\n\"d"),
+        QByteArray(buono).replace("\r\n2\r\n0\r\n\"d", "\r\n32768\r\n0\r\n\"d"),
     };
     for (const QByteArray &d : danni)
         EXPECT_FALSE(FileProgressione::leggi(d)) << d.toStdString();

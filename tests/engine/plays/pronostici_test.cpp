@@ -286,7 +286,8 @@ TEST(PronosticiFile, ScrittoERiletto)
     const QByteArray t = Pronostici::ScriviFile(l);
     EXPECT_EQ(t, QByteArray("\"05.23.47\",\"Ba.Nz\",\"note, con virgole\",\"Terno\"\r\n"
                             "\"01.02.03.04.05.06\",\"SUP\",\"\",\"5\"\r\n"
-                            "\"10.20\",\"Tu\",\"dice 's\xEC'\",\"Ambetto\"\r\n"));
+                            "\"10.20\",\"Tu\",\"dice 's\xEC'\",\"Ambetto\"\r\n"
+                            "\"FINE\",\"3\",\"\",\"\"\r\n"));
     const auto letti = Pronostici::LeggiFile(t);
     ASSERT_TRUE(letti);
     ASSERT_EQ(letti->size(), 3u);
@@ -297,6 +298,35 @@ TEST(PronosticiFile, ScrittoERiletto)
     EXPECT_FALSE(Pronostici::LeggiFile(QByteArray("\"05\",\"Ba\",\"\"\r\n")));
     EXPECT_FALSE(Pronostici::LeggiFile(QByteArray("\"05\",\"Ba\",\"\",Ambo\r\n")));
     EXPECT_FALSE(Pronostici::LeggiFile(QByteArray("\"05\",\"Ba\",\"\",\"Ambo\r\n")));
+}
+
+// The end line tells a whole file from one cut at a line end; a file written before it (no
+// end line) reads as it stands.
+TEST(PronosticiFile, RigaFinale)
+{
+    const QByteArray a = "\"05.23\",\"Ba\",\"\",\"Ambo\"\r\n";
+    const QByteArray b = "\"10.20\",\"Tu\",\"n\",\"Ambetto\"\r\n";
+    const struct
+    {
+        const char *caso;
+        QByteArray dati;
+        int letti; // -1: refused
+    } casi[] = {
+        {"whole", a + b + "\"FINE\",\"2\",\"\",\"\"\r\n", 2},
+        {"whole, no forecast", "\"FINE\",\"0\",\"\",\"\"\r\n", 0},
+        {"written before the end line", a + b, 2},
+        {"cut at a line end", a + "\"FINE\",\"2\",\"\",\"\"\r\n", -1},
+        {"a line added", a + b + a + "\"FINE\",\"2\",\"\",\"\"\r\n", -1},
+        {"a line after the end line", a + b + "\"FINE\",\"2\",\"\",\"\"\r\n" + a, -1},
+        {"count not a number", a + b + "\"FINE\",\"due\",\"\",\"\"\r\n", -1},
+        {"count negative", a + b + "\"FINE\",\"-2\",\"\",\"\"\r\n", -1},
+        {"end line with a note", a + b + "\"FINE\",\"2\",\"x\",\"\"\r\n", -1},
+        {"blank lines after the end line", a + b + "\"FINE\",\"2\",\"\",\"\"\r\n\r\n\r\n", 2},
+    };
+    for (const auto &c : casi) {
+        const auto letti = Pronostici::LeggiFile(c.dati);
+        EXPECT_EQ(letti ? int(letti->size()) : -1, c.letti) << c.caso;
+    }
 }
 
 TEST(PronosticiScript, TestoDellaVerifica)

@@ -5,6 +5,7 @@
 
 #include <shell/bloccocopia.h>
 
+#include <QDir>
 #include <QLockFile>
 #include <QTemporaryDir>
 
@@ -57,6 +58,29 @@ TEST(BloccoCopia, AReadOnlyDiskIsNamedAsSuch)
     EXPECT_FALSE(e.blocco);
     EXPECT_TRUE(e.erroreCartella.contains(QStringLiteral("di sola lettura"))) << e.erroreCartella.toStdString();
     EXPECT_TRUE(e.erroreCartella.contains(QDir::toNativeSeparators(dir.path())));
+}
+
+// No room for the lock's bytes: a real file-size limit of 0 bytes (an empty file can still be
+// made, so the folder's own check passes), and a full memory disk where one can be mounted.
+// The message names the lock file and the cause.
+TEST(BloccoCopia, ALockThatCannotBeWrittenNamesTheCause)
+{
+    QTemporaryDir dir;
+    const QString blocco = QDir::toNativeSeparators(dir.filePath(QStringLiteral("cerulvane.lock")));
+    {
+        LimiteDimensioneFile limite(0);
+        const BloccoCopia::Esito e = BloccoCopia::prendi(cartella(dir), 0);
+        EXPECT_FALSE(e.blocco);
+        EXPECT_TRUE(e.erroreCartella.contains(QStringLiteral("Impossibile creare il file ") + blocco + QStringLiteral(": file troppo grande")))
+            << e.erroreCartella.toStdString();
+    }
+    DiscoPiccolo disco(dir.path(), 64);
+    if (!disco.montato())
+        return; // the file-size limit above covers this
+    disco.riempi();
+    const BloccoCopia::Esito e = BloccoCopia::prendi(cartella(dir), 0);
+    EXPECT_FALSE(e.blocco);
+    EXPECT_TRUE(e.erroreCartella.contains(QStringLiteral("spazio esaurito sul disco"))) << e.erroreCartella.toStdString();
 }
 
 } // namespace bloccocopia_test

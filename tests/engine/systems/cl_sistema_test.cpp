@@ -286,6 +286,7 @@ TEST(SistemaFile, FileDanneggiatiRifiutati)
         {"kvs n.kvs", nDiverso},
         {"kvs dimensioni.kvs", dimensioni},
         {"kvs colonne enormi.kvs", colonneEnormi},
+        {"kvs coda.kvs", kvs + "x"},
     };
     for (const Caso &c : casi) {
         const QString percorso = cartella.file(QString::fromLatin1(c.nome));
@@ -307,6 +308,39 @@ TEST(SistemaFile, FileDanneggiatiRifiutati)
     cl_sistema s;
     ASSERT_TRUE(s.leggiDa(coda));
     EXPECT_EQ(s.numeroserie, 2);
+}
+
+// A matrix file longer than its header gives ((n + 1)(k + 1) cells, the header and the author
+// note) is refused unread, naming the file and the limit. Sparse files: large, yet no room.
+TEST(SistemaFile, KvsPiuLunghiDellaLoroIntestazione)
+{
+    TempDataFolder cartella;
+    const QByteArray kvs = FileSistema::scriviKvs(matriceProva(10, 4));
+    ASSERT_EQ(FileSistema::massimaLunghezzaKvs(kvs), kvs.size());
+    const qint64 lunghezze[] = {kvs.size() + 1, qint64(1) << 30, qint64(8) << 30};
+    for (const qint64 lunghezza : lunghezze) {
+        SCOPED_TRACE(lunghezza);
+        const QString percorso = cartella.file(QStringLiteral("lunga.kvs"));
+        {
+            QFile f(percorso);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            ASSERT_EQ(f.write(kvs), kvs.size());
+            ASSERT_TRUE(f.resize(lunghezza));
+        }
+        QByteArray dati;
+        QString errore;
+        EXPECT_FALSE(FileSistema::caricaKvs(percorso, &dati, &errore));
+        EXPECT_TRUE(errore.contains(percorso)) << errore.toStdString();
+        EXPECT_TRUE(errore.contains(QStringLiteral(" %1 byte").arg(kvs.size()))) << errore.toStdString();
+        cl_sistema s;
+        EXPECT_FALSE(s.leggiDa(percorso, &errore));
+        EXPECT_TRUE(errore.contains(percorso)) << errore.toStdString();
+    }
+    // A header out of its ranges allows the header and the note alone.
+    QByteArray storto = kvs;
+    storto[6] = char(26);
+    EXPECT_EQ(FileSistema::massimaLunghezzaKvs(storto), 63);
+    EXPECT_EQ(FileSistema::massimaLunghezzaKvs(kvs.left(5)), 63);
 }
 
 // Every cut of a whole file is refused; random damage never reads out of the bytes and what

@@ -23,6 +23,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
+#include <QLocale>
 #include <QMessageBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -101,6 +102,28 @@ TEST_F(AgendaFinestra, OpensAFileAndShowsEveryPlayWithTheTotals)
     EXPECT_EQ(messaggi, QStringList{QStringLiteral("Il file selezionato non è compatibile con la presente versione di Cerulvane.")});
     EXPECT_EQ(f->agenda().numeroGiocate(), 3);
     EXPECT_TRUE(f->windowTitle().endsWith(file));
+    // A file far longer than the two plays its header counts (sparse: large, no room), opened
+    // and imported: refused unread, the message naming the file and the limit.
+    QFile enorme(cartella.filePath(QStringLiteral("enorme.age")));
+    ASSERT_TRUE(enorme.open(QIODevice::WriteOnly));
+    enorme.write(QByteArray::fromHex("fdff0200"));
+    ASSERT_TRUE(enorme.resize(qint64(1) << 30));
+    enorme.close();
+    const QString limite = QLocale(QLocale::Italian).toString(
+        4 + 3 * qint64(FileAgenda::kDimensioneRecord + FileAgenda::kMassimaNota));
+    for (const bool importa : {false, true}) {
+        messaggi.clear();
+        Avvisi::imposta([&](const Avvisi::Messaggio &m) { messaggi << m.testo; });
+        if (importa)
+            f->ImportaFileAg(enorme.fileName());
+        else
+            f->ApriFileAg(enorme.fileName());
+        Avvisi::imposta(prima);
+        ASSERT_EQ(messaggi.size(), 1) << importa;
+        EXPECT_TRUE(messaggi[0].contains(enorme.fileName())) << messaggi[0].toStdString();
+        EXPECT_TRUE(messaggi[0].contains(limite + QStringLiteral(" byte"))) << messaggi[0].toStdString();
+        EXPECT_EQ(f->agenda().numeroGiocate(), 3);
+    }
     f->resize(1100, 360);
     f->show();
     QApplication::processEvents();

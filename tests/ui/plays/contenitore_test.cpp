@@ -36,6 +36,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDropEvent>
+#include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMimeData>
@@ -209,6 +210,29 @@ TEST_F(Contenitore, ForecastsAddedEditedSortedSavedAndOpened)
     ASSERT_TRUE(SafeFile::save(m_dati.file(QStringLiteral("rotto.kvc")), QByteArray("\"05\",\"Ba\"\r\n")));
     EXPECT_FALSE(g.apri(m_dati.file(QStringLiteral("rotto.kvc"))));
     EXPECT_EQ(g.lista().size(), f.lista().size());
+    // A file longer than the largest read is refused unread, the message naming it and the
+    // limit; and one cut at a line end is told by its end line. (Sparse: large, no room.)
+    QByteArray salvato;
+    ASSERT_TRUE(SafeFile::load(rispostaFile(), &salvato));
+    const QString enorme = m_dati.file(QStringLiteral("enorme.kvc"));
+    {
+        QFile e(enorme);
+        ASSERT_TRUE(e.open(QIODevice::WriteOnly));
+        e.write(salvato);
+        ASSERT_TRUE(e.resize(qint64(3) << 29));
+    }
+    const QString tagliato = m_dati.file(QStringLiteral("tagliato.kvc"));
+    ASSERT_TRUE(SafeFile::save(tagliato, salvato.left(salvato.indexOf("\r\n") + 2)
+                                             + salvato.mid(salvato.lastIndexOf("\"FINE\""))));
+    for (const QString &file : {enorme, tagliato}) {
+        messaggi.clear();
+        EXPECT_FALSE(g.apri(file));
+        EXPECT_EQ(g.lista().size(), f.lista().size());
+        ASSERT_EQ(messaggi.size(), 1);
+        EXPECT_TRUE(messaggi.last().contains(file)) << messaggi.last().toStdString();
+        EXPECT_EQ(messaggi.last().contains(QStringLiteral("16.777.216 byte")), file == enorme)
+            << messaggi.last().toStdString();
+    }
 
     // Delete after its question; "new" with unsaved changes asks, "No" empties the list.
     g.grid->setRow(1);

@@ -19,6 +19,7 @@
 #include <platform/safefile.h>
 #include <plays/fileposte.h>
 #include <plays/fileprogressione.h>
+#include <script/library/progressionefile.h>
 #include <plays/frmposte.h>
 #include <plays/progress.h>
 #include <shell/kvmain.h>
@@ -29,6 +30,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -340,6 +342,52 @@ TEST_F(Progressioni, OpenedFromMenuPaletteAndSystemsWindows)
         f->ok();
     });
     EXPECT_TRUE(frmSpoglio::editorPoste()(&w, {3, 5}));
+}
+
+// Files longer than the largest of their format, opened by "Apri" of the stakes editor and of
+// the progressions window: refused before they are read, one message naming the file and the
+// limit, nothing changed. The files are sparse: large, yet they take no room.
+TEST_F(Progressioni, FilesLongerThanTheirFormatAreRefusedUnread)
+{
+    ::Progressioni::Parametri p;
+    p.estrazioniGioco = 3;
+    const QByteArray pgs = FileProgressione::scrivi({p, QStringLiteral("d"), {E, E, E}});
+    const QByteArray pos = FilePoste::scrivi(Principale::TabellaPoste{});
+    const struct
+    {
+        const char *nome;
+        const QByteArray &inizio;
+        qint64 lunghezza;
+        const char *limite;
+    } casi[] = {
+        {"grande.pos", pos, FilePoste::kMassimoByte + 1, "4.096 byte"},
+        {"enorme.pos", pos, qint64(1) << 30, "4.096 byte"},
+        {"grande.pgs", pgs, ProgressioneFile::kMassimoByte + 1, "131.072 byte"},
+        {"enorme.pgs", pgs, qint64(3) << 29, "131.072 byte"},
+    };
+    frmPoste poste;
+    poste.show();
+    progress progressioni;
+    progressioni.show();
+    progressioni.UpDown4->setValue(5);
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.nome);
+        const QString file = m_dati.file(QString::fromLatin1(c.nome));
+        {
+            QFile f(file);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(c.inizio);
+            ASSERT_TRUE(f.resize(c.lunghezza));
+        }
+        rispostaDialogo() = file;
+        messaggi.clear();
+        EXPECT_FALSE(file.endsWith(QLatin1String(".pos")) ? poste.apri() : progressioni.ApriProgressione());
+        ASSERT_EQ(messaggi.size(), 1);
+        EXPECT_TRUE(messaggi.last().contains(file)) << messaggi.last().toStdString();
+        EXPECT_TRUE(messaggi.last().contains(QString::fromLatin1(c.limite))) << messaggi.last().toStdString();
+    }
+    EXPECT_EQ(poste.grid->TextMatrix(2, 2), QStringLiteral("0,00"));
+    EXPECT_EQ(progressioni.UpDown4->value(), 5);
 }
 
 } // namespace progressioni_test

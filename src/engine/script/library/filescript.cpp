@@ -32,7 +32,7 @@ std::optional<QString> percorsoUscita(const QString &cartellaDocumenti, const QS
     // folder or one below it.
     const QFileInfo fi(pieno);
     const QString genitore = cartellaReale(fi.absolutePath());
-    if (fi.fileName().isEmpty() || fi.fileName() == QLatin1String("..") || fi.isDir())
+    if (fi.fileName().isEmpty() || fi.fileName() == QLatin1String(".."))
         return std::nullopt;
     if (genitore != radice && !genitore.startsWith(radice + QLatin1Char('/')))
         return std::nullopt;
@@ -45,6 +45,8 @@ std::optional<QString> scriviRiga(const QString &percorso, const QString &testo,
 {
     // Never a FIFO or a device: writing to one could wait past the script's time-out.
     const QFileInfo fi(percorso);
+    if (fi.isDir())
+        return QStringLiteral("Impossibile scrivere %1: è una cartella.").arg(percorso);
     if (fi.exists() && !fi.isFile())
         return QStringLiteral("Impossibile scrivere %1: non è un file ordinario.").arg(percorso);
     const QByteArray riga = Ansi::encode(testo) + QByteArrayLiteral("\r\n");

@@ -37,7 +37,7 @@ std::optional<std::vector<Vb::Currency>> leggiPoste(QByteArrayView contenuto, in
     if (!voci || voci->size() < 16)
         return std::nullopt;
     const std::optional<long long> d = VociScritte::intero((*voci)[13]);
-    if (!d || *d < 1 || *d > massimo || qsizetype(voci->size()) < 16 + *d)
+    if (!d || *d < 1 || *d > massimo || qsizetype(voci->size()) != 16 + *d)
         return std::nullopt;
     std::vector<Vb::Currency> poste;
     for (long long i = 0; i < *d; ++i)

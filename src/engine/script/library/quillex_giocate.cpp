@@ -18,6 +18,8 @@
 
 #include <QFileInfo>
 
+#include <cerrno>
+
 namespace QxGiocate {
 
 using namespace ArgomentiQuillex;
@@ -367,11 +369,14 @@ Value impostaProgressioneFile(cl_Quillex &q, HostCall &c)
         return {};
     }
     QByteArray contenuto;
+    QString errore;
     std::optional<std::vector<Vb::Currency>> poste;
-    if (SafeFile::load(percorso, &contenuto))
+    if (SafeFile::loadAtMost(percorso, ProgressioneFile::kMassimoByte, &contenuto, &errore))
         poste = ProgressioneFile::leggiPoste(contenuto, SimulazioneLotto::kMassimoColpi);
     if (!poste) {
-        q.addErrore(testoTabella(8007));
+        q.addErrore(SafeFile::lastOsError() == EFBIG
+                        ? QStringLiteral("Istruzione ImpostaProgressioneFile: %1").arg(errore)
+                        : testoTabella(8007));
         return {};
     }
     if (inter)

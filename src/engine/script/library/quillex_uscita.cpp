@@ -9,12 +9,14 @@
 #include <core/stringtable.h>
 #include <core/testi.h>
 #include <platform/ansicodec.h>
+#include <platform/safefile.h>
 #include <script/interpreter/convert.h>
 #include <script/interpreter/errors.h>
 #include <script/interpreter/lib.h>
 
-#include <QFile>
 #include <QFileInfo>
+
+#include <cerrno>
 
 namespace QxUscita {
 
@@ -185,11 +187,16 @@ Value includi(cl_Quillex &q, HostCall &c)
         q.addErrore(StringTable::testo(8010).value_or(QString()).replace(QStringLiteral("%1"), nome));
         return {};
     }
-    QFile file(percorso);
-    if (!file.open(QIODevice::ReadOnly))
-        Quillex::raiseError(Quillex::ErrFileNotFound);
+    QByteArray dati;
+    QString errore;
+    if (!SafeFile::loadAtMost(percorso, FileScript::kMassimoByteInclusione, &dati, &errore)) {
+        if (SafeFile::lastOsError() != EFBIG)
+            Quillex::raiseError(Quillex::ErrFileNotFound);
+        q.addErrore(QStringLiteral("Istruzione Includi: %1").arg(errore));
+        return {};
+    }
     QString codice;
-    for (const QString &riga : Ansi::decode(file.readAll()).split(QLatin1Char('\n'))) {
+    for (const QString &riga : Ansi::decode(dati).split(QLatin1Char('\n'))) {
         QString r = riga;
         if (r.endsWith(QLatin1Char('\r')))
             r.chop(1);

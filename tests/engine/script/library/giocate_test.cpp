@@ -417,6 +417,7 @@ TEST_F(Giocate, ProgressionFileIsReadWholeOrNotAtAll)
         scrivi(QStringLiteral("conteggio.pgs"), filePgs(QStringLiteral("abc"), {"1,00"})),
         scrivi(QStringLiteral("virgolette.pgs"), filePgs(QStringLiteral("2"), {"1,00"}) + "\"3,00\r\n"),
         scrivi(QStringLiteral("vuoto.pgs"), QByteArray()),
+        scrivi(QStringLiteral("coda.pgs"), filePgs(QStringLiteral("2"), {"1,00", "2,00", "3,00"})),
     };
     const QString maiuscolo = scrivi(QStringLiteral("maiuscolo.PGS"), filePgs(QStringLiteral("1"), {"1,00"}));
     Ambiente a;
@@ -442,6 +443,31 @@ TEST_F(Giocate, ProgressionFileIsReadWholeOrNotAtAll)
                                  "dopo la giocata stessa.\r\n"));
     // The good file's stakes only, whatever the damaged files held: 1 + 2,5 + 1234,5, then nothing.
     EXPECT_EQ(a.reale(QStringLiteral("EsitoEconomico(1, 0)")), -1238.0);
+}
+
+// A progression file longer than the largest one is refused unread, the error naming it and
+// the limit; the play keeps its stakes. The file is sparse: large, yet it takes no room.
+TEST_F(Giocate, ProgressionFileLongerThanTheLargestIsRefusedUnread)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString grande = dir.filePath(QStringLiteral("grande.pgs"));
+    {
+        QFile f(grande);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(filePgs(QStringLiteral("1"), {"1,00"}));
+        ASSERT_TRUE(f.resize(qint64(1) << 30));
+    }
+    Ambiente a;
+    ASSERT_EQ(a.esegui(QStringLiteral("Dim nn(2), rr(1), pp(10)\nnn(1) = 91 : nn(2) = 92 : rr(1) = 1 : pp(2) = 1\n"
+                                      "ImpostaGiocata 1, nn, rr, pp, 5, 0, 0\n"
+                                      "ImpostaProgressioneFile 1, 2, \"%1\"\nGioca 10\n")
+                           .arg(grande)),
+              0);
+    EXPECT_TRUE(a.registro.errori.startsWith(QStringLiteral("Istruzione ImpostaProgressioneFile: Il file ") + grande))
+        << a.registro.errori.toStdString();
+    EXPECT_TRUE(a.registro.errori.contains(QStringLiteral("131.072 byte"))) << a.registro.errori.toStdString();
+    EXPECT_EQ(a.reale(QStringLiteral("EsitoEconomico(1, 0)")), -5.0);
 }
 
 } // namespace giocate_test

@@ -3,6 +3,7 @@
 #include "qxlibreria.h"
 
 #include <script/editor/esecuzionequillex.h>
+#include <script/library/filescript.h>
 #include <script/library/inclusioniquillex.h>
 
 #include <QFile>
@@ -100,6 +101,29 @@ TEST(InclusioniQuillex, AMissingFileIsNotedAndTheRunGoesOn)
     const Esito e = corri(d.path(), QStringLiteral("Includi \"manca.qx\"\r\nSub Main()\r\n  Scrivi 1\r\nEnd Sub\r\n"));
     EXPECT_EQ(e.numero, 0);
     EXPECT_EQ(e.errori, QStringLiteral("Istruzione Includi: il file da includere non é stato trovato ( manca.qx ).\r\n"));
+}
+
+// Files longer than the largest script Includi adds are refused unread, the error naming the
+// file and the limit; the run goes on as after a missing file. Sparse files: large, no room.
+TEST(InclusioniQuillex, AFileLongerThanTheLimitIsRefusedUnread)
+{
+    QTemporaryDir d;
+    ASSERT_TRUE(d.isValid());
+    const qint64 lunghezze[] = {FileScript::kMassimoByteInclusione + 1, qint64(3) << 29};
+    for (const qint64 lunghezza : lunghezze) {
+        SCOPED_TRACE(lunghezza);
+        {
+            QFile f(d.filePath(QStringLiteral("grande.qx")));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write("x = 1\r\n");
+            ASSERT_TRUE(f.resize(lunghezza));
+        }
+        const Esito e = corri(d.path(), QStringLiteral("Includi \"grande.qx\"\r\nSub Main()\r\n  Scrivi 1\r\nEnd Sub\r\n"));
+        EXPECT_EQ(e.numero, 0);
+        EXPECT_TRUE(e.errori.startsWith(QStringLiteral("Istruzione Includi: Il file ") + d.filePath(QStringLiteral("grande.qx"))))
+            << e.errori.toStdString();
+        EXPECT_TRUE(e.errori.contains(QStringLiteral("16.777.216 byte"))) << e.errori.toStdString();
+    }
 }
 
 TEST(InclusioniQuillex, ANewRunForgetsTheFilesOfThePreviousOne)

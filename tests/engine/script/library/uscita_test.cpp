@@ -196,6 +196,50 @@ TEST(MembriUscita, ScriviFileRefusesAnythingButARegularFile)
     }
 }
 
+// A folder of the documents folder is named as a folder; a second name (a hard link) of a file
+// outside the documents folder is never appended to, and writing anew replaces the name
+// alone: the file outside keeps its bytes.
+TEST(MembriUscita, ScriviFileOnAFolderOrAHardLink)
+{
+    TempDataFolder cartella;
+    ASSERT_TRUE(cartella.isValid());
+    const QString documenti = Principale::CartellaDocumenti();
+    ASSERT_TRUE(QDir(documenti).mkdir(QStringLiteral("sub")));
+    const QString fuori = cartella.path() + QStringLiteral("segreto.txt");
+    {
+        QFile f(fuori);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("segreto\r\n");
+    }
+    const QString legame = documenti + QStringLiteral("legame.txt");
+    ASSERT_EQ(::link(QFile::encodeName(fuori).constData(), QFile::encodeName(legame).constData()), 0);
+    Ambiente a;
+    const struct
+    {
+        const char *codice;
+        const char *errore; // part of the message; "" for none
+    } casi[] = {
+        {"ScriviFile \"sub\", \"no\"\n", "è una cartella"},
+        {"ScriviFile \"sub\", \"no\", True\n", "è una cartella"},
+        {"ScriviFile \"legame.txt\", \"no\"\n", "collegamenti fisici"},
+        {"ScriviFile \"legame.txt\", \"nuovo\", True\n", ""},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.codice);
+        a.registro.errori.clear();
+        ASSERT_EQ(a.esegui(QString::fromUtf8(c.codice)), 0);
+        if (*c.errore) {
+            EXPECT_TRUE(a.registro.errori.contains(QString::fromUtf8(c.errore))) << a.registro.errori.toStdString();
+            EXPECT_FALSE(a.registro.errori.contains(QStringLiteral("deve trovarsi"))) << a.registro.errori.toStdString();
+        } else {
+            EXPECT_EQ(a.registro.errori, QString());
+        }
+        EXPECT_EQ(contenuto(fuori), QByteArray("segreto\r\n"));
+        EXPECT_TRUE(QFileInfo(documenti + QStringLiteral("sub")).isDir());
+    }
+    EXPECT_EQ(contenuto(legame), QByteArray("nuovo\r\n"));
+}
+
 TEST(MembriUscita, ChartsStripAndKeys)
 {
     Ambiente a;
