@@ -1,6 +1,6 @@
 // The formation search over the whole real Lotto archive, eleven wheels: 100 seeded random
 // formations of 10 numbers at the Ambetto, next to its limit: a pass that counts each
-// formation's numbers on each drawn wheel with one mask operation.
+// formation's numbers on each drawn wheel with one mask operation (its time "masks_ms").
 #include "lottoreale.h"
 
 #include <core/combinatoria.h>
@@ -107,7 +107,9 @@ void BM_RicercaFormazioniAmbetto(benchmark::State &state)
     }
     state.counters["best_ms"] = migliore * 1e3;
     state.counters["goal_ms"] = 15;
-    state.counters["x_masks"] = migliore / secondiMaschere(*x.lotto, r);
+    const double maschere = secondiMaschere(*x.lotto, r);
+    state.counters["masks_ms"] = maschere * 1e3;
+    state.counters["x_masks"] = migliore / maschere;
     state.counters["goal_x"] = 4;
     state.counters["hits"] = double(r.uscite.size());
 }

@@ -142,7 +142,7 @@ double secondiPassoSemplice(const cl_archivio &a, Vb::Currency posta)
     const double premio = p * Principale::PremioLotto(2, 10) * 0.92;
     const Archivi::MatriceEstrazioni m = a.getMatriceEstr();
     double migliore = 1e9;
-    for (int volta = 0; volta < 5; ++volta) {
+    for (int volta = 0; volta < 20; ++volta) {
         const auto t0 = std::chrono::steady_clock::now();
         // The rows go to fresh memory, as those of a run that hands them over.
         std::vector<std::array<Vb::Currency, 2>> righe;
@@ -211,6 +211,6 @@ void BM_SpoglioStoricoSerieDieciAmbo(benchmark::State &state)
     state.counters["x_passo"] = migliore / passo;
     state.counters["goal_x"] = 3;
 }
-BENCHMARK(BM_SpoglioStoricoSerieDieciAmbo)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+BENCHMARK(BM_SpoglioStoricoSerieDieciAmbo)->Unit(benchmark::kMillisecond)->Iterations(20)->UseRealTime();
 
 } // namespace
