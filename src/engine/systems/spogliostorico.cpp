@@ -258,6 +258,8 @@ public:
         }
         m_perCoppie = m_conAmbetto || membri > kMembriPerNumero * 90;
         m_perMaschere = !m_conAmbetto && x.lunghezza.size() <= kSerieAMaschera;
+        for (std::int32_t i = 0; m_perMaschere && i < std::int32_t(x.lunghezza.size()); ++i)
+            m_importiSerie.push_back(&m_importi[lunghezza(i)]);
     }
 
     // The wins of the series hit on the wheels of one draw, summed in locals before they reach
@@ -511,18 +513,18 @@ private:
         if (m_conDeterminato)
             for (int p = 0; p < 5; ++p)
                 determinato(m_numeri[n[p]], p, somme);
+        // Without a branch on the hits, which half of the wheels have (a missed series adds
+        // the zeros of its tables).
         for (std::size_t i = 0; i < m_x.maschera.size(); ++i) {
             // Five bit tests: without a popcount instruction in the baseline they cost less.
             const Maschera &m = m_x.maschera[i];
-            int h = 0;
+            std::size_t h = 0;
             for (int p = 0; p < 5; ++p)
                 h += segnato(m, n[p]);
-            if (h == 0)
-                continue;
-            const ImportiLunghezza &im = m_importi[lunghezza(std::int32_t(i))];
-            for (int k = 1; k <= h; ++k) {
-                somme.esiti[std::size_t(k)] += kBinomiali[std::size_t(h)][std::size_t(k)];
-                somme.vinte[std::size_t(k)] += im.premio[std::size_t(k)][std::size_t(h)];
+            const ImportiLunghezza &im = *m_importiSerie[i];
+            for (std::size_t k = 1; k <= 5; ++k) {
+                somme.esiti[k] += kBinomiali[h][k];
+                somme.vinte[k] += im.premio[k][h];
             }
         }
     }
@@ -639,6 +641,7 @@ private:
     bool m_conAmbetto = false;            // some series is played with the ambetto
     bool m_conDeterminato = false;        // some series is played with the estratto determinato
     bool m_perMaschere = false;           // five distinct numbers walked series by series
+    std::vector<const ImportiLunghezza *> m_importiSerie; // by series, when walked so
     bool m_perCoppie = true;              // five distinct numbers walked pair by pair
     // The series of a wheel holding two or more drawn numbers, by length and hits.
     std::array<std::array<std::int32_t, 6>, kMassimaLunghezzaLotto + 1> m_perColpi{};
