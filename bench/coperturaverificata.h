@@ -57,8 +57,8 @@ inline bool copre(const generatore::cl_DatiGeneratore &d)
 // (smallest index among equals), valued again until a bound holds.
 inline long long avida(int v, int k, int t)
 {
-    std::vector<std::vector<long long>> c(static_cast<std::size_t>(v) + 1,
-                                          std::vector<long long>(static_cast<std::size_t>(k) + 1, 0));
+    const std::vector<long long> riga(static_cast<std::size_t>(k) + 1, 0);
+    std::vector<std::vector<long long>> c(static_cast<std::size_t>(v) + 1, riga);
     for (int n = 0; n <= v; ++n) {
         c[std::size_t(n)][0] = 1;
         for (int j = 1; j <= k && j <= n; ++j)
@@ -100,7 +100,8 @@ inline long long avida(int v, int k, int t)
     };
     std::priority_queue<std::pair<int, long long>> coda;
     for (std::size_t j = 0; j < insiemi.size(); ++j)
-        coda.emplace(static_cast<int>(c[std::size_t(k)][std::size_t(t)]), -static_cast<long long>(j));
+        coda.emplace(static_cast<int>(c[std::size_t(k)][std::size_t(t)]),
+                     -static_cast<long long>(j));
     long long colonne = 0;
     while (restano > 0 && !coda.empty()) {
         const auto [limite, meno] = coda.top();

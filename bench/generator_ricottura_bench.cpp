@@ -5,8 +5,8 @@
 // reach it (the time of the last record), x_migliore = colonne / best known, beside obiettivo5 (the
 // best known plus 5 %, rounded down) and x_obiettivo5 = colonne / obiettivo5 (at most 1 meets the
 // goal). As in the generator, the plain largest-coverage greedy, a known construction of the case
-// and the systems kept by groups of permutations (found in the share QuotaOrbite of the budget) are
-// the search's starts, each shown as it comes; the sizes shown at a tenth and at half of the
+// and the systems kept by groups of permutations (found in the share QuotaOrbite of the budget)
+// are the search's starts, each shown as it comes; the sizes shown at a tenth and at half of the
 // budget are set against the greedy and against the best known plus 10 %.
 // BM_RicotturaAltriCasi runs further cases against the Schonheim lower bound (x_limite =
 // colonne / bound; the best known lies between the two).
@@ -90,13 +90,15 @@ Esito cerca(const Disegno &c, std::uint32_t seme)
         // The search ends at the best-known size (the reduction before it runs whole).
         d.controllo = [&] { return d.numColonne() <= c.migliore; };
         d.nuovoRecord = [&] {
-            ultimo = std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count();
+            const auto adesso = std::chrono::steady_clock::now();
+            ultimo = std::chrono::duration<double>(adesso - inizio).count();
             mostra(ultimo);
         };
         cl_RicercaRicottura ricerca(d, seme);
         ricerca.thread = 4;
-        // As the generator does: the greedy, a known construction of the case and the systems kept
-        // by groups of permutations, found in the share QuotaOrbite of the seconds, are the starts.
+        // As the generator does: the greedy, a known construction of the case and the systems
+        // kept by groups of permutations, found in the share QuotaOrbite of the seconds, are the
+        // starts.
         ParametriOrbite po;
         po.v = c.v;
         po.k = c.k;

@@ -77,6 +77,9 @@ void BM_CalcolaProgressione(benchmark::State &state)
     state.counters["x_one_stake"] = migliore / limite;
     state.counters["goal_x"] = 3;
 }
-BENCHMARK(BM_CalcolaProgressione)->ArgName("dopo_hash")->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CalcolaProgressione)
+    ->ArgName("dopo_hash")
+    ->DenseRange(0, 1)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -198,7 +198,8 @@ void BM_SpoglioStoricoSerieDieciAmbo(benchmark::State &state)
     std::int64_t ambi = 0;
     for (auto _ : state) {
         const auto t0 = std::chrono::steady_clock::now();
-        const SpoglioStorico::Risultato r = SpoglioStorico::esegui(*s, *a, o, NullProgress::instance());
+        const SpoglioStorico::Risultato r =
+            SpoglioStorico::esegui(*s, *a, o, NullProgress::instance());
         ambi = r.frequenza[2];
         benchmark::DoNotOptimize(r.righe.data());
         const std::chrono::duration<double> d = std::chrono::steady_clock::now() - t0;
@@ -211,6 +212,9 @@ void BM_SpoglioStoricoSerieDieciAmbo(benchmark::State &state)
     state.counters["x_passo"] = migliore / passo;
     state.counters["goal_x"] = 3;
 }
-BENCHMARK(BM_SpoglioStoricoSerieDieciAmbo)->Unit(benchmark::kMillisecond)->Iterations(20)->UseRealTime();
+BENCHMARK(BM_SpoglioStoricoSerieDieciAmbo)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20)
+    ->UseRealTime();
 
 } // namespace

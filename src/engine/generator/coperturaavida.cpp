@@ -30,7 +30,8 @@ std::uint64_t Successiva(std::uint64_t m)
 class Avida
 {
 public:
-    Avida(int v, int k, int t) : m_k(k), m_t(t), m_tenuto(std::size_t(Binomiale(v, t)), 0), m_restano(Binomiale(v, t))
+    Avida(int v, int k, int t)
+        : m_k(k), m_t(t), m_tenuto(std::size_t(Binomiale(v, t)), 0), m_restano(Binomiale(v, t))
     {
         int sel[MaxTarget];
         for (int j = 0; j < t; ++j)
@@ -83,15 +84,16 @@ std::vector<int> Numeri(std::uint64_t m)
 
 bool AvidaAdatta(int v, int k, int t)
 {
-    return v <= MassimoNumeri && t >= 1 && t < k && k < v && k <= MaxTarget && Binomiale(v, k) <= MassimoKInsiemi
-           && Binomiale(v, t) <= MassimoTInsiemi;
+    return v <= MassimoNumeri && t >= 1 && t < k && k < v && k <= MaxTarget
+           && Binomiale(v, k) <= MassimoKInsiemi && Binomiale(v, t) <= MassimoTInsiemi;
 }
 
 // A k-set's gain only falls as columns come in: each keeps the last gain found as a bound, and is
 // valued again only while that bound reaches the level, the largest gain still possible. A k-set
 // whose gain equals the level is the first of the largest in order (those before it were valued
 // at this level and found lower), so it is taken at once; the level falls after a whole pass.
-std::vector<std::vector<int>> CoperturaAvida(int v, int k, int t, const std::function<bool()> &ferma)
+std::vector<std::vector<int>> CoperturaAvida(int v, int k, int t,
+                                             const std::function<bool()> &ferma)
 {
     if (!AvidaAdatta(v, k, t))
         return {};

@@ -15,6 +15,7 @@ namespace generatore {
 
 // The columns in the order taken, numbers 1..v ascending; empty when the case does not fit or
 // `ferma` (asked now and then, may be empty) answered true.
-[[nodiscard]] std::vector<std::vector<int>> CoperturaAvida(int v, int k, int t, const std::function<bool()> &ferma);
+[[nodiscard]] std::vector<std::vector<int>> CoperturaAvida(int v, int k, int t,
+                                                         const std::function<bool()> &ferma);
 
 } // namespace generatore

@@ -15,7 +15,7 @@ namespace generatore {
 // SecondiOrbiteSenzaLimite when `secondi` is 0, ending early when the controller of the data asks)
 // on `thread` threads, and hands the search the systems found as starts and, with a limit, the
 // rest of the seconds. The caller then runs ricottura.RicercaPrimato().
-void PreparaPartenze(cl_DatiGeneratore &d, cl_RicercaRicottura &ricottura, const ParametriOrbite &po, int thread,
-                     double secondi);
+void PreparaPartenze(cl_DatiGeneratore &d, cl_RicercaRicottura &ricottura,
+                     const ParametriOrbite &po, int thread, double secondi);
 
 } // namespace generatore

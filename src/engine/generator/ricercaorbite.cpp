@@ -668,7 +668,8 @@ bool IlMinore(const std::vector<std::optional<std::vector<std::vector<int>>>> &e
 std::vector<std::optional<std::vector<std::vector<int>>>>
 GiroDiGruppi(const std::vector<GruppoPermutazioni> &gruppi, const std::vector<int> &indici, const ParametriOrbite &q,
              int thread, std::chrono::steady_clock::time_point scadenza, bool conScadenza,
-             const std::function<bool()> &ferma, const SistemaTrovato &trovato, std::atomic<bool> &fermo)
+             const std::function<bool()> &ferma, const SistemaTrovato &trovato,
+             std::atomic<bool> &fermo)
 {
     const std::int64_t limite = LimiteSchoenheim(q.v, q.k, q.t);
     std::vector<std::optional<std::vector<std::vector<int>>>> esiti(gruppi.size());
@@ -734,7 +735,8 @@ std::vector<std::vector<std::vector<int>>> SistemiPerOrbite(const ParametriOrbit
     std::atomic<bool> fermo{false};
     ParametriOrbite q = p;
     if (secondi <= 0) {
-        auto esiti = GiroDiGruppi(gruppi, tutti, q, thread, scadenza, false, ferma, trovato, fermo);
+        auto esiti =
+            GiroDiGruppi(gruppi, tutti, q, thread, scadenza, false, ferma, trovato, fermo);
         return InOrdine(esiti);
     }
     // First every group for an equal share of two fifths of the time, then the groups that gave
@@ -760,7 +762,8 @@ std::vector<std::vector<std::vector<int>>> SistemiPerOrbite(const ParametriOrbit
     q.secondi = restano * double(thread) / double(ordine.size()) / double(GiriFinali);
     for (int giro = 1; giro <= GiriFinali && !fermo.load(); ++giro) {
         q.seme = p.seme ^ (0x5bd1e995U * std::uint32_t(giro));
-        auto altro = GiroDiGruppi(gruppi, ordine, q, thread, scadenza, true, ferma, trovato, fermo);
+        auto altro =
+            GiroDiGruppi(gruppi, ordine, q, thread, scadenza, true, ferma, trovato, fermo);
         for (int &g : ordine) {
             auto &nuovo = altro[std::size_t(g)];
             if (!nuovo)
@@ -784,7 +787,8 @@ std::vector<std::vector<std::vector<int>>> SistemiDiPartenza(const ParametriOrbi
         return {std::move(*nota)};
     if (nota && trovato)
         trovato(*nota);
-    std::vector<std::vector<std::vector<int>>> sistemi = SistemiPerOrbite(p, thread, secondi, ferma, trovato);
+    std::vector<std::vector<std::vector<int>>> sistemi =
+        SistemiPerOrbite(p, thread, secondi, ferma, trovato);
     if (nota) {
         const auto dopo = std::find_if(sistemi.begin(), sistemi.end(),
                                        [&](const auto &s) { return s.size() >= nota->size(); });

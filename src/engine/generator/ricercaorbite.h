@@ -56,8 +56,8 @@ using SistemaTrovato = std::function<void(const std::vector<std::vector<int>> &)
 // the group ends, in every round. The smallest system of each group that gave one, smallest
 // first (in the order of the groups among equals); empty when none.
 [[nodiscard]] std::vector<std::vector<std::vector<int>>>
-SistemiPerOrbite(const ParametriOrbite &p, int thread, double secondi, const std::function<bool()> &ferma,
-                 const SistemaTrovato &trovato = {});
+SistemiPerOrbite(const ParametriOrbite &p, int thread, double secondi,
+                 const std::function<bool()> &ferma, const SistemaTrovato &trovato = {});
 
 // The starts of a record search for the covering of the t-subsets of 1..v by k-sets: the known
 // construction of the case (costruzioneNota) alone when it meets Schönheim's bound; otherwise
@@ -66,8 +66,8 @@ SistemiPerOrbite(const ParametriOrbite &p, int thread, double secondi, const std
 // size); smallest first, empty when none. `trovato` (when given) has the known construction
 // first, then every system of the orbit search as it comes.
 [[nodiscard]] std::vector<std::vector<std::vector<int>>>
-SistemiDiPartenza(const ParametriOrbite &p, int thread, double secondi, const std::function<bool()> &ferma,
-                  const SistemaTrovato &trovato = {});
+SistemiDiPartenza(const ParametriOrbite &p, int thread, double secondi,
+                  const std::function<bool()> &ferma, const SistemaTrovato &trovato = {});
 
 // The share of a record search's seconds given to the orbit search, and its seconds when the
 // record search has no time limit. The annealing that follows refines the start it is given and

@@ -733,7 +733,8 @@ bool cl_RicercaRicottura::adatta() const
     return true;
 }
 
-cl_DatiGeneratore::Istantanea IstantaneaDaColonne(const cl_DatiGeneratore &d, const std::vector<std::vector<int>> &sistema)
+cl_DatiGeneratore::Istantanea IstantaneaDaColonne(const cl_DatiGeneratore &d,
+                                                  const std::vector<std::vector<int>> &sistema)
 {
     const int k = d.lunghezzaColonna;
     cl_DatiGeneratore::Istantanea s;

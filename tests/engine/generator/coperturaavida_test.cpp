@@ -57,8 +57,10 @@ TEST(GeneratoreCoperturaAvida, ComeLaGreedySempliceEdCopre)
     const Caso casi[] = {{7, 3, 2}, {10, 5, 3}, {12, 6, 3}, {13, 4, 2}, {11, 5, 4}, {14, 6, 2}};
     for (const Caso &c : casi) {
         const coperturaavida_test::Sistema s = CoperturaAvida(c.v, c.k, c.t, {});
-        EXPECT_EQ(s, coperturaavida_test::avidaProva(c.v, c.k, c.t)) << c.v << "," << c.k << "," << c.t;
-        EXPECT_EQ(colonneprova::tInsiemiCoperti(s, c.v, c.k, c.t), colonneprova::binomialeProva(c.v, c.t));
+        EXPECT_EQ(s, coperturaavida_test::avidaProva(c.v, c.k, c.t))
+            << c.v << "," << c.k << "," << c.t;
+        EXPECT_EQ(colonneprova::tInsiemiCoperti(s, c.v, c.k, c.t),
+                  colonneprova::binomialeProva(c.v, c.t));
     }
 }
 

@@ -87,7 +87,8 @@ TEST(GeneratorePartenzeCopertura, IPrimatiScendonoDalPrimoIstanteEOgnunoCopre)
 {
     struct Caso { int v, k, t; };
     for (const Caso c : {Caso{20, 6, 3}, Caso{15, 6, 4}}) {
-        const partenzecopertura_test::Annunci a = partenzecopertura_test::cerca(c.v, c.k, c.t, 2.0);
+        const partenzecopertura_test::Annunci a =
+            partenzecopertura_test::cerca(c.v, c.k, c.t, 2.0);
         ASSERT_GE(a.record.size(), 2U) << c.v;
         EXPECT_EQ(a.record.front().size(), CoperturaAvida(c.v, c.k, c.t, {}).size()) << c.v;
         EXPECT_LT(static_cast<long long>(a.record.front().size()), a.ridotto) << c.v;

@@ -155,7 +155,8 @@ TEST(GeneratoreRicercaOrbite, OgniSistemaArrivaAllaFineDelSuoGruppo)
     const ParametriOrbite p = parametri(14, 5, 3, 5, 20000);
     for (const double secondi : {0.0, 1.0}) {
         std::vector<Sistema> arrivati;
-        auto sistemi = SistemiPerOrbite(p, 2, secondi, {}, [&](const Sistema &s) { arrivati.push_back(s); });
+        const auto arriva = [&](const Sistema &s) { arrivati.push_back(s); };
+        auto sistemi = SistemiPerOrbite(p, 2, secondi, {}, arriva);
         ASSERT_FALSE(sistemi.empty()) << secondi;
         for (const Sistema &s : arrivati)
             verificaCopertura(s, 14, 5, 3);

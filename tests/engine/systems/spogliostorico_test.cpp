@@ -325,7 +325,10 @@ TEST(SpoglioStorico, WithoutAmbettoAgreesWithReference)
         {"40 series", serieLotto(a, 40), false, true},
         {"120 series", serieLotto(a, 120), false, false},
         {"ten numbers at ambo", {{3, 11, 24, 27, 38, 45, 56, 69, 77, 88}}, true, false},
-        {"ten numbers, ambo and estratto determinato", {{3, 11, 24, 27, 38, 45, 56, 69, 77, 88}}, true, true},
+        {"ten numbers, ambo and estratto determinato",
+         {{3, 11, 24, 27, 38, 45, 56, 69, 77, 88}},
+         true,
+         true},
     };
     for (const Caso &k : casi) {
         SCOPED_TRACE(k.nome);
@@ -338,7 +341,8 @@ TEST(SpoglioStorico, WithoutAmbettoAgreesWithReference)
         o.poste = poste();
         for (int n = 1; n <= 10; ++n)
             for (int t = 1; t <= 7; ++t) {
-                const bool tenuta = k.soloAmbo ? t == 2 || (t == 6 && k.determinato) : t != 7 && (t != 6 || k.determinato);
+                const bool determinato = t == 6 && k.determinato;
+                const bool tenuta = k.soloAmbo ? t == 2 || determinato : t < 6 || determinato;
                 if (!tenuta)
                     o.poste[std::size_t((t - 1) + (n - 1) * 7)] = 0;
             }
