@@ -2,6 +2,7 @@
 
 #include "avvisi.h"
 #include "modlanguage.h"
+#include "statovettoriale.h"
 #include "vicini.h"
 
 #include <algorithm>
@@ -172,12 +173,14 @@ double rapportoLog(double x, double q)
 
 double MTRS(std::int32_t K, int n, int k, int t, int m, int N)
 {
+    PulisciStatoVettoriale();
     const double p = ProbabilitaSorte(n, k, t, 1, m, N, false);
     return rapportoLog(double(K) * double(t) * p, 1.0 - p);
 }
 
 double MTMR(std::int32_t K, int n, int k, int t, int m, int N)
 {
+    PulisciStatoVettoriale();
     const double p = ProbabilitaSorte(n, k, t, 1, m, N, false);
     double s = 0.0;
     for (int i = k; i <= std::min(m, n); ++i)
