@@ -1,14 +1,17 @@
 // The two paths that run on every click of the plays' windows, next to their limits.
 // Probability of success, heaviest tables (10eLotto sorte 10 and sorte 5, SuperEnalotto sorte
 // 6 with the jolly, Lotto ambetto on 10 wheels): the whole table with its texts against
-// evaluating its cells' powers alone (goal: under 5 ms and within 2x). Quick test of a play on
+// evaluating its cells' powers alone (goal: under 5 ms and within 2x), alone and right after a
+// lookup in a QHash keyed by QString (dopo_hash). Quick test of a play on
 // the real WinForLife archive (its last 32,000 draws), duration 100, from the first and from
 // the last draw, against reading the tested draws once: their flags, numbers, date and draw
 // texts (goal: under 0.5 ms and within 3x).
 #include "../tests/engine/stats/tables/archivireali.h"
+#include "ricercahash.h"
 #include "secondithread.h"
 
 #include <core/combinatoria.h>
+#include <core/statovettoriale.h>
 #include <plays/tabelleprobabilita.h>
 #include <plays/testgiocata.h>
 
@@ -70,14 +73,19 @@ void BM_ProbabilitaSuccesso(benchmark::State &state)
     state.SetLabel(c.nome);
     const Opzioni o = opzioni(c);
     const Tabella forma = ProbabilitaSuccesso(o);
+    const bool dopoHash = state.range(1) != 0;
     double migliore = 1e9;
     for (auto _ : state) {
+        if (dopoHash)
+            benchmark::DoNotOptimize(ricercaInHash());
         const double t0 = secondiThread();
         Tabella t = ProbabilitaSuccesso(o);
         benchmark::DoNotOptimize(t.griglia.rows());
         migliore = std::min(migliore, secondiThread() - t0);
     }
     std::vector<double> q(std::size_t(forma.griglia.cols()) + 1);
+    // The limit in a clean vector state, whatever ran before.
+    Principale::PulisciStatoVettoriale();
     double limite = 1e9;
     for (int i = 0; i < 50; ++i) {
         const double t0 = secondiThread();
@@ -91,7 +99,10 @@ void BM_ProbabilitaSuccesso(benchmark::State &state)
     state.counters["x_powers"] = migliore / limite;
     state.counters["goal_x"] = 2;
 }
-BENCHMARK(BM_ProbabilitaSuccesso)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ProbabilitaSuccesso)
+    ->ArgsProduct({{0, 1, 2, 3}, {0, 1}})
+    ->ArgNames({"caso", "dopo_hash"})
+    ->Unit(benchmark::kMillisecond);
 
 struct WinForLife
 {

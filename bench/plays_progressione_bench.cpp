@@ -1,9 +1,12 @@
 // Stake progressions: 1,000 draws with a capital of 10,000,000 and an increment of 0.05,
 // goals that need stakes in the thousands (terno on three numbers, amount goal 5,000,000 and
 // 30 %), against evaluating the one stake each draw ends on: its spending, net win, profit and
-// ratio (goal: under 5 ms and within 3x).
+// ratio (goal: under 5 ms and within 3x), alone and right after a lookup in a QHash keyed by
+// QString (dopo_hash).
+#include "ricercahash.h"
 #include "secondithread.h"
 
+#include <core/statovettoriale.h>
 #include <plays/progressione.h>
 
 #include <benchmark/benchmark.h>
@@ -48,13 +51,18 @@ void BM_CalcolaProgressione(benchmark::State &state)
         state.SkipWithError("the run did not complete");
         return;
     }
+    const bool dopoHash = state.range(0) != 0;
     double migliore = 1e9;
     for (auto _ : state) {
+        if (dopoHash)
+            benchmark::DoNotOptimize(ricercaInHash());
         const double t0 = secondiThread();
         const Progressioni::Esito x = Progressioni::CalcolaProgressione(p);
         benchmark::DoNotOptimize(x.risultati.posteProg.data());
         migliore = std::min(migliore, secondiThread() - t0);
     }
+    // The limit in a clean vector state, whatever ran before.
+    Principale::PulisciStatoVettoriale();
     double limite = 1e9;
     for (int i = 0; i < 50; ++i) {
         const double t0 = secondiThread();
@@ -69,6 +77,9 @@ void BM_CalcolaProgressione(benchmark::State &state)
     state.counters["x_one_stake"] = migliore / limite;
     state.counters["goal_x"] = 3;
 }
-BENCHMARK(BM_CalcolaProgressione)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CalcolaProgressione)
+    ->ArgName("dopo_hash")
+    ->DenseRange(0, 1)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,6 +1,6 @@
 // The formation search over the whole real Lotto archive, eleven wheels: 100 seeded random
 // formations of 10 numbers at the Ambetto, next to its limit: a pass that counts each
-// formation's numbers on each drawn wheel with one mask operation.
+// formation's numbers on each drawn wheel with one mask operation (its time "masks_ms").
 #include "lottoreale.h"
 
 #include <core/combinatoria.h>
@@ -107,7 +107,9 @@ void BM_RicercaFormazioniAmbetto(benchmark::State &state)
     }
     state.counters["best_ms"] = migliore * 1e3;
     state.counters["goal_ms"] = 15;
-    state.counters["x_masks"] = migliore / secondiMaschere(*x.lotto, r);
+    const double maschere = secondiMaschere(*x.lotto, r);
+    state.counters["masks_ms"] = maschere * 1e3;
+    state.counters["x_masks"] = migliore / maschere;
     state.counters["goal_x"] = 4;
     state.counters["hits"] = double(r.uscite.size());
 }
@@ -236,5 +238,49 @@ void BM_NumeriSpiaTerzine(benchmark::State &state)
     state.counters["counts"] = double(conteggi);
 }
 BENCHMARK(BM_NumeriSpiaTerzine)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+namespace {
+
+// The formation of all 90 numbers at Ambo, searched and exploded into its 4,005 pairs, against
+// one pass that reads and writes the last-hit entry of each drawn pair of each wheel (goal:
+// within 3x, "x_pairs").
+void BM_RicercaEdEsplosioneNovantaAmbo(benchmark::State &state)
+{
+    LottoRicerca &x = ricerca();
+    if (!x.lotto) {
+        state.SkipWithError("lotto-storico.txt missing");
+        return;
+    }
+    RicercaArchivio::Parametri p = x.parametri;
+    QStringList tutti;
+    for (int n = 1; n <= 90; ++n)
+        tutti << QString::number(n);
+    p.testo = tutti.join(QLatin1Char('.'));
+    p.sorte = 2;
+    RicercaArchivio::Risultato r;
+    std::vector<RicercaArchivio::StatCombinazione> righe;
+    double migliore = 1e9;
+    double esplosione = 1e9;
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(RicercaArchivio::Cerca(*x.lotto, p, r).ok);
+        const auto t1 = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(RicercaArchivio::Esplodi(*x.lotto, r, 0, righe));
+        const auto t2 = std::chrono::steady_clock::now();
+        migliore = std::min(migliore, std::chrono::duration<double>(t2 - t0).count());
+        esplosione = std::min(esplosione, std::chrono::duration<double>(t2 - t1).count());
+    }
+    const double coppie = LottoBench::secondiPassoUnita(*x.lotto, 2);
+    state.counters["best_ms"] = migliore * 1e3;
+    state.counters["explosion_ms"] = esplosione * 1e3;
+    state.counters["pairs_ms"] = coppie * 1e3;
+    state.counters["x_pairs"] = migliore / coppie;
+    state.counters["x_explosion"] = esplosione / coppie;
+    state.counters["goal_x"] = 3;
+    state.counters["rows"] = double(righe.size());
+}
+BENCHMARK(BM_RicercaEdEsplosioneNovantaAmbo)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "avvisi.h"
 #include "modlanguage.h"
+#include "statovettoriale.h"
 #include "vicini.h"
 
 #include <algorithm>
@@ -260,12 +261,14 @@ double rapportoLog(double x, const Prova &p, int t)
 
 double MTRS(std::int32_t K, int n, int k, int t, int m, int N)
 {
+    PulisciStatoVettoriale();
     const Prova p = unaProva(n, k, m, N);
     return rapportoLog(double(K) * double(t) * AlmenoUnaVolta(p.vinta, t), p, t);
 }
 
 double MTMR(std::int32_t K, int n, int k, int t, int m, int N)
 {
+    PulisciStatoVettoriale();
     double s = 0.0;
     for (int i = k; i <= std::min(m, n); ++i)
         s += Combinazioni(m, i) * Combinazioni(N - m, n - i);

@@ -5,6 +5,7 @@
 #include "generator/fontecasuale.h"
 #include "generator/rangotarget.h"
 #include "generator/ricercagenerale.h"
+#include "generator/partenzecopertura.h"
 #include "generator/ricercaorbite.h"
 #include "generator/ricercaortogonale.h"
 #include "generator/ricercariparazione.h"
@@ -21,7 +22,6 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -417,7 +417,8 @@ void Corsa::ricercaPrimato(Ottimizzazione o)
     // Start systems: a known construction of the covering of the i-sets of the v positions by
     // k-sets, when g = i (the search takes them only when they meet the guarantee and beat the
     // reduced system); for the plain covering also the systems kept by groups of permutations, found
-    // in the share QuotaOrbite of the search's seconds (half a minute when it has no limit).
+    // in the share QuotaOrbite of the search's seconds (half a minute when it has no limit), after
+    // a plain largest-coverage greedy, each shown as it comes.
     if (m_e.g == m_e.i) {
         if (m_p.sorgente == Sorgente::Integrali && !m_p.condizionamento && m_p.vinciteMultiple <= 1
             && m_p.percentuale >= 1.0 && OrbiteAdatte(m_e.v, m_e.k, m_e.i)) {
@@ -428,13 +429,7 @@ void Corsa::ricercaPrimato(Ottimizzazione o)
             po.seme = m_p.seme;
             const int thread = m_p.threadRicerca > 0 ? m_p.threadRicerca
                                                      : int(std::max(1U, std::thread::hardware_concurrency()));
-            const auto inizio = std::chrono::steady_clock::now();
-            const double secondiOrbite
-                = m_p.secondiRicerca > 0 ? m_p.secondiRicerca * QuotaOrbite : SecondiOrbiteSenzaLimite;
-            ricottura.sistemiIniziali = SistemiDiPartenza(po, thread, secondiOrbite, m_d.controllo);
-            const double spesi = std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count();
-            if (m_p.secondiRicerca > 0)
-                ricottura.secondiMassimi = std::max(0.001, m_p.secondiRicerca - spesi);
+            PreparaPartenze(m_d, ricottura, po, thread, m_p.secondiRicerca);
         } else if (auto nota = costruzioneNota(m_e.v, m_e.k, m_e.i)) {
             ricottura.sistemiIniziali = {std::move(*nota)};
         }

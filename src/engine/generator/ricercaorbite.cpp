@@ -663,11 +663,13 @@ bool IlMinore(const std::vector<std::optional<std::vector<std::vector<int>>>> &e
 
 // The groups `indici` on `thread` threads, each thread taking the next one, each search with the
 // parameters `q` and a seed of its own; sets `fermo` when `ferma` answers true, `scadenza` has
-// passed or a system meets `limite` columns. The systems found, by index.
+// passed or a system meets `limite` columns. Each system is handed to `trovato` (when given) from
+// the calling thread as soon as its group ends. The systems found, by index.
 std::vector<std::optional<std::vector<std::vector<int>>>>
 GiroDiGruppi(const std::vector<GruppoPermutazioni> &gruppi, const std::vector<int> &indici, const ParametriOrbite &q,
              int thread, std::chrono::steady_clock::time_point scadenza, bool conScadenza,
-             const std::function<bool()> &ferma, std::atomic<bool> &fermo)
+             const std::function<bool()> &ferma, const SistemaTrovato &trovato,
+             std::atomic<bool> &fermo)
 {
     const std::int64_t limite = LimiteSchoenheim(q.v, q.k, q.t);
     std::vector<std::optional<std::vector<std::vector<int>>>> esiti(gruppi.size());
@@ -675,6 +677,16 @@ GiroDiGruppi(const std::vector<GruppoPermutazioni> &gruppi, const std::vector<in
     std::atomic<int> prossimo{0};
     std::atomic<int> finiti{0};
     std::atomic<bool> minimo{false};
+    // 1 when a group has ended, 2 once its system has been handed over.
+    std::vector<std::atomic<char>> finito(gruppi.size());
+    const auto consegna = [&] {
+        for (const int g : indici)
+            if (finito[std::size_t(g)].load(std::memory_order_acquire) == 1) {
+                finito[std::size_t(g)] = 2;
+                if (trovato && esiti[std::size_t(g)])
+                    trovato(*esiti[std::size_t(g)]);
+            }
+    };
     std::vector<std::thread> fili;
     for (int j = 0; j < n; ++j)
         fili.emplace_back([&] {
@@ -686,24 +698,28 @@ GiroDiGruppi(const std::vector<GruppoPermutazioni> &gruppi, const std::vector<in
                 esiti[std::size_t(g)] = CoperturaPerOrbite(r, gruppi[std::size_t(g)]);
                 if (esiti[std::size_t(g)] && std::int64_t(esiti[std::size_t(g)]->size()) <= limite)
                     minimo = true;
+                finito[std::size_t(g)].store(1, std::memory_order_release);
             }
             ++finiti;
         });
     while (finiti.load() < n) {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        consegna();
         if (!fermo.load()
             && ((ferma && ferma()) || minimo.load() || (conScadenza && std::chrono::steady_clock::now() >= scadenza)))
             fermo = true;
     }
     for (std::thread &f : fili)
         f.join();
+    consegna();
     return esiti;
 }
 
 } // namespace orbite
 
 std::vector<std::vector<std::vector<int>>> SistemiPerOrbite(const ParametriOrbite &p, int thread, double secondi,
-                                                           const std::function<bool()> &ferma)
+                                                           const std::function<bool()> &ferma,
+                                                           const SistemaTrovato &trovato)
 {
     using namespace orbite;
     const std::vector<GruppoPermutazioni> gruppi = GruppiPerOrbite(p.v, p.k, p.t);
@@ -719,7 +735,8 @@ std::vector<std::vector<std::vector<int>>> SistemiPerOrbite(const ParametriOrbit
     std::atomic<bool> fermo{false};
     ParametriOrbite q = p;
     if (secondi <= 0) {
-        auto esiti = GiroDiGruppi(gruppi, tutti, q, thread, scadenza, false, ferma, fermo);
+        auto esiti =
+            GiroDiGruppi(gruppi, tutti, q, thread, scadenza, false, ferma, trovato, fermo);
         return InOrdine(esiti);
     }
     // First every group for an equal share of two fifths of the time, then the groups that gave
@@ -730,7 +747,7 @@ std::vector<std::vector<std::vector<int>>> SistemiPerOrbite(const ParametriOrbit
     // system is the smallest of the finals so far: the best group is worth its second seed.
     q.mosse = std::numeric_limits<std::int64_t>::max();
     q.secondi = secondi * QuotaPrimoGiro * double(thread) / double(gruppi.size());
-    auto esiti = GiroDiGruppi(gruppi, tutti, q, thread, scadenza, true, ferma, fermo);
+    auto esiti = GiroDiGruppi(gruppi, tutti, q, thread, scadenza, true, ferma, trovato, fermo);
     std::vector<int> coda;
     for (std::size_t g = 0; g < esiti.size(); ++g)
         if (esiti[g])
@@ -745,7 +762,8 @@ std::vector<std::vector<std::vector<int>>> SistemiPerOrbite(const ParametriOrbit
     q.secondi = restano * double(thread) / double(ordine.size()) / double(GiriFinali);
     for (int giro = 1; giro <= GiriFinali && !fermo.load(); ++giro) {
         q.seme = p.seme ^ (0x5bd1e995U * std::uint32_t(giro));
-        auto altro = GiroDiGruppi(gruppi, ordine, q, thread, scadenza, true, ferma, fermo);
+        auto altro =
+            GiroDiGruppi(gruppi, ordine, q, thread, scadenza, true, ferma, trovato, fermo);
         for (int &g : ordine) {
             auto &nuovo = altro[std::size_t(g)];
             if (!nuovo)
@@ -761,12 +779,16 @@ std::vector<std::vector<std::vector<int>>> SistemiPerOrbite(const ParametriOrbit
 }
 
 std::vector<std::vector<std::vector<int>>> SistemiDiPartenza(const ParametriOrbite &p, int thread, double secondi,
-                                                            const std::function<bool()> &ferma)
+                                                            const std::function<bool()> &ferma,
+                                                            const SistemaTrovato &trovato)
 {
     std::optional<std::vector<std::vector<int>>> nota = costruzioneNota(p.v, p.k, p.t);
     if (nota && std::int64_t(nota->size()) <= LimiteSchoenheim(p.v, p.k, p.t))
         return {std::move(*nota)};
-    std::vector<std::vector<std::vector<int>>> sistemi = SistemiPerOrbite(p, thread, secondi, ferma);
+    if (nota && trovato)
+        trovato(*nota);
+    std::vector<std::vector<std::vector<int>>> sistemi =
+        SistemiPerOrbite(p, thread, secondi, ferma, trovato);
     if (nota) {
         const auto dopo = std::find_if(sistemi.begin(), sistemi.end(),
                                        [&](const auto &s) { return s.size() >= nota->size(); });

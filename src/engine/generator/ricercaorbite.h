@@ -40,6 +40,10 @@ struct ParametriOrbite
 [[nodiscard]] std::optional<std::vector<std::vector<int>>> CoperturaPerOrbite(const ParametriOrbite &p,
                                                                              const GruppoPermutazioni &gruppo);
 
+// Receives a system of the orbit search as soon as it is found (on the thread that started the
+// search).
+using SistemaTrovato = std::function<void(const std::vector<std::vector<int>> &)>;
+
 // The groups of GruppiPerOrbite on `thread` threads (each thread takes the next group). Without
 // a time limit (`secondi` 0) each group runs its moves; with one, each group first has an equal
 // share of two fifths of the time, then the groups that gave the smallest systems, four per
@@ -48,18 +52,22 @@ struct ParametriOrbite
 // system); a group that gives again the size it gave leaves its place to the next one in the
 // order of the first round, unless it holds the smallest system of the finals. Ends early when
 // `ferma` answers true (called from the calling thread every few hundredths of a second) or a
-// system meets Schönheim's bound. The smallest system of each group that gave one, smallest
+// system meets Schönheim's bound. Each group's system goes to `trovato` (when given) as soon as
+// the group ends, in every round. The smallest system of each group that gave one, smallest
 // first (in the order of the groups among equals); empty when none.
 [[nodiscard]] std::vector<std::vector<std::vector<int>>>
-SistemiPerOrbite(const ParametriOrbite &p, int thread, double secondi, const std::function<bool()> &ferma);
+SistemiPerOrbite(const ParametriOrbite &p, int thread, double secondi,
+                 const std::function<bool()> &ferma, const SistemaTrovato &trovato = {});
 
 // The starts of a record search for the covering of the t-subsets of 1..v by k-sets: the known
 // construction of the case (costruzioneNota) alone when it meets Schönheim's bound; otherwise
 // the systems of the orbit search above, run as SistemiPerOrbite does (up to `secondi`, or
 // until `ferma`), with the known construction among them by size (before the systems of its
-// size); smallest first, empty when none.
+// size); smallest first, empty when none. `trovato` (when given) has the known construction
+// first, then every system of the orbit search as it comes.
 [[nodiscard]] std::vector<std::vector<std::vector<int>>>
-SistemiDiPartenza(const ParametriOrbite &p, int thread, double secondi, const std::function<bool()> &ferma);
+SistemiDiPartenza(const ParametriOrbite &p, int thread, double secondi,
+                  const std::function<bool()> &ferma, const SistemaTrovato &trovato = {});
 
 // The share of a record search's seconds given to the orbit search, and its seconds when the
 // record search has no time limit. The annealing that follows refines the start it is given and

@@ -733,42 +733,61 @@ bool cl_RicercaRicottura::adatta() const
     return true;
 }
 
+cl_DatiGeneratore::Istantanea IstantaneaDaColonne(const cl_DatiGeneratore &d,
+                                                  const std::vector<std::vector<int>> &sistema)
+{
+    const int k = d.lunghezzaColonna;
+    cl_DatiGeneratore::Istantanea s;
+    s.numColonne = static_cast<std::int64_t>(sistema.size());
+    s.celle.reserve(sistema.size() * static_cast<std::size_t>(k));
+    for (const std::vector<int> &c : sistema) {
+        if (static_cast<int>(c.size()) != k)
+            return {};
+        for (const int p : c) {
+            if (p < 1 || p > d.numNumeri)
+                return {};
+            s.celle.push_back(static_cast<std::uint8_t>(p));
+        }
+    }
+    return s;
+}
+
+bool ProponiPrimato(cl_DatiGeneratore &d, const std::vector<std::vector<int>> &sistema)
+{
+    if (sistema.empty() || static_cast<std::int64_t>(sistema.size()) >= d.numColonne())
+        return false;
+    const cl_DatiGeneratore::Istantanea s = IstantaneaDaColonne(d, sistema);
+    if (s.numColonne == 0 || !GaranziaRispettata(d, s, d.scopertiAmmessi))
+        return false;
+    d.ripristina(s);
+    d.annunciaRecord();
+    return true;
+}
+
 std::vector<cl_DatiGeneratore::Istantanea>
 cl_RicercaRicottura::prendiSistemiIniziali(cl_DatiGeneratore::Istantanea &record, int linee)
 {
-    const int k = m_d.lunghezzaColonna;
-    const auto inIstantanea = [&](const std::vector<std::vector<int>> &sistema) {
-        cl_DatiGeneratore::Istantanea s;
-        s.numColonne = static_cast<std::int64_t>(sistema.size());
-        s.celle.reserve(sistema.size() * static_cast<std::size_t>(k));
-        for (const std::vector<int> &c : sistema) {
-            if (static_cast<int>(c.size()) != k)
-                return cl_DatiGeneratore::Istantanea{};
-            for (const int p : c) {
-                if (p < 1 || p > m_d.numNumeri)
-                    return cl_DatiGeneratore::Istantanea{};
-                s.celle.push_back(static_cast<std::uint8_t>(p));
-            }
-        }
-        return s;
-    };
     std::vector<cl_DatiGeneratore::Istantanea> inizi;
     for (const std::vector<std::vector<int>> &sistema : sistemiIniziali) {
         if (static_cast<int>(inizi.size()) >= linee)
             break;
-        const std::int64_t limite
-            = inizi.empty() ? record.numColonne : inizi.front().numColonne + MargineLinee(inizi.front().numColonne) + 1;
+        const std::int64_t limite = inizi.empty()
+            ? record.numColonne + 1
+            : inizi.front().numColonne + MargineLinee(inizi.front().numColonne) + 1;
         if (sistema.empty() || static_cast<std::int64_t>(sistema.size()) >= limite)
             continue;
-        cl_DatiGeneratore::Istantanea s = inIstantanea(sistema);
+        cl_DatiGeneratore::Istantanea s = IstantaneaDaColonne(m_d, sistema);
         if (s.numColonne > 0 && GaranziaRispettata(m_d, s, m_d.scopertiAmmessi))
             inizi.push_back(std::move(s));
     }
     if (inizi.empty())
         return inizi;
+    // A start of the stored size (the store may hold it already, shown) is not announced again.
+    const bool minore = inizi.front().numColonne < record.numColonne;
     record = inizi.front();
     m_d.ripristina(record);
-    m_d.annunciaRecord();
+    if (minore)
+        m_d.annunciaRecord();
     return inizi;
 }
 

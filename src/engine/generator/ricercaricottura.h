@@ -25,6 +25,15 @@ namespace generatore {
 [[nodiscard]] bool GaranziaRispettata(const cl_DatiGeneratore &d, const cl_DatiGeneratore::Istantanea &sistema,
                                       std::int64_t ammessi);
 
+// The columns of a system (k positions 1..v each) as a copy of the store; empty when a column
+// is not of k positions 1..v.
+[[nodiscard]] cl_DatiGeneratore::Istantanea
+IstantaneaDaColonne(const cl_DatiGeneratore &d, const std::vector<std::vector<int>> &sistema);
+
+// The system becomes the store's and is announced when it has fewer columns than the store and
+// meets the guarantee by the plain count; false otherwise, the store untouched.
+bool ProponiPrimato(cl_DatiGeneratore &d, const std::vector<std::vector<int>> &sistema);
+
 // How far (columns) a line of descent of the search may lag behind the record before it starts
 // again from the record: two columns or a hundredth of the record, whichever is more.
 [[nodiscard]] inline std::int64_t MargineLinee(std::int64_t colonneRecord)
@@ -46,11 +55,11 @@ public:
     std::function<bool()> dueSostituzioni;
     // Systems to start from (columns of k positions 1..v, e.g. a known construction of the case
     // and what the orbit search found), smallest first. Those that meet the guarantee by the plain
-    // count and have fewer columns than the stored system are taken: the first as the first record,
-    // announced; the next ones within MargineLinee of it, one for every two threads, as the starts
-    // of lines of descent of their own, each followed by two of the chains (the annealing seldom
-    // leaves the neighbourhood of its start, and of two starts of one size either may lead
-    // further). Ignored otherwise.
+    // count and have no more columns than the stored system are taken: the first as the first
+    // record, announced when smaller than the stored one; the next ones within MargineLinee of
+    // it, one for every two threads, as the starts of lines of descent of their own, each
+    // followed by two of the chains (the annealing seldom leaves the neighbourhood of its start,
+    // and of two starts of one size either may lead further). Ignored otherwise.
     std::vector<std::vector<std::vector<int>>> sistemiIniziali;
 
     // False, with the store untouched, when the case does not fit (a column with empty slots,

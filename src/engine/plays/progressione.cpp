@@ -2,6 +2,7 @@
 
 #include <core/combinatoria.h>
 #include <core/premi.h>
+#include <core/statovettoriale.h>
 
 #include <algorithm>
 #include <cmath>
@@ -283,6 +284,7 @@ double LeggiPercentuale(const QString &testo)
 
 Esito CalcolaProgressione(const Parametri &p, Progress &progress)
 {
+    Principale::PulisciStatoVettoriale();
     bool avviso = false;
     if (const char *m = controllo(p, &avviso))
         return rifiuto(m, avviso);

@@ -6,6 +6,7 @@
 #include <core/modlanguage.h>
 #include <core/nomi.h>
 #include <core/premi.h>
+#include <core/statovettoriale.h>
 #include <core/testi.h>
 #include <platform/vbnumerics.h>
 
@@ -115,6 +116,7 @@ Tabella Costruisci(Tipo tipo, const Opzioni &o)
 
 Tabella ProbabilitaSuccesso(const Opzioni &o)
 {
+    Principale::PulisciStatoVettoriale();
     Tabella t;
     const bool lo = lotto(o);
     const int N = lo ? 90 : o.gioco.numeri;
@@ -294,6 +296,7 @@ void equitaDieciLotto(GridSnapshot &g)
 
 Tabella Equita(const Opzioni &o)
 {
+    Principale::PulisciStatoVettoriale();
     Tabella t;
     if (o.gioco.gioco != Giocate::kLotto && o.gioco.gioco != Giocate::kDieciLotto) {
         t.costruita = false;
@@ -323,6 +326,7 @@ Tabella Equita(const Opzioni &o)
 
 Tabella Ritardi(const Opzioni &o)
 {
+    Principale::PulisciStatoVettoriale();
     Tabella t;
     const bool lo = lotto(o);
     const bool dieci = o.gioco.gioco == Giocate::kDieciLotto;
@@ -370,6 +374,7 @@ Tabella Ritardi(const Opzioni &o)
 
 Tabella MassimiRitardi(const Opzioni &o, bool rs)
 {
+    Principale::PulisciStatoVettoriale();
     Tabella t;
     const QString nome = Principale::NomeGioco(o.gioco.gioco);
     if (o.gioco.gioco == Giocate::kDieciLotto) {

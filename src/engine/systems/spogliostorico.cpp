@@ -238,9 +238,11 @@ public:
                 m_lunghezze.push_back(lunghezza(i));
         for (int p = 1; p <= 5; ++p)
             m_posizioni[std::size_t(p - 1)] = o.posizioni[std::size_t(p)];
+        std::size_t membri = 0;
         for (std::size_t n = 1; n <= 90; ++n) {
             Numero &u = m_numeri[n];
             u.serie = std::int32_t(x.serieDi[n].size());
+            membri += x.serieDi[n].size();
             for (const std::int32_t i : x.serieDi[n]) {
                 const ImportiLunghezza &im = m_importi[lunghezza(i)];
                 u.premioAmbate += im.premio[1][1];
@@ -250,10 +252,26 @@ public:
                 }
             }
         }
+        for (const std::size_t l : m_lunghezze) {
+            m_conAmbetto = m_conAmbetto || m_importi[l].ambetto;
+            m_conDeterminato = m_conDeterminato || m_importi[l].determinato;
+        }
+        m_perCoppie = m_conAmbetto || membri > kMembriPerNumero * 90;
+        m_perMaschere = !m_conAmbetto && x.lunghezza.size() <= kSerieAMaschera;
+        for (std::int32_t i = 0; m_perMaschere && i < std::int32_t(x.lunghezza.size()); ++i)
+            m_importiSerie.push_back(&m_importi[lunghezza(i)]);
     }
 
-    // One drawn wheel: its five numbers.
-    void ruota(const std::uint8_t *n, Riga &riga)
+    // The wins of the series hit on the wheels of one draw, summed in locals before they reach
+    // the tables.
+    struct Somme
+    {
+        std::array<std::int32_t, kCelle> esiti{};
+        std::array<Currency, kCelle> vinte{};
+    };
+
+    // One drawn wheel: its five numbers; its wins join the draw's sums.
+    void ruota(const std::uint8_t *n, Riga &riga, Somme &somme)
     {
         ++m_ruote;
         riga.spesa += m_spesaRuota;
@@ -266,10 +284,13 @@ public:
             if (valido)
                 segna(estratti, x);
         }
-        // The two neighbours of each position's number on the ring, and whether they are drawn.
-        m_viciniEstratti = 0;
-        m_vicini = {0, 0};
-        for (int p = 0; p < 5; ++p) {
+        // The two neighbours of each position's number on the ring, and whether they are drawn
+        // (for the ambetto only).
+        if (m_conAmbetto) {
+            m_viciniEstratti = 0;
+            m_vicini = {0, 0};
+        }
+        for (int p = 0; p < 5 && m_conAmbetto; ++p) {
             const int x = std::clamp(int(n[p]), 1, 90);
             m_vicino[std::size_t(2 * p)] = Principale::VicinoSotto(x);
             m_vicino[std::size_t(2 * p + 1)] = Principale::VicinoSopra(x);
@@ -278,12 +299,12 @@ public:
                 segna(m_vicini, m_vicino[std::size_t(2 * p + j)]);
             }
         }
-        Somme somme;
-        if (distinti == 5)
+        if (distinti == 5 && m_perMaschere)
+            perMaschere(n, somme);
+        else if (distinti == 5 && m_perCoppie)
             perCoppie(n, somme);
         else
             perNumero(n, somme);
-        incassa(somme, riga);
     }
 
     // The stakes of the drawn wheels walked, which are the same on every wheel, into the tables.
@@ -294,13 +315,21 @@ public:
         m_ruote = 0;
     }
 
-private:
-    // The wins of the series hit on one wheel, summed in locals before they reach the tables.
-    struct Somme
+    // The wins of a draw's wheels into the tables and its row.
+    void incassa(const Somme &t, Riga &riga)
     {
-        std::array<std::int32_t, kCelle> esiti{};
-        std::array<Currency, kCelle> vinte{};
-    };
+        for (std::size_t k = 1; k < std::size_t(kCelle); ++k) {
+            if (t.esiti[k] == 0)
+                continue;
+            m_r.ritardo[k] = 0;
+            m_r.frequenza[k] += t.esiti[k];
+            riga.esiti[k] += t.esiti[k];
+            m_r.vinciteSorte[k] += t.vinte[k];
+            riga.vincita += t.vinte[k];
+        }
+    }
+
+private:
 
     // Five distinct numbers: every hit counted as an ambata of its series; the series holding
     // two or more of them, marked pair by pair with the positions they hit, are then corrected,
@@ -478,6 +507,28 @@ private:
         }
     }
 
+    // Five distinct numbers and few series, none with the ambetto: each series' hits by its mask.
+    void perMaschere(const std::uint8_t *n, Somme &somme)
+    {
+        if (m_conDeterminato)
+            for (int p = 0; p < 5; ++p)
+                determinato(m_numeri[n[p]], p, somme);
+        // Without a branch on the hits, which half of the wheels have (a missed series adds
+        // the zeros of its tables).
+        for (std::size_t i = 0; i < m_x.maschera.size(); ++i) {
+            // Five bit tests: without a popcount instruction in the baseline they cost less.
+            const Maschera &m = m_x.maschera[i];
+            std::size_t h = 0;
+            for (int p = 0; p < 5; ++p)
+                h += segnato(m, n[p]);
+            const ImportiLunghezza &im = *m_importiSerie[i];
+            for (std::size_t k = 1; k <= 5; ++k) {
+                somme.esiti[k] += kBinomiali[h][k];
+                somme.vinte[k] += im.premio[k][h];
+            }
+        }
+    }
+
     // Any other wheel: the series holding each number, marked position by position.
     void perNumero(const std::uint8_t *n, Somme &somme)
     {
@@ -566,18 +617,12 @@ private:
         return vicini;
     }
 
-    void incassa(const Somme &t, Riga &riga)
-    {
-        for (std::size_t k = 1; k < std::size_t(kCelle); ++k) {
-            if (t.esiti[k] == 0)
-                continue;
-            m_r.ritardo[k] = 0;
-            m_r.frequenza[k] += t.esiti[k];
-            riga.esiti[k] += t.esiti[k];
-            m_r.vinciteSorte[k] += t.vinte[k];
-            riga.vincita += t.vinte[k];
-        }
-    }
+    // Without the ambetto, a system whose numbers lie in this many series each on average, or
+    // fewer, is walked number by number on every wheel: the lists of the series of five numbers
+    // are then shorter than the work of the ten pairs.
+    static constexpr std::size_t kMembriPerNumero = 4;
+    // Without the ambetto, up to this many series are each looked at on every wheel by mask.
+    static constexpr std::size_t kSerieAMaschera = 16;
 
     const IndiceSerie &m_x;
     const CoppieSerie m_coppie;
@@ -593,6 +638,11 @@ private:
     Maschera m_vicini{0, 0};       // the neighbours, one bit per number
     std::array<Numero, 91> m_numeri{};
     std::vector<std::size_t> m_lunghezze; // the lengths of the series, each once
+    bool m_conAmbetto = false;            // some series is played with the ambetto
+    bool m_conDeterminato = false;        // some series is played with the estratto determinato
+    bool m_perMaschere = false;           // five distinct numbers walked series by series
+    std::vector<const ImportiLunghezza *> m_importiSerie; // by series, when walked so
+    bool m_perCoppie = true;              // five distinct numbers walked pair by pair
     // The series of a wheel holding two or more drawn numbers, by length and hits.
     std::array<std::array<std::int32_t, 6>, kMassimaLunghezzaLotto + 1> m_perColpi{};
     std::array<bool, 5> m_posizioni{}; // estratto determinato played on positions 1..5
@@ -617,9 +667,15 @@ template <typename Riempi>
 bool righeEstrazioni(const cl_archivio &a, const Opzioni &o, Progress &p, Risultato &r, Riempi riempi)
 {
     const std::int32_t ogni = passoAvanzamento(o.prima, o.ultima);
+    r.righe.reserve(std::size_t(std::max(0, o.ultima - o.prima + 1)));
+    // The next multiple of the step, where the progress is reported.
+    std::int32_t avanzamento = o.prima + (ogni - o.prima % ogni) % ogni;
     for (std::int32_t c = o.prima; c <= o.ultima; ++c) {
-        if (c % ogni == 0 && p.doPercent(o.prima, o.ultima, c))
-            return false;
+        if (c == avanzamento) {
+            avanzamento += ogni;
+            if (p.doPercent(o.prima, o.ultima, c))
+                return false;
+        }
         if (!a.getEstrProc(c))
             continue;
         Riga riga;
@@ -650,9 +706,11 @@ bool spoglioLotto(const IndiceSerie &x, const cl_archivio &a, const Opzioni &o, 
         if (qualcuna) {
             for (int k = 1; k < kCelle; ++k)
                 ++r.ritardo[std::size_t(k)];
+            PassoLotto::Somme somme;
             for (int w = 1; w <= 11; ++w)
                 if (giocate[std::size_t(w)] && estratta(w))
-                    passo.ruota(numeri + (w - 1) * 5, riga);
+                    passo.ruota(numeri + (w - 1) * 5, riga, somme);
+            passo.incassa(somme, riga);
             aggiornaStorico(r);
         }
         if (riga.vincita > riga.spesa)

@@ -148,6 +148,28 @@ TEST(GeneratoreRicercaOrbite, LoStessoSemeDaLoStessoSistemaConPiuThread)
         verificaCopertura(s, 14, 5, 3);
 }
 
+// Each group's system is handed over as soon as the group ends, while the search runs: without a
+// limit exactly the systems returned, with one also those of the later rounds; every one covers.
+TEST(GeneratoreRicercaOrbite, OgniSistemaArrivaAllaFineDelSuoGruppo)
+{
+    const ParametriOrbite p = parametri(14, 5, 3, 5, 20000);
+    for (const double secondi : {0.0, 1.0}) {
+        std::vector<Sistema> arrivati;
+        const auto arriva = [&](const Sistema &s) { arrivati.push_back(s); };
+        auto sistemi = SistemiPerOrbite(p, 2, secondi, {}, arriva);
+        ASSERT_FALSE(sistemi.empty()) << secondi;
+        for (const Sistema &s : arrivati)
+            verificaCopertura(s, 14, 5, 3);
+        for (const Sistema &s : sistemi)
+            EXPECT_NE(std::find(arrivati.begin(), arrivati.end(), s), arrivati.end()) << secondi;
+        if (secondi == 0) {
+            std::sort(arrivati.begin(), arrivati.end());
+            std::sort(sistemi.begin(), sistemi.end());
+            EXPECT_EQ(arrivati, sistemi);
+        }
+    }
+}
+
 // A stop asked at once, or a short time limit, ends a search of minutes within moments; what
 // comes back, if anything, still covers.
 TEST(GeneratoreRicercaOrbite, SiFermaSuRichiestaESulTempo)

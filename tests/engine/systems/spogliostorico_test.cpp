@@ -302,6 +302,58 @@ TEST(SpoglioStorico, LottoAgreesWithReferenceOnRealArchive)
     a.attivaTutte();
 }
 
+// Without the ambetto staked, a few series (each looked at by its mask), a small system (walked
+// number by number), a large one (walked pair by pair, no neighbours looked at) and one series of
+// ten numbers at ambo alone, with and without the estratto determinato: every figure as the rules
+// read.
+TEST(SpoglioStorico, WithoutAmbettoAgreesWithReference)
+{
+    ArchiviReali::Caricati &ar = ArchiviReali::caricati();
+    if (!ar.lotto)
+        GTEST_SKIP() << "the real Lotto archive (shared data folder) is not there";
+    cl_archivio &a = *ar.lotto;
+    a.attivaTutte();
+    struct Caso
+    {
+        const char *nome;
+        Serie serie;
+        bool soloAmbo;
+        bool determinato;
+    };
+    const std::vector<Caso> casi = {
+        {"12 series", serieLotto(a, 12), false, true},
+        {"40 series", serieLotto(a, 40), false, true},
+        {"120 series", serieLotto(a, 120), false, false},
+        {"ten numbers at ambo", {{3, 11, 24, 27, 38, 45, 56, 69, 77, 88}}, true, false},
+        {"ten numbers, ambo and estratto determinato",
+         {{3, 11, 24, 27, 38, 45, 56, 69, 77, 88}},
+         true,
+         true},
+    };
+    for (const Caso &k : casi) {
+        SCOPED_TRACE(k.nome);
+        const cl_sistema s = sistemaDaSerie(k.serie);
+        Opzioni o;
+        o.prima = a.NumeroEstrazioni - 3000;
+        o.ultima = a.NumeroEstrazioni;
+        o.ruote.fill(true);
+        o.posizioni[2] = o.posizioni[5] = true;
+        o.poste = poste();
+        for (int n = 1; n <= 10; ++n)
+            for (int t = 1; t <= 7; ++t) {
+                const bool determinato = t == 6 && k.determinato;
+                const bool tenuta = k.soloAmbo ? t == 2 || determinato : t < 6 || determinato;
+                if (!tenuta)
+                    o.poste[std::size_t((t - 1) + (n - 1) * 7)] = 0;
+            }
+        const Risultato x = SpoglioStorico::esegui(s, a, o, NullProgress::instance());
+        confronta(x, riferimentoLotto(a, k.serie, o), 12);
+        EXPECT_GT(x.frequenza[2], 0);
+        EXPECT_EQ(x.frequenza[11], 0);
+        EXPECT_EQ(x.frequenza[7] > 0 || x.frequenza[10] > 0, k.determinato);
+    }
+}
+
 // Every ambo and terno of a pool of numbers with neighbours among them, and a few cinquine:
 // most drawn numbers share series, and many neighbours of drawn numbers are drawn too.
 TEST(SpoglioStorico, OverlappingSeriesAgreeWithReference)
