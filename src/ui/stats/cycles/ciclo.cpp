@@ -428,7 +428,8 @@ void ciclo::tracciaEstr()
             n.push_back(m_archivio->getEstratto(v, m_ruota, i));
     } else {
         m_ruota = 0;
-        const int k = m_archivio->getNE() + (chkjolly->isVisible() && chkjolly->isChecked() ? m_archivio->getNB() : 0);
+        const bool jolly = !chkjolly->isHidden() && chkjolly->isChecked();
+        const int k = m_archivio->getNE() + (jolly ? m_archivio->getNB() : 0);
         for (int i = 1; i <= k; ++i)
             n.push_back(m_archivio->getEstratto(v, i));
     }

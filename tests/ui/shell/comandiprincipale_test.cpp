@@ -1,0 +1,412 @@
+// Keys and commands in the real main window on the real archives: the keys the script window
+// claims act in it, although the main window's menu gives some of them to other commands (F5
+// opens the Lotto archive, Ctrl+Y the draws browser), and closing it during a run stops the run
+// however the player closes it; a double click runs a button's command once; a forecast of
+// another game makes its game current, and the container sorts its figures as numbers; the
+// palettes open the SuperEnalotto prize archive; the draw simulation opens with valid values;
+// the start preset of the archive without gaps starts where the archive has none.
+#include "archivireali.h"
+#include "support/allamodale.h"
+#include "support/tempdatafolder.h"
+
+#include <agenda/frmagenda.h>
+#include <archives/cl_archivio.h>
+#include <controls/vqbuttons_h.h>
+#include <core/avvio.h>
+#include <core/avvisi.h>
+#include <core/principale.h>
+#include <platform/flexgrid.h>
+#include <platform/vbnumerics.h>
+#include <plays/frmpronostici.h>
+#include <script/frmquillex.h>
+#include <shell/palette.h>
+#include <stats/finestrestatistiche.h>
+#include <shell/kvmain.h>
+#include <shell/strisciaprogresso.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDialog>
+#include <QMouseEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+#include <QPointer>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
+#include <QTest>
+#include <QTextBlock>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+
+namespace comandiprincipale_test {
+
+class ComandiPrincipale : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Avvio::PreparaStatoComune(m_dati.path());
+        m_avvisi = Avvisi::imposta([this](const Avvisi::Messaggio &m) { messaggi << m.testo; });
+        ASSERT_TRUE(ArchiviReali::prepara());
+        w = std::make_unique<kvmain>();
+        // As the program joins them at start-up: the windows make their game current here.
+        FinestreStatistiche::gestoreBarra() = [this](int gioco) { w->mostraBarra(gioco); };
+        w->chiediConferma = false;
+        w->resize(1400, 900);
+        w->show();
+        QTest::qWait(20);
+    }
+    void TearDown() override
+    {
+        for (QWidget *t : QApplication::topLevelWidgets())
+            if (t->objectName() == QLatin1String("mini"))
+                t->close();
+        FinestreStatistiche::gestoreBarra() = nullptr;
+        w.reset();
+        ArchiviReali::rilascia();
+        Avvisi::imposta(m_avvisi);
+    }
+
+    // A new script window from the Funzioni menu, its source pane focused.
+    frmQuillex *nuovoScript()
+    {
+        w->voce(QStringLiteral("mnuQX(1)"))->trigger();
+        QTest::qWait(20);
+        auto *f = qobject_cast<frmQuillex *>(w->area()->activeSubWindow() ? w->area()->activeSubWindow()->widget()
+                                                                           : nullptr);
+        if (f) {
+            sorgente(*f)->setFocus();
+            QTest::qWait(10);
+        }
+        return f;
+    }
+    static QPlainTextEdit *sorgente(frmQuillex &f) { return f.findChild<QPlainTextEdit *>(QStringLiteral("text1")); }
+    static QTextEdit *uscita(frmQuillex &f) { return f.findChild<QTextEdit *>(QStringLiteral("text2")); }
+    static bool libera(frmQuillex &f)
+    {
+        return QTest::qWaitFor([&] { return f.findChild<QToolButton *>(QStringLiteral("avvia"))->isEnabled(); }, 20000);
+    }
+    // Top-level windows other than the main window that are shown (the draws browser).
+    static int altreFinestre()
+    {
+        int n = 0;
+        for (QWidget *t : QApplication::topLevelWidgets())
+            n += t->isVisible() && t->objectName() == QLatin1String("mini");
+        return n;
+    }
+
+    // The child window the menu item opened.
+    QWidget *apri(const char *voce)
+    {
+        w->voce(QLatin1String(voce))->trigger();
+        QTest::qWait(20);
+        return w->area()->activeSubWindow() ? w->area()->activeSubWindow()->widget() : nullptr;
+    }
+
+    TempDataFolder m_dati;
+    Avvisi::Gestore m_avvisi;
+    QStringList messaggi;
+    std::unique_ptr<kvmain> w;
+};
+
+// A left double click as the window system delivers it.
+void doppioClic(QWidget &b)
+{
+    const QPointF c(b.width() / 2.0, b.height() / 2.0);
+    const std::pair<QEvent::Type, Qt::MouseButtons> passi[] = {
+        {QEvent::MouseButtonPress, Qt::LeftButton}, {QEvent::MouseButtonRelease, Qt::NoButton},
+        {QEvent::MouseButtonPress, Qt::LeftButton}, {QEvent::MouseButtonDblClick, Qt::LeftButton},
+        {QEvent::MouseButtonRelease, Qt::NoButton}};
+    for (const auto &[tipo, premuti] : passi) {
+        QMouseEvent e(tipo, c, b.mapToGlobal(c), Qt::LeftButton, premuti, Qt::NoModifier);
+        QApplication::sendEvent(&b, &e);
+    }
+}
+
+// The agenda's "Nuova giocata" double clicked opens its dialog once; its chart button has its
+// caption from the language file.
+TEST_F(ComandiPrincipale, ADoubleClickRunsAButtonsCommandOnce)
+{
+    auto *agenda = qobject_cast<frmAgenda *>(apri("mnufunzioni(9)"));
+    ASSERT_NE(agenda, nullptr);
+    auto *grafico = agenda->findChild<vqButtons_H *>(QStringLiteral("btnage(6)"));
+    ASSERT_NE(grafico, nullptr);
+    EXPECT_EQ(grafico->Caption(), QStringLiteral("Grafico"));
+    auto *nuova = agenda->findChild<vqButtons_H *>(QStringLiteral("btnage(0)"));
+    ASSERT_NE(nuova, nullptr);
+    int dialoghi = 0;
+    Modali::Guardia<QDialog> guardia([&](QDialog *d) {
+        ++dialoghi;
+        d->reject();
+    });
+    doppioClic(*nuova);
+    QTest::qWait(50);
+    EXPECT_EQ(dialoghi, 1);
+}
+
+TEST_F(ComandiPrincipale, AForecastOfAnotherGameMakesItsGameCurrentAndFiguresSortAsNumbers)
+{
+    auto *c = qobject_cast<frmPronostici *>(apri("mnufunzioni(14)"));
+    ASSERT_NE(c, nullptr);
+    for (const char *p : {"05.23.47\tSUP\t3", "1.2\tTu\tAmbo", "7.8.9\tBa.Ca\tAmbo", "10.20\tNa\tAmbo",
+                          "33\tTu\tAmbata", "44.45.46\tRo\tTerno"})
+        ASSERT_TRUE(c->rilascia(QString::fromLatin1(p)));
+    FlexGrid &g = *c->grid;
+    QTest::qWait(50); // the grid laid out with its rows
+    auto premi = [&](int riga, int colonna) {
+        const QRect r = g.visualRect(g.model()->index(riga, colonna));
+        QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, r.center());
+        QTest::qWait(10);
+    };
+    ASSERT_EQ(w->giocobarra, 0);
+    premi(1, 2);
+    EXPECT_EQ(w->giocobarra, 1) << "the SuperEnalotto forecast left the main window's game";
+    premi(2, 2);
+    EXPECT_EQ(w->giocobarra, 1) << "a Lotto forecast made the Lotto current";
+
+    // Every column of figures, the ICs with its decimal comma too, in numeric order: each
+    // header press turns the direction, descending first.
+    bool discendente = true;
+    for (int colonna : {3, 5, 6}) {
+        premi(0, colonna);
+        QList<double> valori;
+        for (int r = 1; r < g.Rows(); ++r)
+            if (Vb::IsNumeric(g.TextMatrix(r, colonna)))
+                valori << Vb::toNumber(g.TextMatrix(r, colonna));
+        ASSERT_GE(valori.size(), 4) << colonna;
+        if (discendente)
+            std::reverse(valori.begin(), valori.end());
+        EXPECT_TRUE(std::is_sorted(valori.begin(), valori.end())) << "column " << colonna << " not in numeric order";
+        discendente = !discendente;
+    }
+}
+
+TEST_F(ComandiPrincipale, ThePalettesOpenTheSuperEnalottoPrizeArchive)
+{
+    for (auto [tipo, chiave] : {std::pair{TabellePalette::Tipo::Statistiche, "superena"},
+                                std::pair{TabellePalette::Tipo::Lotterie, "se"}}) {
+        ApriPalette(*w, tipo);
+        PaletteStrumenti *p = PaletteAperta(*w, tipo);
+        ASSERT_NE(p, nullptr);
+        QToolButton *b = p->pulsante(QLatin1String(chiave));
+        ASSERT_NE(b, nullptr);
+        EXPECT_TRUE(b->isEnabled()) << chiave;
+        const qsizetype prima = w->area()->subWindowList().size();
+        b->click();
+        QTest::qWait(20);
+        ASSERT_EQ(w->area()->subWindowList().size(), prima + 1) << chiave;
+        EXPECT_EQ(w->area()->subWindowList().last()->widget()->objectName(), QStringLiteral("frmArcSuper"));
+        p->close();
+    }
+}
+
+TEST_F(ComandiPrincipale, TheDrawSimulationOpensWithValuesItAccepts)
+{
+    QWidget *s = apri("mnufunzioni(1)");
+    ASSERT_NE(s, nullptr);
+    ASSERT_EQ(s->objectName(), QStringLiteral("simul"));
+    auto *sorte = s->findChild<QComboBox *>(QStringLiteral("Combo1"));
+    auto *numeri = s->findChild<QComboBox *>(QStringLiteral("Combo5"));
+    ASSERT_TRUE(sorte && numeri);
+    EXPECT_GE(numeri->currentText().toInt(), sorte->currentIndex() + 1) << sorte->currentText().toStdString();
+}
+
+// The preset is the draw after the last one in which a regional wheel lacks a number, checked
+// on the archive draw by draw.
+TEST_F(ComandiPrincipale, TheStartPresetWithoutGapsStartsWhereTheArchiveHasNone)
+{
+    cl_archivio &a = *Principale::ArchivioGioco(0);
+    auto completa = [&](int e) {
+        for (int r = 1; r <= 10; ++r)
+            for (int p = 1; p <= 5; ++p)
+                if (a.getEstratto(e, r, p) < 1 || a.getEstratto(e, r, p) > 90)
+                    return false;
+        return true;
+    };
+    int attesa = a.NumeroEstrazioni;
+    while (attesa > 1 && completa(attesa - 1))
+        --attesa;
+    ASSERT_GT(attesa, 1);
+    QAction *voce = w->voce(QStringLiteral("menuinizio(5)"));
+    ASSERT_NE(voce, nullptr);
+    voce->trigger();
+    QTest::qWait(20);
+    EXPECT_EQ(a.iniric, attesa);
+    EXPECT_TRUE(voce->isChecked());
+    EXPECT_TRUE(voce->text().startsWith(Vb::toDate(a.getData(attesa)).toString(QStringLiteral("dd.MM.yyyy"))))
+        << voce->text().toStdString();
+    EXPECT_FALSE(completa(attesa - 1));
+}
+
+TEST_F(ComandiPrincipale, TheKeysTheScriptWindowClaimsActInItNotInTheMainMenu)
+{
+    struct Caso
+    {
+        const char *nome;
+        std::function<void(QPlainTextEdit &)> prepara; // text and selection before the key
+        Qt::Key tasto;
+        Qt::KeyboardModifiers modificatori;
+        std::function<bool(frmQuillex &)> fatto;
+    } casi[] = {
+        {"F5 runs the script",
+         [](QPlainTextEdit &) {}, Qt::Key_F5, Qt::NoModifier,
+         [](frmQuillex &f) { return libera(f) && uscita(f)->toPlainText().contains(QStringLiteral("pronto")); }},
+        {"Ctrl+Z undoes the typing",
+         [](QPlainTextEdit &e) { QTest::keyClicks(&e, QStringLiteral("abc")); }, Qt::Key_Z, Qt::ControlModifier,
+         [](frmQuillex &f) { return !sorgente(f)->toPlainText().contains(QStringLiteral("abc")); }},
+        {"Ctrl+Y redoes it",
+         [](QPlainTextEdit &e) {
+             QTest::keyClicks(&e, QStringLiteral("abc"));
+             QTest::keyClick(&e, Qt::Key_Z, Qt::ControlModifier);
+         },
+         Qt::Key_Y, Qt::ControlModifier,
+         [](frmQuillex &f) { return sorgente(f)->toPlainText().contains(QStringLiteral("abc")); }},
+        {"Ctrl+X cuts the selection",
+         [](QPlainTextEdit &e) { e.selectAll(); }, Qt::Key_X, Qt::ControlModifier,
+         [](frmQuillex &f) {
+             return sorgente(f)->toPlainText().isEmpty()
+                 && QApplication::clipboard()->text().contains(QStringLiteral("pronto"));
+         }},
+        {"Ctrl+V pastes",
+         [](QPlainTextEdit &e) {
+             QApplication::clipboard()->setText(QStringLiteral("'incollato\n"));
+             e.moveCursor(QTextCursor::End);
+         },
+         Qt::Key_V, Qt::ControlModifier,
+         [](frmQuillex &f) { return sorgente(f)->toPlainText().contains(QStringLiteral("'incollato")); }},
+        {"Tab indents the selected lines",
+         [](QPlainTextEdit &e) { e.selectAll(); }, Qt::Key_Tab, Qt::NoModifier,
+         [](frmQuillex &f) {
+             return sorgente(f)->document()->findBlockByNumber(1).text().startsWith(QLatin1Char('\t'))
+                 || sorgente(f)->document()->findBlockByNumber(1).text().startsWith(QStringLiteral("    "));
+         }},
+        {"Insert switches to overwriting",
+         [](QPlainTextEdit &) {}, Qt::Key_Insert, Qt::NoModifier,
+         [](frmQuillex &f) { return sorgente(f)->overwriteMode(); }},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.nome);
+        frmQuillex *f = nuovoScript();
+        ASSERT_NE(f, nullptr);
+        QPlainTextEdit *e = sorgente(*f);
+        e->setPlainText(QStringLiteral("Sub Main()\n  Scrivi \"pronto\"\nEnd Sub\n"));
+        e->moveCursor(QTextCursor::End);
+        c.prepara(*e);
+        const qsizetype finestre = w->area()->subWindowList().size();
+        QTest::keyClick(e, c.tasto, c.modificatori);
+        EXPECT_TRUE(c.fatto(*f));
+        EXPECT_EQ(w->area()->subWindowList().size(), finestre) << "the main menu opened a window";
+        EXPECT_EQ(altreFinestre(), 0) << "the main menu opened the draws browser";
+        EXPECT_EQ(w->area()->activeSubWindow(), f->subWindow());
+        libera(*f);
+        f->findChild<QPlainTextEdit *>(QStringLiteral("text1"))->document()->setModified(false);
+        Modali::Guardia<QMessageBox> guardia([](QMessageBox *m) { m->button(QMessageBox::No)->click(); });
+        f->subWindow()->close();
+        QTest::qWait(10);
+    }
+}
+
+// F5 runs the script from the output pane as well; elsewhere in the program it still opens the
+// Lotto archive.
+TEST_F(ComandiPrincipale, F5RunsTheScriptFromEveryPaneAndOpensTheArchiveElsewhere)
+{
+    frmQuillex *f = nuovoScript();
+    ASSERT_NE(f, nullptr);
+    sorgente(*f)->setPlainText(QStringLiteral("Sub Main()\n  Scrivi \"pronto\"\nEnd Sub\n"));
+    QTest::keyClick(sorgente(*f), Qt::Key_F5);
+    ASSERT_TRUE(libera(*f));
+    uscita(*f)->setPlainText(QStringLiteral("prima"));
+    uscita(*f)->setFocus();
+    QTest::keyClick(uscita(*f), Qt::Key_F5);
+    ASSERT_TRUE(libera(*f));
+    EXPECT_TRUE(uscita(*f)->toPlainText().contains(QStringLiteral("pronto"))) << uscita(*f)->toPlainText().toStdString();
+    EXPECT_EQ(w->area()->subWindowList().size(), 1);
+
+    Modali::Guardia<QMessageBox> guardia([](QMessageBox *m) { m->button(QMessageBox::No)->click(); });
+    f->subWindow()->close();
+    QTest::qWait(10);
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    QTest::keyClick(w.get(), Qt::Key_F5);
+    QTest::qWait(20);
+    ASSERT_EQ(w->area()->subWindowList().size(), 1);
+    EXPECT_EQ(w->area()->subWindowList().first()->widget()->objectName(), QStringLiteral("archivio2"));
+}
+
+// The point of the frame's close button.
+QPoint puntoChiusura(QMdiSubWindow &cornice)
+{
+    QStyleOptionTitleBar o;
+    o.initFrom(&cornice);
+    o.subControls = QStyle::SC_All;
+    o.titleBarFlags = cornice.windowFlags();
+    o.titleBarState = int(cornice.windowState());
+    o.rect = QRect(0, 0, cornice.width(), cornice.style()->pixelMetric(QStyle::PM_TitleBarHeight, &o, &cornice));
+    return cornice.style()->subControlRect(QStyle::CC_TitleBar, &o, QStyle::SC_TitleBarCloseButton, &cornice).center();
+}
+
+// An endless script, run by its key and closed as a player closes a child window: the run
+// stops and the window closes after the unsaved-changes prompt.
+TEST_F(ComandiPrincipale, ClosingTheScriptWindowDuringARunStopsTheRunAndClosesIt)
+{
+    struct Caso
+    {
+        const char *nome;
+        std::function<void(kvmain &, QMdiSubWindow &)> chiudi;
+    } casi[] = {
+        {"the frame's close button",
+         [](kvmain &, QMdiSubWindow &s) {
+             const QPoint p = puntoChiusura(s);
+             QTest::mouseMove(&s, p);
+             QTest::mouseClick(&s, Qt::LeftButton, {}, p);
+         }},
+        {"Ctrl+F4",
+         [](kvmain &, QMdiSubWindow &s) { QTest::keyClick(s.widget()->focusWidget(), Qt::Key_F4, Qt::ControlModifier); }},
+        {"the frame's menu",
+         [](kvmain &, QMdiSubWindow &s) {
+             const QList<QAction *> voci = s.systemMenu()->actions();
+             for (QAction *a : voci)
+                 if (a->text().contains(QStringLiteral("Clos")) || a->text().contains(QStringLiteral("Chiud")))
+                     a->trigger();
+         }},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.nome);
+        frmQuillex *f = nuovoScript();
+        ASSERT_NE(f, nullptr);
+        QPointer<frmQuillex> finestra = f;
+        sorgente(*f)->setPlainText(QStringLiteral("Sub Main()\n  Do\n    x = x + 1\n  Loop\nEnd Sub\n"));
+        QTest::keyClick(sorgente(*f), Qt::Key_F5);
+        ASSERT_TRUE(w->striscia()->inCorso());
+        QTest::qWait(50);
+        QStringList domande;
+        Modali::Guardia<QMessageBox> guardia([&](QMessageBox *m) {
+            domande << m->text();
+            QAbstractButton *b = m->button(QMessageBox::No);
+            (b ? b : m->buttons().value(0))->click();
+        });
+        c.chiudi(*w, *f->subWindow());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return finestra.isNull(); }, 10000)) << "the run goes on";
+        EXPECT_FALSE(w->striscia()->inCorso());
+        EXPECT_LE(domande.size(), 1) << domande.join(QLatin1Char('|')).toStdString();
+        if (finestra) {
+            QTest::keyClick(sorgente(*finestra), Qt::Key_Escape);
+            libera(*finestra);
+            finestra->subWindow()->close();
+            QTest::qWait(10);
+        }
+    }
+}
+
+} // namespace comandiprincipale_test
