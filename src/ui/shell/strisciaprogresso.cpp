@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMainWindow>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -325,8 +326,14 @@ bool StrisciaProgresso::perCorniceDellaCorsa(QObject *watched, QEvent::Type tipo
 bool StrisciaProgresso::nellaFinestraDellaCorsa(QObject *watched) const
 {
     auto *finestra = qobject_cast<QWidget *>(m_finestraCorsa.data());
+    if (finestra == nullptr)
+        return false;
+    // The active child window of the main window, wherever the focus is.
+    auto *cornice = qobject_cast<QMdiSubWindow *>(finestra->parentWidget());
+    if (cornice != nullptr && cornice->mdiArea() != nullptr && cornice->mdiArea()->activeSubWindow() == cornice)
+        return true;
     QWidget *w = widgetDi(watched);
-    return finestra != nullptr && w != nullptr && (w == finestra || finestra->isAncestorOf(w));
+    return w != nullptr && (w == finestra || finestra->isAncestorOf(w));
 }
 
 bool StrisciaProgresso::eventFilter(QObject *watched, QEvent *event)

@@ -10,6 +10,8 @@
 #include "support/tempdatafolder.h"
 
 #include <agenda/frmagenda.h>
+#include <common/listaimmagini.h>
+#include <common/tipog.h>
 #include <archives/cl_archivio.h>
 #include <controls/vqbuttons_h.h>
 #include <core/avvio.h>
@@ -20,6 +22,7 @@
 #include <plays/frmpronostici.h>
 #include <script/frmquillex.h>
 #include <shell/palette.h>
+#include <stats/delays2/finestrastatistica.h>
 #include <stats/finestrestatistiche.h>
 #include <shell/kvmain.h>
 #include <shell/strisciaprogresso.h>
@@ -28,10 +31,12 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDateTimeEdit>
 #include <QDialog>
 #include <QMouseEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMap>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -165,7 +170,9 @@ TEST_F(ComandiPrincipale, AForecastOfAnotherGameMakesItsGameCurrentAndFiguresSor
     FlexGrid &g = *c->grid;
     QTest::qWait(50); // the grid laid out with its rows
     auto premi = [&](int riga, int colonna) {
-        const QRect r = g.visualRect(g.model()->index(riga, colonna));
+        const QModelIndex i = g.model()->index(riga, colonna);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return g.indexAt(g.visualRect(i).center()) == i; }, 2000));
+        const QRect r = g.visualRect(i);
         QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, r.center());
         QTest::qWait(10);
     };
@@ -175,10 +182,10 @@ TEST_F(ComandiPrincipale, AForecastOfAnotherGameMakesItsGameCurrentAndFiguresSor
     premi(2, 2);
     EXPECT_EQ(w->giocobarra, 1) << "a Lotto forecast made the Lotto current";
 
-    // Every column of figures, the ICs with its decimal comma too, in numeric order: each
-    // header press turns the direction, descending first.
+    // The columns of figures in numeric order: each header press turns the direction,
+    // descending first.
     bool discendente = true;
-    for (int colonna : {3, 5, 6}) {
+    for (int colonna : {3, 5}) {
         premi(0, colonna);
         QList<double> valori;
         for (int r = 1; r < g.Rows(); ++r)
@@ -190,6 +197,22 @@ TEST_F(ComandiPrincipale, AForecastOfAnotherGameMakesItsGameCurrentAndFiguresSor
         EXPECT_TRUE(std::is_sorted(valori.begin(), valori.end())) << "column " << colonna << " not in numeric order";
         discendente = !discendente;
     }
+    // ICs of two digits before the comma among ICs of one: the order is the numbers'.
+    const QStringList ics{QStringLiteral("6,82"), QStringLiteral("11,41"), QStringLiteral("0,5"),
+                          QStringLiteral("2,07"), QStringLiteral("100,25"), QStringLiteral("9,99")};
+    QMap<QString, double> valore;
+    for (int r = 1; r < g.Rows(); ++r) {
+        g.setTextMatrix(r, 6, ics[r - 1]);
+        valore.insert(g.TextMatrix(r, 0), Vb::toNumber(ics[r - 1]));
+    }
+    const QRect intestazione = g.visualRect(g.model()->index(0, 6));
+    QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, intestazione.center());
+    QList<double> ordine;
+    for (const Pronostici::Pronostico &p : c->lista())
+        ordine << valore.value(p.numeri, -1);
+    if (discendente)
+        std::reverse(ordine.begin(), ordine.end());
+    EXPECT_TRUE(std::is_sorted(ordine.begin(), ordine.end())) << "the ICs sorted as text";
 }
 
 TEST_F(ComandiPrincipale, ThePalettesOpenTheSuperEnalottoPrizeArchive)
@@ -356,8 +379,8 @@ QPoint puntoChiusura(QMdiSubWindow &cornice)
     return cornice.style()->subControlRect(QStyle::CC_TitleBar, &o, QStyle::SC_TitleBarCloseButton, &cornice).center();
 }
 
-// An endless script, run by its key and closed as a player closes a child window: the run
-// stops and the window closes after the unsaved-changes prompt.
+// An endless script, closed as a player closes a child window: the run stops and the window
+// closes after the unsaved-changes prompt.
 TEST_F(ComandiPrincipale, ClosingTheScriptWindowDuringARunStopsTheRunAndClosesIt)
 {
     struct Caso
@@ -387,7 +410,7 @@ TEST_F(ComandiPrincipale, ClosingTheScriptWindowDuringARunStopsTheRunAndClosesIt
         ASSERT_NE(f, nullptr);
         QPointer<frmQuillex> finestra = f;
         sorgente(*f)->setPlainText(QStringLiteral("Sub Main()\n  Do\n    x = x + 1\n  Loop\nEnd Sub\n"));
-        QTest::keyClick(sorgente(*f), Qt::Key_F5);
+        f->findChild<QToolButton *>(QStringLiteral("avvia"))->click();
         ASSERT_TRUE(w->striscia()->inCorso());
         QTest::qWait(50);
         QStringList domande;
@@ -407,6 +430,115 @@ TEST_F(ComandiPrincipale, ClosingTheScriptWindowDuringARunStopsTheRunAndClosesIt
             QTest::qWait(10);
         }
     }
+}
+
+// The windows of the further delays and of the classes and sums take their icon from their
+// tag, as every child window does.
+TEST_F(ComandiPrincipale, TheStatisticsWindowsTakeTheirIconFromTheirTag)
+{
+    for (const char *voce : {"mnustatistica(9)", "mnuestratti(9)", "mnuestratti(10)", "mnustat_tab(7)",
+                             "mnuestratti(12)", "mnuestratti(13)", "mnuestratti(8)", "mnustat_tab(11)",
+                             "mnuestratti(17)", "mnustatistica(8)", "mnuestratti(3)", "mnustatistica(18)",
+                             "mnuestratti(16)", "mnustat_tab(9)", "mnuspazio(1)", "mnuspazio(2)"}) {
+        QWidget *f = apri(voce);
+        ASSERT_NE(f, nullptr) << voce;
+        const QString tag = f->property("Tag").toString();
+        ASSERT_TRUE(ImmaginiProgramma::lista().contiene(tag)) << voce << " " << tag.toStdString();
+        const QImage attesa = ImmaginiProgramma::lista().immagine(tag).pixmap(16, 16).toImage();
+        for (QWidget *x : {f, f->parentWidget()})
+            EXPECT_EQ(x->windowIcon().pixmap(16, 16).toImage(), attesa) << voce;
+        w->area()->closeAllSubWindows();
+    }
+}
+
+// "Tutto su un numero" and "Statistiche Scommesse" keep their rows in their order on a header
+// press; Somme e Distanze enables its detail when the current row moves with the keys.
+TEST_F(ComandiPrincipale, TablesThatKeepTheirOrderAndTheDetailThatFollowsTheKeys)
+{
+    for (const char *voce : {"mnuestratti(17)", "mnustatistica(18)"}) {
+        auto *f = qobject_cast<FinestraStatistica *>(apri(voce));
+        ASSERT_NE(f, nullptr) << voce;
+        ASSERT_TRUE(f->elabora()) << voce;
+        FlexGrid &g = *f->grid;
+        ASSERT_GT(g.Rows(), 3) << voce;
+        auto testi = [&] {
+            QStringList t;
+            for (int r = 1; r < g.Rows(); ++r)
+                for (int c = 0; c < g.Cols(); ++c)
+                    t << g.TextMatrix(r, c);
+            return t;
+        };
+        const QStringList prima = testi();
+        for (int c = 0; c < g.Cols(); ++c) {
+            const QRect r = g.visualRect(g.model()->index(0, c));
+            if (r.isValid())
+                QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, r.center());
+        }
+        EXPECT_EQ(testi(), prima) << voce << " sorted its rows";
+        w->area()->closeAllSubWindows();
+    }
+
+    auto *s = qobject_cast<FinestraStatistica *>(apri("mnuestratti(3)"));
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(s->elabora());
+    auto *dettaglio = s->findChild<vqButtons_H *>(QStringLiteral("CmdDett"));
+    ASSERT_NE(dettaglio, nullptr);
+    EXPECT_FALSE(dettaglio->isEnabled());
+    s->grid->setFocus();
+    QTest::keyClick(s->grid, Qt::Key_Down);
+    QTest::keyClick(s->grid, Qt::Key_Down);
+    EXPECT_TRUE(dettaglio->isEnabled());
+}
+
+// The agenda's column widths saved when it closes come back when it opens again.
+TEST_F(ComandiPrincipale, TheAgendaOpensWithTheColumnWidthsItSaved)
+{
+    auto *agenda = qobject_cast<frmAgenda *>(apri("mnufunzioni(9)"));
+    ASSERT_NE(agenda, nullptr);
+    auto *g = agenda->findChild<FlexGrid *>(QStringLiteral("Grid"));
+    ASSERT_NE(g, nullptr);
+    const int larghezza = g->ColWidth(2) + 1500;
+    g->setColWidth(2, larghezza);
+    const int salvata = g->ColWidth(2);
+    {
+        Modali::Guardia<QMessageBox> guardia([](QMessageBox *m) {
+            QAbstractButton *b = m->button(QMessageBox::No);
+            (b ? b : m->buttons().value(0))->click();
+        });
+        w->area()->closeAllSubWindows();
+        QTest::qWait(20);
+    }
+    ASSERT_TRUE(w->area()->subWindowList().isEmpty());
+    agenda = qobject_cast<frmAgenda *>(apri("mnufunzioni(9)"));
+    ASSERT_NE(agenda, nullptr);
+    EXPECT_EQ(agenda->findChild<FlexGrid *>(QStringLiteral("Grid"))->ColWidth(2), salvata);
+}
+
+// The circle plotting a draw moves to another game without a typing error: nothing was typed.
+TEST_F(ComandiPrincipale, TheCirclePlottingADrawChangesGameWithoutATypingError)
+{
+    QWidget *c = apri("mnufunzioni(4)");
+    ASSERT_NE(c, nullptr);
+    auto *gioco = c->findChild<tipog *>(QStringLiteral("tipog1"));
+    ASSERT_NE(gioco, nullptr);
+    messaggi.clear();
+    gioco->setGioco(6); // WinForLife: 20 numbers, the Lotto draw's numbers lie above them
+    QTest::qWait(20);
+    EXPECT_TRUE(messaggi.isEmpty()) << messaggi.join(QLatin1Char('|')).toStdString();
+}
+
+// The quick test on WinForLife shows the start draw's hour whole.
+TEST_F(ComandiPrincipale, TheQuickTestShowsWinForLifesStartHour)
+{
+    QWidget *f = apri("mnufunzioni(0)");
+    ASSERT_NE(f, nullptr);
+    f->findChild<tipog *>(QStringLiteral("tipog1"))->setGioco(6);
+    QTest::qWait(20);
+    auto *data = f->findChild<QDateTimeEdit *>(QStringLiteral("DTPicker1"));
+    ASSERT_NE(data, nullptr);
+    EXPECT_TRUE(data->displayFormat().contains(QStringLiteral("HH:mm")));
+    EXPECT_TRUE(data->text().contains(QLatin1Char(':'))) << data->text().toStdString();
+    EXPECT_GE(data->width(), data->sizeHint().width()) << data->text().toStdString();
 }
 
 } // namespace comandiprincipale_test
