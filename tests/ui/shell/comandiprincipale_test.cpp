@@ -6,6 +6,7 @@
 // palettes open the SuperEnalotto prize archive; the draw simulation opens with valid values;
 // the start preset of the archive without gaps starts where the archive has none.
 #include "archivireali.h"
+#include "chiusuracornice.h"
 #include "support/allamodale.h"
 #include "support/tempdatafolder.h"
 
@@ -367,18 +368,6 @@ TEST_F(ComandiPrincipale, F5RunsTheScriptFromEveryPaneAndOpensTheArchiveElsewher
     EXPECT_EQ(w->area()->subWindowList().first()->widget()->objectName(), QStringLiteral("archivio2"));
 }
 
-// The point of the frame's close button.
-QPoint puntoChiusura(QMdiSubWindow &cornice)
-{
-    QStyleOptionTitleBar o;
-    o.initFrom(&cornice);
-    o.subControls = QStyle::SC_All;
-    o.titleBarFlags = cornice.windowFlags();
-    o.titleBarState = int(cornice.windowState());
-    o.rect = QRect(0, 0, cornice.width(), cornice.style()->pixelMetric(QStyle::PM_TitleBarHeight, &o, &cornice));
-    return cornice.style()->subControlRect(QStyle::CC_TitleBar, &o, QStyle::SC_TitleBarCloseButton, &cornice).center();
-}
-
 // An endless script, closed as a player closes a child window: the run stops and the window
 // closes after the unsaved-changes prompt.
 TEST_F(ComandiPrincipale, ClosingTheScriptWindowDuringARunStopsTheRunAndClosesIt)
@@ -390,9 +379,10 @@ TEST_F(ComandiPrincipale, ClosingTheScriptWindowDuringARunStopsTheRunAndClosesIt
     } casi[] = {
         {"the frame's close button",
          [](kvmain &, QMdiSubWindow &s) {
-             const QPoint p = puntoChiusura(s);
-             QTest::mouseMove(&s, p);
-             QTest::mouseClick(&s, Qt::LeftButton, {}, p);
+             QWidget *bersaglio = nullptr;
+             const QPoint p = ChiusuraCornice::punto(s, &bersaglio);
+             QTest::mouseMove(bersaglio, p);
+             QTest::mouseClick(bersaglio, Qt::LeftButton, {}, p);
          }},
         {"Ctrl+F4",
          [](kvmain &, QMdiSubWindow &s) { QTest::keyClick(s.widget()->focusWidget(), Qt::Key_F4, Qt::ControlModifier); }},
@@ -430,6 +420,9 @@ TEST_F(ComandiPrincipale, ClosingTheScriptWindowDuringARunStopsTheRunAndClosesIt
             QTest::qWait(10);
         }
     }
+    // The pointer leaves the place of the frame's close button: a later frame there sees the
+    // pointer arrive over its button (it takes the button it is over from the move).
+    QTest::mouseMove(w->area()->viewport(), QPoint(300, 300));
 }
 
 // The windows of the further delays and of the classes and sums take their icon from their
@@ -539,6 +532,14 @@ TEST_F(ComandiPrincipale, TheQuickTestShowsWinForLifesStartHour)
     EXPECT_TRUE(data->displayFormat().contains(QStringLiteral("HH:mm")));
     EXPECT_TRUE(data->text().contains(QLatin1Char(':'))) << data->text().toStdString();
     EXPECT_GE(data->width(), data->sizeHint().width()) << data->text().toStdString();
+    // The start is a draw of the archive, at its hour.
+    const cl_archivio &wfl = *Principale::ArchivioGioco(6);
+    ASSERT_GT(wfl.NumeroEstrazioni, 0);
+    bool trovata = false;
+    for (int e = wfl.NumeroEstrazioni; e >= 1 && !trovata; --e)
+        trovata = Vb::toDateTime(wfl.getData(e)) == data->dateTime();
+    EXPECT_TRUE(trovata) << data->text().toStdString();
+    EXPECT_NE(data->time(), QTime(0, 0)) << data->text().toStdString();
 }
 
 } // namespace comandiprincipale_test
