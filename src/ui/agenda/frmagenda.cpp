@@ -67,9 +67,9 @@ const QList<double> kLarghezze{500, 900, 1600, 1800, 2000, 500, 400, 1000, 1300,
 int larghezzaIniziale(int colonna)
 {
     bool ok = false;
-    const int salvata = Principale::LeggiIni(QString::fromLatin1(kTitolo), QStringLiteral("col%1").arg(colonna + 1),
-                                             QStringLiteral("0"))
-                            .toInt(&ok);
+    const QString chiave = QStringLiteral("col%1").arg(colonna + 1);
+    const int salvata =
+        Principale::LeggiIni(QString::fromLatin1(kTitolo), chiave, QStringLiteral("0")).toInt(&ok);
     return ok && salvata > 0 ? salvata : int(kLarghezze[colonna]);
 }
 

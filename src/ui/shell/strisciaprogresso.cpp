@@ -330,7 +330,8 @@ bool StrisciaProgresso::nellaFinestraDellaCorsa(QObject *watched) const
         return false;
     // The active child window of the main window, wherever the focus is.
     auto *cornice = qobject_cast<QMdiSubWindow *>(finestra->parentWidget());
-    if (cornice != nullptr && cornice->mdiArea() != nullptr && cornice->mdiArea()->activeSubWindow() == cornice)
+    const QMdiArea *area = cornice != nullptr ? cornice->mdiArea() : nullptr;
+    if (area != nullptr && area->activeSubWindow() == cornice)
         return true;
     QWidget *w = widgetDi(watched);
     return w != nullptr && (w == finestra || finestra->isAncestorOf(w));
@@ -345,7 +346,8 @@ bool StrisciaProgresso::eventFilter(QObject *watched, QEvent *event)
     if (m_inCorso && m_ferma && perCorniceDellaCorsa(watched, event->type()))
         return QWidget::eventFilter(watched, event);
     if (m_inCorso && m_ferma && event->type() == QEvent::ShortcutOverride
-        && static_cast<QKeyEvent *>(event)->matches(QKeySequence::Close) && nellaFinestraDellaCorsa(watched)) {
+        && static_cast<QKeyEvent *>(event)->matches(QKeySequence::Close)
+        && nellaFinestraDellaCorsa(watched)) {
         // The key that closes a child window (Ctrl+F4) closes the run's window: the run stops.
         avvisaArresto(true);
         return true;

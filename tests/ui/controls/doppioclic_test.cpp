@@ -39,7 +39,7 @@ TEST(DoppioClic, RaisesOneClickAndDoubleClickInEveryMode)
         {0, false, false}, // command
         {1, false, true},  // check: set once, not toggled back
         {1, true, false},
-        {2, false, true},  // option: set
+        {2, false, true}, // option: set
     };
     for (const Caso &c : casi) {
         SCOPED_TRACE(c.modo);
@@ -62,7 +62,8 @@ TEST(DoppioClic, RaisesOneClickAndDoubleClickInEveryMode)
         eventi.clear();
         invia(b, QEvent::MouseButtonPress, Qt::LeftButton);
         invia(b, QEvent::MouseButtonRelease, Qt::NoButton);
-        EXPECT_EQ(eventi.size(), c.modo == 2 ? 0 : 1) << eventi.join(QLatin1Char(' ')).toStdString();
+        EXPECT_EQ(eventi.size(), c.modo == 2 ? 0 : 1)
+            << eventi.join(QLatin1Char(' ')).toStdString();
     }
 }
 

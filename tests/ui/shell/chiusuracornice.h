@@ -16,14 +16,19 @@ namespace ChiusuraCornice {
 inline QPoint punto(QMdiSubWindow &cornice, QWidget **bersaglio)
 {
     if (cornice.isMaximized()) {
-        QWidget *angolo = static_cast<QMainWindow *>(cornice.window())->menuBar()->cornerWidget(Qt::TopRightCorner);
+        QWidget *angolo = static_cast<QMainWindow *>(cornice.window())
+                              ->menuBar()
+                              ->cornerWidget(Qt::TopRightCorner);
         *bersaglio = angolo;
         if (angolo == nullptr)
             return {};
         QStyleOptionComplex o;
         o.initFrom(angolo);
-        o.subControls = QStyle::SC_MdiMinButton | QStyle::SC_MdiNormalButton | QStyle::SC_MdiCloseButton;
-        return angolo->style()->subControlRect(QStyle::CC_MdiControls, &o, QStyle::SC_MdiCloseButton, angolo).center();
+        o.subControls =
+            QStyle::SC_MdiMinButton | QStyle::SC_MdiNormalButton | QStyle::SC_MdiCloseButton;
+        return angolo->style()
+            ->subControlRect(QStyle::CC_MdiControls, &o, QStyle::SC_MdiCloseButton, angolo)
+            .center();
     }
     *bersaglio = &cornice;
     QStyleOptionTitleBar o;
@@ -31,8 +36,11 @@ inline QPoint punto(QMdiSubWindow &cornice, QWidget **bersaglio)
     o.subControls = QStyle::SC_All;
     o.titleBarFlags = cornice.windowFlags();
     o.titleBarState = int(cornice.windowState());
-    o.rect = QRect(0, 0, cornice.width(), cornice.style()->pixelMetric(QStyle::PM_TitleBarHeight, &o, &cornice));
-    return cornice.style()->subControlRect(QStyle::CC_TitleBar, &o, QStyle::SC_TitleBarCloseButton, &cornice).center();
+    o.rect = QRect(0, 0, cornice.width(),
+                   cornice.style()->pixelMetric(QStyle::PM_TitleBarHeight, &o, &cornice));
+    return cornice.style()
+        ->subControlRect(QStyle::CC_TitleBar, &o, QStyle::SC_TitleBarCloseButton, &cornice)
+        .center();
 }
 
 } // namespace ChiusuraCornice

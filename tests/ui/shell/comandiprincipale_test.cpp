@@ -23,6 +23,8 @@
 #include <plays/frmpronostici.h>
 #include <script/frmquillex.h>
 #include <shell/palette.h>
+#include <stats/cycles/frmfrerec.h>
+#include <stats/cycles/frmfreultciclo.h>
 #include <stats/delays2/finestrastatistica.h>
 #include <stats/finestrestatistiche.h>
 #include <shell/kvmain.h>
@@ -31,6 +33,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QDialog>
@@ -89,19 +92,27 @@ protected:
     {
         w->voce(QStringLiteral("mnuQX(1)"))->trigger();
         QTest::qWait(20);
-        auto *f = qobject_cast<frmQuillex *>(w->area()->activeSubWindow() ? w->area()->activeSubWindow()->widget()
-                                                                           : nullptr);
+        auto *f = qobject_cast<frmQuillex *>(
+            w->area()->activeSubWindow() ? w->area()->activeSubWindow()->widget() : nullptr);
         if (f) {
             sorgente(*f)->setFocus();
             QTest::qWait(10);
         }
         return f;
     }
-    static QPlainTextEdit *sorgente(frmQuillex &f) { return f.findChild<QPlainTextEdit *>(QStringLiteral("text1")); }
-    static QTextEdit *uscita(frmQuillex &f) { return f.findChild<QTextEdit *>(QStringLiteral("text2")); }
+    static QPlainTextEdit *sorgente(frmQuillex &f)
+    {
+        return f.findChild<QPlainTextEdit *>(QStringLiteral("text1"));
+    }
+    static QTextEdit *uscita(frmQuillex &f)
+    {
+        return f.findChild<QTextEdit *>(QStringLiteral("text2"));
+    }
     static bool libera(frmQuillex &f)
     {
-        return QTest::qWaitFor([&] { return f.findChild<QToolButton *>(QStringLiteral("avvia"))->isEnabled(); }, 20000);
+        return QTest::qWaitFor(
+            [&] { return f.findChild<QToolButton *>(QStringLiteral("avvia"))->isEnabled(); },
+            20000);
     }
     // Top-level windows other than the main window that are shown (the draws browser).
     static int altreFinestre()
@@ -131,8 +142,10 @@ void doppioClic(QWidget &b)
 {
     const QPointF c(b.width() / 2.0, b.height() / 2.0);
     const std::pair<QEvent::Type, Qt::MouseButtons> passi[] = {
-        {QEvent::MouseButtonPress, Qt::LeftButton}, {QEvent::MouseButtonRelease, Qt::NoButton},
-        {QEvent::MouseButtonPress, Qt::LeftButton}, {QEvent::MouseButtonDblClick, Qt::LeftButton},
+        {QEvent::MouseButtonPress, Qt::LeftButton},
+        {QEvent::MouseButtonRelease, Qt::NoButton},
+        {QEvent::MouseButtonPress, Qt::LeftButton},
+        {QEvent::MouseButtonDblClick, Qt::LeftButton},
         {QEvent::MouseButtonRelease, Qt::NoButton}};
     for (const auto &[tipo, premuti] : passi) {
         QMouseEvent e(tipo, c, b.mapToGlobal(c), Qt::LeftButton, premuti, Qt::NoModifier);
@@ -165,14 +178,15 @@ TEST_F(ComandiPrincipale, AForecastOfAnotherGameMakesItsGameCurrentAndFiguresSor
 {
     auto *c = qobject_cast<frmPronostici *>(apri("mnufunzioni(14)"));
     ASSERT_NE(c, nullptr);
-    for (const char *p : {"05.23.47\tSUP\t3", "1.2\tTu\tAmbo", "7.8.9\tBa.Ca\tAmbo", "10.20\tNa\tAmbo",
-                          "33\tTu\tAmbata", "44.45.46\tRo\tTerno"})
+    for (const char *p : {"05.23.47\tSUP\t3", "1.2\tTu\tAmbo", "7.8.9\tBa.Ca\tAmbo",
+                          "10.20\tNa\tAmbo", "33\tTu\tAmbata", "44.45.46\tRo\tTerno"})
         ASSERT_TRUE(c->rilascia(QString::fromLatin1(p)));
     FlexGrid &g = *c->grid;
     QTest::qWait(50); // the grid laid out with its rows
     auto premi = [&](int riga, int colonna) {
         const QModelIndex i = g.model()->index(riga, colonna);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return g.indexAt(g.visualRect(i).center()) == i; }, 2000));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return g.indexAt(g.visualRect(i).center()) == i; }, 2000));
         const QRect r = g.visualRect(i);
         QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, r.center());
         QTest::qWait(10);
@@ -195,11 +209,12 @@ TEST_F(ComandiPrincipale, AForecastOfAnotherGameMakesItsGameCurrentAndFiguresSor
         ASSERT_GE(valori.size(), 4) << colonna;
         if (discendente)
             std::reverse(valori.begin(), valori.end());
-        EXPECT_TRUE(std::is_sorted(valori.begin(), valori.end())) << "column " << colonna << " not in numeric order";
+        EXPECT_TRUE(std::is_sorted(valori.begin(), valori.end()))
+            << "column " << colonna << " not in numeric order";
         discendente = !discendente;
     }
     // ICs of two digits before the comma among ICs of one: the order is the numbers'.
-    const QStringList ics{QStringLiteral("6,82"), QStringLiteral("11,41"), QStringLiteral("0,5"),
+    const QStringList ics{QStringLiteral("6,82"), QStringLiteral("11,41"),  QStringLiteral("0,5"),
                           QStringLiteral("2,07"), QStringLiteral("100,25"), QStringLiteral("9,99")};
     QMap<QString, double> valore;
     for (int r = 1; r < g.Rows(); ++r) {
@@ -230,7 +245,8 @@ TEST_F(ComandiPrincipale, ThePalettesOpenTheSuperEnalottoPrizeArchive)
         b->click();
         QTest::qWait(20);
         ASSERT_EQ(w->area()->subWindowList().size(), prima + 1) << chiave;
-        EXPECT_EQ(w->area()->subWindowList().last()->widget()->objectName(), QStringLiteral("frmArcSuper"));
+        EXPECT_EQ(w->area()->subWindowList().last()->widget()->objectName(),
+                  QStringLiteral("frmArcSuper"));
         p->close();
     }
 }
@@ -243,7 +259,8 @@ TEST_F(ComandiPrincipale, TheDrawSimulationOpensWithValuesItAccepts)
     auto *sorte = s->findChild<QComboBox *>(QStringLiteral("Combo1"));
     auto *numeri = s->findChild<QComboBox *>(QStringLiteral("Combo5"));
     ASSERT_TRUE(sorte && numeri);
-    EXPECT_GE(numeri->currentText().toInt(), sorte->currentIndex() + 1) << sorte->currentText().toStdString();
+    EXPECT_GE(numeri->currentText().toInt(), sorte->currentIndex() + 1)
+        << sorte->currentText().toStdString();
 }
 
 // The preset is the draw after the last one in which a regional wheel lacks a number, checked
@@ -268,7 +285,8 @@ TEST_F(ComandiPrincipale, TheStartPresetWithoutGapsStartsWhereTheArchiveHasNone)
     QTest::qWait(20);
     EXPECT_EQ(a.iniric, attesa);
     EXPECT_TRUE(voce->isChecked());
-    EXPECT_TRUE(voce->text().startsWith(Vb::toDate(a.getData(attesa)).toString(QStringLiteral("dd.MM.yyyy"))))
+    EXPECT_TRUE(voce->text().startsWith(
+        Vb::toDate(a.getData(attesa)).toString(QStringLiteral("dd.MM.yyyy"))))
         << voce->text().toStdString();
     EXPECT_FALSE(completa(attesa - 1));
 }
@@ -283,11 +301,13 @@ TEST_F(ComandiPrincipale, TheKeysTheScriptWindowClaimsActInItNotInTheMainMenu)
         Qt::KeyboardModifiers modificatori;
         std::function<bool(frmQuillex &)> fatto;
     } casi[] = {
-        {"F5 runs the script",
-         [](QPlainTextEdit &) {}, Qt::Key_F5, Qt::NoModifier,
-         [](frmQuillex &f) { return libera(f) && uscita(f)->toPlainText().contains(QStringLiteral("pronto")); }},
+        {"F5 runs the script", [](QPlainTextEdit &) {}, Qt::Key_F5, Qt::NoModifier,
+         [](frmQuillex &f) {
+             return libera(f) && uscita(f)->toPlainText().contains(QStringLiteral("pronto"));
+         }},
         {"Ctrl+Z undoes the typing",
-         [](QPlainTextEdit &e) { QTest::keyClicks(&e, QStringLiteral("abc")); }, Qt::Key_Z, Qt::ControlModifier,
+         [](QPlainTextEdit &e) { QTest::keyClicks(&e, QStringLiteral("abc")); }, Qt::Key_Z,
+         Qt::ControlModifier,
          [](frmQuillex &f) { return !sorgente(f)->toPlainText().contains(QStringLiteral("abc")); }},
         {"Ctrl+Y redoes it",
          [](QPlainTextEdit &e) {
@@ -296,11 +316,11 @@ TEST_F(ComandiPrincipale, TheKeysTheScriptWindowClaimsActInItNotInTheMainMenu)
          },
          Qt::Key_Y, Qt::ControlModifier,
          [](frmQuillex &f) { return sorgente(f)->toPlainText().contains(QStringLiteral("abc")); }},
-        {"Ctrl+X cuts the selection",
-         [](QPlainTextEdit &e) { e.selectAll(); }, Qt::Key_X, Qt::ControlModifier,
+        {"Ctrl+X cuts the selection", [](QPlainTextEdit &e) { e.selectAll(); }, Qt::Key_X,
+         Qt::ControlModifier,
          [](frmQuillex &f) {
              return sorgente(f)->toPlainText().isEmpty()
-                 && QApplication::clipboard()->text().contains(QStringLiteral("pronto"));
+                    && QApplication::clipboard()->text().contains(QStringLiteral("pronto"));
          }},
         {"Ctrl+V pastes",
          [](QPlainTextEdit &e) {
@@ -308,15 +328,18 @@ TEST_F(ComandiPrincipale, TheKeysTheScriptWindowClaimsActInItNotInTheMainMenu)
              e.moveCursor(QTextCursor::End);
          },
          Qt::Key_V, Qt::ControlModifier,
-         [](frmQuillex &f) { return sorgente(f)->toPlainText().contains(QStringLiteral("'incollato")); }},
-        {"Tab indents the selected lines",
-         [](QPlainTextEdit &e) { e.selectAll(); }, Qt::Key_Tab, Qt::NoModifier,
          [](frmQuillex &f) {
-             return sorgente(f)->document()->findBlockByNumber(1).text().startsWith(QLatin1Char('\t'))
-                 || sorgente(f)->document()->findBlockByNumber(1).text().startsWith(QStringLiteral("    "));
+             return sorgente(f)->toPlainText().contains(QStringLiteral("'incollato"));
          }},
-        {"Insert switches to overwriting",
-         [](QPlainTextEdit &) {}, Qt::Key_Insert, Qt::NoModifier,
+        {"Tab indents the selected lines", [](QPlainTextEdit &e) { e.selectAll(); }, Qt::Key_Tab,
+         Qt::NoModifier,
+         [](frmQuillex &f) {
+             return sorgente(f)->document()->findBlockByNumber(1).text().startsWith(
+                        QLatin1Char('\t'))
+                    || sorgente(f)->document()->findBlockByNumber(1).text().startsWith(
+                        QStringLiteral("    "));
+         }},
+        {"Insert switches to overwriting", [](QPlainTextEdit &) {}, Qt::Key_Insert, Qt::NoModifier,
          [](frmQuillex &f) { return sorgente(f)->overwriteMode(); }},
     };
     for (const Caso &c : casi) {
@@ -335,7 +358,8 @@ TEST_F(ComandiPrincipale, TheKeysTheScriptWindowClaimsActInItNotInTheMainMenu)
         EXPECT_EQ(w->area()->activeSubWindow(), f->subWindow());
         libera(*f);
         f->findChild<QPlainTextEdit *>(QStringLiteral("text1"))->document()->setModified(false);
-        Modali::Guardia<QMessageBox> guardia([](QMessageBox *m) { m->button(QMessageBox::No)->click(); });
+        Modali::Guardia<QMessageBox> guardia(
+            [](QMessageBox *m) { m->button(QMessageBox::No)->click(); });
         f->subWindow()->close();
         QTest::qWait(10);
     }
@@ -354,10 +378,12 @@ TEST_F(ComandiPrincipale, F5RunsTheScriptFromEveryPaneAndOpensTheArchiveElsewher
     uscita(*f)->setFocus();
     QTest::keyClick(uscita(*f), Qt::Key_F5);
     ASSERT_TRUE(libera(*f));
-    EXPECT_TRUE(uscita(*f)->toPlainText().contains(QStringLiteral("pronto"))) << uscita(*f)->toPlainText().toStdString();
+    EXPECT_TRUE(uscita(*f)->toPlainText().contains(QStringLiteral("pronto")))
+        << uscita(*f)->toPlainText().toStdString();
     EXPECT_EQ(w->area()->subWindowList().size(), 1);
 
-    Modali::Guardia<QMessageBox> guardia([](QMessageBox *m) { m->button(QMessageBox::No)->click(); });
+    Modali::Guardia<QMessageBox> guardia(
+        [](QMessageBox *m) { m->button(QMessageBox::No)->click(); });
     f->subWindow()->close();
     QTest::qWait(10);
     w->activateWindow();
@@ -365,7 +391,8 @@ TEST_F(ComandiPrincipale, F5RunsTheScriptFromEveryPaneAndOpensTheArchiveElsewher
     QTest::keyClick(w.get(), Qt::Key_F5);
     QTest::qWait(20);
     ASSERT_EQ(w->area()->subWindowList().size(), 1);
-    EXPECT_EQ(w->area()->subWindowList().first()->widget()->objectName(), QStringLiteral("archivio2"));
+    EXPECT_EQ(w->area()->subWindowList().first()->widget()->objectName(),
+              QStringLiteral("archivio2"));
 }
 
 // An endless script, closed as a player closes a child window: the run stops and the window
@@ -385,12 +412,15 @@ TEST_F(ComandiPrincipale, ClosingTheScriptWindowDuringARunStopsTheRunAndClosesIt
              QTest::mouseClick(bersaglio, Qt::LeftButton, {}, p);
          }},
         {"Ctrl+F4",
-         [](kvmain &, QMdiSubWindow &s) { QTest::keyClick(s.widget()->focusWidget(), Qt::Key_F4, Qt::ControlModifier); }},
+         [](kvmain &, QMdiSubWindow &s) {
+             QTest::keyClick(s.widget()->focusWidget(), Qt::Key_F4, Qt::ControlModifier);
+         }},
         {"the frame's menu",
          [](kvmain &, QMdiSubWindow &s) {
              const QList<QAction *> voci = s.systemMenu()->actions();
              for (QAction *a : voci)
-                 if (a->text().contains(QStringLiteral("Clos")) || a->text().contains(QStringLiteral("Chiud")))
+                 if (a->text().contains(QStringLiteral("Clos"))
+                     || a->text().contains(QStringLiteral("Chiud")))
                      a->trigger();
          }},
     };
@@ -399,7 +429,8 @@ TEST_F(ComandiPrincipale, ClosingTheScriptWindowDuringARunStopsTheRunAndClosesIt
         frmQuillex *f = nuovoScript();
         ASSERT_NE(f, nullptr);
         QPointer<frmQuillex> finestra = f;
-        sorgente(*f)->setPlainText(QStringLiteral("Sub Main()\n  Do\n    x = x + 1\n  Loop\nEnd Sub\n"));
+        sorgente(*f)->setPlainText(
+            QStringLiteral("Sub Main()\n  Do\n    x = x + 1\n  Loop\nEnd Sub\n"));
         f->findChild<QToolButton *>(QStringLiteral("avvia"))->click();
         ASSERT_TRUE(w->striscia()->inCorso());
         QTest::qWait(50);
@@ -429,10 +460,11 @@ TEST_F(ComandiPrincipale, ClosingTheScriptWindowDuringARunStopsTheRunAndClosesIt
 // tag, as every child window does.
 TEST_F(ComandiPrincipale, TheStatisticsWindowsTakeTheirIconFromTheirTag)
 {
-    for (const char *voce : {"mnustatistica(9)", "mnuestratti(9)", "mnuestratti(10)", "mnustat_tab(7)",
-                             "mnuestratti(12)", "mnuestratti(13)", "mnuestratti(8)", "mnustat_tab(11)",
-                             "mnuestratti(17)", "mnustatistica(8)", "mnuestratti(3)", "mnustatistica(18)",
-                             "mnuestratti(16)", "mnustat_tab(9)", "mnuspazio(1)", "mnuspazio(2)"}) {
+    for (const char *voce :
+         {"mnustatistica(9)", "mnuestratti(9)", "mnuestratti(10)", "mnustat_tab(7)",
+          "mnuestratti(12)", "mnuestratti(13)", "mnuestratti(8)", "mnustat_tab(11)",
+          "mnuestratti(17)", "mnustatistica(8)", "mnuestratti(3)", "mnustatistica(18)",
+          "mnuestratti(16)", "mnustat_tab(9)", "mnuspazio(1)", "mnuspazio(2)"}) {
         QWidget *f = apri(voce);
         ASSERT_NE(f, nullptr) << voce;
         const QString tag = f->property("Tag").toString();
@@ -540,6 +572,46 @@ TEST_F(ComandiPrincipale, TheQuickTestShowsWinForLifesStartHour)
         trovata = Vb::toDateTime(wfl.getData(e)) == data->dateTime();
     EXPECT_TRUE(trovata) << data->text().toStdString();
     EXPECT_NE(data->time(), QTime(0, 0)) << data->text().toStdString();
+}
+
+// A ticked "Numero/i jolly" counts the jolly also while its box is not shown (the window
+// minimised): the tick is read, not the box's look.
+TEST_F(ComandiPrincipale, ATickedJollyCountsAlsoWhileItsBoxIsNotShown)
+{
+    w->mostraBarra(1);
+    struct Caso
+    {
+        const char *voce;
+        std::function<void(QWidget &)> elabora;
+    } casi[] = {
+        {"mnuestratti(2)", [](QWidget &f) { static_cast<frmFreRec &>(f).elabora(); }},
+        {"mnuestratti(11)", [](QWidget &f) { static_cast<frmfreultciclo &>(f).elabora(); }},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.voce);
+        QWidget *f = apri(c.voce);
+        ASSERT_NE(f, nullptr);
+        auto *jolly = f->findChild<QCheckBox *>(QStringLiteral("chkjolly"));
+        auto *g = f->findChild<FlexGrid *>(QStringLiteral("grid"));
+        ASSERT_TRUE(jolly && g);
+        auto tabella = [&] {
+            c.elabora(*f);
+            QStringList t;
+            for (int r = 0; r < g->Rows(); ++r)
+                for (int k = 0; k < g->Cols(); ++k)
+                    t << g->TextMatrix(r, k);
+            return t;
+        };
+        jolly->setChecked(true);
+        const QStringList conJolly = tabella();
+        jolly->setChecked(false);
+        ASSERT_NE(tabella(), conJolly) << "the jolly changes nothing here";
+        jolly->setChecked(true);
+        f->parentWidget()->showMinimized();
+        QTest::qWait(10);
+        EXPECT_EQ(tabella(), conJolly);
+        w->area()->closeAllSubWindows();
+    }
 }
 
 } // namespace comandiprincipale_test
