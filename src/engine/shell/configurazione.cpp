@@ -4,6 +4,7 @@
 #include <core/impostazioni.h>
 #include <core/nomi.h>
 #include <core/principale.h>
+#include <shell/logicabarra.h>
 #include <online/richiesteaggiornamento.h>
 #include <platform/ansicodec.h>
 #include <platform/safefile.h>
@@ -247,13 +248,13 @@ bool scriviDatiRicevitoria(const QString &testo, QString *errore)
 
 QList<PresetInizio> presetInizio(int gioco)
 {
-    struct Riga { int gioco; int g, m, a; const char *testo; };
+    struct Riga { int gioco; int g, m, a; const char *testo; bool dallArchivio = false; };
     static const Riga righe[] = {
         {0, 8, 1, 1871, "Inizio del gioco del lotto"},
         {0, 3, 5, 1874, "Istituzione della ruota di BA"},
         {0, 8, 7, 1939, "Istituzione delle ruote di CA e GE"},
         {0, 5, 1, 1945, "Inizio estrazioni continue sulla ruota di CA"},
-        {0, 14, 9, 1946, "Inizio archivio privo di 'buchi'"},
+        {0, 14, 9, 1946, "Inizio archivio privo di 'buchi'", true},
         {0, 3, 12, 1997, "Inizio gioco Superenalotto"},
         {0, 4, 5, 2005, "Istituzione ruota Nazionale"},
         {0, 11, 6, 2009, "Istituzione gioco 10eLotto"},
@@ -267,7 +268,11 @@ QList<PresetInizio> presetInizio(int gioco)
     for (const Riga &x : righe) {
         if (x.gioco != gioco)
             continue;
-        const QDate d(x.a, x.m, x.g);
+        // The archive without gaps starts where the archive says.
+        const cl_archivio *lotto = x.dallArchivio ? Principale::ArchivioGioco(0) : nullptr;
+        const QDate d = lotto && lotto->NumeroEstrazioni > 0
+                          ? Vb::toDate(lotto->getData(LogicaBarra::inizioSenzaBuchi(*lotto)))
+                          : QDate(x.a, x.m, x.g);
         r.append({x.gioco, d, d.toString(QStringLiteral("dd-MM-yyyy")) + QStringLiteral("  ") + QString::fromUtf8(x.testo)});
     }
     return r;

@@ -182,7 +182,8 @@ const QList<Preset> &preset()
         {"menuinizio", 2, 0, QDate(1874, 5, 3), QStringLiteral("03.05.1874 Istituzione della ruota di BA")},
         {"menuinizio", 3, 0, QDate(1939, 7, 8), QStringLiteral("08.07.1939 Istituzione delle ruote di CA e GE")},
         {"menuinizio", 4, 0, QDate(1945, 1, 5), QStringLiteral("05.01.1945 Inizio estrazioni continue sulla ruota di CA")},
-        {"menuinizio", 5, 0, QDate(1946, 9, 14), QStringLiteral("14.09.1946 Inizio archivio privo di 'buchi'")},
+        {"menuinizio", 5, 0, QDate(1946, 9, 14),
+         QStringLiteral("14.09.1946 Inizio archivio privo di 'buchi'"), true},
         {"menuinizio", 6, 0, QDate(1997, 12, 3), QStringLiteral("03.12.1997 Inizio gioco Superenalotto")},
         {"menuinizio", 7, 0, QDate(2005, 5, 4), QStringLiteral("04.05.2005 Istituzione ruota Nazionale")},
         {"menuinizio", 8, 0, QDate(2009, 6, 11), QStringLiteral("11.06.2009 Istituzione gioco 10eLotto")},
@@ -195,17 +196,41 @@ const QList<Preset> &preset()
     return p;
 }
 
+int inizioSenzaBuchi(const cl_archivio &a)
+{
+    for (int e = a.NumeroEstrazioni; e >= 1; --e)
+        for (int r = 1; r <= 10; ++r)
+            for (int p = 1; p <= 5; ++p)
+                if (a.getEstratto(e, r, p) == 0)
+                    return std::min(e + 1, a.NumeroEstrazioni);
+    return 1;
+}
+
+QDate dataPreset(const Preset &p, const cl_archivio *a)
+{
+    if (!p.dallArchivio || !a || a->NumeroEstrazioni < 1)
+        return p.data;
+    return Vb::toDate(a->getData(inizioSenzaBuchi(*a)));
+}
+
+QString didascaliaPreset(const Preset &p, const cl_archivio *a)
+{
+    const QString data = dataPreset(p, a).toString(QStringLiteral("dd.MM.yyyy"));
+    return data + p.didascalia.mid(p.didascalia.indexOf(QLatin1Char(' ')));
+}
+
 bool presetAttivo(const Preset &p, const cl_archivio &a)
 {
     if (a.iniric < 1 || a.iniric > a.NumeroEstrazioni)
         return false;
-    return Vb::toDate(a.getData(a.iniric)) == p.data;
+    return Vb::toDate(a.getData(a.iniric)) == dataPreset(p, &a);
 }
 
 int estrazionePreset(const Preset &p, const cl_archivio &a)
 {
+    const QDate data = dataPreset(p, &a);
     for (int k = 1; k <= a.NumeroEstrazioni; ++k) {
-        if (Vb::toDate(a.getData(k)) == p.data)
+        if (Vb::toDate(a.getData(k)) == data)
             return k;
     }
     return 0;

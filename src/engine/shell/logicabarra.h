@@ -101,8 +101,16 @@ struct Preset
     int gioco;
     QDate data;
     QString didascalia;
+    // The date is the archive's: the first draw after the last one with a gap.
+    bool dallArchivio = false;
 };
 [[nodiscard]] const QList<Preset> &preset();
+// The first Lotto draw after the last one that lacks a number on one of the ten regional
+// wheels; 1 when none lacks one.
+[[nodiscard]] int inizioSenzaBuchi(const cl_archivio &a);
+// The preset's date on the archive, and its caption with that date.
+[[nodiscard]] QDate dataPreset(const Preset &p, const cl_archivio *a);
+[[nodiscard]] QString didascaliaPreset(const Preset &p, const cl_archivio *a);
 // True when the draw at the archive's iniric falls on the preset's date.
 [[nodiscard]] bool presetAttivo(const Preset &p, const cl_archivio &a);
 // The first draw held on the preset's date; 0 when none.

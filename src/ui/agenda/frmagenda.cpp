@@ -62,6 +62,17 @@ double numeroIniziale(const QString &t)
 
 const QList<double> kLarghezze{500, 900, 1600, 1800, 2000, 500, 400, 1000, 1300, 900, 900, 1100};
 
+// The width of a column when the window opens: the one saved at the last closing, when it is a
+// number above 0, else the window's own.
+int larghezzaIniziale(int colonna)
+{
+    bool ok = false;
+    const QString chiave = QStringLiteral("col%1").arg(colonna + 1);
+    const int salvata =
+        Principale::LeggiIni(QString::fromLatin1(kTitolo), chiave, QStringLiteral("0")).toInt(&ok);
+    return ok && salvata > 0 ? salvata : int(kLarghezze[colonna]);
+}
+
 } // namespace
 
 QString frmAgenda::paginaAiuto() { return QStringLiteral("guida-in-linea-cerulvane/funzioni/agenda-giocate-237"); }
@@ -242,7 +253,7 @@ void frmAgenda::AggiornaGriglia()
     Grid->setSnapshot(t);
     for (int c = 0; c < GrigliaAgenda::kColonne; ++c) {
         Grid->setColAlignment(c, 4);
-        Grid->setColWidth(c, larghezze[c] > 0 ? larghezze[c] : int(kLarghezze[c]));
+        Grid->setColWidth(c, larghezze[c] > 0 ? larghezze[c] : larghezzaIniziale(c));
     }
     if (riga >= 1 && riga < Grid->Rows())
         Grid->setRow(riga);

@@ -203,7 +203,13 @@ void vqButtons_H::setValue(bool value)
         return;
     {
         const QSignalBlocker quiet(this);
+        // Cleared from code, a set option button leaves its group with none set: Qt's
+        // exclusivity would refuse it. Set, it clears the others as usual.
+        const bool esclusivo = autoExclusive();
+        if (!value)
+            setAutoExclusive(false);
         setChecked(value);
+        setAutoExclusive(esclusivo);
     }
     redraw();
 }
@@ -508,7 +514,13 @@ void vqButtons_H::mousePressEvent(QMouseEvent *event)
 void vqButtons_H::mouseReleaseEvent(QMouseEvent *event)
 {
     m_heldDown = false;
-    QPushButton::mouseReleaseEvent(event);
+    if (m_lastButton == -1 && event->button() == Qt::LeftButton) {
+        // The release of a double click's second press: DoubleClick told it, no second Click
+        // (a command would run twice, a check button toggle back).
+        setDown(false);
+    } else {
+        QPushButton::mouseReleaseEvent(event);
+    }
     if (event->button() == Qt::LeftButton) {
         nudge(false);
         m_delayed = false;

@@ -20,6 +20,7 @@
 #include <platform/flexgrid.h>
 #include <platform/frecciaordinamento.h>
 #include <platform/twips.h>
+#include <platform/vbnumerics.h>
 #include <platform/safefile.h>
 #include <platform/serviziui.h>
 #include <script/frmquillex.h>
@@ -75,11 +76,11 @@ const Pulsante kPulsanti[] = {
     {"print", "Tabella", ""},
 };
 
+// A cell that sorts as a number: a number in the regional format (the ICs "6,82"), with no
+// "." (a formation, a date).
 bool numerica(const QString &t)
 {
-    bool ok = false;
-    t.toDouble(&ok);
-    return ok && !t.contains(QLatin1Char('.'));
+    return Vb::IsNumeric(t) && !t.contains(QLatin1Char('.'));
 }
 
 QString domanda() { return modLanguage::TestoLingua("attenzione", "dialog"); }
@@ -527,9 +528,9 @@ void frmPronostici::ordina(int colonna)
     for (std::size_t i = 0; i < m_lista.size(); ++i)
         righe.emplace_back(g.text(int(i) + 1, colonna), m_lista[i]);
     std::stable_sort(righe.begin(), righe.end(), [&](const auto &a, const auto &b) {
-        const bool minore = numeri ? a.first.toDouble() < b.first.toDouble()
+        const bool minore = numeri ? Vb::toNumber(a.first) < Vb::toNumber(b.first)
                                    : QString::compare(a.first, b.first, Qt::CaseInsensitive) < 0;
-        const bool maggiore = numeri ? b.first.toDouble() < a.first.toDouble()
+        const bool maggiore = numeri ? Vb::toNumber(b.first) < Vb::toNumber(a.first)
                                      : QString::compare(b.first, a.first, Qt::CaseInsensitive) < 0;
         return discendente ? maggiore : minore;
     });
@@ -579,6 +580,10 @@ bool frmPronostici::eventFilter(QObject *watched, QEvent *event)
         auto *m = static_cast<QMouseEvent *>(event);
         if (m->button() == Qt::LeftButton) {
             const QModelIndex i = grid->indexAt(m->position().toPoint());
+            // A forecast of another game makes its game the main window's.
+            if (i.isValid() && i.row() >= 1 && i.row() <= int(m_lista.size()))
+                if (const int g = Pronostici::Gioco(m_lista[std::size_t(i.row() - 1)].ruote); g > 0)
+                    FinestreStatistiche::mostraBarra(g);
             if (i.isValid() && i.row() == 0) {
                 ordina(i.column());
                 return true;

@@ -862,6 +862,32 @@ bool frmQuillex::eventFilter(QObject *oggetto, QEvent *evento)
     return FinestraFiglia::eventFilter(oggetto, evento);
 }
 
+namespace {
+
+// The keys of the script window that the main window's menu also gives to a command of its own:
+// F5 (run) anywhere in the window; in the source pane the editing keys, Ctrl+Y (redo) too.
+bool tastoDellaFinestra(const QKeyEvent &tasto, bool nelSorgente)
+{
+    const int k = tasto.key();
+    if (tasto.modifiers() == Qt::NoModifier)
+        return k == Qt::Key_F5;
+    return nelSorgente && tasto.modifiers() == Qt::ControlModifier
+        && (k == Qt::Key_X || k == Qt::Key_V || k == Qt::Key_Z || k == Qt::Key_Y);
+}
+
+} // namespace
+
+bool frmQuillex::event(QEvent *evento)
+{
+    if (evento->type() == QEvent::ShortcutOverride
+        && tastoDellaFinestra(*static_cast<QKeyEvent *>(evento), focusWidget() == text1)) {
+        // Accepted here, the key comes to the focused pane and to this window as a key press.
+        evento->accept();
+        return true;
+    }
+    return FinestraFiglia::event(evento);
+}
+
 void frmQuillex::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Escape && m_esecuzione->inCorso()) {

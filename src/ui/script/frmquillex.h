@@ -54,6 +54,8 @@ public:
     [[nodiscard]] bool modificato() const { return m_modificato; }
 
 protected:
+    // Takes the keys of the window's own commands before the main window's menu does.
+    bool event(QEvent *evento) override;
     void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *oggetto, QEvent *evento) override;
     void closeEvent(QCloseEvent *event) override;

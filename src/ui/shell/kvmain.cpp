@@ -45,6 +45,7 @@
 #include <archivewin/aprifinestrearchivio.h>
 #include <archivewin/archesteso.h>
 #include <archivewin/comandiattive.h>
+#include <archivewin/frmarcsuper.h>
 #include <archivewin/configuratore.h>
 #include <archivewin/esportadati.h>
 #include <archivewin/esportasistema.h>
@@ -403,6 +404,9 @@ void kvmain::creaMenu()
     });
     // The stakes editor has no menu item: the palette's button and the systems windows open it.
     ImpostaAperturaPalette(QStringLiteral("poste"), [](QWidget *palette) { ApriPoste(palette, true); });
+    // Nor has the SuperEnalotto prize archive: the statistics and the lotteries palettes open it.
+    for (const char *chiave : {"superena", "se"})
+        ImpostaAperturaPalette(QLatin1String(chiave), [](QWidget *) { ApriArchivioQuote(); });
     frmSpoglio::impostaEditorPoste(
         [](QWidget *padre, const std::vector<int> &evidenziate) { return ApriPoste(padre, false, evidenziate); });
 
@@ -972,8 +976,10 @@ void kvmain::aggiornaPreset()
     for (const LogicaBarra::Preset &p : LogicaBarra::preset()) {
         QAction *a = voce(nomeIndice(QLatin1String(p.menu), p.indice));
         const cl_archivio *arc = Principale::ArchivioGioco(p.gioco);
-        if (a)
+        if (a) {
+            a->setText(LogicaBarra::didascaliaPreset(p, arc));
             a->setChecked(arc && LogicaBarra::presetAttivo(p, *arc));
+        }
     }
 }
 

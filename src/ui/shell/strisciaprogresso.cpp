@@ -4,7 +4,9 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QMainWindow>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -321,6 +323,20 @@ bool StrisciaProgresso::perCorniceDellaCorsa(QObject *watched, QEvent::Type tipo
     return false;
 }
 
+bool StrisciaProgresso::nellaFinestraDellaCorsa(QObject *watched) const
+{
+    auto *finestra = qobject_cast<QWidget *>(m_finestraCorsa.data());
+    if (finestra == nullptr)
+        return false;
+    // The active child window of the main window, wherever the focus is.
+    auto *cornice = qobject_cast<QMdiSubWindow *>(finestra->parentWidget());
+    const QMdiArea *area = cornice != nullptr ? cornice->mdiArea() : nullptr;
+    if (area != nullptr && area->activeSubWindow() == cornice)
+        return true;
+    QWidget *w = widgetDi(watched);
+    return w != nullptr && (w == finestra || finestra->isAncestorOf(w));
+}
+
 bool StrisciaProgresso::eventFilter(QObject *watched, QEvent *event)
 {
     if (m_inCorso && (event->type() == QEvent::Show || event->type() == QEvent::Hide))
@@ -329,6 +345,13 @@ bool StrisciaProgresso::eventFilter(QObject *watched, QEvent *event)
         return QWidget::eventFilter(watched, event);
     if (m_inCorso && m_ferma && perCorniceDellaCorsa(watched, event->type()))
         return QWidget::eventFilter(watched, event);
+    if (m_inCorso && m_ferma && event->type() == QEvent::ShortcutOverride
+        && static_cast<QKeyEvent *>(event)->matches(QKeySequence::Close)
+        && nellaFinestraDellaCorsa(watched)) {
+        // The key that closes a child window (Ctrl+F4) closes the run's window: the run stops.
+        avvisaArresto(true);
+        return true;
+    }
     if (m_inCorso && inputUtente(event->type())) {
         if (event->type() == QEvent::KeyPress
             && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {

@@ -64,6 +64,9 @@ private:
     void rilasciaDialoghi();
     // Input for the frame of the window of a run followed by seguiArresto.
     [[nodiscard]] bool perCorniceDellaCorsa(QObject *watched, QEvent::Type tipo) const;
+    // An object of the window of the run (its own widgets), or any while its frame is the
+    // active child window.
+    [[nodiscard]] bool nellaFinestraDellaCorsa(QObject *watched) const;
     void avvisaArresto(bool chiusura);
 
     Striscia::Stato m_stato;

@@ -50,6 +50,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <algorithm>
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -104,6 +105,19 @@ protected:
     }
     TempDataFolder m_dati;
 };
+
+// The date from which no draw lacks a number on the ten regional wheels: the day of the draw
+// after the last one that lacks one.
+QDate inizioSenzaBuchi(const cl_archivio &a)
+{
+    int ultimaConBuchi = 0;
+    for (int e = 1; e <= a.NumeroEstrazioni; ++e)
+        for (int r = 1; r <= 10; ++r)
+            for (int p = 1; p <= 5; ++p)
+                if (a.getEstratto(e, r, p) == 0)
+                    ultimaConBuchi = e;
+    return Vb::toDate(a.getData(std::min(ultimaConBuchi + 1, a.NumeroEstrazioni)));
+}
 
 class ConfigurazioneReale : public Configurazione_
 {
@@ -363,14 +377,17 @@ TEST_F(ConfigurazioneReale, StartDrawSliderAndPresetsOfTheDialog)
     EXPECT_EQ(f.lblestrinizio->text(), QStringLiteral("Estrazione n. 1 / %1  di  %2").arg(lotto->NumeroEstrazioni).arg(lotto->DataLunga(1)));
     EXPECT_FALSE(f.cmbIniPredef->isHidden());
     ASSERT_EQ(f.cmbIniPredef->count(), 9);
-    EXPECT_EQ(f.cmbIniPredef->itemText(5), QStringLiteral("14-09-1946  Inizio archivio privo di 'buchi'"));
+    // The archive without gaps starts where the archive says.
+    const QDate senzaBuchi = inizioSenzaBuchi(*lotto);
+    EXPECT_EQ(f.cmbIniPredef->itemText(5),
+              senzaBuchi.toString(QStringLiteral("dd-MM-yyyy")) + QStringLiteral("  Inizio archivio privo di 'buchi'"));
 
     // A preset: the first draw of its date.
     f.cmbIniPredef->setCurrentIndex(5);
     emit f.cmbIniPredef->activated(5);
     const int k = f.Slider1->value();
-    EXPECT_EQ(Vb::toDate(lotto->getData(k)), QDate(1946, 9, 14));
-    EXPECT_TRUE(k == 1 || Vb::toDate(lotto->getData(k - 1)) < QDate(1946, 9, 14));
+    EXPECT_EQ(Vb::toDate(lotto->getData(k)), senzaBuchi);
+    EXPECT_TRUE(k == 1 || Vb::toDate(lotto->getData(k - 1)) < senzaBuchi);
     // A date before the archive's first draw: the message, and the slider stays.
     QString messaggio;
     rispondiBox(6, &messaggio);
@@ -407,7 +424,7 @@ TEST_F(ConfigurazioneReale, OptionsMenuPresetsStartTheRangeAtTheirDate)
     lotto->finric = lotto->NumeroEstrazioni - 10;
     w.voce(QStringLiteral("menuinizio(5)"))->trigger();
     EXPECT_EQ(w.giocobarra, 0);
-    EXPECT_EQ(Vb::toDate(lotto->getData(lotto->iniric)), QDate(1946, 9, 14));
+    EXPECT_EQ(Vb::toDate(lotto->getData(lotto->iniric)), inizioSenzaBuchi(*lotto));
     EXPECT_EQ(lotto->finric, lotto->NumeroEstrazioni);
     EXPECT_TRUE(w.voce(QStringLiteral("menuinizio(5)"))->isChecked());
     EXPECT_FALSE(w.voce(QStringLiteral("menuinizio(6)"))->isChecked());

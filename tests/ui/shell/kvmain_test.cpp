@@ -1,5 +1,6 @@
 // The main window: caption, strip, menus, draws bar, table menu exports and exit.
 #include "archivireali.h"
+#include "chiusuracornice.h"
 #include "support/estrazioneinserita.h"
 #include "support/allamodale.h"
 #include "support/fotografie.h"
@@ -386,30 +387,6 @@ TEST_F(Shell, TheOpenScriptItemLeavesAWindowOnlyForAChosenScript)
     rispostaDialogo().clear();
 }
 
-// The point of a frame's close button: on its title bar, or, maximised, among the buttons
-// the frame puts at the menu bar's right corner.
-QPoint puntoChiusura(QMdiSubWindow &cornice, QWidget **bersaglio)
-{
-    if (cornice.isMaximized()) {
-        QWidget *angolo = static_cast<QMainWindow *>(cornice.window())->menuBar()->cornerWidget(Qt::TopRightCorner);
-        *bersaglio = angolo;
-        if (angolo == nullptr)
-            return {};
-        QStyleOptionComplex o;
-        o.initFrom(angolo);
-        o.subControls = QStyle::SC_MdiMinButton | QStyle::SC_MdiNormalButton | QStyle::SC_MdiCloseButton;
-        return angolo->style()->subControlRect(QStyle::CC_MdiControls, &o, QStyle::SC_MdiCloseButton, angolo).center();
-    }
-    *bersaglio = &cornice;
-    QStyleOptionTitleBar o;
-    o.initFrom(&cornice);
-    o.subControls = QStyle::SC_All;
-    o.titleBarFlags = cornice.windowFlags();
-    o.titleBarState = int(cornice.windowState());
-    o.rect = QRect(0, 0, cornice.width(), cornice.style()->pixelMetric(QStyle::PM_TitleBarHeight, &o, &cornice));
-    return cornice.style()->subControlRect(QStyle::CC_TitleBar, &o, QStyle::SC_TitleBarCloseButton, &cornice).center();
-}
-
 void chiusuraSpontanea(QWidget &w)
 {
     QCloseEvent e;
@@ -472,7 +449,7 @@ TEST_F(Shell, AnEndlessScriptStopsOnEscAndOnClosingItsWindow)
             cornice->showMaximized();
         avvia(*f);
         QWidget *bersaglio = nullptr;
-        const QPoint punto = puntoChiusura(*cornice, &bersaglio);
+        const QPoint punto = ChiusuraCornice::punto(*cornice, &bersaglio);
         ASSERT_NE(bersaglio, nullptr) << ingrandita;
         Fotografie::aRichiesta(w, ingrandita ? QStringLiteral("script-in-corso-ingrandito.png")
                                              : QStringLiteral("script-in-corso.png"));

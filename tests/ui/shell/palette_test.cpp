@@ -269,8 +269,10 @@ TEST_F(Palette, ButtonsFollowTheMenuItemsAndCommandsTheyRun)
     EXPECT_FALSE(ricerca->isEnabled());
 
     // A command of its own (the SuperEnalotto prize archive) enables the button and gets
-    // the palette as owner.
+    // the palette as owner; without one the button is off.
     QToolButton *superena = p->pulsante(QStringLiteral("superena"));
+    EXPECT_TRUE(superena->isEnabled());
+    ImpostaAperturaPalette(QStringLiteral("superena"), nullptr);
     EXPECT_FALSE(superena->isEnabled());
     QWidget *proprietario = nullptr;
     ImpostaAperturaPalette(QStringLiteral("superena"), [&](QWidget *owner) { proprietario = owner; });
@@ -410,8 +412,10 @@ TEST_F(PaletteReale, TheGamesPaletteOpensTheGameOfEachPosition)
     ASSERT_EQ(b.size(), 8);
     b[0]->click();
     EXPECT_EQ(aperte(w, "archivio2").size(), 1);
-    // The SuperEnalotto prize archive does not exist yet: its button is off.
-    EXPECT_FALSE(b[1]->isEnabled());
+    // The second opens the SuperEnalotto prize archive.
+    ASSERT_TRUE(b[1]->isEnabled());
+    b[1]->click();
+    EXPECT_EQ(aperte(w, "frmArcSuper").size(), 1);
     for (int i = 2; i < 8; ++i) {
         b[i]->click();
         const QList<QWidget *> irish = aperte(w, "irish");

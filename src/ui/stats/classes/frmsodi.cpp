@@ -57,6 +57,11 @@ frmSoDi::frmSoDi(QWidget *parent)
             g->Show();
     });
     connect(grid, &FlexGrid::Click, this, &frmSoDi::selezione);
+    // Moving with the keys selects as a click does; not while a run fills the hidden grid.
+    connect(grid, &FlexGrid::EnterCell, this, [this] {
+        if (grid->isVisible())
+            selezione();
+    });
     lbltitolo->setWordWrap(true);
     Principale::ImpostaGriglia(*grid, true, 2, 7, 1, 0);
     Principale::LarghezzaTutteColonne(*grid, 1000);

@@ -12,6 +12,7 @@
 #include <core/modlanguage.h>
 #include <core/nomi.h>
 #include <core/notifiche.h>
+#include <core/preparaform.h>
 #include <core/principale.h>
 #include <platform/gdiplusapi.h>
 #include <platform/salvaimmagine.h>
@@ -167,6 +168,7 @@ frmSpace::frmSpace(QWidget *parent) : FinestraFiglia(parent)
     });
     FinestreStatistiche::barraAllAttivazione(this, [this] { return m_gioco; });
     m_gioco = -1;
+    Principale::PreparaForm(*this, true);
 }
 
 frmSpace::~frmSpace() = default;

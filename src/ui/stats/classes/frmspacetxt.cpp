@@ -12,6 +12,7 @@
 #include <core/modlanguage.h>
 #include <core/nomi.h>
 #include <core/notifiche.h>
+#include <core/preparaform.h>
 #include <core/principale.h>
 #include <platform/safefile.h>
 #include <stats/classes/spaziometriatesto.h>
@@ -90,6 +91,7 @@ frmspacetxt::frmspacetxt(QWidget *parent) : FinestraFiglia(parent)
     impostaGioco(0);
     setHeight(7000);
     setWidth(12000);
+    Principale::PreparaForm(*this, true);
 }
 
 frmspacetxt::~frmspacetxt() = default;

@@ -428,7 +428,8 @@ void ciclo::tracciaEstr()
             n.push_back(m_archivio->getEstratto(v, m_ruota, i));
     } else {
         m_ruota = 0;
-        const int k = m_archivio->getNE() + (chkjolly->isVisible() && chkjolly->isChecked() ? m_archivio->getNB() : 0);
+        const bool jolly = !chkjolly->isHidden() && chkjolly->isChecked();
+        const int k = m_archivio->getNE() + (jolly ? m_archivio->getNB() : 0);
         for (int i = 1; i <= k; ++i)
             n.push_back(m_archivio->getEstratto(v, i));
     }
@@ -464,7 +465,8 @@ void ciclo::ridisegna()
     QList<std::int16_t> letti;
     m_numeri.clear();
     if (Principale::LeggiFormazione(testo, 20, letti, 90, false)) {
-        // After a change of game the numbers above its N go, with the formation reader's message.
+        // After a change of game the numbers above its N go, with the formation reader's message
+        // when they were typed ("Numeri"); a plotted draw is plotted again on the new game.
         std::vector<int> n;
         bool oltre = false;
         for (qsizetype i = 1; i < letti.size(); ++i) {
@@ -473,7 +475,7 @@ void ciclo::ridisegna()
             else
                 oltre = true;
         }
-        if (oltre)
+        if (oltre && !Option1[1]->isChecked())
             Avvisi::mostra(modLanguage::TestoLingua(QStringLiteral("erroredigitazione"), QStringLiteral("dialog")),
                            Principale::MessaggioFormazione(Principale::ErroreFormazione::NumeriMaggioriDi, 20, m_nn),
                            Avvisi::Icona::Avvertenza);

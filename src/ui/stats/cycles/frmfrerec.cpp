@@ -175,7 +175,7 @@ bool frmFreRec::calcolaPresenze()
     o.cicli = Combo1->currentIndex() + 1;
     o.durata = Combo2->currentIndex() + 1;
     o.posizione = std::min(Combo3->currentIndex() + 1, o.durata);
-    o.jolly = chkjolly->isVisible() && chkjolly->isChecked() && a.getNB() > 0;
+    o.jolly = !chkjolly->isHidden() && chkjolly->isChecked() && a.getNB() > 0;
     const int n = o.cicli;
     intestazione(n);
     const PresenzeUltimiCicli::Risultato r = PresenzeUltimiCicli::Calcola(a, o, Notifiche::progresso());

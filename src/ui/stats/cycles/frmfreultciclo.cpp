@@ -141,7 +141,7 @@ void frmfreultciclo::elabora()
         ruote[std::size_t(w)] = SelezRuote1->Selected(w - 1);
     const int x = Slider1->value();
     const FrequenzeUltimoCiclo::Risultato r =
-        FrequenzeUltimoCiclo::Calcola(a, x, ruote, chkjolly->isVisible() && chkjolly->isChecked());
+        FrequenzeUltimoCiclo::Calcola(a, x, ruote, !chkjolly->isHidden() && chkjolly->isChecked());
     if (r.esito != FrequenzeUltimoCiclo::Esito::Ok) {
         Label2->setText(FrequenzeUltimoCiclo::Messaggio(r.esito));
         return;

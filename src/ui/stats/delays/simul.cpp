@@ -11,6 +11,8 @@
 #include <core/notifiche.h>
 #include <core/principale.h>
 
+#include <algorithm>
+
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -146,15 +148,21 @@ void simul::impostaGioco(int gioco)
     Combo5->clear();
     for (int n = a->getNMINDASEL(); n <= a->getNMAXDASEL(); ++n)
         Combo5->addItem(QString::number(n));
-    Combo5->setCurrentIndex(0);
+    // The fewest numbers the chosen sorte asks for.
+    Combo5->setCurrentIndex(std::max(0, int(Combo5->findText(QString::number(sorteScelta())))));
     Label4_3->setText(QStringLiteral("%1 estratti su %2 numeri.").arg(m_ne).arg(m_nn));
+}
+
+int simul::sorteScelta() const
+{
+    return m_gioco == 0 ? Combo1->currentIndex() + 1 : Combo1->currentText().toInt();
 }
 
 void simul::simula()
 {
     Simulazione::Parametri p;
     p.estrazioni = Combo2->currentText().toInt();
-    p.sorte = m_gioco == 0 ? Combo1->currentIndex() + 1 : Combo1->currentText().toInt();
+    p.sorte = sorteScelta();
     p.ruote = m_gioco == 0 ? Combo3->currentIndex() + 1 : 1;
     p.numeri = Combo5->currentText().toInt();
     p.estratti = m_ne;

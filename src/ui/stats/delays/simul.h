@@ -30,6 +30,8 @@ public:
     [[nodiscard]] int gioco() const { return m_gioco; }
     // One run (the "Simula" button).
     void simula();
+    // The sorte of the list: for the Lotto by its place, for the other games its number.
+    [[nodiscard]] int sorteScelta() const;
     void azzera();
 
     tipog *tipog1 = nullptr;

@@ -6,6 +6,7 @@
 #include <common/tipog.h>
 #include <controls/vqbuttons_h.h>
 #include <core/notifiche.h>
+#include <core/preparaform.h>
 #include <core/principale.h>
 #include <common/risorse.h>
 #include <core/modlanguage.h>
@@ -96,6 +97,7 @@ FinestraStatistica::FinestraStatistica(const QString &nome, const QString &didas
     m_archivio = Principale::ArchivioGioco(0);
     if (forma.attivazione)
         FinestreStatistiche::barraAllAttivazione(this, [this] { return m_gioco; });
+    Principale::PreparaForm(*this, true);
 }
 
 FinestraStatistica::~FinestraStatistica() = default;

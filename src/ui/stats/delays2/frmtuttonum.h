@@ -33,6 +33,8 @@ public:
 
 protected:
     bool calcola(Progress &progresso) override;
+    // The table keeps the order it is written in: a header click sorts nothing.
+    void clicIntestazione(int, int) override {}
 
 private:
     void elaboraLotto();

@@ -247,6 +247,7 @@ TEST_F(FinestreRitardi, SimulationShowsItsRunAndAccumulates)
     EXPECT_EQ(f->Combo2->count(), 28);
     EXPECT_EQ(f->Label4_3->text(), QStringLiteral("5 estratti su 90 numeri."));
     f->Combo1->setCurrentIndex(0); // Ambata
+    f->Combo5->setCurrentIndex(0); // 1 number
     f->Combo2->setCurrentIndex(9); // 10000 draws
     f->Combo3->setCurrentIndex(1); // 2 wheels
     QTest::mouseClick(f->CmdSimula, Qt::LeftButton);
