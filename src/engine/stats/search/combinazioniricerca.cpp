@@ -274,6 +274,17 @@ bool Esplodi(const cl_archivio &a, const Risultato &r, int f, std::vector<StatCo
                 colpiti[std::size_t(j)] = x;
             }
         // Every k-subset of the drawn numbers of the formation is all drawn: k hits.
+        if (k == 2 && (!esatto || k == r.sorte)) {
+            // The pairs directly: {x, y} (x < y) of the n numbers has the rank
+            // x (2n - x - 1) / 2 + y - x - 1.
+            for (int i = 0; i < q; ++i) {
+                const int x = colpiti[std::size_t(i)];
+                const std::int64_t riga = std::int64_t(x) * (2 * n - x - 1) / 2 - x - 1;
+                for (int j = i + 1; j < q; ++j)
+                    acc[std::size_t(riga + colpiti[std::size_t(j)])].colpo(c, e, 1);
+            }
+            return;
+        }
         std::array<int, 5> sel{};
         for (int j = 0; j < k; ++j)
             sel[std::size_t(j)] = j;
