@@ -263,16 +263,12 @@ bool Esplodi(const cl_archivio &a, const Risultato &r, int f, std::vector<StatCo
                 }
             return;
         }
-        // The drawn numbers of the formation by local index, ascending.
-        std::array<int, 22> colpiti; // written before any read
-        int q = 0;
-        for (int i = 0; i < quanti; ++i)
-            if (const int x = locale[d[i]]; x >= 0) {
-                int j = q++;
-                for (; j > 0 && colpiti[std::size_t(j - 1)] > x; --j)
-                    colpiti[std::size_t(j)] = colpiti[std::size_t(j - 1)];
-                colpiti[std::size_t(j)] = x;
-            }
+        // The drawn numbers of the formation by local index, ascending: read off their set in
+        // the order of the numbers, which is the order of the local indices.
+        std::array<int, 91> colpiti; // filled by elencaNumeri before any read
+        const int q = elencaNumeri(MascheraDi(d, quanti) & F, colpiti);
+        for (int i = 0; i < q; ++i)
+            colpiti[std::size_t(i)] = locale[std::size_t(colpiti[std::size_t(i)])];
         // Every k-subset of the drawn numbers of the formation is all drawn: k hits.
         if (k == 2 && (!esatto || k == r.sorte)) {
             // The pairs directly: {x, y} (x < y) of the n numbers has the rank

@@ -108,6 +108,10 @@ struct CorsieFormazioni
             m.ambetti[std::size_t(i)] = std::uint8_t(m.colpiti[std::size_t(i)] * vic[std::size_t(i)]);
 #endif
         // Two drawn neighbours x, y: y no partner of x in the formations holding x but not y.
+        // Most wheels draw no two neighbours: one mask test passes them by.
+        const Maschera90 tratti = MascheraDi(numeri, k);
+        if ((tratti & tratti.successivi()).vuota())
+            return;
         for (int j = 0; j < k; ++j)
             for (int h = 0; h < k; ++h) {
                 const int x = numeri[j] <= 90 ? numeri[j] : 0, y = numeri[h] <= 90 ? numeri[h] : 0;
