@@ -37,19 +37,17 @@ void rigaInterrotta(GrigliaRisultato &g)
 // The running statistics of one combination.
 struct Accumulo
 {
-    int ultimo = 0;   // counted-draw ordinal of the last hit
+    int ultimo = 0;   // counted-draw ordinal of the last hit (the ordinals start at 1)
     int record = -1;
     int dataSto = 0;
     int dataUlt = 0;
-    int stamp = -1;   // ordinal of the draw whose hit is already recorded
     std::int64_t fre = 0;
 
     void colpo(int contate, int e, std::int64_t credito)
     {
         fre += credito;
-        if (stamp == contate)
+        if (ultimo == contate) // another wheel of a draw already recorded
             return;
-        stamp = contate;
         const int d = contate - ultimo - 1;
         if (d > record) {
             record = d;
