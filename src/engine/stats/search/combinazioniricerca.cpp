@@ -37,19 +37,17 @@ void rigaInterrotta(GrigliaRisultato &g)
 // The running statistics of one combination.
 struct Accumulo
 {
-    int ultimo = 0;   // counted-draw ordinal of the last hit
+    int ultimo = 0;   // counted-draw ordinal of the last hit (the ordinals start at 1)
     int record = -1;
     int dataSto = 0;
     int dataUlt = 0;
-    int stamp = -1;   // ordinal of the draw whose hit is already recorded
     std::int64_t fre = 0;
 
     void colpo(int contate, int e, std::int64_t credito)
     {
         fre += credito;
-        if (stamp == contate)
+        if (ultimo == contate) // another wheel of a draw already recorded
             return;
-        stamp = contate;
         const int d = contate - ultimo - 1;
         if (d > record) {
             record = d;
@@ -263,17 +261,24 @@ bool Esplodi(const cl_archivio &a, const Risultato &r, int f, std::vector<StatCo
                 }
             return;
         }
-        // The drawn numbers of the formation by local index, ascending.
-        std::array<int, 22> colpiti; // written before any read
-        int q = 0;
-        for (int i = 0; i < quanti; ++i)
-            if (const int x = locale[d[i]]; x >= 0) {
-                int j = q++;
-                for (; j > 0 && colpiti[std::size_t(j - 1)] > x; --j)
-                    colpiti[std::size_t(j)] = colpiti[std::size_t(j - 1)];
-                colpiti[std::size_t(j)] = x;
-            }
+        // The drawn numbers of the formation by local index, ascending: read off their set in
+        // the order of the numbers, which is the order of the local indices.
+        std::array<int, 91> colpiti; // filled by elencaNumeri before any read
+        const int q = elencaNumeri(MascheraDi(d, quanti) & F, colpiti);
+        for (int i = 0; i < q; ++i)
+            colpiti[std::size_t(i)] = locale[std::size_t(colpiti[std::size_t(i)])];
         // Every k-subset of the drawn numbers of the formation is all drawn: k hits.
+        if (k == 2 && (!esatto || k == r.sorte)) {
+            // The pairs directly: {x, y} (x < y) of the n numbers has the rank
+            // x (2n - x - 1) / 2 + y - x - 1.
+            for (int i = 0; i < q; ++i) {
+                const int x = colpiti[std::size_t(i)];
+                const std::int64_t riga = std::int64_t(x) * (2 * n - x - 1) / 2 - x - 1;
+                for (int j = i + 1; j < q; ++j)
+                    acc[std::size_t(riga + colpiti[std::size_t(j)])].colpo(c, e, 1);
+            }
+            return;
+        }
         std::array<int, 5> sel{};
         for (int j = 0; j < k; ++j)
             sel[std::size_t(j)] = j;

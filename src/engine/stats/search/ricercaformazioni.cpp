@@ -140,10 +140,15 @@ void segnaPresenze(Risultato &r, int e, const Maschera90 &h)
 {
     if (r.presenzeNumeri.empty())
         return;
+    // Only the numbers of h are visited: a few per draw, however large the formation.
     const std::size_t base = std::size_t(e - r.iniric) * std::size_t(r.nn + 1);
-    for (int n = 1; n <= r.nn; ++n)
-        if (h.contiene(n))
-            ++r.presenzeNumeri[base + std::size_t(n)];
+    std::int32_t *riga = r.presenzeNumeri.data() + base;
+    for (std::uint64_t b = h.lo; b; b &= b - 1)
+        if (const int n = std::countr_zero(b); n >= 1 && n <= r.nn)
+            ++riga[n];
+    for (std::uint64_t b = h.hi; b; b &= b - 1)
+        if (const int n = 64 + std::countr_zero(b); n <= r.nn)
+            ++riga[n];
 }
 
 // The hits a formation is credited with on a wheel: its ambetti, or C(hits, sorte).
@@ -184,10 +189,10 @@ bool drawLotto(Scan &s, int e, int mese, bool &presente)
         s.corsie->misura(d.data(), s.quantePosizioni, m);
         if (una)
             segnaPresenze(r, e, MascheraDi(d.data(), s.quantePosizioni) & s.f[0]);
-        const InsiemeCorsie toccate = CorsieFormazioni::almeno(m.colpiti, 1);
+        const InsiemeCorsie toccate = s.corsie->almeno(m.colpiti, 1);
         if (toccate.vuoto())
             continue;
-        InsiemeCorsie doppie = CorsieFormazioni::almeno(m.colpiti, 2);
+        InsiemeCorsie doppie = s.corsie->almeno(m.colpiti, 2);
         maxColpiti = std::max(maxColpiti, 1);
         perColpiti[1] += toccate.conta() - doppie.conta();
         for (int i = doppie.estrai(); i >= 0; i = doppie.estrai()) {
@@ -195,9 +200,10 @@ bool drawLotto(Scan &s, int e, int mese, bool &presente)
             maxColpiti = std::max(maxColpiti, c);
             ++perColpiti[std::size_t(std::min(c, 5))];
         }
-        InsiemeCorsie conAmbetti = CorsieFormazioni::almeno(m.ambetti, 1);
+        InsiemeCorsie conAmbetti = s.corsie->almeno(m.ambetti, 1);
         ambetto = ambetto || !conAmbetti.vuoto();
-        InsiemeCorsie premiate = r.sorte == kAmbetto ? conAmbetti : CorsieFormazioni::almeno(m.colpiti, soglia);
+        InsiemeCorsie premiate =
+            r.sorte == kAmbetto ? conAmbetti : s.corsie->almeno(m.colpiti, soglia);
         for (int i = conAmbetti.estrai(); i >= 0; i = conAmbetti.estrai())
             ambettiTotali += m.ambetti[std::size_t(i)];
         for (int i = premiate.estrai(); i >= 0; i = premiate.estrai()) {
