@@ -116,8 +116,9 @@ void FinestraFiglia::Show()
     } else {
         show();
     }
-    if (std::exchange(m_alContenuto, false))
-        cresciAlContenuto(m_grigliaIntera);
+    // Every window opens at least at the size its content asks for; the grid named by
+    // apriAlContenuto shows whole as well.
+    cresciAlContenuto(std::exchange(m_alContenuto, false) ? m_grigliaIntera.data() : nullptr);
 }
 
 void FinestraFiglia::apriAlContenuto(const QTableView *griglia)

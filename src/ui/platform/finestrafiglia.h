@@ -35,7 +35,8 @@ public:
     [[nodiscard]] int WindowState() const;
     void setWindowState(int state);
 
-    // Shows the window, not modal, in the main window's MDI area when there is one.
+    // Shows the window, not modal, in the main window's MDI area when there is one, grown
+    // (never shrunk) to the size its layout asks for.
     void Show();
     // Centres the window in the MDI area (or on the screen without one).
     void centra();
@@ -48,7 +49,7 @@ public:
     // and row whole; never shrinks it. For windows whose content is wider or taller than
     // their opening size.
     void cresciAlContenuto(const QTableView *griglia = nullptr);
-    // Asks Show() to open the window at the size of its content (cresciAlContenuto).
+    // Asks Show() to open the window at the size of its content with `griglia` whole too.
     void apriAlContenuto(const QTableView *griglia = nullptr);
     // The widget that carries the frame: the MDI child window or this window.
     [[nodiscard]] QWidget *cornice() const;

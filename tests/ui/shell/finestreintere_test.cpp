@@ -10,25 +10,99 @@
 #include "support/tempdatafolder.h"
 #include "support/testpaths.h"
 
+#include "support/allamodale.h"
+
 #include <core/avvio.h>
 #include <core/avvisi.h>
+#include <core/documenti.h>
+#include <core/modcvdialog.h>
+#include <shell/menuutility.h>
 #include <shell/frmmonitor.h>
 #include <shell/kvmain.h>
 #include <systems/frmspoglio.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QSet>
+#include <QTabBar>
+#include <QToolBar>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
+#include <QMap>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iostream>
 
 namespace finestreintere_test {
+
+// Programs the menus start and pages they send to the browser are not opened.
+bool nessunProgramma(const QString &, const QStringList &) { return true; }
+bool nessunaPagina(const QString &) { return true; }
+
+// The leaf items of a menu and its submenus, in menu order (separators and hidden items left out).
+void vociDelMenu(const QMenu *m, QList<QAction *> *out)
+{
+    for (QAction *a : m->actions()) {
+        if (a->isSeparator() || !a->isVisible())
+            continue;
+        if (a->menu())
+            vociDelMenu(a->menu(), out);
+        else
+            *out << a;
+    }
+}
+
+// Items that open no window of the program: the exit and the help site.
+bool senzaFinestra(const QAction &a)
+{
+    return a.objectName() == QLatin1String("mnuarchivio(21)") || a.objectName().startsWith(QLatin1String("mnuhelp("));
+}
+
+QString senzaTasto(QString t) { return t.remove(QLatin1Char('&')).trimmed(); }
+
+// Brings `w` into view inside `finestra`: every tab that holds it becomes the current one.
+void portaInVista(QWidget *w, QWidget *finestra)
+{
+    for (QWidget *p = w; p && p != finestra; p = p->parentWidget())
+        if (auto *t = p->parentWidget() ? qobject_cast<QTabWidget *>(p->parentWidget()->parentWidget()) : nullptr;
+            t && t->indexOf(p) >= 0)
+            t->setCurrentWidget(p);
+}
+
+// Presses the window's run button ("Elabora", a button or a toolbar item), as a player starts
+// the computation with the default values; false when the window has none.
+bool avviaElaborazione(QWidget &finestra)
+{
+    const QString elabora = QStringLiteral("Elabora");
+    for (QAbstractButton *b : finestra.findChildren<QAbstractButton *>()) {
+        if (b->isEnabled() && senzaTasto(b->text()) == elabora) {
+            portaInVista(b, &finestra);
+            if (!b->isVisibleTo(&finestra))
+                continue;
+            b->click();
+            return true;
+        }
+    }
+    for (QAction *a : finestra.findChildren<QAction *>()) {
+        if (a->isEnabled() && senzaTasto(a->text()) == elabora) {
+            a->trigger();
+            return true;
+        }
+    }
+    return false;
+}
 
 class FinestreIntere : public ::testing::Test
 {
@@ -142,6 +216,162 @@ TEST_F(FinestreIntere, EveryWindowShowsItsContentWholeAtItsDefaultSize)
     EXPECT_FALSE(barra.intersects(monitor->frameGeometry()));
     monitor->close();
     mini->close();
+}
+
+// Every item of the main window's menus chosen in turn as a player does: every window it
+// opens is looked at on each of its tabs at its default size, then again after its run button
+// with the default values; every dialog that shows on the way is looked at and closed.
+class OgniFinestra : public FinestreIntere
+{
+protected:
+    void SetUp() override
+    {
+        FinestreIntere::SetUp();
+        MenuUtility::ImpostaAvvio(nessunProgramma);
+        Principale::ImpostaApertura(nessunaPagina);
+        modCvDialog::ImpostaRispostaDialoghi([](const QString &, const QString &) { return QString(); });
+        QObject::connect(&m_guardia, &QTimer::timeout, &m_guardia, [this] { guardaDialogo(); });
+        m_guardia.start(20);
+    }
+    void TearDown() override
+    {
+        m_guardia.stop();
+        modCvDialog::ImpostaRispostaDialoghi(nullptr);
+        Principale::ImpostaApertura(nullptr);
+        MenuUtility::ImpostaAvvio(nullptr);
+        FinestreIntere::TearDown();
+    }
+
+    // The faults of the window as it shows now, kept under its name.
+    void annota(QWidget &f, const QString &nome, const QString &foto)
+    {
+        Fotografie::aRichiesta(f.parentWidget() && qobject_cast<QMdiSubWindow *>(f.parentWidget()) ? *f.parentWidget() : f,
+                               foto + QStringLiteral(".png"));
+        for (const QString &t : contenutoTagliato(f))
+            if (!m_guasti[nome].contains(t))
+                m_guasti[nome] << t;
+    }
+    // The window on its current tab, then on each tab a player can choose.
+    void annotaSchede(QWidget &f, const QString &nome, const QString &fase)
+    {
+        annota(f, nome, nome + fase);
+        int n = 0;
+        for (QTabWidget *t : f.findChildren<QTabWidget *>()) {
+            const int corrente = t->currentIndex();
+            for (int i = 0; i < t->count(); ++i) {
+                if (!t->isTabEnabled(i) || !t->isTabVisible(i))
+                    continue;
+                portaInVista(t, &f);
+                t->setCurrentIndex(i);
+                QTest::qWait(10);
+                annota(f, nome, QStringLiteral("%1%2-%3").arg(nome, fase).arg(++n));
+            }
+            t->setCurrentIndex(corrente);
+        }
+    }
+    // A modal dialog: looked at once, then closed as Esc does.
+    void guardaDialogo()
+    {
+        QWidget *m = QApplication::activeModalWidget();
+        if (m_occupato || !m || !m->isVisible())
+            return;
+        m_occupato = true;
+        if (!m_dialoghi.contains(m)) {
+            m_dialoghi.insert(m);
+            const QString nome = QStringLiteral("%1 dialog %2").arg(m_voce, m->windowTitle());
+            QTest::qWait(20);
+            annotaSchede(*m, nome, QString());
+        }
+        if (auto *d = qobject_cast<QDialog *>(m))
+            d->reject();
+        else
+            m->close();
+        m_occupato = false;
+    }
+    // A window the item opened: in view, on each tab, before and after its run.
+    void esamina(QWidget &f, const QString &nome)
+    {
+        annotaSchede(f, nome, QStringLiteral("-prima"));
+        QElapsedTimer t;
+        t.start();
+        if (avviaElaborazione(f)) {
+            QTest::qWait(100);
+            annotaSchede(f, nome, QStringLiteral("-dopo"));
+        }
+        if (qEnvironmentVariableIsSet("CERULVANE_FINESTRE_TEMPI"))
+            std::cerr << nome.toStdString() << " run " << t.elapsed() << " ms\n";
+    }
+    // Chooses one item and looks at what it opened; the windows are closed after.
+    void scegli(QAction *a)
+    {
+        m_voce = a->objectName() + QLatin1Char(' ') + senzaTasto(a->text());
+        QSet<QWidget *> prima;
+        for (QWidget *t : QApplication::topLevelWidgets())
+            if (t->isVisible())
+                prima.insert(t);
+        QSet<QMdiSubWindow *> primeFiglie;
+        for (QMdiSubWindow *s : w->area()->subWindowList())
+            primeFiglie.insert(s);
+        a->trigger();
+        QTest::qWait(50);
+        QList<QPointer<QWidget>> nuove;
+        for (QMdiSubWindow *s : w->area()->subWindowList()) {
+            if (primeFiglie.contains(s) || !s->widget())
+                continue;
+            EXPECT_TRUE(w->area()->viewport()->rect().contains(s->geometry()))
+                << m_voce.toStdString() << " lies outside the main window's area";
+            nuove << s->widget();
+        }
+        for (QWidget *t : QApplication::topLevelWidgets()) {
+            if (!t->isVisible() || prima.contains(t) || t->inherits("QMenu") || t == w.get())
+                continue;
+            EXPECT_TRUE(t->screen()->availableGeometry().contains(t->frameGeometry()))
+                << m_voce.toStdString() << " lies outside the screen";
+            nuove << t;
+        }
+        int n = 0;
+        for (const QPointer<QWidget> &f : nuove) {
+            if (!f)
+                continue;
+            const QString nome = a->objectName() + (n++ ? QStringLiteral("-%1").arg(n) : QString());
+            m_didascalie[nome] = senzaTasto(a->text());
+            esamina(*f, nome);
+            if (!f)
+                continue;
+            QWidget *cornice = qobject_cast<QMdiSubWindow *>(f->parentWidget()) ? f->parentWidget() : f.data();
+            cornice->close();
+            QTest::qWait(10);
+        }
+    }
+
+    QTimer m_guardia;
+    bool m_occupato = false;
+    QString m_voce;
+    QSet<QWidget *> m_dialoghi;
+    QMap<QString, QStringList> m_guasti;
+    QMap<QString, QString> m_didascalie;
+};
+
+TEST_F(OgniFinestra, EveryWindowOfTheMenusShowsItsContentWholeBeforeAndAfterARun)
+{
+    QList<QAction *> voci;
+    for (QAction *m : w->menuBar()->actions())
+        if (m->menu() && m->isVisible())
+            vociDelMenu(m->menu(), &voci);
+    ASSERT_GT(voci.size(), 100);
+    for (QAction *a : voci) {
+        if (!a->isEnabled() || senzaFinestra(*a))
+            continue;
+        QElapsedTimer t;
+        t.start();
+        scegli(a);
+        if (qEnvironmentVariableIsSet("CERULVANE_FINESTRE_TEMPI"))
+            std::cerr << m_voce.toStdString() << ": " << t.elapsed() << " ms\n";
+        ASSERT_TRUE(w->isVisible()) << m_voce.toStdString();
+    }
+    for (auto i = m_guasti.cbegin(); i != m_guasti.cend(); ++i)
+        EXPECT_TRUE(i.value().isEmpty()) << i.key().toStdString() << " " << m_didascalie.value(i.key()).toStdString() << ":\n  "
+                                         << i.value().join(QStringLiteral("\n  ")).toStdString();
 }
 
 } // namespace finestreintere_test
