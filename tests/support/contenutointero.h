@@ -23,8 +23,9 @@
 
 #include <algorithm>
 
-// As celleTagliate, a run of neighbouring cells of a row with the same text taken as one
-// cell over their columns (a caption over the columns of a wheel).
+// As celleTagliate on the columns as they show, a run of neighbouring cells of a row with the
+// same text taken as one cell over their columns (a caption over the columns of a wheel);
+// hidden columns left out.
 inline QStringList celleTagliateUnite(const FlexGrid &g, int righe)
 {
     const QFontMetrics fm(g.font());
@@ -34,8 +35,8 @@ inline QStringList celleTagliateUnite(const FlexGrid &g, int righe)
             const QString testo = g.TextMatrix(r, c);
             int larghezza = 0, fine = c;
             for (; fine < g.Cols() && g.TextMatrix(r, fine) == testo; ++fine)
-                larghezza += Twips::toPixelsX(g.ColWidth(fine));
-            if (fm.horizontalAdvance(testo) > larghezza)
+                larghezza += g.isColumnHidden(fine) ? 0 : g.columnWidth(fine);
+            if (larghezza > 0 && fm.horizontalAdvance(testo) > larghezza)
                 tagliate << QStringLiteral("%1,%2: %3").arg(r).arg(c).arg(testo);
             c = fine;
         }
@@ -63,14 +64,16 @@ inline QStringList inizioFuoriVista(const FlexGrid &g)
         for (int i = 0; i < g.FixedRows(); ++i)
             fisse += g.rowHeight(i);
         if (g.rowViewportPosition(g.FixedRows()) < fisse)
-            r << QStringLiteral(" first row %1 under the fixed rows or scrolled off").arg(g.FixedRows());
+            r << QStringLiteral(" first row %1 under the fixed rows or scrolled off: at %2, fixed rows %3 high")
+                     .arg(g.FixedRows()).arg(g.rowViewportPosition(g.FixedRows())).arg(fisse);
     }
     if (g.FixedCols() < g.Cols()) {
         int fisse = 0;
         for (int i = 0; i < g.FixedCols(); ++i)
             fisse += g.columnWidth(i);
         if (g.columnViewportPosition(g.FixedCols()) < fisse)
-            r << QStringLiteral(" first column %1 behind the fixed columns or scrolled off").arg(g.FixedCols());
+            r << QStringLiteral(" first column %1 behind the fixed columns or scrolled off: at %2, fixed columns %3 wide")
+                     .arg(g.FixedCols()).arg(g.columnViewportPosition(g.FixedCols())).arg(fisse);
     }
     return r;
 }

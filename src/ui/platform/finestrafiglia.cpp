@@ -142,24 +142,21 @@ QSize crescitaGriglia(const QTableView &g)
 
 } // namespace
 
-void FinestraFiglia::cresciAlContenuto(const QTableView *griglia)
+QRect FinestraFiglia::spazio() const
 {
-    if (layout())
-        layout()->activate();
+    if (m_sub && m_sub->mdiArea())
+        return m_sub->mdiArea()->viewport()->rect();
+    if (const QScreen *s = cornice()->screen())
+        return s->availableGeometry();
+    return {};
+}
+
+void FinestraFiglia::ridimensiona(QSize voluta, const QRect &spazio)
+{
     QWidget *c = cornice();
-    if (c->isMaximized() || c->isMinimized())
-        return;
-    QSize voluta = size().expandedTo(sizeHint()).expandedTo(minimumSizeHint());
-    if (griglia != nullptr && griglia->isVisibleTo(this))
-        voluta = voluta.expandedTo(size() + crescitaGriglia(*griglia));
     // The frame (title bar and borders) stays around the grown window, which stays within
     // the area or the screen.
     const QSize cornicePiuFinestra = c->frameGeometry().size() - size();
-    QRect spazio;
-    if (m_sub && m_sub->mdiArea())
-        spazio = m_sub->mdiArea()->viewport()->rect();
-    else if (const QScreen *s = c->screen())
-        spazio = s->availableGeometry();
     if (!spazio.isEmpty())
         voluta = voluta.boundedTo(spazio.size() - cornicePiuFinestra);
     voluta = voluta.expandedTo(size());
@@ -172,6 +169,27 @@ void FinestraFiglia::cresciAlContenuto(const QTableView *griglia)
     else if (!spazio.isEmpty() && !spazio.contains(c->frameGeometry()))
         c->move(std::clamp(c->x(), spazio.left(), std::max(spazio.left(), spazio.right() + 1 - c->frameGeometry().width())),
                 std::clamp(c->y(), spazio.top(), std::max(spazio.top(), spazio.bottom() + 1 - c->frameGeometry().height())));
+}
+
+void FinestraFiglia::cresciAlContenuto(const QTableView *griglia)
+{
+    if (layout())
+        layout()->activate();
+    QWidget *c = cornice();
+    if (c->isMaximized() || c->isMinimized())
+        return;
+    QSize voluta = size().expandedTo(sizeHint()).expandedTo(minimumSizeHint());
+    if (griglia != nullptr && griglia->isVisibleTo(this))
+        voluta = voluta.expandedTo(size() + crescitaGriglia(*griglia));
+    ridimensiona(voluta, spazio());
+}
+
+void FinestraFiglia::allargaAlleColonne(const QTableView &griglia)
+{
+    QWidget *c = cornice();
+    if (!isVisible() || c->isMaximized() || c->isMinimized() || !griglia.isVisibleTo(this))
+        return;
+    ridimensiona(size() + QSize(crescitaGriglia(griglia).width(), 0), spazio());
 }
 
 void FinestraFiglia::centra()

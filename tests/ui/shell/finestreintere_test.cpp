@@ -17,7 +17,9 @@
 #include <core/documenti.h>
 #include <core/modcvdialog.h>
 #include <shell/menuutility.h>
+#include <platform/picturebox.h>
 #include <shell/frmmonitor.h>
+#include <stats/cycles/ciclo.h>
 #include <shell/kvmain.h>
 #include <systems/frmspoglio.h>
 
@@ -32,9 +34,11 @@
 #include <QSet>
 #include <QTabBar>
 #include <QToolBar>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -42,6 +46,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <iostream>
 
@@ -68,6 +73,25 @@ void vociDelMenu(const QMenu *m, QList<QAction *> *out)
 bool senzaFinestra(const QAction &a)
 {
     return a.objectName() == QLatin1String("mnuarchivio(21)") || a.objectName().startsWith(QLatin1String("mnuhelp("));
+}
+
+// Faults a window shows by its design, with the reason: item, start of the fault.
+struct Voluto
+{
+    const char *voce;
+    const char *guasto;
+};
+// The archives open on their latest draws, the end of the grid, as the player looks for them.
+constexpr Voluto kVoluti[] = {
+    {"mnuarchivio(", "FlexGrid  first row"},
+    {"mnuarchivio(", "FlexGrid  first column"},
+};
+
+bool voluto(const QString &nome, const QString &guasto)
+{
+    return std::any_of(std::begin(kVoluti), std::end(kVoluti), [&](const Voluto &v) {
+        return nome.startsWith(QLatin1String(v.voce)) && guasto.startsWith(QLatin1String(v.guasto));
+    });
 }
 
 QString senzaTasto(QString t) { return t.remove(QLatin1Char('&')).trimmed(); }
@@ -218,6 +242,27 @@ TEST_F(FinestreIntere, EveryWindowShowsItsContentWholeAtItsDefaultSize)
     mini->close();
 }
 
+// The circle's option panel folds to its ">>" label and opens again from it, and the picture
+// is drawn again at the width the panel leaves, whole both ways.
+TEST_F(FinestreIntere, TheCirclePanelFoldsAndOpensAgainWithThePictureAtItsWidth)
+{
+    auto *c = qobject_cast<ciclo *>(apri(QStringLiteral("mnufunzioni(4)")));
+    ASSERT_NE(c, nullptr);
+    const int aperto = c->Picture1->width();
+    for (const char *passo : {"chiuso", "aperto"}) {
+        SCOPED_TRACE(passo);
+        QTest::mouseClick(c->Label6, Qt::LeftButton);
+        QTest::qWait(50);
+        EXPECT_GE(c->Label6->width(), c->Label6->minimumSizeHint().width());
+        EXPECT_EQ(c->Picture1->Image().size(), c->Picture1->size());
+        if (QLatin1String(passo) == QLatin1String("chiuso"))
+            EXPECT_GT(c->Picture1->width(), aperto);
+        verifica(*c, QStringLiteral("cerchio-") + QLatin1String(passo));
+    }
+    EXPECT_EQ(c->Label6->text(), QStringLiteral(">>"));
+    EXPECT_EQ(c->Picture1->width(), aperto);
+}
+
 // Every item of the main window's menus chosen in turn as a player does: every window it
 // opens is looked at on each of its tabs at its default size, then again after its run button
 // with the default values; every dialog that shows on the way is looked at and closed.
@@ -247,8 +292,17 @@ protected:
     {
         Fotografie::aRichiesta(f.parentWidget() && qobject_cast<QMdiSubWindow *>(f.parentWidget()) ? *f.parentWidget() : f,
                                foto + QStringLiteral(".png"));
-        for (const QString &t : contenutoTagliato(f))
-            if (!m_guasti[nome].contains(t))
+        QStringList guasti = contenutoTagliato(f);
+        // A grid's columns beyond its view while the window could still grow in the area.
+        if (auto *s = qobject_cast<QMdiSubWindow *>(f.parentWidget());
+            s && s->frameGeometry().width() < w->area()->viewport()->width() - 1)
+            for (FlexGrid *g : f.findChildren<FlexGrid *>())
+                if (g->isVisibleTo(&f) && g->horizontalScrollBar()->maximum() > 0
+                    && g->horizontalScrollBar()->maximum() < w->area()->viewport()->width() - s->frameGeometry().width())
+                    guasti << QStringLiteral("FlexGrid %1 columns beyond its view in a window %2 px wide that could take %3")
+                                  .arg(g->objectName()).arg(s->frameGeometry().width()).arg(w->area()->viewport()->width());
+        for (const QString &t : guasti)
+            if (!m_guasti[nome].contains(t) && !voluto(nome, t))
                 m_guasti[nome] << t;
     }
     // The window on its current tab, then on each tab a player can choose.

@@ -750,6 +750,8 @@ bool ciclo::eventFilter(QObject *o, QEvent *e)
             if (w != Label6)
                 w->setVisible(!chiudi);
         picmenu->updateGeometry();
+        if (!chiudi)
+            cresciFinoAlMinimo();
         return true;
     }
     if (o != Picture1)
