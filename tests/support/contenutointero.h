@@ -36,7 +36,11 @@ inline QStringList celleTagliateUnite(const FlexGrid &g, int righe)
             int larghezza = 0, fine = c;
             for (; fine < g.Cols() && g.TextMatrix(r, fine) == testo; ++fine)
                 larghezza += g.isColumnHidden(fine) ? 0 : g.columnWidth(fine);
-            if (larghezza > 0 && fm.horizontalAdvance(testo) > larghezza)
+            // A wrapping grid breaks the text at its spaces.
+            int serve = 0;
+            for (const QString &parola : g.wordWrap() ? testo.split(QLatin1Char(' ')) : QStringList{testo})
+                serve = std::max(serve, fm.horizontalAdvance(parola));
+            if (larghezza > 0 && serve > larghezza)
                 tagliate << QStringLiteral("%1,%2: %3").arg(r).arg(c).arg(testo);
             c = fine;
         }

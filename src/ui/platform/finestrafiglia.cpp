@@ -119,6 +119,10 @@ void FinestraFiglia::Show()
     // Every window opens at least at the size its content asks for; the grid named by
     // apriAlContenuto shows whole as well.
     cresciAlContenuto(std::exchange(m_alContenuto, false) ? m_grigliaIntera.data() : nullptr);
+    // The columns of its tables show as well (the fixed parts of a grid are its own business).
+    for (const QTableView *t : findChildren<QTableView *>())
+        if (!qobject_cast<const QTableView *>(t->parentWidget()))
+            allargaAlleColonne(*t);
 }
 
 void FinestraFiglia::apriAlContenuto(const QTableView *griglia)

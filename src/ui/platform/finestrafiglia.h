@@ -36,7 +36,7 @@ public:
     void setWindowState(int state);
 
     // Shows the window, not modal, in the main window's MDI area when there is one, grown
-    // (never shrunk) to the size its layout asks for.
+    // (never shrunk) to the size its layout asks for and to the columns of its shown tables.
     void Show();
     // Centres the window in the MDI area (or on the screen without one).
     void centra();

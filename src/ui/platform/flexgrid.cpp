@@ -635,14 +635,19 @@ void FlexGrid::scrollTo(const QModelIndex &index, ScrollHint hint)
 {
     // The current cell set from code (Row, Col) moves no view, as a player reads the grid
     // from its top left until he scrolls.
-    if (m_syncing)
-        return;
-    QTableView::scrollTo(index, hint);
-    if (!index.isValid())
+    if (m_syncing || !index.isValid())
         return;
     const GridSnapshot &g = m_model->grid();
     const int fr = std::min(g.fixedRows(), model()->rowCount());
     const int fc = std::min(g.fixedCols(), model()->columnCount());
+    const int riga = verticalScrollBar()->value();
+    const int colonna = horizontalScrollBar()->value();
+    QTableView::scrollTo(index, hint);
+    // A fixed row (column) always shows: the view does not move that way for it.
+    if (index.row() < fr)
+        verticalScrollBar()->setValue(riga);
+    if (index.column() < fc)
+        horizontalScrollBar()->setValue(colonna);
     // A scrolling cell under the fixed part: the rows scroll by rows, the columns by pixels.
     if (index.row() >= fr) {
         int alto = 0;
