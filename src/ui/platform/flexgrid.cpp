@@ -376,8 +376,11 @@ QPixmap FlexGrid::CellPicture() const { return m_model->picture(m_row, m_col); }
 
 void FlexGrid::setCellPicture(const QPixmap &picture)
 {
-    if (m_model->grid().isValidCell(m_row, m_col))
+    if (m_model->grid().isValidCell(m_row, m_col)) {
         m_model->setPicture(m_row, m_col, picture, m_pictureAlignment);
+        // The column may need the picture's width beside its text.
+        changed();
+    }
 }
 
 int FlexGrid::MergeCells() const { return m_model->grid().mergeCells(); }
@@ -512,7 +515,10 @@ std::vector<int> FlexGrid::larghezzeTesti() const
             auto i = misure[b].find(t);
             if (i == misure[b].end())
                 i = misure[b].insert(t, (b ? grassetto : normale).horizontalAdvance(t) + margini);
-            larghe[std::size_t(c)] = std::max(larghe[std::size_t(c)], i.value());
+            // A caption's picture (the sort arrow) sits beside its text.
+            const QPixmap figura = r < g.fixedRows() ? m_model->picture(r, c) : QPixmap();
+            const int accanto = figura.isNull() ? 0 : figura.width() + 2;
+            larghe[std::size_t(c)] = std::max(larghe[std::size_t(c)], i.value() + accanto);
         }
     }
     return larghe;

@@ -105,13 +105,13 @@ void portaInVista(QWidget *w, QWidget *finestra)
             t->setCurrentWidget(p);
 }
 
-// Presses the window's run button ("Elabora", a button or a toolbar item), as a player starts
-// the computation with the default values; false when the window has none.
+// Presses the window's run button ("Elabora", or the one in its place, a button or a toolbar
+// item), as a player starts the computation with the default values; false when there is none.
 bool avviaElaborazione(QWidget &finestra)
 {
     const QString elabora = QStringLiteral("Elabora");
     for (QAbstractButton *b : finestra.findChildren<QAbstractButton *>()) {
-        if (b->isEnabled() && senzaTasto(b->text()) == elabora) {
+        if (b->isEnabled() && (senzaTasto(b->text()) == elabora || b->objectName() == QLatin1String("CmdElabora"))) {
             portaInVista(b, &finestra);
             if (!b->isVisibleTo(&finestra))
                 continue;
