@@ -641,7 +641,7 @@ void FlexGrid::scrollTo(const QModelIndex &index, ScrollHint hint)
 {
     // The current cell set from code (Row, Col) moves no view, as a player reads the grid
     // from its top left until he scrolls.
-    if (m_syncing || !index.isValid())
+    if (m_syncing || m_mostrando || !index.isValid())
         return;
     const GridSnapshot &g = m_model->grid();
     const int fr = std::min(g.fixedRows(), model()->rowCount());
@@ -683,6 +683,17 @@ void FlexGrid::resizeEvent(QResizeEvent *event)
 {
     QTableView::resizeEvent(event);
     layOverlays();
+}
+
+bool FlexGrid::event(QEvent *event)
+{
+    // A grid filled while hidden shows from its top left, not scrolled to its current cell.
+    if (event->type() != QEvent::Show)
+        return QTableView::event(event);
+    m_mostrando = true;
+    const bool fatto = QTableView::event(event);
+    m_mostrando = false;
+    return fatto;
 }
 
 void FlexGrid::showEvent(QShowEvent *event)

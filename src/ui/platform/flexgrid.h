@@ -123,7 +123,7 @@ public:
     [[nodiscard]] QModelIndex cellAt(const QPoint &gridPos) const;
     // Scrolls as the table does, then on until the cell lies clear of the fixed rows and
     // columns that cover the top and left of the view; the current cell set from code
-    // (Row, Col) scrolls nothing.
+    // (Row, Col) scrolls nothing, nor does showing the grid.
     void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
 
 signals:
@@ -137,6 +137,7 @@ signals:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    bool event(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
@@ -176,6 +177,7 @@ private:
     int m_mouseRow = -1;
     int m_mouseCol = -1;
     bool m_syncing = false;
+    bool m_mostrando = false; // handling the show event
     bool m_spansDirty = false;
     std::uint32_t m_backColorBkg = 0x808080;
     std::vector<int> m_colWidth;              // twips, -1 default
