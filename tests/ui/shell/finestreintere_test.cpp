@@ -46,7 +46,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <functional>
 #include <iostream>
 
@@ -73,25 +72,6 @@ void vociDelMenu(const QMenu *m, QList<QAction *> *out)
 bool senzaFinestra(const QAction &a)
 {
     return a.objectName() == QLatin1String("mnuarchivio(21)") || a.objectName().startsWith(QLatin1String("mnuhelp("));
-}
-
-// Faults a window shows by its design, with the reason: item, start of the fault.
-struct Voluto
-{
-    const char *voce;
-    const char *guasto;
-};
-// The archives open on their latest draws, the end of the grid, as the player looks for them.
-constexpr Voluto kVoluti[] = {
-    {"mnuarchivio(", "FlexGrid  first row"},
-    {"mnuarchivio(", "FlexGrid  first column"},
-};
-
-bool voluto(const QString &nome, const QString &guasto)
-{
-    return std::any_of(std::begin(kVoluti), std::end(kVoluti), [&](const Voluto &v) {
-        return nome.startsWith(QLatin1String(v.voce)) && guasto.startsWith(QLatin1String(v.guasto));
-    });
 }
 
 QString senzaTasto(QString t) { return t.remove(QLatin1Char('&')).trimmed(); }
@@ -302,7 +282,7 @@ protected:
                     guasti << QStringLiteral("FlexGrid %1 columns beyond its view in a window %2 px wide that could take %3")
                                   .arg(g->objectName()).arg(s->frameGeometry().width()).arg(w->area()->viewport()->width());
         for (const QString &t : guasti)
-            if (!m_guasti[nome].contains(t) && !voluto(nome, t))
+            if (!m_guasti[nome].contains(t))
                 m_guasti[nome] << t;
     }
     // The window on its current tab, then on each tab a player can choose.
