@@ -46,6 +46,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <iostream>
 
@@ -75,6 +76,25 @@ bool senzaFinestra(const QAction &a)
 }
 
 QString senzaTasto(QString t) { return t.remove(QLatin1Char('&')).trimmed(); }
+
+// The dialogs that choose what a window shows before it opens: a player confirms them.
+constexpr const char *kScelte[] = {"Selezione ruota", "Ordine delle righe"};
+
+// Closes a dialog as Esc does, or confirms it with its "Ok" when it is one of kScelte.
+void chiudiDialogo(QWidget &m)
+{
+    const QString titolo = m.windowTitle();
+    if (std::any_of(std::begin(kScelte), std::end(kScelte), [&](const char *t) { return titolo == QLatin1String(t); }))
+        for (QAbstractButton *b : m.findChildren<QAbstractButton *>())
+            if (senzaTasto(b->text()).compare(QLatin1String("Ok"), Qt::CaseInsensitive) == 0) {
+                b->click();
+                return;
+            }
+    if (auto *d = qobject_cast<QDialog *>(&m))
+        d->reject();
+    else
+        m.close();
+}
 
 // Brings `w` into view inside `finestra`: every tab that holds it becomes the current one.
 void portaInVista(QWidget *w, QWidget *finestra)
@@ -303,7 +323,7 @@ protected:
             t->setCurrentIndex(corrente);
         }
     }
-    // A modal dialog: looked at once, then closed as Esc does.
+    // A modal dialog: looked at once, then closed as Esc does or confirmed (chiudiDialogo).
     void guardaDialogo()
     {
         QWidget *m = QApplication::activeModalWidget();
@@ -316,10 +336,7 @@ protected:
             QTest::qWait(20);
             annotaSchede(*m, nome, QString());
         }
-        if (auto *d = qobject_cast<QDialog *>(m))
-            d->reject();
-        else
-            m->close();
+        chiudiDialogo(*m);
         m_occupato = false;
     }
     // A window the item opened: in view, on each tab, before and after its run.
