@@ -4,6 +4,7 @@
 #include "serviziui.h"
 #include "twips.h"
 
+#include <QAbstractItemModel>
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -105,6 +106,34 @@ void FinestraFiglia::setWindowState(int state)
                                          : (state == 2 ? Qt::WindowMaximized : Qt::WindowNoState));
 }
 
+namespace {
+
+// Whether a table shows any text (an empty grid waits for its run before it asks for room).
+bool conTesti(const QTableView &t)
+{
+    const QAbstractItemModel *m = t.model();
+    if (!m)
+        return false;
+    for (int r = 0; r < m->rowCount(); ++r)
+        for (int c = 0; c < m->columnCount(); ++c)
+            if (!m->data(m->index(r, c)).toString().isEmpty())
+                return true;
+    return false;
+}
+
+// How much a table grows to show every column and row whole, with room for its scroll bars.
+QSize crescitaGriglia(const QTableView &g)
+{
+    const int bordo = 2 * g.frameWidth();
+    const int larghezza = g.horizontalHeader()->length() + (g.verticalHeader()->isVisible() ? g.verticalHeader()->width() : 0)
+        + bordo + g.verticalScrollBar()->sizeHint().width();
+    const int altezza = g.verticalHeader()->length() + (g.horizontalHeader()->isVisible() ? g.horizontalHeader()->height() : 0)
+        + bordo + g.horizontalScrollBar()->sizeHint().height();
+    return QSize(std::max(0, larghezza - g.width()), std::max(0, altezza - g.height()));
+}
+
+} // namespace
+
 void FinestraFiglia::Show()
 {
     carica();
@@ -119,9 +148,10 @@ void FinestraFiglia::Show()
     // Every window opens at least at the size its content asks for; the grid named by
     // apriAlContenuto shows whole as well.
     cresciAlContenuto(std::exchange(m_alContenuto, false) ? m_grigliaIntera.data() : nullptr);
-    // The columns of its tables show as well (the fixed parts of a grid are its own business).
+    // The columns of its tables that hold texts show as well (the fixed parts of a grid are
+    // its own business).
     for (const QTableView *t : findChildren<QTableView *>())
-        if (!qobject_cast<const QTableView *>(t->parentWidget()))
+        if (!qobject_cast<const QTableView *>(t->parentWidget()) && conTesti(*t))
             allargaAlleColonne(*t);
 }
 
@@ -130,21 +160,6 @@ void FinestraFiglia::apriAlContenuto(const QTableView *griglia)
     m_alContenuto = true;
     m_grigliaIntera = griglia;
 }
-
-namespace {
-
-// How much a table grows to show every column and row whole, with room for its scroll bars.
-QSize crescitaGriglia(const QTableView &g)
-{
-    const int bordo = 2 * g.frameWidth();
-    const int larghezza = g.horizontalHeader()->length() + (g.verticalHeader()->isVisible() ? g.verticalHeader()->width() : 0)
-        + bordo + g.verticalScrollBar()->sizeHint().width();
-    const int altezza = g.verticalHeader()->length() + (g.horizontalHeader()->isVisible() ? g.horizontalHeader()->height() : 0)
-        + bordo + g.horizontalScrollBar()->sizeHint().height();
-    return QSize(std::max(0, larghezza - g.width()), std::max(0, altezza - g.height()));
-}
-
-} // namespace
 
 QRect FinestraFiglia::spazio() const
 {
