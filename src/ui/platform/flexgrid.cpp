@@ -526,7 +526,8 @@ std::vector<int> FlexGrid::larghezzeTesti() const
 
 void FlexGrid::chiediSpazio()
 {
-    if (!isVisible())
+    // An empty grid waits for its texts before it asks for room.
+    if (!isVisible() || std::all_of(m_larghezzaTesti.begin(), m_larghezzaTesti.end(), [](int l) { return l == 0; }))
         return;
     for (QWidget *p = parentWidget(); p; p = p->parentWidget())
         if (auto *f = qobject_cast<FinestraFiglia *>(p)) {
