@@ -1,10 +1,14 @@
 // Windows opened at their default size in a main window of 1600 x 1000 (a screen of that
-// size) on the real archives: the analytic board, the spy numbers, the archive search on each
-// of its tabs, the historical check, the draws browser and the system monitor each show their
-// content whole: no child lies outside its window, no label or option is narrower than its
-// text, no toolbar hides buttons, and the window lies within the main window's area or the
-// screen. Pictures of each go to CERULVANE_SCREENSHOTS when it names a folder.
+// size) on the real archives show their content whole (support/contenutointero.h): no child
+// outside its window or under a sibling, no control smaller than its content, no label,
+// option or grid cell narrower than its text, no toolbar hiding buttons, the first row and
+// column of each grid in view, no grid cut while its window could grow. Every item of the
+// main window's menus is chosen in turn: each window it opens is looked at on each of its
+// tabs, before and after its run button with the default values, and each dialog on the way;
+// a few windows are also looked at alone. Pictures of each go to CERULVANE_SCREENSHOTS when
+// it names a folder.
 #include "archivireali.h"
+#include "vocimenu.h"
 #include "support/contenutointero.h"
 #include "support/fotografie.h"
 #include "support/tempdatafolder.h"
@@ -27,7 +31,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -48,26 +51,12 @@
 
 #include <algorithm>
 #include <functional>
-#include <iostream>
 
 namespace finestreintere_test {
 
 // Programs the menus start and pages they send to the browser are not opened.
 bool nessunProgramma(const QString &, const QStringList &) { return true; }
 bool nessunaPagina(const QString &) { return true; }
-
-// The leaf items of a menu and its submenus, in menu order (separators and hidden items left out).
-void vociDelMenu(const QMenu *m, QList<QAction *> *out)
-{
-    for (QAction *a : m->actions()) {
-        if (a->isSeparator() || !a->isVisible())
-            continue;
-        if (a->menu())
-            vociDelMenu(a->menu(), out);
-        else
-            *out << a;
-    }
-}
 
 // Items that open no window of the program: the exit and the help site.
 bool senzaFinestra(const QAction &a)
@@ -343,14 +332,10 @@ protected:
     void esamina(QWidget &f, const QString &nome)
     {
         annotaSchede(f, nome, QStringLiteral("-prima"));
-        QElapsedTimer t;
-        t.start();
         if (avviaElaborazione(f)) {
             QTest::qWait(100);
             annotaSchede(f, nome, QStringLiteral("-dopo"));
         }
-        if (qEnvironmentVariableIsSet("CERULVANE_FINESTRE_TEMPI"))
-            std::cerr << nome.toStdString() << " run " << t.elapsed() << " ms\n";
     }
     // Chooses one item and looks at what it opened; the windows are closed after.
     void scegli(QAction *a)
@@ -408,16 +393,12 @@ TEST_F(OgniFinestra, EveryWindowOfTheMenusShowsItsContentWholeBeforeAndAfterARun
     QList<QAction *> voci;
     for (QAction *m : w->menuBar()->actions())
         if (m->menu() && m->isVisible())
-            vociDelMenu(m->menu(), &voci);
+            VociMenu::foglie(m->menu(), &voci);
     ASSERT_GT(voci.size(), 100);
     for (QAction *a : voci) {
         if (!a->isEnabled() || senzaFinestra(*a))
             continue;
-        QElapsedTimer t;
-        t.start();
         scegli(a);
-        if (qEnvironmentVariableIsSet("CERULVANE_FINESTRE_TEMPI"))
-            std::cerr << m_voce.toStdString() << ": " << t.elapsed() << " ms\n";
         ASSERT_TRUE(w->isVisible()) << m_voce.toStdString();
     }
     for (auto i = m_guasti.cbegin(); i != m_guasti.cend(); ++i)
