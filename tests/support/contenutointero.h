@@ -38,7 +38,9 @@ inline QStringList celleTagliateUnite(const FlexGrid &g, int righe)
                 larghezza += g.isColumnHidden(fine) ? 0 : g.columnWidth(fine);
             // A wrapping grid breaks the text at its spaces.
             int serve = 0;
-            for (const QString &parola : g.wordWrap() ? testo.split(QLatin1Char(' ')) : QStringList{testo})
+            const QStringList parole = g.wordWrap() ? testo.split(QLatin1Char(' '))
+                                                    : QStringList{testo};
+            for (const QString &parola : parole)
                 serve = std::max(serve, fm.horizontalAdvance(parola));
             if (larghezza > 0 && serve > larghezza)
                 tagliate << QStringLiteral("%1,%2: %3").arg(r).arg(c).arg(testo);
@@ -68,7 +70,8 @@ inline QStringList inizioFuoriVista(const FlexGrid &g)
         for (int i = 0; i < g.FixedRows(); ++i)
             fisse += g.rowHeight(i);
         if (g.rowViewportPosition(g.FixedRows()) < fisse)
-            r << QStringLiteral(" first row %1 under the fixed rows or scrolled off: at %2, fixed rows %3 high")
+            r << QStringLiteral(" first row %1 under the fixed rows or scrolled off: at %2, "
+                                "fixed rows %3 high")
                      .arg(g.FixedRows()).arg(g.rowViewportPosition(g.FixedRows())).arg(fisse);
     }
     if (g.FixedCols() < g.Cols()) {
@@ -76,7 +79,8 @@ inline QStringList inizioFuoriVista(const FlexGrid &g)
         for (int i = 0; i < g.FixedCols(); ++i)
             fisse += g.columnWidth(i);
         if (g.columnViewportPosition(g.FixedCols()) < fisse)
-            r << QStringLiteral(" first column %1 behind the fixed columns or scrolled off: at %2, fixed columns %3 wide")
+            r << QStringLiteral(" first column %1 behind the fixed columns or scrolled off: at %2, "
+                                "fixed columns %3 wide")
                      .arg(g.FixedCols()).arg(g.columnViewportPosition(g.FixedCols())).arg(fisse);
     }
     return r;
@@ -104,20 +108,25 @@ inline QString fratelloSopra(const QWidget *c, const QWidget *finestra)
             continue;
         const QRect comune = c->geometry().intersected(f->geometry());
         if (comune.width() > 2 && comune.height() > 2)
-            return QString::fromLatin1(f->metaObject()->className()) + QLatin1Char(' ') + f->objectName();
+            return QString::fromLatin1(f->metaObject()->className()) + QLatin1Char(' ')
+                + f->objectName();
     }
     return {};
 }
+
+// "640x480".
+inline QString misura(QSize s) { return QStringLiteral("%1x%2").arg(s.width()).arg(s.height()); }
 
 // What of the window's content does not show whole, one line for each fault.
 inline QStringList contenutoTagliato(QWidget &finestra)
 {
     QStringList r;
     const QRect dentro = finestra.rect();
-    if (QLayout *l = finestra.layout(); l && (finestra.width() < l->minimumSize().width()
-                                              || finestra.height() < l->minimumSize().height()))
-        r << QStringLiteral("the window smaller than its content: %1x%2 < %3x%4")
-                 .arg(finestra.width()).arg(finestra.height()).arg(l->minimumSize().width()).arg(l->minimumSize().height());
+    const QLayout *lf = finestra.layout();
+    if (lf && (finestra.width() < lf->minimumSize().width()
+               || finestra.height() < lf->minimumSize().height()))
+        r << QStringLiteral("the window smaller than its content: ") + misura(finestra.size())
+                 + QStringLiteral(" < ") + misura(lf->minimumSize());
     for (QWidget *c : finestra.findChildren<QWidget *>()) {
         if (c->isWindow() || !c->isVisibleTo(&finestra) || scorre(c, &finestra))
             continue;
@@ -128,9 +137,9 @@ inline QStringList contenutoTagliato(QWidget &finestra)
         if (const QString f = fratelloSopra(c, &finestra); !f.isEmpty())
             r << nome + QStringLiteral(" and ") + f + QStringLiteral(" lie over one another");
         if (QLayout *l = c->layout(); l && !figliComposti(c)
-                                      && (c->width() < l->minimumSize().width() || c->height() < l->minimumSize().height()))
-            r << nome + QStringLiteral(" smaller than its content: %1x%2 < %3x%4")
-                              .arg(c->width()).arg(c->height()).arg(l->minimumSize().width()).arg(l->minimumSize().height());
+            && (c->width() < l->minimumSize().width() || c->height() < l->minimumSize().height()))
+            r << nome + QStringLiteral(" smaller than its content: ") + misura(c->size())
+                     + QStringLiteral(" < ") + misura(l->minimumSize());
         if (!dentro.contains(g))
             r << nome + QStringLiteral(" outside the window: %1,%2 %3x%4 in %5x%6")
                               .arg(g.x()).arg(g.y()).arg(g.width()).arg(g.height()).arg(dentro.width()).arg(dentro.height());

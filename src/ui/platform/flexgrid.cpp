@@ -500,7 +500,8 @@ std::vector<int> FlexGrid::larghezzeTesti() const
     const QFontMetrics grassetto(f);
     QHash<QString, int> misure[2];
     // The cell's margins on both sides, as the delegate paints it.
-    const int margini = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 2;
+    const int margini = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1)
+        + 2;
     const bool unite = g.mergeCells() != GridSnapshot::MergeNever;
     for (int r = 0; r < g.rows(); ++r) {
         const bool rigaUnita = unite && g.mergeRow(r);
@@ -509,7 +510,9 @@ std::vector<int> FlexGrid::larghezzeTesti() const
             if (t.isEmpty())
                 continue;
             // A caption merged over its neighbours has their width together.
-            if (rigaUnita && ((c > 0 && g.textRef(r, c - 1) == t) || (c + 1 < g.cols() && g.textRef(r, c + 1) == t)))
+            const bool comePrima = c > 0 && g.textRef(r, c - 1) == t;
+            const bool comeDopo = c + 1 < g.cols() && g.textRef(r, c + 1) == t;
+            if (rigaUnita && (comePrima || comeDopo))
                 continue;
             const bool b = g.bold(r, c);
             auto i = misure[b].find(t);
@@ -527,7 +530,9 @@ std::vector<int> FlexGrid::larghezzeTesti() const
 void FlexGrid::chiediSpazio()
 {
     // An empty grid waits for its texts before it asks for room.
-    if (!isVisible() || std::all_of(m_larghezzaTesti.begin(), m_larghezzaTesti.end(), [](int l) { return l == 0; }))
+    const bool vuota = std::all_of(m_larghezzaTesti.begin(), m_larghezzaTesti.end(),
+                                   [](int l) { return l == 0; });
+    if (!isVisible() || vuota)
         return;
     for (QWidget *p = parentWidget(); p; p = p->parentWidget())
         if (auto *f = qobject_cast<FinestraFiglia *>(p)) {
@@ -543,7 +548,8 @@ bool FlexGrid::allargaAiTesti()
         return false;
     std::swap(nuove, m_larghezzaTesti);
     for (int c = 0; c < Cols(); ++c)
-        if (std::size_t(c) >= nuove.size() || nuove[std::size_t(c)] != m_larghezzaTesti[std::size_t(c)])
+        if (std::size_t(c) >= nuove.size()
+            || nuove[std::size_t(c)] != m_larghezzaTesti[std::size_t(c)])
             applyColWidth(c);
     return true;
 }
@@ -669,7 +675,8 @@ void FlexGrid::scrollTo(const QModelIndex &index, ScrollHint hint)
             largo += isColumnHidden(c) ? 0 : columnWidth(c);
         const int x = columnViewportPosition(index.column());
         if (x < largo)
-            horizontalScrollBar()->setValue(std::max(0, horizontalScrollBar()->value() - (largo - x)));
+            horizontalScrollBar()->setValue(
+                std::max(0, horizontalScrollBar()->value() - (largo - x)));
     }
 }
 

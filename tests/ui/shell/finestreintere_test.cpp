@@ -61,7 +61,8 @@ bool nessunaPagina(const QString &) { return true; }
 // Items that open no window of the program: the exit and the help site.
 bool senzaFinestra(const QAction &a)
 {
-    return a.objectName() == QLatin1String("mnuarchivio(21)") || a.objectName().startsWith(QLatin1String("mnuhelp("));
+    return a.objectName() == QLatin1String("mnuarchivio(21)")
+        || a.objectName().startsWith(QLatin1String("mnuhelp("));
 }
 
 QString senzaTasto(QString t) { return t.remove(QLatin1Char('&')).trimmed(); }
@@ -73,7 +74,8 @@ constexpr const char *kScelte[] = {"Selezione ruota", "Ordine delle righe"};
 void chiudiDialogo(QWidget &m)
 {
     const QString titolo = m.windowTitle();
-    if (std::any_of(std::begin(kScelte), std::end(kScelte), [&](const char *t) { return titolo == QLatin1String(t); }))
+    if (std::any_of(std::begin(kScelte), std::end(kScelte),
+                    [&](const char *t) { return titolo == QLatin1String(t); }))
         for (QAbstractButton *b : m.findChildren<QAbstractButton *>())
             if (senzaTasto(b->text()).compare(QLatin1String("Ok"), Qt::CaseInsensitive) == 0) {
                 b->click();
@@ -89,9 +91,26 @@ void chiudiDialogo(QWidget &m)
 void portaInVista(QWidget *w, QWidget *finestra)
 {
     for (QWidget *p = w; p && p != finestra; p = p->parentWidget())
-        if (auto *t = p->parentWidget() ? qobject_cast<QTabWidget *>(p->parentWidget()->parentWidget()) : nullptr;
-            t && t->indexOf(p) >= 0)
+    {
+        QWidget *pila = p->parentWidget();
+        auto *t = pila ? qobject_cast<QTabWidget *>(pila->parentWidget()) : nullptr;
+        if (t && t->indexOf(p) >= 0)
             t->setCurrentWidget(p);
+    }
+}
+
+// The grids of a window in the MDI area whose columns go beyond their view while the window,
+// `larga` px wide, could still grow to show them in the area, `area` px wide.
+QStringList griglieStrette(QWidget &f, int larga, int area)
+{
+    QStringList r;
+    for (FlexGrid *g : f.findChildren<FlexGrid *>()) {
+        const int oltre = g->horizontalScrollBar()->maximum();
+        if (g->isVisibleTo(&f) && oltre > 0 && oltre < area - larga)
+            r << QStringLiteral("FlexGrid %1 columns beyond its view in a window %2 px wide of %3")
+                     .arg(g->objectName()).arg(larga).arg(area);
+    }
+    return r;
 }
 
 // Presses the window's run button ("Elabora", or the one in its place, a button or a toolbar
@@ -100,7 +119,9 @@ bool avviaElaborazione(QWidget &finestra)
 {
     const QString elabora = QStringLiteral("Elabora");
     for (QAbstractButton *b : finestra.findChildren<QAbstractButton *>()) {
-        if (b->isEnabled() && (senzaTasto(b->text()) == elabora || b->objectName() == QLatin1String("CmdElabora"))) {
+        const bool corsa = senzaTasto(b->text()) == elabora
+            || b->objectName() == QLatin1String("CmdElabora");
+        if (b->isEnabled() && corsa) {
             portaInVista(b, &finestra);
             if (!b->isVisibleTo(&finestra))
                 continue;
@@ -263,7 +284,8 @@ protected:
         FinestreIntere::SetUp();
         MenuUtility::ImpostaAvvio(nessunProgramma);
         Principale::ImpostaApertura(nessunaPagina);
-        modCvDialog::ImpostaRispostaDialoghi([](const QString &, const QString &) { return QString(); });
+        modCvDialog::ImpostaRispostaDialoghi(
+            [](const QString &, const QString &) { return QString(); });
         QObject::connect(&m_guardia, &QTimer::timeout, &m_guardia, [this] { guardaDialogo(); });
         m_guardia.start(20);
     }
@@ -279,17 +301,11 @@ protected:
     // The faults of the window as it shows now, kept under its name.
     void annota(QWidget &f, const QString &nome, const QString &foto)
     {
-        Fotografie::aRichiesta(f.parentWidget() && qobject_cast<QMdiSubWindow *>(f.parentWidget()) ? *f.parentWidget() : f,
-                               foto + QStringLiteral(".png"));
+        QWidget *cornice = qobject_cast<QMdiSubWindow *>(f.parentWidget()) ? f.parentWidget() : &f;
+        Fotografie::aRichiesta(*cornice, foto + QStringLiteral(".png"));
         QStringList guasti = contenutoTagliato(f);
-        // A grid's columns beyond its view while the window could still grow in the area.
-        if (auto *s = qobject_cast<QMdiSubWindow *>(f.parentWidget());
-            s && s->frameGeometry().width() < w->area()->viewport()->width() - 1)
-            for (FlexGrid *g : f.findChildren<FlexGrid *>())
-                if (g->isVisibleTo(&f) && g->horizontalScrollBar()->maximum() > 0
-                    && g->horizontalScrollBar()->maximum() < w->area()->viewport()->width() - s->frameGeometry().width())
-                    guasti << QStringLiteral("FlexGrid %1 columns beyond its view in a window %2 px wide that could take %3")
-                                  .arg(g->objectName()).arg(s->frameGeometry().width()).arg(w->area()->viewport()->width());
+        if (auto *s = qobject_cast<QMdiSubWindow *>(f.parentWidget()))
+            guasti << griglieStrette(f, s->frameGeometry().width(), w->area()->viewport()->width());
         for (const QString &t : guasti)
             if (!m_guasti[nome].contains(t))
                 m_guasti[nome] << t;
@@ -374,7 +390,8 @@ protected:
             esamina(*f, nome);
             if (!f)
                 continue;
-            QWidget *cornice = qobject_cast<QMdiSubWindow *>(f->parentWidget()) ? f->parentWidget() : f.data();
+            QWidget *cornice = qobject_cast<QMdiSubWindow *>(f->parentWidget()) ? f->parentWidget()
+                                                                                 : f.data();
             cornice->close();
             QTest::qWait(10);
         }
@@ -402,8 +419,9 @@ TEST_F(OgniFinestra, EveryWindowOfTheMenusShowsItsContentWholeBeforeAndAfterARun
         ASSERT_TRUE(w->isVisible()) << m_voce.toStdString();
     }
     for (auto i = m_guasti.cbegin(); i != m_guasti.cend(); ++i)
-        EXPECT_TRUE(i.value().isEmpty()) << i.key().toStdString() << " " << m_didascalie.value(i.key()).toStdString() << ":\n  "
-                                         << i.value().join(QStringLiteral("\n  ")).toStdString();
+        EXPECT_TRUE(i.value().isEmpty())
+            << i.key().toStdString() << " " << m_didascalie.value(i.key()).toStdString() << ":\n  "
+            << i.value().join(QStringLiteral("\n  ")).toStdString();
 }
 
 } // namespace finestreintere_test
