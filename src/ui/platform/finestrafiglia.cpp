@@ -4,6 +4,7 @@
 #include "serviziui.h"
 #include "twips.h"
 
+#include <QAbstractItemModel>
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -105,28 +106,20 @@ void FinestraFiglia::setWindowState(int state)
                                          : (state == 2 ? Qt::WindowMaximized : Qt::WindowNoState));
 }
 
-void FinestraFiglia::Show()
-{
-    carica();
-    if (m_sub) {
-        m_sub->show();
-        QWidget::show();
-        // Placed by the area (or by the window itself), it is kept wholly inside the area.
-        Disposizione::portaDentro(*m_sub);
-    } else {
-        show();
-    }
-    if (std::exchange(m_alContenuto, false))
-        cresciAlContenuto(m_grigliaIntera);
-}
-
-void FinestraFiglia::apriAlContenuto(const QTableView *griglia)
-{
-    m_alContenuto = true;
-    m_grigliaIntera = griglia;
-}
-
 namespace {
+
+// Whether a table shows any text (an empty grid waits for its run before it asks for room).
+bool conTesti(const QTableView &t)
+{
+    const QAbstractItemModel *m = t.model();
+    if (!m)
+        return false;
+    for (int r = 0; r < m->rowCount(); ++r)
+        for (int c = 0; c < m->columnCount(); ++c)
+            if (!m->data(m->index(r, c)).toString().isEmpty())
+                return true;
+    return false;
+}
 
 // How much a table grows to show every column and row whole, with room for its scroll bars.
 QSize crescitaGriglia(const QTableView &g)
@@ -141,24 +134,48 @@ QSize crescitaGriglia(const QTableView &g)
 
 } // namespace
 
-void FinestraFiglia::cresciAlContenuto(const QTableView *griglia)
+void FinestraFiglia::Show()
 {
-    if (layout())
-        layout()->activate();
+    carica();
+    if (m_sub) {
+        m_sub->show();
+        QWidget::show();
+        // Placed by the area (or by the window itself), it is kept wholly inside the area.
+        Disposizione::portaDentro(*m_sub);
+    } else {
+        show();
+    }
+    // Every window opens at least at the size its content asks for; the grid named by
+    // apriAlContenuto shows whole as well.
+    cresciAlContenuto(std::exchange(m_alContenuto, false) ? m_grigliaIntera.data() : nullptr);
+    // The columns of its tables that hold texts show as well (the fixed parts of a grid are
+    // its own business).
+    for (const QTableView *t : findChildren<QTableView *>())
+        if (!qobject_cast<const QTableView *>(t->parentWidget()) && conTesti(*t))
+            allargaAlleColonne(*t);
+}
+
+void FinestraFiglia::apriAlContenuto(const QTableView *griglia)
+{
+    m_alContenuto = true;
+    m_grigliaIntera = griglia;
+}
+
+QRect FinestraFiglia::spazio() const
+{
+    if (m_sub && m_sub->mdiArea())
+        return m_sub->mdiArea()->viewport()->rect();
+    if (const QScreen *s = cornice()->screen())
+        return s->availableGeometry();
+    return {};
+}
+
+void FinestraFiglia::ridimensiona(QSize voluta, const QRect &spazio)
+{
     QWidget *c = cornice();
-    if (c->isMaximized() || c->isMinimized())
-        return;
-    QSize voluta = size().expandedTo(sizeHint()).expandedTo(minimumSizeHint());
-    if (griglia != nullptr && griglia->isVisibleTo(this))
-        voluta = voluta.expandedTo(size() + crescitaGriglia(*griglia));
     // The frame (title bar and borders) stays around the grown window, which stays within
     // the area or the screen.
     const QSize cornicePiuFinestra = c->frameGeometry().size() - size();
-    QRect spazio;
-    if (m_sub && m_sub->mdiArea())
-        spazio = m_sub->mdiArea()->viewport()->rect();
-    else if (const QScreen *s = c->screen())
-        spazio = s->availableGeometry();
     if (!spazio.isEmpty())
         voluta = voluta.boundedTo(spazio.size() - cornicePiuFinestra);
     voluta = voluta.expandedTo(size());
@@ -171,6 +188,27 @@ void FinestraFiglia::cresciAlContenuto(const QTableView *griglia)
     else if (!spazio.isEmpty() && !spazio.contains(c->frameGeometry()))
         c->move(std::clamp(c->x(), spazio.left(), std::max(spazio.left(), spazio.right() + 1 - c->frameGeometry().width())),
                 std::clamp(c->y(), spazio.top(), std::max(spazio.top(), spazio.bottom() + 1 - c->frameGeometry().height())));
+}
+
+void FinestraFiglia::cresciAlContenuto(const QTableView *griglia)
+{
+    if (layout())
+        layout()->activate();
+    QWidget *c = cornice();
+    if (c->isMaximized() || c->isMinimized())
+        return;
+    QSize voluta = size().expandedTo(sizeHint()).expandedTo(minimumSizeHint());
+    if (griglia != nullptr && griglia->isVisibleTo(this))
+        voluta = voluta.expandedTo(size() + crescitaGriglia(*griglia));
+    ridimensiona(voluta, spazio());
+}
+
+void FinestraFiglia::allargaAlleColonne(const QTableView &griglia)
+{
+    QWidget *c = cornice();
+    if (!isVisible() || c->isMaximized() || c->isMinimized() || !griglia.isVisibleTo(this))
+        return;
+    ridimensiona(size() + QSize(crescitaGriglia(griglia).width(), 0), spazio());
 }
 
 void FinestraFiglia::centra()

@@ -35,7 +35,8 @@ public:
     [[nodiscard]] int WindowState() const;
     void setWindowState(int state);
 
-    // Shows the window, not modal, in the main window's MDI area when there is one.
+    // Shows the window, not modal, in the main window's MDI area when there is one, grown
+    // (never shrunk) to the size its layout asks for and to the columns of its shown tables.
     void Show();
     // Centres the window in the MDI area (or on the screen without one).
     void centra();
@@ -48,7 +49,10 @@ public:
     // and row whole; never shrinks it. For windows whose content is wider or taller than
     // their opening size.
     void cresciAlContenuto(const QTableView *griglia = nullptr);
-    // Asks Show() to open the window at the size of its content (cresciAlContenuto).
+    // Grows the frame's width, never past the area (or the screen), until every column of
+    // `griglia` shows; never shrinks it. A grid calls it when its columns grow.
+    void allargaAlleColonne(const QTableView &griglia);
+    // Asks Show() to open the window at the size of its content with `griglia` whole too.
     void apriAlContenuto(const QTableView *griglia = nullptr);
     // The widget that carries the frame: the MDI child window or this window.
     [[nodiscard]] QWidget *cornice() const;
@@ -63,6 +67,11 @@ protected:
     void carica();
 
 private:
+    // The room the window may take: the MDI area's or the screen's, empty when none.
+    [[nodiscard]] QRect spazio() const;
+    // Resizes the frame to hold the window at `voluta`, kept within `spazio`.
+    void ridimensiona(QSize voluta, const QRect &spazio);
+
     QMdiSubWindow *m_sub = nullptr;
     bool m_alContenuto = false;
     QPointer<const QTableView> m_grigliaIntera;

@@ -1,14 +1,18 @@
 #include "flexgrid.h"
 
 #include "colorevb.h"
+#include "finestrafiglia.h"
 #include "flexgridmodel.h"
 #include "twips.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QHash>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyle>
 #include <QStyledItemDelegate>
 
 #include <algorithm>
@@ -119,8 +123,13 @@ FlexGrid::FlexGrid(QWidget *parent) : QTableView(parent)
     connect(m_model, &FlexGridModel::structureChanged, this, &FlexGrid::onStructureChanged);
     connect(m_model, &FlexGridModel::contentChanged, this, [this] {
         // Equal neighbours may have changed: the merged spans follow the texts.
-        if (m_spansDirty) {
+        const bool spans = m_spansDirty;
+        if (spans)
             applySpans();
+        if (allargaAiTesti()) {
+            layOverlays();
+            chiediSpazio();
+        } else if (spans) {
             layOverlays();
         }
     });
@@ -284,7 +293,10 @@ void FlexGrid::applyColWidth(int c)
     if (c >= model()->columnCount())
         return;
     const int tw = std::size_t(c) < m_colWidth.size() ? m_colWidth[std::size_t(c)] : -1;
-    const int px = tw < 0 ? horizontalHeader()->defaultSectionSize() : Twips::toPixelsX(tw);
+    int px = tw < 0 ? horizontalHeader()->defaultSectionSize() : Twips::toPixelsX(tw);
+    // A shown column is never narrower than its widest text.
+    if (px > 0 && std::size_t(c) < m_larghezzaTesti.size())
+        px = std::max(px, m_larghezzaTesti[std::size_t(c)]);
     for (QTableView *v : views()) {
         if (px == 0)
             v->setColumnHidden(c, true);
@@ -364,8 +376,11 @@ QPixmap FlexGrid::CellPicture() const { return m_model->picture(m_row, m_col); }
 
 void FlexGrid::setCellPicture(const QPixmap &picture)
 {
-    if (m_model->grid().isValidCell(m_row, m_col))
+    if (m_model->grid().isValidCell(m_row, m_col)) {
         m_model->setPicture(m_row, m_col, picture, m_pictureAlignment);
+        // The column may need the picture's width beside its text.
+        changed();
+    }
 }
 
 int FlexGrid::MergeCells() const { return m_model->grid().mergeCells(); }
@@ -473,16 +488,84 @@ void FlexGrid::Refresh()
     }
 }
 
+std::vector<int> FlexGrid::larghezzeTesti() const
+{
+    const GridSnapshot &g = m_model->grid();
+    std::vector<int> larghe(std::size_t(g.cols()), 0);
+    if (wordWrap())
+        return larghe;
+    const QFontMetrics normale(font());
+    QFont f = font();
+    f.setBold(true);
+    const QFontMetrics grassetto(f);
+    QHash<QString, int> misure[2];
+    // The cell's margins on both sides, as the delegate paints it.
+    const int margini = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1)
+        + 2;
+    const bool unite = g.mergeCells() != GridSnapshot::MergeNever;
+    for (int r = 0; r < g.rows(); ++r) {
+        const bool rigaUnita = unite && g.mergeRow(r);
+        for (int c = 0; c < g.cols(); ++c) {
+            const QString &t = g.textRef(r, c);
+            if (t.isEmpty())
+                continue;
+            // A caption merged over its neighbours has their width together.
+            const bool comePrima = c > 0 && g.textRef(r, c - 1) == t;
+            const bool comeDopo = c + 1 < g.cols() && g.textRef(r, c + 1) == t;
+            if (rigaUnita && (comePrima || comeDopo))
+                continue;
+            const bool b = g.bold(r, c);
+            auto i = misure[b].find(t);
+            if (i == misure[b].end())
+                i = misure[b].insert(t, (b ? grassetto : normale).horizontalAdvance(t) + margini);
+            // A caption's picture (the sort arrow) sits beside its text.
+            const QPixmap figura = r < g.fixedRows() ? m_model->picture(r, c) : QPixmap();
+            const int accanto = figura.isNull() ? 0 : figura.width() + 2;
+            larghe[std::size_t(c)] = std::max(larghe[std::size_t(c)], i.value() + accanto);
+        }
+    }
+    return larghe;
+}
+
+void FlexGrid::chiediSpazio()
+{
+    // An empty grid waits for its texts before it asks for room.
+    const bool vuota = std::all_of(m_larghezzaTesti.begin(), m_larghezzaTesti.end(),
+                                   [](int l) { return l == 0; });
+    if (!isVisible() || vuota)
+        return;
+    for (QWidget *p = parentWidget(); p; p = p->parentWidget())
+        if (auto *f = qobject_cast<FinestraFiglia *>(p)) {
+            f->allargaAlleColonne(*this);
+            return;
+        }
+}
+
+bool FlexGrid::allargaAiTesti()
+{
+    std::vector<int> nuove = larghezzeTesti();
+    if (nuove == m_larghezzaTesti)
+        return false;
+    std::swap(nuove, m_larghezzaTesti);
+    for (int c = 0; c < Cols(); ++c)
+        if (std::size_t(c) >= nuove.size()
+            || nuove[std::size_t(c)] != m_larghezzaTesti[std::size_t(c)])
+            applyColWidth(c);
+    return true;
+}
+
 void FlexGrid::onStructureChanged()
 {
     for (QTableView *v : views())
         v->horizontalHeader()->setDefaultSectionSize(Twips::toPixelsX(kLarghezzaColonna));
+    m_larghezzaTesti = larghezzeTesti();
     applyRowHeights();
     for (int c = 0; c < Cols(); ++c)
         applyColWidth(c);
     applySpans();
     layOverlays();
     syncCurrent();
+    chiediSpazio();
 }
 
 void FlexGrid::applySpans()
@@ -561,6 +644,42 @@ void FlexGrid::layOverlays()
     m_corner->raise();
 }
 
+void FlexGrid::scrollTo(const QModelIndex &index, ScrollHint hint)
+{
+    // The current cell set from code (Row, Col) moves no view, as a player reads the grid
+    // from its top left until he scrolls.
+    if (m_syncing || m_mostrando || !index.isValid())
+        return;
+    const GridSnapshot &g = m_model->grid();
+    const int fr = std::min(g.fixedRows(), model()->rowCount());
+    const int fc = std::min(g.fixedCols(), model()->columnCount());
+    const int riga = verticalScrollBar()->value();
+    const int colonna = horizontalScrollBar()->value();
+    QTableView::scrollTo(index, hint);
+    // A fixed row (column) always shows: the view does not move that way for it.
+    if (index.row() < fr)
+        verticalScrollBar()->setValue(riga);
+    if (index.column() < fc)
+        horizontalScrollBar()->setValue(colonna);
+    // A scrolling cell under the fixed part: the rows scroll by rows, the columns by pixels.
+    if (index.row() >= fr) {
+        int alto = 0;
+        for (int r = 0; r < fr; ++r)
+            alto += rowHeight(r);
+        if (rowViewportPosition(index.row()) < alto)
+            verticalScrollBar()->setValue(std::max(0, index.row() - fr));
+    }
+    if (index.column() >= fc) {
+        int largo = 0;
+        for (int c = 0; c < fc; ++c)
+            largo += isColumnHidden(c) ? 0 : columnWidth(c);
+        const int x = columnViewportPosition(index.column());
+        if (x < largo)
+            horizontalScrollBar()->setValue(
+                std::max(0, horizontalScrollBar()->value() - (largo - x)));
+    }
+}
+
 void FlexGrid::scrollContentsBy(int dx, int dy)
 {
     QTableView::scrollContentsBy(dx, dy);
@@ -572,6 +691,17 @@ void FlexGrid::resizeEvent(QResizeEvent *event)
 {
     QTableView::resizeEvent(event);
     layOverlays();
+}
+
+bool FlexGrid::event(QEvent *event)
+{
+    // A grid filled while hidden shows from its top left, not scrolled to its current cell.
+    if (event->type() != QEvent::Show)
+        return QTableView::event(event);
+    m_mostrando = true;
+    const bool fatto = QTableView::event(event);
+    m_mostrando = false;
+    return fatto;
 }
 
 void FlexGrid::showEvent(QShowEvent *event)

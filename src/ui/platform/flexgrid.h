@@ -121,6 +121,10 @@ public:
 
     // Hands the cell under a point (grid coordinates) back; -1 when none.
     [[nodiscard]] QModelIndex cellAt(const QPoint &gridPos) const;
+    // Scrolls as the table does, then on until the cell lies clear of the fixed rows and
+    // columns that cover the top and left of the view; the current cell set from code
+    // (Row, Col) scrolls nothing, nor does showing the grid.
+    void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
 
 signals:
     // button 1 left, 2 right, 4 middle; shift 1 Shift, 2 Ctrl, 4 Alt; x, y in twips.
@@ -133,6 +137,7 @@ signals:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    bool event(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
@@ -153,6 +158,12 @@ private:
     void syncCurrent();
     [[nodiscard]] QList<QTableView *> views() const;
     [[nodiscard]] int defaultRowHeightPx() const;
+    // The widest text of each column in pixels, with the cell's margins.
+    [[nodiscard]] std::vector<int> larghezzeTesti() const;
+    // Widens the columns whose texts changed width; true when one changed.
+    bool allargaAiTesti();
+    // Asks the window that holds the shown grid to grow until every column shows.
+    void chiediSpazio();
 
     FlexGridModel *m_model = nullptr;
     QTableView *m_top = nullptr;    // fixed rows
@@ -166,8 +177,10 @@ private:
     int m_mouseRow = -1;
     int m_mouseCol = -1;
     bool m_syncing = false;
+    bool m_mostrando = false; // handling the show event
     bool m_spansDirty = false;
     std::uint32_t m_backColorBkg = 0x808080;
     std::vector<int> m_colWidth;              // twips, -1 default
+    std::vector<int> m_larghezzaTesti;        // pixels, the widest text of each column
     std::map<int, int> m_rowHeights; // twips of the rows with a height of their own
 };

@@ -5,6 +5,7 @@
 // go to CERULVANE_SCREENSHOTS when it names a folder.
 #include "archivireali.h"
 #include "modaliprova.h"
+#include "vocimenu.h"
 #include "support/allamodale.h"
 #include "support/cartelladatiimpostata.h"
 #include "support/fotografie.h"
@@ -63,19 +64,6 @@ struct Visto
     QStringList dialoghi;
     QStringList indirizzi;
 };
-
-// The leaf items of a menu and its submenus, in menu order (separators and hidden items left out).
-void vociFoglia(const QMenu *m, QList<QAction *> *out)
-{
-    for (QAction *a : m->actions()) {
-        if (a->isSeparator() || !a->isVisible())
-            continue;
-        if (a->menu())
-            vociFoglia(a->menu(), out);
-        else
-            *out << a;
-    }
-}
 
 QString senzaAcceleratore(QString t) { return t.remove(QLatin1Char('&')); }
 
@@ -186,7 +174,7 @@ protected:
         QList<QAction *> voci;
         for (QAction *m : finestra->menuBar()->actions())
             if (m->menu() && m->isVisible())
-                vociFoglia(m->menu(), &voci);
+                VociMenu::foglie(m->menu(), &voci);
         for (QAction *a : voci) {
             if (a->objectName() == QLatin1String("mnuarchivio(21)"))
                 continue; // Esci

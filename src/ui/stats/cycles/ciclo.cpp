@@ -244,7 +244,8 @@ ciclo::ciclo(int gioco, QWidget *parent) : FinestraFiglia(parent)
     pm->addWidget(Label2[1], r, 0);
     pm->addWidget(Label2[3], r++, 1, 1, 3);
     pm->setRowStretch(r, 1);
-    picmenu->setFixedWidth(240);
+    // As wide as its controls ask, down to the ">>" label alone when collapsed.
+    picmenu->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
 
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
@@ -409,8 +410,6 @@ void ciclo::resizeEvent(QResizeEvent *e)
 {
     FinestraFiglia::resizeEvent(e);
     adattaImmagine();
-    if (!m_caricamento)
-        ridisegna();
 }
 
 void ciclo::tracciaEstr()
@@ -752,13 +751,18 @@ bool ciclo::eventFilter(QObject *o, QEvent *e)
         for (QWidget *w : picmenu->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
             if (w != Label6)
                 w->setVisible(!chiudi);
-        picmenu->setFixedWidth(chiudi ? 16 : 240);
+        picmenu->updateGeometry();
+        if (!chiudi)
+            cresciFinoAlMinimo();
         return true;
     }
     if (o != Picture1)
         return FinestraFiglia::eventFilter(o, e);
     if (e->type() == QEvent::Resize) {
-        m_sopra->setGeometry(Picture1->rect());
+        // The picture takes the width the panel leaves, whether the window or the panel changed.
+        adattaImmagine();
+        if (!m_caricamento)
+            ridisegna();
         return false;
     }
     if (e->type() == QEvent::MouseButtonPress) {

@@ -377,7 +377,7 @@ bool superfre::elabora()
         txtformazione->setText(QStringLiteral("Riduzione fallita"));
     }
 
-    g1.setVisible(false);
+    g1.setUpdatesEnabled(false);
     g1.setRows(1 + cicli.numCicli());
     for (int c = 1; c <= cicli.numCicli(); ++c) {
         const CicliFormazioni::VoceCiclo &v = cicli.voci[std::size_t(c - 1)];
@@ -389,9 +389,9 @@ bool superfre::elabora()
     }
     Principale::ColoraColonna(g1, 3, Principale::ColoreEvidenza3, 1);
     Principale::ColoraColonna(g1, 0, Vb::RGB(233, 233, 233), 1);
-    g1.setVisible(true);
+    g1.setUpdatesEnabled(true);
 
-    g2.setVisible(false);
+    g2.setUpdatesEnabled(false);
     const int n = cicli.numCicli();
     g2.setCols(n + 6);
     Principale::LarghezzaTutteColonne(g2, 300);
@@ -423,7 +423,7 @@ bool superfre::elabora()
     for (int c : {4, 5})
         Principale::ColoraColonna(g2, c, Vb::RGB(222, 255, 240), 1);
     Principale::CentraColonne(g2);
-    g2.setVisible(true);
+    g2.setUpdatesEnabled(true);
 
     if (Check1->isChecked()) {
         DatiGrafico dati;
@@ -441,7 +441,7 @@ bool superfre::elabora()
     Principale::ColoraColonna(g0, 0, Vb::RGB(240, 240, 240), 0);
 
     FlexGrid &g3 = *grid[3];
-    g3.setVisible(false);
+    g3.setUpdatesEnabled(false);
     g3.Clear();
     Principale::ImpostaGriglia(g3, true, 1, 4, 1, 0);
     Principale::LarghezzeColonne(g3, {800, 1200, 1200, 5200});
@@ -460,7 +460,7 @@ bool superfre::elabora()
         g3.setTextMatrix(riga, 2, s.data);
         g3.setTextMatrix(riga, 3, s.testo);
     }
-    g3.setVisible(true);
+    g3.setUpdatesEnabled(true);
     for (int i = 1; i <= 4; ++i)
         SSTab1->setTabVisible(i, true);
     SSTab1->setCurrentIndex(1);

@@ -197,8 +197,8 @@ bool frmCinqSincr::elaboraCinquine()
     o.ristretto = Check1->isChecked();
     Progress &p = Notifiche::progresso();
     p.msgShow(QString());
-    grid1->setVisible(false);
-    grid2->setVisible(false);
+    grid1->setUpdatesEnabled(false);
+    grid2->setUpdatesEnabled(false);
     grid1->setColWidth(3, 1600);
     // "1582 (21.5%)" needs more than the other columns.
     grid1->setColWidth(5, 1500);
@@ -263,8 +263,8 @@ bool frmCinqSincr::elaboraCinquine()
     for (int c = 9; c <= 13; ++c)
         Principale::ColoraColonna(*grid2, c, kCinqRosaRitardi, 2);
     Principale::ColoraColonna(*grid2, 8, kCinqGialloRit, 2);
-    grid1->setVisible(true);
-    grid2->setVisible(true);
+    grid1->setUpdatesEnabled(true);
+    grid2->setUpdatesEnabled(true);
     p.msgHide();
     return true;
 }

@@ -25,6 +25,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
+
 namespace ciclo_test {
 
 using namespace CerchioCiclometrico;
@@ -76,7 +79,10 @@ TEST_F(FinestraCerchio, ALottoDrawInCadenceOrderWithItsPentagon)
     EXPECT_EQ(vertici.front(), partenza);
     // The circle itself in the circle colour at its bottom, the marker's interior at a plotted number.
     const Geometria &g = c->geometria();
-    const QColor cerchio = pixel(*c, int(g.centroX), int(g.centroY + g.raggio));
+    // Half a step between two positions, away from their ticks that cross the circle.
+    const double mezzoPasso = std::numbers::pi / 90;
+    const QColor cerchio = pixel(*c, int(g.centroX + g.raggio * std::sin(mezzoPasso)),
+                                 int(g.centroY + g.raggio * std::cos(mezzoPasso)));
     EXPECT_LT(std::abs(cerchio.blue() - 128), 60) << cerchio.name().toStdString(); // &H00800000 is dark blue
     const Punto v = g.punto(c->numeri().front());
     int interni = 0; // the marker's interior around the point, under the lines that cross it
