@@ -265,8 +265,9 @@ TEST_F(FinestreIntere, TheCirclePanelFoldsAndOpensAgainWithThePictureAtItsWidth)
         QTest::qWait(50);
         EXPECT_GE(c->Label6->width(), c->Label6->minimumSizeHint().width());
         EXPECT_EQ(c->Picture1->Image().size(), c->Picture1->size());
-        if (QLatin1String(passo) == QLatin1String("chiuso"))
+        if (QLatin1String(passo) == QLatin1String("chiuso")) {
             EXPECT_GT(c->Picture1->width(), aperto);
+        }
         verifica(*c, QStringLiteral("cerchio-") + QLatin1String(passo));
     }
     EXPECT_EQ(c->Label6->text(), QStringLiteral(">>"));
