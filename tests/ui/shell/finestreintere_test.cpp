@@ -24,6 +24,8 @@
 #include <platform/picturebox.h>
 #include <shell/frmmonitor.h>
 #include <stats/cycles/ciclo.h>
+#include <stats/cycles/frmfreultciclo.h>
+#include <common/selezruote.h>
 #include <shell/kvmain.h>
 #include <systems/frmspoglio.h>
 
@@ -272,6 +274,18 @@ TEST_F(FinestreIntere, TheCirclePanelFoldsAndOpensAgainWithThePictureAtItsWidth)
     }
     EXPECT_EQ(c->Label6->text(), QStringLiteral(">>"));
     EXPECT_EQ(c->Picture1->width(), aperto);
+}
+
+// The last-cycle frequencies count nothing until a wheel is ticked (the walk's run stops at
+// its message): with every wheel ticked, its grid shows whole from its first column.
+TEST_F(FinestreIntere, TheLastCycleFrequenciesShowWholeAfterACount)
+{
+    auto *f = qobject_cast<frmfreultciclo *>(apri(QStringLiteral("mnuestratti(11)")));
+    ASSERT_NE(f, nullptr);
+    f->SelezRuote1->selTutte(true);
+    QTest::qWait(50);
+    ASSERT_GT(f->grid->Rows(), 1);
+    verifica(*f, QStringLiteral("frequenze-ultimo-ciclo-dopo"));
 }
 
 // Every item of the main window's menus chosen in turn as a player does: every window it
