@@ -248,9 +248,9 @@ void agg::AggiornaEstrazioni()
             break; // the games left are updated by the next run
         if (soloMessaggio())
             soloMessaggio()(modLanguage::TestoLingua("aggestr", "aggestrazioni") + QLatin1Char(' ') + Principale::NomeGioco(g));
-        bool senzaRisposta = false;
+        AggiornamentoArchivi::Arresto arresto = AggiornamentoArchivi::Arresto::nessuno;
         const AggiornamentoEstrazioni::Esito e =
-            AggiornamentoArchivi::aggiornaGioco(base, g, &senzaRisposta, [this] { return fermare(); });
+            AggiornamentoArchivi::aggiornaGioco(base, g, &arresto, [this] { return fermare(); });
         if (e.risultato > 0 || e.aggiunte > 0) {
             cambiato = true;
             if (g == 0)
@@ -270,14 +270,14 @@ void agg::AggiornaEstrazioni()
                 testo += QStringLiteral("\r\nMotivo: ") + e.motivo;
             // The games after it would wait for the same server in vain: one message, then stop
             // (a busy server's reason already asks to try again shortly).
-            if (senzaRisposta)
-                testo += e.motivo.contains(QLatin1String("occupato"))
-                    ? QStringLiteral("\r\nL'aggiornamento degli altri giochi è interrotto.")
-                    : QStringLiteral("\r\nIl server degli aggiornamenti non risponde: l'aggiornamento è interrotto.");
+            if (arresto == AggiornamentoArchivi::Arresto::occupato)
+                testo += QStringLiteral("\r\nL'aggiornamento degli altri giochi è interrotto.");
+            else if (arresto == AggiornamentoArchivi::Arresto::senzaRisposta)
+                testo += QStringLiteral("\r\nIl server degli aggiornamenti non risponde: l'aggiornamento è interrotto.");
             Avvisi::mostra(modLanguage::TestoLingua("errore", "dialog"), testo, Avvisi::Icona::Errore, QLatin1String(kPagina));
         }
         impostaStato(g, e.stato);
-        if (senzaRisposta)
+        if (arresto != AggiornamentoArchivi::Arresto::nessuno)
             break;
         avanzaBarra(++passo);
     }

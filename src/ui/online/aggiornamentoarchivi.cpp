@@ -99,7 +99,7 @@ bool scaricaArchivioCompleto(const QString &base, int gioco, InternetFile &downl
 namespace {
 
 // One request of the game's draws from its archive's last day, applied to the archive.
-AggiornamentoEstrazioni::Esito richiestaEstrazioni(const QString &base, cl_archivio &a, bool *senzaRisposta,
+AggiornamentoEstrazioni::Esito richiestaEstrazioni(const QString &base, cl_archivio &a, Arresto *arresto,
                                                    const std::function<bool()> &annulla, bool *segue)
 {
     *segue = false;
@@ -108,8 +108,10 @@ AggiornamentoEstrazioni::Esito richiestaEstrazioni(const QString &base, cl_archi
         RichiesteAggiornamento::estrazioni(base, ultima, a.gioco(), Principale::VersioneProgramma()),
         RichiestaHttp::kAttesaPredefinita, annulla);
     if (!r.ok) {
-        if (senzaRisposta)
-            *senzaRisposta = (r.stato == 0 && !r.errore.isEmpty() && !r.annullata) || r.stato == 503;
+        if (arresto && r.stato == 503)
+            *arresto = Arresto::occupato;
+        else if (arresto && r.stato == 0 && !r.errore.isEmpty() && !r.annullata)
+            *arresto = Arresto::senzaRisposta;
         return {-1, QString(), false, r.errore};
     }
     // A draw line cut inside its last number still reads as a draw: only a reply that gave
@@ -127,11 +129,11 @@ AggiornamentoEstrazioni::Esito richiestaEstrazioni(const QString &base, cl_archi
 
 } // namespace
 
-AggiornamentoEstrazioni::Esito aggiornaGioco(const QString &base, int gioco, bool *senzaRisposta,
+AggiornamentoEstrazioni::Esito aggiornaGioco(const QString &base, int gioco, Arresto *arresto,
                                              const std::function<bool()> &annulla)
 {
-    if (senzaRisposta)
-        *senzaRisposta = false;
+    if (arresto)
+        *arresto = Arresto::nessuno;
     cl_archivio *a = Principale::ArchivioGioco(gioco);
     if (!a)
         return {-1, QString(), false, QStringLiteral("archivio non disponibile")};
@@ -139,7 +141,7 @@ AggiornamentoEstrazioni::Esito aggiornaGioco(const QString &base, int gioco, boo
     AggiornamentoEstrazioni::Esito e;
     for (int i = 0; i < kMassimoRichieste; ++i) {
         bool segue = false;
-        e = richiestaEstrazioni(base, *a, senzaRisposta, annulla, &segue);
+        e = richiestaEstrazioni(base, *a, arresto, annulla, &segue);
         if (e.risultato < 0) {
             e.aggiunte = aggiunte;
             if (aggiunte > 0)

@@ -43,14 +43,15 @@ bool scaricaArchivioCompleto(const QString &base, int gioco, InternetFile &downl
 // caller's. A reply that does not give its length, or does not end with its end line, is
 // refused: cut short, it would still read as draws. While the server says more draws follow
 // (it stops every reply at its limit), the draws after the last one stored are asked for
-// again, at most kMassimoRichieste times. *senzaRisposta: the request got no reply at all (the
-// server could not be reached or did not answer in time) or the server was busy ("503"): the
-// games after it would ask in vain. annulla, when given, is asked
+// again, at most kMassimoRichieste times. *arresto says why the games after it would ask in
+// vain: the request got no reply at all (the server could not be reached or did not answer
+// in time) or the server was busy ("503"). annulla, when given, is asked
 // while a request waits and between requests: true stops the game's update (the draws
 // already stored stay).
 inline constexpr int kMassimoRichieste = 100;
+enum class Arresto { nessuno, senzaRisposta, occupato };
 [[nodiscard]] AggiornamentoEstrazioni::Esito aggiornaGioco(const QString &base, int gioco,
-                                                         bool *senzaRisposta = nullptr,
+                                                         Arresto *arresto = nullptr,
                                                          const std::function<bool()> &annulla = {});
 
 } // namespace AggiornamentoArchivi
